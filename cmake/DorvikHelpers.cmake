@@ -1,0 +1,89 @@
+# Shared build helpers: area libraries, QtTest executables, ccache.
+
+# Uses ccache as compiler launcher when it is installed. Precompiled headers and
+# __DATE__/__TIME__ need the sloppiness below to hit the cache; the base folder
+# makes hits shareable between checkouts.
+function(dorvik_enable_ccache)
+  find_program(DORVIK_CCACHE ccache)
+  if(DORVIK_CCACHE)
+    set(launcher "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;CCACHE_BASEDIR=${CMAKE_SOURCE_DIR};CCACHE_NOHASHDIR=1;${DORVIK_CCACHE}")
+    set(CMAKE_C_COMPILER_LAUNCHER "${launcher}" PARENT_SCOPE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER "${launcher}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Adds every folder below ROOT (three levels deep) holding a CMakeLists.txt,
+# skipping the folders named in EXCLUDE at the top level.
+function(dorvik_add_areas root)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+  file(GLOB candidates RELATIVE "${root}"
+       "${root}/*/CMakeLists.txt" "${root}/*/*/CMakeLists.txt" "${root}/*/*/*/CMakeLists.txt")
+  list(SORT candidates)
+  foreach(file IN LISTS candidates)
+    get_filename_component(dir "${file}" DIRECTORY)
+    string(REGEX REPLACE "/.*" "" top "${dir}")
+    if(top IN_LIST ARG_EXCLUDE OR top MATCHES "^build")
+      continue()
+    endif()
+    add_subdirectory("${dir}")
+  endforeach()
+endfunction()
+
+# Picks the precompiled Qt headers for a target from the Qt modules it links.
+function(_dorvik_pch target links)
+  set(core <QObject> <QString> <QByteArray> <QList> <QVector> <QMap> <QHash>
+           <QVariant> <QDebug> <QJsonObject> <QJsonArray> <QJsonDocument>
+           <QTimer> <QPointer> <QSharedPointer> <QDir> <QFile> <QSettings>
+           <memory> <vector> <string> <map> <functional>)
+  set(gui <QPainter> <QPainterPath> <QImage> <QColor> <QFont> <QFontMetrics>
+          <QTransform> <QPixmap>)
+  set(widgets <QWidget> <QLabel> <QPushButton> <QLayout> <QHBoxLayout>
+              <QVBoxLayout> <QApplication> <QStyle> <QMouseEvent>)
+  set(headers ${core})
+  if("Qt5::Gui" IN_LIST links OR "Qt5::Widgets" IN_LIST links)
+    list(APPEND headers ${gui})
+  endif()
+  if("Qt5::Widgets" IN_LIST links)
+    list(APPEND headers ${widgets})
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
+# dorvik_library(<name> [SHARED] [NO_PCH] SOURCES ... [LINKS ...] [PRIVATE_LINKS ...])
+# An area library: static unless SHARED, its folder is a public include folder,
+# LINKS are public dependencies. Precompiled Qt headers follow the Qt modules.
+function(dorvik_library name)
+  cmake_parse_arguments(ARG "SHARED;NO_PCH" "" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
+  if(ARG_SHARED)
+    add_library(${name} SHARED ${ARG_SOURCES})
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+  endif()
+  target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
+  if(NOT ARG_NO_PCH)
+    _dorvik_pch(${name} "${ARG_LINKS};${ARG_PRIVATE_LINKS}")
+  endif()
+endfunction()
+
+# dorvik_test(<name> SOURCES ... [LINKS ...] [TIMEOUT seconds] [ENV VAR=value ...] [QUICK])
+# A QtTest executable registered with CTest. It runs offscreen with the test
+# support library linked; QUICK runs it under Xvfb with software GL instead.
+function(dorvik_test name)
+  cmake_parse_arguments(ARG "QUICK" "TIMEOUT" "SOURCES;LINKS;ENV" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt5::Test dorvik_testsupport ${ARG_LINKS})
+  if(ARG_QUICK)
+    find_program(DORVIK_XVFB_RUN xvfb-run REQUIRED)
+    add_test(NAME ${name} COMMAND ${DORVIK_XVFB_RUN} -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${name}>)
+    set(env "QT_QPA_PLATFORM=xcb" "LIBGL_ALWAYS_SOFTWARE=1" "QT_XCB_GL_INTEGRATION=xcb_glx")
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set(env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  list(APPEND env "QT_LOGGING_RULES=qt.qpa.*=false" ${ARG_ENV})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")
+endfunction()

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, running and testing Dorvik need.
+# Idempotent: only what dpkg does not report as installed is fetched.
+set -euo pipefail
+
+PACKAGES=(
+  # tool chain
+  build-essential cmake ninja-build pkg-config ccache git
+  # Qt 5
+  qtbase5-dev qtbase5-private-dev libqt5opengl5-dev libqt5sql5-sqlite
+  qtdeclarative5-dev qtdeclarative5-private-dev qtquickcontrols2-5-dev
+  qml-module-qtquick2 qml-module-qtquick-controls2 qml-module-qtquick-window2
+  qml-module-qtquick-layouts qml-module-qtqml-models2 qml-module-qttest
+  qtwebengine5-dev libqt5webchannel5-dev libqt5svg5-dev qtconnectivity5-dev
+  qttools5-dev qttools5-dev-tools
+  # image processing, geometry, compression, crypto, devices, data
+  libopencv-dev libpotrace-dev zlib1g-dev libssl-dev libhidapi-dev
+  libusb-1.0-0-dev libpolyclipping-dev libheif-dev nlohmann-json3-dev
+  # headless display and software GL for Qt Quick tests, fonts
+  xvfb xauth libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core fonts-noto-cjk
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+
+if ((${#missing[@]} == 0)); then
+  echo "install-deps: all packages present"
+  exit 0
+fi
+
+SUDO=()
+if [[ $(id -u) -ne 0 ]]; then
+  command -v sudo >/dev/null || { echo "install-deps: need root or sudo to install: ${missing[*]}" >&2; exit 1; }
+  SUDO=(sudo)
+fi
+
+echo "install-deps: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${SUDO[@]}" apt-get update -qq
+"${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,309 @@
+#include "FakeHttpServer.h"
+
+#include <QHostAddress>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace testsupport {
+
+FakeResponse FakeResponse::json(const QByteArray& body, int status)
+{
+    FakeResponse r;
+    r.status = status;
+    r.body = body;
+    return r;
+}
+
+FakeResponse FakeResponse::bytes(const QByteArray& body, const QByteArray& contentType)
+{
+    FakeResponse r;
+    r.body = body;
+    r.contentType = contentType;
+    return r;
+}
+
+FakeResponse FakeResponse::dropped()
+{
+    FakeResponse r;
+    r.drop = true;
+    return r;
+}
+
+struct FakeHttpServer::Connection {
+    QByteArray buffer;
+};
+
+static QString routeKey(const QByteArray& method, const QString& path)
+{
+    return QString::fromLatin1(method.toUpper()) + QLatin1Char(' ') + path;
+}
+
+FakeHttpServer::FakeHttpServer(QObject* parent) : QObject(parent), m_server(new QTcpServer(this))
+{
+    connect(m_server, &QTcpServer::newConnection, this, &FakeHttpServer::onNewConnection);
+}
+
+FakeHttpServer::~FakeHttpServer()
+{
+    qDeleteAll(m_connections);
+}
+
+bool FakeHttpServer::listen()
+{
+    return m_server->listen(QHostAddress::LocalHost, 0);
+}
+
+quint16 FakeHttpServer::port() const
+{
+    return m_server->serverPort();
+}
+
+QString FakeHttpServer::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(port());
+}
+
+QUrl FakeHttpServer::url(const QString& path) const
+{
+    return QUrl(baseUrl() + path);
+}
+
+void FakeHttpServer::route(const QByteArray& method, const QString& path, const FakeResponse& response)
+{
+    route(method, path, Handler([response](const RecordedRequest&) { return response; }));
+}
+
+void FakeHttpServer::route(const QByteArray& method, const QString& path, Handler handler)
+{
+    m_routes.insert(routeKey(method, path), std::move(handler));
+}
+
+void FakeHttpServer::enqueue(const QByteArray& method, const QString& path, const FakeResponse& response)
+{
+    m_queued[routeKey(method, path)].append(response);
+}
+
+void FakeHttpServer::clearRoutes()
+{
+    m_routes.clear();
+    m_queued.clear();
+}
+
+QList<RecordedRequest> FakeHttpServer::requests(const QByteArray& method, const QString& path) const
+{
+    QList<RecordedRequest> out;
+    for (const RecordedRequest& r : m_requests) {
+        if ((method == "*" || r.method == method.toUpper()) && r.path == path)
+            out.append(r);
+    }
+    return out;
+}
+
+void FakeHttpServer::onNewConnection()
+{
+    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
+        m_connections.insert(socket, new Connection);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            delete m_connections.take(socket);
+            socket->deleteLater();
+        });
+    }
+}
+
+void FakeHttpServer::onReadyRead(QTcpSocket* socket)
+{
+    Connection* c = m_connections.value(socket);
+    if (!c)
+        return;
+    c->buffer += socket->readAll();
+    while (m_connections.contains(socket) && tryParse(socket, *c)) {
+    }
+}
+
+static bool readChunked(const QByteArray& data, int start, QByteArray& body, int& end)
+{
+    int pos = start;
+    body.clear();
+    for (;;) {
+        const int lineEnd = data.indexOf("\r\n", pos);
+        if (lineEnd < 0)
+            return false;
+        bool ok = false;
+        const int size = data.mid(pos, lineEnd - pos).split(';').first().trimmed().toInt(&ok, 16);
+        if (!ok)
+            return false;
+        pos = lineEnd + 2;
+        if (size == 0) {
+            const int trailerEnd = data.indexOf("\r\n", pos);
+            if (trailerEnd < 0)
+                return false;
+            end = trailerEnd + 2;
+            return true;
+        }
+        if (data.size() < pos + size + 2)
+            return false;
+        body += data.mid(pos, size);
+        pos += size + 2;
+    }
+}
+
+bool FakeHttpServer::tryParse(QTcpSocket* socket, Connection& c)
+{
+    const int headerEnd = c.buffer.indexOf("\r\n\r\n");
+    if (headerEnd < 0)
+        return false;
+    const QList<QByteArray> lines = c.buffer.left(headerEnd).split('\n');
+    const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+    if (first.size() < 2) {
+        socket->abort();
+        return false;
+    }
+    RecordedRequest req;
+    req.method = first.at(0).toUpper();
+    const QUrl target(QString::fromLatin1(first.at(1)));
+    req.path = target.path();
+    req.query = QUrlQuery(target);
+    for (int i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines.at(i).trimmed();
+        const int colon = line.indexOf(':');
+        if (colon > 0)
+            req.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
+    }
+    const int bodyStart = headerEnd + 4;
+    int consumed = bodyStart;
+    if (req.header("transfer-encoding").toLower().contains("chunked")) {
+        if (!readChunked(c.buffer, bodyStart, req.body, consumed))
+            return false;
+    } else {
+        const int length = req.header("content-length").toInt();
+        if (c.buffer.size() < bodyStart + length)
+            return false;
+        req.body = c.buffer.mid(bodyStart, length);
+        consumed = bodyStart + length;
+    }
+    c.buffer.remove(0, consumed);
+    if (req.header("content-type").startsWith("multipart/"))
+        req.parts = parseMultipart(req.header("content-type"), req.body);
+
+    m_requests.append(req);
+    emit requestReceived(req);
+    const FakeResponse response = answerFor(req);
+    if (response.drop) {
+        socket->abort();
+        return false;
+    }
+    if (response.delayMs > 0) {
+        QPointer<QTcpSocket> guard(socket);
+        QTimer::singleShot(response.delayMs, this, [this, guard, response] {
+            if (guard)
+                send(guard, response);
+        });
+    } else {
+        send(socket, response);
+    }
+    return true;
+}
+
+FakeResponse FakeHttpServer::answerFor(const RecordedRequest& request)
+{
+    for (const QByteArray& method : {request.method, QByteArray("*")}) {
+        const QString key = routeKey(method, request.path);
+        auto queued = m_queued.find(key);
+        if (queued != m_queued.end() && !queued->isEmpty())
+            return queued->takeFirst();
+        auto it = m_routes.constFind(key);
+        if (it != m_routes.constEnd())
+            return (*it)(request);
+    }
+    FakeResponse notFound;
+    notFound.status = 404;
+    notFound.contentType = "text/plain";
+    notFound.body = "not found";
+    return notFound;
+}
+
+static QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 201: return "Created";
+    case 204: return "No Content";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 500: return "Internal Server Error";
+    case 503: return "Service Unavailable";
+    default: return "Status";
+    }
+}
+
+void FakeHttpServer::send(QTcpSocket* socket, const FakeResponse& response)
+{
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status) + "\r\n";
+    out += "Content-Type: " + response.contentType + "\r\n";
+    out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    out += "Connection: keep-alive\r\n";
+    for (const auto& h : response.headers)
+        out += h.first + ": " + h.second + "\r\n";
+    out += "\r\n";
+    out += response.body;
+    socket->write(out);
+}
+
+QList<RecordedPart> parseMultipart(const QByteArray& contentType, const QByteArray& body)
+{
+    QList<RecordedPart> parts;
+    const int b = contentType.indexOf("boundary=");
+    if (b < 0)
+        return parts;
+    QByteArray boundary = contentType.mid(b + 9).split(';').first().trimmed();
+    if (boundary.startsWith('"') && boundary.endsWith('"') && boundary.size() >= 2)
+        boundary = boundary.mid(1, boundary.size() - 2);
+    const QByteArray delimiter = "--" + boundary;
+    int pos = body.indexOf(delimiter);
+    while (pos >= 0) {
+        pos += delimiter.size();
+        if (body.mid(pos, 2) == "--")
+            break;
+        pos = body.indexOf("\r\n", pos);
+        if (pos < 0)
+            break;
+        pos += 2;
+        const int headEnd = body.indexOf("\r\n\r\n", pos);
+        const int next = body.indexOf("\r\n" + delimiter, pos);
+        if (headEnd < 0 || next < 0 || headEnd > next)
+            break;
+        RecordedPart part;
+        for (const QByteArray& raw : body.mid(pos, headEnd - pos).split('\n')) {
+            const QByteArray line = raw.trimmed();
+            const QByteArray lower = line.toLower();
+            if (lower.startsWith("content-type:")) {
+                part.contentType = line.mid(13).trimmed();
+            } else if (lower.startsWith("content-disposition:")) {
+                for (const QByteArray& item : line.mid(20).split(';')) {
+                    const QByteArray kv = item.trimmed();
+                    auto value = [&kv](int offset) {
+                        QByteArray v = kv.mid(offset);
+                        if (v.startsWith('"') && v.endsWith('"') && v.size() >= 2)
+                            v = v.mid(1, v.size() - 2);
+                        return v;
+                    };
+                    if (kv.startsWith("name="))
+                        part.name = value(5);
+                    else if (kv.startsWith("filename="))
+                        part.fileName = value(9);
+                }
+            }
+        }
+        part.body = body.mid(headEnd + 4, next - headEnd - 4);
+        parts.append(part);
+        pos = next + 2;
+    }
+    return parts;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,101 @@
+#pragma once
+// A scripted HTTP/1.1 server on 127.0.0.1 for tests of everything that talks to
+// the application server, object storage or analytics. Routes are scripted per
+// method and path; every request is recorded; unscripted paths answer 404.
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+#include <QUrlQuery>
+#include <functional>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace testsupport {
+
+struct FakeResponse {
+    int status = 200;
+    QByteArray body;
+    QByteArray contentType = "application/json";
+    QList<QPair<QByteArray, QByteArray>> headers;
+    int delayMs = 0;        // answer only after this delay
+    bool drop = false;      // close the connection without answering
+
+    static FakeResponse json(const QByteArray& body, int status = 200);
+    static FakeResponse bytes(const QByteArray& body, const QByteArray& contentType = "application/octet-stream");
+    static FakeResponse dropped();
+};
+
+struct RecordedPart {
+    QByteArray name;
+    QByteArray fileName;
+    QByteArray contentType;
+    QByteArray body;
+};
+
+struct RecordedRequest {
+    QByteArray method;
+    QString path;              // without the query
+    QUrlQuery query;
+    QMap<QByteArray, QByteArray> headers;  // names in lower case
+    QByteArray body;
+    QList<RecordedPart> parts; // multipart/form-data bodies, split
+
+    QByteArray header(const QByteArray& name) const { return headers.value(name.toLower()); }
+};
+
+class FakeHttpServer : public QObject {
+    Q_OBJECT
+public:
+    using Handler = std::function<FakeResponse(const RecordedRequest&)>;
+
+    explicit FakeHttpServer(QObject* parent = nullptr);
+    ~FakeHttpServer() override;
+
+    // Starts listening on an ephemeral port of 127.0.0.1.
+    bool listen();
+    quint16 port() const;
+    // "http://127.0.0.1:<port>" followed by the path.
+    QUrl url(const QString& path = QString()) const;
+    QString baseUrl() const;
+
+    // A standing answer for method and path ("*" as method matches any).
+    void route(const QByteArray& method, const QString& path, const FakeResponse& response);
+    void route(const QByteArray& method, const QString& path, Handler handler);
+    // A one-shot answer used before the standing route of the same method and path.
+    void enqueue(const QByteArray& method, const QString& path, const FakeResponse& response);
+    void clearRoutes();
+
+    QList<RecordedRequest> requests() const { return m_requests; }
+    QList<RecordedRequest> requests(const QByteArray& method, const QString& path) const;
+    RecordedRequest lastRequest() const { return m_requests.isEmpty() ? RecordedRequest{} : m_requests.last(); }
+    int requestCount() const { return m_requests.size(); }
+    void clearRequests() { m_requests.clear(); }
+
+signals:
+    void requestReceived(const testsupport::RecordedRequest& request);
+
+private:
+    struct Connection;
+    void onNewConnection();
+    void onReadyRead(QTcpSocket* socket);
+    bool tryParse(QTcpSocket* socket, Connection& c);
+    FakeResponse answerFor(const RecordedRequest& request);
+    void send(QTcpSocket* socket, const FakeResponse& response);
+
+    QTcpServer* m_server = nullptr;
+    QHash<QString, Handler> m_routes;
+    QHash<QString, QList<FakeResponse>> m_queued;
+    QList<RecordedRequest> m_requests;
+    QHash<QTcpSocket*, Connection*> m_connections;
+};
+
+QList<RecordedPart> parseMultipart(const QByteArray& contentType, const QByteArray& body);
+
+}  // namespace testsupport
