@@ -1,0 +1,103 @@
+#include "JxNumberInput.h"
+
+#include "JxHBoxLayout.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+namespace Jxen {
+
+namespace {
+
+QString stepperStyle(const QString& name)
+{
+    return QStringLiteral(
+               "QPushButton{border-image: url(:/images/input/number_%1.png);}"
+               "QPushButton:hover{border-image: url(:/images/input/number_%1_hover.png);}"
+               "QPushButton:pressed{border-image: url(:/images/input/number_%1_pressed.png);}"
+               "QPushButton:disabled{border-image: url(:/images/input/number_%1_disabled.png);}"
+               "QPushButton:focus{outline: none;}")
+        .arg(name);
+}
+
+}  // namespace
+
+JxNumberInput::JxNumberInput(QWidget* parent) : QWidget(parent)
+{
+    auto* row = new JxHBoxLayout(this);
+
+    m_minus = new QPushButton(this);
+    m_minus->setObjectName(QStringLiteral("minusButton"));
+    m_minus->setFixedSize(24, 24);
+    m_minus->setCursor(Qt::PointingHandCursor);
+    m_minus->setStyleSheet(stepperStyle(QStringLiteral("reduce")));
+    m_minus->setEnabled(false);
+
+    m_edit = new QLineEdit(this);
+    m_edit->setStyleSheet(QStringLiteral("border: none;color:#232530;"));
+    m_edit->setFixedWidth(52);
+    m_edit->setAlignment(Qt::AlignCenter);
+    m_edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+    m_edit->setMaxLength(2);
+    m_edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]+")), m_edit));
+    m_edit->setText(QStringLiteral("1"));
+
+    m_plus = new QPushButton(this);
+    m_plus->setObjectName(QStringLiteral("plusButton"));
+    m_plus->setFixedSize(24, 24);
+    m_plus->setCursor(Qt::PointingHandCursor);
+    m_plus->setStyleSheet(stepperStyle(QStringLiteral("increase")));
+
+    row->addWidget(m_minus);
+    row->addWidget(m_edit);
+    row->addWidget(m_plus);
+
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setMinimumWidth(93);
+    setFixedHeight(22);
+    setFixedWidth(100);
+
+    // Connected after the initial text so that construction emits nothing.
+    connect(m_edit, &QLineEdit::textChanged, this, &JxNumberInput::onTextChanged);
+    connect(m_minus, &QPushButton::clicked, this, [this] {
+        if (m_value > 0)
+            m_edit->setText(QString::number(--m_value));
+    });
+    connect(m_plus, &QPushButton::clicked, this, [this] {
+        if (m_value < 100)
+            m_edit->setText(QString::number(++m_value));
+    });
+    connect(this, &JxNumberInput::sig_enableUI, this, &JxNumberInput::onEnableUI);
+}
+
+void JxNumberInput::setEnabled(bool enabled)
+{
+    emit sig_enableUI(enabled);
+}
+
+void JxNumberInput::onTextChanged(const QString& text)
+{
+    m_value = text.toInt();
+    if (m_value < 1) {
+        // Setting "1" runs this rule again, which reports the value.
+        m_value = 1;
+        m_edit->setText(QStringLiteral("1"));
+        return;
+    }
+    if (m_value <= 99) {
+        m_minus->setEnabled(m_value > 1);
+        m_plus->setEnabled(m_value < 99);
+        emit sig_numberChanged(m_value);
+    }
+}
+
+void JxNumberInput::onEnableUI(bool enabled)
+{
+    m_edit->setEnabled(enabled);
+    m_minus->setEnabled(enabled && m_value > 1);
+    m_plus->setEnabled(enabled && m_value < 99);
+}
+
+}  // namespace Jxen
