@@ -23,8 +23,14 @@ static void registerDefaultTables()
 }
 
 namespace {
-struct DefaultTablesRegistration {
-    DefaultTablesRegistration() { registerDefaultTables(); }
+struct StartupRegistration {
+    StartupRegistration()
+    {
+        registerDefaultTables();
+        // The machine kind travels in queued signals and in connections made
+        // by signature text.
+        qRegisterMetaType<DEVICETYPE>("DEVICETYPE");
+    }
 };
-const DefaultTablesRegistration defaultTablesRegistration;
+const StartupRegistration startupRegistration;
 }  // namespace

@@ -103,6 +103,7 @@ private slots:
 
         // Carried in signals of the base library: usable as a QVariant.
         QCOMPARE(QVariant::fromValue(DEVICE_M76_USB).value<DEVICETYPE>(), DEVICE_M76_USB);
+        QCOMPARE(QMetaType::type("DEVICETYPE"), qMetaTypeId<DEVICETYPE>());
     }
 
     void seriesAndLevels()

@@ -4,6 +4,9 @@
 #include "QAESEncryption.h"
 
 #include <QJsonDocument>
+
+#include <atomic>
+#include <thread>
 #include <QJsonParseError>
 
 // The AES layer against published vectors, its paddings, and the Base64
@@ -429,6 +432,30 @@ private slots:
         QCOMPARE(qaes::encipherText(QStringLiteral("text"), QStringLiteral("k"), QString::fromLatin1(commonIv()), &ok),
                  QString());
         QVERIFY(!ok);
+    }
+
+    // Project files are enciphered on worker threads while the GUI thread
+    // deciphers replies: independent calls share no state.
+    void helperIsSafeAcrossThreads()
+    {
+        std::atomic<int> failures{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 8; ++t) {
+            threads.emplace_back([t, &failures] {
+                const QByteArray key = t % 2 ? commonKey() : QByteArray("p0p1p2p3p4p5p6p!");
+                const QByteArray iv = t % 2 ? commonIv() : QByteArray("9876543210987654");
+                for (int i = 0; i < 200; ++i) {
+                    const QByteArray plain = QByteArray::number(t) + ':' + QByteArray(i, char('a' + t));
+                    bool ok = false;
+                    const QByteArray base64 = qaes::encipherToBase64(plain, key, iv, &ok);
+                    if (!ok || qaes::decipherFromBase64(base64, key, iv, &ok) != plain || !ok)
+                        ++failures;
+                }
+            });
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+        QCOMPARE(failures.load(), 0);
     }
 
     // Text enciphered under another key either fails the padding check or
