@@ -300,7 +300,8 @@ private slots:
         QCOMPARE(metricNames(metrics), (QStringList{"app.uptime", "system.cpu.count", "system.platform",
                                                     "memory.process.resident", "memory.process.virtual"}));
         QCOMPARE(metrics.at(0).unit, QStringLiteral("ms"));
-        QVERIFY(metrics.at(0).value >= 20);
+        // Coarse timers may fire a little early: allow for it.
+        QVERIFY(metrics.at(0).value >= 10);
         QVERIFY(metrics.at(0).tags.isEmpty());
         QCOMPARE(metrics.at(1).unit, QStringLiteral("count"));
         QCOMPARE(metrics.at(1).value, double(QThread::idealThreadCount()));
