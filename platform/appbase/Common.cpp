@@ -1,0 +1,674 @@
+#include "Common.h"
+
+#include "AppConstants.h"
+#include "FileUtil.h"
+#include "JxConfigManager.h"
+#include "JxHttp.h"
+#include "JxLanguageManager.h"
+
+#include <QColor>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutexLocker>
+#include <QUrl>
+
+namespace {
+
+const QString kDefaultSeries = QStringLiteral("Velta Lumo");
+
+QHash<QString, Common::MachineFamily> defaultFamilyTable()
+{
+    return {
+        {QStringLiteral("M720"), Common::FamilyK7},
+        {QStringLiteral("M72"), Common::FamilyK7},
+        {QStringLiteral("M74"), Common::FamilyK8},
+        {QStringLiteral("M760"), Common::FamilyK9},
+        {QStringLiteral("M76"), Common::FamilyK9},
+    };
+}
+
+struct FamilyTable {
+    QMutex mutex;
+    QHash<QString, Common::MachineFamily> table = defaultFamilyTable();
+};
+
+FamilyTable& familyTable()
+{
+    static FamilyTable t;
+    return t;
+}
+
+STRUCT_EDGE_DATA readEdges(const QJsonValue& value)
+{
+    const QJsonObject o = value.toObject();
+    STRUCT_EDGE_DATA e;
+    e.left = o.value(QStringLiteral("left")).toDouble();
+    e.top = o.value(QStringLiteral("top")).toDouble();
+    e.right = o.value(QStringLiteral("right")).toDouble();
+    e.bottom = o.value(QStringLiteral("bottom")).toDouble();
+    return e;
+}
+
+QList<STRUCT_ADAPTER_SIZES_DATA> readSizes(const QJsonValue& value)
+{
+    QList<STRUCT_ADAPTER_SIZES_DATA> sizes;
+    for (const QJsonValue& v : value.toArray()) {
+        const QJsonObject o = v.toObject();
+        STRUCT_ADAPTER_SIZES_DATA s;
+        s.width = o.value(QStringLiteral("width")).toDouble();
+        s.height = o.value(QStringLiteral("height")).toDouble();
+        s.tag = o.value(QStringLiteral("tag")).toString();
+        sizes << s;
+    }
+    return sizes;
+}
+
+// The records of a table file: either {"<listKey>": [...]} or a bare array.
+QJsonArray readTable(const QString& resource, const QString& listKey)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    if (doc.isArray())
+        return doc.array();
+    return doc.object().value(listKey).toArray();
+}
+
+STRUCT_BASE_PLATE_DATA readPlate(const QJsonObject& o)
+{
+    STRUCT_BASE_PLATE_DATA p;
+    p.type = o.value(QStringLiteral("type")).toString();
+    p.name = o.value(QStringLiteral("name")).toString();
+    p.title = o.value(QStringLiteral("title")).toString();
+    p.description = o.value(QStringLiteral("description")).toString();
+    p.color = o.value(QStringLiteral("color")).toString(p.color);
+    p.materColor = o.value(QStringLiteral("materColor")).toString(p.materColor);
+    p.materColorAlpha = float(o.value(QStringLiteral("materColorAlpha")).toDouble(1.0));
+    p.code = o.value(QStringLiteral("code")).toString();
+    p.width = o.value(QStringLiteral("width")).toDouble();
+    p.height = o.value(QStringLiteral("height")).toDouble();
+    p.spec = o.value(QStringLiteral("spec")).toString();
+    p.border = readEdges(o.value(QStringLiteral("border")));
+    p.contentOffset = readEdges(o.value(QStringLiteral("contentOffset")));
+    p.cardLayout = o.value(QStringLiteral("cardLayout")).toString();
+    const QJsonArray values = o.value(QStringLiteral("cardLayoutValues")).toArray();
+    double* const layout[] = {&p.frameLeftInset, &p.frameRightInset, &p.columnGap, &p.rowGap,
+                              &p.leftStripWidth, &p.rightStripWidth, &p.labelStripHeight};
+    for (int i = 0; i < 7 && i < values.size(); ++i)
+        *layout[i] = values.at(i).toDouble();
+    p.adapterSizes = readSizes(o.value(QStringLiteral("adapterSizes")));
+    p.isDefault = o.value(QStringLiteral("default")).toBool();
+    return p;
+}
+
+STRUCT_PAPER_DATA readPaper(const QJsonObject& o)
+{
+    STRUCT_PAPER_DATA p;
+    p.name = o.value(QStringLiteral("name")).toString();
+    p.width = o.value(QStringLiteral("width")).toDouble();
+    p.height = o.value(QStringLiteral("height")).toDouble();
+    p.lineWidth = o.value(QStringLiteral("lineWidth")).toDouble();
+    p.lineHeight = o.value(QStringLiteral("lineHeight")).toDouble();
+    p.isDefault = o.value(QStringLiteral("default")).toBool();
+    p.border = readEdges(o.value(QStringLiteral("border")));
+    p.contentOffset = readEdges(o.value(QStringLiteral("contentOffset")));
+    p.adapterSizes = readSizes(o.value(QStringLiteral("adapterSizes")));
+    p.contentSizes = readSizes(o.value(QStringLiteral("contentSizes")));
+    return p;
+}
+
+// The mat table of a series sits beside its paper table.
+QString plateResourceOf(const QString& series)
+{
+    QString paper = LocalPaperHash.value(series);
+    if (paper.isEmpty())
+        return QString();
+    return paper.replace(QStringLiteral("_LocalPaper.json"), QStringLiteral("_BasePlate.json"));
+}
+
+}  // namespace
+
+namespace Jxen {
+void registerDeviceDataMetaType()
+{
+    static const int id = [] {
+        qRegisterMetaType<QList<_Jx_DEVICE_DATA>>("QList<Jxen::Jx_DEVICE_DATA>");
+        return qRegisterMetaType<_Jx_DEVICE_DATA>("Jxen::Jx_DEVICE_DATA");
+    }();
+    Q_UNUSED(id)
+}
+}  // namespace Jxen
+
+void registerPlateDataMetaTypes()
+{
+    static const bool done = [] {
+        qRegisterMetaType<STRUCT_BASE_PLATE_DATA>("BASE_PLATE_DATA");
+        qRegisterMetaType<STRUCT_PAPER_DATA>("PAPER_DATA");
+        qRegisterMetaType<STRUCT_ADAPTER_SIZES_DATA>("ADAPTER_SIZES_DATA");
+        return true;
+    }();
+    Q_UNUSED(done)
+}
+
+Common* Common::Instance()
+{
+    static Common* instance = [] {
+        auto* c = new Common;
+        if (QCoreApplication::instance() && c->thread() != QCoreApplication::instance()->thread())
+            c->moveToThread(QCoreApplication::instance()->thread());
+        return c;
+    }();
+    return instance;
+}
+
+Common::Common(QObject* parent)
+    : QObject(parent)
+{
+    Jxen::registerDeviceDataMetaType();
+    registerPlateDataMetaTypes();
+    qRegisterMetaType<STRUCT_BRUSH_DATA>("STRUCT_BRUSH_DATA");
+}
+
+// ---- hosts ----------------------------------------------------------------
+
+QString Common::getHost() const
+{
+    QString host = Jxen::JxConfigManager::instance()->host();
+    while (host.endsWith(QLatin1Char('/')))
+        host.chop(1);
+    return host;
+}
+
+QString Common::getHostNoSSL() const
+{
+    QString host = getHost();
+    if (host.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        host = QStringLiteral("http://") + host.mid(8);
+    return host;
+}
+
+QString Common::replaceHost(const QString& url) const
+{
+    if (url.isEmpty())
+        return url;
+    const QUrl fileHost(Jxen::JxConfigManager::instance()->fileHost());
+    QUrl source(url);
+    if (source.isRelative() || source.host().isEmpty()) {
+        QString base = fileHost.toString();
+        while (base.endsWith(QLatin1Char('/')))
+            base.chop(1);
+        return url.startsWith(QLatin1Char('/')) ? base + url : base + QLatin1Char('/') + url;
+    }
+    source.setScheme(fileHost.scheme());
+    source.setHost(fileHost.host());
+    source.setPort(fileHost.port());
+    return source.toString();
+}
+
+// ---- machines ---------------------------------------------------------------
+
+Jxen::_Jx_DEVICE_DATA Common::getCurrentDevice() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_currentDevice;
+}
+
+void Common::setCurrentDeviceData(const Jxen::_Jx_DEVICE_DATA& device)
+{
+    QMutexLocker lock(&m_mutex);
+    m_currentDevice = device;
+}
+
+Common::MachineFamily Common::familyOfModel(const QString& modelCode)
+{
+    QMutexLocker lock(&familyTable().mutex);
+    return familyTable().table.value(modelCode, FamilyNone);
+}
+
+void Common::setModelFamilyTable(const QHash<QString, MachineFamily>& table)
+{
+    QMutexLocker lock(&familyTable().mutex);
+    familyTable().table = table;
+}
+
+QHash<QString, Common::MachineFamily> Common::modelFamilyTable()
+{
+    QMutexLocker lock(&familyTable().mutex);
+    return familyTable().table;
+}
+
+void Common::resetModelFamilyTable()
+{
+    setModelFamilyTable(defaultFamilyTable());
+}
+
+bool Common::currentMachineIsK7() const { return familyOfModel(getCurrentDevice().type) == FamilyK7; }
+bool Common::currentMachineIsK8() const { return familyOfModel(getCurrentDevice().type) == FamilyK8; }
+bool Common::currentMachineIsK9() const { return familyOfModel(getCurrentDevice().type) == FamilyK9; }
+
+QString Common::currentMachineType() const
+{
+    switch (familyOfModel(getCurrentDevice().type)) {
+    case FamilyK7: return QStringLiteral("K7");
+    case FamilyK8: return QStringLiteral("K8");
+    case FamilyK9: return QStringLiteral("K9");
+    case FamilyNone: break;
+    }
+    return QString();
+}
+
+bool Common::isCommonMachine() const
+{
+    return commonMachines.contains(getCurrentDevice().series);
+}
+
+QList<Jxen::_Jx_DEVICE_DATA> Common::localDevices() const
+{
+    QList<Jxen::_Jx_DEVICE_DATA> list;
+    QFile file(QStringLiteral(":/default/LocalDevices.json"));
+    if (file.open(QIODevice::ReadOnly)) {
+        for (const QJsonValue& v : QJsonDocument::fromJson(file.readAll()).array()) {
+            const QJsonObject o = v.toObject();
+            Jxen::_Jx_DEVICE_DATA d;
+            d.series = o.value(QStringLiteral("series")).toString();
+            d.type = o.value(QStringLiteral("type")).toString();
+            d.maker = o.value(QStringLiteral("maker")).toString();
+            d.snPrefix = o.value(QStringLiteral("sn")).toString();
+            d.imgFileUrl = o.value(QStringLiteral("imgFileUrl")).toString();
+            list << d;
+        }
+        if (!list.isEmpty())
+            return list;
+    }
+    // The same four models, while the local list resource is not linked in.
+    struct Row { const char* series; const char* type; const char* maker; const char* sn; };
+    static const Row rows[] = {
+        {"Velta Lumo", "M760", "Vn", "E001"},
+        {"Velta Orna", "M720", "Zf", "E003"},
+        {"Velta Orna", "M72", "Zf", "E006"},
+        {"Velta Pivo", "M74", "Vn", "E004"},
+    };
+    for (const Row& r : rows) {
+        Jxen::_Jx_DEVICE_DATA d;
+        d.series = QString::fromLatin1(r.series);
+        d.type = QString::fromLatin1(r.type);
+        d.maker = QString::fromLatin1(r.maker);
+        d.snPrefix = QString::fromLatin1(r.sn);
+        list << d;
+    }
+    return list;
+}
+
+QList<Jxen::_Jx_DEVICE_DATA> Common::getDevicesData() const
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_serverDevices.isEmpty())
+            return m_serverDevices;
+    }
+    return localDevices();
+}
+
+void Common::setServerDeviceData(const QList<Jxen::_Jx_DEVICE_DATA>& devices)
+{
+    QMutexLocker lock(&m_mutex);
+    m_serverDevices = devices;
+}
+
+Jxen::_Jx_DEVICE_DATA Common::getDeviceFromDeviceType(DEVICETYPE type) const
+{
+    if (!Jxen::deviceTable.contains(type))
+        return Jxen::_Jx_DEVICE_DATA();
+    const Jxen::DeviceInfo info = Jxen::deviceTable.value(type);
+    const QString model = info.name.section(QLatin1Char('-'), 0, 0);
+    Jxen::_Jx_DEVICE_DATA record;
+    record.type = model;
+    for (const Jxen::_Jx_DEVICE_DATA& known : getDevicesData()) {
+        if (known.type == model) {
+            record = known;
+            break;
+        }
+    }
+    record.name = info.name;
+    record.vid = info.vid;
+    record.pid = info.pid;
+    record.isHid = info.name.endsWith(QLatin1String("-HID"));
+    record.isUsb = info.name.endsWith(QLatin1String("-USB"));
+    return record;
+}
+
+Jxen::_Jx_DEVICE_DATA Common::getFirstDeviceK7() const
+{
+    for (const Jxen::_Jx_DEVICE_DATA& known : getDevicesData()) {
+        if (familyOfModel(known.type) == FamilyK7)
+            return known;
+    }
+    return Jxen::_Jx_DEVICE_DATA();
+}
+
+// ---- recently used ------------------------------------------------------------
+
+QString Common::recentFilePath(const QString& dir, const QString& file) const
+{
+    return FileUtil::getAppdataDir() + QDir::separator() + dir + QDir::separator() + file;
+}
+
+void Common::writeRecentString(const QString& dir, const QString& file, const QString& value)
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << value;
+    }
+    FileUtil::writeToFile(recentFilePath(dir, file), bytes);
+}
+
+bool Common::readRecentString(const QString& dir, const QString& file, QString& value) const
+{
+    QFile in(recentFilePath(dir, file));
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream stream(&in);
+    QString text;
+    stream >> text;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    value = text;
+    return true;
+}
+
+void Common::seralizeRecentUsedMachine(const QString& modelCode)
+{
+    writeRecentString(LastMachineSeralizeDir, LastMachineSeralizeFileName, modelCode);
+}
+
+void Common::deseralizeRecentUsedMachine(QString& modelCode)
+{
+    QString stored;
+    modelCode = readRecentString(LastMachineSeralizeDir, LastMachineSeralizeFileName, stored) ? stored : QString();
+}
+
+void Common::seralizeRecentUsedColorHistory(const QString& history)
+{
+    writeRecentString(LastColorHistorySeralizeDir, LastColorHistorySeralizeFileName, history);
+}
+
+void Common::deseralizeRecentUsedColorHistory(QString& history)
+{
+    QString stored;
+    history = readRecentString(LastColorHistorySeralizeDir, LastColorHistorySeralizeFileName, stored) ? stored : QString();
+}
+
+// ---- units and languages --------------------------------------------------------
+
+bool Common::getMetric() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_inch;
+}
+
+void Common::setMetric(bool inch)
+{
+    QMutexLocker lock(&m_mutex);
+    m_inch = inch;
+}
+
+QString Common::formatDouble(double value, int decimals)
+{
+    return QString::number(value, 'f', qMax(0, decimals));
+}
+
+Type_Language Common::getLanguageType(const QString& name)
+{
+    QString code = name;
+    if (code.startsWith(LangPrefix))
+        code = code.mid(LangPrefix.size());
+    code = code.section(QLatin1Char('_'), 0, 0);
+    return Type_Language(LanguageMap.value(code, 0));
+}
+
+QString Common::getLanguageStr(Type_Language type)
+{
+    for (auto it = LanguageMap.begin(); it != LanguageMap.end(); ++it) {
+        if (it.value() == int(type))
+            return it.key();
+    }
+    return ENGLISH_FLAG;
+}
+
+QString Common::getHelpLang()
+{
+    QString current = JxHttp::getI18nName();
+    if (current.isEmpty())
+        current = JxLanguageManager::Instance().currentUiLocale();
+    return current.startsWith(CHINESE_FLAG) ? CHINESE_FLAG : ENGLISH_FLAG;
+}
+
+QRect Common::getMainframeRect() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_mainframeRect;
+}
+
+void Common::setMainframeRect(const QRect& rect)
+{
+    QMutexLocker lock(&m_mutex);
+    m_mainframeRect = rect;
+}
+
+// ---- mats and papers ----------------------------------------------------------------
+
+QString Common::currentSeries() const
+{
+    const QString series = getCurrentDevice().series;
+    return LocalPaperHash.contains(series) ? series : kDefaultSeries;
+}
+
+QList<STRUCT_BASE_PLATE_DATA> Common::getBasePlateDataOfSeries(const QString& series) const
+{
+    QMutexLocker lock(&m_mutex);
+    auto it = m_plateCache.constFind(series);
+    if (it != m_plateCache.constEnd())
+        return it.value();
+    QList<STRUCT_BASE_PLATE_DATA> plates;
+    const QString resource = plateResourceOf(series);
+    if (!resource.isEmpty()) {
+        for (const QJsonValue& v : readTable(resource, QStringLiteral("basePlates")))
+            plates << readPlate(v.toObject());
+    }
+    m_plateCache.insert(series, plates);
+    return plates;
+}
+
+QList<STRUCT_BASE_PLATE_DATA> Common::getBasePlateData() const
+{
+    return getBasePlateDataOfSeries(currentSeries());
+}
+
+QList<STRUCT_BASE_PLATE_DATA> Common::getLBasePlateData() const
+{
+    return getBasePlateDataOfSeries(kDefaultSeries);
+}
+
+STRUCT_BASE_PLATE_DATA Common::getDefaultPlateData() const
+{
+    const QString series = currentSeries();
+    const QList<STRUCT_BASE_PLATE_DATA> plates = getBasePlateDataOfSeries(series);
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_defaultPlateSeries == series && m_defaultPlateIndex >= 0 && m_defaultPlateIndex < plates.size())
+            return plates.at(m_defaultPlateIndex);
+    }
+    for (const STRUCT_BASE_PLATE_DATA& p : plates)
+        if (p.isDefault)
+            return p;
+    for (const STRUCT_BASE_PLATE_DATA& p : plates)
+        if (p.type == QLatin1String("General"))
+            return p;
+    return plates.isEmpty() ? STRUCT_BASE_PLATE_DATA() : plates.first();
+}
+
+void Common::setDefaultPlateData(int matIndex)
+{
+    const QString series = currentSeries();
+    QMutexLocker lock(&m_mutex);
+    m_defaultPlateIndex = matIndex;
+    m_defaultPlateSeries = series;
+}
+
+QString Common::getDefultPlateType() const
+{
+    return getDefaultPlateData().type;
+}
+
+PlateStyle Common::StringToPlateStyle(const QString& type)
+{
+    if (type == QLatin1String("None"))
+        return PlateStyle_None;
+    if (type == QLatin1String("General"))
+        return PlateStyle_General;
+    if (type == QLatin1String("Card"))
+        return PlateStyle_Card;
+    if (type == QLatin1String("Multiple"))
+        return PlateStyle_Multiple;
+    return PlateStyle_Other;
+}
+
+STRUCT_BASE_PLATE_DATA Common::getPalteData(PlateStyle style) const
+{
+    for (const STRUCT_BASE_PLATE_DATA& p : getBasePlateData())
+        if (StringToPlateStyle(p.type) == style)
+            return p;
+    return STRUCT_BASE_PLATE_DATA();
+}
+
+QList<STRUCT_PAPER_DATA> Common::getLocalPaperDataOfSeries(const QString& series) const
+{
+    QMutexLocker lock(&m_mutex);
+    auto it = m_paperCache.constFind(series);
+    if (it != m_paperCache.constEnd())
+        return it.value();
+    QList<STRUCT_PAPER_DATA> papers;
+    const QString resource = LocalPaperHash.value(series);
+    if (!resource.isEmpty()) {
+        for (const QJsonValue& v : readTable(resource, QStringLiteral("papers")))
+            papers << readPaper(v.toObject());
+    }
+    m_paperCache.insert(series, papers);
+    return papers;
+}
+
+QList<STRUCT_PAPER_DATA> Common::getLocalPaperData() const
+{
+    return getLocalPaperDataOfSeries(currentSeries());
+}
+
+STRUCT_PAPER_DATA Common::getDefaultPaperData() const
+{
+    const QString series = currentSeries();
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_hasCurPaper && m_curPaperSeries == series)
+            return m_curPaper;
+    }
+    const QList<STRUCT_PAPER_DATA> papers = getLocalPaperDataOfSeries(series);
+    for (const STRUCT_PAPER_DATA& p : papers)
+        if (p.isDefault)
+            return p;
+    return papers.isEmpty() ? STRUCT_PAPER_DATA() : papers.first();
+}
+
+void Common::setCurPaperData(const STRUCT_PAPER_DATA& paper)
+{
+    const QString series = currentSeries();
+    QMutexLocker lock(&m_mutex);
+    m_curPaper = paper;
+    m_curPaperSeries = series;
+    m_hasCurPaper = true;
+}
+
+// ---- brushes and fonts -----------------------------------------------------------
+
+QList<STRUCT_BRUSH_DATA> Common::getBrushData() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_brushes;
+}
+
+void Common::setBrushData(const QList<STRUCT_BRUSH_DATA>& brushes)
+{
+    QMutexLocker lock(&m_mutex);
+    m_brushes = brushes;
+}
+
+QHash<QString, STRUCT_BRUSH_DATA> Common::getBZYBrushData() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_bzyBrushes;
+}
+
+void Common::setBZYBrushData(const QHash<QString, STRUCT_BRUSH_DATA>& brushes)
+{
+    QMutexLocker lock(&m_mutex);
+    m_bzyBrushes = brushes;
+}
+
+SVGFontFamilyTable Common::getSVGFontFamilyData() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_svgFonts;
+}
+
+void Common::setSVGFontFamilyData(const SVGFontFamilyTable& table)
+{
+    QMutexLocker lock(&m_mutex);
+    m_svgFonts = table;
+}
+
+QString Common::getCurrentTopic() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_currentTopic;
+}
+
+void Common::setCurrentTopic(const QString& topic)
+{
+    QMutexLocker lock(&m_mutex);
+    m_currentTopic = topic;
+}
+
+// ---- small helpers ----------------------------------------------------------------
+
+QPixmap Common::get(const QString& path)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return QPixmap();
+    auto it = m_pixmaps.constFind(path);
+    if (it != m_pixmaps.constEnd())
+        return it.value();
+    QPixmap pixmap(path);
+    if (!pixmap.isNull())
+        m_pixmaps.insert(path, pixmap);
+    return pixmap;
+}
+
+QColor Common::calculateLineColor(const QColor& background)
+{
+    const QColor c = background.toRgb();
+    const double luminance = 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue();
+    return luminance > 140.0 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+QString Common::StrReplace(const QString& text, const QString& from, const QString& to)
+{
+    if (from.isEmpty())
+        return text;
+    QString out = text;
+    return out.replace(from, to);
+}

@@ -1,0 +1,209 @@
+#pragma once
+// Process-wide state of the application, created on first use
+// (Common::Instance()). Unless noted, methods may be called from any thread;
+// the public flags are atomics.
+//
+// Choices of this layer that other components rely on:
+// - Hosts: getHost() is config.ini "server/host"; getHostNoSSL() is the same
+//   address with "http://" in place of "https://"; replaceHost(url) moves a
+//   resource URL onto config.ini "server/fileHost" (scheme, host and port
+//   replaced, path and query kept; relative paths get the host prepended).
+// - Families: the current device's model code decides K7 / K8 / K9 through
+//   one table (M720, M72 -> K7; M74 -> K8; M760, M76 -> K9; anything else, Z5
+//   included, no family). Tests may replace it with setModelFamilyTable().
+// - Known models: the server list given to setServerDeviceData(); while it
+//   is empty, the compiled-in local list (":/default/LocalDevices.json" when
+//   present, else the same four models built in).
+// - Mats and papers: read from ":/default/{L,O,P}_BasePlate.json" and the
+//   paper table of LocalPaperHash for the current device's series, in table
+//   order; an unknown series falls back to "Velta Lumo".
+// - The recently used machine is one QDataStream string in
+//   "<app data>/recently used/machine/last_machine_seralize.dat".
+
+#include "BrushData.h"
+#include "JxDeviceData.h"
+#include "PlateData.h"
+
+#include <QHash>
+#include <QMap>
+#include <QMultiHash>
+#include <QMutex>
+#include <QObject>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+
+#include <atomic>
+
+enum DEVICETYPE : int;
+
+// Interface language numbers (also the order of the settings page's list).
+enum Type_Language {
+    LANG_FOLLOW_SYSTEM = 0,
+    LANG_ENGLISH = 1,
+    LANG_FRENCH = 2,
+    LANG_GERMAN = 3,
+    LANG_SPANISH = 4,
+    LANG_ITALIAN = 5,
+    LANG_JAPANESE = 6,
+    LANG_CHINESE = 7,
+    LANG_RUSSIAN = 8,
+    LANG_TURKISH = 9,
+};
+
+// Attribute name -> value of one element of an SVG font.
+using SVGFontElementAttributes = QHash<QString, QString>;
+// Element name ("font-face", "font", "missing-glyph", "glyph" ...) -> attributes.
+using SVGFontElements = QMultiHash<QString, SVGFontElementAttributes>;
+// Font id -> elements of that SVG font.
+using SVGFontFamilyTable = QHash<QString, SVGFontElements>;
+
+class Common : public QObject {
+    Q_OBJECT
+public:
+    enum MachineFamily { FamilyNone = 0, FamilyK7 = 7, FamilyK8 = 8, FamilyK9 = 9 };
+
+    static Common* Instance();
+
+    // Hosts.
+    QString getHost() const;
+    QString getHostNoSSL() const;
+    QString replaceHost(const QString& url) const;
+
+    // Current machine and its family.
+    Jxen::_Jx_DEVICE_DATA getCurrentDevice() const;
+    void setCurrentDeviceData(const Jxen::_Jx_DEVICE_DATA& device);
+    bool currentMachineIsK7() const;
+    bool currentMachineIsK8() const;
+    bool currentMachineIsK9() const;
+    // "K7", "K8", "K9" or empty.
+    QString currentMachineType() const;
+    // True when the current series is one of commonMachines.
+    bool isCommonMachine() const;
+    static MachineFamily familyOfModel(const QString& modelCode);
+    static void setModelFamilyTable(const QHash<QString, MachineFamily>& table);
+    static QHash<QString, MachineFamily> modelFamilyTable();
+    static void resetModelFamilyTable();
+
+    // Known machine models.
+    QList<Jxen::_Jx_DEVICE_DATA> getDevicesData() const;
+    void setServerDeviceData(const QList<Jxen::_Jx_DEVICE_DATA>& devices);
+    // A model record for a connection kind: the first known model with that
+    // kind's model code, named and identified as in deviceTable; a default
+    // record for kinds outside 0..4.
+    Jxen::_Jx_DEVICE_DATA getDeviceFromDeviceType(DEVICETYPE type) const;
+    // The first known model of the K7 family (a default record when none).
+    Jxen::_Jx_DEVICE_DATA getFirstDeviceK7() const;
+
+    // Recently used machine and colour history (one string each).
+    void seralizeRecentUsedMachine(const QString& modelCode);
+    void deseralizeRecentUsedMachine(QString& modelCode);
+    void seralizeRecentUsedColorHistory(const QString& history);
+    void deseralizeRecentUsedColorHistory(QString& history);
+
+    // Length unit: true = inch.
+    bool getMetric() const;
+    void setMetric(bool inch);
+    // The number with that many decimals ("11.21").
+    static QString formatDouble(double value, int decimals);
+
+    // Languages.
+    static Type_Language getLanguageType(const QString& name);
+    static QString getLanguageStr(Type_Language type);
+    static QString getHelpLang();
+
+    // Main window rectangle in screen coordinates.
+    QRect getMainframeRect() const;
+    void setMainframeRect(const QRect& rect);
+
+    // Mats and papers of the current series.
+    QList<STRUCT_BASE_PLATE_DATA> getBasePlateData() const;
+    QList<STRUCT_BASE_PLATE_DATA> getSBasePlateData() const { return getBasePlateData(); }
+    // The mats of the "Velta Lumo" series.
+    QList<STRUCT_BASE_PLATE_DATA> getLBasePlateData() const;
+    QList<STRUCT_BASE_PLATE_DATA> getBasePlateDataOfSeries(const QString& series) const;
+    // The mat chosen with setDefaultPlateData, else the table's default mat,
+    // else its first General mat, else its first mat.
+    STRUCT_BASE_PLATE_DATA getDefaultPlateData() const;
+    void setDefaultPlateData(int matIndex);
+    QString getDefultPlateType() const;
+    STRUCT_BASE_PLATE_DATA getPalteData(PlateStyle style) const;
+    static PlateStyle StringToPlateStyle(const QString& type);
+    QList<STRUCT_PAPER_DATA> getLocalPaperData() const;
+    QList<STRUCT_PAPER_DATA> getLocalPaperDataOfSeries(const QString& series) const;
+    // The paper chosen with setCurPaperData, else the table's default paper,
+    // else its first paper.
+    STRUCT_PAPER_DATA getDefaultPaperData() const;
+    void setCurPaperData(const STRUCT_PAPER_DATA& paper);
+
+    // Brush and SVG font tables (filled by their owners).
+    QList<STRUCT_BRUSH_DATA> getBrushData() const;
+    void setBrushData(const QList<STRUCT_BRUSH_DATA>& brushes);
+    QHash<QString, STRUCT_BRUSH_DATA> getBZYBrushData() const;
+    void setBZYBrushData(const QHash<QString, STRUCT_BRUSH_DATA>& brushes);
+    SVGFontFamilyTable getSVGFontFamilyData() const;
+    void setSVGFontFamilyData(const SVGFontFamilyTable& table);
+
+    // Small shared values.
+    int getK7MakeStepType() const { return m_k7MakeStep.load(); }
+    void setK7MakeStepType(int step) { m_k7MakeStep.store(step); }
+    QString getCurrentTopic() const;
+    void setCurrentTopic(const QString& topic);
+
+    // A resource picture, loaded once and cached (GUI thread only).
+    QPixmap get(const QString& path);
+    // Black or white, whichever stands out on the given colour.
+    static QColor calculateLineColor(const QColor& background);
+
+    // Replaces every occurrence of from by to in text and returns the result.
+    static QString StrReplace(const QString& text, const QString& from, const QString& to);
+
+    // The text cut into maker-tagged packets, in order. The packet layout
+    // belongs to the cut-data stream and is defined there.
+    QList<QByteArray> getPltData(const QString& tag, const QString& text);
+
+    // Editor mode: both 1 while the QML editor runs, 0 for the widget editor.
+    std::atomic<qint32> m_editorMode{0};
+    std::atomic<qint32> m_editorModeSub{0};
+    // Set while a login token is held.
+    std::atomic<bool> m_hasToken{false};
+    // Set while the beginner guide runs.
+    std::atomic<bool> m_isGuide{false};
+    // Set while a machine calibration runs.
+    std::atomic<bool> m_isCalibration{false};
+    // Set while the user works as a visitor.
+    std::atomic<bool> m_isVisitor{false};
+
+    // Convenience accessors of the flags above.
+    bool isGuide() const { return m_isGuide.load(); }
+    void setGuide(bool on) { m_isGuide.store(on); }
+    bool hasToken() const { return m_hasToken.load(); }
+    void setHasToken(bool on) { m_hasToken.store(on); }
+
+private:
+    explicit Common(QObject* parent = nullptr);
+    QString currentSeries() const;
+    QString recentFilePath(const QString& dir, const QString& file) const;
+    void writeRecentString(const QString& dir, const QString& file, const QString& value);
+    bool readRecentString(const QString& dir, const QString& file, QString& value) const;
+    QList<Jxen::_Jx_DEVICE_DATA> localDevices() const;
+
+    mutable QMutex m_mutex;
+    Jxen::_Jx_DEVICE_DATA m_currentDevice;
+    QList<Jxen::_Jx_DEVICE_DATA> m_serverDevices;
+    bool m_inch = false;
+    QRect m_mainframeRect;
+    int m_defaultPlateIndex = -1;
+    QString m_defaultPlateSeries;
+    bool m_hasCurPaper = false;
+    STRUCT_PAPER_DATA m_curPaper;
+    QString m_curPaperSeries;
+    QList<STRUCT_BRUSH_DATA> m_brushes;
+    QHash<QString, STRUCT_BRUSH_DATA> m_bzyBrushes;
+    SVGFontFamilyTable m_svgFonts;
+    QString m_currentTopic;
+    std::atomic<int> m_k7MakeStep{0};
+    mutable QHash<QString, QList<STRUCT_BASE_PLATE_DATA>> m_plateCache;
+    mutable QHash<QString, QList<STRUCT_PAPER_DATA>> m_paperCache;
+    QHash<QString, QPixmap> m_pixmaps;
+};

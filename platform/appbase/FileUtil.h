@@ -1,0 +1,29 @@
+#pragma once
+// File and folder helpers. Paths under the application data folder follow
+// QStandardPaths (test mode included).
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class FileUtil {
+public:
+    // The application data folder (same as Jxen::JxPath::getAppDataPath()).
+    static QString getAppdataDir();
+    static QString getTempDirLocation();
+
+    static bool isDirExist(const QString& path);
+    // Creates the folder with all missing parents; true when it exists after.
+    static bool createDir(const QString& path);
+    // Removes the folder and everything below it; true when it is gone.
+    static bool deleteDir(const QString& path);
+    static bool deleteFile(const QString& path);
+
+    // Writes the bytes through a temporary file renamed into place, so the
+    // target is either the old file or the whole new one. Creates the folder.
+    static bool writeToFile(const QString& path, const QByteArray& data);
+    static QByteArray readFile(const QString& path, bool* ok = nullptr);
+
+    // Appends the path of every file below the folder (recursively) to list.
+    static void getDirFilePathList(const QString& folder, QStringList& list);
+};

@@ -1,0 +1,95 @@
+#include "JxHelper.h"
+
+#include "DpiUtil.h"
+#include "JxConfigManager.h"
+
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QScreen>
+#include <QUuid>
+
+namespace Jxen {
+
+std::atomic<qint64> JxHelper::m_serverTimeDifference{0};
+
+namespace {
+struct RegionTexts {
+    QMutex mutex;
+    QString ip, country, city, province;
+};
+
+RegionTexts& region()
+{
+    static RegionTexts texts;
+    return texts;
+}
+
+std::atomic<qint64> g_visitorUserId{-1};
+
+QString readText(QString RegionTexts::*field)
+{
+    QMutexLocker lock(&region().mutex);
+    return region().*field;
+}
+
+void writeText(QString RegionTexts::*field, const QString& text)
+{
+    QMutexLocker lock(&region().mutex);
+    region().*field = text;
+}
+}  // namespace
+
+QString JxHelper::getDeviceUuid()
+{
+    static QMutex mutex;
+    QMutexLocker lock(&mutex);
+    JxConfigManager* config = JxConfigManager::instance();
+    const QString key = QStringLiteral("device/uuid");
+    QString uuid = config->value(key).toString();
+    if (uuid.isEmpty()) {
+        uuid = QUuid::createUuid().toString(QUuid::Id128);
+        config->setValue(key, uuid);
+    }
+    return uuid;
+}
+
+qint64 JxHelper::getVisitorUserId() { return g_visitorUserId.load(); }
+void JxHelper::setVisitorUserId(qint64 id) { g_visitorUserId.store(id); }
+
+QString JxHelper::getIp() { return readText(&RegionTexts::ip); }
+void JxHelper::setIp(const QString& t) { writeText(&RegionTexts::ip, t); }
+QString JxHelper::getCountry() { return readText(&RegionTexts::country); }
+void JxHelper::setCountry(const QString& t) { writeText(&RegionTexts::country, t); }
+QString JxHelper::getCity() { return readText(&RegionTexts::city); }
+void JxHelper::setCity(const QString& t) { writeText(&RegionTexts::city, t); }
+QString JxHelper::getProvince() { return readText(&RegionTexts::province); }
+void JxHelper::setProvince(const QString& t) { writeText(&RegionTexts::province, t); }
+
+qint64 JxHelper::serverNowMs()
+{
+    return QDateTime::currentMSecsSinceEpoch() + m_serverTimeDifference.load();
+}
+
+QRect JxHelper::getAvailableScreenRect()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return QRect();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+double JxHelper::pointsToPixelsAt(double points, double dpi)
+{
+    if (dpi <= 0)
+        dpi = 96.0;
+    return points * dpi / 72.0;
+}
+
+double JxHelper::pointsToPixels(double points)
+{
+    return pointsToPixelsAt(points, DpiUtil::primaryLogicalDpi());
+}
+
+}  // namespace Jxen

@@ -1,0 +1,49 @@
+#pragma once
+// Identity of this computer, visitor account, IP region texts, server clock
+// offset and screen helpers.
+
+#include <QRect>
+#include <QString>
+
+#include <atomic>
+
+namespace Jxen {
+
+class JxHelper {
+public:
+    // A random identity generated on first use and kept in config.ini
+    // ("device/uuid"), so it is the same in every run of this user on this
+    // computer. Lower-case hex without braces or dashes.
+    static QString getDeviceUuid();
+
+    // Visitor user id: negative while no visitor login has succeeded (-1 at
+    // start). getUserId/setUserId are the same value.
+    static qint64 getVisitorUserId();
+    static void setVisitorUserId(qint64 id);
+    static qint64 getUserId() { return getVisitorUserId(); }
+    static void setUserId(qint64 id) { setVisitorUserId(id); }
+
+    // Region of this computer's public IP address, as the server reported it.
+    static QString getIp();
+    static void setIp(const QString& text);
+    static QString getCountry();
+    static void setCountry(const QString& text);
+    static QString getCity();
+    static void setCity(const QString& text);
+    static QString getProvince();
+    static void setProvince(const QString& text);
+
+    // Server clock minus local clock in milliseconds; 0 until known.
+    static std::atomic<qint64> m_serverTimeDifference;
+    // Local time in ms since the epoch corrected by the server difference.
+    static qint64 serverNowMs();
+
+    // Available geometry of the primary screen; an empty rectangle without a
+    // screen or a GUI application.
+    static QRect getAvailableScreenRect();
+    // p × logical DPI of the primary screen / 72 (96 dpi without a screen).
+    static double pointsToPixels(double points);
+    static double pointsToPixelsAt(double points, double dpi);
+};
+
+}  // namespace Jxen

@@ -1,0 +1,470 @@
+#include "JxHttp.h"
+
+#include "JxConfigManager.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QSaveFile>
+#include <QThread>
+#include <QUrlQuery>
+
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcHttp, "default")
+
+namespace {
+
+constexpr int kDefaultTimeoutMs = 30000;
+
+struct GlobalState {
+    QMutex mutex;
+    QString token;
+    quint64 tokenGeneration = 0;
+    QString i18nName;
+    bool visitor = false;
+    bool reloginLoaded = false;
+    QSet<int> reloginCodes;
+};
+
+GlobalState& global()
+{
+    static GlobalState state;
+    return state;
+}
+
+QSet<int> loadReloginCodes()
+{
+    QSet<int> codes;
+    const QString text = Jxen::JxConfigManager::instance()->value(QStringLiteral("http/reloginCodes"),
+                                                                 QStringLiteral("401")).toString();
+    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int code = part.trimmed().toInt(&ok);
+        if (ok)
+            codes.insert(code);
+    }
+    return codes;
+}
+
+// Reads an envelope "code" given as a number or as a text of digits.
+bool envelopeCode(const QByteArray& body, int* code)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(body);
+    if (!doc.isObject())
+        return false;
+    const QJsonValue value = doc.object().value(QStringLiteral("code"));
+    if (value.isDouble()) {
+        *code = value.toInt();
+        return true;
+    }
+    if (value.isString()) {
+        bool ok = false;
+        *code = value.toString().toInt(&ok);
+        return ok;
+    }
+    return false;
+}
+
+bool isJsonObject(const QByteArray& body)
+{
+    return QJsonDocument::fromJson(body).isObject();
+}
+
+// URL without query or credentials, for the log.
+QString loggable(const QUrl& url)
+{
+    return url.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment).toString();
+}
+
+const char* kCodeProperty = "jxRequestCode";
+
+// A JSON value as form or query text.
+QString jsonText(const QJsonValue& v)
+{
+    if (v.isString())
+        return v.toString();
+    if (v.isDouble())
+        return QString::number(v.toDouble(), 'g', 17);
+    if (v.isBool())
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (v.isArray())
+        return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
+    if (v.isObject())
+        return QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
+    return QString();
+}
+
+}  // namespace
+
+JxHttp::JxHttp(QObject* parent, bool appServer)
+    : QObject(parent)
+    , m_appServer(appServer)
+{
+}
+
+JxHttp::~JxHttp() = default;
+
+void JxHttp::setLoginToken(const QString& token)
+{
+    QMutexLocker lock(&global().mutex);
+    m_token = token;
+    m_tokenSet = true;
+    m_tokenGeneration = global().tokenGeneration;
+}
+
+void JxHttp::setHttpRequestTimeOut(int ms)
+{
+    m_timeoutMs = ms > 0 ? ms : 0;
+}
+
+QString JxHttp::effectiveToken() const
+{
+    QMutexLocker lock(&global().mutex);
+    if (m_tokenSet && m_tokenGeneration == global().tokenGeneration)
+        return m_token;
+    return global().token;
+}
+
+void JxHttp::setLoginTokenGlobal(const QString& token)
+{
+    QMutexLocker lock(&global().mutex);
+    global().token = token;
+    ++global().tokenGeneration;
+}
+
+void JxHttp::setI18nName(const QString& languageTag)
+{
+    QMutexLocker lock(&global().mutex);
+    global().i18nName = languageTag;
+}
+
+QString JxHttp::getI18nName()
+{
+    QMutexLocker lock(&global().mutex);
+    return global().i18nName;
+}
+
+QByteArray JxHttp::getLang()
+{
+    return getI18nName().toUtf8();
+}
+
+void JxHttp::setVisitor(bool visitor)
+{
+    QMutexLocker lock(&global().mutex);
+    global().visitor = visitor;
+}
+
+bool JxHttp::getVisitor()
+{
+    QMutexLocker lock(&global().mutex);
+    return global().visitor;
+}
+
+JxHttpNotifyCenter* JxHttp::notifyCenter()
+{
+    static JxHttpNotifyCenter* center = [] {
+        auto* c = new JxHttpNotifyCenter;
+        // Lives for the process on the main thread, whoever asks first.
+        if (QCoreApplication::instance() && c->thread() != QCoreApplication::instance()->thread())
+            c->moveToThread(QCoreApplication::instance()->thread());
+        return c;
+    }();
+    return center;
+}
+
+void JxHttp::setReloginCodes(const QSet<int>& codes)
+{
+    QMutexLocker lock(&global().mutex);
+    global().reloginCodes = codes;
+    global().reloginLoaded = true;
+}
+
+QSet<int> JxHttp::reloginCodes()
+{
+    {
+        QMutexLocker lock(&global().mutex);
+        if (global().reloginLoaded)
+            return global().reloginCodes;
+    }
+    const QSet<int> loaded = loadReloginCodes();
+    QMutexLocker lock(&global().mutex);
+    if (!global().reloginLoaded) {
+        global().reloginCodes = loaded;
+        global().reloginLoaded = true;
+    }
+    return global().reloginCodes;
+}
+
+QNetworkAccessManager* JxHttp::manager()
+{
+    if (!m_manager)
+        m_manager = new QNetworkAccessManager(this);
+    return m_manager;
+}
+
+QNetworkRequest JxHttp::buildRequest(const QString& requestCode, const QUrl& url) const
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    int timeout = m_timeoutMs;
+    if (timeout <= 0)
+        timeout = Jxen::JxConfigManager::instance()->value(QStringLiteral("http/timeoutMs"), kDefaultTimeoutMs).toInt();
+    request.setTransferTimeout(timeout > 0 ? timeout : kDefaultTimeoutMs);
+    if (m_appServer) {
+        const QString token = effectiveToken();
+        if (!token.isEmpty())
+            request.setRawHeader("token", token.toUtf8());
+        const QByteArray lang = getLang();
+        if (!lang.isEmpty())
+            request.setRawHeader("Accept-Language", lang);
+        request.setRawHeader("REQUEST_CODE", requestCode.toUtf8());
+    }
+    return request;
+}
+
+void JxHttp::failLater(const QString& text)
+{
+    QMetaObject::invokeMethod(this, [this, text] { emit signalHttpError(text); }, Qt::QueuedConnection);
+}
+
+bool JxHttp::checkUrl(const QUrl& url)
+{
+    if (url.isValid() && !url.isRelative() && !url.host().isEmpty())
+        return true;
+    qCWarning(lcHttp) << "http: invalid url" << loggable(url);
+    failLater(QStringLiteral("Invalid URL"));
+    return false;
+}
+
+void JxHttp::track(QNetworkReply* reply, const QString& requestCode)
+{
+    reply->setProperty(kCodeProperty, requestCode);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, requestCode] { onFinished(reply, requestCode); });
+}
+
+void JxHttp::onFinished(QNetworkReply* reply, const QString& requestCode)
+{
+    reply->deleteLater();
+    const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const int status = statusAttr.isValid() ? statusAttr.toInt() : 0;
+    const QByteArray body = reply->readAll();
+    const QNetworkReply::NetworkError error = reply->error();
+
+    if (m_appServer) {
+        int code = 0;
+        if (status == 401 || (envelopeCode(body, &code) && reloginCodes().contains(code))) {
+            qCInfo(lcHttp) << "http: login token refused for" << requestCode;
+            emit notifyCenter()->requireRelogin();
+        }
+    }
+
+    const bool answered = status > 0;
+    if (error == QNetworkReply::NoError || status == 401 || (answered && isJsonObject(body))) {
+        emit signalReceiveResults(requestCode, body);
+        return;
+    }
+    QString text = reply->errorString();
+    if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError)
+        text = QStringLiteral("Request timed out: %1").arg(text);
+    qCWarning(lcHttp) << "http: request" << requestCode << "to" << loggable(reply->url()) << "failed:" << text;
+    emit signalHttpError(text);
+}
+
+void JxHttp::get(const QString& requestCode, const QString& url)
+{
+    const QUrl target(url);
+    if (!checkUrl(target))
+        return;
+    track(manager()->get(buildRequest(requestCode, target)), requestCode);
+}
+
+void JxHttp::get(const QString& requestCode, const QString& url, const QJsonObject& params)
+{
+    QUrl target(url);
+    if (!checkUrl(target))
+        return;
+    QUrlQuery query(target);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        query.addQueryItem(it.key(), jsonText(it.value()));
+    target.setQuery(query);
+    track(manager()->get(buildRequest(requestCode, target)), requestCode);
+}
+
+void JxHttp::post(const QString& requestCode, const QString& url, const QJsonObject& json)
+{
+    post(requestCode, url, QJsonDocument(json).toJson(QJsonDocument::Compact));
+}
+
+void JxHttp::post(const QString& requestCode, const QString& url, const QByteArray& json)
+{
+    const QUrl target(url);
+    if (!checkUrl(target))
+        return;
+    QNetworkRequest request = buildRequest(requestCode, target);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    track(manager()->post(request, json), requestCode);
+}
+
+void JxHttp::uploadFile(const QString& requestCode, const QString& url, const QString& path)
+{
+    const QUrl target(url);
+    if (!checkUrl(target))
+        return;
+    auto* file = new QFile(path);
+    if (!file->open(QIODevice::ReadOnly)) {
+        delete file;
+        failLater(QStringLiteral("Cannot read the file to upload"));
+        return;
+    }
+    auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    QHttpPart part;
+    QString fileName = QFileInfo(path).fileName();
+    fileName.remove(QLatin1Char('"'));
+    part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                   QStringLiteral("form-data; name=\"file\"; filename=\"%1\"").arg(fileName));
+    part.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
+    part.setBodyDevice(file);
+    file->setParent(multi);
+    multi->append(part);
+    QNetworkReply* reply = manager()->post(buildRequest(requestCode, target), multi);
+    multi->setParent(reply);
+    track(reply, requestCode);
+}
+
+void JxHttp::postImage(const QString& requestCode, const QString& url, const QJsonObject& fields)
+{
+    const QUrl target(url);
+    if (!checkUrl(target))
+        return;
+    auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        QString name = it.key();
+        name.remove(QLatin1Char('"'));
+        QHttpPart part;
+        if (it.key() == QLatin1String("image_file")) {
+            const QString path = it.value().toString();
+            auto* file = new QFile(path, multi);
+            if (!file->open(QIODevice::ReadOnly)) {
+                delete multi;
+                failLater(QStringLiteral("Cannot read the picture to upload"));
+                return;
+            }
+            QString fileName = QFileInfo(path).fileName();
+            fileName.remove(QLatin1Char('"'));
+            part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                           QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"").arg(name, fileName));
+            part.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
+            part.setBodyDevice(file);
+        } else {
+            const QString text = jsonText(it.value());
+            part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"%1\"").arg(name));
+            part.setBody(text.toUtf8());
+        }
+        multi->append(part);
+    }
+    QNetworkReply* reply = manager()->post(buildRequest(requestCode, target), multi);
+    multi->setParent(reply);
+    track(reply, requestCode);
+}
+
+void JxHttp::getImage(const QString& requestCode, const QString& url)
+{
+    get(requestCode, url);
+}
+
+void JxHttp::getFromThree(const QString& requestCode, const QString& url, const QMap<QString, QString>& headers)
+{
+    const QUrl target(url);
+    if (!checkUrl(target))
+        return;
+    QNetworkRequest request = buildRequest(requestCode, target);
+    for (auto it = headers.begin(); it != headers.end(); ++it)
+        request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+    track(manager()->get(request), requestCode);
+}
+
+void JxHttp::postFromThree(const QString& requestCode, const QString& url, const QMap<QString, QString>& fields,
+                           const QMap<QString, QString>& headers)
+{
+    const QUrl target(url);
+    if (!checkUrl(target))
+        return;
+    QNetworkRequest request = buildRequest(requestCode, target);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    for (auto it = headers.begin(); it != headers.end(); ++it)
+        request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+    QJsonObject body;
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        body.insert(it.key(), it.value());
+    track(manager()->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact)), requestCode);
+}
+
+void JxHttp::downloadFile(const QString& url, const QString& path)
+{
+    const QFileInfo info(path);
+    const QString fileName = info.fileName();
+    if (path.isEmpty() || fileName.isEmpty() || fileName == QLatin1String(".") || fileName == QLatin1String("..")) {
+        failLater(QStringLiteral("Invalid download target"));
+        return;
+    }
+    const QUrl target(url);
+    if (!checkUrl(target))
+        return;
+    // The file goes exactly into the folder of the given path.
+    const QString folder = info.absolutePath();
+    if (!QDir().mkpath(folder)) {
+        failLater(QStringLiteral("Cannot create the download folder"));
+        return;
+    }
+    auto* file = new QSaveFile(QDir(folder).filePath(fileName));
+    if (!file->open(QIODevice::WriteOnly)) {
+        delete file;
+        failLater(QStringLiteral("Cannot write the download target"));
+        return;
+    }
+    QNetworkReply* reply = manager()->get(buildRequest(QString(), target));
+    file->setParent(reply);
+    auto writeFailed = std::make_shared<bool>(false);
+    connect(reply, &QNetworkReply::readyRead, this, [reply, file, writeFailed] {
+        const QByteArray chunk = reply->readAll();
+        if (!*writeFailed && file->write(chunk) != chunk.size())
+            *writeFailed = true;
+    });
+    connect(reply, &QNetworkReply::downloadProgress, this, &JxHttp::signalDownloadProgress);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, file, writeFailed] {
+        reply->deleteLater();
+        const QByteArray rest = reply->readAll();
+        if (!*writeFailed && file->write(rest) != rest.size())
+            *writeFailed = true;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        QString error;
+        if (reply->error() != QNetworkReply::NoError)
+            error = reply->errorString();
+        else if (status >= 400)
+            error = QStringLiteral("HTTP status %1").arg(status);
+        else if (*writeFailed)
+            error = QStringLiteral("Cannot write the downloaded file");
+        if (error.isEmpty() && !file->commit())
+            error = QStringLiteral("Cannot move the downloaded file into place");
+        if (!error.isEmpty()) {
+            file->cancelWriting();
+            qCWarning(lcHttp) << "http: download from" << loggable(reply->url()) << "failed:" << error;
+            emit signalHttpError(error);
+            return;
+        }
+        emit signalDownloadFinish();
+    });
+}

@@ -1,0 +1,72 @@
+#include "JxLanguageManager.h"
+
+#include "AppConstants.h"
+#include "FileUtil.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+
+namespace {
+QString savedLanguage()
+{
+    QFile file(FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("recently used") + QDir::separator()
+               + QStringLiteral("language") + QDir::separator() + QStringLiteral("last_language_seralize.dat"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QDataStream in(&file);
+    QString code;
+    in >> code;
+    return in.status() == QDataStream::Ok ? code : QString();
+}
+
+// A supported language code from a code or locale name; empty when none.
+QString supportedCode(const QString& text)
+{
+    const QString code = text.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0).toLower();
+    if (SUPPORTED_LANGUAGES.contains(code) || code == AR_FLAG)
+        return code;
+    return QString();
+}
+}  // namespace
+
+JxLanguageManager& JxLanguageManager::Instance()
+{
+    static JxLanguageManager manager;
+    return manager;
+}
+
+QString JxLanguageManager::translationNameFor(const QString& code)
+{
+    const QString c = supportedCode(code);
+    if (c.isEmpty() || c == ENGLISH_FLAG)
+        return LangPrefix + QStringLiteral("en_US");
+    if (c == CHINESE_FLAG)
+        return LangPrefix + QStringLiteral("zh_CN");
+    return LangPrefix + c;
+}
+
+QString JxLanguageManager::uiLocaleFor(const QString& code)
+{
+    const QString c = supportedCode(code);
+    return c.isEmpty() ? ENGLISH_FLAG : c;
+}
+
+void JxLanguageManager::init(QCoreApplication* app)
+{
+    initWithLanguage(app, savedLanguage());
+}
+
+void JxLanguageManager::initWithLanguage(QCoreApplication* app, const QString& code)
+{
+    QString chosen = code;
+    if (chosen.isEmpty() || chosen == FOLLOW_SYSTEM || supportedCode(chosen).isEmpty())
+        chosen = QLocale::system().name();
+    m_translationName = translationNameFor(chosen);
+    m_uiLocale = uiLocaleFor(chosen);
+    m_loaded = m_translator.load(m_translationName, QStringLiteral(":/i18n/"));
+    if (app && m_loaded && !m_installed)
+        m_installed = app->installTranslator(&m_translator);
+}

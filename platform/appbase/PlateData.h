@@ -1,0 +1,85 @@
+#pragma once
+// Mat, paper and material-size records of the machine series tables. Lengths
+// are centimetres. The records are filled by Common from the compiled-in
+// tables ":/default/{L,O,P}_BasePlate.json" and the paper tables of the
+// current series.
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+
+// Mat kinds, as numbered by Common::StringToPlateStyle.
+enum PlateStyle {
+    PlateStyle_None = 0,
+    PlateStyle_General = 1,
+    PlateStyle_Other = 2,
+    PlateStyle_Card = 3,
+    PlateStyle_Multiple = 4,
+};
+
+// Four lengths around a rectangle.
+struct STRUCT_EDGE_DATA {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+
+    bool operator==(const STRUCT_EDGE_DATA& o) const
+    {
+        return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
+    }
+};
+
+struct STRUCT_ADAPTER_SIZES_DATA {
+    double width = 0;
+    double height = 0;
+    QString tag;  // a paper name ("A4"), a mat spec ("short", "long") or empty
+
+    bool operator==(const STRUCT_ADAPTER_SIZES_DATA& o) const
+    {
+        return width == o.width && height == o.height && tag == o.tag;
+    }
+};
+
+struct STRUCT_BASE_PLATE_DATA {
+    QString type;         // "None", "General", "Card", "Multiple"
+    QString name;         // table "name": translation key of the mat name
+    QString title;        // table "title"
+    QString description;  // table "description"
+    QString color = QStringLiteral("#A6A6A6");       // mat body (may lack the "#")
+    QString materColor = QStringLiteral("#A6A6A6");  // material laid on the mat
+    float materColorAlpha = 1.0f;                     // kept together with materColor
+    QString code;         // table "code"
+    double width = 0;
+    double height = 0;
+    QString spec;         // "short" or "long" for General mats
+    STRUCT_EDGE_DATA border;         // frame of the mat around its sticky area
+    STRUCT_EDGE_DATA contentOffset;  // margin to the area the machine may cut
+    QString cardLayout;   // "Single" or "Four"
+    // Four-card layout (table "cardLayoutValues", in this order).
+    double frameLeftInset = 0, frameRightInset = 0, columnGap = 0, rowGap = 0;
+    double leftStripWidth = 0, rightStripWidth = 0, labelStripHeight = 0;
+    QList<STRUCT_ADAPTER_SIZES_DATA> adapterSizes;
+    bool isDefault = false;
+};
+
+struct STRUCT_PAPER_DATA {
+    QString name;
+    double width = 0;
+    double height = 0;
+    double lineWidth = 0;
+    double lineHeight = 0;
+    bool isDefault = false;
+    STRUCT_EDGE_DATA border;         // distance of the registration marks from the edges
+    STRUCT_EDGE_DATA contentOffset;
+    QList<STRUCT_ADAPTER_SIZES_DATA> adapterSizes;  // material sizes the paper takes
+    QList<STRUCT_ADAPTER_SIZES_DATA> contentSizes;  // print area per mat spec, by tag
+};
+
+// Registers the three records under "BASE_PLATE_DATA", "PAPER_DATA" and
+// "ADAPTER_SIZES_DATA". Safe to call repeatedly.
+void registerPlateDataMetaTypes();
+
+Q_DECLARE_METATYPE(STRUCT_ADAPTER_SIZES_DATA)
+Q_DECLARE_METATYPE(STRUCT_BASE_PLATE_DATA)
+Q_DECLARE_METATYPE(STRUCT_PAPER_DATA)
