@@ -229,7 +229,7 @@ QNetworkRequest JxHttp::buildRequest(const QString& requestCode, const QUrl& url
             request.setRawHeader("token", token.toUtf8());
         const QByteArray lang = getLang();
         if (!lang.isEmpty())
-            request.setRawHeader("Accept-Language", lang);
+            request.setRawHeader("lang", lang);
         request.setRawHeader("REQUEST_CODE", requestCode.toUtf8());
     }
     return request;
@@ -260,7 +260,7 @@ void JxHttp::onFinished(QNetworkReply* reply, const QString& requestCode)
     reply->deleteLater();
     const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int status = statusAttr.isValid() ? statusAttr.toInt() : 0;
-    const QByteArray body = reply->readAll();
+    const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
     const QNetworkReply::NetworkError error = reply->error();
 
     if (m_appServer) {
@@ -446,7 +446,7 @@ void JxHttp::downloadFile(const QString& url, const QString& path)
     connect(reply, &QNetworkReply::downloadProgress, this, &JxHttp::signalDownloadProgress);
     connect(reply, &QNetworkReply::finished, this, [this, reply, file, writeFailed] {
         reply->deleteLater();
-        const QByteArray rest = reply->readAll();
+        const QByteArray rest = reply->isOpen() ? reply->readAll() : QByteArray();
         if (!*writeFailed && file->write(rest) != rest.size())
             *writeFailed = true;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

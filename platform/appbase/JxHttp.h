@@ -12,7 +12,7 @@
 //     place, or signalHttpError(text); a failed download leaves no file.
 //
 // With appServer true every request carries the login token (header
-// "token"), the language tag of setI18nName (header "Accept-Language") and
+// "token"), the language tag of setI18nName (header "lang") and
 // the request code (raw header "REQUEST_CODE"). With appServer false the
 // request carries none of them.
 //

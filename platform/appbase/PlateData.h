@@ -61,6 +61,19 @@ struct STRUCT_BASE_PLATE_DATA {
     double leftStripWidth = 0, rightStripWidth = 0, labelStripHeight = 0;
     QList<STRUCT_ADAPTER_SIZES_DATA> adapterSizes;
     bool isDefault = false;
+
+    bool operator==(const STRUCT_BASE_PLATE_DATA& o) const
+    {
+        return type == o.type && name == o.name && title == o.title && description == o.description
+            && color == o.color && materColor == o.materColor && materColorAlpha == o.materColorAlpha
+            && code == o.code && width == o.width && height == o.height && spec == o.spec
+            && border == o.border && contentOffset == o.contentOffset && cardLayout == o.cardLayout
+            && frameLeftInset == o.frameLeftInset && frameRightInset == o.frameRightInset
+            && columnGap == o.columnGap && rowGap == o.rowGap && leftStripWidth == o.leftStripWidth
+            && rightStripWidth == o.rightStripWidth && labelStripHeight == o.labelStripHeight
+            && adapterSizes == o.adapterSizes && isDefault == o.isDefault;
+    }
+    bool operator!=(const STRUCT_BASE_PLATE_DATA& o) const { return !(*this == o); }
 };
 
 struct STRUCT_PAPER_DATA {
@@ -74,6 +87,14 @@ struct STRUCT_PAPER_DATA {
     STRUCT_EDGE_DATA contentOffset;
     QList<STRUCT_ADAPTER_SIZES_DATA> adapterSizes;  // material sizes the paper takes
     QList<STRUCT_ADAPTER_SIZES_DATA> contentSizes;  // print area per mat spec, by tag
+
+    bool operator==(const STRUCT_PAPER_DATA& o) const
+    {
+        return name == o.name && width == o.width && height == o.height && lineWidth == o.lineWidth
+            && lineHeight == o.lineHeight && isDefault == o.isDefault && border == o.border
+            && contentOffset == o.contentOffset && adapterSizes == o.adapterSizes && contentSizes == o.contentSizes;
+    }
+    bool operator!=(const STRUCT_PAPER_DATA& o) const { return !(*this == o); }
 };
 
 // Registers the three records under "BASE_PLATE_DATA", "PAPER_DATA" and

@@ -1,0 +1,416 @@
+#include "FakeHttpServer.h"
+#include "TestSupport.h"
+
+#include "JxHttp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+using testsupport::FakeHttpServer;
+using testsupport::FakeResponse;
+
+namespace {
+
+// One client with spies on its answer signals.
+struct Call {
+    explicit Call(bool appServer = true)
+        : http(nullptr, appServer)
+        , results(&http, &JxHttp::signalReceiveResults)
+        , errors(&http, &JxHttp::signalHttpError)
+        , downloads(&http, &JxHttp::signalDownloadFinish)
+    {
+    }
+
+    // Waits for the first answer, then a little longer to catch a second one.
+    int answers(int timeoutMs = 10000)
+    {
+        testsupport::waitUntil([this] { return total() > 0; }, timeoutMs);
+        QTest::qWait(60);
+        return total();
+    }
+    int total() const { return results.count() + errors.count() + downloads.count(); }
+
+    JxHttp http;
+    QSignalSpy results;
+    QSignalSpy errors;
+    QSignalSpy downloads;
+};
+
+quint16 closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+}  // namespace
+
+class TestAppbaseHttp : public QObject {
+    Q_OBJECT
+
+    FakeHttpServer* server = nullptr;
+
+private slots:
+    void init()
+    {
+        server = new FakeHttpServer(this);
+        QVERIFY(server->listen());
+        JxHttp::setLoginTokenGlobal(QString());
+        JxHttp::setI18nName(QString());
+        JxHttp::setReloginCodes({401});
+    }
+
+    void cleanup()
+    {
+        delete server;
+        server = nullptr;
+    }
+
+    void getAndPostDeliverBodyWithRequestCode()
+    {
+        server->route("GET", "/a", FakeResponse::json(R"({"ok":true,"code":0,"data":1})"));
+        server->route("POST", "/b", FakeResponse::json(R"({"ok":true,"code":0,"data":2})"));
+
+        Call get;
+        get.http.get(QStringLiteral("HTTP_REQUEST_A"), server->url("/a").toString());
+        QCOMPARE(get.total(), 0);  // never answered inside the call
+        QCOMPARE(get.answers(), 1);
+        QCOMPARE(get.results.count(), 1);
+        QCOMPARE(get.results.at(0).at(0).toString(), QStringLiteral("HTTP_REQUEST_A"));
+        QCOMPARE(get.results.at(0).at(1).toByteArray(), QByteArray(R"({"ok":true,"code":0,"data":1})"));
+
+        Call post;
+        post.http.post(QStringLiteral("HTTP_REQUEST_B"), server->url("/b").toString(),
+                       QJsonObject{{"fontId", 12}, {"name", "x"}});
+        QCOMPARE(post.answers(), 1);
+        QCOMPARE(post.results.count(), 1);
+        QCOMPARE(post.results.at(0).at(0).toString(), QStringLiteral("HTTP_REQUEST_B"));
+        const auto req = server->lastRequest();
+        QCOMPARE(req.method, QByteArray("POST"));
+        QCOMPARE(QJsonDocument::fromJson(req.body).object(), (QJsonObject{{"fontId", 12}, {"name", "x"}}));
+        QVERIFY(req.header("content-type").startsWith("application/json"));
+    }
+
+    void getWithParametersPutsThemInTheQuery()
+    {
+        server->route("GET", "/q", FakeResponse::json("{}"));
+        Call call;
+        call.http.get(QStringLiteral("HTTP_REQUEST_Q"), server->url("/q").toString(),
+                      QJsonObject{{"page", 2}, {"name", "a b"}, {"flag", true}});
+        QCOMPARE(call.answers(), 1);
+        const auto req = server->lastRequest();
+        QCOMPARE(req.query.queryItemValue("page"), QStringLiteral("2"));
+        QCOMPARE(req.query.queryItemValue("name", QUrl::FullyDecoded), QStringLiteral("a b"));
+        QCOMPARE(req.query.queryItemValue("flag"), QStringLiteral("true"));
+    }
+
+    void appServerHeadersPresentOnlyForAppServerClients()
+    {
+        server->route("GET", "/h", FakeResponse::json("{}"));
+        JxHttp::setI18nName(QStringLiteral("de-DE"));
+
+        Call app(true);
+        app.http.setLoginToken(QStringLiteral("tok-1234"));
+        app.http.get(QStringLiteral("HTTP_REQUEST_H"), server->url("/h").toString());
+        QCOMPARE(app.answers(), 1);
+        auto req = server->lastRequest();
+        QCOMPARE(req.header("token"), QByteArray("tok-1234"));
+        QCOMPARE(req.header("lang"), QByteArray("de-DE"));
+        QCOMPARE(req.header("request_code"), QByteArray("HTTP_REQUEST_H"));
+
+        Call plain(false);
+        plain.http.setLoginToken(QStringLiteral("tok-1234"));
+        plain.http.get(QStringLiteral("HTTP_REQUEST_H"), server->url("/h").toString());
+        QCOMPARE(plain.answers(), 1);
+        req = server->lastRequest();
+        QVERIFY(!req.headers.contains("token"));
+        QVERIFY(!req.headers.contains("lang"));
+        QVERIFY(!req.headers.contains("request_code"));
+    }
+
+    void tokenAndLanguageChangesApplyToLaterRequests()
+    {
+        server->route("GET", "/t", FakeResponse::json("{}"));
+        JxHttp::setLoginTokenGlobal(QStringLiteral("global-1"));
+        JxHttp::setI18nName(QStringLiteral("en-US"));
+        QCOMPARE(JxHttp::getI18nName(), QStringLiteral("en-US"));
+
+        Call first;
+        first.http.get(QStringLiteral("C1"), server->url("/t").toString());
+        QCOMPARE(first.answers(), 1);
+        QCOMPARE(server->lastRequest().header("token"), QByteArray("global-1"));
+        QCOMPARE(server->lastRequest().header("lang"), QByteArray("en-US"));
+
+        // A client's own token, set before a global change, loses to it.
+        Call own;
+        own.http.setLoginToken(QStringLiteral("own-token"));
+        own.http.get(QStringLiteral("C2"), server->url("/t").toString());
+        QCOMPARE(own.answers(), 1);
+        QCOMPARE(server->lastRequest().header("token"), QByteArray("own-token"));
+
+        JxHttp::setLoginTokenGlobal(QString());
+        JxHttp::setI18nName(QStringLiteral("de-DE"));
+        QCOMPARE(JxHttp::getI18nName(), QStringLiteral("de-DE"));
+        QCOMPARE(JxHttp::getLang(), QByteArray("de-DE"));
+        server->clearRequests();
+        own.results.clear();
+        own.http.get(QStringLiteral("C3"), server->url("/t").toString());
+        QCOMPARE(own.answers(), 1);
+        QVERIFY(!server->lastRequest().headers.contains("token"));
+        QCOMPARE(server->lastRequest().header("lang"), QByteArray("de-DE"));
+
+        Call later;
+        later.http.get(QStringLiteral("C4"), server->url("/t").toString());
+        QCOMPARE(later.answers(), 1);
+        QVERIFY(!server->lastRequest().headers.contains("token"));
+    }
+
+    void reloginSignalledOnceAndBodyStillDelivered_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("appServer");
+        QTest::addColumn<int>("relogins");
+        QTest::newRow("http 401") << 401 << QByteArray(R"({"ok":false,"code":401,"msg":"expired"})") << true << 1;
+        QTest::newRow("http 401, plain body") << 401 << QByteArray("denied") << true << 1;
+        QTest::newRow("envelope code 401") << 200 << QByteArray(R"({"ok":false,"code":401})") << true << 1;
+        QTest::newRow("envelope code as text") << 200 << QByteArray(R"({"ok":false,"code":"401"})") << true << 1;
+        QTest::newRow("other code") << 200 << QByteArray(R"({"ok":false,"code":500})") << true << 0;
+        QTest::newRow("plain client, 401") << 401 << QByteArray(R"({"code":401})") << false << 0;
+    }
+
+    void reloginSignalledOnceAndBodyStillDelivered()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, appServer);
+        QFETCH(int, relogins);
+        server->route("GET", "/r", FakeResponse::json(body, status));
+        QSignalSpy relogin(JxHttp::notifyCenter(), &JxHttpNotifyCenter::requireRelogin);
+        Call call(appServer);
+        call.http.get(QStringLiteral("HTTP_REQUEST_R"), server->url("/r").toString());
+        QCOMPARE(call.answers(), 1);
+        QCOMPARE(call.results.count(), 1);
+        QCOMPARE(call.results.at(0).at(1).toByteArray(), body);
+        QCOMPARE(relogin.count(), relogins);
+    }
+
+    void configuredReloginCodesAreHonoured()
+    {
+        JxHttp::setReloginCodes({10401, 10402});
+        server->route("GET", "/c", FakeResponse::json(R"({"code":10402})"));
+        QSignalSpy relogin(JxHttp::notifyCenter(), &JxHttpNotifyCenter::requireRelogin);
+        Call call;
+        call.http.get(QStringLiteral("X"), server->url("/c").toString());
+        QCOMPARE(call.answers(), 1);
+        QCOMPARE(relogin.count(), 1);
+    }
+
+    void transportFailuresGiveExactlyOneError_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("connection refused") << "refused";
+        QTest::newRow("timeout") << "timeout";
+        QTest::newRow("dropped connection") << "dropped";
+        QTest::newRow("404 with a non-JSON body") << "404";
+        QTest::newRow("invalid url") << "invalid";
+    }
+
+    void transportFailuresGiveExactlyOneError()
+    {
+        QFETCH(QString, kind);
+        QString url = server->url("/f").toString();
+        FakeResponse slow = FakeResponse::json("{}");
+        slow.delayMs = 4000;
+        if (kind == "refused")
+            url = QStringLiteral("http://127.0.0.1:%1/f").arg(closedPort());
+        else if (kind == "timeout")
+            server->route("GET", "/f", slow);
+        else if (kind == "dropped")
+            server->route("GET", "/f", FakeResponse::dropped());
+        else if (kind == "404")
+            server->route("GET", "/f", FakeResponse::bytes("<html>missing</html>", "text/html"));
+        else
+            url = QStringLiteral("not a url");
+        if (kind == "404") {
+            FakeResponse missing = FakeResponse::bytes("<html>missing</html>", "text/html");
+            missing.status = 404;
+            server->route("GET", "/f", missing);
+        }
+
+        Call call;
+        call.http.setHttpRequestTimeOut(300);
+        call.http.get(QStringLiteral("HTTP_REQUEST_F"), url);
+        QCOMPARE(call.total(), 0);
+        QCOMPARE(call.answers(), 1);
+        QCOMPARE(call.errors.count(), 1);
+        QVERIFY(!call.errors.at(0).at(0).toString().isEmpty());
+    }
+
+    void errorStatusWithEnvelopeIsDelivered()
+    {
+        server->route("POST", "/e", FakeResponse::json(R"({"ok":false,"code":500,"msg":"boom"})", 500));
+        Call call;
+        call.http.post(QStringLiteral("E"), server->url("/e").toString(), QJsonObject{});
+        QCOMPARE(call.answers(), 1);
+        QCOMPARE(call.results.count(), 1);
+    }
+
+    void uploadSendsTheFileAsMultipart()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("pic one.png");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("\x89PNG-bytes");
+        f.close();
+        server->route("POST", "/up", FakeResponse::json(R"({"ok":true})"));
+
+        Call call;
+        call.http.uploadFile(QStringLiteral("HTTP_REQUEST_UP"), server->url("/up").toString(), path);
+        QCOMPARE(call.answers(), 1);
+        QCOMPARE(call.results.count(), 1);
+        const auto parts = server->lastRequest().parts;
+        QCOMPARE(parts.size(), 1);
+        QCOMPARE(parts.at(0).name, QByteArray("file"));
+        QCOMPARE(parts.at(0).fileName, QByteArray("pic one.png"));
+        QCOMPARE(parts.at(0).body, QByteArray("\x89PNG-bytes"));
+
+        Call missing;
+        missing.http.uploadFile(QStringLiteral("HTTP_REQUEST_UP"), server->url("/up").toString(),
+                                dir.filePath("absent.png"));
+        QCOMPARE(missing.total(), 0);
+        QCOMPARE(missing.answers(), 1);
+        QCOMPARE(missing.errors.count(), 1);
+    }
+
+    void postImageSendsPictureAndFields()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("p.jpg");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("jpeg");
+        f.close();
+        server->route("POST", "/seg", FakeResponse::json(R"({"task":"7"})"));
+        Call call;
+        call.http.postImage(QStringLiteral("SEG"), server->url("/seg").toString(),
+                            QJsonObject{{"image_file", path}, {"sync", "0"}});
+        QCOMPARE(call.answers(), 1);
+        QCOMPARE(call.results.count(), 1);
+        const auto parts = server->lastRequest().parts;
+        QCOMPARE(parts.size(), 2);
+        for (const auto& part : parts) {
+            if (part.name == "image_file") {
+                QCOMPARE(part.body, QByteArray("jpeg"));
+                QCOMPARE(part.fileName, QByteArray("p.jpg"));
+            } else {
+                QCOMPARE(part.name, QByteArray("sync"));
+                QCOMPARE(part.body, QByteArray("0"));
+            }
+        }
+    }
+
+    void downloadWritesWholeFileThenFinishes()
+    {
+        QTemporaryDir dir;
+        const QByteArray payload(200000, 'z');
+        server->route("GET", "/file.bin", FakeResponse::bytes(payload));
+        const QString target = dir.filePath("sub/file.bin");
+        Call call(false);
+        connect(&call.http, &JxHttp::signalDownloadFinish, this, [target, payload] {
+            // The file is complete at the moment of the signal.
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), payload);
+        });
+        call.http.downloadFile(server->url("/file.bin").toString(), target);
+        QCOMPARE(call.answers(), 1);
+        QCOMPARE(call.downloads.count(), 1);
+        QCOMPARE(QDir(dir.filePath("sub")).entryList(QDir::Files), QStringList{"file.bin"});
+    }
+
+    void failedDownloadLeavesNoFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("404") << "404";
+        QTest::newRow("dropped") << "dropped";
+        QTest::newRow("refused") << "refused";
+    }
+
+    void failedDownloadLeavesNoFile()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QString url = server->url("/d.bin").toString();
+        if (kind == "404") {
+            FakeResponse missing = FakeResponse::bytes("nope");
+            missing.status = 404;
+            server->route("GET", "/d.bin", missing);
+        } else if (kind == "dropped") {
+            server->route("GET", "/d.bin", FakeResponse::dropped());
+        } else {
+            url = QStringLiteral("http://127.0.0.1:%1/d.bin").arg(closedPort());
+        }
+        Call call(false);
+        call.http.downloadFile(url, dir.filePath("d.bin"));
+        QCOMPARE(call.answers(), 1);
+        QCOMPARE(call.errors.count(), 1);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    void failedDownloadKeepsAnExistingFile()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath("keep.bin");
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("old");
+        f.close();
+        server->route("GET", "/k", FakeResponse::dropped());
+        Call call(false);
+        call.http.downloadFile(server->url("/k").toString(), target);
+        QCOMPARE(call.answers(), 1);
+        QCOMPARE(call.errors.count(), 1);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("old"));
+    }
+
+    void downloadRefusesBadTargets_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::newRow("empty") << "";
+        QTest::newRow("folder only") << "sub/";
+        QTest::newRow("dot") << "sub/.";
+        QTest::newRow("dot dot") << "sub/..";
+    }
+
+    void downloadRefusesBadTargets()
+    {
+        QFETCH(QString, relative);
+        QTemporaryDir dir;
+        server->route("GET", "/x", FakeResponse::bytes("data"));
+        const QString target = relative.isEmpty() ? QString() : dir.path() + "/" + relative;
+        Call call(false);
+        call.http.downloadFile(server->url("/x").toString(), target);
+        QCOMPARE(call.total(), 0);
+        QCOMPARE(call.answers(), 1);
+        QCOMPARE(call.errors.count(), 1);
+        QCOMPARE(server->requestCount(), 0);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
+
+    void notifyCenterIsOneObject()
+    {
+        QVERIFY(JxHttp::notifyCenter() != nullptr);
+        QCOMPARE(JxHttp::notifyCenter(), JxHttp::notifyCenter());
+    }
+};
+
+DORVIK_TEST_CORE_MAIN(TestAppbaseHttp)
+#include "tst_appbase_http.moc"
