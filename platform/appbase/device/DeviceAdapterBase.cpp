@@ -1,0 +1,63 @@
+#include "DeviceAdapterBase.h"
+
+#include "JxDeviceManagerBase.h"
+
+#include <QDebug>
+
+namespace Jxen {
+
+DeviceAdapterBase::DeviceAdapterBase(JxDeviceManagerBase* manager, QObject* parent)
+    : QObject(parent), m_transport(manager)
+{
+    if (manager) {
+        // A virtual slot: every block goes to the family's parser.
+        connect(manager, &JxDeviceManagerBase::sig_readData, this, &DeviceAdapterBase::parseData);
+    }
+}
+
+DeviceAdapterBase::~DeviceAdapterBase() = default;
+
+JxDeviceManagerBase* DeviceAdapterBase::transport() const
+{
+    return m_transport.data();
+}
+
+bool DeviceAdapterBase::sendDataProcess(const QByteArray& bytes, bool flag)
+{
+    if (!m_transport)
+        return false;
+    if (!m_transport->isDeviceConnected()) {
+        qWarning() << "adapter write without an open link:" << bytes.size() << "bytes";
+        emit sig_reportMachineError();
+        return false;
+    }
+    return m_transport->sendData(bytes, flag);
+}
+
+bool DeviceAdapterBase::getSNNumber(bool flag)
+{
+    Q_UNUSED(flag)
+    return false;
+}
+
+bool DeviceAdapterBase::getFirmwareVersion()
+{
+    return false;
+}
+
+bool DeviceAdapterBase::getBleVersion()
+{
+    return false;
+}
+
+void DeviceAdapterBase::parseData(const QByteArray& bytes)
+{
+    Q_UNUSED(bytes)
+}
+
+void DeviceAdapterBase::reportCutLog()
+{
+    // Filled in once the cut-report store is available.
+}
+
+}  // namespace Jxen

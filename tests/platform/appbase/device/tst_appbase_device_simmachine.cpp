@@ -1,0 +1,252 @@
+// The simulated machine itself: scripted replies, framing of what it
+// receives, silence, split and merged replies, fallback behaviour.
+
+#include "TestSupport.h"
+
+#include "DeviceSignalLog.h"
+#include "JxDeviceManagerBase.h"
+#include "JxLoopbackLink.h"
+#include "SimulatedMachine.h"
+
+#include <memory>
+
+using testsupport::SimulatedMachine;
+
+namespace {
+
+// A manager connected to a fresh simulated machine, with its reads recorded.
+struct Rig {
+    SimulatedMachine machine;
+    Jxen::JxDeviceManagerBase manager;
+    DeviceSignalLog log{manager};
+
+    bool connect()
+    {
+        manager.setBackends({std::make_shared<Jxen::JxLoopbackBackend>()});
+        manager.connectToDevice(machine.record(), false);
+        return testsupport::waitUntil([this] { return manager.isDeviceConnected(); });
+    }
+    // Sends and waits until the machine has framed `commands` more commands.
+    bool ask(const QByteArray& bytes, int commands = 1)
+    {
+        const int before = machine.receivedCommands().size();
+        return manager.sendData(bytes, false) && machine.waitForCommands(before + commands);
+    }
+    // Lets queued replies arrive.
+    void settle() { QTest::qWait(30); }
+};
+
+}  // namespace
+
+class TestSimulatedMachine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rulesMatchFirstInOrder_data();
+    void rulesMatchFirstInOrder();
+    void onceRuleAnswersOnlyOnce();
+    void responderSeesTheCommand();
+    void terminatorJoinsAndCutsWrites();
+    void framerCutsLengthPrefixedCommands();
+    void silenceAndIgnoredCommandsAreStillRecorded();
+    void heldRepliesLeaveAsOneBlock();
+    void delayedRepliesKeepTheirOrder();
+    void behaviourGetsUnmatchedCommandsAndLinkEvents();
+    void repliesWithoutLinkGoNowhere();
+};
+
+void TestSimulatedMachine::rulesMatchFirstInOrder_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("exact beats later prefix") << QByteArray("SSSGETSN;") << QByteArray("exact");
+    QTest::newRow("prefix") << QByteArray("SSSGETVER;") << QByteArray("prefix");
+    QTest::newRow("contains") << QByteArray("xxPINGxx") << QByteArray("contains");
+    QTest::newRow("no rule: no reply") << QByteArray("other") << QByteArray();
+    QTest::newRow("exact does not match a longer command") << QByteArray("SSSGETSN;;") << QByteArray("prefix");
+}
+
+void TestSimulatedMachine::rulesMatchFirstInOrder()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QByteArray, expected);
+    Rig rig;
+    rig.machine.on("SSSGETSN;", QByteArray("exact"));
+    rig.machine.on("SSS", QByteArray("prefix"), SimulatedMachine::Match::Prefix);
+    rig.machine.on("PING", QByteArray("contains"), SimulatedMachine::Match::Contains);
+    QVERIFY(rig.connect());
+    QVERIFY(rig.ask(command));
+    rig.settle();
+    QCOMPARE(rig.log.readBytes(), expected);
+    QCOMPARE(rig.machine.receivedCommands(), QList<QByteArray>{command});
+}
+
+void TestSimulatedMachine::onceRuleAnswersOnlyOnce()
+{
+    Rig rig;
+    rig.machine.onceOn("q", QByteArray("first time"));
+    rig.machine.on("q", QByteArray("again"));
+    QVERIFY(rig.connect());
+    QVERIFY(rig.ask("q"));
+    QVERIFY(rig.ask("q"));
+    QVERIFY(rig.ask("q"));
+    rig.settle();
+    QCOMPARE(rig.log.reads, (QList<QByteArray>{"first time", "again", "again"}));
+    rig.machine.clearRules();
+    QVERIFY(rig.ask("q"));
+    rig.settle();
+    QCOMPARE(rig.log.reads.size(), 3);
+}
+
+void TestSimulatedMachine::responderSeesTheCommand()
+{
+    Rig rig;
+    rig.machine.addRule([](const QByteArray& c) { return c.startsWith("ECHO "); },
+                        [](const QByteArray& c) { return QList<QByteArray>{c.mid(5).toUpper()}; });
+    QVERIFY(rig.connect());
+    QVERIFY(rig.ask("ECHO abc"));
+    rig.settle();
+    QCOMPARE(rig.log.reads, QList<QByteArray>{"ABC"});
+}
+
+void TestSimulatedMachine::terminatorJoinsAndCutsWrites()
+{
+    Rig rig;
+    rig.machine.setTerminator(";");
+    rig.machine.on("SSSGETSN;", QByteArray("SN1"));
+    rig.machine.on("SSSGETVER;", QByteArray("V2"));
+    QVERIFY(rig.connect());
+    // One command over two writes, then two commands in one write.
+    QVERIFY(rig.manager.sendData("SSSGE", false));
+    QVERIFY(rig.ask("TSN;", 1));
+    QVERIFY(rig.ask("SSSGETVER;SSSGETSN;", 2));
+    rig.settle();
+    QCOMPARE(rig.machine.receivedBlocks(),
+             (QList<QByteArray>{"SSSGE", "TSN;", "SSSGETVER;SSSGETSN;"}));
+    QCOMPARE(rig.machine.receivedCommands(),
+             (QList<QByteArray>{"SSSGETSN;", "SSSGETVER;", "SSSGETSN;"}));
+    QCOMPARE(rig.log.reads, (QList<QByteArray>{"SN1", "V2", "SN1"}));
+    QCOMPARE(rig.machine.receivedBytes(), QByteArray("SSSGETSN;SSSGETVER;SSSGETSN;"));
+}
+
+void TestSimulatedMachine::framerCutsLengthPrefixedCommands()
+{
+    Rig rig;
+    // One length byte, then that many bytes.
+    rig.machine.setFramer([](QByteArray& buffer) {
+        QList<QByteArray> out;
+        while (!buffer.isEmpty() && buffer.size() >= 1 + quint8(buffer[0])) {
+            const int n = 1 + quint8(buffer[0]);
+            out.append(buffer.left(n));
+            buffer.remove(0, n);
+        }
+        return out;
+    });
+    QVERIFY(rig.connect());
+    QVERIFY(rig.manager.sendData(QByteArray::fromHex("03aa"), false));
+    QVERIFY(rig.ask(QByteArray::fromHex("bbcc01dd"), 2));
+    QCOMPARE(rig.machine.receivedCommands(),
+             (QList<QByteArray>{QByteArray::fromHex("03aabbcc"), QByteArray::fromHex("01dd")}));
+}
+
+void TestSimulatedMachine::silenceAndIgnoredCommandsAreStillRecorded()
+{
+    Rig rig;
+    rig.machine.on("q", QByteArray("a"));
+    QVERIFY(rig.connect());
+    rig.machine.setSilent(true);
+    QVERIFY(rig.ask("q"));
+    rig.machine.setSilent(false);
+    rig.machine.ignoreNext(2);
+    QVERIFY(rig.ask("q"));
+    QVERIFY(rig.ask("q"));
+    QVERIFY(rig.ask("q"));
+    rig.settle();
+    QCOMPARE(rig.machine.receivedCommands().size(), 4);
+    QCOMPARE(rig.log.reads, QList<QByteArray>{"a"});  // only the fourth was answered
+    QCOMPARE(rig.machine.sentBlocks(), QList<QByteArray>{"a"});
+    rig.machine.clearRecording();
+    QVERIFY(rig.machine.receivedCommands().isEmpty());
+    QVERIFY(rig.machine.sentBlocks().isEmpty());
+}
+
+void TestSimulatedMachine::heldRepliesLeaveAsOneBlock()
+{
+    Rig rig;
+    rig.machine.on("a", QList<QByteArray>{"1", "2"});
+    rig.machine.on("b", QByteArray("3"));
+    QVERIFY(rig.connect());
+    rig.machine.holdReplies();
+    QVERIFY(rig.ask("a"));
+    QVERIFY(rig.ask("b"));
+    rig.settle();
+    QVERIFY(rig.log.reads.isEmpty());
+    rig.machine.setSplitSize(2);
+    rig.machine.releaseReplies();
+    rig.settle();
+    // Held replies merged into "123", then cut into blocks of two bytes.
+    QCOMPARE(rig.log.reads, (QList<QByteArray>{"12", "3"}));
+}
+
+void TestSimulatedMachine::delayedRepliesKeepTheirOrder()
+{
+    Rig rig;
+    rig.machine.on("go", QList<QByteArray>{"x", "y", "z"});
+    QVERIFY(rig.connect());
+    rig.machine.setReplyDelay(15);
+    QVERIFY(rig.ask("go"));
+    QVERIFY(rig.log.reads.isEmpty());
+    QVERIFY(testsupport::waitUntil([&] { return rig.log.reads.size() == 3; }));
+    QCOMPARE(rig.log.reads, (QList<QByteArray>{"x", "y", "z"}));
+}
+
+void TestSimulatedMachine::behaviourGetsUnmatchedCommandsAndLinkEvents()
+{
+    struct Counter : SimulatedMachine::Behaviour {
+        QList<QByteArray> commands;
+        int opened = 0;
+        int closed = 0;
+        void onCommand(SimulatedMachine& m, const QByteArray& c) override
+        {
+            commands.append(c);
+            m.send("seen:" + c);
+        }
+        void onLinkOpened(SimulatedMachine& m) override
+        {
+            ++opened;
+            m.send("hello");
+        }
+        void onLinkClosed(SimulatedMachine&) override { ++closed; }
+    };
+    auto behaviour = std::make_shared<Counter>();
+    Rig rig;
+    rig.machine.setBehaviour(behaviour);
+    rig.machine.on("known", QByteArray("scripted"));
+    QVERIFY(rig.connect());
+    QVERIFY(rig.ask("known"));
+    QVERIFY(rig.ask("new"));
+    rig.settle();
+    QCOMPARE(behaviour->commands, QList<QByteArray>{"new"});
+    QCOMPARE(rig.log.reads, (QList<QByteArray>{"hello", "scripted", "seen:new"}));
+    rig.manager.disconnectDevice();
+    QVERIFY(testsupport::waitUntil([&] { return behaviour->closed == 1; }));
+    QCOMPARE(behaviour->opened, 1);
+}
+
+void TestSimulatedMachine::repliesWithoutLinkGoNowhere()
+{
+    SimulatedMachine machine;
+    machine.send("nobody listens");
+    QVERIFY(machine.sentBlocks().isEmpty());
+    QVERIFY(!machine.isLinked());
+    QVERIFY(machine.isPluggedIn());
+    machine.unplug();
+    QVERIFY(!machine.isPluggedIn());
+    QVERIFY(Jxen::JxLoopbackBus::instance().find(machine.record()) == nullptr);
+    machine.plugIn();
+    QCOMPARE(Jxen::JxLoopbackBus::instance().find(machine.record()), &machine.peer());
+}
+
+DORVIK_TEST_CORE_MAIN(TestSimulatedMachine)
+#include "tst_appbase_device_simmachine.moc"
