@@ -11,10 +11,13 @@
 //   also raises sig_reportMachineError().
 // - The queries of the base (getSNNumber, getFirmwareVersion, getBleVersion)
 //   send nothing and return false: each family's adapter supplies its own.
-// - reportCutLog() writes the cut-report fields gathered with
-//   CutReportContext::set to the log as one JSON line.
+// - reportCutLog() takes the cut-report fields gathered with
+//   CutReportContext::set, writes them to the log as one JSON line and hands
+//   them to sig_cutReport() for whoever forwards reports. The fields stay
+//   stored (the job's owner clears them).
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -47,6 +50,7 @@ signals:
     void sig_transportBlueVer(const QString& version);
     void sig_transportMachineError();
     void sig_reportMachineError();
+    void sig_cutReport(const QJsonObject& report);
 
 protected:
     QPointer<JxDeviceManagerBase> m_transport;

@@ -1,5 +1,7 @@
 #include "JxDeviceManagerBase.h"
 
+#include "JxMachineKinds.h"
+
 #include <QDebug>
 #include <QPointer>
 #include <QTimer>
@@ -38,6 +40,7 @@ JxDeviceManagerBase::JxDeviceManagerBase(QObject* parent) : QObject(parent)
 {
     qRegisterMetaType<Jxen::_Jx_DEVICE_DATA>();
     qRegisterMetaType<Jxen::_Jx_DEVICE_DATA>("Jxen::Jx_DEVICE_DATA");
+    qRegisterMetaType<DEVICETYPE>("DEVICETYPE");
 }
 
 JxDeviceManagerBase::~JxDeviceManagerBase()
@@ -55,6 +58,79 @@ void JxDeviceManagerBase::initDeviceManager()
 {
     ensureBackends();
     qInfo() << "device manager ready, backends:" << int(m_backends.size());
+    if (!m_plugTimer) {
+        m_plugTimer = new QTimer(this);
+        connect(m_plugTimer, &QTimer::timeout, this, &JxDeviceManagerBase::checkPlugged);
+    }
+    m_plugPrimed = false;
+    checkPlugged();  // what is plugged in already is no plug event
+    if (m_plugIntervalMs > 0)
+        m_plugTimer->start(m_plugIntervalMs);
+}
+
+void JxDeviceManagerBase::setPlugMonitorInterval(int ms)
+{
+    m_plugIntervalMs = qMax(0, ms);
+    if (!m_plugTimer)
+        return;
+    if (m_plugIntervalMs > 0)
+        m_plugTimer->start(m_plugIntervalMs);
+    else
+        m_plugTimer->stop();
+}
+
+int JxDeviceManagerBase::plugMonitorInterval() const
+{
+    return m_plugIntervalMs;
+}
+
+void JxDeviceManagerBase::checkPlugged()
+{
+    QHash<QString, _Jx_DEVICE_DATA> present;
+    const BackendList backends = m_backends;
+    for (const auto& backend : backends) {
+        if (!backend)
+            continue;
+        for (const _Jx_DEVICE_DATA& device : backend->search({}, QString())) {
+            if (!device.isUsb && !device.isHid)
+                continue;
+            const QString key = QStringLiteral("%1|%2|%3:%4")
+                                    .arg(linkKindOfRecord(device))
+                                    .arg(device.address)
+                                    .arg(device.vid)
+                                    .arg(device.pid);
+            present.insert(key, device);
+        }
+    }
+    const QHash<QString, _Jx_DEVICE_DATA> before = m_wiredPresent;
+    const bool primed = m_plugPrimed;
+    m_wiredPresent = present;
+    m_plugPrimed = true;
+    if (!primed)
+        return;
+    QPointer<JxDeviceManagerBase> self(this);
+    for (auto it = present.cbegin(); it != present.cend(); ++it) {
+        if (!self)
+            return;
+        if (before.contains(it.key()))
+            continue;
+        const _Jx_DEVICE_DATA& device = it.value();
+        qInfo() << "machine plugged in:" << device.name << device.address;
+        if (device.isUsb) {
+            const auto kind = machineKindOf(device.vid, device.pid, false);
+            if (kind && mayAskForSwitch())
+                emit sig_changeToUSB(*kind);
+        } else {
+            slot_comHIDDevicePlug(device.address);
+        }
+    }
+}
+
+bool JxDeviceManagerBase::mayAskForSwitch() const
+{
+    if (m_cuttingData || m_state == State::Connecting)
+        return false;
+    return m_state == State::Idle || m_connectType == LinkBluetooth;
 }
 
 bool JxDeviceManagerBase::hasClientExistNotRun() const
@@ -148,6 +224,14 @@ std::shared_ptr<JxDeviceBackend> JxDeviceManagerBase::backendFor(const _Jx_DEVIC
 void JxDeviceManagerBase::slot_comHIDDevicePlug(const QString& devicePath)
 {
     qInfo() << "HID device plugged:" << devicePath;
+    for (const _Jx_DEVICE_DATA& device : qAsConst(m_wiredPresent)) {
+        if (!device.isHid || device.address != devicePath)
+            continue;
+        const auto kind = machineKindOf(device.vid, device.pid, true);
+        if (kind && mayAskForSwitch())
+            emit sig_changeToHID(*kind);
+        return;
+    }
 }
 
 void JxDeviceManagerBase::startSearchDeviceList(const QList<Jxen::_Jx_DEVICE_DATA>& knownModels,

@@ -41,6 +41,13 @@
 //   e.g. "HID"), getConnectTime() (milliseconds the last attempt took).
 // - The upgrade flag (default true): an offered firmware upgrade may be put
 //   off by the user; false makes every offer mandatory to show.
+// - Plugging in: after initDeviceManager() the wired backends are looked at
+//   every plugMonitorInterval() ms (2000 by default, 0 = never). A HID machine
+//   that appears is handed to slot_comHIDDevicePlug(its device path); the
+//   base's slot then asks for a switch to it with sig_changeToHID(kind). A
+//   plain USB machine that appears gives sig_changeToUSB(kind). A switch is
+//   asked for only while nothing is connected or the connection is Bluetooth,
+//   no connection attempt runs and no cut data is under way.
 // - hasClientExistNotRun() is true: there is no separate transport client
 //   process to wait for on this platform, so searches may start at once.
 // - Backends: initDeviceManager() (or the first search or connect) installs
@@ -49,6 +56,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -56,8 +64,11 @@
 #include <memory>
 #include <vector>
 
+#include "AppConstants.h"
 #include "JxDeviceLink.h"
 #include "JxDeviceRecord.h"
+
+class QTimer;
 
 namespace Jxen {
 
@@ -82,6 +93,9 @@ public:
     QString getConnectMethod() const;
     bool getUpgradeFlag() const;
     void setUpgradeFlag(bool skippable);
+
+    void setPlugMonitorInterval(int ms);
+    int plugMonitorInterval() const;
 
     // The record of the open connection (default record when none).
     _Jx_DEVICE_DATA connectedDevice() const;
@@ -121,9 +135,14 @@ signals:
     void sig_bluetoothSearchFinished();
     void sig_bluetoothSearchErrorOccurred(const QString& error);
     void sig_changeToNewDevice(const QString& oldName, const QString& newName);
+    void sig_changeToUSB(DEVICETYPE type);
+    void sig_changeToHID(DEVICETYPE type);
 
 private:
     enum class State { Idle, Connecting, Connected };
+
+    void checkPlugged();
+    bool mayAskForSwitch() const;
 
     void ensureBackends();
     std::shared_ptr<JxDeviceBackend> backendFor(const _Jx_DEVICE_DATA& device) const;
@@ -154,6 +173,10 @@ private:
     bool m_upgradeFlag = true;
     bool m_cuttingData = false;
     quint64 m_searchGeneration = 0;
+    QTimer* m_plugTimer = nullptr;
+    int m_plugIntervalMs = 2000;
+    bool m_plugPrimed = false;
+    QHash<QString, _Jx_DEVICE_DATA> m_wiredPresent;
 };
 
 }  // namespace Jxen

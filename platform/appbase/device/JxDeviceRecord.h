@@ -1,24 +1,24 @@
 #pragma once
-// The machine record the device transport works with.
-//
-// TEMPORARY MINIMAL STAND-IN, to be replaced by the owning component: the
-// record belongs to the global-state part of this library (Common). Until it
-// is there this header holds a record with exactly its fields; once it lands,
-// this header only includes the owner's header.
+// The machine record the device transport works with: Jxen::_Jx_DEVICE_DATA
+// of the global-state part of this library (JxDeviceData.h).
 
+#if __has_include("JxDeviceData.h")
+#include "JxDeviceData.h"
+#else
+// TEMPORARY MINIMAL STAND-IN, to be replaced by the owning component (the
+// record of the global-state part, JxDeviceData.h); used only while that
+// header is absent.
 #include <QList>
 #include <QMetaType>
 #include <QString>
 
-#include <cstdint>
-
 namespace Jxen {
 
 struct _Jx_DEVICE_DATA {
-    int id = -1;
+    qint32 id = -1;
     QString snPrefix;
     QString type = QStringLiteral("M760");
-    int serieId = 0;
+    qint32 serieId = 0;
     QString series = QStringLiteral("Velta Lumo");
     QString maker;
     QString imgFileUrl;
@@ -26,10 +26,10 @@ struct _Jx_DEVICE_DATA {
     bool isUsb = false;
     bool isHid = false;
     QString snNumber;
-    std::uint16_t pid = 0;
-    std::uint16_t vid = 0;
+    quint16 pid = 0;
+    quint16 vid = 0;
     QString name;
-    std::int16_t rssi = 0;
+    qint16 rssi = 0;
     QString address;
     QString firmwareVer;
     QString bleVer;
@@ -39,3 +39,4 @@ struct _Jx_DEVICE_DATA {
 }  // namespace Jxen
 
 Q_DECLARE_METATYPE(Jxen::_Jx_DEVICE_DATA)
+#endif
