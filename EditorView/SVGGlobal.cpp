@@ -1,0 +1,457 @@
+// Vocabulary tables, numbers and text helpers of the SVG model.
+
+#include "SVGGlobal.h"
+
+#include "SVGTextFormat.h"
+
+#include <QDateTime>
+#include <QByteArray>
+#include <QReadLocker>
+#include <QWriteLocker>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+CSVGGlobal global;
+
+namespace {
+
+const wchar_t* const kTagNames[CSVGGlobal::kTagCount] = {
+    L"element_node", L"attribute_node", L"text_node", L"[CDATA[", L"entity_reference_node", L"entity_node",
+    L"processing_instruction_node", L"comment_node", L"document_node", L"DOCTYPE", L"document_fragment_node",
+    L"notation_node", L"a", L"altglyph", L"altglyphdef", L"altglyphitem", L"animate", L"animatecolor",
+    L"animatemotion", L"animatetransform", L"circle", L"clipPath", L"color-profile", L"cursor",
+    L"definition-src", L"defs", L"desc", L"ellipse", L"feblend", L"fecolormatrix", L"fecomponenttransfer",
+    L"fecomposite", L"feconvolvematrix", L"fediffuselighting", L"fedisplacementmap", L"fedistantlight",
+    L"feflood", L"fefunca", L"fefuncb", L"fefuncg", L"fefuncr", L"fegaussianblur", L"feimage", L"femerge",
+    L"femergenode", L"femorphology", L"feoffset", L"fepointlight", L"fespecularlighting", L"fespotlight",
+    L"fetile", L"feturbulence", L"filter", L"font", L"font-face", L"font-face-format", L"font-face-name",
+    L"font-face-src", L"font-face-uri", L"foreignobject", L"g", L"glyph", L"glyphref", L"hkern", L"image",
+    L"line", L"linearGradient", L"marker", L"mask", L"metadata", L"missing-glyph", L"mpath", L"path",
+    L"pattern", L"polygon", L"polyline", L"radialGradient", L"rect", L"script", L"set", L"stop", L"style",
+    L"svg", L"switch", L"symbol", L"text", L"textpath", L"title", L"tref", L"tspan", L"use", L"view", L"vkern",
+    L"a:audio", L"textcontent", L"gtemp", L"vqlayout", L"merge", L"distort",
+};
+
+const wchar_t* const kAttrNames[CSVGGlobal::kFixedAttrCount] = {
+    L"fill", L"fill-opacity", L"fill-rule", L"font-family", L"font-id", L"units-per-em", L"cap-height",
+    L"x-height", L"accent", L"descent", L"font-size", L"font-size-adjust", L"font-stretch", L"font-style",
+    L"font-variant", L"font-weight", L"text-decoration", L"text-anchor", L"letter-spacing", L"leading",
+    L"opacity", L"stop-color", L"stop-opacity", L"style", L"stroke", L"stroke-dasharray", L"stroke-dashoffset",
+    L"stroke-linecap", L"stroke-linejoin", L"stroke-miterlimit", L"stroke-opacity", L"stroke-width",
+    L"visibility", L"display", L"writing-mode", L"class", L"filter", L"clip-path", L"x", L"y", L"dx", L"dy",
+    L"width", L"height", L"rx", L"ry", L"x1", L"x2", L"y1", L"y2", L"cx", L"cy", L"r", L"points", L"d",
+    L"horiz-adv-x", L"unicode", L"glyph-name", L"u1", L"g1", L"u2", L"g2", L"k", L"xmlns", L"xmlns:a",
+    L"xmlns:xlink", L"fx", L"fy", L"offset", L"gradientUnits", L"xlink:href", L"href", L"id", L"layer-id",
+    L"refX", L"refY", L"markerWidth", L"markerHeight", L"markerUnits", L"orient", L"patternContentUnits",
+    L"transform", L"translate-transform", L"scale-transform", L"rotate-transform", L"gradientTransform",
+    L"patternTransform", L"onload", L"viewBox", L"vqvisibility", L"name", L"child-checked", L"angle", L"rect-x",
+    L"rect-y", L"rect-width", L"rect-height", L"color-name", L"font-name", L"json-font-id", L"pen-group-id",
+    L"pen-color-id", L"ft-style", L"srcImage", L"distortType", L"distortValue", L"text-curvature",
+    L"text-curvature-circle", L"ai-make", L"ai-style-id", L"offset-preview",
+};
+
+// Presentation attributes: read from an element's style map when it has one.
+const wchar_t* const kStyleAttrNames[] = {
+    L"fill", L"fill-opacity", L"fill-rule", L"font-family", L"font-id", L"units-per-em", L"cap-height",
+    L"x-height", L"accent", L"descent", L"font-size", L"font-size-adjust", L"font-stretch", L"font-style",
+    L"font-variant", L"font-weight", L"text-decoration", L"text-anchor", L"letter-spacing", L"leading",
+    L"opacity", L"stop-color", L"stop-opacity", L"style", L"stroke", L"stroke-dasharray", L"stroke-dashoffset",
+    L"stroke-linecap", L"stroke-linejoin", L"stroke-miterlimit", L"stroke-opacity", L"stroke-width",
+    L"visibility", L"display", L"class", L"clip-path", L"k", L"vqvisibility",
+};
+
+// Attributes whose change re-derives the distortion of the element.
+const wchar_t* const kCustomAttrNames[] = {
+    L"font-family", L"font-id", L"font-size", L"font-style", L"text-anchor", L"letter-spacing", L"leading",
+    L"visibility", L"display", L"vqvisibility", L"distortType", L"distortValue", L"text-curvature",
+};
+
+// Only flags 0 to 254 are consulted.
+bool flagSet(const int* flags, int index)
+{
+    return static_cast<unsigned int>(index) < 255u && flags[index] == 1;
+}
+
+int truncatedInt(double t)
+{
+    return static_cast<int>(t);
+}
+
+bool fitsInt(double t)
+{
+    return t >= static_cast<double>(INT_MIN) && t <= static_cast<double>(INT_MAX);
+}
+
+// "%d" of the truncated value when the value is within 0.0001 of it, else the
+// given format. Integral values beyond the int range are written without
+// decimals.
+std::wstring formatFloat(float value, const wchar_t* format)
+{
+    const double t = std::trunc(static_cast<double>(value));
+    if (std::isfinite(t) && static_cast<double>(std::fabs(value - static_cast<float>(t))) <= 0.0001) {
+        if (fitsInt(t))
+            return svgFormat(L"%d", truncatedInt(t));
+        return svgFormat(L"%.0f", t);
+    }
+    return svgFormat(format, static_cast<double>(value));
+}
+
+}  // namespace
+
+CSVGGlobal::CSVGGlobal()
+{
+    InitColor();
+    InitTagNameMap();
+    InitAttrNameMap();
+    std::memset(whiteSpaceTable, 0, sizeof(whiteSpaceTable));
+    whiteSpaceTable[9] = whiteSpaceTable[10] = whiteSpaceTable[13] = whiteSpaceTable[32] = 1;
+    textScaleFactor = 1.0f;
+}
+
+CSVGGlobal::~CSVGGlobal() = default;
+
+void CSVGGlobal::InitTagNameMap()
+{
+    m_tagNames.clear();
+    for (const wchar_t* name : kTagNames)
+        m_tagNames.emplace_back(name);
+    for (int i = 0; i < static_cast<int>(m_tagNames.size()); ++i)
+        m_tagHash.AddHash(m_tagNames[static_cast<size_t>(i)], i);
+}
+
+void CSVGGlobal::InitAttrNameMap()
+{
+    m_attrNames.clear();
+    for (const wchar_t* name : kAttrNames)
+        m_attrNames.emplace_back(name);
+    for (int i = 0; i < static_cast<int>(m_attrNames.size()); ++i)
+        m_attrHash.AddHash(m_attrNames[static_cast<size_t>(i)], i);
+    InitStyleAttr();
+    InitCustomAttr();
+}
+
+void CSVGGlobal::InitStyleAttr()
+{
+    std::memset(m_styleAttr, 0, sizeof(m_styleAttr));
+    for (const wchar_t* name : kStyleAttrNames) {
+        const int index = m_attrHash.FindIndex(name);
+        if (index >= 0 && index < 256)
+            m_styleAttr[index] = 1;
+    }
+}
+
+void CSVGGlobal::InitCustomAttr()
+{
+    std::memset(m_customAttr, 0, sizeof(m_customAttr));
+    for (const wchar_t* name : kCustomAttrNames) {
+        const int index = m_attrHash.FindIndex(name);
+        if (index >= 0 && index < 256)
+            m_customAttr[index] = 1;
+    }
+}
+
+// ---- Vocabulary -----------------------------------------------------------
+
+unsigned short CSVGGlobal::getIndexByTagName(const std::wstring& name) const
+{
+    const int index = m_tagHash.FindIndex(name);
+    return index < 0 ? kUnknownTag : static_cast<unsigned short>(index);
+}
+
+std::wstring CSVGGlobal::getTagNameByIndex(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_tagNames.size()))
+        return std::wstring();
+    return m_tagNames[static_cast<size_t>(index)];
+}
+
+int CSVGGlobal::getIndexByAttrName(const std::wstring& name)
+{
+    {
+        QReadLocker reader(&m_attrLock);
+        const int index = m_attrHash.FindIndex(name);
+        if (index >= 0)
+            return index;
+    }
+    QWriteLocker writer(&m_attrLock);
+    // Another thread may have added the name between the two locks.
+    int index = m_attrHash.FindIndex(name);
+    if (index >= 0)
+        return index;
+    index = m_attrHash.GetNextIndex();
+    m_attrHash.AddHash(name, index);
+    m_attrNames.push_back(name);
+    return index;
+}
+
+std::wstring CSVGGlobal::getAttrNameByIndex(int index) const
+{
+    QReadLocker reader(&m_attrLock);
+    if (index < 0 || index >= static_cast<int>(m_attrNames.size()))
+        return std::wstring();
+    return m_attrNames[static_cast<size_t>(index)];
+}
+
+int CSVGGlobal::getAttrCount() const
+{
+    QReadLocker reader(&m_attrLock);
+    return static_cast<int>(m_attrNames.size());
+}
+
+bool CSVGGlobal::IsStyleAttr(int index) const
+{
+    return flagSet(m_styleAttr, index);
+}
+
+bool CSVGGlobal::IsCustomAttr(const std::wstring& name)
+{
+    return flagSet(m_customAttr, getIndexByAttrName(name));
+}
+
+// ---- Numbers ----------------------------------------------------------------
+
+float CSVGGlobal::atof_3(const std::wstring& text) const
+{
+    const size_t n = text.size();
+    size_t i = 0;
+    while (i < n && ISSpace(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < n && text[i] == L'-') {
+        negative = true;
+        ++i;
+    }
+
+    // Digits accumulate in 64 bits and saturate at the top of the range.
+    int64_t number = 0;
+    auto addDigit = [&number](wchar_t c) {
+        const int digit = c - L'0';
+        if (number > (INT64_MAX - digit) / 10)
+            number = INT64_MAX;
+        else
+            number = number * 10 + digit;
+    };
+    while (i < n && ISDigit(text[i]))
+        addDigit(text[i++]);
+    int64_t divisor = 1;
+    if (i < n && text[i] == L'.') {
+        ++i;
+        for (int k = 0; k < 3 && i < n && ISDigit(text[i]); ++k) {
+            addDigit(text[i++]);
+            divisor *= 10;
+        }
+    }
+    float value = static_cast<float>(number) / static_cast<float>(divisor);
+    if (negative)
+        value = -value;
+
+    // Unit scan: skip to the first unit or exponent letter.
+    for (; i < n; ++i) {
+        const wchar_t c = text[i];
+        const wchar_t next = i + 1 < n ? text[i + 1] : L'\0';
+        switch (c) {
+        case L'%':
+            return value / 100;
+        case L'c':
+            return next == L'm' ? value * 28 : value;
+        case L'i':
+            return next == L'n' ? value * 96 : value;
+        case L'p':
+            return next == L't' ? value * textScaleFactor : value;
+        case L'P':
+        case L'm':
+            return value;
+        case L'e':
+            if (next == L'm')
+                return value * 16;
+            break;
+        case L'E':
+            if (next == L'm')
+                return value;
+            break;
+        default:
+            continue;
+        }
+        // Exponent: the rest after the letter as a plain base-10 integer.
+        bool ok = false;
+        const int exponent = QString::fromStdWString(text.substr(i + 1)).toInt(&ok, 10);
+        if (!ok || exponent == 0 || value == 0.0f)
+            return value;
+        return static_cast<float>(static_cast<double>(value) * std::pow(10.0, exponent));
+    }
+    return value;
+}
+
+int CSVGGlobal::strtoi(const std::wstring& text) const
+{
+    if (text.empty())
+        return 0;
+    const float value = atof_3(text);
+    if (std::isnan(value))
+        return 0;
+    const double t = std::trunc(static_cast<double>(value));
+    if (t <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    if (t >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    return static_cast<int>(t);
+}
+
+std::wstring CSVGGlobal::ftostring(float value) const
+{
+    return formatFloat(value, L"%.2f");
+}
+
+std::wstring CSVGGlobal::ftostring4(float value) const
+{
+    return formatFloat(value, L"%.4f");
+}
+
+std::wstring CSVGGlobal::itostring(int value) const
+{
+    return svgFormat(L"%d", value);
+}
+
+// ---- Text ---------------------------------------------------------------------
+
+std::vector<std::wstring> CSVGGlobal::tokenize(const std::wstring& text, const std::wstring& delimiters) const
+{
+    std::vector<std::wstring> tokens;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const size_t start = text.find_first_not_of(delimiters, pos);
+        if (start == std::wstring::npos)
+            break;
+        size_t end = text.find_first_of(delimiters, start);
+        if (end == std::wstring::npos)
+            end = text.size();
+        tokens.push_back(text.substr(start, end - start));
+        pos = end;
+    }
+    return tokens;
+}
+
+std::wstring CSVGGlobal::g_replace_all_distinct(const std::wstring& text, const std::wstring& from,
+                                                const std::wstring& to) const
+{
+    if (from.empty())
+        return text;
+    std::wstring result = text;
+    size_t pos = 0;
+    while ((pos = result.find(from, pos)) != std::wstring::npos) {
+        result.replace(pos, from.size(), to);
+        pos += to.size();
+    }
+    return result;
+}
+
+std::wstring CSVGGlobal::UrlStringGetId(const std::wstring& text) const
+{
+    std::wstring id = text;
+    const size_t hash = id.find(L'#');
+    if (hash != std::wstring::npos)
+        id = id.substr(hash + 1);
+    const size_t close = id.find(L')');
+    if (close != std::wstring::npos)
+        id = id.substr(0, close);
+    return id;
+}
+
+std::wstring CSVGGlobal::MakeId()
+{
+    const int counter = ++m_idCounter;
+    return QDateTime::currentDateTime().toString(QStringLiteral("MMddhhmmss")).toStdWString()
+           + ftostring(static_cast<float>(counter));
+}
+
+std::wstring CSVGGlobal::MakeRandStr()
+{
+    const int counter = ++m_idCounter;
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss_")).toStdWString()
+           + ftostring(static_cast<float>(counter));
+}
+
+std::wstring CSVGGlobal::AddAttrTextValue(const std::wstring& name, float number, const std::wstring& text) const
+{
+    return text + L" " + name + L"=\"" + ftostring(number) + L"\"";
+}
+
+std::wstring CSVGGlobal::AddAttrTextValue(const std::wstring& name, const std::wstring& value,
+                                          const std::wstring& text) const
+{
+    if (name.empty() || value.empty())
+        return text;
+    return text + L" " + name + L"=\"" + value + L"\"";
+}
+
+int CSVGGlobal::base64_decode(const char* input, int inputLength, unsigned char* output, int outputLength) const
+{
+    if (!input || !output || inputLength <= 0 || outputLength <= 0)
+        return 0;
+    auto decode = [](unsigned char c) -> int {
+        if (c >= 'A' && c <= 'Z')
+            return c - 'A';
+        if (c >= 'a' && c <= 'z')
+            return c - 'a' + 26;
+        if (c >= '0' && c <= '9')
+            return c - '0' + 52;
+        if (c == '+')
+            return 62;
+        if (c == '/')
+            return 63;
+        return -1;
+    };
+    int written = 0;
+    unsigned int group = 0;
+    int counted = 0;
+    int padding = 0;
+    for (int i = 0; i < inputLength; ++i) {
+        const unsigned char c = static_cast<unsigned char>(input[i]);
+        if (c == '\n' || c == '\r' || c == ' ')
+            continue;
+        int value;
+        if (c == '=') {
+            value = 0;
+            ++padding;
+        } else {
+            value = decode(c);
+            if (value < 0)
+                return 0;
+        }
+        group = (group << 6) | static_cast<unsigned int>(value);
+        if (++counted == 4) {
+            const int bytes = 3 - std::min(padding, 2);
+            if (written + bytes > outputLength)
+                return 0;
+            output[written++] = static_cast<unsigned char>((group >> 16) & 0xFF);
+            if (bytes > 1)
+                output[written++] = static_cast<unsigned char>((group >> 8) & 0xFF);
+            if (bytes > 2)
+                output[written++] = static_cast<unsigned char>(group & 0xFF);
+            group = 0;
+            counted = 0;
+            padding = 0;
+        }
+    }
+    return written;
+}
+
+QString CSVGGlobal::GetCorrectUnicode(const QByteArray& bytes) const
+{
+    if (bytes.isNull())
+        return QString();
+    const int zero = bytes.indexOf('\0');
+    return QString::fromUtf8(zero < 0 ? bytes : bytes.left(zero));
+}
+
+QMap<int, QString> CSVGGlobal::stdmapToQMap(const std::map<int, std::wstring>& map) const
+{
+    QMap<int, QString> result;
+    for (const auto& entry : map)
+        result.insert(entry.first, QString::fromStdWString(entry.second));
+    return result;
+}

@@ -1,0 +1,698 @@
+// Path data reading and path text writing of the SVG model.
+
+#include "SVGGlobal.h"
+
+#include "SVGTextFormat.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+constexpr double kHalfPi = 1.5707963267948966;
+
+bool isLetter(wchar_t c)
+{
+    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z');
+}
+
+// Everything but digits, letters, "+", "-" and "." separates numbers.
+bool isSeparator(wchar_t c)
+{
+    return !(CSVGGlobal::ISDigit(c) || isLetter(c) || c == L'+' || c == L'-' || c == L'.');
+}
+
+// Reads the number token starting at `i` (a digit, ".", "+" or "-"): digits,
+// at most one ".", "e"/"E" and a "-" right after "e"/"E".
+size_t numberTokenEnd(const std::wstring& text, size_t i)
+{
+    const size_t start = i;
+    const size_t n = text.size();
+    bool dot = false;
+    while (i < n) {
+        const wchar_t c = text[i];
+        if (CSVGGlobal::ISDigit(c) || c == L'e' || c == L'E') {
+            ++i;
+        } else if (c == L'.') {
+            if (dot)
+                break;
+            dot = true;
+            ++i;
+        } else if (c == L'-' || c == L'+') {
+            const bool leading = i == start;
+            const bool afterExponent = c == L'-' && i > start && (text[i - 1] == L'e' || text[i - 1] == L'E');
+            if (!leading && !afterExponent)
+                break;
+            ++i;
+        } else {
+            break;
+        }
+    }
+    return i;
+}
+
+CSVGPointF operator+(const CSVGPointF& a, const CSVGPointF& b)
+{
+    return CSVGPointF(a.x + b.x, a.y + b.y);
+}
+
+CSVGPointF reflect(const CSVGPointF& end, const CSVGPointF& control)
+{
+    return CSVGPointF(2 * end.x - control.x, 2 * end.y - control.y);
+}
+
+QPointF qp(const CSVGPointF& p)
+{
+    return QPointF(static_cast<double>(p.x), static_cast<double>(p.y));
+}
+
+double w(float v)
+{
+    return static_cast<double>(v);
+}
+
+// Text of a segment for the path writers. A kind that has no text for its
+// parse type (a smooth quadratic always, an arc of parse type 1, a move or
+// line of an unknown parse type) is written in its plain SVG form instead, so
+// no segment of the outline is lost or doubled.
+std::wstring segmentText(CSVGPathSeg* seg)
+{
+    std::wstring text = seg->EncodeText();
+    if (!text.empty())
+        return text;
+    const bool comma = seg->getParseType() == 1;
+    switch (seg->getType()) {
+    case CSVGPathSeg::PATHSEG_MOVETO: {
+        auto* s = static_cast<CSVGPathSegMoveto*>(seg);
+        return svgFormat(L"M%.2f %.2f", w(s->x), w(s->y));
+    }
+    case CSVGPathSeg::PATHSEG_LINETO: {
+        auto* s = static_cast<CSVGPathSegLineto*>(seg);
+        return svgFormat(L"L%.2f %.2f", w(s->x), w(s->y));
+    }
+    case CSVGPathSeg::PATHSEG_CURVETO_QUADRATIC: {
+        auto* s = static_cast<CSVGPathSegCurvetoQuadratic*>(seg);
+        return svgFormat(L"Q%.2f %.2f %.2f %.2f", w(s->ctrl1X), w(s->ctrl1Y), w(s->x), w(s->y));
+    }
+    case CSVGPathSeg::PATHSEG_CURVETO_CUBIC_SMOOTH: {
+        auto* s = static_cast<CSVGPathSegCurvetoCubicSmooth*>(seg);
+        return svgFormat(L"S%.2f %.2f %.2f %.2f", w(s->ctrl2X), w(s->ctrl2Y), w(s->x), w(s->y));
+    }
+    case CSVGPathSeg::PATHSEG_CURVETO_QUADRATIC_SMOOTH: {
+        auto* s = static_cast<CSVGPathSegCurvetoQuadraticSmooth*>(seg);
+        return svgFormat(comma ? L"T%.2f,%.2f" : L"T%.2f %.2f", w(s->x), w(s->y));
+    }
+    case CSVGPathSeg::PATHSEG_ARC: {
+        auto* s = static_cast<CSVGPathSegArc*>(seg);
+        return svgFormat(L"A%.2f %.2f %.2f %d %d %.2f %.2f", w(s->r1), w(s->r2), w(s->angle), int(s->largeArcFlag),
+                         int(s->sweepFlag), w(s->x), w(s->y));
+    }
+    default:
+        return text;
+    }
+}
+
+// Which painter-path elements of a curve fill a cubic segment's end point,
+// first and second control (offsets from the curve-to element).
+struct CubicMapping {
+    int end;
+    int ctrl1;
+    int ctrl2;
+};
+
+// Moves, lines and cubics of a painter path as segments of one parse type.
+CSVGPathSegList segmentsOfPath(const QPainterPath& path, CubicMapping mapping, int parseType)
+{
+    CSVGPathSegList segments;
+    const int count = path.elementCount();
+    int i = 0;
+    while (i < count) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.type == QPainterPath::MoveToElement || e.type == QPainterPath::LineToElement) {
+            CSVGPathSeg* seg;
+            if (e.type == QPainterPath::MoveToElement)
+                seg = new CSVGPathSegMoveto(static_cast<float>(e.x), static_cast<float>(e.y));
+            else
+                seg = new CSVGPathSegLineto(static_cast<float>(e.x), static_cast<float>(e.y));
+            seg->setParseType(parseType);
+            segments.push_back(seg);
+            ++i;
+        } else if (e.type == QPainterPath::CurveToElement && i + 2 < count) {
+            auto at = [&path, i](int offset) { return path.elementAt(i + offset); };
+            auto* cubic = new CSVGPathSegCurvetoCubic;
+            cubic->x = static_cast<float>(at(mapping.end).x);
+            cubic->y = static_cast<float>(at(mapping.end).y);
+            cubic->ctrl1X = static_cast<float>(at(mapping.ctrl1).x);
+            cubic->ctrl1Y = static_cast<float>(at(mapping.ctrl1).y);
+            cubic->ctrl2X = static_cast<float>(at(mapping.ctrl2).x);
+            cubic->ctrl2Y = static_cast<float>(at(mapping.ctrl2).y);
+            cubic->setParseType(parseType);
+            segments.push_back(cubic);
+            i += 3;
+        } else {
+            ++i;
+        }
+    }
+    return segments;
+}
+
+std::wstring joinAndDelete(const CSVGGlobal& g, CSVGPathSegList& segments)
+{
+    const std::wstring text = g.pathToString(segments);
+    deletePathSegList(segments);
+    return text;
+}
+
+std::wstring removeEntities(const std::wstring& text)
+{
+    QString q = QString::fromStdWString(text);
+    q.remove(QStringLiteral("&#xD;"));
+    q.remove(QStringLiteral("&#xA;"));
+    q.remove(QStringLiteral("&#x9;"));
+    q.remove(QStringLiteral("&#20;"));
+    return q.toStdWString();
+}
+
+}  // namespace
+
+// ---- Reading ------------------------------------------------------------------
+
+CSVGPathSegList CSVGGlobal::readPathData(const wchar_t* text, bool standardCubicOrder) const
+{
+    CSVGPathSegList segments;
+    if (!text)
+        return segments;
+    const std::wstring buf(text);
+    const size_t n = buf.size();
+    CSVGPointF P;
+    CSVGPointF P0;
+    std::vector<float> nums;
+    nums.reserve(56);
+    size_t i = 0;
+
+    while (true) {
+        while (i < n && !isLetter(buf[i]))
+            ++i;
+        if (i >= n)
+            break;
+        const wchar_t command = buf[i++];
+
+        nums.clear();
+        if (i < n && !isLetter(buf[i])) {
+            while (true) {
+                while (i < n && isSeparator(buf[i]))
+                    ++i;
+                if (i >= n || isLetter(buf[i])) {
+                    nums.push_back(0.0f);  // a number was expected: empty token
+                } else {
+                    const size_t end = numberTokenEnd(buf, i);
+                    nums.push_back(atof_3(buf.substr(i, end - i)));
+                    i = end;
+                }
+                while (i < n && isSeparator(buf[i]))
+                    ++i;
+                if (i >= n || isLetter(buf[i]))
+                    break;
+            }
+        }
+
+        const bool relative = command >= L'a' && command <= L'z';
+        const wchar_t upper = relative ? static_cast<wchar_t>(command - L'a' + L'A') : command;
+        auto num = [&nums](size_t k) { return k < nums.size() ? nums[k] : 0.0f; };
+        auto groups = [&nums](size_t size) { return (nums.size() + size - 1) / size; };
+        auto point = [&](size_t k, const CSVGPointF& base) {
+            const CSVGPointF p(num(k), num(k + 1));
+            return relative ? p + base : p;
+        };
+
+        switch (upper) {
+        case L'M': {
+            if (nums.empty()) {
+                const CSVGPointF target = relative ? P : CSVGPointF();
+                segments.push_back(new CSVGPathSegMoveto(target.x, target.y));
+                P = P0 = target;
+                break;
+            }
+            for (size_t g = 0; g < groups(2); ++g) {
+                const CSVGPointF p = point(2 * g, P);
+                if (g == 0) {
+                    segments.push_back(new CSVGPathSegMoveto(p.x, p.y));
+                    P0 = p;
+                } else {
+                    segments.push_back(new CSVGPathSegLineto(p.x, p.y));
+                }
+                P = p;
+            }
+            break;
+        }
+        case L'L':
+            for (size_t g = 0; g < groups(2); ++g) {
+                P = point(2 * g, P);
+                segments.push_back(new CSVGPathSegLineto(P.x, P.y));
+            }
+            break;
+        case L'H':
+            for (size_t g = 0; g < nums.size(); ++g) {
+                P.x = relative ? P.x + nums[g] : nums[g];
+                segments.push_back(new CSVGPathSegLineto(P.x, P.y));
+            }
+            break;
+        case L'V':
+            for (size_t g = 0; g < nums.size(); ++g) {
+                P.y = relative ? P.y + nums[g] : nums[g];
+                segments.push_back(new CSVGPathSegLineto(P.x, P.y));
+            }
+            break;
+        case L'C':
+            for (size_t g = 0; g < groups(6); ++g) {
+                const CSVGPointF p1 = point(6 * g, P);
+                const CSVGPointF p2 = point(6 * g + 2, P);
+                const CSVGPointF p3 = point(6 * g + 4, P);
+                auto* cubic = new CSVGPathSegCurvetoCubic;
+                const CSVGPointF& end = standardCubicOrder ? p3 : p1;
+                const CSVGPointF& c1 = standardCubicOrder ? p1 : p2;
+                const CSVGPointF& c2 = standardCubicOrder ? p2 : p3;
+                cubic->x = end.x;
+                cubic->y = end.y;
+                cubic->ctrl1X = c1.x;
+                cubic->ctrl1Y = c1.y;
+                cubic->ctrl2X = c2.x;
+                cubic->ctrl2Y = c2.y;
+                segments.push_back(cubic);
+                P = end;
+            }
+            break;
+        case L'Q':
+            for (size_t g = 0; g < groups(4); ++g) {
+                const CSVGPointF control = point(4 * g, P);
+                const CSVGPointF end = point(4 * g + 2, P);
+                auto* quad = new CSVGPathSegCurvetoQuadratic;
+                quad->x = end.x;
+                quad->y = end.y;
+                quad->ctrl1X = control.x;
+                quad->ctrl1Y = control.y;
+                segments.push_back(quad);
+                P = end;
+            }
+            break;
+        case L'S':
+            for (size_t g = 0; g < groups(4); ++g) {
+                const CSVGPointF control = point(4 * g, P);
+                const CSVGPointF end = point(4 * g + 2, P);
+                auto* smooth = new CSVGPathSegCurvetoCubicSmooth;
+                smooth->x = end.x;
+                smooth->y = end.y;
+                smooth->ctrl2X = control.x;
+                smooth->ctrl2Y = control.y;
+                segments.push_back(smooth);
+                P = end;
+            }
+            break;
+        case L'T':
+            for (size_t g = 0; g < groups(2); ++g) {
+                const CSVGPointF end = point(2 * g, P);
+                auto* smooth = new CSVGPathSegCurvetoQuadraticSmooth;
+                smooth->x = end.x;
+                smooth->y = end.y;
+                segments.push_back(smooth);
+                P = end;
+            }
+            break;
+        case L'A':
+            // Six numbers: the large-arc flag is missing; a 0 takes the fifth place.
+            if (nums.size() == 6)
+                nums.insert(nums.begin() + 4, 0.0f);
+            for (size_t g = 0; g < groups(7); ++g) {
+                const size_t k = 7 * g;
+                auto* arc = new CSVGPathSegArc;
+                arc->r1 = num(k);
+                arc->r2 = num(k + 1);
+                arc->angle = num(k + 2);
+                arc->largeArcFlag = std::trunc(num(k + 3)) != 0.0f ? 1 : 0;
+                arc->sweepFlag = std::trunc(num(k + 4)) != 0.0f ? 1 : 0;
+                const CSVGPointF end = point(k + 5, P);
+                arc->x = end.x;
+                arc->y = end.y;
+                segments.push_back(arc);
+                P = end;
+            }
+            break;
+        case L'Z':
+            segments.push_back(new CSVGPathSegClosePath);
+            P = P0;
+            break;
+        default:
+            break;  // not a path command: its numbers are dropped
+        }
+    }
+    return segments;
+}
+
+CSVGPathSegList CSVGGlobal::parseD(const wchar_t* text) const
+{
+    return readPathData(text, false);
+}
+
+CSVGPathSegList CSVGGlobal::parseSVGFontD(const wchar_t* text) const
+{
+    return readPathData(text, true);
+}
+
+QPainterPath CSVGGlobal::SegListToPath(const CSVGPathSegList& segments) const
+{
+    QPainterPath path;
+    CSVGPointF P;        // current point
+    CSVGPointF start;    // start of the current subpath
+    CSVGPointF R;        // reflection point for smooth curves
+    bool lastCubic = false;
+    bool lastQuadratic = false;
+    bool firstMove = true;
+
+    for (CSVGPathSeg* seg : segments) {
+        switch (seg->getType()) {
+        case CSVGPathSeg::PATHSEG_MOVETO: {
+            auto* s = static_cast<CSVGPathSegMoveto*>(seg);
+            P = CSVGPointF(s->x, s->y);
+            path.moveTo(qp(P));
+            start = P;
+            if (firstMove) {
+                R = P;
+                firstMove = false;
+            }
+            lastCubic = lastQuadratic = false;
+            break;
+        }
+        case CSVGPathSeg::PATHSEG_LINETO:
+        case 10:
+        case 12: {
+            auto* s = static_cast<CSVGPathSegLineto*>(seg);
+            P = CSVGPointF(s->x, s->y);
+            path.lineTo(qp(P));
+            lastCubic = lastQuadratic = false;
+            break;
+        }
+        case CSVGPathSeg::PATHSEG_CURVETO_CUBIC: {
+            auto* s = static_cast<CSVGPathSegCurvetoCubic*>(seg);
+            const CSVGPointF end(s->x, s->y);
+            const CSVGPointF c2(s->ctrl2X, s->ctrl2Y);
+            path.cubicTo(qp(CSVGPointF(s->ctrl1X, s->ctrl1Y)), qp(c2), qp(end));
+            R = reflect(end, c2);
+            lastCubic = true;
+            lastQuadratic = false;
+            P = end;
+            break;
+        }
+        case CSVGPathSeg::PATHSEG_CURVETO_QUADRATIC: {
+            auto* s = static_cast<CSVGPathSegCurvetoQuadratic*>(seg);
+            const CSVGPointF end(s->x, s->y);
+            const CSVGPointF q(s->ctrl1X, s->ctrl1Y);
+            path.cubicTo(qp(q), qp(q), qp(end));
+            R = reflect(end, q);
+            lastQuadratic = true;
+            lastCubic = false;
+            P = end;
+            break;
+        }
+        case CSVGPathSeg::PATHSEG_CURVETO_CUBIC_SMOOTH: {
+            auto* s = static_cast<CSVGPathSegCurvetoCubicSmooth*>(seg);
+            const CSVGPointF end(s->x, s->y);
+            const CSVGPointF c2(s->ctrl2X, s->ctrl2Y);
+            const CSVGPointF c1 = lastCubic ? R : P;
+            path.cubicTo(qp(c1), qp(c2), qp(end));
+            R = reflect(end, c2);
+            lastCubic = true;
+            lastQuadratic = false;
+            P = end;
+            break;
+        }
+        case CSVGPathSeg::PATHSEG_CURVETO_QUADRATIC_SMOOTH: {
+            auto* s = static_cast<CSVGPathSegCurvetoQuadraticSmooth*>(seg);
+            const CSVGPointF end(s->x, s->y);
+            const CSVGPointF q = lastQuadratic ? R : P;
+            path.cubicTo(qp(q), qp(q), qp(end));
+            R = reflect(end, q);
+            lastQuadratic = true;
+            lastCubic = false;
+            P = end;
+            break;
+        }
+        case CSVGPathSeg::PATHSEG_ARC: {
+            auto* s = static_cast<CSVGPathSegArc*>(seg);
+            const auto pieces = arctobezier(P.x, P.y, s->r1, s->r2, s->angle, s->largeArcFlag, s->sweepFlag, s->x, s->y);
+            for (const CSVGBezierPiece& piece : pieces)
+                path.cubicTo(qp(piece[1]), qp(piece[2]), qp(piece[3]));
+            P = CSVGPointF(s->x, s->y);
+            lastCubic = lastQuadratic = false;
+            break;
+        }
+        case CSVGPathSeg::PATHSEG_CLOSEPATH:
+        case 19:
+            path.closeSubpath();
+            // After a close the outline continues from the subpath's start.
+            P = start;
+            firstMove = true;
+            lastCubic = lastQuadratic = false;
+            break;
+        default:
+            lastCubic = lastQuadratic = false;
+            break;
+        }
+    }
+    return path;
+}
+
+QPainterPath CSVGGlobal::StringToPath(const std::wstring& text) const
+{
+    const std::wstring clean = removeEntities(text);
+    CSVGPathSegList segments = parseD(clean.c_str());
+    const QPainterPath path = SegListToPath(segments);
+    deletePathSegList(segments);
+    return path;
+}
+
+QPainterPath CSVGGlobal::SVGFontStringToPath(const std::wstring& text) const
+{
+    const std::wstring clean = removeEntities(text);
+    CSVGPathSegList segments = parseSVGFontD(clean.c_str());
+    const QPainterPath path = SegListToPath(segments);
+    deletePathSegList(segments);
+    return path;
+}
+
+// ---- Arcs ---------------------------------------------------------------------
+
+std::vector<CSVGBezierPiece> CSVGGlobal::arctobezier(float x0, float y0, float rx, float ry, float angle,
+                                                     unsigned short largeArcFlag, unsigned short sweepFlag, float x,
+                                                     float y) const
+{
+    std::vector<CSVGBezierPiece> pieces;
+    rx = std::fabs(rx);
+    ry = std::fabs(ry);
+    if (rx == 0.0f && ry == 0.0f)
+        return pieces;
+    if (x0 == x && y0 == y)
+        return pieces;  // an arc to its own start point draws nothing
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(rx)
+        || !std::isfinite(ry) || !std::isfinite(angle))
+        return pieces;
+    if (rx == 0.0f || ry == 0.0f) {
+        // One zero radius: the arc is a straight line to the end point.
+        const float dx = x - x0;
+        const float dy = y - y0;
+        pieces.push_back({CSVGPointF(x0, y0), CSVGPointF(x0 + dx / 3, y0 + dy / 3),
+                          CSVGPointF(x0 + 2 * dx / 3, y0 + 2 * dy / 3), CSVGPointF(x, y)});
+        return pieces;
+    }
+
+    const float dx = x0 - x;
+    const float dy = y0 - y;
+    const double phi = static_cast<double>(angle) * 0.017453292519943295;
+    const double sinPhi = std::sin(phi);
+    const double cosPhi = std::cos(phi);
+    const double xp = cosPhi * dx * 0.5 + sinPhi * dy * 0.5;
+    const double yp = -sinPhi * dx * 0.5 + cosPhi * dy * 0.5;
+
+    const float rx2 = rx * rx;
+    const float ry2 = ry * ry;
+    const float A = rx2 * ry2;
+    const double B = static_cast<double>(rx2) * yp * yp;
+    const double C = static_cast<double>(ry2) * xp * xp;
+    const double N = static_cast<double>(A) - B - C;
+
+    double rxd = rx;
+    double ryd = ry;
+    double k;
+    if (N < 0) {
+        // Radii too small for the end points: scale them up.
+        const double s = std::sqrt(1.0 - N / static_cast<double>(A));
+        rxd *= s;
+        ryd *= s;
+        k = 0.0;
+    } else {
+        k = std::sqrt(N / (B + C));
+        if (largeArcFlag == sweepFlag)
+            k = -k;
+    }
+
+    const double cxp = k * rxd * yp / ryd;
+    const double cyp = -k * ryd * xp / rxd;
+    const double theta1 = std::atan2((yp - cyp) / ryd, (xp - cxp) / rxd);
+    const double theta2 = std::atan2((-yp - cyp) / ryd, (-xp - cxp) / rxd);
+    double delta = theta2 - theta1;
+    if (theta2 < theta1)
+        delta += kTwoPi;
+    if (sweepFlag == 0 && delta > 0)
+        delta -= kTwoPi;
+    if (!std::isfinite(delta))
+        return pieces;
+
+    const int n = static_cast<int>(std::ceil(std::fabs(delta) / kHalfPi));
+    if (n < 1)
+        return pieces;
+    const double step = delta / n;
+
+    const double cx = cosPhi * cxp - sinPhi * cyp + static_cast<double>(x0 + x) * 0.5;
+    const double cy = sinPhi * cxp + cosPhi * cyp + static_cast<double>(y0 + y) * 0.5;
+    const double t = std::sin(step / 4) * 2.6666666666666665 * std::sin(step / 4) / std::sin(step / 2);
+
+    auto E = [&](double a) {
+        return CSVGPointF(static_cast<float>(cx + rxd * cosPhi * std::cos(a) - ryd * sinPhi * std::sin(a)),
+                          static_cast<float>(cy + rxd * sinPhi * std::cos(a) + ryd * cosPhi * std::sin(a)));
+    };
+    auto Dx = [&](double a) { return -rxd * cosPhi * std::sin(a) - ryd * sinPhi * std::cos(a); };
+    auto Dy = [&](double a) { return -rxd * sinPhi * std::sin(a) + ryd * cosPhi * std::cos(a); };
+
+    double theta = theta1 < 0 ? theta1 + kTwoPi : theta1;
+    CSVGPointF S(x0, y0);
+    for (int i = 0; i < n; ++i) {
+        const double next = theta + step;
+        const CSVGPointF end = E(next);
+        const CSVGPointF c1(static_cast<float>(S.x + t * Dx(theta)), static_cast<float>(S.y + t * Dy(theta)));
+        const CSVGPointF c2(static_cast<float>(end.x - t * Dx(next)), static_cast<float>(end.y - t * Dy(next)));
+        pieces.push_back({S, c1, c2, end});
+        S = end;
+        theta = next;
+    }
+    return pieces;
+}
+
+// ---- Writing ------------------------------------------------------------------
+
+std::string CSVGGlobal::pathToString2(const QPainterPath& path) const
+{
+    if (path.isEmpty())
+        return std::string();
+    QString out;
+    bool moved = false;
+    const int count = path.elementCount();
+    int i = 0;
+    while (i < count) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.type == QPainterPath::MoveToElement) {
+            if (moved)
+                out += QLatin1String("Z;");
+            out += QStringLiteral("M%1,%2;").arg(e.x).arg(e.y);
+            moved = true;
+            ++i;
+        } else if (e.type == QPainterPath::LineToElement) {
+            out += QStringLiteral("L%1,%2;").arg(e.x).arg(e.y);
+            ++i;
+        } else if (e.type == QPainterPath::CurveToElement && i + 2 < count) {
+            const QPainterPath::Element c2 = path.elementAt(i + 1);
+            const QPainterPath::Element end = path.elementAt(i + 2);
+            out += QStringLiteral("C%1,%2 %3,%4 %5,%6;")
+                       .arg(e.x)
+                       .arg(e.y)
+                       .arg(c2.x)
+                       .arg(c2.y)
+                       .arg(end.x)
+                       .arg(end.y);
+            i += 3;
+        } else {
+            ++i;
+        }
+    }
+    if (moved)
+        out += QLatin1String("Z;");
+    return out.toUtf8().toStdString();
+}
+
+std::wstring CSVGGlobal::pathToString(const CSVGPathSegList& segments) const
+{
+    if (segments.empty())
+        return std::wstring();
+    auto it = segments.begin();
+    std::wstring result = segmentText(*it);
+    bool lastWasClose = false;  // the first segment takes no part in this test
+    for (++it; it != segments.end(); ++it) {
+        CSVGPathSeg* seg = *it;
+        const bool isClose = seg->getType() == CSVGPathSeg::PATHSEG_CLOSEPATH;
+        if (isClose && lastWasClose)
+            continue;
+        result += L';';
+        result += segmentText(seg);
+        lastWasClose = isClose;
+    }
+    return result;
+}
+
+std::wstring CSVGGlobal::pathToString(const QPainterPath& path) const
+{
+    CSVGPathSegList segments = segmentsOfPath(path, CubicMapping{2, 0, 1}, 0);
+    return joinAndDelete(*this, segments);
+}
+
+std::wstring CSVGGlobal::pathToProjectString(const std::wstring& text) const
+{
+    CSVGPathSegList segments = segmentsOfPath(StringToPath(text), CubicMapping{0, 1, 2}, 0);
+    return joinAndDelete(*this, segments);
+}
+
+// Used by SVGCommon for the cut path text (end point first, whole-number moves).
+CSVGPathSegList cutPathSegments(const QPainterPath& path)
+{
+    return segmentsOfPath(path, CubicMapping{1, 2, 0}, 1);
+}
+
+// ---- Factories ----------------------------------------------------------------
+
+CSVGPathSegMoveto* CSVGGlobal::createSVGPathSegMoveto(float x, float y) const
+{
+    return new CSVGPathSegMoveto(x, y);
+}
+
+CSVGPathSegLineto* CSVGGlobal::createSVGPathSegLineto(float x, float y) const
+{
+    return new CSVGPathSegLineto(x, y);
+}
+
+CSVGPathSegCurvetoCubic* CSVGGlobal::createSVGPathSegCurvetoCubic(float ctrl1X, float ctrl1Y, float ctrl2X,
+                                                                  float ctrl2Y, float x, float y) const
+{
+    auto* seg = new CSVGPathSegCurvetoCubic;
+    seg->x = x;
+    seg->y = y;
+    seg->ctrl1X = ctrl1X;
+    seg->ctrl1Y = ctrl1Y;
+    seg->ctrl2X = ctrl2X;
+    seg->ctrl2Y = ctrl2Y;
+    return seg;
+}
+
+CSVGPathSegArc* CSVGGlobal::createSVGPathSegArc(float r1, float r2, float angle, float x, float y) const
+{
+    auto* seg = new CSVGPathSegArc;
+    seg->r1 = r1;
+    seg->r2 = r2;
+    seg->angle = angle;
+    seg->x = x;
+    seg->y = y;
+    seg->largeArcFlag = 1;
+    seg->sweepFlag = 1;
+    return seg;
+}
+
+CSVGPathSegClosePath* CSVGGlobal::createSVGPathSegClose() const
+{
+    return new CSVGPathSegClosePath;
+}
