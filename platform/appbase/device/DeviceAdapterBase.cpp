@@ -5,10 +5,7 @@
 #include <QDebug>
 #include <QJsonDocument>
 
-#if __has_include("CutReportContext.h")
 #include "CutReportContext.h"
-#define JX_HAVE_CUT_REPORT_CONTEXT 1
-#endif
 
 namespace Jxen {
 
@@ -63,11 +60,7 @@ void DeviceAdapterBase::parseData(const QByteArray& bytes)
 
 void DeviceAdapterBase::reportCutLog()
 {
-#ifdef JX_HAVE_CUT_REPORT_CONTEXT
     const QJsonObject report = CutReportContext::toJson();
-#else
-    const QJsonObject report;  // the cut-report store is not part of this build yet
-#endif
     qInfo().noquote() << "cut report:"
                       << QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Compact));
     emit sig_cutReport(report);

@@ -38,8 +38,7 @@ void applyLinkKindToRecord(_Jx_DEVICE_DATA& record, int linkKind)
 
 JxDeviceManagerBase::JxDeviceManagerBase(QObject* parent) : QObject(parent)
 {
-    qRegisterMetaType<Jxen::_Jx_DEVICE_DATA>();
-    qRegisterMetaType<Jxen::_Jx_DEVICE_DATA>("Jxen::Jx_DEVICE_DATA");
+    registerDeviceDataMetaType();
     qRegisterMetaType<DEVICETYPE>("DEVICETYPE");
 }
 

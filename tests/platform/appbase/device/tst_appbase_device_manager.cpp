@@ -3,6 +3,7 @@
 
 #include "TestSupport.h"
 
+#include "CutReportContext.h"
 #include "DeviceAdapterBase.h"
 #include "DeviceSignalLog.h"
 #include "JxDeviceManagerBase.h"
@@ -60,6 +61,7 @@ private slots:
     void resetEndsConnectionAndFlags();
     void adapterParsesEveryBlockInOrder();
     void adapterSendWithoutTransportOrLink();
+    void cutReportCarriesTheStoredFields();
 };
 
 void TestDeviceManager::connectReportsStateAndLinkKind_data()
@@ -443,6 +445,22 @@ void TestDeviceManager::adapterSendWithoutTransportOrLink()
     shortLived.reset();
     QCOMPARE(left.transport(), nullptr);
     QVERIFY(!left.sendDataProcess("x", false));
+}
+
+void TestDeviceManager::cutReportCarriesTheStoredFields()
+{
+    CutReportContext::clear();
+    CutReportContext::set(QStringLiteral("cut_type"), QStringLiteral("_ct_jc"));
+    CutReportContext::setArray(QStringLiteral("scan_result"), {QStringLiteral("a"), QStringLiteral("b")});
+    RecordingAdapter adapter(nullptr);
+    QSignalSpy report(&adapter, &Jxen::DeviceAdapterBase::sig_cutReport);
+    adapter.reportCutLog();
+    QCOMPARE(report.count(), 1);
+    const QJsonObject sent = report.first().first().toJsonObject();
+    QCOMPARE(sent.value("cut_type").toString(), QStringLiteral("_ct_jc"));
+    QCOMPARE(sent.value("scan_result").toArray().size(), 2);
+    QCOMPARE(CutReportContext::get(QStringLiteral("cut_type")), QStringLiteral("_ct_jc"));
+    CutReportContext::clear();
 }
 
 DORVIK_TEST_CORE_MAIN(TestDeviceManager)
