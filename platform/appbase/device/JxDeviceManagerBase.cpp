@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 
 namespace Jxen {
@@ -308,7 +309,7 @@ void JxDeviceManagerBase::connectToDevice(const Jxen::_Jx_DEVICE_DATA& device, b
         } else {
             const _Jx_DEVICE_DATA previous = m_device;
             dropLink();
-            m_state = State::Idle;
+            setState(State::Idle);
             emit sig_connectStateChanged(previous, false, true, m_autoConnect, false);
         }
     }
@@ -321,7 +322,7 @@ void JxDeviceManagerBase::connectToDevice(const Jxen::_Jx_DEVICE_DATA& device, b
     m_connectTime = 0;
     m_attemptClock.start();
     ++m_attempt;
-    m_state = State::Connecting;
+    setState(State::Connecting);
 
     const std::shared_ptr<JxDeviceBackend> backend = backendFor(device);
     m_connectMethod = backend ? backend->name() : QString();
@@ -366,7 +367,7 @@ void JxDeviceManagerBase::onLinkOpened(JxDeviceLink* link)
     m_connectType = link->linkKind();
     applyLinkKindToRecord(m_device, m_connectType);
     m_device.isConnected = true;
-    m_state = State::Connected;
+    setState(State::Connected);
     qInfo() << "device connected:" << m_device.name << "link kind" << m_connectType << "after"
             << m_connectTime << "ms";
     emit sig_connectStateChanged(m_device, true, false, m_autoConnect, false);
@@ -394,7 +395,7 @@ void JxDeviceManagerBase::failAttempt(const QString& reason)
     emit sig_connectStateChanged(device, false, false, m_autoConnect, true);
     if (!self || m_state != State::Connecting)
         return;
-    m_state = State::Idle;
+    setState(State::Idle);
 }
 
 void JxDeviceManagerBase::onLinkLost(JxDeviceLink* link, const QString& reason)
@@ -434,7 +435,7 @@ void JxDeviceManagerBase::endConnection(bool upload)
 {
     _Jx_DEVICE_DATA device = m_device;
     device.isConnected = false;
-    m_state = State::Idle;
+    setState(State::Idle);
     m_connectType = LinkNone;
     m_device.isConnected = false;
     QPointer<JxDeviceManagerBase> self(this);
@@ -452,7 +453,7 @@ void JxDeviceManagerBase::disconnectDevice()
     case State::Connecting: {
         qInfo() << "connection attempt cancelled:" << m_device.name;
         dropLink();
-        m_state = State::Idle;
+        setState(State::Idle);
         _Jx_DEVICE_DATA device = m_device;
         emit sig_connectStateChanged(device, false, true, m_autoConnect, false);
         return;
@@ -473,13 +474,30 @@ void JxDeviceManagerBase::resetDeviceManager()
     m_cuttingData = false;
 }
 
+void JxDeviceManagerBase::setState(State state)
+{
+    m_state = state;
+    m_connected = state == State::Connected;
+}
+
 bool JxDeviceManagerBase::isDeviceConnected() const
 {
+    if (QThread::currentThread() != thread())
+        return m_connected;
     return m_state == State::Connected && m_link && m_link->isOpen();
 }
 
 bool JxDeviceManagerBase::sendData(const QByteArray& bytes, bool keepAlive)
 {
+    if (QThread::currentThread() != thread()) {
+        // Another thread (a transfer worker): the write joins the GUI thread's
+        // queue, keeping this thread's order.
+        if (!m_connected)
+            return false;
+        QMetaObject::invokeMethod(
+            this, [this, bytes, keepAlive] { sendData(bytes, keepAlive); }, Qt::QueuedConnection);
+        return true;
+    }
     if (!isDeviceConnected()) {
         qWarning() << "sendData without a connected device:" << bytes.size() << "bytes dropped";
         return false;

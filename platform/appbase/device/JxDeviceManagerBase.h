@@ -25,7 +25,9 @@
 // - sendData(bytes, keepAlive) writes the bytes unchanged, in call order, and
 //   returns false (writing nothing) when no link is open. An empty byte array
 //   writes nothing and returns true. keepAlive marks periodic keep-alive
-//   writes, which are not logged.
+//   writes, which are not logged. sendData and isDeviceConnected may also be
+//   called from another thread (a transfer worker): such writes are handed to
+//   the GUI thread in the calling thread's order.
 // - startSearchDeviceList(models, modelCode, timeoutMs) searches every backend
 //   once, from the event loop: each wired machine as sig_updateDeviceData, then
 //   sig_updateUSBDeviceDataFinished and sig_updateHIDDeviceDataFinished; each
@@ -50,6 +52,11 @@
 //   no connection attempt runs and no cut data is under way.
 // - hasClientExistNotRun() is true: there is no separate transport client
 //   process to wait for on this platform, so searches may start at once.
+//   For the same reason sig_clientDisconnected is never emitted here, and
+//   neither are the Bluetooth state signals (sig_bluetoothNotTurnedOn,
+//   sig_bluetoothSetUpError, sig_bluetoothSearchErrorOccurred) nor
+//   sig_changeToNewDevice: nothing on this platform reports those events.
+//   They are declared for the program's handlers.
 // - Backends: initDeviceManager() (or the first search or connect) installs
 //   HID, plain USB and Bluetooth unless setBackends() chose others first.
 //   Tests install the loopback backend with setBackends().
@@ -61,6 +68,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -141,6 +149,7 @@ signals:
 private:
     enum class State { Idle, Connecting, Connected };
 
+    void setState(State state);
     void checkPlugged();
     bool mayAskForSwitch() const;
 
@@ -161,6 +170,7 @@ private:
     bool m_backendsChosen = false;
     std::unique_ptr<JxDeviceLink> m_link;
     State m_state = State::Idle;
+    std::atomic<bool> m_connected{false};
     _Jx_DEVICE_DATA m_device;
     bool m_autoConnect = false;
     int m_connectType = LinkNone;

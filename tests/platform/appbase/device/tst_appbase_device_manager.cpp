@@ -10,7 +10,9 @@
 #include "JxLoopbackLink.h"
 #include "SimulatedMachine.h"
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 using testsupport::SimulatedMachine;
 
@@ -50,6 +52,7 @@ private slots:
     void noBackendFailsTheAttempt();
     void bytesReachTheMachineUnchangedAndInOrder();
     void sendWithoutLinkWritesNothing();
+    void writesFromAnotherThreadKeepTheirOrder();
     void machineBlocksArriveInOrderOnGuiThread();
     void machineEndsTheLink_data();
     void machineEndsTheLink();
@@ -203,6 +206,36 @@ void TestDeviceManager::sendWithoutLinkWritesNothing()
     QVERIFY(!manager.sendData("late", false));
     QTest::qWait(20);
     QVERIFY(machine.receivedBlocks().isEmpty());
+}
+
+void TestDeviceManager::writesFromAnotherThreadKeepTheirOrder()
+{
+    SimulatedMachine machine;
+    Jxen::JxDeviceManagerBase manager;
+    useLoopback(manager);
+    QVERIFY(connectTo(manager, machine.record()));
+
+    // A transfer worker writes from its own thread while the GUI thread runs.
+    constexpr int count = 200;
+    std::atomic<int> accepted{0};
+    std::atomic<bool> sawConnected{false};
+    std::thread worker([&] {
+        sawConnected = manager.isDeviceConnected();
+        for (int i = 0; i < count; ++i)
+            accepted += manager.sendData(QByteArray::number(i), true) ? 1 : 0;
+    });
+    QVERIFY(testsupport::waitUntil([&] { return machine.receivedBlocks().size() == count; }));
+    worker.join();
+    QVERIFY(sawConnected);
+    QCOMPARE(accepted.load(), count);
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(machine.receivedBlocks().at(i), QByteArray::number(i));
+
+    manager.disconnectDevice();
+    bool acceptedAfter = true;
+    std::thread late([&] { acceptedAfter = manager.sendData("late", false); });
+    late.join();
+    QVERIFY(!acceptedAfter);
 }
 
 void TestDeviceManager::machineBlocksArriveInOrderOnGuiThread()
