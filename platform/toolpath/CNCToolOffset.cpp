@@ -51,7 +51,7 @@ CNCContourList offsetOne(const std::string& text, double dist, bool roundCorners
     ClipperLib::Paths closed, open;
     for (const SubPath& sub : read.subPaths) {
         ClipperLib::Path path;
-        for (const Vec2& p : flattenSubPath(sub, tol * 0.5, false)) {
+        for (const Vec2& p : flattenSubPath(sub, tol * 0.25, false)) {
             const ClipperLib::IntPoint q = toInt(p);
             if (path.empty() || !(path.back() == q))
                 path.push_back(q);
@@ -82,7 +82,7 @@ CNCContourList offsetOne(const std::string& text, double dist, bool roundCorners
     const double delta = dist * kScale;
     // Round joins within the tolerance, but never more than a few hundred
     // steps per turn however large the distance.
-    offset.ArcTolerance = std::max(tol * kScale, std::fabs(delta) * 5e-5);
+    offset.ArcTolerance = std::max(tol * 0.25 * kScale, std::fabs(delta) * 5e-5);
     const ClipperLib::JoinType join = roundCorners ? ClipperLib::jtRound : ClipperLib::jtMiter;
     offset.AddPaths(unionResult, join, ClipperLib::etClosedPolygon);
     if (dist > 0.0)
@@ -93,11 +93,18 @@ CNCContourList offsetOne(const std::string& text, double dist, bool roundCorners
     for (ClipperLib::PolyNode* node = tree.GetFirst(); node; node = node->GetNext()) {
         if (outerOnly && node->IsHole())
             continue;
+        // Drop the points that add nothing within the tolerance, such as the
+        // tiny round joins at every vertex of a flattened curve, so that the
+        // fit sees evenly spread points and true straight edges.
+        ClipperLib::Path contourPath;
+        ClipperLib::CleanPolygon(node->Contour, contourPath, tol * 0.5 * kScale);
+        if (contourPath.size() < 3)
+            contourPath = node->Contour;
         std::vector<Vec2> pts;
-        pts.reserve(node->Contour.size());
-        for (const ClipperLib::IntPoint& p : node->Contour)
+        pts.reserve(contourPath.size());
+        for (const ClipperLib::IntPoint& p : contourPath)
             pts.push_back(fromInt(p));
-        CNCContour contour = fitClosedPolygon(std::move(pts), tol);
+        CNCContour contour = fitClosedPolygon(std::move(pts), tol * 0.5);
         if (!contour.empty())
             result.push_back(std::move(contour));
     }

@@ -68,11 +68,13 @@ double maxError(const std::vector<Vec2>& pts, size_t first, size_t last, const s
         }
     }
     // Check half-way between the points too: a curve that stays near every
-    // point may still swing out between two far-apart points.
+    // point may still swing out between two far-apart points. A chord's
+    // middle lies off the curve it was cut from by up to the tolerance
+    // itself, so the middles are allowed twice the distance.
     for (size_t i = first; i < last; ++i) {
         const Vec2 mid = (pts[i] + pts[i + 1]) * 0.5;
         const Vec2 d = bez(c, 0.5 * (u[i - first] + u[i + 1 - first])) - mid;
-        const double e = dot(d, d);
+        const double e = 0.25 * dot(d, d);
         if (e > worst) {
             worst = e;
             split = i == first ? i + 1 : i;
@@ -197,9 +199,18 @@ std::vector<FitCurves::BezierCurve> fitClosedPolygon(std::vector<Vec2> pts, doub
     std::vector<char> corner(n, 0), straight(n, 0);  // straight[i]: edge i is a straight run
     for (size_t i = 0; i < n; ++i)
         corner[i] = turnAngle(at(long(i) - 1), at(long(i)), at(long(i) + 1)) > cornerAngle;
+    // Curvature at a vertex: its turn over the mean length of its edges.
+    auto curvature = [&](long v) {
+        const double l = 0.5 * (edgeLength(v - 1) + edgeLength(v));
+        return l > 0.0 ? turnAngle(at(v - 1), at(v), at(v + 1)) / l : 0.0;
+    };
+    // An edge is a straight run when the curve beside it, bent on over the
+    // edge's length, would leave it by far more than the tolerance: it is no
+    // chord of a flattened curve.
     for (size_t i = 0; i < n; ++i) {
         const double l = edgeLength(long(i));
-        straight[i] = l > 3.0 * edgeLength(long(i) - 1) && l > 3.0 * edgeLength(long(i) + 1) && l > 2.0 * tolerance;
+        const double k = std::max(curvature(long(i) - 1), curvature(long(i) + 2));
+        straight[i] = l > 2.0 * tolerance && l * l * k / 8.0 > 8.0 * tolerance;
     }
     std::vector<char> brk(n, 0);
     size_t firstBreak = n;

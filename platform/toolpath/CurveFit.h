@@ -17,8 +17,8 @@ void fitCubics(const std::vector<Vec2>& points, size_t first, size_t last, Vec2 
                Vec2 endTangent, double tolerance, std::vector<FitCurves::BezierCurve>& out);
 
 // Fits a closed polygon (points without a repeated last point) with cubics:
-// corners (turns above 35 degrees) and the ends of straight edges (edges three
-// times longer than both neighbours) split the chain; straight edges become
+// corners (turns above 35 degrees) and the ends of straight edges (edges far
+// longer than a chord of the curvature beside them) split the chain; straight edges become
 // straight cubics, the smooth runs between them fitted cubics. The chain is
 // closed: its last curve ends where its first starts.
 std::vector<FitCurves::BezierCurve> fitClosedPolygon(std::vector<Vec2> points, double tolerance);
