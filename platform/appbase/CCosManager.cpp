@@ -1,0 +1,173 @@
+#include "CCosManager.h"
+
+#include "JxConfigManager.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QEventLoop>
+#include <QLoggingCategory>
+#include <QMessageAuthenticationCode>
+#include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(lcCos, "default")
+
+namespace {
+constexpr int kDefaultTimeoutMs = 60000;
+
+bool safeKey(const QString& key)
+{
+    if (key.trimmed().isEmpty())
+        return false;
+    for (const QString& segment : key.split(QLatin1Char('/')))
+        if (segment == QLatin1String(".."))
+            return false;
+    return true;
+}
+}  // namespace
+
+CCosManager* CCosManager::instance()
+{
+    static CCosManager* manager = [] {
+        auto* m = new CCosManager;
+        if (QCoreApplication::instance() && m->thread() != QCoreApplication::instance()->thread())
+            m->moveToThread(QCoreApplication::instance()->thread());
+        return m;
+    }();
+    return manager;
+}
+
+CCosManager::CCosManager()
+{
+    m_preUrl = Jxen::JxConfigManager::instance()->cosPreUrl();
+}
+
+void CCosManager::initPreUrl()
+{
+    setPreUrl(Jxen::JxConfigManager::instance()->cosPreUrl());
+}
+
+QString CCosManager::preUrl() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_preUrl;
+}
+
+void CCosManager::setPreUrl(const QString& url)
+{
+    QString clean = url;
+    while (clean.endsWith(QLatin1Char('/')))
+        clean.chop(1);
+    QMutexLocker lock(&m_mutex);
+    m_preUrl = clean;
+}
+
+void CCosManager::setCosTempSecret(const QString& secretId, const QString& secretKey, const QString& sessionToken,
+                                   qint64 expiredTime)
+{
+    QMutexLocker lock(&m_mutex);
+    m_secretId = secretId;
+    m_secretKey = secretKey;
+    m_sessionToken = sessionToken;
+    m_expiredTime = expiredTime;
+}
+
+bool CCosManager::hasValidSecret() const
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_secretId.isEmpty() || m_secretKey.isEmpty())
+        return false;
+    return m_expiredTime <= 0 || QDateTime::currentSecsSinceEpoch() < m_expiredTime;
+}
+
+void CCosManager::requestSecretLater()
+{
+    QMetaObject::invokeMethod(this, [this] { emit getCosTempSecret(); }, Qt::QueuedConnection);
+}
+
+void CCosManager::initCosTempSecretKeyInfo()
+{
+    if (!hasValidSecret())
+        requestSecretLater();
+}
+
+void CCosManager::setDownloadTimeout(int ms)
+{
+    QMutexLocker lock(&m_mutex);
+    m_timeoutMs = ms > 0 ? ms : 0;
+}
+
+QString CCosManager::urlForKey(const QString& fileKey) const
+{
+    if (!safeKey(fileKey))
+        return QString();
+    if (fileKey.startsWith(QLatin1String("http://")) || fileKey.startsWith(QLatin1String("https://")))
+        return fileKey;
+    QString key = fileKey;
+    while (key.startsWith(QLatin1Char('/')))
+        key.remove(0, 1);
+    return preUrl() + QLatin1Char('/') + key;
+}
+
+QByteArray CCosManager::downloadBinaryFileByFileKey(const QString& fileKey)
+{
+    const QUrl url(urlForKey(fileKey));
+    if (!url.isValid() || url.host().isEmpty()) {
+        qCWarning(lcCos) << "cos: refused file key";
+        return QByteArray();
+    }
+    if (!hasValidSecret())
+        requestSecretLater();
+
+    QString secretId, secretKey, token;
+    int timeout = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        secretId = m_secretId;
+        secretKey = m_secretKey;
+        token = m_sessionToken;
+        timeout = m_timeoutMs;
+    }
+    if (timeout <= 0)
+        timeout = Jxen::JxConfigManager::instance()->value(QStringLiteral("cos/timeoutMs"), kDefaultTimeoutMs).toInt();
+
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(timeout > 0 ? timeout : kDefaultTimeoutMs);
+    if (!secretId.isEmpty()) {
+        const QString timestamp = QString::number(QDateTime::currentSecsSinceEpoch());
+        const QByteArray message = ("GET\n" + url.path() + QLatin1Char('\n') + timestamp).toUtf8();
+        request.setRawHeader("x-cos-secret-id", secretId.toUtf8());
+        request.setRawHeader("x-cos-security-token", token.toUtf8());
+        request.setRawHeader("x-cos-timestamp", timestamp.toUtf8());
+        request.setRawHeader("x-cos-signature",
+                             QMessageAuthenticationCode::hash(message, secretKey.toUtf8(), QCryptographicHash::Sha256).toHex());
+    }
+
+    // A manager and event loop of the calling thread: safe on any thread.
+    QNetworkAccessManager manager;
+    QEventLoop loop;
+    QNetworkReply* reply = manager.get(request);
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    QByteArray body;
+    if (reply->error() == QNetworkReply::NoError && status < 400)
+        body = reply->readAll();
+    else
+        qCWarning(lcCos) << "cos: download of" << url.path() << "failed:" << reply->errorString();
+    if (status == 401 || status == 403)
+        requestSecretLater();
+    delete reply;
+    return body;
+}
+
+QString CCosManager::downloadFileByFileKey(const QString& fileKey)
+{
+    return QString::fromUtf8(downloadBinaryFileByFileKey(fileKey));
+}
