@@ -1,0 +1,919 @@
+#include "device_adapter_k7.h"
+
+#include "CutReportContext.h"
+#include "JxConfigManager.h"
+#include "JxDeviceManagerBase.h"
+#include "ymodemfiletransmit.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QFileInfo>
+
+namespace Jxen {
+
+namespace {
+
+constexpr char kTypeQuery = char(0xaa);
+constexpr char kTypeSet = char(0xbb);
+constexpr char kTypeCutData = char(0xcc);
+constexpr quint8 kCutDataId = 0x30;
+constexpr char kFirmwareRequest = 'C';
+
+QByteArray hexBytes(const char* hex)
+{
+    return QByteArray::fromHex(hex);
+}
+
+quint8 byteAt(const QByteArray& bytes, int index)
+{
+    return quint8(bytes.at(index));
+}
+
+// Text of a fixed field up to its first zero byte, clamped to the reply.
+QByteArray fieldUpToZero(const QByteArray& reply, int from, int size)
+{
+    QByteArray field = reply.mid(from, size);
+    const int zero = field.indexOf('\0');
+    if (zero >= 0)
+        field.truncate(zero);
+    return field;
+}
+
+QString nowText()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+}
+
+// Smallest plain reply holding the fields a handler reads; shorter replies
+// are dropped before they are read.
+bool longEnough(const QByteArray& reply, int needed, const char* what)
+{
+    if (reply.size() >= needed)
+        return true;
+    qWarning() << "K7 reply" << what << "too short:" << reply.size() << "bytes, needs" << needed
+               << "; dropped";
+    return false;
+}
+
+}  // namespace
+
+DeviceAdapterK7::DeviceAdapterK7(JxDeviceManagerBase* manager, QObject* parent)
+    : DeviceAdapterK7(manager, linkKeyFromSettings(), parent)
+{
+}
+
+DeviceAdapterK7::DeviceAdapterK7(JxDeviceManagerBase* manager, const QByteArray& linkKey, QObject* parent)
+    : DeviceAdapterBase(manager, parent), m_linkKey(linkKey)
+{
+    if (!hasValidLinkKey())
+        qWarning() << "K7: the link key setting" << linkKeySettingName()
+                   << "is missing or not 16 bytes long; K7 frames cannot be built";
+    m_resendTimer.setInterval(kDefaultResendIntervalMs);
+    m_resendTimer.setSingleShot(false);
+    connect(&m_resendTimer, &QTimer::timeout, this, &DeviceAdapterK7::onResendTimeout);
+    if (manager) {
+        // A new or ended connection starts with the heartbeat running (the
+        // device manager does the same; doing it here keeps the adapter right
+        // on any transport).
+        connect(manager, &JxDeviceManagerBase::sig_connectStateChanged, this,
+                [this] { m_heartbeatSuspended = false; });
+    }
+}
+
+DeviceAdapterK7::~DeviceAdapterK7()
+{
+    if (m_firmwareTransmit)
+        m_firmwareTransmit->deleteLater();
+}
+
+QString DeviceAdapterK7::linkKeySettingName()
+{
+    return QStringLiteral("device/k7LinkKey");
+}
+
+QByteArray DeviceAdapterK7::linkKeyFromSettings()
+{
+    return JxConfigManager::instance()->value(linkKeySettingName(), QString()).toString().toLatin1();
+}
+
+// ---------------------------------------------------------------- codec
+
+QByteArray DeviceAdapterK7::encryptionECB(const QByteArray& plain) const
+{
+    return K7::encryptECB(plain, m_linkKey);
+}
+
+QByteArray DeviceAdapterK7::decryptionECB(const QByteArray& cipher) const
+{
+    return K7::decryptECB(cipher, m_linkKey);
+}
+
+QByteArray DeviceAdapterK7::getCheckCode(const QByteArray& command) const
+{
+    return K7::checkCode(command, m_linkKey);
+}
+
+QByteArray DeviceAdapterK7::splicingCommand(const QByteArray& command) const
+{
+    // The receive buffer is left alone: the start-mark search resynchronises
+    // by itself, and a reply half received meanwhile must not be lost.
+    return K7::commandFrame(command, m_linkKey);
+}
+
+void DeviceAdapterK7::parseData(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    if (bytes.at(0) == kFirmwareRequest) {
+        // The firmware receiver asking for the file; never a frame.
+        handleFirmwareRequest();
+        return;
+    }
+    parseDeviceResponseData(bytes);
+    tryStartFirmwareTransfer();
+}
+
+void DeviceAdapterK7::parseDeviceResponseData(const QByteArray& bytes)
+{
+    // Frames are taken out first and decoded afterwards, so that a command a
+    // reply handler sends cannot disturb the buffer being walked.
+    const QList<QByteArray> frames = m_assembler.append(bytes);
+    for (const QByteArray& frame : frames)
+        processCompleteFrame(frame);
+}
+
+void DeviceAdapterK7::processCompleteFrame(const QByteArray& frame)
+{
+    if (frame.size() <= 5) {
+        qWarning() << "frame is too short to be valid!" << frame.toHex(' ');
+        return;
+    }
+    const int length = byteAt(frame, 2) + 256 * byteAt(frame, 3);
+    qInfo() << "data length:" << length;
+    if (frame.size() < length + 6) {
+        qWarning() << "data length is not corrent" << frame.size() << frame.toHex(' ');
+        return;
+    }
+    if (length == 0 || length % K7::kBlockSize != 0) {
+        qWarning() << "K7: cipher text of" << length << "bytes is not a whole number of blocks; frame dropped:"
+                   << frame.toHex(' ');
+        return;
+    }
+    bool ok = false;
+    const QByteArray plain = K7::decryptECB(frame.mid(4, length), m_linkKey, &ok);
+    if (!ok) {
+        qWarning() << "K7: frame does not decipher to a well padded message; dropped:" << frame.toHex(' ');
+        return;
+    }
+    parseDeviceResponseDetailData(plain);
+}
+
+void DeviceAdapterK7::parseDeviceResponseDetailData(const QByteArray& reply)
+{
+    if (reply.size() <= 2) {
+        qDebug() << "response bytes is wrong, bytes:" << reply.toHex(' ');
+        return;
+    }
+    qDebug() << "response detail data after decryption:" << reply.toHex(' ');
+    switch (reply.at(0)) {
+    case kTypeQuery:
+        handleQueryReply(reply);
+        break;
+    case kTypeSet:
+        handleSetReply(reply);
+        break;
+    case kTypeCutData:
+        if (byteAt(reply, 2) == kCutDataId)
+            handleCutDataAck(reply);
+        break;
+    default:
+        qWarning() << "unkown data(not read and write)" << reply.size() << "bytes";
+        qDebug() << "unkown data(not read and write)" << reply.toHex(' ');
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- transport
+
+bool DeviceAdapterK7::hasTransport() const
+{
+    return transport() != nullptr;
+}
+
+bool DeviceAdapterK7::sendDataProcess(const QByteArray& bytes, bool heartbeat)
+{
+    // Any send after the cutter accepted an upgrade withdraws the acceptance.
+    m_upgradeAccepted = false;
+    return DeviceAdapterBase::sendDataProcess(bytes, heartbeat);
+}
+
+bool DeviceAdapterK7::prepareFrame(const QByteArray& command, QByteArray& frame) const
+{
+    if (!hasTransport())
+        return false;
+    frame = splicingCommand(command);
+    if (frame.isEmpty()) {
+        qWarning() << "K7: no valid link key; command not sent";
+        return false;
+    }
+    return true;
+}
+
+bool DeviceAdapterK7::sendCommand(const QByteArray& command, QByteArray* frameOut)
+{
+    QByteArray frame;
+    if (!prepareFrame(command, frame))
+        return false;
+    if (frameOut)
+        *frameOut = frame;
+    sendDataProcess(frame, false);
+    return true;
+}
+
+// ---------------------------------------------------------------- commands
+
+bool DeviceAdapterK7::getMachineStatus()
+{
+    if (!hasTransport())
+        return false;
+    m_requestState = StateMachineStatus;
+    qDebug() << "获取机器状态";
+    QTimer::singleShot(kMachineStatusDelayMs, this, [this] { sendCommand(hexBytes("aa00200000")); });
+    return true;
+}
+
+bool DeviceAdapterK7::getSNNumber(bool)
+{
+    if (!hasTransport())
+        return false;
+    m_requestState = StateSerialNumber;
+    return sendCommand(hexBytes("aa00790000"));
+}
+
+bool DeviceAdapterK7::setSNNumber(const QByteArray& sn)
+{
+    if (!hasTransport())
+        return false;
+    m_requestState = StateSetSerialNumber;
+    QByteArray payload = sn.left(15);
+    payload.append(QByteArray(15 - payload.size(), '\0'));
+    return sendCommand(hexBytes("bb00790f00") + payload);
+}
+
+bool DeviceAdapterK7::getFirmwareVersion()
+{
+    if (!hasTransport())
+        return false;
+    m_requestState = StateFirmwareVersion;
+    return sendCommand(hexBytes("aa007a0000"));
+}
+
+bool DeviceAdapterK7::getBleVersion()
+{
+    // The K7 family has no Bluetooth module query.
+    return false;
+}
+
+bool DeviceAdapterK7::prepareUpgradeFirmware(const QString& file)
+{
+    if (!hasTransport())
+        return false;
+    m_firmwarePath = file;
+    m_requestState = StateUpgradeRequested;
+    // A heartbeat between the acceptance and the receiver's "C" would clear
+    // the acceptance; it stays off until the transfer ends.
+    m_heartbeatSuspended = true;
+    if (!sendCommand(hexBytes("bb00470000"))) {
+        m_heartbeatSuspended = false;
+        return false;
+    }
+    return true;
+}
+
+bool DeviceAdapterK7::stopUpgradeFirmware()
+{
+    if (!hasTransport())
+        return false;
+    sendDataProcess(QByteArray(1, char(0x04)), false);
+    // The hand-off is over on this side: no sender keeps writing, and the
+    // heartbeat that was held back for it runs again.
+    const bool upgrading = m_requestState == StateUpgradeRequested || m_requestState == StateUpgradeReceiverReady
+                           || m_requestState == StateUpgradeTransmitting;
+    if (m_firmwareTransmit)
+        m_firmwareTransmit->deleteLater();
+    m_firmwareTransmit = nullptr;
+    if (upgrading)
+        endFirmwareTransfer();
+    return true;
+}
+
+bool DeviceAdapterK7::readFeedPaperSwitchState()
+{
+    if (!hasTransport())
+        return false;
+    m_requestState = StateFeedSwitch;
+    qDebug() << "读取进纸开关状态，读取进纸开关状态（AA 39）";
+    return sendCommand(hexBytes("aa00390000"));
+}
+
+bool DeviceAdapterK7::requestReadyFeedPaper(int length)
+{
+    CutReportContext::set(QStringLiteral("cut_width"), QStringLiteral("0"));
+    CutReportContext::set(QStringLiteral("cut_length"), QString::number(length));
+    QByteArray frame;
+    QByteArray command = hexBytes("bb00590200");
+    command.append(char((length >> 8) & 0xff));
+    command.append(char(length & 0xff));
+    if (!prepareFrame(command, frame))
+        return false;
+    m_requestState = StateReadyFeedPaper;
+    qDebug() << "检查纸张长度，设置准备进纸(BB 59):" << frame.toHex(' ');
+    sendDataProcess(frame, false);
+    return true;
+}
+
+bool DeviceAdapterK7::requestCancelFeedPaper()
+{
+    if (!hasTransport())
+        return false;
+    m_requestState = StateCancelFeedPaper;
+    qDebug() << "取消进纸，设置取消进纸(BB 68)";
+    return sendCommand(hexBytes("bb00680000"));
+}
+
+bool DeviceAdapterK7::requestPaperEjection()
+{
+    if (!hasTransport())
+        return false;
+    m_requestState = StatePaperEjection;
+    qDebug() << "请求下位机退纸，设置退纸(BB 66)";
+    return sendCommand(hexBytes("bb00660002"));
+}
+
+bool DeviceAdapterK7::requestPaperEjectionRightNow()
+{
+    if (!hasTransport())
+        return false;
+    m_requestState = StatePaperEjectionNow;
+    qDebug() << "立即退纸，设置立即退纸(BB 6A)";
+    return sendCommand(hexBytes("bb006a0000"));
+}
+
+bool DeviceAdapterK7::requestReadyCutPause()
+{
+    if (!hasTransport())
+        return false;
+    m_requestState = StatePause;
+    qDebug() << "上报暂停切割（AA 63）";
+    // The header declares two payload bytes that the cutter does not expect.
+    return sendCommand(hexBytes("bb00630200"));
+}
+
+bool DeviceAdapterK7::setCuttingHead(int head)
+{
+    QByteArray frame;
+    if (!prepareFrame(hexBytes("bb00480100") + QByteArray(1, char(head & 0xff)), frame))
+        return false;
+    m_requestState = StateCuttingHead;
+    m_currentHead = head;
+    qDebug() << "设置当前刀头（BB 48）" << head << frame.toHex(' ');
+    sendDataProcess(frame, false);
+    return true;
+}
+
+bool DeviceAdapterK7::checkBladeCode()
+{
+    QByteArray frame;
+    if (!prepareFrame(hexBytes("aa00530000"), frame))
+        return false;
+    m_requestState = StateCheckBladeCode;
+    qDebug() << "查询刀具编码（AA 53）:" << frame.toHex(' ');
+    sendDataProcess(frame, false);
+    return true;
+}
+
+bool DeviceAdapterK7::setBladeCode(const QString& code)
+{
+    if (!hasTransport())
+        return false;
+    // The code's Latin-1 bytes read as one unsigned 32-bit number: at most 4
+    // characters, sent high byte first (shorter codes lead with zero bytes).
+    const QByteArray bytes = code.toLatin1();
+    if (bytes.isEmpty() || bytes.size() > 4) {
+        qWarning() << "K7: blade code must have 1 to 4 characters; nothing sent";
+        return false;
+    }
+    QByteArray payload(4 - bytes.size(), '\0');
+    payload.append(bytes);
+    QByteArray frame;
+    if (!prepareFrame(hexBytes("bb00530400") + payload, frame))
+        return false;
+    m_requestState = StateSetBladeCode;
+    qDebug() << "设置刀具编码（BB 53） " << code;
+    sendDataProcess(frame, false);
+    return true;
+}
+
+bool DeviceAdapterK7::setCuttingToolType(int type)
+{
+    QByteArray frame;
+    if (!prepareFrame(hexBytes("bb00520100") + QByteArray(1, char(type & 0xff)), frame))
+        return false;
+    m_requestState = StateToolType;
+    qDebug() << "设置右刀刀头类型（BB 52） 0: 普通刀，1：旋转刀，2：旋转深切刀---->" << type << frame.toHex(' ');
+    sendDataProcess(frame, false);
+    return true;
+}
+
+bool DeviceAdapterK7::setCuttingToolPressure(int pressure)
+{
+    QByteArray command = hexBytes("bb00110200");
+    command.append(char(pressure & 0xff));
+    command.append(char((pressure >> 8) & 0xff));
+    QByteArray frame;
+    if (!prepareFrame(command, frame))
+        return false;
+    m_requestState = StateToolPressure;
+    qDebug() << "设置刀压（BB 11）: " << pressure << frame.toHex(' ');
+    sendDataProcess(frame, false);
+    return true;
+}
+
+bool DeviceAdapterK7::requestReadyCut()
+{
+    QByteArray frame;
+    if (!prepareFrame(hexBytes("bb00610000"), frame))
+        return false;
+    m_requestState = StateReadyCut;
+    qDebug() << "设置准备切割(BB 61):" << frame.toHex(' ');
+    sendDataProcess(frame, false);
+    return true;
+}
+
+bool DeviceAdapterK7::sendCalibraData()
+{
+    if (!sendCommand(hexBytes("bb00510000")))
+        return false;
+    qDebug() << "设置旋转刀校准（BB、51）";
+    return true;
+}
+
+bool DeviceAdapterK7::readCalibraStatus()
+{
+    if (!sendCommand(hexBytes("aa00460000")))
+        return false;
+    qDebug() << "读取校准状态（AA、46）";
+    return true;
+}
+
+bool DeviceAdapterK7::readEccentricToolRadius()
+{
+    if (!sendCommand(hexBytes("aa00560000")))
+        return false;
+    qDebug() << "读取偏心刀半径（AA、56）";
+    return true;
+}
+
+bool DeviceAdapterK7::setEccentricToolRadius(int radius)
+{
+    QByteArray command = hexBytes("bb00560200");
+    command.append(char((radius >> 8) & 0xff));
+    command.append(char(radius & 0xff));
+    QByteArray frame;
+    if (!prepareFrame(command, frame))
+        return false;
+    qDebug() << "设置偏心刀半径（BB、56）:" << frame.toHex(' ');
+    sendDataProcess(frame, false);
+    return true;
+}
+
+bool DeviceAdapterK7::CameraCalibration()
+{
+    if (!sendCommand(hexBytes("bb00270000")))
+        return false;
+    qDebug() << "摄像头校准（BB、27）";
+    return true;
+}
+
+bool DeviceAdapterK7::readCameraCalibrationStatus()
+{
+    if (!sendCommand(hexBytes("aa00320000")))
+        return false;
+    qDebug() << "读取摄像头校准状态（AA、32）";
+    return true;
+}
+
+// ---------------------------------------------------------------- replies
+
+void DeviceAdapterK7::handleQueryReply(const QByteArray& reply)
+{
+    switch (byteAt(reply, 2)) {
+    case 0x20:
+        m_requestState = StateAnswered;
+        if (reply.size() < 6) {
+            qInfo() << "获取机器状态错误";
+            emit sig_continueCutWhenReconnect(false);
+        } else if (byteAt(reply, 5) == 1) {
+            qInfo() << "继续之前未发完的数据包，继续切割或者绘制";
+            emit sig_continueCutWhenReconnect(true);
+        } else {
+            qInfo() << "获取机器状态：不需要继续切割" << byteAt(reply, 5);
+            emit sig_continueCutWhenReconnect(false);
+        }
+        break;
+    case 0x32:
+        // The camera calibration status is read but not reported.
+        if (longEnough(reply, 8, "AA 32"))
+            qDebug() << "K7 camera calibration status:" << byteAt(reply, 7);
+        break;
+    case 0x39: {
+        m_requestState = StateAnswered;
+        if (reply.size() <= 7) {
+            qInfo() << "the machine returns insufficient data when read feed paper switch status";
+            break;
+        }
+        const int result = byteAt(reply, 7);
+        if (result == 1) {
+            emit sig_feedPaperSwitchStatus(true);
+        } else if (result == 2) {
+            qInfo() << "the machine returns no paper when read feed paper switch status";
+            emit sig_feedPaperSwitchStatus(false);
+        } else {
+            qInfo() << "the machine returns unkown result when read feed paper switch status, result:" << result;
+        }
+        break;
+    }
+    case 0x45: {
+        if (!longEnough(reply, 8, "AA 45"))
+            break;
+        const int value = byteAt(reply, 7);
+        qDebug() << "切割进度:" << value << "%";
+        emit sig_updateCutCurrRate(value, false);
+        break;
+    }
+    case 0x46:
+        if (!longEnough(reply, 8, "AA 46"))
+            break;
+        if (byteAt(reply, 7) == 1) {
+            qDebug() << "读取校准状态：成功";
+            emit sig_readCalibraStatus(true);
+        } else {
+            qDebug() << "读取校准状态：失败";
+            emit sig_readCalibraStatus(false);
+        }
+        break;
+    case 0x53: {
+        if (!longEnough(reply, 4, "AA 53"))
+            break;
+        if (byteAt(reply, 3) == 2) {
+            qDebug() << "上报刀具编码（AA 53）:" << "刀具未安装";
+            emit sig_checkCuttingHead(QString());
+            break;
+        }
+        if (!longEnough(reply, 11, "AA 53"))
+            break;
+        QByteArray filtered = reply.mid(7, 4);
+        filtered.replace(QByteArray(1, '\0'), QByteArray());
+        const QString tool = QString::fromUtf8(filtered);
+        qDebug() << "Filtered bytes:" << filtered.toHex(' ') << "Tool string:" << tool;
+        emit sig_checkCuttingHead(tool);
+        break;
+    }
+    case 0x56: {
+        if (!longEnough(reply, 9, "AA 56"))
+            break;
+        const int radius = (byteAt(reply, 7) << 8) | byteAt(reply, 8);
+        qDebug() << "当前机器偏心刀半径值:" << radius;
+        emit sig_eccentricToolRadius(radius);
+        break;
+    }
+    case 0x60: {
+        m_requestState = StateAnswered;
+        if (reply.size() < 8) {
+            qInfo() << "the machine returns insufficient data when ready feed paper";
+            break;
+        }
+        const int result = byteAt(reply, 7);
+        if (result == 1) {
+            emit sig_readyPaperSuccess(true);
+        } else if (result == 2) {
+            qInfo() << "the machine returns paper length is insufficient when ready feed paper";
+            emit sig_readyPaperSuccess(false);
+            reportCutLog();
+        } else if (result == 3) {
+            emit sig_cuttingStatus(5, 0);
+            qInfo() << "the machine returns unkown result when ready feed paper, result:" << result;
+        }
+        break;
+    }
+    case 0x62:
+        qDebug() << "上报开始切割（AA 62）:" << "下位机按了开始切割按钮";
+        emit sig_responseStartCut();
+        break;
+    case 0x63:
+        qDebug() << "上报暂停切割（AA 63）:" << "下位机按了暂停切割按钮";
+        m_requestState = StatePause;
+        emit sig_pauseCutting();
+        break;
+    case 0x64:
+        qDebug() << "上报继续切割（AA 64）:" << "下位机按了继续切割按钮";
+        m_requestState = StateContinue;
+        emit sig_continueCutting();
+        break;
+    case 0x67: {
+        if (!longEnough(reply, 8, "AA 67"))
+            break;
+        const int result = byteAt(reply, 7);
+        if (result == 4 && !longEnough(reply, 9, "AA 67 fault"))
+            break;
+        m_heartbeatSuspended = false;
+        qDebug() << "上报完成切割（AA 67）:" << result;
+        if (result == 1) {
+            qDebug() << "成功切割";
+            emit sig_cuttingStatus(1, 0);
+        } else if (result == 2) {
+            qDebug() << "扫描失败";
+            emit sig_cuttingStatus(2, 0);
+            reportCutLog();
+        } else if (result == 3) {
+            qDebug() << "取消切割";
+            emit sig_cuttingStatus(3, 0);
+            reportCutLog();
+        } else if (result == 4) {
+            const int fault = byteAt(reply, 8);
+            static const char* const kFaults[] = {"x轴异常", "y轴异常", "z轴异常", "w轴异常", "蓝牙接收超时", "限位"};
+            qDebug() << "切割故障" << fault
+                     << (fault >= 1 && fault <= 6 ? kFaults[fault - 1] : "未知错误");
+            emit sig_cuttingStatus(4, fault);
+            reportCutLog();
+        }
+        break;
+    }
+    case 0x69:
+        qDebug() << "退纸完成!";
+        emit sig_requestPaperEjectionSuccess();
+        break;
+    case 0x79: {
+        if (!longEnough(reply, 8, "AA 79"))
+            break;
+        if (m_requestState == StateSerialNumber)
+            m_requestState = StateAnswered;
+        const QString sn = QString::fromLatin1(fieldUpToZero(reply, 7, 15));
+        qInfo() << "get sn(source):" << sn;
+        emit sig_transportSN(sn);
+        break;
+    }
+    case 0x7a: {
+        if (!longEnough(reply, 8, "AA 7A"))
+            break;
+        if (m_requestState == StateFirmwareVersion)
+            m_requestState = StateAnswered;
+        QString version = QString::fromLatin1(fieldUpToZero(reply, 7, 6));
+        qInfo() << "get firmware version(source):" << version;
+        version.remove(QLatin1Char('v'), Qt::CaseInsensitive);
+        emit sig_transportFirmwareVersion(version);
+        break;
+    }
+    case 0x7c:
+        if (!longEnough(reply, 8, "AA 7C"))
+            break;
+        if (byteAt(reply, 7) == 1) {
+            qDebug() << "进纸开始";
+            emit sig_feedPaperStatus(true);
+        } else {
+            qDebug() << "退纸开始";
+            emit sig_feedPaperStatus(false);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void DeviceAdapterK7::handleSetReply(const QByteArray& reply)
+{
+    const int id = byteAt(reply, 2);
+    // These three do not read the result byte.
+    switch (id) {
+    case 0x47:
+        m_upgradeAccepted = true;
+        return;
+    case 0x68:
+        emit sig_cancelFeedPaperSuccess();
+        return;
+    case 0x6a:
+        emit sig_requestPaperEjectionRightNowSuccess();
+        return;
+    case 0x11: case 0x27: case 0x48: case 0x51: case 0x52: case 0x56: case 0x59: case 0x61: case 0x66:
+        break;
+    default:
+        return;
+    }
+    if (!longEnough(reply, 7, "BB"))
+        return;
+    const bool success = byteAt(reply, 6) == 0;
+    switch (id) {
+    case 0x11:
+        m_requestState = StateAnswered;
+        qDebug() << (success ? "压力设置成功！" : "压力设置失败！");
+        emit sig_setCuttingToolPressureSuccess(success);
+        break;
+    case 0x27:
+        m_requestState = StateAnswered;
+        if (success) {
+            qDebug() << "摄像头校准成功！";
+            emit sig_cameraCalibrationSuccess(true);
+        } else {
+            emit sig_cameraCalibrationSuccess(false);
+            qDebug() << "摄像头校准失败！";
+        }
+        break;
+    case 0x48:
+        m_requestState = StateAnswered;
+        if (success) {
+            qDebug() << "设置当前刀头成功！" << m_currentHead;
+            emit sig_setCuttingHeadSuccess(true);
+        } else {
+            emit sig_setCuttingHeadSuccess(false);
+            qDebug() << "设置当前刀头失败！";
+        }
+        break;
+    case 0x51:
+        m_requestState = StateAnswered;
+        qDebug() << (success ? "设置旋转刀校准成功！" : "设置旋转刀校准失败！");
+        emit sig_setRBCalibraSuccess(success);
+        break;
+    case 0x52:
+        m_requestState = StateAnswered;
+        if (success) {
+            qDebug() << "设置右刀刀头类型成功！";
+            emit sig_setCuttingToolTypeSuccess(true);
+        } else {
+            emit sig_setCuttingToolTypeSuccess(false);
+            qDebug() << "设置右刀刀头类型失败！";
+        }
+        break;
+    case 0x56:
+        m_requestState = StateAnswered;
+        if (success) {
+            qDebug() << "设置偏心刀半径成功！";
+            emit sig_setEccentricToolRadiusSuccess(true);
+        } else {
+            emit sig_setEccentricToolRadiusSuccess(false);
+            qDebug() << "设置偏心刀半径失败！";
+        }
+        break;
+    case 0x59:
+        if (success) {
+            qDebug() << "设置准备进纸成功!";
+            if (m_requestState == StateReadyFeedPaper)
+                m_requestState = StateFeedPaperAccepted;
+        } else {
+            qDebug() << "设置准备进纸失败！";
+            requestCancelFeedPaper();
+        }
+        break;
+    case 0x61:
+        if (success)
+            m_requestState = StateReadyCutAccepted;
+        emit sig_requestReadyCutSuccess(success);
+        break;
+    case 0x66:
+        m_requestState = StateAnswered;
+        qDebug() << (success ? "设置退纸(BB 66)成功" : "设置退纸(BB 66)失败");
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- cut data
+
+QByteArray DeviceAdapterK7::getFirstPackage(const QString& fileName, int totalSize)
+{
+    m_heartbeatSuspended = true;
+    return K7::packageFrame(K7::firstPackagePlain(fileName, totalSize), m_linkKey);
+}
+
+QByteArray DeviceAdapterK7::getOtherPackage(const QByteArray& chunk, int index) const
+{
+    return K7::packageFrame(K7::otherPackagePlain(chunk, index), m_linkKey);
+}
+
+bool DeviceAdapterK7::sendCuttingData(const QByteArray& packet)
+{
+    if (!hasTransport())
+        return false;
+    m_requestState = StateCuttingData;
+    qDebug() << "发送切割数据: " << nowText() << packet.toHex(' ');
+    sendDataProcess(packet, false);
+    m_resendTimer.start();
+    return true;
+}
+
+void DeviceAdapterK7::handleCutDataAck(const QByteArray& reply)
+{
+    if (!longEnough(reply, 7, "CC 30"))
+        return;
+    m_resendTimer.stop();
+    m_resendCount = 0;
+    const int sequence = byteAt(reply, 1);
+    const int status = byteAt(reply, 5);
+    const int result = byteAt(reply, 6);
+    qDebug() << "发送包数据成功, 序号:" << sequence << ", 状态码:" << status << ", 结果码:" << result;
+    if (result == 0 || result == 5)
+        emit sig_sendCuttingDataSuccess(true);
+    else
+        emit sig_cuttingStatus(4, 0);
+}
+
+void DeviceAdapterK7::onResendTimeout()
+{
+    if (m_resendCount < kMaxResends) {
+        qDebug() << "下位机未返回发送数据成功指令（CC30），重新发送数据！" << nowText();
+        ++m_resendCount;
+        emit sig_reSendCuttData();
+        return;
+    }
+    qDebug() << "重发3次数据依然失败，结束切割！";
+    m_resendTimer.stop();
+    // The job is over: the next job starts with its full number of resends.
+    m_resendCount = 0;
+    emit sig_cuttingStatus(4, 0);
+}
+
+void DeviceAdapterK7::setResendInterval(int ms)
+{
+    m_resendTimer.setInterval(ms > 0 ? ms : kDefaultResendIntervalMs);
+}
+
+int DeviceAdapterK7::resendInterval() const
+{
+    return m_resendTimer.interval();
+}
+
+bool DeviceAdapterK7::getHeartbeatPacket()
+{
+    if (m_heartbeatSuspended)
+        return true;
+    QByteArray frame;
+    if (!prepareFrame(hexBytes("aa00490000"), frame))
+        return false;
+    sendDataProcess(frame, true);
+    return true;
+}
+
+// ---------------------------------------------------------------- firmware
+
+void DeviceAdapterK7::handleFirmwareRequest()
+{
+    if (m_requestState == StateUpgradeRequested)
+        m_requestState = StateUpgradeReceiverReady;
+    else if (m_requestState != StateUpgradeReceiverReady)
+        return;
+    tryStartFirmwareTransfer();
+}
+
+void DeviceAdapterK7::tryStartFirmwareTransfer()
+{
+    if (m_requestState != StateUpgradeReceiverReady || !m_upgradeAccepted)
+        return;
+    m_requestState = StateUpgradeTransmitting;
+    if (m_firmwareTransmit)
+        m_firmwareTransmit->deleteLater();
+    auto* transmit = new YmodemFileTransmit(nullptr);
+    m_firmwareTransmit = transmit;
+    connect(transmit, &YmodemFileTransmit::transmitProgress, this, &DeviceAdapterK7::sig_updateFirmwareProgress);
+    connect(transmit, &YmodemFileTransmit::transmitStatus, this, [this, transmit](Ymodem::Status status) {
+        if (status == Ymodem::StatusFinish) {
+            emit sig_updateFirmwareFinished();
+            transmit->deleteLater();
+            endFirmwareTransfer();
+        } else if (status == Ymodem::StatusAbort || status == Ymodem::StatusTimeout
+                   || status == Ymodem::StatusError) {
+            transmit->deleteLater();
+            endFirmwareTransfer();
+        }
+    });
+    if (QFileInfo::exists(m_firmwarePath)) {
+        transmit->setFileName(m_firmwarePath);
+        const bool started = transmit->startTransmit();
+        qInfo() << "start up firmware update status:" << (started ? "true" : "false");
+        if (!started) {
+            transmit->deleteLater();
+            endFirmwareTransfer();
+        }
+    } else {
+        emit sig_updateFirmwareProgress(0);
+        emit sig_updateFirmwareFinished();
+        transmit->deleteLater();
+        endFirmwareTransfer();
+    }
+}
+
+void DeviceAdapterK7::endFirmwareTransfer()
+{
+    m_heartbeatSuspended = false;
+}
+
+}  // namespace Jxen

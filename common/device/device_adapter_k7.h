@@ -1,0 +1,206 @@
+#pragma once
+// Adapter of the K7 cutter family: frames every command, decodes every reply
+// into a signal, sends cut-data packages with acknowledgement and resend, keeps
+// the heartbeat query and hands firmware files to the Ymodem sender.
+//
+// Choices made here where the protocol leaves room:
+// - The link key is a setting (see linkKeyFromSettings); it is never logged.
+//   Without a valid 16-byte key nothing can be framed and commands return false.
+// - Building a command frame keeps the receive buffer: a reply half received
+//   when a command (or the heartbeat) goes out is still decoded.
+// - Replies too short for the fields a handler reads are logged and dropped.
+// - A cipher text that is not a whole number of blocks, or whose padding is
+//   malformed, is dropped with a warning.
+// - The heartbeat is suspended from prepareUpgradeFirmware until the firmware
+//   transfer finishes or fails, so it cannot clear the upgrade acceptance.
+// - The resend count also clears when a job is given up, so the next job gets
+//   its three resends again.
+// - A start mark split over two chunks is kept and completed by the next chunk.
+// - A connect or disconnect of the transport clears the heartbeat suspension
+//   (as the device manager does), and stopUpgradeFirmware ends the hand-off on
+//   this side (the sender is dropped, the heartbeat runs again).
+// - The resend interval can be set (setResendInterval) so tests run fast.
+
+#include "DeviceAdapterBase.h"
+#include "k7_frame_codec.h"
+
+#include <QByteArray>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+class YmodemFileTransmit;
+
+namespace Jxen {
+
+class JxDeviceManagerBase;
+
+class DeviceAdapterK7 : public DeviceAdapterBase
+{
+    Q_OBJECT
+public:
+    static constexpr int kDefaultResendIntervalMs = 3000;
+    static constexpr int kMachineStatusDelayMs = 300;
+    static constexpr int kMaxResends = 3;
+
+    // Request states that the adapter tests or that tests observe.
+    enum RequestState {
+        StateIdle = 0,
+        StateAnswered = 1,
+        StateMachineStatus = 3,
+        StateSerialNumber = 4,
+        StateSetSerialNumber = 5,
+        StateFirmwareVersion = 6,
+        StateUpgradeRequested = 9,
+        StateUpgradeReceiverReady = 10,
+        StateUpgradeTransmitting = 11,
+        StateFeedSwitch = 12,
+        StateReadyFeedPaper = 13,
+        StateFeedPaperAccepted = 14,
+        StateCancelFeedPaper = 15,
+        StatePaperEjection = 16,
+        StatePaperEjectionNow = 17,
+        StateCuttingHead = 18,
+        StateToolType = 19,
+        StateToolPressure = 20,
+        StateCheckBladeCode = 21,
+        StateSetBladeCode = 22,
+        StateReadyCut = 23,
+        StateReadyCutAccepted = 24,
+        StatePause = 25,
+        StateContinue = 26,
+        StateCuttingData = 27,
+    };
+
+    // Uses the link key of the settings.
+    explicit DeviceAdapterK7(JxDeviceManagerBase* manager, QObject* parent = nullptr);
+    DeviceAdapterK7(JxDeviceManagerBase* manager, const QByteArray& linkKey, QObject* parent = nullptr);
+    ~DeviceAdapterK7() override;
+
+    // The one place the link key is read: the setting "device/k7LinkKey" of
+    // the configuration. The cutters' key is deployment configuration; the
+    // default is empty, which leaves the link unusable until it is set.
+    static QByteArray linkKeyFromSettings();
+    static QString linkKeySettingName();
+    bool hasValidLinkKey() const { return K7::isValidKey(m_linkKey); }
+
+    // Frame codec.
+    QByteArray encryptionECB(const QByteArray& plain) const;
+    QByteArray decryptionECB(const QByteArray& cipher) const;
+    QByteArray getCheckCode(const QByteArray& command) const;
+    QByteArray splicingCommand(const QByteArray& command) const;
+    void parseDeviceResponseData(const QByteArray& bytes);
+    void processCompleteFrame(const QByteArray& frame);
+    void parseDeviceResponseDetailData(const QByteArray& reply);
+
+    // Operations of the transport base.
+    bool sendDataProcess(const QByteArray& bytes, bool heartbeat) override;
+    bool getSNNumber(bool flag = false) override;
+    bool getFirmwareVersion() override;
+    bool getBleVersion() override;
+
+    // Commands.
+    bool getMachineStatus();
+    bool setSNNumber(const QByteArray& sn);
+    bool prepareUpgradeFirmware(const QString& file);
+    bool stopUpgradeFirmware();
+    bool readFeedPaperSwitchState();
+    bool requestReadyFeedPaper(int length);
+    bool requestCancelFeedPaper();
+    bool requestPaperEjection();
+    bool requestPaperEjectionRightNow();
+    bool requestReadyCutPause();
+    bool setCuttingHead(int head);
+    bool checkBladeCode();
+    bool setBladeCode(const QString& code);
+    bool setCuttingToolType(int type);
+    bool setCuttingToolPressure(int pressure);
+    bool requestReadyCut();
+    bool sendCalibraData();
+    bool readCalibraStatus();
+    bool readEccentricToolRadius();
+    bool setEccentricToolRadius(int radius);
+    bool CameraCalibration();
+    bool readCameraCalibrationStatus();
+
+    // Cut data and heartbeat.
+    QByteArray getFirstPackage(const QString& fileName, int totalSize);
+    QByteArray getOtherPackage(const QByteArray& chunk, int index) const;
+    bool sendCuttingData(const QByteArray& packet);
+    bool getHeartbeatPacket();
+    void setHeartbeatSuspended(bool suspended) { m_heartbeatSuspended = suspended; }
+    bool isHeartbeatSuspended() const { return m_heartbeatSuspended; }
+
+    // The resend interval (3000 ms unless a test injects a shorter one).
+    void setResendInterval(int ms);
+    int resendInterval() const;
+
+    // Observers.
+    int requestState() const { return m_requestState; }
+    int resendCount() const { return m_resendCount; }
+    bool isUpgradeAccepted() const { return m_upgradeAccepted; }
+    bool isResendTimerActive() const { return m_resendTimer.isActive(); }
+    int currentHead() const { return m_currentHead; }
+    QString firmwarePath() const { return m_firmwarePath; }
+    QByteArray receiveBuffer() const { return m_assembler.buffer(); }
+    YmodemFileTransmit* firmwareTransmit() const { return m_firmwareTransmit.data(); }
+
+public slots:
+    void parseData(const QByteArray& bytes) override;
+
+signals:
+    void sig_sendDataTimeout();
+    void sig_updateFirmwareProgress(int progress);
+    void sig_updateFirmwareFinished();
+    void sig_feedPaperSwitchStatus(bool hasPaper);
+    void sig_readyPaperSuccess(bool success);
+    void sig_cancelFeedPaperSuccess();
+    void sig_requestPaperEjectionSuccess();
+    void sig_requestPaperEjectionRightNowSuccess();
+    void sig_checkCuttingHead(QString tagId);
+    void sig_setCuttingHeadSuccess(bool success);
+    void sig_setCuttingToolTypeSuccess(bool success);
+    void sig_setRBCalibraSuccess(bool success);
+    void sig_setCuttingToolPressureSuccess(bool success);
+    void sig_requestReadyCutSuccess(bool success);
+    void sig_responseStartCut();
+    void sig_sendCuttingDataSuccess(bool success);
+    void sig_reSendCuttData();
+    void sig_cuttingSuccess(bool success);
+    void sig_feedPaperStatus(bool success);
+    void sig_updateCutCurrRate(int value, bool bDefault = false);
+    void sig_cuttingStatus(int status, int errorCode = 0);
+    void sig_readCalibraStatus(bool success);
+    void sig_eccentricToolRadius(int radius);
+    void sig_setEccentricToolRadiusSuccess(bool success);
+    void sig_cameraCalibrationSuccess(bool success);
+    void sig_pauseCutting();
+    void sig_continueCutting();
+    void sig_continueCutWhenReconnect(bool status);
+
+private:
+    bool hasTransport() const;
+    // Frames a plain command and sends it; false without transport or key.
+    bool sendCommand(const QByteArray& command, QByteArray* frameOut = nullptr);
+    bool prepareFrame(const QByteArray& command, QByteArray& frame) const;
+    void handleQueryReply(const QByteArray& reply);
+    void handleSetReply(const QByteArray& reply);
+    void handleCutDataAck(const QByteArray& reply);
+    void onResendTimeout();
+    void handleFirmwareRequest();
+    void tryStartFirmwareTransfer();
+    void endFirmwareTransfer();
+
+    QByteArray m_linkKey;
+    K7::FrameAssembler m_assembler;
+    int m_requestState = StateIdle;
+    int m_currentHead = 0;
+    QString m_firmwarePath;
+    bool m_upgradeAccepted = false;
+    QPointer<YmodemFileTransmit> m_firmwareTransmit;
+    bool m_heartbeatSuspended = false;
+    QTimer m_resendTimer;
+    int m_resendCount = 0;
+};
+
+}  // namespace Jxen
