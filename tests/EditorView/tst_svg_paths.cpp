@@ -1,0 +1,700 @@
+#include "TestSupport.h"
+
+#include "SVGCommon.h"
+#include "SVGGlobal.h"
+#include "ToolPathTypes.h"
+
+#include <cmath>
+#include <functional>
+#include <thread>
+
+namespace {
+
+QString num(float v)
+{
+    return QString::number(double(v), 'g', 7);
+}
+
+QString pt(float x, float y)
+{
+    return num(x) + "," + num(y);
+}
+
+// Compact description of a segment list with full float values.
+QString describe(const CSVGPathSegList& segments)
+{
+    QStringList parts;
+    for (CSVGPathSeg* seg : segments) {
+        switch (seg->getType()) {
+        case CSVGPathSeg::PATHSEG_MOVETO: {
+            auto* s = static_cast<CSVGPathSegMoveto*>(seg);
+            parts << "M" + pt(s->x, s->y);
+            break;
+        }
+        case CSVGPathSeg::PATHSEG_LINETO: {
+            auto* s = static_cast<CSVGPathSegLineto*>(seg);
+            parts << "L" + pt(s->x, s->y);
+            break;
+        }
+        case CSVGPathSeg::PATHSEG_CURVETO_CUBIC: {
+            auto* s = static_cast<CSVGPathSegCurvetoCubic*>(seg);
+            parts << "C" + pt(s->x, s->y) + "|" + pt(s->ctrl1X, s->ctrl1Y) + "|" + pt(s->ctrl2X, s->ctrl2Y);
+            break;
+        }
+        case CSVGPathSeg::PATHSEG_CURVETO_QUADRATIC: {
+            auto* s = static_cast<CSVGPathSegCurvetoQuadratic*>(seg);
+            parts << "Q" + pt(s->x, s->y) + "|" + pt(s->ctrl1X, s->ctrl1Y);
+            break;
+        }
+        case CSVGPathSeg::PATHSEG_CURVETO_CUBIC_SMOOTH: {
+            auto* s = static_cast<CSVGPathSegCurvetoCubicSmooth*>(seg);
+            parts << "S" + pt(s->x, s->y) + "|" + pt(s->ctrl2X, s->ctrl2Y);
+            break;
+        }
+        case CSVGPathSeg::PATHSEG_CURVETO_QUADRATIC_SMOOTH: {
+            auto* s = static_cast<CSVGPathSegCurvetoQuadraticSmooth*>(seg);
+            parts << "T" + pt(s->x, s->y);
+            break;
+        }
+        case CSVGPathSeg::PATHSEG_ARC: {
+            auto* s = static_cast<CSVGPathSegArc*>(seg);
+            parts << QStringLiteral("A%1|%2|%3|%4|%5")
+                         .arg(pt(s->x, s->y), pt(s->r1, s->r2), num(s->angle))
+                         .arg(int(s->largeArcFlag))
+                         .arg(int(s->sweepFlag));
+            break;
+        }
+        case CSVGPathSeg::PATHSEG_CLOSEPATH:
+            parts << "Z";
+            break;
+        default:
+            parts << "?";
+        }
+    }
+    return parts.join(' ');
+}
+
+// Element list of a painter path: "M0,0 L10,0 C1,2 3,4 5,6".
+QString describe(const QPainterPath& path)
+{
+    QStringList parts;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const QString p = QString::number(e.x, 'g', 6) + "," + QString::number(e.y, 'g', 6);
+        switch (e.type) {
+        case QPainterPath::MoveToElement:
+            parts << "M" + p;
+            break;
+        case QPainterPath::LineToElement:
+            parts << "L" + p;
+            break;
+        case QPainterPath::CurveToElement:
+            parts << "C" + p;
+            break;
+        case QPainterPath::CurveToDataElement:
+            parts.last() += " " + p;
+            break;
+        }
+    }
+    return parts.join(' ');
+}
+
+QString encode(CSVGPathSeg* seg)
+{
+    return QString::fromStdWString(seg->EncodeText());
+}
+
+QPainterPath sampleFixture()
+{
+    QPainterPath path;
+    path.moveTo(0, 0);
+    path.lineTo(10, 0);
+    path.cubicTo(1, 2, 3, 4, 5, 6);
+    return path;
+}
+
+bool near(const CSVGPointF& p, float x, float y, float tolerance = 1e-3f)
+{
+    return std::fabs(p.x - x) <= tolerance && std::fabs(p.y - y) <= tolerance;
+}
+
+using SegmentFactory = std::function<CSVGPathSeg*()>;
+
+}  // namespace
+
+Q_DECLARE_METATYPE(SegmentFactory)
+Q_DECLARE_METATYPE(QPainterPath)
+
+class TestSvgPaths : public QObject
+{
+    Q_OBJECT
+private slots:
+    // ---- Segment texts --------------------------------------------------------
+
+    void segmentText_data()
+    {
+        QTest::addColumn<SegmentFactory>("make");
+        QTest::addColumn<int>("parseType");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("parseTypeAfter");
+
+        auto move = [] { return global.createSVGPathSegMoveto(3.14159f, 2); };
+        auto line = [] { return global.createSVGPathSegLineto(-1.005f, 7.5f); };
+        auto cubic = [] { return global.createSVGPathSegCurvetoCubic(1, 2, 3, 4, 7, 8); };
+        auto quadratic = [] {
+            auto* q = new CSVGPathSegCurvetoQuadratic;
+            q->ctrl1X = 1;
+            q->ctrl1Y = 2;
+            q->x = 3;
+            q->y = 4;
+            return q;
+        };
+        auto smooth = [] {
+            auto* s = new CSVGPathSegCurvetoCubicSmooth;
+            s->ctrl2X = 1;
+            s->ctrl2Y = 2;
+            s->x = 3;
+            s->y = 4;
+            return s;
+        };
+        auto smoothQuadratic = [] {
+            auto* t = new CSVGPathSegCurvetoQuadraticSmooth;
+            t->x = 5;
+            t->y = 6;
+            return t;
+        };
+        auto arc = [] {
+            auto* a = global.createSVGPathSegArc(10, 20, 30, 40, 50);
+            a->sweepFlag = 0;
+            return a;
+        };
+        auto close = [] { return global.createSVGPathSegClose(); };
+
+        QTest::newRow("move 0") << SegmentFactory(move) << 0 << "M3.14 2.00" << 0;
+        QTest::newRow("move 1") << SegmentFactory(move) << 1 << "M3,2" << 1;
+        QTest::newRow("move other") << SegmentFactory(move) << 2 << "" << 2;
+        QTest::newRow("line 0") << SegmentFactory(line) << 0 << "L-1.00 7.50" << 0;
+        QTest::newRow("line 1 rounds half to even") << SegmentFactory(line) << 1 << "L-1,8" << 1;
+        QTest::newRow("cubic 0") << SegmentFactory(cubic) << 0 << "C1.00 2.00 3.00 4.00 7.00 8.00" << 0;
+        QTest::newRow("cubic 1") << SegmentFactory(cubic) << 1 << "C1.00,2.00 3.00,4.00 7.00,8.00" << 1;
+        QTest::newRow("cubic 5 becomes 1") << SegmentFactory(cubic) << 5 << "C1.00,2.00 3.00,4.00 7.00,8.00" << 1;
+        QTest::newRow("quadratic 0") << SegmentFactory(quadratic) << 0 << "Q1.00 2.00 3.00 4.00" << 0;
+        QTest::newRow("quadratic 1") << SegmentFactory(quadratic) << 1 << "Q1.00,2.00 3.00,4.00" << 1;
+        QTest::newRow("smooth cubic 0") << SegmentFactory(smooth) << 0 << "S1.00 2.00 3.00 4.00" << 0;
+        QTest::newRow("smooth cubic 1") << SegmentFactory(smooth) << 1 << "S1.00,2.00 3.00,4.00" << 1;
+        QTest::newRow("smooth quadratic") << SegmentFactory(smoothQuadratic) << 0 << "" << 0;
+        QTest::newRow("arc 0") << SegmentFactory(arc) << 0 << "A10.00 20.00 30.00 1 0 40.00 50.00" << 0;
+        QTest::newRow("arc 1") << SegmentFactory(arc) << 1 << "" << 1;
+        QTest::newRow("close 0") << SegmentFactory(close) << 0 << "Z" << 0;
+        QTest::newRow("close 3") << SegmentFactory(close) << 3 << "Z" << 3;
+    }
+
+    void segmentText()
+    {
+        QFETCH(SegmentFactory, make);
+        QFETCH(int, parseType);
+        QFETCH(QString, text);
+        QFETCH(int, parseTypeAfter);
+        std::unique_ptr<CSVGPathSeg> seg(make());
+        seg->setParseType(parseType);
+
+        // The fixed-buffer form writes the same text, or leaves the buffer alone.
+        wchar_t buffer[256];
+        std::fill(std::begin(buffer), std::end(buffer), L'#');
+        buffer[255] = L'\0';
+        const int written = seg->Encode(buffer, 255);
+        QCOMPARE(seg->getParseType(), parseTypeAfter);
+        if (text.isEmpty()) {
+            QCOMPARE(written, 0);
+            QCOMPARE(buffer[0], L'#');
+        } else {
+            QCOMPARE(written, text.size());
+            QCOMPARE(QString::fromWCharArray(buffer), text);
+        }
+        QCOMPARE(encode(seg.get()), text);
+    }
+
+    void segmentKinds()
+    {
+        const std::unique_ptr<CSVGPathSegClosePath> close(global.createSVGPathSegClose());
+        QCOMPARE(int(close->getType()), 18);
+        QCOMPARE(close->x, -100000.0f);
+        QCOMPARE(int(std::unique_ptr<CSVGPathSeg>(new CSVGPathSegMoveto)->getType()), 0);
+        QCOMPARE(int(std::unique_ptr<CSVGPathSeg>(new CSVGPathSegLineto)->getType()), 2);
+        QCOMPARE(int(std::unique_ptr<CSVGPathSeg>(new CSVGPathSegCurvetoCubic)->getType()), 4);
+        QCOMPARE(int(std::unique_ptr<CSVGPathSeg>(new CSVGPathSegCurvetoQuadratic)->getType()), 6);
+        QCOMPARE(int(std::unique_ptr<CSVGPathSeg>(new CSVGPathSegArc)->getType()), 8);
+        QCOMPARE(int(std::unique_ptr<CSVGPathSeg>(new CSVGPathSegCurvetoCubicSmooth)->getType()), 14);
+        QCOMPARE(int(std::unique_ptr<CSVGPathSeg>(new CSVGPathSegCurvetoQuadraticSmooth)->getType()), 16);
+
+        // The factories keep the text order of their arguments, end point first in memory.
+        const std::unique_ptr<CSVGPathSegCurvetoCubic> cubic(global.createSVGPathSegCurvetoCubic(1, 2, 3, 4, 5, 6));
+        QCOMPARE(cubic->x, 5.0f);
+        QCOMPARE(cubic->ctrl1X, 1.0f);
+        QCOMPARE(cubic->ctrl2Y, 4.0f);
+        QCOMPARE(cubic->getParseType(), 0);
+        const std::unique_ptr<CSVGPathSegArc> arc(global.createSVGPathSegArc(1, 2, 3, 4, 5));
+        QCOMPARE(int(arc->largeArcFlag), 1);
+        QCOMPARE(int(arc->sweepFlag), 1);
+
+        // The helper's factories write the comma form.
+        SVGCommon* common = SVGCommon::Instance();
+        const std::unique_ptr<CSVGPathSeg> move(common->createSVGPathSegMoveto(2.5f, 3.5f));
+        QCOMPARE(encode(move.get()), QStringLiteral("M2,4"));
+        const std::unique_ptr<CSVGPathSeg> line(common->createSVGPathSegLineto(1, 1));
+        QCOMPARE(line->getParseType(), 1);
+        const std::unique_ptr<CSVGPathSeg> c(common->createSVGPathSegCurvetoCubic(1, 2, 3, 4, 5, 6));
+        QCOMPARE(encode(c.get()), QStringLiteral("C1.00,2.00 3.00,4.00 5.00,6.00"));
+        const std::unique_ptr<CSVGPathSeg> a(common->createSVGPathSegArc(1, 2, 3, 4, 5));
+        QCOMPARE(a->getParseType(), 1);
+        const std::unique_ptr<CSVGPathSeg> z(common->createSVGPathSegClose());
+        QCOMPARE(z->getParseType(), 0);
+    }
+
+    // Huge finite coordinates are written in full, however long the text.
+    void hugeCoordinatesWrittenInFull()
+    {
+        const float big = 3.0e38f;
+        std::unique_ptr<CSVGPathSegCurvetoCubic> cubic(global.createSVGPathSegCurvetoCubic(big, -big, big, big, -big, big));
+        const QString text = encode(cubic.get());
+        QVERIFY2(text.size() > 256, qPrintable(QString::number(text.size())));
+        const QStringList numbers = text.mid(1).split(' ');
+        QCOMPARE(numbers.size(), 6);
+        QCOMPARE(numbers.at(0).toDouble(), double(big));
+        QCOMPARE(numbers.at(1).toDouble(), -double(big));
+        QVERIFY(numbers.at(5).endsWith(".00"));
+
+        // The fixed-buffer form stays inside the buffer.
+        wchar_t buffer[32];
+        std::fill(std::begin(buffer), std::end(buffer), L'#');
+        const int written = cubic->Encode(buffer, 16);
+        QCOMPARE(written, 15);
+        QCOMPARE(buffer[15], L'\0');
+        QCOMPARE(buffer[16], L'#');
+
+        // And a path of such segments keeps every segment.
+        CSVGPathSegList list{global.createSVGPathSegMoveto(big, 0), global.createSVGPathSegLineto(0, -big)};
+        const QString joined = QString::fromStdWString(global.pathToString(list));
+        deletePathSegList(list);
+        QVERIFY(joined.startsWith("M300000000"));
+        QVERIFY(joined.contains(";L0.00 -300000000"));
+    }
+
+    // ---- Path data reading -------------------------------------------------------
+
+    void parseD_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("segments");
+        QTest::newRow("implicit line after move") << "M10 20 30 40" << "M10,20 L30,40";
+        QTest::newRow("relative move") << "m10 20 30 40" << "M10,20 L40,60";
+        QTest::newRow("commas and semicolons") << "M0,0;L10,0;L10,10" << "M0,0 L10,0 L10,10";
+        QTest::newRow("second point starts a number") << "M1.5.5" << "M1.5,0.5";
+        QTest::newRow("minus starts a number") << "M10-5" << "M10,-5";
+        QTest::newRow("exponent") << "M1e-1 2" << "M0.1,2";
+        QTest::newRow("plus after exponent splits") << "M1e+3" << "M1,0";
+        QTest::newRow("command without numbers") << "M0 0 L" << "M0,0";
+        QTest::newRow("command with only separators") << "M0 0 L M5 5" << "M0,0 L0,0 M5,5";
+        QTest::newRow("H h V") << "M0 0 H10 h5 V3" << "M0,0 L10,0 L15,0 L15,3";
+        QTest::newRow("h v several") << "M1 1 h2 3 v-1" << "M1,1 L3,1 L6,1 L6,0";
+        QTest::newRow("close returns to subpath start") << "M0 0 L10 0 Z l5 5" << "M0,0 L10,0 Z L5,5";
+        QTest::newRow("relative after relative move") << "m5 5 l1 1 z m1 1" << "M5,5 L6,6 Z M6,6";
+        QTest::newRow("cubic, end point first") << "M0 0 C10 0 20 0 30 30" << "M0,0 C10,0|20,0|30,30";
+        QTest::newRow("relative cubic") << "M1 1 c1 1 2 2 3 3" << "M1,1 C2,2|3,3|4,4";
+        QTest::newRow("quadratic") << "M0 0 Q1 2 3 4" << "M0,0 Q3,4|1,2";
+        QTest::newRow("relative quadratic") << "M1 1 q1 2 3 4" << "M1,1 Q4,5|2,3";
+        QTest::newRow("smooth cubic") << "M0 0 S1 2 3 4" << "M0,0 S3,4|1,2";
+        QTest::newRow("smooth quadratic") << "M0 0 T5 6 t1 1" << "M0,0 T5,6 T6,7";
+        QTest::newRow("arc, seven numbers") << "M0 0 A10 10 0 1 1 20 0" << "M0,0 A20,0|10,10|0|1|1";
+        QTest::newRow("arc, six numbers") << "M0 0 A10 10 0 1 0 20" << "M0,0 A0,20|10,10|0|1|0";
+        QTest::newRow("arc flags truncate") << "M0 0 A1 1 0 0.5 2 3 4" << "M0,0 A3,4|1,1|0|0|1";
+        QTest::newRow("relative arc moves only the end") << "M5 5 a1 2 3 0 0 1 1"
+                                                         << "M5,5 A6,6|1,2|3|0|0";
+        QTest::newRow("arc without numbers") << "M0 0 A" << "M0,0";
+        QTest::newRow("incomplete group padded") << "M0 0 L5" << "M0,0 L5,0";
+        QTest::newRow("unknown letters drop their numbers") << "M0 0 X5 5 L1 1" << "M0,0 L1,1";
+        QTest::newRow("empty move") << "M" << "M0,0";
+        QTest::newRow("empty relative move") << "M3 4 Z m" << "M3,4 Z M3,4";
+        QTest::newRow("no command") << "12 34" << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("units are not letters of a number") << "M1 2px 3 4" << "M1,2";
+    }
+
+    void parseD()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, segments);
+        const std::wstring w = text.toStdWString();
+        CSVGPathSegList list = global.parseD(w.c_str());
+        QCOMPARE(describe(list), segments);
+        deletePathSegList(list);
+    }
+
+    void fontReaderUsesStandardCubicOrder()
+    {
+        CSVGPathSegList list = global.parseSVGFontD(L"M0 0 C10 0 20 0 30 30 c1 1 2 2 3 3");
+        QCOMPARE(describe(list), QStringLiteral("M0,0 C30,30|10,0|20,0 C33,33|31,31|32,32"));
+        deletePathSegList(list);
+        QVERIFY(global.parseD(nullptr).empty());
+        QVERIFY(global.parseSVGFontD(nullptr).empty());
+    }
+
+    void stringToPath_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("elements");
+        QTest::newRow("project cubic") << "M0,0;C5,6 1,2 3,4" << "M0,0 C1,2 3,4 5,6";
+        QTest::newRow("entities removed") << "M0 0&#xD;&#xA;L10,&#x9;0&#20;Z" << "M0,0 L10,0 L0,0";
+        QTest::newRow("quadratic controls both on q") << "M0 0 Q5 5 10 0" << "M0,0 C5,5 5,5 10,0";
+        QTest::newRow("smooth cubic reflects") << "M0 0 C10 0 0 5 5 5 S10 10 10 0"
+                                               << "M0,0 C0,5 5,5 10,0 C15,-5 10,10 10,0";
+        QTest::newRow("smooth quadratic reflects") << "M0 0 Q5 5 10 0 T20 0"
+                                                   << "M0,0 C5,5 5,5 10,0 C15,-5 15,-5 20,0";
+        QTest::newRow("smooth cubic after a line starts at the current point")
+            << "M0 0 C0 0 1 1 2 2 L4 4 S5 5 6 6" << "M0,0 C1,1 2,2 0,0 L4,4 C4,4 5,5 6,6";
+        QTest::newRow("smooth quadratic without quadratic before") << "M1 1 T3 3" << "M1,1 C1,1 1,1 3,3";
+    }
+
+    void stringToPath()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, elements);
+        QCOMPARE(describe(global.StringToPath(text.toStdWString())), elements);
+    }
+
+    void pathAfterClose()
+    {
+        // An arc right after a close starts at the subpath's start, where the
+        // outline continues.
+        const QPainterPath path = global.StringToPath(L"M0 0 L20 0 L20 20 Z A10 10 0 0 1 20 0");
+        const int count = path.elementCount();
+        QVERIFY(count > 4);
+        // The first arc piece leaves from (0, 0) going up: its first control is above.
+        QCOMPARE(path.currentPosition(), QPointF(20, 0));
+        const QPainterPath::Element c1 = path.elementAt(count - 3 - 3);
+        QVERIFY2(c1.y < 0 && std::fabs(c1.x) < 1e-3, qPrintable(describe(path)));
+
+        const QPainterPath font = global.SVGFontStringToPath(L"M0 0 C10 0 20 0 30 30&#xA;");
+        QCOMPARE(describe(font), QStringLiteral("M0,0 C10,0 20,0 30,30"));
+    }
+
+    // ---- Arcs ------------------------------------------------------------------------
+
+    void arcPieces()
+    {
+        const auto half = global.arctobezier(0, 0, 10, 10, 0, 0, 1, 20, 0);
+        QCOMPARE(int(half.size()), 2);
+        QVERIFY(near(half[0][0], 0, 0));
+        QVERIFY(near(half[0][3], 10, -10));
+        QVERIFY(near(half[1][0], 10, -10));
+        QVERIFY(near(half[1][3], 20, 0));
+        // Control points along the tangents: the first leaves (0, 0) straight up.
+        QVERIFY(near(half[0][1], 0, -5.5228f, 1e-3f));
+
+        const auto other = global.arctobezier(0, 0, 10, 10, 0, 0, 0, 20, 0);
+        QCOMPARE(int(other.size()), 2);
+        QVERIFY(near(other[0][3], 10, 10));
+
+        const auto quarter = global.arctobezier(10, 0, 10, 10, 0, 0, 1, 0, 10);
+        QCOMPARE(int(quarter.size()), 1);
+        QVERIFY(near(quarter[0][3], 0, 10));
+        const auto large = global.arctobezier(10, 0, 10, 10, 0, 1, 1, 0, 10);
+        QCOMPARE(int(large.size()), 3);
+
+        QVERIFY(global.arctobezier(5, 5, 10, 10, 0, 0, 1, 5, 5).empty());
+        QVERIFY(global.arctobezier(0, 0, 0, 0, 0, 0, 1, 20, 0).empty());
+
+        // Radii too small for the end points are scaled up: 10 becomes 50.
+        const auto scaled = global.arctobezier(0, 0, 10, 10, 0, 0, 1, 100, 0);
+        QCOMPARE(int(scaled.size()), 2);
+        QVERIFY(near(scaled[0][3], 50, -50, 1e-2f));
+
+        // A rotated ellipse still ends at the end point.
+        const auto rotated = global.arctobezier(0, 0, 30, 10, 30, 1, 0, 25, 15);
+        QVERIFY(!rotated.empty());
+        QVERIFY(near(rotated.back()[3], 25, 15, 1e-2f));
+        for (size_t i = 1; i < rotated.size(); ++i)
+            QVERIFY(rotated[i][0] == rotated[i - 1][3]);
+    }
+
+    void arcPiecesFollowTheCircle()
+    {
+        const auto pieces = global.arctobezier(10, 0, 10, 10, 0, 1, 1, 0, -10);
+        QCOMPARE(int(pieces.size()), 3);
+        for (const CSVGBezierPiece& p : pieces) {
+            // The curve's mid point lies on the circle about the origin.
+            const float mx = 0.125f * p[0].x + 0.375f * p[1].x + 0.375f * p[2].x + 0.125f * p[3].x;
+            const float my = 0.125f * p[0].y + 0.375f * p[1].y + 0.375f * p[2].y + 0.125f * p[3].y;
+            QVERIFY2(std::fabs(std::hypot(mx, my) - 10.0f) < 0.01f, qPrintable(QString::number(std::hypot(mx, my))));
+        }
+    }
+
+    // Exactly one zero radius: a straight line to the end point, all finite.
+    void arcWithOneZeroRadius_data()
+    {
+        QTest::addColumn<float>("rx");
+        QTest::addColumn<float>("ry");
+        QTest::newRow("rx 0") << 0.0f << 10.0f;
+        QTest::newRow("ry 0") << 10.0f << 0.0f;
+    }
+
+    void arcWithOneZeroRadius()
+    {
+        QFETCH(float, rx);
+        QFETCH(float, ry);
+        const auto pieces = global.arctobezier(0, 0, rx, ry, 0, 0, 1, 30, 60);
+        QCOMPARE(int(pieces.size()), 1);
+        QVERIFY(near(pieces[0][0], 0, 0));
+        QVERIFY(near(pieces[0][1], 10, 20));
+        QVERIFY(near(pieces[0][2], 20, 40));
+        QVERIFY(near(pieces[0][3], 30, 60));
+
+        const QPainterPath path = global.StringToPath(
+            QStringLiteral("M0 0 A%1 %2 0 0 1 30 60").arg(rx).arg(ry).toStdWString());
+        QCOMPARE(path.currentPosition(), QPointF(30, 60));
+        for (int i = 0; i < path.elementCount(); ++i)
+            QVERIFY(std::isfinite(path.elementAt(i).x) && std::isfinite(path.elementAt(i).y));
+    }
+
+    // ---- Path texts ------------------------------------------------------------------
+
+    void sharedPathText_data()
+    {
+        QTest::addColumn<QPainterPath>("path");
+        QTest::addColumn<QString>("text");
+        QPainterPath line;
+        line.moveTo(0, 0);
+        line.lineTo(10.5, 3);
+        QTest::newRow("open subpath closed") << line << "M0,0;L10.5,3;Z;";
+        QPainterPath two;
+        two.moveTo(0, 0);
+        two.lineTo(1, 1);
+        two.moveTo(5, 5);
+        two.lineTo(6, 6);
+        QTest::newRow("two subpaths") << two << "M0,0;L1,1;Z;M5,5;L6,6;Z;";
+        QPainterPath curve;
+        curve.moveTo(0, 0);
+        curve.cubicTo(1, 2, 3, 4, 5, 6);
+        QTest::newRow("cubic in SVG order") << curve << "M0,0;C1,2 3,4 5,6;Z;";
+        QPainterPath big;
+        big.moveTo(1234567.0, -0.5);
+        big.lineTo(0, 1e-7);
+        QTest::newRow("exponent form") << big << "M1.23457e+06,-0.5;L0,1e-07;Z;";
+        QPainterPath moveOnly;
+        moveOnly.moveTo(3, 3);
+        QTest::newRow("a lone move is an empty path") << moveOnly << "";
+        QTest::newRow("empty") << QPainterPath() << "";
+    }
+
+    void sharedPathText()
+    {
+        QFETCH(QPainterPath, path);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(global.pathToString2(path)), text);
+    }
+
+    void projectPathTexts()
+    {
+        const QPainterPath path = sampleFixture();
+        const std::wstring svg = global.pathToString(path);
+        QCOMPARE(QString::fromStdWString(svg), QStringLiteral("M0.00 0.00;L10.00 0.00;C1.00 2.00 3.00 4.00 5.00 6.00"));
+
+        const std::wstring project = global.pathToProjectString(svg);
+        QCOMPARE(QString::fromStdWString(project),
+                 QStringLiteral("M0.00 0.00;L10.00 0.00;C5.00 6.00 1.00 2.00 3.00 4.00"));
+
+        const QString node = SVGCommon::Instance()->reparseCmdPath(QString::fromStdWString(project));
+        QCOMPARE(node, QStringLiteral("M0.00,0.00;L10.00,0.00;C5.00,6.00 1.00,2.00 3.00,4.00"));
+
+        // Reading the node text gives the starting outline back.
+        QCOMPARE(describe(global.StringToPath(node.toStdWString())), describe(path));
+
+        QCOMPARE(SVGCommon::Instance()->pathToString(path), QStringLiteral("M0,0;L10,0;C5.00,6.00 1.00,2.00 3.00,4.00"));
+        QPainterPath half;
+        half.moveTo(2.5, 3.5);
+        QCOMPARE(SVGCommon::Instance()->pathToString(half), QStringLiteral("M2,4"));
+        QCOMPARE(SVGCommon::Instance()->pathToString(QPainterPath()), QString());
+        QVERIFY(global.pathToString(QPainterPath()).empty());
+    }
+
+    void joinSegments()
+    {
+        CSVGPathSegList list{global.createSVGPathSegMoveto(1, 1), global.createSVGPathSegClose(),
+                             global.createSVGPathSegClose(), global.createSVGPathSegLineto(2, 2),
+                             global.createSVGPathSegClose()};
+        QCOMPARE(QString::fromStdWString(global.pathToString(list)), QStringLiteral("M1.00 1.00;Z;L2.00 2.00;Z"));
+        deletePathSegList(list);
+        QVERIFY(list.empty());
+
+        CSVGPathSegList closes{global.createSVGPathSegClose(), global.createSVGPathSegClose(),
+                               global.createSVGPathSegClose()};
+        QCOMPARE(QString::fromStdWString(global.pathToString(closes)), QStringLiteral("Z;Z"));
+        deletePathSegList(closes);
+        QVERIFY(global.pathToString(CSVGPathSegList()).empty());
+    }
+
+    // Segments without a text of their own are written in their SVG form:
+    // nothing is lost and the segment before is not repeated.
+    void joinSegmentsWithoutOwnText()
+    {
+        auto* t = new CSVGPathSegCurvetoQuadraticSmooth;
+        t->x = 5;
+        t->y = 6;
+        CSVGPathSeg* arc = SVGCommon::Instance()->createSVGPathSegArc(1, 2, 0, 7, 8);
+        CSVGPathSegList list{global.createSVGPathSegMoveto(0, 0), t, arc};
+        const std::wstring text = global.pathToString(list);
+        QCOMPARE(QString::fromStdWString(text), QStringLiteral("M0.00 0.00;T5.00 6.00;A1.00 2.00 0.00 1 1 7.00 8.00"));
+        deletePathSegList(list);
+        // The text reads back to the same outline end.
+        QCOMPARE(global.SVGFontStringToPath(text).currentPosition(), QPointF(7, 8));
+    }
+
+    void reparseCmdPath_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("moves and lines") << "M12.00 34.00;L5.00 6.00" << "M12.00,34.00;L5.00,6.00";
+        QTest::newRow("cubic") << "M12.00 34.00;L5.00 6.00;C7.00 8.00 1.00 2.00 3.00 4.00"
+                               << "M12.00,34.00;L5.00,6.00;C7.00,8.00 1.00,2.00 3.00,4.00";
+        QTest::newRow("quadratic") << "M0 0;Q1 2 3 4" << "M0,0;Q1,2 3,4";
+        QTest::newRow("negative numbers") << "M-1.50 -2.00;L-3 4" << "M-1.50,-2.00;L-3,4";
+        QTest::newRow("empty") << "" << "";
+        // Reading stops at a character that is no command; the rest stays.
+        QTest::newRow("unknown command stops") << "M1.00 2.00;X5 6;L7 8" << "M1.00,2.00;X5 6;L7 8";
+        QTest::newRow("lower case stops") << "m1 2;l3 4" << "m1 2;l3 4";
+        QTest::newRow("close letter stops") << "M1 2;Z" << "M1,2;Z";
+    }
+
+    void reparseCmdPath()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, result);
+        QCOMPARE(SVGCommon::Instance()->reparseCmdPath(text), result);
+    }
+
+    void singletonAcrossThreads()
+    {
+        SVGCommon* fromWorker = nullptr;
+        std::thread worker([&fromWorker] { fromWorker = SVGCommon::Instance(); });
+        SVGCommon* fromHere = SVGCommon::Instance();
+        worker.join();
+        QVERIFY(fromHere);
+        QCOMPARE(fromWorker, fromHere);
+    }
+
+    // ---- Tool-path results ---------------------------------------------------------
+
+    void cncPaths()
+    {
+        auto segment = [](int kind, std::vector<CNCPoint> points) {
+            CNCPathSegment s;
+            s.kind = kind;
+            s.points = std::move(points);
+            return s;
+        };
+        CNCPath first;
+        first.segments = {segment(CNCSegmentMove, {{0, 0}}),
+                          segment(CNCSegmentQuadratic, {{0, 0}, {10, 0}, {5, 5}})};
+        QPainterPath quad = global.getPathFromCNCPath({first});
+        QCOMPARE(quad.elementCount(), 4);
+        QCOMPARE(quad.currentPosition(), QPointF(10, 0));
+        QCOMPARE(quad.pointAtPercent(0.5), QPointF(5, 2.5));  // control (5, 5)
+
+        CNCPath second;
+        second.segments = {segment(CNCSegmentLine, {{1, 1}}),          // not started: a move
+                           segment(CNCSegmentLine, {{2, 2}}),          // then a line
+                           segment(CNCSegmentLine, {}),                // no points: skipped
+                           segment(CNCSegmentCubic, {{2, 2}, {3, 3}, {4, 4}, {5, 5}}),
+                           segment(CNCSegmentCubic, {{5, 5}, {6, 6}}),  // too few points
+                           segment(7, {{9, 9}}),                        // unknown kind
+                           segment(CNCSegmentLine, {{20, 0}, {30, 0}, {40, 0}})};
+        CNCPath third;
+        third.segments = {segment(CNCSegmentCubic, {{100, 100}, {101, 101}, {102, 102}, {103, 103}})};
+        const QPainterPath p = global.getPathFromCNCPath({second, third});
+        QCOMPARE(describe(p), QStringLiteral("M1,1 L2,2 C3,3 4,4 5,5 M20,0 L30,0 M100,100 C101,101 102,102 103,103"));
+        QVERIFY(global.getPathFromCNCPath({}).isEmpty());
+    }
+
+    // ---- Plane geometry -----------------------------------------------------------
+
+    void quadrants()
+    {
+        QCOMPARE(global.GetQuadrant(CSVGPointF(0, 0), CSVGPointF(1, 0)), 1);
+        QCOMPARE(global.GetQuadrant(CSVGPointF(0, 0), CSVGPointF(0, 1)), 2);
+        QCOMPARE(global.GetQuadrant(CSVGPointF(0, 0), CSVGPointF(-1, 0)), 3);
+        QCOMPARE(global.GetQuadrant(CSVGPointF(0, 0), CSVGPointF(0, -1)), 4);
+        QCOMPARE(global.GetQuadrant(CSVGPointF(1, 1), CSVGPointF(1, 1)), 0);
+        QCOMPARE(quad(CSVGPointF(0, 0), CSVGPointF(0, 0)), 0);
+        QCOMPARE(quad(CSVGPointF(0, 0), CSVGPointF(-1, 0)), 1);
+        QCOMPARE(quad(CSVGPointF(0, 0), CSVGPointF(-1, -1)), 2);
+        QCOMPARE(quad(CSVGPointF(0, 0), CSVGPointF(1, -1)), 3);
+    }
+
+    void offsets()
+    {
+        QVERIFY(near(global.GetParaPostion(CSVGPointF(0, 0), CSVGPointF(10, 0), 2, true), 0, -2));
+        QVERIFY(near(global.GetParaPostion(CSVGPointF(0, 0), CSVGPointF(10, 0), 2, false), 10, -2));
+        // Always d times (uy, -ux) of the unit direction.
+        QVERIFY(near(global.GetParaPostion(CSVGPointF(0, 0), CSVGPointF(0, 10), 2, true), 2, 0));
+        QVERIFY(near(global.GetParaPostion(CSVGPointF(0, 0), CSVGPointF(-3, -4), 5, true), -4, 3));
+        QVERIFY(near(global.GetParaPostion(CSVGPointF(1, 1), CSVGPointF(1, 1), 5, true), 0, 0));
+
+        CSVGPointF q1, q2;
+        global.GetparallelLine(CSVGPointF(0, 0), CSVGPointF(3, 4), q1, q2, 5);
+        QVERIFY(near(q1, 4, -3));
+        QVERIFY(near(q2, 7, 1));
+
+        QVERIFY(near(global.GetPosInLine(CSVGPointF(0, 0), CSVGPointF(10, 0), 3), 7, 0));
+        QVERIFY(near(global.GetPosInLine(CSVGPointF(0, 0), CSVGPointF(-3, -4), 5), 0, 0));
+        QVERIFY(near(global.GetPosInLine(CSVGPointF(0, 10), CSVGPointF(0, 0), 4), 0, 4));
+    }
+
+    void pointInPolygon_data()
+    {
+        QTest::addColumn<QVector<QPointF>>("polygon");
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<bool>("inside");
+        const QVector<QPointF> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+        QVector<QPointF> reversed = square;
+        std::reverse(reversed.begin(), reversed.end());
+        const QVector<QPointF> triangle{{0, 0}, {10, 10}, {-10, 10}};
+        QTest::newRow("square inside") << square << QPointF(5, 5) << true;
+        QTest::newRow("square other winding") << reversed << QPointF(5, 5) << true;
+        QTest::newRow("square outside") << square << QPointF(15, 5) << false;
+        QTest::newRow("square outside below") << square << QPointF(5, -3) << false;
+        QTest::newRow("triangle inside") << triangle << QPointF(0, 5) << true;
+        QTest::newRow("triangle outside") << triangle << QPointF(8, 2) << false;
+        const QVector<QPointF> concave{{0, 0}, {10, 0}, {10, 10}, {5, 3}, {0, 10}};
+        QTest::newRow("concave notch") << concave << QPointF(5, 8) << false;
+        QTest::newRow("concave body") << concave << QPointF(2, 2) << true;
+        QTest::newRow("no vertices") << QVector<QPointF>() << QPointF(0, 0) << false;
+    }
+
+    void pointInPolygon()
+    {
+        QFETCH(QVector<QPointF>, polygon);
+        QFETCH(QPointF, point);
+        QFETCH(bool, inside);
+        std::vector<CSVGPointF> vertices;
+        QList<CSVGPointF> list;
+        for (const QPointF& p : polygon) {
+            vertices.emplace_back(float(p.x()), float(p.y()));
+            list.append(vertices.back());
+        }
+        const CSVGPointF p(float(point.x()), float(point.y()));
+        QCOMPARE(global.PtInPolygonEx(vertices, p), inside);
+        QCOMPARE(global.PtInPolygonEx(list, p), inside);
+    }
+
+    void vectorAngles()
+    {
+        const double pi = 3.141592653589793;
+        QVERIFY(qFuzzyCompare(global.calculatevectorangle(1, 0, 0, 1), pi / 2));
+        QVERIFY(qFuzzyCompare(global.calculatevectorangle(0, 1, 1, 0), 3 * pi / 2));
+        QCOMPARE(global.calculatevectorangle(2, 3, 2, 3), 0.0);
+        QVERIFY(qFuzzyCompare(global.calculatevectorangle(1, 0, -1, 0), pi));
+    }
+};
+
+DORVIK_TEST_CORE_MAIN(TestSvgPaths)
+#include "tst_svg_paths.moc"
