@@ -60,10 +60,10 @@ void JxDeviceManagerBase::initDeviceManager()
     qInfo() << "device manager ready, backends:" << int(m_backends.size());
     if (!m_plugTimer) {
         m_plugTimer = new QTimer(this);
-        connect(m_plugTimer, &QTimer::timeout, this, &JxDeviceManagerBase::checkPlugged);
+        connect(m_plugTimer, &QTimer::timeout, this, &JxDeviceManagerBase::scanForPluggedMachines);
     }
     m_plugPrimed = false;
-    checkPlugged();  // what is plugged in already is no plug event
+    scanForPluggedMachines();  // what is plugged in already is no plug event
     if (m_plugIntervalMs > 0)
         m_plugTimer->start(m_plugIntervalMs);
 }
@@ -84,7 +84,7 @@ int JxDeviceManagerBase::plugMonitorInterval() const
     return m_plugIntervalMs;
 }
 
-void JxDeviceManagerBase::checkPlugged()
+void JxDeviceManagerBase::scanForPluggedMachines()
 {
     QHash<QString, _Jx_DEVICE_DATA> present;
     const BackendList backends = m_backends;

@@ -104,6 +104,9 @@ public:
 
     void setPlugMonitorInterval(int ms);
     int plugMonitorInterval() const;
+    // One look at the wired backends now (what the monitor does on each
+    // tick); the first look only notes what is there.
+    void scanForPluggedMachines();
 
     // The record of the open connection (default record when none).
     _Jx_DEVICE_DATA connectedDevice() const;
@@ -150,7 +153,6 @@ private:
     enum class State { Idle, Connecting, Connected };
 
     void setState(State state);
-    void checkPlugged();
     bool mayAskForSwitch() const;
 
     void ensureBackends();

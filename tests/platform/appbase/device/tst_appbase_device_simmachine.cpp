@@ -194,7 +194,7 @@ void TestSimulatedMachine::delayedRepliesKeepTheirOrder()
     Rig rig;
     rig.machine.on("go", QList<QByteArray>{"x", "y", "z"});
     QVERIFY(rig.connect());
-    rig.machine.setReplyDelay(15);
+    rig.machine.setReplyDelay(300);
     QVERIFY(rig.ask("go"));
     QVERIFY(rig.log.reads.isEmpty());
     QVERIFY(testsupport::waitUntil([&] { return rig.log.reads.size() == 3; }));

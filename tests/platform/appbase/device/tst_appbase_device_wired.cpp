@@ -218,9 +218,10 @@ void TestWiredLinks::unplugMidReadEndsTheConnection()
     WiredRig rig;
     QVERIFY(rig.connect());
     rig.device->push("partial");
-    rig.device->unplug();
+    QVERIFY(testsupport::waitUntil([&] { return rig.log.reads.size() == 1; }));
+    rig.device->unplug();  // while the thread waits in its next read
     QVERIFY(testsupport::waitUntil([&] { return rig.log.events.contains("disconnectDevice"); }));
-    QCOMPARE(rig.log.events.mid(2), (QStringList{"notConnected", "disconnectDevice"}));
+    QCOMPARE(rig.log.events.mid(2), (QStringList{"read", "notConnected", "disconnectDevice"}));
     const ConnectState s = rig.log.states.last();
     QVERIFY(s.passive);
     QVERIFY(s.upload);
@@ -451,13 +452,16 @@ void TestWiredLinks::plugMonitorAsksForSwitch()
     QCOMPARE(toUsb.first().first().value<DEVICETYPE>(), DEVICE_M760_USB);
 
     // Still plugged in: no repeat. Out and in again: once more.
-    QTest::qWait(40);
+    manager.setPlugMonitorInterval(0);
+    manager.scanForPluggedMachines();
     QCOMPARE(toHid.count(), 1);
     QCOMPARE(toUsb.count(), 1);
     usb.unplug();
-    QTest::qWait(40);
+    manager.scanForPluggedMachines();
     usb.plugIn();
-    QVERIFY(testsupport::waitForSignal(toUsb, 2));
+    manager.scanForPluggedMachines();
+    QCOMPARE(toUsb.count(), 2);
+    QCOMPARE(toHid.count(), 1);
 }
 
 void TestWiredLinks::plugMonitorStaysQuietWhenBusy_data()
@@ -483,7 +487,7 @@ void TestWiredLinks::plugMonitorStaysQuietWhenBusy()
         current.setIdentity(QStringLiteral("M720-HID"), QStringLiteral("cur"), Jxen::LinkHid);
     Jxen::JxDeviceManagerBase manager;
     manager.setBackends({std::make_shared<Jxen::JxLoopbackBackend>()});
-    manager.setPlugMonitorInterval(10);
+    manager.setPlugMonitorInterval(0);  // looks only when asked: no timing involved
     manager.initDeviceManager();
     if (situation == "cutting") {
         manager.setIsCuttingData(true);
@@ -497,13 +501,10 @@ void TestWiredLinks::plugMonitorStaysQuietWhenBusy()
     plugged.unplug();
     plugged.setIdentity(QStringLiteral("M720-HID"), QStringLiteral("new"), Jxen::LinkHid);
     plugged.plugIn();
-    if (expectSwitch) {
-        QVERIFY(testsupport::waitForSignal(toHid));
+    manager.scanForPluggedMachines();
+    QCOMPARE(toHid.count(), expectSwitch ? 1 : 0);
+    if (expectSwitch)
         QCOMPARE(toHid.first().first().value<DEVICETYPE>(), DEVICE_M720_HID);
-    } else {
-        QTest::qWait(60);
-        QCOMPARE(toHid.count(), 0);
-    }
 }
 
 DORVIK_TEST_CORE_MAIN(TestWiredLinks)
