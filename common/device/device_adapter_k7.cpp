@@ -124,8 +124,10 @@ void DeviceAdapterK7::parseData(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
         return;
-    if (bytes.at(0) == kFirmwareRequest) {
-        // The firmware receiver asking for the file; never a frame.
+    if (bytes.at(0) == kFirmwareRequest && m_assembler.buffer().isEmpty()) {
+        // The firmware receiver asking for the file; never a frame. While a
+        // frame is half received, the chunk is its continuation instead (a
+        // cipher byte may well be 0x43), so the frame is not lost.
         handleFirmwareRequest();
         return;
     }

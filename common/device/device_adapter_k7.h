@@ -16,6 +16,8 @@
 // - The resend count also clears when a job is given up, so the next job gets
 //   its three resends again.
 // - A start mark split over two chunks is kept and completed by the next chunk.
+// - A chunk beginning with "C" is the firmware receiver's request only when no
+//   frame is half received; otherwise it continues that frame.
 // - A connect or disconnect of the transport clears the heartbeat suspension
 //   (as the device manager does), and stopUpgradeFirmware ends the hand-off on
 //   this side (the sender is dropped, the heartbeat runs again).

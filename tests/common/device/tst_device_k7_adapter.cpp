@@ -192,6 +192,7 @@ private slots:
     void replyStates();
     void refusedFeedCancelsByItself();
     void aChunkStartingWithCIsNeverFramed();
+    void aFrameContinuingWithCIsNotLost();
 
     void acknowledgements_data();
     void acknowledgements();
@@ -501,6 +502,24 @@ void TestDeviceK7Adapter::aChunkStartingWithCIsNeverFramed()
     m_adapter->parseData(QByteArray("C") + replyFrame(hex("aa00620000")));
     QCOMPARE(recorder.emitted(), QStringList{});
     QVERIFY(m_adapter->receiveBuffer().isEmpty());
+}
+
+void TestDeviceK7Adapter::aFrameContinuingWithCIsNotLost()
+{
+    // Find a progress report whose frame holds the byte 0x43 after its start,
+    // and split the frame right before that byte.
+    QByteArray frame;
+    int at = -1;
+    int value = 0;
+    for (; value < 256 && at < 0; ++value) {
+        frame = replyFrame(hex("aa00450100000000").left(7) + QByteArray(1, char(value)));
+        at = frame.indexOf('C', 1);
+    }
+    QVERIFY(at > 0);
+    SignalRecorder recorder(m_adapter.get());
+    m_adapter->parseData(frame.left(at));
+    m_adapter->parseData(frame.mid(at));
+    QCOMPARE(recorder.emitted(), QStringList{QString("sig_updateCutCurrRate(%1,false)").arg(value - 1)});
 }
 
 void TestDeviceK7Adapter::acknowledgements_data()
