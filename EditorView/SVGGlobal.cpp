@@ -214,8 +214,10 @@ bool CSVGGlobal::IsCustomAttr(const std::wstring& name)
 
 // ---- Numbers ----------------------------------------------------------------
 
-float CSVGGlobal::atof_3(const std::wstring& text) const
+float CSVGGlobal::atof_3(const std::wstring& input) const
 {
+    // The number text ends at the first zero character.
+    const std::wstring text(input.c_str());
     const size_t n = text.size();
     size_t i = 0;
     while (i < n && ISSpace(text[i]))

@@ -226,8 +226,9 @@ void CSVGMatrix::setText(const std::wstring& value)
 {
     SetEmpty();
     text = value;
-    // Work on a copy: parseMatrix may clear the stored text.
-    std::wstring work = value;
+    // Work on a copy that ends at the first zero character: parseMatrix may
+    // clear the stored text.
+    const std::wstring work(value.c_str());
     size_t pos = 0;
     const size_t n = work.size();
     while (true) {

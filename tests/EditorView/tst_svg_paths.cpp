@@ -4,7 +4,12 @@
 #include "SVGGlobal.h"
 #include "ToolPathTypes.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <thread>
 
@@ -693,6 +698,37 @@ private slots:
         QVERIFY(qFuzzyCompare(global.calculatevectorangle(0, 1, 1, 0), 3 * pi / 2));
         QCOMPARE(global.calculatevectorangle(2, 3, 2, 3), 0.0);
         QVERIFY(qFuzzyCompare(global.calculatevectorangle(1, 0, -1, 0), pi));
+    }
+
+    // The application takes the user's locale (a German one writes 2,50), but
+    // path, transform and attribute texts always use a decimal point.
+    void numberTextIgnoresUserLocale()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const int rc = QProcess::execute(QStringLiteral("localedef"),
+                                         {"-i", "de_DE", "-f", "UTF-8", dir.filePath("de_DE.UTF-8")});
+        if (rc != 0)
+            QSKIP("cannot build a German locale here (localedef and its sources are needed)");
+        qputenv("LOCPATH", QFile::encodeName(dir.path()));
+        if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+            QSKIP("the German locale does not load");
+        char probe[16];
+        std::snprintf(probe, sizeof probe, "%.2f", 2.5);
+        const QString asTheCLibraryWritesIt = QString::fromLatin1(probe);
+
+        const QString number = QString::fromStdWString(global.ftostring(2.5f));
+        const QString matrix = QString::fromStdWString(CSVGMatrix(0.5f, 0, 0, 1, 0, 0).getText());
+        const QString path = QString::fromStdWString(global.pathToString(sampleFixture()));
+        const QString cut = SVGCommon::Instance()->pathToString(sampleFixture());
+
+        std::setlocale(LC_ALL, "C");
+        qunsetenv("LOCPATH");
+        QCOMPARE(asTheCLibraryWritesIt, QStringLiteral("2,50"));  // the locale was in force
+        QCOMPARE(number, QStringLiteral("2.50"));
+        QCOMPARE(matrix, QStringLiteral("matrix(0.5000,0,0,1,0,0)"));
+        QCOMPARE(path, QStringLiteral("M0.00 0.00;L10.00 0.00;C1.00 2.00 3.00 4.00 5.00 6.00"));
+        QCOMPARE(cut, QStringLiteral("M0,0;L10,0;C5.00,6.00 1.00,2.00 3.00,4.00"));
     }
 };
 

@@ -210,6 +210,8 @@ private slots:
         QTest::newRow("unknown item skipped") << "foo(1) translate(5,5)" << CSVGMatrix(1, 0, 0, 1, 5, 5);
         QTest::newRow("white space around items")
             << "\t\r\n translate(1,2)\n  scale(2) " << CSVGMatrix(2, 0, 0, 2, 1, 2);
+        QTest::newRow("zero character ends the list")
+            << QString::fromStdWString(std::wstring(L"scale(2)\0translate(5,5)", 24)) << CSVGMatrix(2, 0, 0, 2, 0, 0);
         QTest::newRow("unreadable number is 0") << "translate(x,7)" << CSVGMatrix(1, 0, 0, 1, 0, 7);
     }
 
