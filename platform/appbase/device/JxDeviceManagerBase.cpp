@@ -387,13 +387,18 @@ void JxDeviceManagerBase::failAttempt(const QString& reason)
     m_connectFailReason = reason;
     qWarning() << "device connection failed:" << m_device.name << reason;
     const _Jx_DEVICE_DATA device = m_device;
-    // The attempt stays visible (isConnecting) while listeners handle it.
+    // The attempt stays visible (isConnecting) while listeners handle it. A
+    // listener may start a new attempt; this one then says no more.
     QPointer<JxDeviceManagerBase> self(this);
+    const quint64 attempt = m_attempt;
+    auto stillThisAttempt = [&] {
+        return self && m_attempt == attempt && m_state == State::Connecting;
+    };
     emit sig_connectFailed();
-    if (!self || m_state != State::Connecting)
+    if (!stillThisAttempt())
         return;
     emit sig_connectStateChanged(device, false, false, m_autoConnect, true);
-    if (!self || m_state != State::Connecting)
+    if (!stillThisAttempt())
         return;
     setState(State::Idle);
 }

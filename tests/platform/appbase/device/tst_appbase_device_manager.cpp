@@ -50,6 +50,7 @@ private slots:
     void connectFailureSignalsInOrder_data();
     void connectFailureSignalsInOrder();
     void noBackendFailsTheAttempt();
+    void retryFromTheFailureSignal();
     void bytesReachTheMachineUnchangedAndInOrder();
     void sendWithoutLinkWritesNothing();
     void writesFromAnotherThreadKeepTheirOrder();
@@ -174,6 +175,34 @@ void TestDeviceManager::noBackendFailsTheAttempt()
     QCOMPARE(log.events, (QStringList{"startConnect", "connectFailed", "notConnected"}));
     QVERIFY(log.states.first().isAutoConnect);
     QVERIFY(!manager.isConnecting());
+}
+
+void TestDeviceManager::retryFromTheFailureSignal()
+{
+    // A listener that retries with the right address as soon as a connect fails.
+    SimulatedMachine machine;
+    Jxen::JxDeviceManagerBase manager;
+    useLoopback(manager);
+    DeviceSignalLog log(manager);
+    bool retried = false;
+    QObject::connect(&manager, &Jxen::JxDeviceManagerBase::sig_connectFailed, &manager, [&] {
+        if (!retried) {
+            retried = true;
+            manager.connectToDevice(machine.record(), false);
+        }
+    });
+    Jxen::_Jx_DEVICE_DATA wrong = machine.record();
+    wrong.address = QStringLiteral("wrong");
+    manager.connectToDevice(wrong, false);
+    QVERIFY(testsupport::waitUntil([&] { return manager.isDeviceConnected(); }));
+    QTest::qWait(20);
+    // The new request ends the failed attempt quietly (passive, no failure
+    // page); its own failure state change is not reported over the new one.
+    QCOMPARE(log.events, (QStringList{"startConnect", "connectFailed", "notConnected", "startConnect",
+                                      "connected"}));
+    QVERIFY(log.states.first().passive);
+    QVERIFY(!log.states.first().upload);
+    QVERIFY(machine.isLinked());
 }
 
 void TestDeviceManager::bytesReachTheMachineUnchangedAndInOrder()
