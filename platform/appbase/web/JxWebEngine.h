@@ -1,0 +1,58 @@
+#pragma once
+// Registry of the embedded web pages: creates their views, publishes a
+// bridge (JxWebCommon) to each page through QWebChannel under the name
+// "webCommon", and finds bridges and views again.
+//
+// A page is registered under its URL text and, when the URL has a query item
+// "page" (as in "...index.html?page=MainPage"), also under that page name.
+// getLoadStatue() is true while the page registered as "MainPage" is missing
+// or its last load failed (such a page cannot answer a close request itself).
+// When a page's render process ends abnormally the engine emits hideQtView()
+// and then recreateWebView(page) so the owner can rebuild it.
+//
+// GUI thread only. This header includes no web engine header.
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+class JxWebCommon;
+class JxWebView;
+class QWebEnginePage;
+class QWebEngineView;
+class QWidget;
+
+class JxWebEngine : public QObject {
+    Q_OBJECT
+public:
+    static JxWebEngine* install();
+
+    // A new view of url with its own bridge, parented to parent.
+    JxWebView* createWebEngineView(const QUrl& url, QWidget* parent = nullptr);
+    // Closes and releases the view registered under that URL or page name.
+    void closeWebEngineView(const QString& key);
+    JxWebCommon* getWebCommon(const QString& key) const;
+    QWebEngineView* getWebEngineView(JxWebCommon* bridge) const;
+    JxWebView* getWebView(const QString& key) const;
+    // Opens the developer tools of the bridge's page in a window of its own.
+    void showDebugView(JxWebCommon* bridge);
+    bool getLoadStatue() const;
+    // Registered keys (URL texts and page names).
+    QStringList keys() const;
+
+    // The page name of a URL: its query item "page", else empty.
+    static QString pageNameOf(const QUrl& url);
+
+signals:
+    void clearChannel(const QString& key);
+    void hideQtView();
+    void recreateWebView(QWebEnginePage* page);
+
+private:
+    JxWebEngine();
+    void forget(JxWebView* view);
+
+    QHash<QString, QPointer<JxWebView>> m_views;
+};
