@@ -24,6 +24,8 @@
 #include "JxDeviceData.h"
 #include "PlateData.h"
 
+#include <QDebug>
+#include <QFutureWatcher>
 #include <QHash>
 #include <QMap>
 #include <QMultiHash>
@@ -33,7 +35,11 @@
 #include <QRect>
 #include <QString>
 
+#include <QtConcurrent/QtConcurrentRun>
+
 #include <atomic>
+#include <exception>
+#include <type_traits>
 
 enum DEVICETYPE : int;
 
@@ -155,6 +161,14 @@ public:
     // Black or white, whichever stands out on the given colour.
     static QColor calculateLineColor(const QColor& background);
 
+    // Runs work on the global thread pool and then done(result) on the
+    // context's thread, through a future watcher that is a child of context
+    // and is released afterwards (nothing runs when context is gone first).
+    // An exception of work is logged ("Exception in runFunc:") and gives a
+    // default result; one of done is logged too.
+    template <typename Work, typename Done>
+    static void runAsyncWithWatcher(QObject* context, Work work, Done done);
+
     // Replaces every occurrence of from by to in text and returns the result.
     static QString StrReplace(const QString& text, const QString& from, const QString& to);
 
@@ -207,3 +221,35 @@ private:
     mutable QHash<QString, QList<STRUCT_PAPER_DATA>> m_paperCache;
     QHash<QString, QPixmap> m_pixmaps;
 };
+
+template <typename Work, typename Done>
+void Common::runAsyncWithWatcher(QObject* context, Work work, Done done)
+{
+    using Result = std::invoke_result_t<Work>;
+    auto guardedWork = [work]() mutable -> Result {
+        try {
+            return work();
+        } catch (const std::exception& e) {
+            qWarning() << "Exception in runFunc:" << e.what();
+        } catch (...) {
+            qWarning() << "Unknown exception in runFunc";
+        }
+        if constexpr (!std::is_void_v<Result>)
+            return Result();
+    };
+    auto* watcher = new QFutureWatcher<Result>(context);
+    QObject::connect(watcher, &QFutureWatcher<Result>::finished, context, [watcher, done]() mutable {
+        try {
+            if constexpr (std::is_void_v<Result>)
+                done();
+            else
+                done(watcher->result());
+        } catch (const std::exception& e) {
+            qWarning() << "Exception caught in watcher result:" << e.what();
+        } catch (...) {
+            qWarning() << "Unknown exception caught in watcher result";
+        }
+        watcher->deleteLater();
+    });
+    watcher->setFuture(QtConcurrent::run(guardedWork));
+}

@@ -26,4 +26,10 @@ public:
 
     // Appends the path of every file below the folder (recursively) to list.
     static void getDirFilePathList(const QString& folder, QStringList& list);
+
+    // Extracts a zip archive (stored or deflated entries, no zip64) into the
+    // folder, creating it. Entries whose names are absolute or contain ".."
+    // are refused and never written; symbolic links are not created. Each
+    // entry's CRC is checked. True only when every entry was written.
+    static bool decompressZipFile(const QString& archive, const QString& folder);
 };

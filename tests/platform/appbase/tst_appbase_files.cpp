@@ -1,0 +1,199 @@
+#include "TestSupport.h"
+
+#include "Common.h"
+#include "FileUtil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <stdexcept>
+#include <zlib.h>
+
+namespace {
+
+// A small zip writer for fixtures: stored or deflated entries.
+class ZipWriter {
+public:
+    void add(const QByteArray& name, const QByteArray& content, bool pack, quint32 unixMode = 0100644,
+             bool breakCrc = false)
+    {
+        QByteArray packed = content;
+        if (pack) {
+            z_stream s{};
+            deflateInit2(&s, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+            packed.resize(int(deflateBound(&s, uLong(content.size()))));
+            s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.constData()));
+            s.avail_in = uInt(content.size());
+            s.next_out = reinterpret_cast<Bytef*>(packed.data());
+            s.avail_out = uInt(packed.size());
+            deflate(&s, Z_FINISH);
+            packed.resize(int(s.total_out));
+            deflateEnd(&s);
+        }
+        quint32 crc = crc32(0L, reinterpret_cast<const Bytef*>(content.constData()), uInt(content.size()));
+        if (breakCrc)
+            crc ^= 1;
+        const quint32 offset = quint32(m_data.size());
+        put32(m_data, 0x04034b50);
+        put16(m_data, 20); put16(m_data, 0); put16(m_data, pack ? 8 : 0);
+        put16(m_data, 0); put16(m_data, 0);
+        put32(m_data, crc); put32(m_data, quint32(packed.size())); put32(m_data, quint32(content.size()));
+        put16(m_data, quint16(name.size())); put16(m_data, 0);
+        m_data += name + packed;
+
+        put32(m_central, 0x02014b50);
+        put16(m_central, 0x0314); put16(m_central, 20); put16(m_central, 0); put16(m_central, pack ? 8 : 0);
+        put16(m_central, 0); put16(m_central, 0);
+        put32(m_central, crc); put32(m_central, quint32(packed.size())); put32(m_central, quint32(content.size()));
+        put16(m_central, quint16(name.size())); put16(m_central, 0); put16(m_central, 0);
+        put16(m_central, 0); put16(m_central, 0); put32(m_central, unixMode << 16); put32(m_central, offset);
+        m_central += name;
+        ++m_count;
+    }
+
+    bool save(const QString& path) const
+    {
+        QByteArray out = m_data;
+        const quint32 centralOffset = quint32(out.size());
+        out += m_central;
+        put32(out, 0x06054b50);
+        put16(out, 0); put16(out, 0); put16(out, m_count); put16(out, m_count);
+        put32(out, quint32(m_central.size())); put32(out, centralOffset); put16(out, 0);
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(out) == out.size();
+    }
+
+private:
+    static void put16(QByteArray& d, quint16 v) { d.append(char(v & 0xFF)).append(char(v >> 8)); }
+    static void put32(QByteArray& d, quint32 v) { put16(d, quint16(v & 0xFFFF)); put16(d, quint16(v >> 16)); }
+
+    QByteArray m_data;
+    QByteArray m_central;
+    quint16 m_count = 0;
+};
+
+}  // namespace
+
+class TestAppbaseFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void zipExtractsStoredAndDeflatedEntries()
+    {
+        QTemporaryDir dir;
+        ZipWriter zip;
+        zip.add("readme.txt", "plain text", false);
+        zip.add("fonts/", "", false, 040755);
+        zip.add("fonts/a.svg", QByteArray(5000, 'x') + "<svg/>", true);
+        QVERIFY(zip.save(dir.filePath("pack.zip")));
+        QVERIFY(FileUtil::decompressZipFile(dir.filePath("pack.zip"), dir.filePath("out")));
+        QCOMPARE(FileUtil::readFile(dir.filePath("out/readme.txt")), QByteArray("plain text"));
+        QCOMPARE(FileUtil::readFile(dir.filePath("out/fonts/a.svg")), QByteArray(5000, 'x') + "<svg/>");
+        QStringList files;
+        FileUtil::getDirFilePathList(dir.filePath("out"), files);
+        QCOMPARE(files.size(), 2);
+    }
+
+    void zipNeverWritesOutsideTheFolder_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("parent") << QByteArray("../evil.txt");
+        QTest::newRow("nested parent") << QByteArray("a/../../evil.txt");
+        QTest::newRow("backslashes") << QByteArray("..\\evil.txt");
+        QTest::newRow("absolute") << QByteArray("/tmp/evil-dorvik-test.txt");
+    }
+
+    void zipNeverWritesOutsideTheFolder()
+    {
+        QFETCH(QByteArray, name);
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath("deep/out")));
+        ZipWriter zip;
+        zip.add("good.txt", "ok", false);
+        zip.add(name, "bad", true);
+        QVERIFY(zip.save(dir.filePath("evil.zip")));
+        QVERIFY(!FileUtil::decompressZipFile(dir.filePath("evil.zip"), dir.filePath("deep/out")));
+        QCOMPARE(FileUtil::readFile(dir.filePath("deep/out/good.txt")), QByteArray("ok"));
+        QStringList all;
+        FileUtil::getDirFilePathList(dir.path(), all);
+        all.removeAll(dir.filePath("evil.zip"));
+        QCOMPARE(all, QStringList{dir.filePath("deep/out/good.txt")});
+        QVERIFY(!QFile::exists("/tmp/evil-dorvik-test.txt"));
+    }
+
+    void zipRejectsDamageAndLinks()
+    {
+        QTemporaryDir dir;
+        ZipWriter zip;
+        zip.add("bad-crc.txt", "content", true, 0100644, true);
+        zip.add("link", "/etc/passwd", false, 0120777);
+        QVERIFY(zip.save(dir.filePath("d.zip")));
+        QVERIFY(!FileUtil::decompressZipFile(dir.filePath("d.zip"), dir.filePath("out")));
+        QVERIFY(!QFile::exists(dir.filePath("out/bad-crc.txt")));
+        QVERIFY(!QFileInfo(dir.filePath("out/link")).exists());
+
+        QFile junk(dir.filePath("junk.zip"));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write(QByteArray(100, 'j'));
+        junk.close();
+        QVERIFY(!FileUtil::decompressZipFile(dir.filePath("junk.zip"), dir.filePath("out2")));
+        QVERIFY(!FileUtil::decompressZipFile(dir.filePath("absent.zip"), dir.filePath("out3")));
+    }
+
+    void asyncWorkReturnsOnTheContextThread()
+    {
+        QObject context;
+        QThread* workThread = nullptr;
+        QThread* doneThread = nullptr;
+        int result = 0;
+        Common::runAsyncWithWatcher(
+            &context, [&workThread] { workThread = QThread::currentThread(); return 42; },
+            [&](int value) { doneThread = QThread::currentThread(); result = value; });
+        QVERIFY(testsupport::waitUntil([&] { return result != 0; }));
+        QCOMPARE(result, 42);
+        QVERIFY(workThread != QThread::currentThread());
+        QCOMPARE(doneThread, QThread::currentThread());
+        QTest::qWait(20);
+        QVERIFY(context.findChildren<QObject*>().isEmpty());  // the watcher is released
+    }
+
+    void asyncExceptionsAreLoggedAndGiveDefaults()
+    {
+        QObject context;
+        bool called = false;
+        QString seen = "unset";
+        QTest::ignoreMessage(QtWarningMsg, "Exception in runFunc: boom");
+        Common::runAsyncWithWatcher(
+            &context, []() -> QString { throw std::runtime_error("boom"); },
+            [&](const QString& value) { called = true; seen = value; });
+        QVERIFY(testsupport::waitUntil([&] { return called; }));
+        QCOMPARE(seen, QString());
+
+        bool reached = false;
+        QTest::ignoreMessage(QtWarningMsg, "Exception caught in watcher result: late");
+        Common::runAsyncWithWatcher(
+            &context, [] { return 1; }, [&](int) { reached = true; throw std::runtime_error("late"); });
+        QVERIFY(testsupport::waitUntil([&] { return reached; }));
+        QTest::qWait(20);
+    }
+
+    void asyncDoneIsSkippedWhenTheContextIsGone()
+    {
+        auto* context = new QObject;
+        QAtomicInt release(0);
+        bool called = false;
+        Common::runAsyncWithWatcher(
+            context, [&release] { while (!release.loadAcquire()) QThread::msleep(2); return 1; },
+            [&called](int) { called = true; });
+        delete context;
+        release.storeRelease(1);
+        QThreadPool::globalInstance()->waitForDone(5000);
+        QTest::qWait(50);
+        QVERIFY(!called);
+    }
+};
+
+DORVIK_TEST_CORE_MAIN(TestAppbaseFiles)
+#include "tst_appbase_files.moc"
