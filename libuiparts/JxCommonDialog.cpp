@@ -1,0 +1,133 @@
+#include "JxCommonDialog.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace Jxen {
+
+JxCommonDialog::JxCommonDialog(QWidget* parent) : QDialog(parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setModal(true);
+    setAttribute(Qt::WA_TranslucentBackground);
+
+    m_mainLayout = new QVBoxLayout(this);
+    m_mainLayout->setContentsMargins(0, 0, 0, 0);
+    m_mainLayout->setSpacing(0);
+
+    auto* box = new QWidget(this);
+    box->setObjectName(QStringLiteral("box"));
+    m_boxLayout = new QVBoxLayout(box);
+    m_boxLayout->setContentsMargins(24, 20, 24, 20);
+
+    auto* header = new QHBoxLayout;
+    m_titleLabel = new QLabel(QStringLiteral("title"), box);
+    QFont font = m_titleLabel->font();
+    font.setPixelSize(16);
+    font.setWeight(75);
+    m_titleLabel->setFont(font);
+    m_titleLabel->setStyleSheet(QStringLiteral("line-height: 24px;"));
+    header->addWidget(m_titleLabel);
+
+    m_closeButton = new QPushButton(box);
+    m_closeButton->setCursor(Qt::PointingHandCursor);
+    m_closeButton->setFixedSize(20, 20);
+    m_closeButton->setIconSize(QSize(20, 20));
+    m_closeButton->setIcon(QIcon(QStringLiteral(":/images/upload_page/close.png")));
+    m_closeButton->setStyleSheet(QStringLiteral("background: none;border:none;"));
+    header->addWidget(m_closeButton);
+    m_boxLayout->addLayout(header);
+
+    auto* buttonRow = new QWidget(this);
+    m_buttonLayout = new QHBoxLayout(buttonRow);
+    m_buttonLayout->setContentsMargins(0, 20, 0, 0);
+    m_buttonLayout->setSpacing(12);
+    m_buttonLayout->addStretch();
+    m_boxLayout->addWidget(buttonRow);
+
+    m_mainLayout->addWidget(box);
+
+    connect(m_closeButton, &QPushButton::clicked, this, [this] {
+        emit sig_close();
+        reject();
+    });
+    updateStyleSheet();
+}
+
+void JxCommonDialog::setTitle(const QString& text)
+{
+    m_titleLabel->setText(text);
+}
+
+QString JxCommonDialog::title() const
+{
+    return m_titleLabel->text();
+}
+
+void JxCommonDialog::setContentWidget(QWidget* widget)
+{
+    if (widget == m_content)
+        return;
+    if (m_content)
+        m_content->deleteLater();
+    m_content = widget;
+    if (widget)
+        m_boxLayout->insertWidget(1, widget);
+}
+
+void JxCommonDialog::setButtons(const QList<QPushButton*>& buttons)
+{
+    // The old buttons may be replaced from one of their own clicks, so they
+    // leave the row at once and are deleted later. A button given again stays.
+    while (QLayoutItem* item = m_buttonLayout->takeAt(0)) {
+        QWidget* widget = item->widget();
+        const bool kept = std::any_of(buttons.begin(), buttons.end(),
+                                      [widget](QPushButton* b) { return static_cast<QWidget*>(b) == widget; });
+        if (widget && !kept) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    m_buttonLayout->addStretch();
+    for (QPushButton* button : buttons) {
+        if (button)
+            m_buttonLayout->addWidget(button);
+    }
+}
+
+void JxCommonDialog::setDialogSize(int width)
+{
+    setMinimumWidth(width);
+}
+
+void JxCommonDialog::setBorderRadius(int radius)
+{
+    m_borderRadius = radius;
+    updateStyleSheet();
+}
+
+void JxCommonDialog::setBackgroundColor(const QString& colour)
+{
+    m_backgroundColor = colour;
+    updateStyleSheet();
+}
+
+void JxCommonDialog::setBorderColor(const QString& colour)
+{
+    m_borderColor = colour;
+    updateStyleSheet();
+}
+
+void JxCommonDialog::updateStyleSheet()
+{
+    setStyleSheet(QStringLiteral("QWidget#box {   background: %1;   border-radius: %2px;   border: 1px solid %3; }")
+                      .arg(m_backgroundColor, QString::number(m_borderRadius), m_borderColor));
+}
+
+}  // namespace Jxen

@@ -1,0 +1,193 @@
+#include "JxMaskWidgetBase.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Jxen {
+
+JxMaskWidgetBase* JxMaskWidgetBase::m_pSelf = nullptr;
+
+namespace {
+
+const char kSkipStyle[] =
+    "QPushButton {    border-radius: 20px;    background: #FFFFFF;    border: 1px solid #FFFFFF;    "
+    "padding: 7px 17px 7px 17px;}"
+    "QPushButton:hover {    background: #CCFFFFFF;    border: 1px solid #EEEEEE;}"
+    "QPushButton:pressed {    background: #80FFFFFF;}";
+
+constexpr int kSkipOffset = 72;
+
+}  // namespace
+
+JxMaskWidgetBase::JxMaskWidgetBase(QWidget* parent) : QWidget(parent)
+{
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    hide();
+    qApp->installEventFilter(this);
+    m_bubble = new JxBubbleWidget(this);
+}
+
+JxMaskWidgetBase::~JxMaskWidgetBase()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+    if (m_pSelf == this)
+        m_pSelf = nullptr;
+}
+
+JxMaskWidgetBase* JxMaskWidgetBase::instance()
+{
+    if (!m_pSelf)
+        m_pSelf = new JxMaskWidgetBase(nullptr);
+    return m_pSelf;
+}
+
+void JxMaskWidgetBase::setMainWidget(QWidget* widget)
+{
+    m_mainWidget = widget;
+    setParent(widget);
+}
+
+void JxMaskWidgetBase::initUI()
+{
+    if (m_skipButton)
+        return;
+    m_skipButton = new QPushButton(tr("cut_skip"));
+    m_skipButton->setStyleSheet(QLatin1String(kSkipStyle));
+    m_skipButton->setFixedHeight(40);
+    m_skipButton->setMinimumWidth(80);
+    m_skipButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    m_skipButton->setCursor(Qt::PointingHandCursor);
+    connect(m_skipButton, &QPushButton::clicked, this, &JxMaskWidgetBase::skipClick);
+
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addSpacing(kSkipOffset);
+    row->addWidget(m_skipButton);
+    row->addStretch();
+
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addSpacing(kSkipOffset);
+    column->addLayout(row);
+    column->addStretch();
+    delete layout();
+    setLayout(column);
+}
+
+void JxMaskWidgetBase::setFocusArea(const QRect& rect, int radius, bool clickThrough, bool showBubble,
+                                    JxBubbleWidget::ArrowDirection direction, const QString& title,
+                                    const QString& content, bool showNext)
+{
+    if (!m_skipButton)
+        initUI();
+    m_focusRect = rect;
+    m_radius = radius;
+    m_clickThrough = clickThrough;
+    if (m_bubble) {
+        m_bubble->setVisible(showBubble);
+        if (showBubble)
+            m_bubble->setBubbleContent(title, content, showNext, direction);
+        setBubbleLocation(direction, rect);
+    }
+    show();
+    raise();
+    update();
+}
+
+bool JxMaskWidgetBase::bubblePosition(JxBubbleWidget::ArrowDirection direction, const QRect& rect,
+                                      const QSize& bubble, QPoint* topLeft)
+{
+    const int bw = bubble.width();
+    const int bh = bubble.height();
+    const int left = rect.left();
+    const int top = rect.top();
+    const int right = rect.right();
+    const int bottom = rect.bottom();
+    const int cx = (left + right) / 2;
+    const int cy = (top + bottom) / 2;
+    switch (direction) {
+    case JxBubbleWidget::ArrowRight:
+        *topLeft = QPoint(left - bw - 30, cy - bh / 2);
+        return true;
+    case JxBubbleWidget::ArrowBottom:
+    case JxBubbleWidget::ArrowBottomCenter:
+        *topLeft = QPoint(cx - bw / 2, top - bh - 30);
+        return true;
+    case JxBubbleWidget::ArrowBottomRight:
+        if (JxBubbleWidget::chineseInterface())
+            *topLeft = QPoint(left - bw / 2 - 40, top - bh - 30);
+        else
+            *topLeft = QPoint(right - bw + 1, top - bh - 30);
+        return true;
+    case JxBubbleWidget::ArrowLeft:
+        *topLeft = QPoint(right + 30, cy - bh / 2);
+        return true;
+    case JxBubbleWidget::ArrowTop:
+        *topLeft = QPoint(cx - bw / 2, bottom + 30);
+        return true;
+    case JxBubbleWidget::ArrowTopRight:
+        *topLeft = QPoint(right - bw + 20, bottom + 30);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void JxMaskWidgetBase::setBubbleLocation(JxBubbleWidget::ArrowDirection direction, QRect rect)
+{
+    if (!m_bubble)
+        return;
+    QPoint topLeft;
+    if (bubblePosition(direction, rect, m_bubble->size(), &topLeft))
+        m_bubble->move(topLeft);
+}
+
+void JxMaskWidgetBase::setSkipButton(bool visible, const QPoint& point)
+{
+    Q_UNUSED(point);
+    if (m_skipButton)
+        m_skipButton->setVisible(visible);
+}
+
+bool JxMaskWidgetBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        const QPoint local = mapFromGlobal(move->screenPos().toPoint());
+        setAttribute(Qt::WA_TransparentForMouseEvents, m_clickThrough && m_focusRect.contains(local));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void JxMaskWidgetBase::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    QPainterPath veil;
+    veil.addRect(QRectF(rect()));
+    if (!m_focusRect.isEmpty()) {
+        QPainterPath hole;
+        hole.addRoundedRect(QRectF(m_focusRect), m_radius, m_radius, Qt::AbsoluteSize);
+        veil = veil.subtracted(hole);
+    }
+    painter.fillPath(veil, QColor(0, 0, 0, 100));
+    painter.end();
+    QWidget::paintEvent(event);
+}
+
+void JxMaskWidgetBase::showEvent(QShowEvent* event)
+{
+    if (m_skipButton)
+        m_skipButton->raise();
+    QWidget::showEvent(event);
+}
+
+}  // namespace Jxen

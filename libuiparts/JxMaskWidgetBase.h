@@ -1,0 +1,80 @@
+#pragma once
+// Overlay of the beginner guide: darkens its main widget except a rounded
+// focus rectangle, lets clicks through inside that rectangle when asked,
+// carries a skip button 72 px from its top-left corner and owns one guide
+// bubble. The guide overlay of the program derives from it and drives the
+// steps through setFocusArea().
+//
+// The overlay watches every mouse move of the application (it is an
+// application event filter from construction to destruction), and becomes
+// transparent for mouse events while the pointer is inside the focus
+// rectangle with click-through on.
+
+#include "JxBubbleWidget.h"
+#include "uiparts_global.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QPushButton;
+
+namespace Jxen {
+
+class UIPARTS_EXPORT JxMaskWidgetBase : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit JxMaskWidgetBase(QWidget* parent = nullptr);
+    ~JxMaskWidgetBase() override;
+
+    // The process-wide overlay, created without parent on first use.
+    static JxMaskWidgetBase* instance();
+
+    // Re-parents the overlay onto the widget; the owner gives it its geometry.
+    void setMainWidget(QWidget* widget);
+    QWidget* mainWidget() const { return m_mainWidget; }
+
+    // One guide step: hole, click-through, bubble content and placement; then
+    // the overlay is shown and raised.
+    void setFocusArea(const QRect& rect, int radius, bool clickThrough, bool showBubble,
+                      JxBubbleWidget::ArrowDirection direction, const QString& title, const QString& content,
+                      bool showNext);
+    // Moves the bubble next to the rectangle (directions 1 .. 7 only).
+    void setBubbleLocation(JxBubbleWidget::ArrowDirection direction, QRect rect);
+    // Shows or hides the skip button; the point is not used. Nothing before
+    // the first focus area.
+    void setSkipButton(bool visible, const QPoint& point = QPoint());
+    void initUI();
+
+    QRect focusRect() const { return m_focusRect; }
+    int cornerRadius() const { return m_radius; }
+    bool clickThrough() const { return m_clickThrough; }
+    QPushButton* skipButton() const { return m_skipButton; }
+    JxBubbleWidget* bubble() const { return m_bubble; }
+
+    // Top-left corner of the bubble for a rectangle, direction and bubble size;
+    // false for directions outside 1 .. 7.
+    static bool bubblePosition(JxBubbleWidget::ArrowDirection direction, const QRect& rect, const QSize& bubble,
+                               QPoint* topLeft);
+
+signals:
+    void sig_clickNextStep();
+    void sig_skip();
+    void skipClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+    QWidget* m_mainWidget = nullptr;
+    QRect m_focusRect;
+    int m_radius = 0;
+    bool m_clickThrough = true;
+    QPushButton* m_skipButton = nullptr;
+    QPointer<JxBubbleWidget> m_bubble;
+
+    static JxMaskWidgetBase* m_pSelf;
+};
+
+}  // namespace Jxen

@@ -1,0 +1,68 @@
+#pragma once
+// Frameless floating panel of the toolbars: arbitrary widgets in one column,
+// separators that hide themselves where they would be out of place, a soft
+// shadow, a placement clamped to the usable screen area, and automatic hiding
+// when the user activates another window. One second-level menu may be set;
+// activating it keeps this menu open.
+//
+// The panel is the child named "TOOL_MENU"; its corner radius, border and
+// background come from the application style sheet.
+
+#include "uiparts_global.h"
+
+#include <QList>
+#include <QWidget>
+
+class QVBoxLayout;
+
+namespace Jxen {
+
+class UIPARTS_EXPORT JxToolMenu : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit JxToolMenu(QWidget* parent = nullptr);
+
+    // Adds a widget, centred, to the column; widens the menu when the widget
+    // does not fit the room inside the margins.
+    void addActionWidget(QWidget* widget);
+    // Takes the widget out of the column without deleting it.
+    void removeActionWidget(QWidget* widget);
+    // A one-pixel grey line; shown only between two groups with a visible widget.
+    void addSeparator();
+    QList<QWidget*> actions() const;
+    // Deletes the action widgets (deferred, so a widget may clear the menu from
+    // its own signal); separators stay.
+    void clear();
+
+    void setSecondMenu(JxToolMenu* menu);
+    JxToolMenu* secondMenu() const { return m_secondMenu; }
+    void setSpacing(int spacing);
+    // Margins of the column inside the panel (default 12 each).
+    void setContentsMargins(int left, int top, int right, int bottom);
+    bool isSelfAncestor(QWidget* widget) const;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The column of widgets and separators (for owners that style it).
+    QVBoxLayout* columnLayout() const { return m_column; }
+
+signals:
+    void sig_showMenu();
+    void sig_hide();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void updateSeparators();
+    void clampToScreen();
+    void onFocusChanged();
+
+    QVBoxLayout* m_column = nullptr;
+    QList<QWidget*> m_actionWidgets;
+    JxToolMenu* m_secondMenu = nullptr;
+};
+
+}  // namespace Jxen
