@@ -1,0 +1,430 @@
+#include "TestSupport.h"
+
+#include "FakeTranslator.h"
+#include "JxBubbleWidget.h"
+#include "JxHttp.h"
+#include "JxMaskWidgetBase.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QPointer>
+#include <QPushButton>
+
+using namespace Jxen;
+using Dir = JxBubbleWidget::ArrowDirection;
+
+Q_DECLARE_METATYPE(QMargins)
+
+namespace {
+
+const QRect kFocus(100, 200, 50, 40);
+
+int contentWidth(const QString& text, bool plus5 = true)
+{
+    QLabel probe;
+    probe.setStyleSheet(QStringLiteral("color: #171717;font-size: 16px;"));
+    QFont font = probe.font();
+    font.setPixelSize(16);
+    return QFontMetrics(font).size(Qt::TextSingleLine, text).width() + (plus5 ? 5 : 0);
+}
+
+QStringList visibleLabelTexts(QWidget* bubble)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList texts;
+    for (QLabel* label : bubble->findChildren<QLabel*>()) {
+        if (!label->isHidden())
+            texts << label->text();
+    }
+    texts.sort();
+    return texts;
+}
+
+void sendMove(QObject* receiver, const QPoint& global)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(global), QPointF(global), QPointF(global), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(receiver, &move);
+}
+
+QImage renderAlone(QWidget* widget)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
+}
+
+}  // namespace
+
+class TestOnboarding : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_translator.add("Jxen::JxMaskWidgetBase", "cut_skip", QStringLiteral("Skip"));
+        m_translator.add("Jxen::JxBubbleWidget", "cut_Next", QStringLiteral("Next"));
+        QCoreApplication::installTranslator(&m_translator);
+    }
+
+    void init() { JxHttp::setI18nName(QStringLiteral("en")); }
+
+    void bubblePlacement_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("1 right arrow, bubble left") << 1 << "en" << QPoint(-90, 159);
+        QTest::newRow("2 above centred") << 2 << "en" << QPoint(44, 50);
+        QTest::newRow("3 as 2") << 3 << "en" << QPoint(44, 50);
+        QTest::newRow("4 chinese") << 4 << "zh-CN" << QPoint(-20, 50);
+        QTest::newRow("4 traditional chinese") << 4 << "zh_TW" << QPoint(-20, 50);
+        QTest::newRow("4 english") << 4 << "en" << QPoint(-10, 50);
+        QTest::newRow("4 upper-case ZH is not chinese") << 4 << "ZH" << QPoint(-10, 50);
+        QTest::newRow("5 bubble right") << 5 << "en" << QPoint(179, 159);
+        QTest::newRow("6 below centred") << 6 << "en" << QPoint(44, 269);
+        QTest::newRow("7 below right") << 7 << "en" << QPoint(9, 269);
+        QTest::newRow("0 not moved") << 0 << "en" << QPoint(333, 444);
+        QTest::newRow("8 not moved") << 8 << "en" << QPoint(333, 444);
+    }
+
+    void bubblePlacement()
+    {
+        QFETCH(int, direction);
+        QFETCH(QString, language);
+        QFETCH(QPoint, expected);
+        JxHttp::setI18nName(language);
+        QWidget host;
+        host.resize(600, 500);
+        JxMaskWidgetBase mask(&host);
+        mask.bubble()->setFixedSize(160, 120);
+        mask.bubble()->move(333, 444);
+        mask.setBubbleLocation(Dir(direction), kFocus);
+        QCOMPARE(mask.bubble()->pos(), expected);
+        QCOMPARE(mask.bubble()->size(), QSize(160, 120));
+    }
+
+    void bubbleSizeFollowsPartsAndMargins_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QMargins>("margins");
+        QTest::newRow("1") << 1 << QMargins(44, 30, 30, 30);
+        QTest::newRow("2") << 2 << QMargins(30, 44, 30, 30);
+        QTest::newRow("3") << 3 << QMargins(30, 44, 30, 30);
+        QTest::newRow("4") << 4 << QMargins(30, 30, 30, 44);
+        QTest::newRow("5") << 5 << QMargins(30, 30, 44, 30);
+        QTest::newRow("6") << 6 << QMargins(30, 30, 30, 44);
+        QTest::newRow("7") << 7 << QMargins(30, 44, 30, 30);
+    }
+
+    void bubbleSizeFollowsPartsAndMargins()
+    {
+        QFETCH(int, direction);
+        QFETCH(QMargins, margins);
+        const QString text = QStringLiteral("Click here to add a shape");
+        JxBubbleWidget bubble;
+        bubble.setBubbleContent(QStringLiteral("Shapes"), text, true, Dir(direction));
+        QCOMPARE(bubble.layout()->contentsMargins(), margins);
+        QCOMPARE(bubble.width(), contentWidth(text) + margins.left() + margins.right());
+        QCOMPARE(bubble.height(), 26 + 23 + 38 + margins.top() + margins.bottom());
+        if (direction == 2)
+            QCOMPARE(bubble.height(), 161);
+        QCOMPARE(bubble.arrowDirection(), Dir(direction));
+    }
+
+    void bubblePartsAreBuiltAsAsked()
+    {
+        JxBubbleWidget bubble;
+        bubble.setBubbleContent(QStringLiteral("Title"), QStringLiteral("Text"), true, JxBubbleWidget::ArrowTop);
+        QCOMPARE(visibleLabelTexts(&bubble), (QStringList{QStringLiteral("Text"), QStringLiteral("Title")}));
+        QLabel* title = nullptr;
+        QLabel* content = nullptr;
+        for (QLabel* label : bubble.findChildren<QLabel*>())
+            (label->text() == QLatin1String("Title") ? title : content) = label;
+        QCOMPARE(title->size(), QSize(120, 26));
+        QCOMPARE(title->styleSheet(), QStringLiteral("color: #171717;font-size: 18px;font-weight: bold;"));
+        QCOMPARE(content->height(), 23);
+        QCOMPARE(content->font().pixelSize(), 16);
+        auto* next = bubble.findChild<QPushButton*>();
+        QVERIFY(next);
+        QCOMPARE(next->text(), QStringLiteral("Next"));
+        QCOMPARE(next->height(), 38);
+        QCOMPARE(next->minimumWidth(), 80);
+        QCOMPARE(next->cursor().shape(), Qt::PointingHandCursor);
+
+        // A second content replaces the first completely.
+        bubble.setBubbleContent(QString(), QStringLiteral("Second step"), false, JxBubbleWidget::ArrowLeft);
+        QCOMPARE(visibleLabelTexts(&bubble), QStringList{QStringLiteral("Second step")});
+        QVERIFY(!bubble.findChild<QPushButton*>());
+        QCOMPARE(bubble.height(), 23 + 60);
+        QCOMPARE(bubble.width(), contentWidth(QStringLiteral("Second step")) + 30 + 44);
+
+        // setNextStep without a next button does nothing.
+        bubble.setNextStep(true);
+        QVERIFY(!bubble.findChild<QPushButton*>());
+    }
+
+    void emptyContentTextIsSized_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("next");
+        QTest::addColumn<QSize>("expected");
+        // Direction 2: margins 30, 44, 30, 30.
+        QTest::newRow("title and next") << "Welcome" << true << QSize(120 + 60, 26 + 38 + 74);
+        QTest::newRow("next only") << "" << true << QSize(80 + 60, 38 + 74);
+        QTest::newRow("title only") << "Welcome" << false << QSize(120 + 60, 26 + 74);
+        QTest::newRow("nothing") << "" << false << QSize(60, 74);
+    }
+
+    void emptyContentTextIsSized()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, next);
+        QFETCH(QSize, expected);
+        JxBubbleWidget bubble;
+        bubble.setBubbleContent(title, QString(), next, JxBubbleWidget::ArrowBottom);
+        QCOMPARE(bubble.size(), expected);
+        // Changing the text of a bubble without content label keeps it usable.
+        bubble.changeBubbleContent(QStringLiteral("ignored"), next, JxBubbleWidget::ArrowBottom);
+        QCOMPARE(bubble.width(), expected.width());
+        QCOMPARE(bubble.height(), (next ? 38 : 0) + 74);
+    }
+
+    void changeContentKeepsOrSetsMargins_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QMargins>("margins");
+        QTest::newRow("4 keeps") << 4 << QMargins(44, 30, 30, 30);
+        QTest::newRow("0 keeps") << 0 << QMargins(44, 30, 30, 30);
+        QTest::newRow("6 bottom") << 6 << QMargins(30, 30, 30, 44);
+        QTest::newRow("2 top") << 2 << QMargins(30, 44, 30, 30);
+        QTest::newRow("5 right") << 5 << QMargins(30, 30, 44, 30);
+    }
+
+    void changeContentKeepsOrSetsMargins()
+    {
+        QFETCH(int, direction);
+        QFETCH(QMargins, margins);
+        JxBubbleWidget bubble;
+        bubble.setBubbleContent(QStringLiteral("Title"), QStringLiteral("First"), true, JxBubbleWidget::ArrowRight);
+        const QString text = QStringLiteral("A longer second text");
+
+        bubble.changeBubbleContent(text, true, Dir(direction));
+        QCOMPARE(bubble.layout()->contentsMargins(), margins);
+        QCOMPARE(bubble.arrowDirection(), Dir(direction));
+        // No extra 5 px on a change, and the title is not counted.
+        const int width = contentWidth(text, false);
+        QCOMPARE(bubble.width(), width + margins.left() + margins.right());
+        QCOMPARE(bubble.height(), 23 + 38 + margins.top() + margins.bottom());
+
+        bubble.changeBubbleContent(text, false, Dir(direction));
+        QVERIFY(bubble.findChild<QPushButton*>()->isHidden());
+        QCOMPARE(bubble.height(), 23 + margins.top() + margins.bottom());
+    }
+
+    void nextButtonReportsAndMayReplaceContentFromItsClick()
+    {
+        JxBubbleWidget bubble;
+        bubble.setBubbleContent(QStringLiteral("Step 1"), QStringLiteral("First"), true, JxBubbleWidget::ArrowTop);
+        int steps = 0;
+        connect(&bubble, &JxBubbleWidget::sig_clickNextStep, this, [&] {
+            ++steps;
+            // The guide moves on from inside the click: the button is discarded
+            // while its signal is still being delivered.
+            bubble.setBubbleContent(QStringLiteral("Step 2"), QStringLiteral("Second"), true, JxBubbleWidget::ArrowTop);
+        });
+        QPointer<QPushButton> first = bubble.findChild<QPushButton*>();
+        first->click();
+        QCOMPARE(steps, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+        QCOMPARE(visibleLabelTexts(&bubble), (QStringList{QStringLiteral("Second"), QStringLiteral("Step 2")}));
+        QPushButton* second = bubble.findChild<QPushButton*>();
+        QVERIFY(second);
+        second->click();
+        QCOMPARE(steps, 2);
+    }
+
+    void bubbleOutlineAndArrow_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QPoint>("insideArrow");    // relative to (W, H) when negative
+        QTest::addColumn<QPoint>("outsideArrow");
+        QTest::newRow("6 top centre") << 6 << "en" << QPoint(100, 6) << QPoint(20, 6);
+        QTest::newRow("2 bottom centre") << 2 << "en" << QPoint(100, -6) << QPoint(20, -6);
+        QTest::newRow("4 chinese") << 4 << "zh-CN" << QPoint(-64, -5) << QPoint(-84, -5);
+        QTest::newRow("4 english") << 4 << "en" << QPoint(-84, -5) << QPoint(-64, -5);
+        QTest::newRow("7 top right") << 7 << "en" << QPoint(-39, 6) << QPoint(100, 6);
+        QTest::newRow("1 right edge") << 1 << "en" << QPoint(-1, 60) << QPoint(100, 5);
+        QTest::newRow("5 left edge") << 5 << "en" << QPoint(0, 60) << QPoint(100, -5);
+    }
+
+    void bubbleOutlineAndArrow()
+    {
+        QFETCH(int, direction);
+        QFETCH(QString, language);
+        QFETCH(QPoint, insideArrow);
+        QFETCH(QPoint, outsideArrow);
+        JxHttp::setI18nName(language);
+        JxBubbleWidget bubble;
+        bubble.setBubbleContent(QString(), QString(), false, Dir(direction));
+        bubble.setFixedSize(200, 120);
+        const QImage image = renderAlone(&bubble);
+        auto at = [&](QPoint p) {
+            return image.pixelColor(p.x() < 0 ? 200 + p.x() : p.x(), p.y() < 0 ? 120 + p.y() : p.y());
+        };
+        // Body: opaque white in the middle, cyan outline on its top edge.
+        QCOMPARE(image.pixelColor(100, 60), QColor(Qt::white));
+        const QColor edge = image.pixelColor(100 + (direction == 6 || direction == 2 ? 40 : 0), 14);
+        QVERIFY2(edge.blue() > edge.red() + 60, qPrintable(edge.name(QColor::HexArgb)));
+        // The bands outside the body are free except for the arrow.
+        QVERIFY2(at(insideArrow).alpha() == 255, qPrintable(at(insideArrow).name(QColor::HexArgb)));
+        QCOMPARE(at(outsideArrow).alpha(), 0);
+    }
+
+    void bubbleWithoutArrowDrawsBodyOnly()
+    {
+        JxBubbleWidget bubble;
+        bubble.setBubbleContent(QString(), QStringLiteral("x"), false, JxBubbleWidget::ArrowNone);
+        bubble.setFixedSize(200, 120);
+        QVERIFY(JxBubbleWidget::arrowPolygon(JxBubbleWidget::ArrowNone, 200, 120).isEmpty());
+        const QImage image = renderAlone(&bubble);
+        for (int x = 0; x < 200; x += 7) {
+            QCOMPARE(image.pixelColor(x, 3).alpha(), 0);
+            QCOMPARE(image.pixelColor(x, 116).alpha(), 0);
+        }
+    }
+
+    void focusAreaBuildsSkipButtonOnce()
+    {
+        QWidget host;
+        host.resize(800, 600);
+        JxMaskWidgetBase mask;
+        mask.setMainWidget(&host);
+        QCOMPARE(mask.parentWidget(), &host);
+        mask.setGeometry(host.rect());
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QVERIFY(mask.isHidden());
+
+        // Before the first focus area there is no skip button.
+        mask.setSkipButton(true, QPoint(1, 2));
+        QVERIFY(!mask.skipButton());
+
+        mask.setFocusArea(kFocus, 10, true, true, JxBubbleWidget::ArrowTop, QStringLiteral("Title"),
+                          QStringLiteral("Look here"), true);
+        QVERIFY(mask.isVisible());
+        QPushButton* skip = mask.skipButton();
+        QVERIFY(skip);
+        QCOMPARE(skip->text(), QStringLiteral("Skip"));
+        QCOMPARE(skip->height(), 40);
+        QVERIFY(skip->width() >= 80);
+        QCOMPARE(skip->cursor().shape(), Qt::PointingHandCursor);
+        mask.layout()->activate();
+        QCOMPARE(skip->pos(), QPoint(72, 72));
+        QCOMPARE(mask.focusRect(), kFocus);
+        QCOMPARE(mask.cornerRadius(), 10);
+        QVERIFY(mask.bubble()->isVisible());
+        QPoint expected;
+        QVERIFY(JxMaskWidgetBase::bubblePosition(JxBubbleWidget::ArrowTop, kFocus, mask.bubble()->size(), &expected));
+        QCOMPARE(mask.bubble()->pos(), expected);
+
+        QSignalSpy skipped(&mask, &JxMaskWidgetBase::skipClick);
+        skip->click();
+        QCOMPARE(skipped.count(), 1);
+
+        // A second step reuses the button and hides the bubble when asked.
+        mask.setFocusArea(QRect(300, 300, 40, 40), 4, false, false, JxBubbleWidget::ArrowLeft, QString(),
+                          QString(), false);
+        QCOMPARE(mask.skipButton(), skip);
+        QCOMPARE(mask.findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+        QVERIFY(mask.bubble()->isHidden());
+
+        mask.setSkipButton(false, QPoint());
+        QVERIFY(skip->isHidden());
+        mask.setSkipButton(true, QPoint());
+        QVERIFY(!skip->isHidden());
+    }
+
+    void clickThroughFollowsThePointer_data()
+    {
+        QTest::addColumn<bool>("clickThrough");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<bool>("transparent");
+        QTest::newRow("inside") << true << QPoint(120, 220) << true;
+        QTest::newRow("top-left edge") << true << QPoint(100, 200) << true;
+        QTest::newRow("bottom-right edge") << true << QPoint(149, 239) << true;
+        QTest::newRow("just right") << true << QPoint(150, 220) << false;
+        QTest::newRow("just below") << true << QPoint(120, 240) << false;
+        QTest::newRow("far") << true << QPoint(10, 10) << false;
+        QTest::newRow("inside, off") << false << QPoint(120, 220) << false;
+    }
+
+    void clickThroughFollowsThePointer()
+    {
+        QFETCH(bool, clickThrough);
+        QFETCH(QPoint, point);
+        QFETCH(bool, transparent);
+        QWidget host;
+        host.setGeometry(50, 40, 600, 400);
+        auto* other = new QWidget(&host);
+        JxMaskWidgetBase mask;
+        mask.setMainWidget(&host);
+        mask.setGeometry(host.rect());
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        mask.setFocusArea(kFocus, 6, clickThrough, false, JxBubbleWidget::ArrowNone, QString(), QString(), false);
+
+        // Moves delivered to any object count; positions are global.
+        sendMove(other, mask.mapToGlobal(point));
+        QCOMPARE(mask.testAttribute(Qt::WA_TransparentForMouseEvents), transparent);
+        sendMove(other, mask.mapToGlobal(QPoint(500, 350)));
+        QVERIFY(!mask.testAttribute(Qt::WA_TransparentForMouseEvents));
+
+        // A hidden overlay keeps following the pointer.
+        mask.hide();
+        sendMove(&host, mask.mapToGlobal(point));
+        QCOMPARE(mask.testAttribute(Qt::WA_TransparentForMouseEvents), transparent);
+    }
+
+    void veilHasRoundedHole()
+    {
+        QWidget host;
+        host.resize(400, 300);
+        JxMaskWidgetBase mask;
+        mask.setMainWidget(&host);
+        mask.setGeometry(host.rect());
+        QImage plain = renderAlone(&mask);
+        // No focus rectangle: everything darkened.
+        QCOMPARE(plain.pixelColor(200, 150).alpha(), 100);
+        QCOMPARE(plain.pixelColor(0, 0).alpha(), 100);
+
+        mask.setFocusArea(QRect(100, 100, 120, 80), 20, true, false, JxBubbleWidget::ArrowNone, QString(),
+                          QString(), false);
+        const QImage image = renderAlone(&mask);
+        const QColor veil = image.pixelColor(50, 50);
+        QCOMPARE(veil.alpha(), 100);
+        QCOMPARE(qRed(image.pixel(50, 50)), 0);
+        QCOMPARE(image.pixelColor(160, 140).alpha(), 0);   // centre of the hole
+        QCOMPARE(image.pixelColor(110, 140).alpha(), 0);   // inside, near the left edge
+        QCOMPARE(image.pixelColor(102, 102).alpha(), 100); // cut off by the rounded corner
+        QCOMPARE(image.pixelColor(99, 140).alpha(), 100);  // just outside
+    }
+
+    void instanceIsProcessWide()
+    {
+        JxMaskWidgetBase* first = JxMaskWidgetBase::instance();
+        QVERIFY(first);
+        QCOMPARE(JxMaskWidgetBase::instance(), first);
+        QVERIFY(!first->parentWidget());
+    }
+
+private:
+    FakeTranslator m_translator;
+};
+
+DORVIK_TEST_MAIN(TestOnboarding)
+#include "tst_uiparts_onboarding.moc"
