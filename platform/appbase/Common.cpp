@@ -221,8 +221,14 @@ Jxen::_Jx_DEVICE_DATA Common::getCurrentDevice() const
 
 void Common::setCurrentDeviceData(const Jxen::_Jx_DEVICE_DATA& device)
 {
-    QMutexLocker lock(&m_mutex);
-    m_currentDevice = device;
+    bool changed = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        changed = m_currentDevice.type != device.type || m_currentDevice.series != device.series;
+        m_currentDevice = device;
+    }
+    if (changed)
+        emit sig_machineChange(device.type, device.series);
 }
 
 Common::MachineFamily Common::familyOfModel(const QString& modelCode)
@@ -663,6 +669,19 @@ QColor Common::calculateLineColor(const QColor& background)
     const QColor c = background.toRgb();
     const double luminance = 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue();
     return luminance > 140.0 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+QMap<int, QString> Common::getSecrets() const
+{
+    QMap<int, QString> secrets;
+    auto* config = Jxen::JxConfigManager::instance();
+    for (int i = 0; i < 16; ++i) {
+        QString key = config->value(QStringLiteral("device/secrets/%1").arg(i)).toString();
+        if (key.isEmpty())
+            key = QStringLiteral("dorvik-k7-key-%1").arg(i, 2, 10, QLatin1Char('0'));
+        secrets.insert(i, key);
+    }
+    return secrets;
 }
 
 QString Common::StrReplace(const QString& text, const QString& from, const QString& to)

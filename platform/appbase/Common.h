@@ -19,6 +19,8 @@
 //   order; an unknown series falls back to "Velta Lumo".
 // - The recently used machine is one QDataStream string in
 //   "<app data>/recently used/machine/last_machine_seralize.dat".
+// - setCurrentDeviceData emits sig_machineChange when the model code or
+//   series of the current device changes.
 
 #include "BrushData.h"
 #include "JxDeviceData.h"
@@ -172,6 +174,10 @@ public:
     // Replaces every occurrence of from by to in text and returns the result.
     static QString StrReplace(const QString& text, const QString& from, const QString& to);
 
+    // Keys 0..15 of the K7 packet checksum: config.ini "device/secrets/<n>"
+    // with deployment placeholder defaults; never empty.
+    QMap<int, QString> getSecrets() const;
+
     // The text cut into maker-tagged packets, in order. The packet layout
     // belongs to the cut-data stream and is defined there.
     QList<QByteArray> getPltData(const QString& tag, const QString& text);
@@ -193,6 +199,10 @@ public:
     void setGuide(bool on) { m_isGuide.store(on); }
     bool hasToken() const { return m_hasToken.load(); }
     void setHasToken(bool on) { m_hasToken.store(on); }
+
+signals:
+    // The current machine's model changed (new model code, new series).
+    void sig_machineChange(const QString& modelCode, const QString& series);
 
 private:
     explicit Common(QObject* parent = nullptr);

@@ -3,6 +3,7 @@
 #include "JxConfigManager.h"
 #include "JxPath.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -27,8 +28,28 @@ const char* levelName(QtMsgType type)
 
 JxLogManager& JxLogManager::Instance()
 {
-    static JxLogManager manager;
-    return manager;
+    static JxLogManager* manager = [] {
+        auto* m = new JxLogManager;
+        if (QCoreApplication::instance() && m->thread() != QCoreApplication::instance()->thread())
+            m->moveToThread(QCoreApplication::instance()->thread());
+        return m;
+    }();
+    return *manager;
+}
+
+void JxLogManager::uploadLogFile(int type)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, type] {
+            switch (type) {
+            case UploadCut: emit PCPerformanceCutLog(QString()); break;
+            case UploadSearch: emit PCPerformanceSearchLog(QString()); break;
+            case UploadConnect: emit PCPerformanceConnectLog(QString()); break;
+            default: break;
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 QString JxLogManager::logFilePath() const

@@ -5,16 +5,24 @@
 // and passes the message on to the handler installed before it. The file is
 // rotated when it grows past config.ini "log/maxBytes" (default 5 MiB):
 // dorvik.log -> dorvik.1.log -> dorvik.2.log -> dorvik.3.log (the oldest is
-// dropped). Uploading logs is not part of this build: the upload calls do
-// nothing. Callers never pass tokens or credentials to the log.
+// dropped). Callers never pass tokens or credentials to the log.
+//
+// Log uploads: there is no log-collection service in this build. A request
+// to upload is answered, later on the event loop, with an empty log address
+// through the signal of its kind (0 cut, 1 search, 2 connection), so the
+// reports that wait for the answer still go out.
 
 #include <QFile>
 #include <QMutex>
+#include <QObject>
 #include <QString>
 #include <QtGlobal>
 
-class JxLogManager {
+class JxLogManager : public QObject {
+    Q_OBJECT
 public:
+    enum UploadType { UploadCut = 0, UploadSearch = 1, UploadConnect = 2 };
+
     static JxLogManager& Instance();
 
     void init(int argc, char** argv);
@@ -27,11 +35,21 @@ public:
     // Writes one already formatted line (also used by the message handler).
     void writeLine(const QString& line);
 
-    // Uploads are not available here; these do nothing.
+    // Device the next uploaded log belongs to (filled by the device side).
+    QString m_deviceName;
+    QString m_deviceAddress;
+
+    // Answers with the signal of the kind and an empty address (see above).
+    void uploadLogFile(int type);
+    // Nothing is kept back for a later upload: nothing to do.
     void uploadFailedLog() {}
-    void uploadLogFile(int /*type*/) {}
 
     static QString formatLine(QtMsgType type, const QMessageLogContext& context, const QString& message);
+
+signals:
+    void PCPerformanceCutLog(const QString& fileUrl);
+    void PCPerformanceSearchLog(const QString& fileUrl);
+    void PCPerformanceConnectLog(const QString& fileUrl);
 
 private:
     JxLogManager() = default;

@@ -217,6 +217,24 @@ private slots:
         QVERIFY(!file.readAll().contains("after shutdown"));
     }
 
+    void logUploadsAreAnsweredByKind()
+    {
+        auto& log = JxLogManager::Instance();
+        QSignalSpy cut(&log, &JxLogManager::PCPerformanceCutLog);
+        QSignalSpy search(&log, &JxLogManager::PCPerformanceSearchLog);
+        QSignalSpy connectLog(&log, &JxLogManager::PCPerformanceConnectLog);
+        log.uploadLogFile(JxLogManager::UploadSearch);
+        log.uploadLogFile(JxLogManager::UploadConnect);
+        log.uploadLogFile(JxLogManager::UploadCut);
+        log.uploadLogFile(9);
+        QCOMPARE(search.count() + connectLog.count() + cut.count(), 0);  // answered later
+        QVERIFY(testsupport::waitForSignal(cut, 1));
+        QTest::qWait(20);
+        QCOMPARE(search.count(), 1);
+        QCOMPARE(connectLog.count(), 1);
+        QCOMPARE(cut.count(), 1);
+    }
+
     // ---- crash marker -----------------------------------------------------------------
 
     void crashMarkerTellsAnUncleanEnd()

@@ -10,6 +10,7 @@
 #include "JxHelper.h"
 #include "JxHttp.h"
 #include "JxPath.h"
+#include "StrUtil.h"
 #include "SysUtil.h"
 
 #include <QDataStream>
@@ -470,6 +471,58 @@ private slots:
         QCOMPARE(Common::formatDouble(28.48, 2), QStringLiteral("28.48"));
         QCOMPARE(Common::calculateLineColor(QColor("#FFFFFF")), QColor(Qt::black));
         QCOMPARE(Common::calculateLineColor(QColor("#202020")), QColor(Qt::white));
+    }
+
+    void crcAndVersions_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("latest");
+        QTest::addColumn<bool>("newer");
+        QTest::newRow("patch") << "1.10.1" << "1.10.2" << true;
+        QTest::newRow("numeric, not text") << "1.9.9" << "1.10.0" << true;
+        QTest::newRow("same") << "1.10.1" << "1.10.1" << false;
+        QTest::newRow("older") << "2.0" << "1.99" << false;
+        QTest::newRow("missing part") << "1.2" << "1.2.0" << false;
+        QTest::newRow("longer") << "1.2" << "1.2.1" << true;
+        QTest::newRow("prefix") << "V1.0.3" << "v1.0.4" << true;
+        QTest::newRow("empty current") << "" << "0.0.1" << true;
+    }
+
+    void crcAndVersions()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, latest);
+        QFETCH(bool, newer);
+        QCOMPARE(StrUtil::compareVersion(current, latest), newer);
+        QCOMPARE(StrUtil::calcCRC32("123456789"), QByteArray::fromHex("CBF43926"));
+        QCOMPARE(StrUtil::calcCRC32(QByteArray()), QByteArray(4, '\0'));
+    }
+
+    void secretsCoverEveryIndex()
+    {
+        const auto secrets = Common::Instance()->getSecrets();
+        QCOMPARE(secrets.size(), 16);
+        for (int i = 0; i < 16; ++i)
+            QVERIFY(!secrets.value(i).isEmpty());
+        QCOMPARE(QSet<QString>(secrets.begin(), secrets.end()).size(), 16);
+        Jxen::JxConfigManager::instance()->setValue("device/secrets/3", "configured-key");
+        QCOMPARE(Common::Instance()->getSecrets().value(3), QStringLiteral("configured-key"));
+        Jxen::JxConfigManager::instance()->remove("device/secrets/3");
+    }
+
+    void machineChangeIsAnnounced()
+    {
+        auto* common = Common::Instance();
+        QSignalSpy changed(common, &Common::sig_machineChange);
+        common->setCurrentDeviceData(deviceWithModel("M720", "Velta Orna"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("M720"));
+        QCOMPARE(changed.at(0).at(1).toString(), QStringLiteral("Velta Orna"));
+        Jxen::_Jx_DEVICE_DATA connected = deviceWithModel("M720", "Velta Orna");
+        connected.isConnected = true;
+        common->setCurrentDeviceData(connected);  // same model: no announcement
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(common->getCurrentDevice().isConnected);
     }
 
     void cutReportStore()
