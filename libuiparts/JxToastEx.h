@@ -1,0 +1,61 @@
+#pragma once
+// The application's toast: a white rounded window with a kind icon, a line
+// (or wrapped paragraph) of text, an optional link, and a border in the
+// colour of its kind. It closes itself after the given time and is deleted.
+// Link clicks open only http and https addresses.
+
+#include "uiparts_global.h"
+
+#include <QColor>
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace Jxen {
+
+class UIPARTS_EXPORT JxToastEx : public QWidget
+{
+    Q_OBJECT
+public:
+    enum ToastType
+    {
+        Success = 1,
+        Info = 2,
+        Warning = 3,
+        Error = 4,
+    };
+
+    explicit JxToastEx(QWidget* parent = nullptr);
+
+    void setContent(const QString& text, ToastType type, bool wordWrap = false);
+    void setLink(const QString& text, const QString& url);
+    void showWithTimeout(int ms);
+
+    ToastType type() const { return m_type; }
+    QLabel* iconLabel() const { return m_iconLabel; }
+    QLabel* textLabel() const { return m_textLabel; }
+    QPushButton* linkButton() const { return m_linkButton; }
+    QWidget* linkPart() const { return m_linkPart; }
+
+    // Icon path and border colour of a kind (other values: the info look).
+    static QString iconPathFor(int type);
+    static QColor borderColorFor(int type);
+
+public slots:
+    void handleLinkClick();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLabel* m_iconLabel = nullptr;
+    QLabel* m_textLabel = nullptr;
+    QPushButton* m_linkButton = nullptr;
+    ToastType m_type = ToastType(0);
+    QWidget* m_linkPart = nullptr;
+    QTimer m_closeTimer;
+};
+
+}  // namespace Jxen

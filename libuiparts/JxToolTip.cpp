@@ -1,0 +1,181 @@
+#include "JxToolTip.h"
+
+#include "JxToolTipWidget.h"
+
+#include "Common.h"
+
+#include <QCursor>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QProcess>
+#include <QWidget>
+
+#include <mutex>
+
+namespace Jxen {
+
+QAtomicPointer<JxToolTip> JxToolTip::_instance;
+
+namespace {
+
+const int kDelayMs = 500;
+
+QByteArray queryProcessorBrand()
+{
+    QProcess process;
+    process.start(QStringLiteral("sysctl"),
+                  {QStringLiteral("-n"), QStringLiteral("machdep.cpu.brand_string")}, QIODevice::ReadWrite);
+    if (!process.waitForStarted(2000))
+        return QByteArray();
+    if (!process.waitForFinished(2000)) {
+        process.kill();
+        process.waitForFinished(500);
+        return QByteArray();
+    }
+    return process.readAllStandardOutput();
+}
+
+struct ProcessorAnswer
+{
+    std::mutex mutex;
+    std::function<QByteArray()> query;
+    int cached = -1;  // -1 not asked yet, else 0 / 1
+};
+
+ProcessorAnswer& processorAnswer()
+{
+    static ProcessorAnswer answer;
+    return answer;
+}
+
+// Placement of a tip rectangle inside the main window's rectangle: per axis,
+// an overflow on the far side wins over one on the near side.
+int shiftInto(int tipNear, int tipFar, int areaNear, int areaFar)
+{
+    if (tipFar > areaFar)
+        return areaFar - tipFar;
+    if (tipNear < areaNear)
+        return areaNear - tipNear;
+    return 0;
+}
+
+}  // namespace
+
+void setProcessorBrandQuery(std::function<QByteArray()> query)
+{
+    ProcessorAnswer& answer = processorAnswer();
+    std::lock_guard<std::mutex> lock(answer.mutex);
+    answer.query = std::move(query);
+    answer.cached = -1;
+}
+
+JxToolTip::JxToolTip(QObject* parent) : QObject(parent)
+{
+    connect(&m_showTimer, &QTimer::timeout, this, &JxToolTip::placeTip);
+}
+
+JxToolTipWidget* JxToolTip::currentTip() const
+{
+    return m_tip.data();
+}
+
+void JxToolTip::showToolTip(const QString& title, const QString& content, const QString& animationPath,
+                            QWidget* anchor, TooltipPosition position, int displayTimeMs, bool immediate)
+{
+    if (content == m_content && m_tip && m_tip->isVisible())
+        return;
+    m_title = title;
+    m_content = content;
+    m_animationPath = animationPath;
+    m_anchor = anchor;
+    m_position = position;
+    m_displayTime = displayTimeMs;
+    m_showTimer.stop();
+    m_showTimer.start(immediate ? 0 : kDelayMs);
+}
+
+void JxToolTip::hideToolTip()
+{
+    m_showTimer.stop();
+    if (!m_tip)
+        return;
+    if (!m_animationPath.isEmpty()) {
+        QTimer::singleShot(100, this, [this] {
+            if (m_tip && !m_tip->underMouse())
+                m_tip->close();
+        });
+        return;
+    }
+    if (!m_tip->underMouse())
+        m_tip->close();
+}
+
+void JxToolTip::placeTip()
+{
+    if (m_tip) {
+        delete m_tip.data();  // runs onTipDestroyed
+        m_tip = nullptr;
+    }
+    if (m_anchor && m_anchor->isVisible()) {
+        auto* tip = new JxToolTipWidget(nullptr);
+        tip->setContent(m_title, m_content, m_animationPath);
+        tip->setEnabled(true);
+        connect(tip, &QObject::destroyed, this, &JxToolTip::onTipDestroyed);
+        m_tip = tip;
+
+        QPoint topLeft;
+        if (m_position == BelowAnchor) {
+            const QPoint g = m_anchor->mapToGlobal(QPoint(0, 0));
+            topLeft = QPoint(g.x() - 8, g.y() + m_anchor->height() + (isMacBookPro() ? 15 : 0));
+        } else {
+            const QPoint c = QCursor::pos();
+            topLeft = QPoint(c.x() + 2, c.y() + 5);
+        }
+        QRect rect(topLeft, tip->size());
+
+        // Without a stored main-window rectangle there is nothing to clamp into.
+        const QRect main = Common::Instance()->getMainframeRect();
+        if (main.isValid() && !main.contains(rect)) {
+            const int dx = shiftInto(rect.left(), rect.right(), main.left(), main.right());
+            const int dy = shiftInto(rect.top(), rect.bottom(), main.top(), main.bottom());
+            if (dx != 0 || dy != 0)
+                rect.translate(dx, dy);
+        }
+        tip->setGeometry(rect);
+        tip->showWithTimeout(m_displayTime);
+    }
+    m_showTimer.stop();
+}
+
+void JxToolTip::onTipDestroyed()
+{
+    m_showTimer.stop();
+    m_tip = nullptr;
+}
+
+}  // namespace Jxen
+
+int getLongestLineWidth(QLabel* label)
+{
+    if (!label)
+        return 0;
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& line : label->text().split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+bool isMacBookPro()
+{
+    auto& answer = Jxen::processorAnswer();
+    std::lock_guard<std::mutex> lock(answer.mutex);
+    if (answer.cached < 0) {
+        QByteArray raw = answer.query ? answer.query() : Jxen::queryProcessorBrand();
+        const int zero = raw.indexOf('\0');
+        if (zero >= 0)
+            raw.truncate(zero);
+        answer.cached = QString::fromLocal8Bit(raw).contains(QLatin1String("pro"), Qt::CaseInsensitive) ? 1 : 0;
+    }
+    return answer.cached == 1;
+}

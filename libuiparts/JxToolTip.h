@@ -1,0 +1,97 @@
+#pragma once
+// Process-wide controller of the rich tool tip: shows one JxToolTipWidget at a
+// time for an anchor widget, after 500 ms (or on the next event-loop turn),
+// below the anchor or at the cursor, kept inside the main window's rectangle.
+//
+// Free helpers: getLongestLineWidth (widest line of a label) and isMacBookPro
+// (processor brand query; asked once per process and cached, since the query
+// runs a child process that may take up to 2 s).
+
+#include "uiparts_global.h"
+
+#include <QAtomicPointer>
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class QLabel;
+class QWidget;
+class JxToolTipWidget;
+
+namespace Jxen {
+
+class UIPARTS_EXPORT JxToolTip : public QObject
+{
+    Q_OBJECT
+public:
+    enum TooltipPosition
+    {
+        AtCursor = 0,     // 2 px right of and 5 px below the cursor
+        BelowAnchor = 1,  // 8 px left of the anchor's left edge, right below it
+    };
+
+    // The one controller, created on first use with the given parent (later
+    // arguments are ignored); never deleted. Double-checked creation on an
+    // atomic pointer, so the unlocked fast path is safe on every thread.
+    static JxToolTip* Instance(QObject* parent = nullptr)
+    {
+        JxToolTip* current = _instance.loadAcquire();
+        if (!current) {
+            static QMutex mutex;
+            QMutexLocker locker(&mutex);
+            current = _instance.loadAcquire();
+            if (!current) {
+                current = new JxToolTip(parent);
+                _instance.storeRelease(current);
+            }
+        }
+        return current;
+    }
+
+    explicit JxToolTip(QObject* parent = nullptr);
+
+    // Schedules a tip. Nothing happens while the visible tip already shows
+    // this content. A display time of 0 or less keeps the tip until it is
+    // closed otherwise.
+    void showToolTip(const QString& title, const QString& content, const QString& animationPath,
+                     QWidget* anchor, TooltipPosition position, int displayTimeMs, bool immediate);
+    // Cancels a pending tip and closes the current one unless the mouse is over it.
+    void hideToolTip();
+
+    // The tip currently built (null when none); for owners and tests.
+    JxToolTipWidget* currentTip() const;
+
+    static QAtomicPointer<JxToolTip> _instance;
+
+private:
+    void placeTip();
+    void onTipDestroyed();
+
+    QPointer<JxToolTipWidget> m_tip;
+    QTimer m_showTimer;
+    QString m_title;
+    QString m_content;
+    QString m_animationPath;
+    QPointer<QWidget> m_anchor;
+    TooltipPosition m_position = AtCursor;
+    int m_displayTime = 0;
+};
+
+// Replaces the processor brand query behind isMacBookPro (for tests) and drops
+// the cached answer; an empty function restores the system query.
+UIPARTS_EXPORT void setProcessorBrandQuery(std::function<QByteArray()> query);
+
+}  // namespace Jxen
+
+// Largest horizontal advance of a line of the label's text (split at line
+// feeds) in the label's font; 0 when every line is empty.
+UIPARTS_EXPORT int getLongestLineWidth(QLabel* label);
+
+// True when the processor brand text ("sysctl -n machdep.cpu.brand_string")
+// contains "pro" in any case. Where the query does not exist or fails (Linux),
+// false. Asked once per process.
+UIPARTS_EXPORT bool isMacBookPro();

@@ -1,0 +1,341 @@
+#include "TestSupport.h"
+
+#include "JxToast.h"
+#include "JxToastEx.h"
+
+#include "DpiUtil.h"
+#include "JxHelper.h"
+#include "SysUtil.h"
+
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QUrl>
+
+using namespace Jxen;
+
+namespace {
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+QImage iconImage(const QString& path)
+{
+    return QIcon(path).pixmap(26, 26).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The darkest-against-white pixel near the top border, in the middle.
+QColor borderPixel(QWidget* w)
+{
+    QImage image(w->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    w->render(&image);
+    QColor best = Qt::white;
+    for (int y = 0; y < 3; ++y) {
+        const QColor c = image.pixelColor(w->width() / 2, y);
+        if (c.red() + c.green() + c.blue() < best.red() + best.green() + best.blue())
+            best = c;
+    }
+    return best;
+}
+
+}  // namespace
+
+class TestToasts : public QObject
+{
+    Q_OBJECT
+private:
+    QWidget* m_parent = nullptr;
+
+private slots:
+    void init()
+    {
+        m_parent = new QWidget;
+        m_parent->setGeometry(200, 100, 600, 400);
+        m_parent->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_parent));
+    }
+
+    void cleanup()
+    {
+        delete m_parent;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void kinds_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("colour");
+        QTest::newRow("success") << 1 << ":/images/success.png" << "#2CD2DB";
+        QTest::newRow("info") << 2 << ":/images/info.png" << "#2674F4";
+        QTest::newRow("warning") << 3 << ":/images/error.png" << "#E55149";
+        QTest::newRow("error") << 4 << ":/images/error.png" << "#E55149";
+        QTest::newRow("none") << 0 << ":/images/info.png" << "#2674F4";
+        QTest::newRow("unknown") << 9 << ":/images/info.png" << "#2674F4";
+    }
+
+    void kinds()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, icon);
+        QFETCH(QString, colour);
+        QCOMPARE(JxToastEx::iconPathFor(type), icon);
+        QCOMPARE(JxToastEx::borderColorFor(type), QColor(colour));
+        QCOMPARE(QImage(icon).size(), QSize(26, 26));
+
+        auto* toast = new JxToastEx(m_parent);
+        toast->setContent(QStringLiteral("Saved"), JxToastEx::ToastType(type));
+        QCOMPARE(iconImage(icon), toast->iconLabel()->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32));
+        toast->resize(300, 70);
+        const QColor border = borderPixel(toast);
+        const QColor want(colour);
+        // Antialiased 1 px line: the pixel leans to the kind colour's hue.
+        QVERIFY2(qAbs(border.hslHue() - want.hslHue()) <= 6,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(border.name(), want.name())));
+    }
+
+    void freshToastLooksInfo()
+    {
+        JxToastEx toast;
+        QCOMPARE(int(toast.type()), 0);
+        QCOMPARE(iconImage(QStringLiteral(":/images/info.png")),
+                 toast.iconLabel()->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32));
+        QVERIFY(toast.testAttribute(Qt::WA_DeleteOnClose));
+        QVERIFY(toast.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(toast.textLabel()->styleSheet(), QStringLiteral("QLabel{font-size:16px;}"));
+    }
+
+    void sameTextKeepsWordWrap()
+    {
+        JxToastEx toast;
+        toast.setContent(QStringLiteral("Long message"), JxToastEx::Info, true);
+        QVERIFY(toast.textLabel()->wordWrap());
+        toast.setContent(QStringLiteral("Long message"), JxToastEx::Info, false);
+        QVERIFY(toast.textLabel()->wordWrap());
+        toast.setContent(QStringLiteral("Other"), JxToastEx::Info, false);
+        QVERIFY(!toast.textLabel()->wordWrap());
+        QCOMPARE(toast.textLabel()->text(), QStringLiteral("Other"));
+    }
+
+    void sameKindDoesNotRepaint()
+    {
+        auto* toast = new JxToastEx(m_parent);
+        toast->setContent(QStringLiteral("Hi"), JxToastEx::Success);
+        toast->show();
+        QVERIFY(QTest::qWaitForWindowExposed(toast));
+        QTest::qWait(50);
+        PaintCounter counter;
+        toast->installEventFilter(&counter);
+        const qint64 iconKey = toast->iconLabel()->pixmap(Qt::ReturnByValue).cacheKey();
+        toast->setContent(QStringLiteral("Hi"), JxToastEx::Success);
+        QTest::qWait(50);
+        QCOMPARE(counter.paints, 0);
+        QCOMPARE(toast->iconLabel()->pixmap(Qt::ReturnByValue).cacheKey(), iconKey);
+
+        toast->setContent(QStringLiteral("Hi"), JxToastEx::Error);
+        QVERIFY(testsupport::waitUntil([&] { return counter.paints > 0; }));
+        QCOMPARE(int(toast->type()), 4);
+        toast->removeEventFilter(&counter);
+    }
+
+    void linkPart()
+    {
+        JxToastEx toast;
+        QVERIFY(toast.linkPart()->isHidden());
+        toast.setLink(QStringLiteral("Details"), QStringLiteral("https://example.org/help"));
+        QVERIFY(!toast.linkPart()->isHidden());
+        QCOMPARE(toast.linkButton()->text(), QStringLiteral("Details"));
+        QCOMPARE(toast.linkButton()->property("linkUrl").toString(), QStringLiteral("https://example.org/help"));
+        toast.setLink(QString(), QStringLiteral("https://example.org"));
+        QVERIFY(toast.linkPart()->isHidden());
+        toast.setLink(QStringLiteral("Details"), QString());
+        QVERIFY(toast.linkPart()->isHidden());
+        toast.setLink(QStringLiteral("Again"), QStringLiteral("http://example.org"));
+        QVERIFY(!toast.linkPart()->isHidden());
+    }
+
+    void linkClickOpensOnlyWebAddresses_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("https") << "https://example.org/a" << true;
+        QTest::newRow("http") << "http://example.org/b" << true;
+        QTest::newRow("upper-case scheme") << "HTTPS://example.org/c" << true;
+        QTest::newRow("local file") << "file:///etc/passwd" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("custom handler") << "smb://server/share" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void linkClickOpensOnlyWebAddresses()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, opened);
+        UrlCatcher catcher;
+        const QStringList schemes{"http", "https", "file", "javascript", "smb"};
+        for (const QString& scheme : schemes)
+            QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+        JxToastEx toast;
+        toast.linkButton()->setProperty("linkUrl", url);
+        toast.linkButton()->click();
+        for (const QString& scheme : schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+        QCOMPARE(catcher.opened.size(), opened ? 1 : 0);
+        if (opened)
+            QCOMPARE(catcher.opened.first(), QUrl(url));
+    }
+
+    void showToastExNeedsParent()
+    {
+        const int before = QApplication::allWidgets().size();
+        QVERIFY(!JxToast::showToastEx(QStringLiteral("x"), JxToastEx::Info, nullptr));
+        QCOMPARE(QApplication::allWidgets().size(), before);
+    }
+
+    void showToastExPlacement()
+    {
+        QPointer<JxToastEx> toast = JxToast::showToastEx(QStringLiteral("Copied"), JxToastEx::Success, m_parent, false, 200);
+        QVERIFY(toast);
+        QVERIFY(toast->isVisible());
+        QCOMPARE(toast->parentWidget(), m_parent);
+        QCOMPARE(toast->pos(), m_parent->mapToGlobal(QPoint(600 / 2 - toast->width() / 2, 90)));
+        // A toast without link ends as wide as its parts need.
+        QCOMPARE(toast->width(), toast->layout()->minimumSize().width());
+        QVERIFY(testsupport::waitUntil([&] { return !toast; }));  // closed and deleted after 200 ms
+    }
+
+    void otherStaticPlacements()
+    {
+        QPointer<JxToastEx> atPoint =
+            JxToast::showToastEx2(QStringLiteral("Here"), JxToastEx::Info, QPoint(400, 300), m_parent, false, 5000);
+        QCOMPARE(atPoint->pos(), QPoint(400 - atPoint->width() / 2, 320));
+        QPointer<JxToastEx> orphan =
+            JxToast::showToastEx2(QStringLiteral("Free"), JxToastEx::Info, QPoint(100, 100), nullptr, false, 5000);
+        QCOMPARE(orphan->pos(), QPoint(100 - orphan->width() / 2, 120));
+        delete orphan;
+
+        QPointer<JxToastEx> inWidget =
+            JxToast::showToastInCurWidget(QStringLiteral("Main"), JxToastEx::Warning, m_parent, false, 5000);
+        QCOMPARE(inWidget->pos(), QPoint(200 + 300 - inWidget->width() / 2, 100 + 102));
+        QCOMPARE(int(inWidget->type()), 3);
+    }
+
+    void darkToastLayout()
+    {
+        QPointer<JxToast> toast = JxToast::showToast(QStringLiteral("Material added"), m_parent, 14, 5000);
+        QVERIFY(toast);
+        QCOMPARE(toast->height(), 100);
+        QCOMPARE(toast->rowLayout()->contentsMargins(), QMargins(72, 0, 72, 0));
+        QVERIFY(toast->pictureLabel()->isHidden());
+        QVERIFY(toast->checkButton()->isHidden());
+        QVERIFY(!toast->closeButton());
+        QCOMPARE(toast->backgroundColor(), QColor(36, 36, 33, 204));
+        QCOMPARE(toast->contentLabel()->styleSheet(), QStringLiteral("color:rgb(255, 255, 255)"));
+        QCOMPARE(toast->contentLabel()->font().pixelSize(), 14);
+        QCOMPARE(toast->parentWidget(), m_parent);
+        QVERIFY(!toast->isWindow());
+
+        QPixmap picture(200, 100);
+        picture.fill(Qt::red);
+        QPointer<JxToast> withPicture =
+            JxToast::showToast(QStringLiteral("With picture"), m_parent, 14, 5000, picture, true, true);
+        QCOMPARE(withPicture->height(), 100);
+        QCOMPARE(withPicture->rowLayout()->contentsMargins(), QMargins(12, 12, 30, 12));
+        QCOMPARE(withPicture->rowLayout()->spacing(), 24);
+        QVERIFY(!withPicture->pictureLabel()->isHidden());
+        QCOMPARE(withPicture->pictureLabel()->pixmap(Qt::ReturnByValue).size(),
+                 QSize(200, 100).scaled(99, 75, Qt::KeepAspectRatio));
+        QVERIFY(!withPicture->checkButton()->isHidden());
+        QVERIFY(withPicture->closeButton());
+        QCOMPARE(withPicture->closeButton()->geometry(),
+                 QRect(withPicture->width() - 32 - 10, 10, 32, 32));
+    }
+
+    void darkToastPlacement_data()
+    {
+        QTest::addColumn<bool>("withParent");
+        QTest::addColumn<QPoint>("point");
+        QTest::newRow("parent, no point") << true << QPoint();
+        QTest::newRow("parent and point") << true << QPoint(250, 40);
+        QTest::newRow("point only") << false << QPoint(500, 300);
+        QTest::newRow("neither") << false << QPoint();
+    }
+
+    void darkToastPlacement()
+    {
+        QFETCH(bool, withParent);
+        QFETCH(QPoint, point);
+        QWidget* parent = withParent ? m_parent : nullptr;
+        QPointer<JxToast> toast =
+            JxToast::showToast(QStringLiteral("Placed"), parent, 14, 5000, QPixmap(), false, false, point);
+        const int w = toast->width();
+        const int h = toast->height();
+        QPoint expected;
+        if (!point.isNull()) {
+            expected = QPoint(point.x() - w / 2, point.y());
+        } else if (parent) {
+            expected = QPoint(600 / 2 - w / 2, 400 / 2 - h / 2);
+        } else {
+            const QRect area = JxHelper::getAvailableScreenRect();
+            expected = QPoint(area.width() / 2 - w / 2, area.height() / 2 - h / 2);
+        }
+        QCOMPARE(toast->pos(), expected);
+        if (!parent)
+            delete toast;
+    }
+
+    void darkToastHidesAfterItsTime()
+    {
+        QPointer<JxToast> toast = JxToast::showToast(QStringLiteral("Brief"), m_parent, 14, 100);
+        QVERIFY(toast->isVisible());
+        QVERIFY(testsupport::waitUntil([&] { return !toast->isVisible(); }));
+        QVERIFY(toast);  // hidden, released with its parent
+    }
+
+    void darkToastSetters()
+    {
+        JxToast toast(QStringLiteral("Text"), nullptr, 12, false, false);
+        toast.setOkText(QStringLiteral("View"));
+        QVERIFY(!toast.checkButton()->isHidden());
+        QCOMPARE(toast.checkButton()->text(), QStringLiteral("View"));
+        const qreal w = QFontMetricsF(toast.checkButton()->font()).boundingRect(QStringLiteral("View")).width();
+        QCOMPARE(toast.checkButton()->width(), int(JxHelper::pointsToPixels(w)));
+
+        toast.setContentFontSize(14);
+        QCOMPARE(toast.contentLabel()->font().family(), QFont(SysUtil::getRegularSystemFont()).family());
+        QCOMPARE(toast.contentLabel()->font().pointSize(), int(DpiUtil::Scaled(14)));
+        toast.setContentText(QStringLiteral("New text"));
+        QCOMPARE(toast.contentLabel()->text(), QStringLiteral("New text"));
+
+        JxToast bare(nullptr);
+        QVERIFY(!bare.contentLabel());
+        bare.setPixmap(QPixmap(10, 10));
+        bare.setContentText(QStringLiteral("ignored"));
+        bare.setOkText(QStringLiteral("ignored"));
+        QVERIFY(bare.testAttribute(Qt::WA_DeleteOnClose));
+    }
+};
+
+DORVIK_TEST_MAIN(TestToasts)
+#include "tst_uiparts_toasts.moc"

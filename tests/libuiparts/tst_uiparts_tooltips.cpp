@@ -1,0 +1,419 @@
+#include "TestSupport.h"
+
+#include "JxGlobalToolTip.h"
+#include "JxToolTip.h"
+#include "JxToolTipWidget.h"
+
+#include "Common.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QMovie>
+#include <QPointer>
+
+using Jxen::JxToolTip;
+
+namespace {
+
+JxToolTip* tips()
+{
+    return JxToolTip::Instance(nullptr);
+}
+
+// A label styled like the tip's content label, to find texts of a given width.
+int contentWidthOf(const QString& text)
+{
+    JxToolTipWidget probe;
+    probe.contentLabel()->setText(text);
+    probe.contentLabel()->adjustSize();
+    return probe.contentLabel()->width();
+}
+
+// A text whose content-label width is exactly `target`, built from two
+// characters of different widths; empty when none is found.
+QString textOfWidth(int target)
+{
+    const QString chars = QStringLiteral("aiWl.m");
+    for (QChar wide : chars) {
+        for (QChar thin : chars) {
+            for (int n = 0; n < 60; ++n) {
+                for (int k = 0; k < 30; ++k) {
+                    const QString text = QString(n, wide) + QString(k, thin);
+                    const int w = contentWidthOf(text);
+                    if (w == target)
+                        return text;
+                    if (w > target)
+                        break;
+                }
+            }
+        }
+    }
+    return QString();
+}
+
+}  // namespace
+
+class TestToolTips : public QObject
+{
+    Q_OBJECT
+private:
+    QWidget* m_window = nullptr;
+    QWidget* m_anchor = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        Jxen::setProcessorBrandQuery([] { return QByteArray("Generic CPU"); });
+    }
+
+    void init()
+    {
+        Common::Instance()->setMainframeRect(QRect());
+        Jxen::setProcessorBrandQuery([] { return QByteArray("Generic CPU"); });
+        m_window = new QWidget;
+        m_window->setGeometry(100, 100, 600, 400);
+        m_anchor = new QWidget(m_window);
+        m_anchor->setGeometry(50, 60, 80, 30);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+
+    void cleanup()
+    {
+        tips()->hideToolTip();
+        delete tips()->currentTip();
+        delete m_window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void instanceIsOneController()
+    {
+        JxToolTip* first = JxToolTip::Instance(nullptr);
+        QObject other;
+        QCOMPARE(JxToolTip::Instance(&other), first);
+        QCOMPARE(JxToolTip::_instance.loadAcquire(), first);
+    }
+
+    void immediateTipAppearsOnNextTurn()
+    {
+        tips()->showToolTip(QString(), QStringLiteral("Hello"), QString(), m_anchor, JxToolTip::BelowAnchor, 0, true);
+        QVERIFY(!tips()->currentTip());  // not built synchronously
+        QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() && tips()->currentTip()->isVisible(); }));
+        JxToolTipWidget* tip = tips()->currentTip();
+        QCOMPARE(tip->contentLabel()->text(), QStringLiteral("Hello"));
+        QVERIFY(tip->titleLabel()->isHidden());
+        QVERIFY(tip->movieLabel()->isHidden());
+        QVERIFY(tip->windowFlags() & Qt::ToolTip);
+        QVERIFY(tip->testAttribute(Qt::WA_DeleteOnClose));
+        const QPoint g = m_anchor->mapToGlobal(QPoint(0, 0));
+        QCOMPARE(tip->pos(), QPoint(g.x() - 8, g.y() + 30));
+    }
+
+    void delayedTipAndRestart()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        tips()->showToolTip(QString(), QStringLiteral("Later"), QString(), m_anchor, JxToolTip::BelowAnchor, 0, false);
+        QTest::qWait(250);
+        QVERIFY(!tips()->currentTip());  // a timer never fires early
+        const qint64 secondCall = clock.elapsed();
+        tips()->showToolTip(QString(), QStringLiteral("Later again"), QString(), m_anchor, JxToolTip::BelowAnchor, 0,
+                            false);
+        QTest::qWait(350);
+        // Without the restart the tip would be up 500 ms after the first call
+        // (a coarse timer may fire up to 5 % early).
+        if (clock.elapsed() - secondCall < 440)
+            QVERIFY(!tips()->currentTip());
+        QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() != nullptr; }));
+        QVERIFY(clock.elapsed() - secondCall >= 450);
+        QCOMPARE(tips()->currentTip()->contentLabel()->text(), QStringLiteral("Later again"));
+    }
+
+    void sameContentWhileVisibleDoesNothing()
+    {
+        tips()->showToolTip(QString(), QStringLiteral("Same"), QString(), m_anchor, JxToolTip::BelowAnchor, 0, true);
+        QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() && tips()->currentTip()->isVisible(); }));
+        QPointer<JxToolTipWidget> first = tips()->currentTip();
+        const QPoint where = first->pos();
+
+        auto* other = new QWidget(m_window);
+        other->setGeometry(300, 200, 40, 40);
+        other->show();
+        tips()->showToolTip(QStringLiteral("Title"), QStringLiteral("Same"), QString(), other, JxToolTip::AtCursor, 0,
+                            true);
+        QTest::qWait(50);
+        QCOMPARE(tips()->currentTip(), first.data());
+        QCOMPARE(first->pos(), where);
+
+        // With other content the tip is rebuilt at the new anchor.
+        tips()->showToolTip(QString(), QStringLiteral("Other"), QString(), other, JxToolTip::BelowAnchor, 0, true);
+        QVERIFY(testsupport::waitUntil([&] { return !first; }));
+        QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() != nullptr; }));
+        QCOMPARE(tips()->currentTip()->pos(), other->mapToGlobal(QPoint(-8, 40)));
+    }
+
+    void sameContentWithoutVisibleTipSchedulesAgain()
+    {
+        tips()->showToolTip(QString(), QStringLiteral("Again"), QString(), m_anchor, JxToolTip::BelowAnchor, 0, true);
+        QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() != nullptr; }));
+        tips()->hideToolTip();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() == nullptr; }));
+        tips()->showToolTip(QString(), QStringLiteral("Again"), QString(), m_anchor, JxToolTip::BelowAnchor, 0, true);
+        QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() != nullptr; }));
+    }
+
+    void hiddenOrDeletedAnchorGetsNoTip()
+    {
+        tips()->showToolTip(QString(), QStringLiteral("Old"), QString(), m_anchor, JxToolTip::BelowAnchor, 0, true);
+        QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() != nullptr; }));
+        QPointer<JxToolTipWidget> old = tips()->currentTip();
+
+        m_anchor->hide();
+        tips()->showToolTip(QString(), QStringLiteral("New"), QString(), m_anchor, JxToolTip::BelowAnchor, 0, true);
+        QVERIFY(testsupport::waitUntil([&] { return !old; }));  // the previous tip goes all the same
+        QTest::qWait(30);
+        QVERIFY(!tips()->currentTip());
+
+        auto* doomed = new QWidget(m_window);
+        doomed->show();
+        tips()->showToolTip(QString(), QStringLiteral("Doomed"), QString(), doomed, JxToolTip::BelowAnchor, 0, false);
+        delete doomed;
+        QTest::qWait(650);
+        QVERIFY(!tips()->currentTip());
+    }
+
+    void cursorPlacement()
+    {
+        QCursor::setPos(300, 200);
+        if (QCursor::pos() != QPoint(300, 200))
+            QSKIP("this platform does not move the cursor");
+        tips()->showToolTip(QString(), QStringLiteral("At cursor"), QString(), m_anchor, JxToolTip::AtCursor, 0, true);
+        QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() != nullptr; }));
+        QCOMPARE(tips()->currentTip()->pos(), QPoint(302, 205));
+    }
+
+    void processorTextShiftsBelowAnchorTips_data()
+    {
+        QTest::addColumn<QByteArray>("brand");
+        QTest::addColumn<int>("extra");
+        QTest::newRow("plain") << QByteArray("Intel(R) Core(TM) i7") << 0;
+        QTest::newRow("Pro") << QByteArray("Apple M1 Pro") << 15;
+        QTest::newRow("processor counts too") << QByteArray("AMD Ryzen Processor") << 15;
+        QTest::newRow("stops at zero byte") << QByteArray("Apple M2\0 Pro", 13) << 0;
+        QTest::newRow("silent") << QByteArray() << 0;
+    }
+
+    void processorTextShiftsBelowAnchorTips()
+    {
+        QFETCH(QByteArray, brand);
+        QFETCH(int, extra);
+        int asked = 0;
+        Jxen::setProcessorBrandQuery([&] {
+            ++asked;
+            return brand;
+        });
+        QCOMPARE(isMacBookPro(), extra == 15);
+        QCOMPARE(isMacBookPro(), extra == 15);
+        QCOMPARE(asked, 1);  // asked once, then cached
+
+        tips()->showToolTip(QString(), QString::fromLatin1(QTest::currentDataTag()), QString(), m_anchor,
+                            JxToolTip::BelowAnchor, 0, true);
+        QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() != nullptr; }));
+        QCOMPARE(tips()->currentTip()->pos(), m_anchor->mapToGlobal(QPoint(-8, 30 + extra)));
+        QCOMPARE(asked, 1);
+        Jxen::setProcessorBrandQuery([] { return QByteArray("Generic CPU"); });
+    }
+
+    void systemQueryAnswersFalseHere()
+    {
+        // On Linux "sysctl" has no such key (or is missing): the answer is false.
+        Jxen::setProcessorBrandQuery({});
+        QVERIFY(!isMacBookPro());
+        Jxen::setProcessorBrandQuery([] { return QByteArray("Generic CPU"); });
+    }
+
+    void clampIntoMainWindow_data()
+    {
+        QTest::addColumn<QRect>("mainRect");
+        QTest::addColumn<QPoint>("anchorPos");
+        QTest::addColumn<QString>("edge");
+        QTest::newRow("right overflow") << QRect(100, 100, 300, 400) << QPoint(280, 60) << "right";
+        QTest::newRow("left overflow") << QRect(150, 100, 500, 400) << QPoint(0, 60) << "left";
+        QTest::newRow("bottom overflow") << QRect(100, 100, 600, 200) << QPoint(50, 170) << "bottom";
+        QTest::newRow("both sides: far side wins") << QRect(105, 100, 60, 400) << QPoint(0, 60) << "right";
+    }
+
+    void clampIntoMainWindow()
+    {
+        QFETCH(QRect, mainRect);
+        QFETCH(QPoint, anchorPos);
+        QFETCH(QString, edge);
+        Common::Instance()->setMainframeRect(mainRect);
+        m_anchor->move(anchorPos);
+        tips()->showToolTip(QString(), QStringLiteral("A tip that needs some room"), QString(), m_anchor,
+                            JxToolTip::BelowAnchor, 0, true);
+        QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() != nullptr; }));
+        const QRect tip = tips()->currentTip()->geometry();
+        const QPoint unclamped = m_anchor->mapToGlobal(QPoint(-8, m_anchor->height()));
+        if (edge == "right") {
+            QCOMPARE(tip.right(), mainRect.right());
+            QCOMPARE(tip.top(), unclamped.y());
+        } else if (edge == "left") {
+            QCOMPARE(tip.left(), mainRect.left());
+            QCOMPARE(tip.top(), unclamped.y());
+        } else {
+            QCOMPARE(tip.bottom(), mainRect.bottom());
+            QCOMPARE(tip.left(), unclamped.x());
+        }
+    }
+
+    void noMainWindowRectMeansNoClamp()
+    {
+        m_anchor->move(5, 5);
+        tips()->showToolTip(QString(), QStringLiteral("Free"), QString(), m_anchor, JxToolTip::BelowAnchor, 0, true);
+        QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() != nullptr; }));
+        QCOMPARE(tips()->currentTip()->pos(), m_anchor->mapToGlobal(QPoint(-8, 30)));
+    }
+
+    void displayTimeClosesTip()
+    {
+        tips()->showToolTip(QString(), QStringLiteral("Brief"), QString(), m_anchor, JxToolTip::BelowAnchor, 100, true);
+        QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() != nullptr; }));
+        QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() == nullptr; }));
+
+        // Display time 0: stays until closed otherwise.
+        tips()->showToolTip(QString(), QStringLiteral("Stays"), QString(), m_anchor, JxToolTip::BelowAnchor, 0, true);
+        QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() != nullptr; }));
+        QTest::qWait(300);
+        QVERIFY(tips()->currentTip() && tips()->currentTip()->isVisible());
+        tips()->hideToolTip();
+        QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() == nullptr; }));
+    }
+
+    void closingTipCancelsPendingShow()
+    {
+        tips()->showToolTip(QString(), QStringLiteral("First"), QString(), m_anchor, JxToolTip::BelowAnchor, 0, true);
+        QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() != nullptr; }));
+        tips()->showToolTip(QString(), QStringLiteral("Second"), QString(), m_anchor, JxToolTip::BelowAnchor, 0,
+                            false);
+        delete tips()->currentTip();  // the tip goes on its own while the show is pending
+        QTest::qWait(700);
+        QVERIFY(!tips()->currentTip());
+    }
+
+    void animatedTipStaysUnderMouse()
+    {
+        tips()->showToolTip(QStringLiteral("Title"), QStringLiteral("Moving"), QStringLiteral(":/images/common/doing.gif"),
+                            m_anchor, JxToolTip::BelowAnchor, 150, true);
+        QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() != nullptr; }));
+        QPointer<JxToolTipWidget> tip = tips()->currentTip();
+        QCOMPARE(tip->size(), QSize(166, tip->movieLabel()->height() + tip->contentLabel()->height() + 42));
+        QCOMPARE(tip->movieLabel()->size(), QSize(136, 80));
+        QVERIFY(tip->movieLabel()->movie());
+        QCOMPARE(tip->movieLabel()->movie()->state(), QMovie::Running);
+        QVERIFY(tip->contentLabel()->wordWrap());
+
+        tip->setAttribute(Qt::WA_UnderMouse, true);  // the pointer rests on the tip
+        tips()->hideToolTip();
+        QTest::qWait(400);  // past the 100 ms wait and the 150 ms close timer
+        QVERIFY(tip);
+        QVERIFY(tip->isVisible());
+
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(tip, &leave);
+        QVERIFY(testsupport::waitUntil([&] { return !tip; }));
+        QVERIFY(!tips()->currentTip());
+    }
+
+    void hideWithoutAnimationClosesAtOnce()
+    {
+        tips()->showToolTip(QString(), QStringLiteral("Plain"), QString(), m_anchor, JxToolTip::BelowAnchor, 0, true);
+        QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() != nullptr; }));
+        QPointer<JxToolTipWidget> tip = tips()->currentTip();
+        tips()->hideToolTip();
+        QVERIFY(!tip->isVisible());
+        QVERIFY(testsupport::waitUntil([&] { return !tip; }));
+    }
+
+    void widthRules()
+    {
+        JxToolTipWidget tip;
+        tip.setContent(QString(), QStringLiteral("Short"), QString());
+        const int shortW = tip.contentLabel()->width();
+        const QFontMetrics metrics(tip.contentLabel()->font());
+        const int lineH = metrics.boundingRect(QRect(0, 0, 238, 2147483647), Qt::TextWordWrap, "Short").height();
+        QCOMPARE(tip.size(), QSize(shortW + 30, lineH + 44));
+        QVERIFY(tip.titleLabel()->isHidden());
+
+        tip.setContent(QStringLiteral("Heading"), QStringLiteral("Short"), QString());
+        QVERIFY(!tip.titleLabel()->isHidden());
+        QCOMPARE(tip.titleLabel()->text(), QStringLiteral("Heading"));
+        QCOMPARE(tip.size(), QSize(shortW + 30, lineH + 60));
+    }
+
+    void wrapBoundary_data()
+    {
+        QTest::addColumn<int>("contentWidth");
+        QTest::addColumn<bool>("wraps");
+        QTest::newRow("208 stays on one line") << 208 << false;
+        QTest::newRow("209 wraps") << 209 << true;
+    }
+
+    void wrapBoundary()
+    {
+        QFETCH(int, contentWidth);
+        QFETCH(bool, wraps);
+        const QString text = textOfWidth(contentWidth);
+        if (text.isEmpty())
+            QSKIP("no text of that exact width in this font");
+        JxToolTipWidget tip;
+        tip.setContent(QString(), text, QString());
+        QCOMPARE(tip.width(), 238);
+        QCOMPARE(tip.contentLabel()->wordWrap(), wraps);
+        const int h = QFontMetrics(tip.contentLabel()->font())
+                          .boundingRect(QRect(0, 0, 238, 2147483647), Qt::TextWordWrap, text)
+                          .height();
+        QCOMPARE(tip.height(), h + (wraps ? 54 : 44));
+    }
+
+    void adjustWidgetWidthCountsEmptyLines()
+    {
+        JxToolTipWidget tip;
+        tip.setContent(QString(), QStringLiteral("first line\n\nthe third and longest line"), QString());
+        tip.adjustWidgetWidth();
+        QCOMPARE(tip.height(), 73);
+        const QFontMetrics metrics(tip.contentLabel()->font());
+        QCOMPARE(tip.width(), metrics.horizontalAdvance(QStringLiteral("the third and longest line")) + 32);
+    }
+
+    void longestLineWidth()
+    {
+        QLabel label;
+        QCOMPARE(getLongestLineWidth(&label), 0);
+        label.setText(QStringLiteral("\n\n"));
+        QCOMPARE(getLongestLineWidth(&label), 0);
+        label.setText(QStringLiteral("ab\nabcdef\nabc"));
+        QCOMPARE(getLongestLineWidth(&label), QFontMetrics(label.font()).horizontalAdvance(QStringLiteral("abcdef")));
+        QCOMPARE(getLongestLineWidth(nullptr), 0);
+    }
+
+    void globalTipWindow()
+    {
+        QWidget owner;
+        auto* tip = new JxGlobalToolTip(&owner);
+        QCOMPARE(tip->getContentText(), QStringLiteral("TextLabel"));
+        tip->setContentText(QStringLiteral("Copy"));
+        QCOMPARE(tip->getContentText(), QStringLiteral("Copy"));
+        QCOMPARE(tip->size(), tip->sizeHint());
+        QVERIFY(tip->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(tip->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(tip->testAttribute(Qt::WA_ShowWithoutActivating));
+        const QSize small = tip->size();
+        tip->setContentText(QStringLiteral("A much longer tool tip text than before"));
+        QVERIFY(tip->width() > small.width());
+    }
+};
+
+DORVIK_TEST_MAIN(TestToolTips)
+#include "tst_uiparts_tooltips.moc"
