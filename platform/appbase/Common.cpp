@@ -15,7 +15,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutexLocker>
+#include <QSet>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -635,6 +637,89 @@ void Common::setSVGFontFamilyData(const SVGFontFamilyTable& table)
 {
     QMutexLocker lock(&m_mutex);
     m_svgFonts = table;
+}
+
+bool Common::loadSVGFontFamily(const QString& fontId, const QByteArray& svg)
+{
+    static const QSet<QString> kept = {QStringLiteral("font"), QStringLiteral("font-face"),
+                                       QStringLiteral("missing-glyph"), QStringLiteral("glyph")};
+    SVGFontElements elements;
+    QXmlStreamReader xml(svg);
+    bool sawFont = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString name = xml.name().toString();
+        if (!kept.contains(name))
+            continue;
+        sawFont = sawFont || name == QLatin1String("font");
+        SVGFontElementAttributes attributes;
+        for (const QXmlStreamAttribute& a : xml.attributes())
+            attributes.insert(a.qualifiedName().toString(), a.value().toString());
+        elements.insert(name, attributes);
+    }
+    if (xml.hasError() || !sawFont)
+        return false;
+    QMutexLocker lock(&m_mutex);
+    m_svgFonts.insert(fontId, elements);
+    return true;
+}
+
+QHash<QString, FONT_INFO> Common::getSystemFontData() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_systemFonts;
+}
+
+void Common::setSystemFontData(const QHash<QString, FONT_INFO>& table)
+{
+    QMutexLocker lock(&m_mutex);
+    m_systemFonts = table;
+}
+
+QString Common::getDefaultFont() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_defaultFont;
+}
+
+void Common::setDefaultFont(const QString& name)
+{
+    QMutexLocker lock(&m_mutex);
+    m_defaultFont = name;
+}
+
+QString Common::getLanguageCode() const
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_languageCode.isEmpty())
+            return m_languageCode;
+    }
+    return JxLanguageManager::Instance().currentUiLocale();
+}
+
+void Common::setLanguageCode(const QString& code)
+{
+    QMutexLocker lock(&m_mutex);
+    m_languageCode = code;
+}
+
+QString Common::getCurrentSVGPath() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_currentSvgPath;
+}
+
+void Common::setCurrentSVGPath(const QString& path)
+{
+    QMutexLocker lock(&m_mutex);
+    m_currentSvgPath = path;
+}
+
+bool Common::SaveFileTextToUtf8(const QString& path, const QString& text)
+{
+    return FileUtil::writeToFile(path, text.toUtf8());
 }
 
 QString Common::getCurrentTopic() const

@@ -36,6 +36,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -57,6 +58,14 @@ enum Type_Language {
     LANG_CHINESE = 7,
     LANG_RUSSIAN = 8,
     LANG_TURKISH = 9,
+};
+
+// A font loaded into the application, by server font id.
+struct FONT_INFO {
+    QStringList families;  // family names the font database gave the font
+    QString fontName;
+    int appFontId = -1;    // id of QFontDatabase::addApplicationFont
+    QString fontId;        // server font id
 };
 
 // Attribute name -> value of one element of an SVG font.
@@ -151,6 +160,25 @@ public:
     void setBZYBrushData(const QHash<QString, STRUCT_BRUSH_DATA>& brushes);
     SVGFontFamilyTable getSVGFontFamilyData() const;
     void setSVGFontFamilyData(const SVGFontFamilyTable& table);
+    // Parses an SVG font document and stores its "font", "font-face",
+    // "missing-glyph" and "glyph" elements under the id (replacing an earlier
+    // entry). False, and nothing stored, when the bytes hold no SVG font.
+    bool loadSVGFontFamily(const QString& fontId, const QByteArray& svg);
+    QHash<QString, FONT_INFO> getSystemFontData() const;
+    void setSystemFontData(const QHash<QString, FONT_INFO>& table);
+    QString getDefaultFont() const;
+    void setDefaultFont(const QString& name);
+
+    // Interface language code ("en", "zh" ...); empty until set, then the
+    // language manager's code is reported.
+    QString getLanguageCode() const;
+    void setLanguageCode(const QString& code);
+
+    // Path of the SVG file the design window saved last.
+    QString getCurrentSVGPath() const;
+    void setCurrentSVGPath(const QString& path);
+    // Writes the text as UTF-8, replacing the file; true on success.
+    static bool SaveFileTextToUtf8(const QString& path, const QString& text);
 
     // Small shared values.
     int getK7MakeStepType() const { return m_k7MakeStep.load(); }
@@ -225,6 +253,10 @@ private:
     QList<STRUCT_BRUSH_DATA> m_brushes;
     QHash<QString, STRUCT_BRUSH_DATA> m_bzyBrushes;
     SVGFontFamilyTable m_svgFonts;
+    QHash<QString, FONT_INFO> m_systemFonts;
+    QString m_defaultFont;
+    QString m_languageCode;
+    QString m_currentSvgPath;
     QString m_currentTopic;
     std::atomic<int> m_k7MakeStep{0};
     mutable QHash<QString, QList<STRUCT_BASE_PLATE_DATA>> m_plateCache;

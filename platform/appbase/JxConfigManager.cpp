@@ -156,6 +156,11 @@ void JxConfigManager::setShowDeviceSection(bool on) { setValue(QStringLiteral("g
 void JxConfigManager::setExistenceProject(bool exists) { setValue(QStringLiteral("app/existenceProject"), exists); }
 bool JxConfigManager::isExistenceProject() const { return value(QStringLiteral("app/existenceProject"), false).toBool(); }
 
+QString JxConfigManager::getUnit() const { return value(QStringLiteral("editor/unit"), QStringLiteral("mm")).toString(); }
+void JxConfigManager::setUnit(const QString& unit) { setValue(QStringLiteral("editor/unit"), unit); }
+bool JxConfigManager::getShowBleedLines() const { return value(QStringLiteral("editor/showBleedLines"), true).toBool(); }
+void JxConfigManager::setShowBleedLines(bool on) { setValue(QStringLiteral("editor/showBleedLines"), on); }
+
 int JxConfigManager::uploadSetting() const { return value(QStringLiteral("upload/setting"), 0).toInt(); }
 bool JxConfigManager::hasUploadSetting() const { return contains(QStringLiteral("upload/setting")); }
 void JxConfigManager::setUploadSetting(int v) { setValue(QStringLiteral("upload/setting"), v); }

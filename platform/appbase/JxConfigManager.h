@@ -85,6 +85,12 @@ public:
     void setExistenceProject(bool exists);
     bool isExistenceProject() const;
 
+    // Length unit of the QML editor: "mm" or "inch" ["mm"].
+    QString getUnit() const;
+    void setUnit(const QString& unit);
+    bool getShowBleedLines() const;
+    void setShowBleedLines(bool on);
+
     // Upload destination: 1 the cloud library, anything else this computer.
     int uploadSetting() const;
     bool hasUploadSetting() const;

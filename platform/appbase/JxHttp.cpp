@@ -139,9 +139,15 @@ QString JxHttp::effectiveToken() const
 
 void JxHttp::setLoginTokenGlobal(const QString& token)
 {
-    QMutexLocker lock(&global().mutex);
-    global().token = token;
-    ++global().tokenGeneration;
+    bool changed = false;
+    {
+        QMutexLocker lock(&global().mutex);
+        changed = global().token != token;
+        global().token = token;
+        ++global().tokenGeneration;
+    }
+    if (changed)
+        emit notifyCenter()->sig_refreshToken();
 }
 
 void JxHttp::setI18nName(const QString& languageTag)

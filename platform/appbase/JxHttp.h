@@ -49,6 +49,8 @@ public:
     using QObject::QObject;
 signals:
     void requireRelogin();
+    // The global login token changed (setLoginTokenGlobal with a new value).
+    void sig_refreshToken();
 };
 
 class JxHttp : public QObject {

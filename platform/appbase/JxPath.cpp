@@ -37,9 +37,9 @@ QString JxPath::getAppResPath()
 {
     const QString configured = JxConfigManager::instance()->value(QStringLiteral("paths/resources")).toString();
     if (!configured.isEmpty())
-        return QDir::cleanPath(configured);
+        return QDir::cleanPath(configured) + QLatin1Char('/');
     const QString base = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-    return PathCombine(base, QStringLiteral("resources"));
+    return PathCombine(base, QStringLiteral("resources")) + QLatin1Char('/');
 }
 
 QString JxPath::getAppWebRespath()

@@ -8,7 +8,7 @@
 // - per-account data: "<data>/users/<account id>", "<data>/users/visitor"
 //   while nobody is signed in;
 // - shipped resources: the config.ini value "paths/resources" when set, else
-//   "<folder of the executable>/resources";
+//   "<folder of the executable>/resources"; given with a trailing "/";
 // - embedded web pages: "<resources>/web";
 // - cache: QStandardPaths::CacheLocation.
 

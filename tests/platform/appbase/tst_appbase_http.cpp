@@ -405,6 +405,15 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
 
+    void tokenRefreshIsAnnouncedOnChange()
+    {
+        QSignalSpy refreshed(JxHttp::notifyCenter(), &JxHttpNotifyCenter::sig_refreshToken);
+        JxHttp::setLoginTokenGlobal("t-1");
+        JxHttp::setLoginTokenGlobal("t-1");
+        JxHttp::setLoginTokenGlobal(QString());
+        QCOMPARE(refreshed.count(), 2);
+    }
+
     void notifyCenterIsOneObject()
     {
         QVERIFY(JxHttp::notifyCenter() != nullptr);

@@ -92,7 +92,8 @@ private slots:
         QCOMPARE(FileUtil::getAppdataDir(), data);
         QVERIFY(Jxen::JxPath::getAppCachePath().startsWith(testRoot));
         QCOMPARE(Jxen::JxConfigManager::instance()->filePath(), data + "/config.ini");
-        QCOMPARE(Jxen::JxPath::getAppWebRespath(), Jxen::JxPath::getAppResPath() + "/web");
+        QVERIFY(Jxen::JxPath::getAppResPath().endsWith("/resources/"));
+        QCOMPARE(Jxen::JxPath::getAppWebRespath(), Jxen::JxPath::getAppResPath() + "web");
     }
 
     void userDataFolderFollowsTheAccount()
@@ -523,6 +524,41 @@ private slots:
         common->setCurrentDeviceData(connected);  // same model: no announcement
         QCOMPARE(changed.count(), 1);
         QVERIFY(common->getCurrentDevice().isConnected);
+    }
+
+    void svgFontsAreParsedIntoTheTable()
+    {
+        auto* common = Common::Instance();
+        const QByteArray svg =
+            "<svg xmlns='http://www.w3.org/2000/svg'><defs><font id='f' horiz-adv-x='500'>"
+            "<font-face font-family='Curly' units-per-em='1000'/>"
+            "<missing-glyph horiz-adv-x='300'/>"
+            "<glyph unicode='a' d='M0 0L1 1'/><glyph unicode='b' d='M1 1L2 2'/>"
+            "</font></defs></svg>";
+        QVERIFY(common->loadSVGFontFamily("77", svg));
+        const SVGFontElements font = common->getSVGFontFamilyData().value("77");
+        QCOMPARE(font.value("font-face").value("font-family"), QStringLiteral("Curly"));
+        QCOMPARE(font.values("glyph").size(), 2);
+        QCOMPARE(font.value("missing-glyph").value("horiz-adv-x"), QStringLiteral("300"));
+        QVERIFY(!common->loadSVGFontFamily("78", "<svg><rect/></svg>"));
+        QVERIFY(!common->loadSVGFontFamily("79", "not xml <"));
+        QVERIFY(!common->getSVGFontFamilyData().contains("78"));
+        QVERIFY(!common->getSVGFontFamilyData().contains("79"));
+    }
+
+    void sharedTextsAndFiles()
+    {
+        auto* common = Common::Instance();
+        QTemporaryDir dir;
+        QVERIFY(Common::SaveFileTextToUtf8(dir.filePath("a/doc.svg"), QStringLiteral("<svg>é</svg>")));
+        QCOMPARE(FileUtil::readFile(dir.filePath("a/doc.svg")), QStringLiteral("<svg>é</svg>").toUtf8());
+        common->setCurrentSVGPath(dir.filePath("a/doc.svg"));
+        QCOMPARE(common->getCurrentSVGPath(), dir.filePath("a/doc.svg"));
+        QCOMPARE(common->getLanguageCode(), QStringLiteral("en"));
+        common->setLanguageCode("zh");
+        QCOMPARE(common->getLanguageCode(), QStringLiteral("zh"));
+        common->setLanguageCode(QString());
+        QCOMPARE(Jxen::JxConfigManager::instance()->getUnit(), QStringLiteral("mm"));
     }
 
     void cutReportStore()
