@@ -1,0 +1,495 @@
+#include "SVGDocument.h"
+
+#include "FileUtil.h"
+#include "SVGElement/SVGElementShape.h"
+#include "SVGElementA.h"
+#include "SVGElementClipPath.h"
+#include "SVGElementComment.h"
+#include "SVGElementDataSection.h"
+#include "SVGElementDefs.h"
+#include "SVGElementDoctype.h"
+#include "SVGElementG.h"
+#include "SVGElementSVG.h"
+#include "SVGElementScript.h"
+#include "SVGElementStyle.h"
+#include "SVGElementStyleClass.h"
+#include "SVGElementSwitch.h"
+#include "SVGElementSymbol.h"
+#include "SVGGlobal.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QMutexLocker>
+#include <QThread>
+
+namespace {
+
+// The per-user application data folder (base library).
+QString appDataFolder()
+{
+    return FileUtil::getAppdataDir();
+}
+
+}  // namespace
+
+CSVGDocument::CSVGDocument(QObject* parent) : QObject(parent), CSVGElement(this, L"document", SVGNode::Document)
+{
+    m_idMap[L"idnoused"] = nullptr;
+    NewDocument();
+    m_screenMatrix = CSVGMatrix(1, 0, 0, 1, 20, 20);
+    m_wheelRect = QRectF(0, 0, 300, 300);
+    m_selectRotate = 0.0f;
+    OnZoomRestore();
+    m_focusPointInfo = createElement(L"g");
+    m_focusPointInfo->setAttribute(L"id", L"select_e", true);
+    m_focusPointInfo->setAttribute(L"visibility", L"hidden", true);
+    m_scale = 1.0;
+    m_sizeLock = true;
+    m_undoManager = new SVGElementUndoManager(this);
+    // Never remove anything relative to the working folder or the file
+    // system root when the data folder is unknown.
+    const QString dataFolder = appDataFolder();
+    if (!dataFolder.isEmpty())
+        QDir(dataFolder + QDir::separator() + QStringLiteral("canvas") + QDir::separator() + QStringLiteral("undo"))
+            .removeRecursively();
+    updateCanvasCurPos();
+    createSVGParse();
+}
+
+CSVGDocument::~CSVGDocument()
+{
+    delete m_transformComposite;
+    m_transformComposite = nullptr;
+    if (m_undoManager) {
+        m_undoManager->clear();
+        delete m_undoManager;
+        m_undoManager = nullptr;
+    }
+    if (m_parseThread && m_parseThread->isRunning()) {
+        m_parseThread->quit();
+        m_parseThread->wait();
+    }
+    delete m_focusPointInfo;
+    m_focusPointInfo = nullptr;
+    if (m_offsetFuture.isRunning()) {
+        m_offsetFuture.cancel();
+        m_offsetFuture.waitForFinished();
+    }
+    for (CSVGElementShape* preview : m_offsetPreviews) {
+        if (preview && !preview->getParentNode())
+            delete preview;
+    }
+    m_offsetPreviews.clear();
+    // The tree goes while the grid and the indexes still exist, then the
+    // grid; the element part must not call back into this document.
+    deleteAllChild();
+    m_root = nullptr;
+    destroyGrid();
+    m_ownerDocument = nullptr;
+}
+
+void CSVGDocument::createSVGParse()
+{
+    m_svgParse = new CSVGParse(nullptr);
+    m_svgParse->setCSVGDocument(this);
+    m_parseThread = new QThread(this);
+    m_svgParse->moveToThread(m_parseThread);
+    connect(m_parseThread, &QThread::finished, m_svgParse, &QObject::deleteLater);
+    connect(m_parseThread, &QThread::finished, m_parseThread, &QObject::deleteLater);
+    m_parseThread->start(QThread::InheritPriority);
+}
+
+void CSVGDocument::NewDocument()
+{
+    CSVGElement* root = createElement(L"svg");
+    root->setAttribute(L"id", L"svg_root2", true);
+    root->setAttribute(L"viewBox",
+                       L"0 0 " + std::to_wstring(m_canvasWidth) + L" " + std::to_wstring(m_canvasHeight), false);
+    addChild(root, true, false);
+    m_root = root;
+}
+
+CSVGElement* CSVGDocument::createElement(const std::wstring& tag)
+{
+    if (tag.empty())
+        return nullptr;
+    CSVGElement* e = nullptr;
+    switch (global.getIndexByTagName(tag)) {
+    case SVGNode::DataSection: e = new CSVGElementDataSection(this); break;
+    case SVGNode::Comment: e = new CSVGElementComment(this); break;
+    case SVGNode::Doctype: e = new CSVGElementDoctype(this); break;
+    case SVGNode::A: e = new CSVGElementA(this); break;
+    case SVGNode::ClipPath: e = new CSVGElementClipPath(this); break;
+    case SVGNode::Defs: e = new CSVGElementDefs(this); break;
+    case SVGNode::G: e = new CSVGElementG(this); break;
+    case SVGNode::Script: e = new CSVGElementScript(this); break;
+    case SVGNode::Style: e = new CSVGElementStyle(this); break;
+    case SVGNode::Svg: e = new CSVGElementSVG(this); break;
+    case SVGNode::Switch: e = new CSVGElementSwitch(this); break;
+    case SVGNode::Symbol: e = new CSVGElementSymbol(this); break;
+    // The element kinds below join the model with their own classes; until
+    // then their tags get a plain element like every other tag:
+    // 20 circle, 27 ellipse, 64 image, 65 line, 66 linearGradient, 72 path,
+    // 73 pattern, 74 polygon, 75 polyline, 76 radialGradient, 77 rect,
+    // 80 stop, 85 text, 89 tspan, 90 use, 94 textcontent, 97 merge,
+    // 98 distort.
+    default: e = new CSVGElement(this, tag, 0); break;
+    }
+    m_treeChanged.store(true);
+    return e;
+}
+
+void CSVGDocument::Clear()
+{
+    ClearAllSelect();
+    if (m_offsetFuture.isRunning()) {
+        m_offsetFuture.cancel();
+        m_offsetFuture.waitForFinished();
+    }
+    layerOffestClear();
+    deleteAllChild();
+    m_root = nullptr;
+    CSVGElement* root = createElement(L"svg");
+    root->setAttribute(L"id", L"svg_root1", true);
+    addChild(root, true, false);
+    m_root = root;
+    if (m_undoManager)
+        m_undoManager->clear();
+    destroyGrid();
+    delete m_transformComposite;
+    m_transformComposite = nullptr;
+    if (m_svgParse)
+        m_svgParse->resetDistort();
+    {
+        QMutexLocker lock(&m_idMutex);
+        m_idMap.clear();
+        m_idSet.clear();
+    }
+    m_copyElements.clear();
+    m_selectChild = nullptr;
+    m_modified = false;
+    m_scale = 1.0;
+    m_sizeLock = true;
+    m_wheelRect = QRectF(0, 0, 300, 300);
+    m_screenMatrix.SetEmpty();
+    m_screenMatrix = CSVGMatrix(1, 0, 0, 1, 20, 20);
+    m_redrawBackground = true;
+    m_redrawForeground = true;
+    m_redrawAreas = true;
+    updateCanvasCurPos();
+}
+
+void CSVGDocument::ClearAllSelect()
+{
+    for (CSVGElement* e : m_selection)
+        if (e && e->IsShape())
+            static_cast<CSVGElementShape*>(e)->setSelectState(false);
+    m_selection.clear();
+    m_selectChild = nullptr;
+    m_focusManager.ClearAll();
+    m_focusPoint = FocusPointInfo();
+    m_redrawForeground = true;
+    m_textEditIndex = -1;
+    if (m_focusPointInfo) {
+        static_cast<CSVGElementShape*>(m_focusPointInfo)->setRotate(0.0f);
+        updateParentElementRect(m_focusPointInfo, true);
+    }
+    emit sig_clearAllselect();
+}
+
+// ---------------------------------------------------------------------------
+// Ids and numbering
+
+std::wstring CSVGDocument::GenerateId(const std::wstring& prefix)
+{
+    QMutexLocker lock(&m_idMutex);
+    while (true) {
+        std::wstring candidate = prefix + L"_" + std::to_wstring(m_idCounter);
+        if (m_idSet.insert(candidate).second)
+            return candidate;
+        ++m_idCounter;
+    }
+}
+
+int CSVGDocument::idCounter() const
+{
+    QMutexLocker lock(&m_idMutex);
+    return m_idCounter;
+}
+
+void CSVGDocument::ReSetAllElementIndex()
+{
+    int counter = 0;
+    ReSetChildElementIndex(m_root, counter);
+}
+
+void CSVGDocument::ReSetChildElementIndex(CSVGElement* e, int& counter)
+{
+    if (!e)
+        return;
+    ++counter;
+    e->setIndex(counter);
+    if (e->getAttribute(L"id").empty())
+        e->setAttribute(L"id", GenerateId(e->getTagName()), false);
+    for (CSVGElement* child : e->childList())
+        ReSetChildElementIndex(child, counter);
+}
+
+void CSVGDocument::PrepareDraw()
+{
+    if (m_treeChanged.exchange(false))
+        ReSetAllElementIndex();
+}
+
+void CSVGDocument::buildIdElement(CSVGElement* element, const std::wstring& id)
+{
+    QMutexLocker lock(&m_idMutex);
+    if (!m_buildIds)
+        return;
+    const size_t underscore = id.find(L'_');
+    if (underscore != std::wstring::npos) {
+        const std::wstring rest = id.substr(underscore + 1);
+        if (!rest.empty()) {
+            const int number = global.strtoi(rest);
+            if (number >= m_idCounter)
+                m_idCounter = number + 1;
+        }
+    }
+    m_idMap[id] = element;
+    m_idSet.insert(id);
+}
+
+CSVGElement* CSVGDocument::getElementById(const std::wstring& id) const
+{
+    if (id.empty())
+        return nullptr;
+    QMutexLocker lock(&m_idMutex);
+    const auto it = m_idMap.find(id);
+    return it == m_idMap.end() ? nullptr : it->second;
+}
+
+bool CSVGDocument::idMapContains(const std::wstring& id) const
+{
+    QMutexLocker lock(&m_idMutex);
+    return m_idMap.count(id) != 0;
+}
+
+void CSVGDocument::removeFromId(CSVGElement* element)
+{
+    if (!element)
+        return;
+    const std::wstring id = element->getAttribute(L"id");
+    QMutexLocker lock(&m_idMutex);
+    m_idMap.erase(id);
+}
+
+void CSVGDocument::RemoveId(const std::wstring& id)
+{
+    if (id.empty())
+        return;
+    QMutexLocker lock(&m_idMutex);
+    m_idSet.erase(id);
+}
+
+std::set<std::wstring> CSVGDocument::GetIdsSet() const
+{
+    QMutexLocker lock(&m_idMutex);
+    return m_idSet;
+}
+
+void CSVGDocument::ResetUrlUsed()
+{
+    m_urlUsed.clear();
+    std::vector<CSVGElement*> all;
+    if (m_root)
+        m_root->GetAllElementFlat(all, true);
+    for (CSVGElement* e : all) {
+        if (e->IsShape()) {
+            auto* shape = static_cast<CSVGElementShape*>(e);
+            for (const wchar_t* name : {L"fill", L"stroke"}) {
+                const std::wstring value = shape->getUseStyle(name);
+                if (value.find(L"url(") != std::wstring::npos)
+                    m_urlUsed.insert(global.UrlStringGetId(value));
+            }
+        }
+        const std::wstring href = e->getAttribute(L"xlink:href");
+        if (!href.empty())
+            m_urlUsed.insert(global.UrlStringGetId(href));
+    }
+    for (CSVGElementStyle* style : m_styleElements)
+        for (CSVGElementStyleClass* rule : style->GetClass())
+            if (rule)
+                for (const std::wstring& id : rule->GetUrlIDs())
+                    m_urlUsed.insert(id);
+}
+
+CSVGElementStyleClass* CSVGDocument::getClassByName(const std::wstring& name) const
+{
+    for (CSVGElementStyle* style : m_styleElements)
+        if (CSVGElementStyleClass* rule = style->getClassByName(name))
+            return rule;
+    return nullptr;
+}
+
+CSVGElementStyle* CSVGDocument::styleWithClass(const std::wstring& name) const
+{
+    for (CSVGElementStyle* style : m_styleElements)
+        if (style->getClassByName(name))
+            return style;
+    return nullptr;
+}
+
+void CSVGDocument::AddStyleElement(CSVGElementStyle* style)
+{
+    if (!style || std::find(m_styleElements.begin(), m_styleElements.end(), style) != m_styleElements.end())
+        return;
+    m_styleElements.push_back(style);
+}
+
+bool CSVGDocument::RemoveStyleElement(CSVGElementStyle* style)
+{
+    auto it = std::find(m_styleElements.begin(), m_styleElements.end(), style);
+    if (it == m_styleElements.end())
+        return false;
+    m_styleElements.erase(it);
+    return true;
+}
+
+void CSVGDocument::ParseGetRefText(CSVGElement* context, CSVGElement* element, std::wstring& out)
+{
+    if (!element)
+        return;
+    ResetUrlUsed();
+    const std::wstring fillId = global.UrlStringGetId(element->getAttribute(L"fill"));
+    if (!fillId.empty() && m_root) {
+        if (CSVGElement* target = m_root->getElementById(fillId))
+            target->Toxml(out, 0);
+    }
+    const std::wstring className = element->getAttribute(L"class");
+    if (!className.empty()) {
+        if (CSVGElementStyle* style = styleWithClass(className)) {
+            CSVGElementStyleClass* rule = style->getClassByName(className);
+            out += L"<style type=\"text/css\">\n";
+            out += L"." + className + L"{" + rule->getText() + L"}\n";
+            out += L"</style>\n";
+            for (const std::wstring& id : rule->GetUrlIDs()) {
+                if (id.empty() || out.find(L"id=\"" + id) != std::wstring::npos || !m_root)
+                    continue;
+                if (CSVGElement* target = m_root->getElementById(id))
+                    target->Toxml(out, 0);
+            }
+        }
+    }
+    for (CSVGElement* child : element->childList())
+        if (child && child->IsShape())
+            ParseGetRefText(context, child, out);
+}
+
+// ---------------------------------------------------------------------------
+// Selection (what the element model and the grid rely on)
+
+void CSVGDocument::AddToSelect(CSVGElement* element, const QColor& color)
+{
+    if (!element || m_selection.contains(element))
+        return;
+    m_selection.append(element);
+    if (element->IsShape())
+        static_cast<CSVGElementShape*>(element)->setSelectState(true);
+    m_focusManager.AddElement(element, color);
+    m_redrawForeground = true;
+}
+
+void CSVGDocument::RemoveFromSelect(CSVGElement* element)
+{
+    if (element && m_selection.contains(element)) {
+        m_focusManager.RemoveElement(element);
+        if (element->IsShape())
+            static_cast<CSVGElementShape*>(element)->setSelectState(false);
+        m_selection.removeAll(element);
+    }
+    if (element && m_selectChild == element)
+        m_selectChild = nullptr;
+    m_redrawForeground = true;
+}
+
+void CSVGDocument::updateParentElementRect(CSVGElement* element, bool, CActionComposite*)
+{
+    if (!element || element != m_focusPointInfo)
+        return;
+    QRectF box;
+    for (CSVGElement* e : m_selection) {
+        if (!e || !e->IsShape())
+            continue;
+        const std::wstring visibility = e->getAttribute(L"visibility");
+        if (visibility == L"hidden" || visibility == L"none")
+            continue;
+        box = box.isNull() ? static_cast<CSVGElementShape*>(e)->getMatrixRect()
+                           : box.united(static_cast<CSVGElementShape*>(e)->getMatrixRect());
+    }
+    auto* selectionBox = static_cast<CSVGElementShape*>(m_focusPointInfo);
+    selectionBox->setRect(box);
+    selectionBox->setCenter(box.center());
+}
+
+// ---------------------------------------------------------------------------
+// View and zoom
+
+void CSVGDocument::SetScale(double scale)
+{
+    m_scale = std::min(std::max(scale, kMinScale), kMaxScale);
+}
+
+void CSVGDocument::Resize(float width, float height)
+{
+    m_viewWidth = static_cast<int>(width);
+    m_viewHeight = static_cast<int>(height);
+    m_viewRect = QRectF(20, 20, m_viewWidth, m_viewHeight);
+    m_redrawBackground = true;
+    m_redrawForeground = true;
+}
+
+void CSVGDocument::OnZoomRestore()
+{
+    m_drawTool = 0;
+    m_screenMatrix = CSVGMatrix(1, 0, 0, 1, 20, 20);
+    m_redrawBackground = true;
+    m_redrawForeground = true;
+    dropCellImages();
+}
+
+void CSVGDocument::updateCanvasCurPos()
+{
+    CSVGMatrix inverse = m_screenMatrix;
+    inverse.Inverse();
+    const QRectF mapped =
+        global.SVGMatrixToQTransform(inverse).mapRect(QRectF(311.85, 311.85, m_viewWidth, m_viewHeight));
+    m_placePoint = QPoint(static_cast<int>(mapped.x()) + 10, static_cast<int>(mapped.y()) + 3);
+}
+
+void CSVGDocument::addOffsetPreview(const QString& id, CSVGElementShape* shape)
+{
+    if (shape)
+        m_offsetPreviews.insert(id, shape);
+}
+
+void CSVGDocument::layerOffestClear()
+{
+    qDebug() << "====layerOffestClear====";
+    for (CSVGElementShape* preview : m_offsetPreviews) {
+        if (!preview)
+            continue;
+        ReMoveElementFromArea(preview);
+        preview->remove(true);
+        delete preview;
+    }
+    m_redrawBackground = true;
+    m_redrawForeground = true;
+    m_redrawAreas = true;
+    ResettoAreaIfChange(m_root);
+    m_offsetPreviews.clear();
+}
+
+void CSVGDocument::SetNeedRepaintAll()
+{
+    dropCellImages();
+}

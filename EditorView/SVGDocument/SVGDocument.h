@@ -1,0 +1,360 @@
+#pragma once
+// CSVGDocument: the document of the design canvas. It is the root element of
+// its own tree (tag "document", node type 8) and holds the root svg element,
+// the indexes over the tree (ids, url references, style sheets, the spatial
+// grid), the selection and canvas state, the default attribute values of new
+// shapes, the view geometry, the cached layer images, the undo manager and
+// the parse worker with its thread.
+//
+// Threads: the GUI thread owns the document and its tree. The parse worker
+// also calls createElement and GenerateId (and sets ids on the elements it
+// builds), so the id table, id set and id counter are guarded by one mutex
+// and the tree-changed flag is atomic. The path-offset job files shapes into
+// the grid from a pool thread, so the cell map, the cell list and every
+// shape's cell list are guarded by one grid mutex; each cell's contents keep
+// their own read-write lock.
+
+#include "AreaManager.h"
+#include "SVGDocumentStandIns.h"
+#include "SVGElement/SVGElement.h"
+#include "SVGElement/SVGElementData.h"
+#include "SVGLine.h"
+#include "SVGMatrix.h"
+#include "SVGPointF.h"
+#include "SVGRectF.h"
+
+#include <QColor>
+#include <QFuture>
+#include <QHash>
+#include <QImage>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <QVariant>
+#include <QVector>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+class CSVGElementShape;
+class CSVGElementStyle;
+class CSVGElementStyleClass;
+class QPainter;
+class QThread;
+
+// The handle under the mouse when an operation started.
+struct FocusPointInfo
+{
+    CSVGPointF point;
+    QColor color = QColor(Qt::green);
+    int64_t code = -1;
+    CSVGElement* element = nullptr;
+};
+
+// One mark of a ruler or of the grid along one axis.
+struct RulerMark
+{
+    double position = 0;  // canvas pixels
+    int major = 0;        // k, the major step the mark belongs to
+    int minor = 0;        // i, 0 (major) to 9
+};
+
+class CSVGDocument : public QObject, public CSVGElement
+{
+    Q_OBJECT
+public:
+    static constexpr int kRulerWidth = 20;
+    // Cell images larger than this (pixels per side) are not cached; such a
+    // cell is painted straight onto the canvas.
+    static constexpr int kMaxCellImageSide = 4096;
+
+    explicit CSVGDocument(QObject* parent = nullptr);
+    ~CSVGDocument() override;
+
+    // ---- Life, factory, emptying -------------------------------------------
+    void NewDocument();
+    CSVGElement* createElement(const std::wstring& tag);
+    void Clear();
+    void ClearAllSelect();
+
+    // ---- Ids and numbering ---------------------------------------------------
+    std::wstring GenerateId(const std::wstring& prefix);
+    void ReSetAllElementIndex();
+    void ReSetChildElementIndex(CSVGElement* e, int& counter);
+    void PrepareDraw();
+    int idCounter() const;
+    bool treeChanged() const { return m_treeChanged.load(); }
+
+    void buildIdElement(CSVGElement* element, const std::wstring& id);
+    CSVGElement* getElementById(const std::wstring& id) const;
+    void removeFromId(CSVGElement* element);
+    void RemoveId(const std::wstring& id);
+    std::set<std::wstring> GetIdsSet() const;
+    bool idMapContains(const std::wstring& id) const;
+    void ResetUrlUsed();
+    bool IsUrlIdUsedByShape(const std::wstring& id) const { return m_urlUsed.count(id) != 0; }
+    const std::set<std::wstring>& GetUrlUsed() const { return m_urlUsed; }
+    CSVGElementStyleClass* getClassByName(const std::wstring& name) const;
+    void AddStyleElement(CSVGElementStyle* style);
+    bool RemoveStyleElement(CSVGElementStyle* style);
+    const std::vector<CSVGElementStyle*>& GetStyleElements() const { return m_styleElements; }
+    void ParseGetRefText(CSVGElement* context, CSVGElement* element, std::wstring& out);
+    void setLocalFolder(const std::wstring& folder) { m_localFolder = folder; }
+    std::wstring getLocalFolder() const { return m_localFolder; }
+
+    // ---- State accessors ---------------------------------------------------------
+    bool IsModify() const { return m_modified; }
+    void SetModify(bool modified) { m_modified = modified; }
+    QString GetFilePath() const { return QString::fromStdWString(m_filePath); }
+    CSVGElement* GetRootSVGElement() const { return m_root; }
+    std::wstring GetDefaultFontName() const { return m_defaultFontName; }
+    std::wstring GetDefaultFontId() const { return m_defaultFontId; }
+    std::wstring GetDefaultFontSize() const { return m_defaultFontSize; }
+    std::wstring GetDefaultStroke() const { return m_defaultStroke; }
+    std::wstring GetDefaultDashLine() const { return m_defaultDashLine; }
+    int GetDrawTool() const { return m_drawTool; }
+    QVector<CSVGElement*> GetSelectElements() const { return m_selection; }
+    bool IsNeedRepaint() const { return m_redrawBackground || m_redrawForeground || m_redrawAreas; }
+    void SetContentHasChange() { m_redrawAreas = true; }
+    void SetNeedRepaintAll();
+    CSVGElement* GetSelectChild() const { return m_selectChild; }
+    CSVGElement* getFocusPointInfo() const { return m_focusPointInfo; }
+    float getScale() const { return static_cast<float>(m_scale); }
+    // Sets the zoom, kept within [kMinScale, kMaxScale].
+    void SetScale(double scale);
+    static constexpr double kMinScale = 0.02;
+    static constexpr double kMaxScale = 10.0;
+    bool GetShowFlash() const { return m_showFlash; }
+    bool IsShowGrid() const { return m_showGrid; }
+    bool IsShowRule() const { return m_showRule; }
+    bool GetSizeLock() const { return m_sizeLock; }
+    bool HasLockShape() const { return m_hasLockShape; }
+    std::pair<double, double> GetMatrixSxAndSy() const { return {m_screenMatrix.a, m_screenMatrix.d}; }
+    QRect getCanvasScreenRect() const { return QRect(0, 0, m_viewWidth, m_viewHeight); }
+    CSVGMatrix getScreenSVGMat() const { return m_screenMatrix; }
+    void setScreenSVGMat(const CSVGMatrix& m) { m_screenMatrix = m; }
+    QRectF getViewRect() const { return m_viewRect; }
+    int viewWidth() const { return m_viewWidth; }
+    int viewHeight() const { return m_viewHeight; }
+    QPoint getPlacePoint() const { return m_placePoint; }
+    bool needRedrawBackground() const { return m_redrawBackground; }
+    bool needRedrawForeground() const { return m_redrawForeground; }
+    bool needRedrawAreas() const { return m_redrawAreas; }
+    void setRedrawForeground() { m_redrawForeground = true; }
+    QColor GetCanvasBackColor() const { return m_canvasBackColor; }
+    bool HasCanvasBack() const { return m_hasCanvasBack; }
+    SVGElementUndoManager* undoManager() const { return m_undoManager; }
+    CFocusManager& focusManager() { return m_focusManager; }
+    const QImage& backgroundLayer() const { return m_layerbottomImage; }
+    const QImage& foregroundLayer() const { return m_layertopImage; }
+    void setMouseOperation(int op) { m_mouseOperation = op; }
+    void setRubberBand(const CSVGRectF& r) { m_rubberBand = r; }
+    QThread* parseThread() const { return m_parseThread; }
+
+    // ---- Selection (editing half; what the element model relies on) -----------------
+    void AddToSelect(CSVGElement* element, const QColor& color = QColor(Qt::green));
+    void RemoveFromSelect(CSVGElement* element);
+    // Group bounds are kept by the group-bounds code; until it lands this
+    // only recomputes the selection box's rectangle from the selection.
+    void updateParentElementRect(CSVGElement* element, bool flag, CActionComposite* actions = nullptr);
+
+    // ---- View and zoom -----------------------------------------------------------------
+    void Resize(float width, float height);
+    void OnZoomRestore();
+    void updateCanvasCurPos();
+    void layerOffestClear();
+    // Offset previews (shapes filed in the grid outside the tree).
+    void addOffsetPreview(const QString& id, CSVGElementShape* shape);
+
+    // ---- Spatial grid ---------------------------------------------------------------------
+    std::vector<AreaManager*> GetAreaManagerByRect(const CSVGRectF& rect);
+    AreaManager* GetAreaManagerFromPoint(int x, int y);
+    static CSVGLine FormatFloatToAreaInt(const CSVGLineF& line);
+    static int64_t MakeWord(int x, int y);
+    void AddElementToArea(CSVGElementShape* shape);
+    void AddElementToArea(AreaManager* cell, CSVGElementShape* shape);
+    void ReMoveElementFromArea(CSVGElementShape* shape);
+    void ResettoAreaIfChange(CSVGElement* element);
+    void ResetSelectElementToAreaIfChange();
+    CSVGElementShape* getShapeByPoint(int x, int y);
+    void getShapeShape(CSVGElementShape* shape, float x, float y, CSVGElementShape*& hit);
+    std::vector<CSVGElement*> GetDragingRectElement(const CSVGRectF& rect);
+    // Takes a shape that is being destroyed out of every cell listing it.
+    void forgetShapeInGrid(CSVGElementShape* shape);
+    std::vector<AreaManager*> areaList() const;
+    AreaManager* areaByKey(int64_t key) const;
+
+    // ---- Rulers, grid lines and canvas geometry -----------------------------------------
+    void DrawVerGridLine(QPainter& painter);
+    void DrawHorGridLine(QPainter& painter);
+    void DrawHorizonRuler(QPainter& painter);
+    void DrawVerticalRuler(QPainter& painter);
+    void DrawRuleCross(QPainter& painter);
+    void DrawCanvasRect(QPainter& painter);
+    QPoint GetLogicPoint(const QPoint& p) const;
+    CSVGPointF ScreenToLogicalPoint(int x, int y) const;
+    CSVGPointF LogicalToScreenPoint(float x, float y) const;
+    void SetHasCanvasBack(bool on);
+    void SetCanvasBackColor(const QColor& color);
+    float GetCanvasWidth();
+    float GetCanvasHeight();
+    void SetCanvasWidth(float width);
+    void SetCanvasHeight(float height);
+    // Marks along one axis: major positions origin + k*step forwards while
+    // below the extent and backwards while >= -step, ten positions per step,
+    // positions below the ruler width skipped.
+    static std::vector<RulerMark> rulerMarks(double origin, double step, double extent);
+    // True when lengths are shown in inches (the user's unit setting).
+    bool unitIsInch() const;
+    // Replaces the unit setting source (tests); an empty function restores it.
+    void setUnitProvider(std::function<bool()> provider) { m_unitProvider = std::move(provider); }
+
+    // ---- Drawing -----------------------------------------------------------------------------
+    void Draw(QPainter* painter);
+    void ReDrawBackground();
+    void ReDrawForeground();
+    void DrawAll(QPainter* painter, const CSVGMatrix& matrix);
+    // The measurement tooltip's text for a handle of `element`.
+    QString measurementText(CSVGElementShape* element);
+
+signals:
+    void sig_textToolbarChange(QMap<int, QString> attrs, bool show);
+    void sig_toolBarChange(QHash<QString, QVariant> info);
+    void sig_shapeElements(QList<CSVGElement*> elements);
+    void sig_addElementLayerItem(CSVGElement* element, int index);
+    void sig_removeElementLayerItem(CSVGElement* element);
+    void sig_addSelectElement(STRUCT_ELEMENT_DATA data, bool select);
+    void sig_clearAllselect();
+    void sig_svgRootElement(QList<STRUCT_ELEMENT_DATA> elements, std::wstring rootId,
+                            QList<STRUCT_ELEMENT_DATA> selected);
+    void sig_addElement(QVector<STRUCT_ELEMENT_DATA> elements);
+    void sig_removeElement(QVector<STRUCT_ELEMENT_DATA> elements);
+    void sig_updateElement(QVector<STRUCT_ELEMENT_DATA> elements);
+    void sig_ZoomScale(float scale);
+    void sig_update();
+    void sig_showWarnContent(QString text);
+    void sig_canvasMove(int dx, int dy);
+    void sig_loadCanvasFont(QList<QString> fonts);
+    void sig_saveDoProject();
+    void sig_loadElementSuccess(bool ok);
+    void sig_loadSVGSuccess(bool ok);
+    void sig_autoCTypeSuccess();
+    // Requests to the parse worker whose types exist in the model so far;
+    // the project and material requests join them with the worker.
+    void sig_pasteElement(QVector<CSVGElement*> elements);
+    void sig_layerMerge(QVector<CSVGElement*> elements, UndoCommandComposite* composite, MERGE_TYPE mergeType);
+    void sig_layerDistort(QVector<CSVGElement*> elements, UndoCommandComposite* composite,
+                          QMap<QString, QVariant> options);
+    void sig_layerCurvature(QVector<CSVGElement*> elements, UndoCommandComposite* composite, int curvature);
+
+public slots:
+    void slot_doChange() {}
+
+private:
+    void createSVGParse();
+    void dropCellImages();
+    void destroyGrid();
+    void paintCellShapes(AreaManager* cell, QPainter& painter, const CSVGMatrix& matrix);
+    void drawMeasurementTooltip(QPainter& painter, const QPointF& p, const QTransform& turn,
+                                CSVGElementShape* element);
+    void fileShape(CSVGElementShape* shape);
+    void removeShapeFromCells(CSVGElementShape* shape);
+    CSVGElementStyle* styleWithClass(const std::wstring& name) const;
+
+    // Members, in their fixed order.
+    bool m_loading = true;
+    bool m_buildIds = true;
+    std::vector<CSVGElementStyle*> m_styleElements;
+    std::map<int64_t, AreaManager*> m_areaMap;
+    std::list<AreaManager*> m_areaList;
+    std::map<std::wstring, CSVGElement*> m_idMap;
+    std::set<std::wstring> m_idSet;
+    std::wstring m_localFolder;
+    std::wstring m_defaultFontName = L"SIMSUN";
+    std::wstring m_defaultFontId = L"SIMSUN";
+    std::wstring m_defaultFontSize = L"24pt";
+    std::wstring m_defaultStroke = L"#000000";
+    std::wstring m_defaultFill = L"#242421";
+    std::wstring m_defaultFillOpacity = L"1";
+    std::wstring m_defaultTextFill = L"#000000";
+    std::wstring m_defaultStrokeWidth = L"1";
+    std::wstring m_defaultDashLine;
+    std::wstring m_filePath;
+    bool m_modified = false;
+    int m_viewWidth = 1468;
+    int m_viewHeight = 861;
+    int m_canvasWidth = 600;
+    int m_canvasHeight = 600;
+    int m_idCounter = 0;
+    QImage m_layerbottomImage;
+    QImage m_layertopImage;
+    std::atomic<bool> m_treeChanged{false};
+    CSVGElement* m_root = nullptr;
+    QVector<CSVGElement*> m_selection;
+    QVector<CSVGElement*> m_copyElements;
+    CSVGElement* m_selectChild = nullptr;
+    CSVGMatrix m_screenMatrix{1, 0, 0, 1, 20, 20};
+    bool m_showGrid = true;
+    bool m_showRule = true;
+    bool m_showCanvas = true;
+    QColor m_canvasBackColor = QColor(Qt::white);
+    bool m_hasCanvasBack = false;
+    int m_drawTool = 0;
+    int m_mouseOperation = 0;
+    bool m_redrawBackground = true;
+    bool m_redrawForeground = true;
+    bool m_redrawAreas = false;
+    QPoint m_pressPoint;
+    QPoint m_lastPoint;
+    QPoint m_pressScreenPoint;
+    QPoint m_lastScreenPoint;
+    bool m_leftButtonDown = false;
+    bool m_middleButtonDown = false;
+    CFocusManager m_focusManager;
+    FocusPointInfo m_focusPoint;
+    bool m_mouseFlag1 = false;
+    CActionHistory m_actionHistory;
+    CActionComposite* m_elementAction = nullptr;
+    CSVGRectF m_rubberBand;
+    CSVGRectF m_dragRect;
+    bool m_mouseFlag2 = false;
+    bool m_mouseFlag3 = false;
+    int m_textEditIndex = -1;
+    bool m_showFlash = true;
+    std::set<std::wstring> m_urlUsed;
+    bool m_hasLockShape = false;
+    CSVGElement* m_focusPointInfo = nullptr;
+    double m_scale = 1.0;
+    bool m_sizeLock = true;
+    QRectF m_wheelRect{0, 0, 300, 300};
+    float m_selectRotate = 0.0f;
+    QRectF m_viewRect;
+    QVector<CSVGElement*> m_altElements;
+    bool m_mouseFlag4 = true;
+    SVGElementUndoManager* m_undoManager = nullptr;
+    UndoCommandComposite* m_transformComposite = nullptr;
+    bool m_recordTransform = true;
+    // Offset previews; the path element class joins the model later.
+    QHash<QString, CSVGElementShape*> m_offsetPreviews;
+    QPoint m_placePoint;
+    QPointF m_pasteOffset;
+    QFuture<QList<CSVGElementShape*>> m_offsetFuture;
+    CSVGParse* m_svgParse = nullptr;
+    QThread* m_parseThread = nullptr;
+
+    // Guards.
+    mutable QMutex m_idMutex;
+    mutable QMutex m_gridMutex;
+    std::set<CSVGElementShape*> m_filedShapes;
+    std::function<bool()> m_unitProvider;
+};

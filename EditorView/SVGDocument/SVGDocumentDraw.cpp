@@ -1,0 +1,371 @@
+// Canvas drawing: a cached background layer, the shapes painted and cached
+// one grid cell at a time, and a cached foreground layer with handles,
+// measurement tooltip, caret, rubber band and rulers.
+
+#include "SVGDocument.h"
+
+#include "SVGElement/SVGElementShape.h"
+#include "SVGGlobal.h"
+
+#include <QDebug>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QReadLocker>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace {
+
+void setHints(QPainter& painter, bool smoothPixmaps)
+{
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    if (smoothPixmaps)
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+QPointF mapPoint(const CSVGMatrix& m, float x, float y)
+{
+    const CSVGPointF p = CSVGPointF(x, y).matrixTransform(m);
+    return QPointF(p.x, p.y);
+}
+
+bool isHiddenHandle(int kind)
+{
+    return (kind >= 10008 && kind <= 10011) || (kind >= 20005 && kind <= 20008);
+}
+
+}  // namespace
+
+void CSVGDocument::paintCellShapes(AreaManager* cell, QPainter& painter, const CSVGMatrix& matrix)
+{
+    const std::set<std::wstring> ids = GetIdsSet();
+    std::vector<CSVGElementShape*> shapes;
+    {
+        QReadLocker lock(&cell->m_lock);
+        for (const auto& entry : cell->m_shapes) {
+            CSVGElementShape* shape = entry.second;
+            if (!shape || !ids.count(entry.first))
+                continue;
+            if (shape->getFloatAttribute(L"offset-preview") == 1.0f || (m_root && m_root->containsElement(shape)))
+                shapes.push_back(shape);
+        }
+    }
+    std::stable_sort(shapes.begin(), shapes.end(),
+                     [](CSVGElementShape* a, CSVGElementShape* b) { return a->getIndex() < b->getIndex(); });
+    for (CSVGElementShape* shape : shapes) {
+        if (!shape) {
+            qWarning() << "Null shape element found!";
+            continue;
+        }
+        painter.setClipping(false);
+        try {
+            shape->Draw(&painter, &matrix);
+        } catch (const std::exception& e) {
+            qWarning() << "Exception in Draw:" << e.what();
+        } catch (...) {
+            qWarning() << "Unknown exception in Draw!";
+        }
+    }
+}
+
+void CSVGDocument::Draw(QPainter* painter)
+{
+    m_redrawAreas = false;
+    const QRectF view(0, 0, m_viewWidth, m_viewHeight);
+    ReDrawBackground();
+    ReDrawForeground();
+    if (!painter || !painter->isActive()) {
+        qWarning() << "CSVGDocument::Draw: QPainter failed to initialize!";
+        return;
+    }
+    setHints(*painter, false);
+    painter->resetTransform();
+    if (m_layerbottomImage.isNull())
+        qDebug() << "m_layerbottomImage is null!";
+    else
+        painter->drawImage(0, 0, m_layerbottomImage);
+
+    CSVGMatrix inverse = m_screenMatrix;
+    inverse.Inverse();
+    const QRectF docView = global.SVGMatrixToQTransform(inverse).mapRect(view);
+    const std::vector<AreaManager*> cells =
+        GetAreaManagerByRect(CSVGRectF(static_cast<float>(docView.x()), static_cast<float>(docView.y()),
+                                       static_cast<float>(docView.width()), static_cast<float>(docView.height())));
+    painter->resetTransform();
+    const QTransform screen = global.SVGMatrixToQTransform(m_screenMatrix);
+
+    for (AreaManager* cell : cells) {
+        const QRectF onCanvas = screen.mapRect(QRectF(cell->m_rect.x, cell->m_rect.y, cell->m_rect.width,
+                                                      cell->m_rect.height));
+        const qreal x = onCanvas.x(), y = onCanvas.y(), w = onCanvas.width(), h = onCanvas.height();
+        const int iw = static_cast<int>(w + 1);
+        const int ih = static_cast<int>(h + 1);
+        CSVGMatrix cellMatrix = m_screenMatrix;
+        cellMatrix.LTranslate(static_cast<float>(-x), static_cast<float>(-y));
+
+        if (iw > kMaxCellImageSide || ih > kMaxCellImageSide) {
+            // Too large to cache at this zoom: paint the cell's shapes
+            // straight onto the canvas, clipped to the cell.
+            cell->m_pbitmap = QImage();
+            cell->m_dirty = false;
+            painter->save();
+            painter->setClipRect(onCanvas.intersected(view));
+            paintCellShapes(cell, *painter, m_screenMatrix);
+            painter->restore();
+            continue;
+        }
+        if (cell->m_pbitmap.isNull()) {
+            cell->m_dirty = true;
+            cell->m_pbitmap = QImage(iw, ih, QImage::Format_ARGB32);
+            cell->m_pbitmap.fill(Qt::transparent);
+        }
+        if (cell->m_dirty.exchange(false)) {
+            if (!cell->m_pbitmap.isNull())
+                cell->m_pbitmap.fill(Qt::transparent);
+            QPainter cellPainter(&cell->m_pbitmap);
+            if (!cellPainter.isActive()) {
+                qWarning() << "CSVGDocument::areapainter: QPainter failed to initialize!";
+                continue;
+            }
+            setHints(cellPainter, true);
+            cellPainter.setTransform(global.SVGMatrixToQTransform(cellMatrix));
+            paintCellShapes(cell, cellPainter, cellMatrix);
+        }
+        if (m_layerbottomImage.isNull())
+            continue;
+        const int px = static_cast<int>(x + 0.5);
+        const int py = static_cast<int>(y + 0.5);
+        QImage piece = m_layerbottomImage.copy(px, py, iw, ih);
+        if (piece.isNull())
+            continue;
+        {
+            QPainter piecePainter(&piece);
+            if (!piecePainter.isActive()) {
+                qWarning() << "CSVGDocument::painterbg: QPainter failed to initialize!";
+                continue;
+            }
+            setHints(piecePainter, true);
+            if (cell->m_pbitmap.isNull())
+                qWarning() << "pManager->m_pbitmap is null!";
+            else
+                piecePainter.drawImage(0, 0, cell->m_pbitmap);
+        }
+        painter->drawImage(px, py, piece);
+    }
+
+    if (m_layertopImage.isNull())
+        qDebug() << "m_layertopImage is null!";
+    else
+        painter->drawImage(0, 0, m_layertopImage);
+}
+
+void CSVGDocument::ReDrawBackground()
+{
+    if (!m_redrawBackground)
+        return;
+    m_redrawBackground = false;
+    m_layerbottomImage = QImage(m_viewWidth, m_viewHeight, QImage::Format_ARGB32);
+    if (m_layerbottomImage.isNull()) {
+        qWarning() << "m_layerbottomImage failed to initialize!" << m_viewWidth << m_viewHeight;
+        return;
+    }
+    m_layerbottomImage.fill(Qt::transparent);
+    QPainter painter(&m_layerbottomImage);
+    if (!painter.isActive()) {
+        qWarning() << "ReDrawBackground(): QPainter failed to initialize!";
+        return;
+    }
+    setHints(painter, true);
+    painter.fillRect(QRectF(0, 0, m_viewWidth, m_viewHeight), QColor(250, 250, 250));
+    if (m_showGrid)
+        DrawVerGridLine(painter);
+}
+
+void CSVGDocument::ReDrawForeground()
+{
+    if (!m_redrawForeground)
+        return;
+    m_redrawForeground = false;
+    m_layertopImage = QImage(m_viewWidth, m_viewHeight, QImage::Format_ARGB32);
+    if (m_layertopImage.isNull()) {
+        qWarning() << "m_layertopImage failed to initialize!" << m_viewWidth << m_viewHeight;
+        return;
+    }
+    m_layertopImage.fill(Qt::transparent);
+    QPainter painter(&m_layertopImage);
+    if (!painter.isActive()) {
+        qWarning() << "ReDrawForeground(): QPainter failed to initialize!";
+        return;
+    }
+    setHints(painter, true);
+    if (m_showRule)
+        DrawRuleCross(painter);
+
+    for (CFocusForElement* set : m_focusManager.GetFocusElement()) {
+        if (!set)
+            continue;
+        for (const FocusLine& line : set->GetFocusLines()) {
+            painter.setPen(QPen(QBrush(line.color, Qt::SolidPattern), line.width,
+                                static_cast<Qt::PenStyle>(line.penStyle), Qt::SquareCap, Qt::BevelJoin));
+            painter.drawLine(mapPoint(m_screenMatrix, line.startX, line.startY),
+                             mapPoint(m_screenMatrix, line.endX, line.endY));
+        }
+        QList<QPainterPath> handles;
+        for (const FocusPoint& point : set->GetFocusPoints()) {
+            if (isHiddenHandle(point.kind) || !point.element)
+                continue;
+            CSVGElementShape* element = point.element;
+            const qreal angle = element->getRotate();
+            const QRectF r = element->getRect();
+            const QPointF p = mapPoint(m_screenMatrix, point.point.x, point.point.y);
+            QTransform turn;
+            turn.translate(p.x(), p.y());
+            turn.rotate(angle);
+            turn.translate(-p.x(), -p.y());
+            QPainterPath handle;
+            const QRectF square(p.x() - 5, p.y() - 5, 10, 10);
+            const int kind = point.kind;
+            if (kind == 10012)
+                drawMeasurementTooltip(painter, p, turn, element);
+            const bool edge = kind == 10001 || kind == 10003 || kind == 10005 || kind == 10007 ||
+                              (kind >= 20001 && kind <= 20004);
+            if (edge) {
+                const bool degenerate =
+                    (r.width() < 1 && r.height() > 1) || (r.width() > 1 && r.height() < 1);
+                if (degenerate)
+                    handle.addRect(square);
+                if (!element->GetSizeLock()) {
+                    if (kind == 10001 || kind == 10005)
+                        handle.addRect(QRectF(p.x() - 10, p.y() - 3, 32, 6));
+                    else if (kind == 10003 || kind == 10007)
+                        handle.addRect(QRectF(p.x() - 3, p.y() - 10, 6, 32));
+                    else
+                        handle.addRect(square);
+                }
+            } else {
+                handle.addRect(square);
+            }
+            if (!handle.isEmpty())
+                handles.append(turn.map(handle));
+        }
+        bool overlap = false;
+        for (int i = 0; i < handles.size() && !overlap; ++i)
+            for (int j = i + 1; j < handles.size() && !overlap; ++j)
+                overlap = handles[i].intersects(handles[j]);
+        if (!overlap) {
+            painter.setPen(QPen(Qt::gray));
+            painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+            for (const QPainterPath& handle : handles)
+                painter.drawPath(handle);
+        }
+    }
+
+    const FocusFlash* flash = m_focusManager.GetFlashFocus();
+    if (flash && m_showFlash) {
+        painter.setPen(QPen(QBrush(flash->color, Qt::SolidPattern), flash->width, Qt::SolidLine, Qt::SquareCap,
+                            Qt::BevelJoin));
+        painter.drawLine(mapPoint(m_screenMatrix, flash->startX, flash->startY),
+                         mapPoint(m_screenMatrix, flash->endX, flash->endY));
+    }
+
+    if (std::fabs(m_rubberBand.width) >= 1 && std::fabs(m_rubberBand.height) >= 1) {
+        painter.setPen(QPen(QBrush(QColor(0x4D, 0x4D, 0x4D), Qt::SolidPattern), 1, Qt::SolidLine, Qt::SquareCap,
+                            Qt::BevelJoin));
+        painter.setBrush(QBrush(QColor(188, 188, 188, 100), Qt::SolidPattern));
+        painter.drawRect(QRect(static_cast<int>(m_rubberBand.x), static_cast<int>(m_rubberBand.y),
+                               static_cast<int>(m_rubberBand.width), static_cast<int>(m_rubberBand.height)));
+    }
+
+    DrawHorizonRuler(painter);
+    DrawVerticalRuler(painter);
+}
+
+void CSVGDocument::DrawAll(QPainter* painter, const CSVGMatrix& matrix)
+{
+    if (!painter || !m_root)
+        return;
+    painter->resetTransform();
+    for (CSVGElement* child : m_root->childList())
+        if (child && child->IsShape())
+            static_cast<CSVGElementShape*>(child)->Draw(painter, &matrix);
+}
+
+QString CSVGDocument::measurementText(CSVGElementShape* element)
+{
+    const bool inch = unitIsInch();
+    auto number = [inch](double units) {
+        double value = units / 28.35;
+        if (inch)
+            value *= 0.39375;
+        return QString::number(value, 'f', 2);
+    };
+    if (m_mouseOperation == 1) {
+        QPainterPath joined;
+        for (CSVGElement* selected : m_selection) {
+            if (!selected)
+                continue;
+            for (CSVGElement* e : selected->GetAllChildElement()) {
+                if (!e || !e->IsShape())
+                    continue;
+                const std::wstring visibility = e->getAttribute(L"visibility");
+                if (!visibility.empty() && visibility != L"visible")
+                    continue;
+                joined.addPath(static_cast<CSVGElementShape*>(e)->GetPainterPath());
+            }
+        }
+        const QRectF box = joined.boundingRect();
+        return QStringLiteral("x=%1 y=%2")
+            .arg(number(static_cast<int>(box.left())))
+            .arg(number(static_cast<int>(box.top())));
+    }
+    if (!element)
+        return QString();
+    if (m_mouseOperation == 3)
+        return QStringLiteral("%1%2").arg(static_cast<double>(element->getRotate())).arg(QChar(0x00B0));
+    double w = element->getRect().width();
+    double h = element->getRect().height();
+    if (m_selection.size() == 1) {
+        CSVGElement* only = m_selection.first();
+        if (only && only->IsShape() &&
+            (only->getNodeType() == SVGNode::Line || static_cast<CSVGElementShape*>(only)->getLineType() != 0)) {
+            const int lineType = static_cast<CSVGElementShape*>(only)->getLineType();
+            if (lineType == 1) {
+                w = 0;
+                h = static_cast<int>(h);
+            } else if (lineType == 2) {
+                w = static_cast<int>(w);
+                h = 0;
+            }
+        }
+    }
+    return QStringLiteral("%1*%2%3").arg(number(w)).arg(number(h)).arg(inch ? tr("cut_Inch") : tr("cut_Cm"));
+}
+
+void CSVGDocument::drawMeasurementTooltip(QPainter& painter, const QPointF& p, const QTransform& turn,
+                                          CSVGElementShape* element)
+{
+    const QString text = measurementText(element);
+    if (text.isEmpty() || !std::isfinite(p.x()) || !std::isfinite(p.y()))
+        return;
+    const QFontMetricsF metrics(painter.font());
+    const int tw = static_cast<int>(metrics.boundingRect(text).width());
+    const int th = static_cast<int>(metrics.height());
+    if (tw <= 0 || th <= 0)
+        return;
+    const qreal x0 = p.x() - tw / 2;
+    const qreal y0 = p.y() - th / 2;
+    QPainterPath box;
+    box.addRoundedRect(QRectF(x0 - 5, y0 - 3, tw + 10, th + 8), 10, 10, Qt::AbsoluteSize);
+    QPainterPath label;
+    label.addText(QPointF(x0, y0 + th - 3), painter.font(), text);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.fillPath(turn.map(box), QColor(0x21, 0x21, 0x21));
+    painter.setPen(QPen(Qt::white));
+    painter.setBrush(QBrush(Qt::white));
+    painter.drawPath(turn.map(label));
+    painter.restore();
+}

@@ -1,0 +1,263 @@
+// Rulers, grid lines and conversions between canvas pixels and document
+// units. Document positions are in points: 28.35 per centimetre, 72 per inch.
+
+#include "SVGDocument.h"
+
+#include "Common.h"
+#include "SVGGlobal.h"
+
+#include <QPainter>
+#include <QPolygonF>
+
+#include <cmath>
+
+namespace {
+
+// Bound on the marks of one axis, so an absurd origin or zoom cannot stall
+// the painter.
+constexpr int kMaxMajorSteps = 100000;
+
+QPen rulerPen(const QColor& color)
+{
+    QPen pen(QBrush(color, Qt::SolidPattern), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    return pen;
+}
+
+// Major step in points and label divisor for the unit.
+void unitSteps(bool inch, double& base, double& unit)
+{
+    base = inch ? 720.0 : 283.5;
+    unit = inch ? 72.0 : 28.35;
+}
+
+void addLine(QPolygonF& polyline, const QPointF& a, const QPointF& b)
+{
+    polyline << a << b << a;
+}
+
+int tickEnd(int minor)
+{
+    if (minor == 0)
+        return 0;
+    return minor == 5 ? 14 : 22;
+}
+
+QString labelText(int major, double base, double unit)
+{
+    const float value = static_cast<float>(major) * static_cast<float>(base) / static_cast<float>(unit);
+    return QString::number(static_cast<double>(value), 'g', 6);
+}
+
+}  // namespace
+
+bool CSVGDocument::unitIsInch() const
+{
+    if (m_unitProvider)
+        return m_unitProvider();
+    Common* common = Common::Instance();
+    return common && common->getMetric();
+}
+
+std::vector<RulerMark> CSVGDocument::rulerMarks(double origin, double step, double extent)
+{
+    std::vector<RulerMark> marks;
+    if (!(step > 0) || !std::isfinite(origin) || !std::isfinite(step))
+        return marks;
+    auto addStep = [&](int k, double p) {
+        for (int i = 0; i < 10; ++i)
+            marks.push_back({p + i * step / 10.0, k, i});
+    };
+    for (int k = 0; k < kMaxMajorSteps; ++k) {
+        const double p = origin + k * step;
+        if (!(p < extent))
+            break;
+        addStep(k, p);
+    }
+    for (int k = -1; k > -kMaxMajorSteps; --k) {
+        const double p = origin + k * step;
+        if (!(p >= -step))
+            break;
+        addStep(k, p);
+    }
+    return marks;
+}
+
+void CSVGDocument::DrawVerGridLine(QPainter& painter)
+{
+    double base, unit;
+    unitSteps(unitIsInch(), base, unit);
+    const CSVGPointF o = CSVGPointF(0, 0).matrixTransform(m_screenMatrix);
+    const double step = base * m_scale;
+    QPolygonF vertical;
+    QPolygonF horizontal;
+    for (const RulerMark& m : rulerMarks(o.x, step, m_viewWidth))
+        if (m.position >= kRulerWidth)
+            addLine(vertical, QPointF(m.position, 0), QPointF(m.position, m_viewHeight));
+    for (const RulerMark& m : rulerMarks(o.y, step, m_viewHeight))
+        if (m.position >= kRulerWidth)
+            addLine(horizontal, QPointF(0, m.position), QPointF(m_viewWidth, m.position));
+    painter.setPen(rulerPen(QColor(236, 236, 236)));
+    if (!vertical.isEmpty())
+        painter.drawPolyline(vertical);
+    if (!horizontal.isEmpty())
+        painter.drawPolyline(horizontal);
+}
+
+void CSVGDocument::DrawHorGridLine(QPainter& painter)
+{
+    double base, unit;
+    unitSteps(unitIsInch(), base, unit);
+    const CSVGPointF o = CSVGPointF(0, 0).matrixTransform(m_screenMatrix);
+    QPolygonF vertical;
+    for (const RulerMark& m : rulerMarks(o.x, base * m_scale, m_viewWidth))
+        if (m.position >= kRulerWidth)
+            addLine(vertical, QPointF(m.position, 0), QPointF(m.position, m_viewHeight));
+    painter.setPen(rulerPen(QColor(236, 236, 236)));
+    if (!vertical.isEmpty())
+        painter.drawPolyline(vertical);
+}
+
+void CSVGDocument::DrawHorizonRuler(QPainter& painter)
+{
+    double base, unit;
+    unitSteps(unitIsInch(), base, unit);
+    const QPen pen = rulerPen(QColor(0xD4, 0xD4, 0xD4));
+    painter.setPen(pen);
+    painter.setBrush(QBrush(QColor(0xFA, 0xFA, 0xFA), Qt::SolidPattern));
+    painter.drawRect(QRect(0, 0, m_viewWidth, kRulerWidth));
+    const CSVGPointF o = CSVGPointF(0, 0).matrixTransform(m_screenMatrix);
+    QPolygonF ticks;
+    for (const RulerMark& m : rulerMarks(o.x, base * m_scale, m_viewWidth)) {
+        if (m.minor == 0 && m.position >= 0)
+            painter.drawText(QPointF(m.position, 14), labelText(m.major, base, unit));
+        if (m.position >= kRulerWidth)
+            addLine(ticks, QPointF(m.position, kRulerWidth), QPointF(m.position, tickEnd(m.minor)));
+    }
+    painter.setPen(pen);
+    if (!ticks.isEmpty())
+        painter.drawPolyline(ticks);
+}
+
+void CSVGDocument::DrawVerticalRuler(QPainter& painter)
+{
+    double base, unit;
+    unitSteps(unitIsInch(), base, unit);
+    const QPen pen = rulerPen(QColor(0xD4, 0xD4, 0xD4));
+    painter.setPen(pen);
+    painter.setBrush(QBrush(QColor(0xFA, 0xFA, 0xFA), Qt::SolidPattern));
+    painter.drawRect(QRect(0, 0, kRulerWidth, m_viewHeight));
+    const CSVGPointF o = CSVGPointF(0, 0).matrixTransform(m_screenMatrix);
+    const float step = static_cast<float>(base * m_scale);
+    std::vector<RulerMark> marks;
+    if (step > 0 && std::isfinite(o.y)) {
+        for (int k = 0; k < kMaxMajorSteps; ++k) {
+            const float p = o.y + static_cast<float>(k) * step;
+            if (!(p < static_cast<float>(m_viewHeight)))
+                break;
+            for (int i = 0; i < 10; ++i)
+                marks.push_back({static_cast<double>(p) + i * static_cast<double>(step) / 10.0, k, i});
+        }
+        float p = std::trunc(o.y - step);
+        for (int k = -1; k > -kMaxMajorSteps && p >= -step; --k) {
+            for (int i = 0; i < 10; ++i)
+                marks.push_back({static_cast<double>(p) + i * static_cast<double>(step) / 10.0, k, i});
+            p = std::trunc(p - step);
+        }
+    }
+    QPolygonF ticks;
+    for (const RulerMark& m : marks) {
+        if (m.minor == 0 && m.position >= 0) {
+            const qreal Y = m.position + 2;
+            QTransform t;
+            t.translate(2, Y);
+            t.rotate(90);
+            t.translate(2, -Y);
+            painter.setTransform(t);
+            painter.drawText(QPointF(2, Y), labelText(m.major, base, unit));
+            painter.resetTransform();
+        }
+        if (m.position >= kRulerWidth)
+            addLine(ticks, QPointF(kRulerWidth, m.position), QPointF(tickEnd(m.minor), m.position));
+    }
+    painter.setPen(pen);
+    if (!ticks.isEmpty())
+        painter.drawPolyline(ticks);
+}
+
+void CSVGDocument::DrawRuleCross(QPainter& painter)
+{
+    painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    painter.setPen(rulerPen(QColor(0xD4, 0xD4, 0xD4)));
+    painter.drawRect(QRect(0, 0, kRulerWidth, kRulerWidth));
+}
+
+void CSVGDocument::DrawCanvasRect(QPainter& painter)
+{
+    painter.setTransform(global.SVGMatrixToQTransform(m_screenMatrix));
+    painter.setPen(QPen(QColor(100, 100, 100), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(0, 0, m_canvasWidth, m_canvasHeight));
+    painter.resetTransform();
+}
+
+QPoint CSVGDocument::GetLogicPoint(const QPoint& p) const
+{
+    CSVGMatrix inverse = m_screenMatrix;
+    inverse.Inverse();
+    const CSVGPointF q = CSVGPointF(static_cast<float>(p.x()), static_cast<float>(p.y())).matrixTransform(inverse);
+    return QPoint(static_cast<int>(q.x), static_cast<int>(q.y));
+}
+
+CSVGPointF CSVGDocument::ScreenToLogicalPoint(int x, int y) const
+{
+    CSVGMatrix m;
+    if (CSVGElement* page = getElementById(L"page")) {
+        m.setText(page->getAttribute(L"screenmatrix"));
+        m.Inverse();
+    }
+    return CSVGPointF(static_cast<float>(x), static_cast<float>(y)).matrixTransform(m);
+}
+
+CSVGPointF CSVGDocument::LogicalToScreenPoint(float x, float y) const
+{
+    CSVGMatrix m;
+    if (CSVGElement* page = getElementById(L"page"))
+        m.setText(page->getAttribute(L"screenmatrix"));
+    return CSVGPointF(x, y).matrixTransform(m);
+}
+
+void CSVGDocument::SetHasCanvasBack(bool on)
+{
+    m_redrawBackground = true;
+    m_hasCanvasBack = on;
+    if (!on)
+        m_canvasBackColor = QColor(Qt::white);
+}
+
+void CSVGDocument::SetCanvasBackColor(const QColor& color)
+{
+    m_canvasBackColor = color;
+    m_redrawBackground = true;
+}
+
+float CSVGDocument::GetCanvasWidth()
+{
+    return m_root ? global.atof_3(m_root->getAttribute(L"width")) : 0.0f;
+}
+
+float CSVGDocument::GetCanvasHeight()
+{
+    return m_root ? global.atof_3(m_root->getAttribute(L"height")) : 0.0f;
+}
+
+void CSVGDocument::SetCanvasWidth(float width)
+{
+    if (m_root)
+        m_root->setAttribute(L"width", global.ftostring(width), true);
+}
+
+void CSVGDocument::SetCanvasHeight(float height)
+{
+    if (m_root)
+        m_root->setAttribute(L"height", global.ftostring(height), true);
+}

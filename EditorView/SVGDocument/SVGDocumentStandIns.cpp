@@ -1,0 +1,121 @@
+#include "SVGDocumentStandIns.h"
+
+#include "SVGDocument.h"
+#include "SVGElement/SVGElement.h"
+
+void CFocusManager::AddElement(CSVGElement* element, const QColor&)
+{
+    if (!element)
+        return;
+    for (CFocusForElement* set : m_sets)
+        if (set->element() == element)
+            return;
+    m_sets.append(new CFocusForElement(element));
+}
+
+void CFocusManager::RemoveElement(CSVGElement* element)
+{
+    for (int i = 0; i < m_sets.size(); ++i) {
+        if (m_sets[i]->element() == element) {
+            delete m_sets.takeAt(i);
+            return;
+        }
+    }
+}
+
+void CFocusManager::ResetFocus(CSVGElement* element, int)
+{
+    if (!element)
+        return;
+    AddElement(element, QColor(Qt::green));
+}
+
+void CFocusManager::ClearAll()
+{
+    qDeleteAll(m_sets);
+    m_sets.clear();
+}
+
+const FocusFlash* CFocusManager::GetFlashFocus() const
+{
+    if (m_sets.isEmpty() || !m_sets.first()->m_hasFlash)
+        return nullptr;
+    return &m_sets.first()->m_flash;
+}
+
+CActionAttr::CActionAttr(CSVGDocument* document, CSVGElement* element, const std::wstring& name)
+    : m_document(document), m_element(element), m_name(name)
+{
+    m_old = element ? element->getAttribute(name) : std::wstring();
+    m_new = m_old;
+}
+
+void CActionAttr::EndValue()
+{
+    if (m_element)
+        m_new = m_element->getAttribute(m_name);
+}
+
+CActionComposite::~CActionComposite()
+{
+    for (CActionBase* action : m_actions)
+        delete action;
+}
+
+void CActionComposite::EndValue()
+{
+    for (CActionBase* action : m_actions)
+        action->EndValue();
+}
+
+UndoCommandAttr::UndoCommandAttr(CSVGDocument* document, CSVGElement* element, const std::wstring& name,
+                                 const std::wstring& value, bool notify)
+    : m_document(document), m_element(element), m_name(name), m_new(value), m_notify(notify)
+{
+    m_old = element ? element->getAttribute(name) : std::wstring();
+}
+
+void UndoCommandAttr::redo()
+{
+    if (m_element)
+        m_element->setAttribute(m_name, m_new, m_notify);
+}
+
+void UndoCommandAttr::undo()
+{
+    if (m_element)
+        m_element->setAttribute(m_name, m_old, m_notify);
+}
+
+UndoCommandComposite::~UndoCommandComposite()
+{
+    for (UndoCommand* command : m_commands)
+        delete command;
+}
+
+void UndoCommandComposite::redo()
+{
+    for (auto it = m_commands.rbegin(); it != m_commands.rend(); ++it)
+        (*it)->redo();
+}
+
+void UndoCommandComposite::undo()
+{
+    for (auto it = m_commands.rbegin(); it != m_commands.rend(); ++it)
+        (*it)->undo();
+}
+
+void SVGElementUndoManager::addCommand(UndoCommand* command)
+{
+    if (!command)
+        return;
+    command->redo();
+    m_commands.push_back(command);
+}
+
+void SVGElementUndoManager::clear()
+{
+    for (UndoCommand* command : m_commands)
+        delete command;
+    m_commands.clear();
+}

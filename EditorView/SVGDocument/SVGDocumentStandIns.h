@@ -1,0 +1,196 @@
+#pragma once
+// TEMPORARY MINIMAL STAND-INS, to be replaced by their owning components:
+// the selection handles (CFocusManager, CFocusForElement) of the document's
+// editing half, the action history records (CActionBase, CActionAttr,
+// CActionComposite, CActionHistory), the undo commands and undo manager
+// (UndoCommand, UndoCommandAttr, UndoCommandComposite,
+// SVGElementUndoManager) and the document's parse worker (CSVGParse). Each
+// has exactly the interface the element model and the document core use of
+// it and nothing more; none of them counts as built.
+
+#include "SVGPointF.h"
+
+#include <QColor>
+#include <QObject>
+#include <QVector>
+
+#include <string>
+#include <vector>
+
+class CSVGDocument;
+class CSVGElement;
+class CSVGElementShape;
+
+// ---- Selection handles -----------------------------------------------------
+
+struct FocusLine
+{
+    float startX = 0, startY = 0, endX = 0, endY = 0;
+    int width = 1;
+    QColor color;
+    int penStyle = Qt::SolidLine;
+};
+
+struct FocusPoint
+{
+    CSVGPointF point;
+    int kind = 0;
+    CSVGElementShape* element = nullptr;
+};
+
+struct FocusFlash
+{
+    float startX = 0, startY = 0, endX = 0, endY = 0;
+    int width = 1;
+    QColor color;
+};
+
+// One selected element's handles. The owning component builds the lines
+// and points from the element; the stand-in keeps what it is given.
+class CFocusForElement
+{
+public:
+    explicit CFocusForElement(CSVGElement* element) : m_element(element) {}
+    CSVGElement* element() const { return m_element; }
+    QVector<FocusPoint> GetFocusPoints() const { return m_points; }
+    QVector<FocusLine> GetFocusLines() const { return m_lines; }
+
+    QVector<FocusPoint> m_points;
+    QVector<FocusLine> m_lines;
+    FocusFlash m_flash;
+    bool m_hasFlash = false;
+
+private:
+    CSVGElement* m_element;
+};
+
+class CFocusManager
+{
+public:
+    CFocusManager() = default;
+    ~CFocusManager() { ClearAll(); }
+    CFocusManager(const CFocusManager&) = delete;
+    CFocusManager& operator=(const CFocusManager&) = delete;
+
+    void AddElement(CSVGElement* element, const QColor& color);
+    void RemoveElement(CSVGElement* element);
+    void ResetFocus(CSVGElement* element, int mode);
+    void ClearAll();
+    QVector<CFocusForElement*> GetFocusElement() const { return m_sets; }
+    const FocusFlash* GetFlashFocus() const;
+
+private:
+    QVector<CFocusForElement*> m_sets;
+};
+
+// ---- Action history records ---------------------------------------------------
+
+class CActionBase
+{
+public:
+    virtual ~CActionBase() = default;
+    virtual void EndValue() {}
+};
+
+class CActionAttr : public CActionBase
+{
+public:
+    CActionAttr(CSVGDocument* document, CSVGElement* element, const std::wstring& name);
+    void EndValue() override;
+    const std::wstring& name() const { return m_name; }
+    const std::wstring& oldValue() const { return m_old; }
+    const std::wstring& newValue() const { return m_new; }
+
+private:
+    CSVGDocument* m_document;
+    CSVGElement* m_element;
+    std::wstring m_name;
+    std::wstring m_old;
+    std::wstring m_new;
+};
+
+class CActionComposite : public CActionBase
+{
+public:
+    ~CActionComposite() override;
+    void PushBack(CActionBase* action) { m_actions.push_back(action); }
+    void EndValue() override;
+    const std::vector<CActionBase*>& actions() const { return m_actions; }
+
+private:
+    std::vector<CActionBase*> m_actions;
+};
+
+class CActionHistory
+{
+};
+
+// ---- Undo commands ----------------------------------------------------------------
+
+class UndoCommand
+{
+public:
+    virtual ~UndoCommand() = default;
+    virtual void redo() = 0;
+    virtual void undo() = 0;
+};
+
+class UndoCommandAttr : public UndoCommand
+{
+public:
+    UndoCommandAttr(CSVGDocument* document, CSVGElement* element, const std::wstring& name,
+                    const std::wstring& value, bool notify);
+    void redo() override;
+    void undo() override;
+
+private:
+    CSVGDocument* m_document;
+    CSVGElement* m_element;
+    std::wstring m_name;
+    std::wstring m_new;
+    std::wstring m_old;
+    bool m_notify;
+};
+
+class UndoCommandComposite : public UndoCommand
+{
+public:
+    explicit UndoCommandComposite(CSVGDocument* document = nullptr) : m_document(document) {}
+    ~UndoCommandComposite() override;
+    // Newest first; undo and redo both run from the back.
+    void PushBack(UndoCommand* command) { m_commands.insert(m_commands.begin(), command); }
+    void redo() override;
+    void undo() override;
+    int count() const { return static_cast<int>(m_commands.size()); }
+
+private:
+    CSVGDocument* m_document;
+    std::vector<UndoCommand*> m_commands;
+};
+
+class SVGElementUndoManager : public QObject
+{
+public:
+    explicit SVGElementUndoManager(QObject* parent) : QObject(parent) {}
+    ~SVGElementUndoManager() override { clear(); }
+    void addCommand(UndoCommand* command);
+    void clear();
+    int count() const { return static_cast<int>(m_commands.size()); }
+
+private:
+    std::vector<UndoCommand*> m_commands;
+};
+
+// ---- Parse worker ---------------------------------------------------------------------
+
+class CSVGParse : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CSVGParse(QObject* parent = nullptr) : QObject(parent) {}
+    void setCSVGDocument(CSVGDocument* document) { m_document = document; }
+    void resetDistort() {}
+
+private:
+    CSVGDocument* m_document = nullptr;
+};

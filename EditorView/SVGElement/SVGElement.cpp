@@ -1,0 +1,1110 @@
+#include "SVGElement.h"
+
+#include "SVGElementEscape.h"
+#include "SVGElementShape.h"
+#include "SVGElementStyle.h"
+#include "SVGElementStyleClass.h"
+#include "SVGDocument/SVGDocumentStandIns.h"
+#include "SVGDocument/SVGDocument.h"
+#include "SVGGlobal.h"
+
+#include <QDebug>
+
+#include <algorithm>
+
+CSVGElement::CSVGElement(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType)
+    : m_nodeType(nodeType), m_tagName(tagName), m_ownerDocument(document)
+{
+    setNodeTypeByTagName(tagName);
+}
+
+CSVGElement::~CSVGElement()
+{
+    std::wstring id;
+    const auto found = m_attrs.find(global.getIndexByAttrName(L"id"));
+    if (found != m_attrs.end())
+        id = found->second;
+    if (m_ownerDocument) {
+        m_ownerDocument->RemoveFromSelect(this);
+        m_ownerDocument->RemoveId(id);
+    }
+    qDebug() << "=========delete===========" << QString::fromStdWString(id) << QString::fromStdWString(m_name)
+             << QString::fromStdWString(m_tagName);
+    // Children are released whatever the element's id or tag.
+    for (auto& child : m_children) {
+        if (child) {
+            CSVGElement* doomed = child;
+            child = nullptr;
+            delete doomed;
+        }
+    }
+    m_children.clear();
+    m_attrs.clear();
+    m_copyElement = nullptr;
+    m_valid = 0;
+}
+
+void CSVGElement::setNodeTypeByTagName(const std::wstring& tagName)
+{
+    if (tagName == L"tref")
+        m_nodeType = SVGNode::Tref;
+    else if (tagName == L"textPath")
+        m_nodeType = SVGNode::TextPath;
+    else if (tagName == L"altGlyph")
+        m_nodeType = SVGNode::AltGlyph;
+}
+
+// ---------------------------------------------------------------------------
+// Tree edits
+
+bool CSVGElement::addChild(CSVGElement* child, bool reregister, bool notify)
+{
+    if (!child)
+        return false;
+    if (!m_show)
+        child->SetShow(false);
+    m_children.push_back(child);
+    child->m_parent = this;
+    child->m_ownerDocument = m_ownerDocument;
+    child->setAttrChange(true);
+    if (reregister)
+        resetElement();
+    if (notify)
+        SetCheckModify();
+    return true;
+}
+
+bool CSVGElement::pushfront(CSVGElement* child, bool reregister, bool notify)
+{
+    if (!child)
+        return false;
+    if (!m_show)
+        child->SetShow(false);
+    m_children.insert(m_children.begin(), child);
+    child->m_parent = this;
+    child->m_ownerDocument = m_ownerDocument;
+    child->setAttrChange(true);
+    if (reregister)
+        resetElement();
+    if (notify)
+        SetCheckModify();
+    return true;
+}
+
+bool CSVGElement::removeChild(CSVGElement* child, bool notify)
+{
+    auto it = std::find(m_children.begin(), m_children.end(), child);
+    if (!child || it == m_children.end())
+        return false;
+    if (m_ownerDocument) {
+        m_ownerDocument->removeFromId(child);
+        if (child->IsShape())
+            m_ownerDocument->ReMoveElementFromArea(static_cast<CSVGElementShape*>(child));
+    }
+    child->m_parent = nullptr;
+    m_children.erase(it);
+    setAttrChange(true);
+    if (notify)
+        SetCheckModify();
+    return true;
+}
+
+bool CSVGElement::removeChildOnly(CSVGElement* child)
+{
+    auto it = std::find(m_children.begin(), m_children.end(), child);
+    if (!child || it == m_children.end())
+        return false;
+    child->m_parent = nullptr;
+    m_children.erase(it);
+    setAttrChange(true);
+    SetCheckModify();
+    return true;
+}
+
+bool CSVGElement::deleteChild(CSVGElement* child)
+{
+    if (!child)
+        return false;
+    removeChild(child, true);
+    delete child;
+    return true;
+}
+
+void CSVGElement::deleteAllChild()
+{
+    for (auto& child : m_children) {
+        if (!child)
+            continue;
+        if (m_ownerDocument) {
+            if (child->IsShape())
+                m_ownerDocument->ReMoveElementFromArea(static_cast<CSVGElementShape*>(child));
+            m_ownerDocument->removeFromId(child);
+        }
+        CSVGElement* doomed = child;
+        child = nullptr;
+        delete doomed;
+    }
+    m_children.clear();
+}
+
+bool CSVGElement::remove(bool notify)
+{
+    if (!m_parent)
+        return false;
+    if (notify)
+        SetCheckModify();
+    return m_parent->removeChild(this, notify);
+}
+
+bool CSVGElement::appendChild(CSVGElement* node, bool notify)
+{
+    if (node == this)
+        return false;
+    if (node && node->m_parent) {
+        if (notify && node->m_ownerDocument)
+            node->m_ownerDocument->SetModify(true);
+        node->m_parent->removeChild(node, notify);
+    }
+    return addChild(node, true, notify);
+}
+
+void CSVGElement::detachForInsert(CSVGElement* node)
+{
+    if (node->m_parent) {
+        if (node->m_ownerDocument)
+            node->m_ownerDocument->SetModify(true);
+        node->m_parent->removeChild(node, true);
+    }
+    node->setAttrChange(true);
+}
+
+bool CSVGElement::insertBefore(CSVGElement* node, CSVGElement* reference, bool reregister, bool notify, bool)
+{
+    if (!node)
+        return false;
+    if (!reference) {
+        detachForInsert(node);
+        if (m_children.empty())
+            return addChild(node, reregister, true);
+        m_children.insert(m_children.begin(), node);
+        node->m_parent = this;
+    } else if (m_children.empty()) {
+        detachForInsert(node);
+        addChild(node, reregister, true);
+    } else if (std::find(m_children.begin(), m_children.end(), reference) != m_children.end()) {
+        if (node != reference) {
+            // The reference's position is taken after the node left its old
+            // place, so moving a node within this element lands it right in
+            // front of the reference.
+            detachForInsert(node);
+            auto it = std::find(m_children.begin(), m_children.end(), reference);
+            m_children.insert(it, node);
+            node->m_parent = this;
+        }
+    }
+    // A reference that is not a child leaves the node where it was.
+    if (reregister)
+        resetElement();
+    if (notify)
+        SetCheckModify();
+    return true;
+}
+
+bool CSVGElement::insertAfter(CSVGElement* node, CSVGElement* reference, bool reregister, bool)
+{
+    if (!node)
+        return false;
+    detachForInsert(node);
+    auto it = reference ? std::find(m_children.begin(), m_children.end(), reference) : m_children.end();
+    const bool isChild = reference && it != m_children.end();
+    if (!reference || m_children.empty() || (isChild && it + 1 == m_children.end())) {
+        addChild(node, reregister, true);
+    } else if (isChild) {
+        m_children.insert(it + 1, node);
+        node->m_parent = this;
+        node->m_ownerDocument = m_ownerDocument;
+        SetCheckModify();
+        if (reregister)
+            resetElement();
+        return true;
+    } else {
+        // A reference that is not a child: the node was already taken from
+        // its old parent, so it is appended rather than lost.
+        addChild(node, reregister, true);
+    }
+    if (reregister)
+        resetElement();
+    return true;
+}
+
+void CSVGElement::resetElement()
+{
+    const std::wstring id = getAttribute(L"id");
+    if (m_ownerDocument) {
+        if (!id.empty())
+            m_ownerDocument->buildIdElement(this, id);
+        if (m_nodeType == SVGNode::Style)
+            m_ownerDocument->AddStyleElement(static_cast<CSVGElementStyle*>(this));
+    }
+    for (CSVGElement* child : m_children) {
+        if (!child)
+            continue;
+        child->m_ownerDocument = m_ownerDocument;
+        child->resetElement();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Navigation
+
+CSVGElement* CSVGElement::getChild(unsigned int index) const
+{
+    return index < m_children.size() ? m_children[index] : nullptr;
+}
+
+int CSVGElement::getChildShapeCount() const
+{
+    int count = 0;
+    for (CSVGElement* child : m_children)
+        if (child && child->IsShape())
+            ++count;
+    return count;
+}
+
+CSVGElement* CSVGElement::getPreviousSibling() const
+{
+    if (!m_parent)
+        return nullptr;
+    const auto& list = m_parent->m_children;
+    auto it = std::find(list.begin(), list.end(), this);
+    if (it == list.end() || it == list.begin())
+        return nullptr;
+    return *(it - 1);
+}
+
+CSVGElement* CSVGElement::getNextSibling() const
+{
+    if (!m_parent)
+        return nullptr;
+    const auto& list = m_parent->m_children;
+    auto it = std::find(list.begin(), list.end(), this);
+    if (it == list.end() || it + 1 == list.end())
+        return nullptr;
+    return *(it + 1);
+}
+
+CSVGElement* CSVGElement::getTopParentShapeNode()
+{
+    CSVGElement* e = this;
+    while (e->m_parent && e->m_parent->IsShape() && e->m_parent->m_nodeType != SVGNode::Svg)
+        e = e->m_parent;
+    return e;
+}
+
+CSVGElement* CSVGElement::getRootSVGElement()
+{
+    for (CSVGElement* e = this; e; e = e->m_parent)
+        if (e->m_nodeType == SVGNode::Svg)
+            return e;
+    return nullptr;
+}
+
+CSVGElement* CSVGElement::getprenode()
+{
+    if (!m_parent)
+        return nullptr;
+    CSVGElement* prev = getPreviousSibling();
+    if (!prev)
+        return m_parent;
+    while (prev && (prev->m_nodeType == SVGNode::G || prev->m_nodeType == SVGNode::Svg ||
+                    prev->m_nodeType == SVGNode::Distort) &&
+           !prev->m_children.empty()) {
+        CSVGElement* last = prev->m_children.back();
+        if (!last)
+            return m_parent;
+        prev = last;
+    }
+    return prev;
+}
+
+CSVGElement* CSVGElement::getnextnode()
+{
+    if ((m_nodeType == SVGNode::Distort || m_nodeType == SVGNode::G) && !m_children.empty())
+        return m_children.front();
+    for (CSVGElement* e = this; e && e->m_parent; e = e->m_parent) {
+        if (CSVGElement* next = e->getNextSibling())
+            return next;
+    }
+    return nullptr;
+}
+
+std::wstring CSVGElement::getAttributeId()
+{
+    return getAttribute(L"id");
+}
+
+std::wstring CSVGElement::getParentId()
+{
+    return m_parent ? m_parent->getAttribute(L"id") : std::wstring();
+}
+
+std::wstring CSVGElement::getPreviousSiblingId()
+{
+    CSVGElement* e = getPreviousSibling();
+    return e ? e->getAttribute(L"id") : std::wstring();
+}
+
+std::wstring CSVGElement::getNextSiblingId()
+{
+    CSVGElement* e = getNextSibling();
+    return e ? e->getAttribute(L"id") : std::wstring();
+}
+
+// ---------------------------------------------------------------------------
+// Attributes and values
+
+void CSVGElement::setAttribute(const std::wstring& name, const std::wstring& value, bool notify)
+{
+    if (name == L"clip-path")
+        return;
+    if (name == L"name")
+        m_name = value;
+    m_attrs[global.getIndexByAttrName(name)] = value;
+    if (name == L"id" && m_ownerDocument)
+        m_ownerDocument->buildIdElement(this, value);
+    m_attrXml.clear();
+    if (notify) {
+        SetCheckModify();
+        setAttrChange(true);
+    }
+}
+
+std::wstring CSVGElement::getAttribute(const std::wstring& name)
+{
+    const auto it = m_attrs.find(global.getIndexByAttrName(name));
+    return it == m_attrs.end() ? std::wstring() : it->second;
+}
+
+bool CSVGElement::delAttribute(const std::wstring& name)
+{
+    m_attrs.erase(global.getIndexByAttrName(name));
+    m_attrXml.clear();
+    return true;
+}
+
+bool CSVGElement::delAllAttribute()
+{
+    m_attrs.clear();
+    m_attrXml.clear();
+    return true;
+}
+
+std::wstring CSVGElement::getNodeValue()
+{
+    return m_nodeValue;
+}
+
+std::wstring CSVGElement::getBaseNodeValue()
+{
+    return m_baseNodeValue;
+}
+
+void CSVGElement::setNodeValue(const std::wstring& value, bool notify)
+{
+    m_nodeValue = value;
+    setAttrChange(true);
+    m_attrXml.clear();
+    if (notify)
+        SetCheckModify();
+}
+
+void CSVGElement::setBaseNodeValue(const std::wstring& value)
+{
+    m_baseNodeValue = value;
+}
+
+std::set<std::wstring> CSVGElement::getAttrNames()
+{
+    std::set<std::wstring> names;
+    for (const auto& entry : m_attrs) {
+        std::wstring name = global.getAttrNameByIndex(entry.first);
+        if (!name.empty())
+            names.insert(name);
+    }
+    return names;
+}
+
+void CSVGElement::setFloatAttribute(const std::wstring& name, float value, bool notify)
+{
+    if (name.empty())
+        return;
+    setAttribute(name, global.ftostring(value), notify);
+}
+
+float CSVGElement::getFloatAttribute(const std::wstring& name)
+{
+    const std::wstring v = getAttribute(name);
+    return v.empty() ? 0.0f : global.atof_3(v);
+}
+
+int CSVGElement::getIntAttribute(const std::wstring& name)
+{
+    const std::wstring v = getAttribute(name);
+    return v.empty() ? -1 : global.strtoi(v);
+}
+
+bool CSVGElement::IsStyleAttr(const std::wstring& name)
+{
+    return global.IsStyleAttr(global.getIndexByAttrName(name));
+}
+
+void CSVGElement::setChildAttribute(const std::wstring& name, const std::wstring& value,
+                                    UndoCommandComposite* composite, bool notify)
+{
+    if (m_nodeType == SVGNode::Text)
+        return;
+    for (CSVGElement* child : m_children) {
+        if (!child)
+            continue;
+        if (composite) {
+            auto* command = new UndoCommandAttr(m_ownerDocument, child, name, value, notify);
+            composite->PushBack(command);
+            command->redo();
+        } else {
+            child->setAttribute(name, value, notify);
+        }
+        if (!child->m_children.empty())
+            child->setChildAttribute(name, value, composite, notify);
+    }
+}
+
+void CSVGElement::ChangeFillIds(const std::map<std::wstring, std::wstring>& ids)
+{
+    if (IsShape()) {
+        const std::wstring fill = static_cast<CSVGElementShape*>(this)->getUseStyle(L"fill");
+        const std::wstring id = global.UrlStringGetId(fill);
+        if (!ids.empty()) {
+            const auto it = ids.find(id);
+            if (it != ids.end())
+                setAttribute(L"fill", L"url(#" + it->second + L")", true);
+        }
+    }
+    for (CSVGElement* child : m_children)
+        if (child)
+            child->ChangeFillIds(ids);
+}
+
+// ---------------------------------------------------------------------------
+// Flags
+
+void CSVGElement::setAttrChange(bool changed)
+{
+    m_attrChange = changed;
+    if (changed)
+        setChildAttrChange();
+}
+
+void CSVGElement::setChildAttrChange()
+{
+    for (CSVGElement* child : m_children) {
+        if (!child)
+            continue;
+        child->m_attrChange = true;
+        child->setChildAttrChange();
+    }
+}
+
+void CSVGElement::setParentAttrChange()
+{
+    for (CSVGElement* e = m_parent; e; e = e->m_parent)
+        e->m_attrChange = true;
+}
+
+void CSVGElement::SetCheckModify()
+{
+    if (m_ownerDocument)
+        m_ownerDocument->SetModify(true);
+}
+
+// ---------------------------------------------------------------------------
+// XML text
+
+const std::wstring& CSVGElement::getAttrxml()
+{
+    if (m_attrXml.empty()) {
+        std::wstring tag = L"<" + m_tagName;
+        for (const auto& entry : m_attrs) {
+            if (entry.second.empty())
+                continue;
+            const std::wstring name = global.getAttrNameByIndex(entry.first);
+            if (name.empty())
+                continue;
+            tag += L" ";
+            tag += name;
+            tag += L"=\"";
+            tag += SVGEscape::attribute(entry.second);
+            tag += L"\"";
+        }
+        m_attrXml = tag;
+    }
+    return m_attrXml;
+}
+
+bool CSVGElement::Toxml(std::wstring& out, int depth)
+{
+    getAttrxml();
+    if (m_nodeType != SVGNode::Tspan && m_nodeType != SVGNode::TextContent && depth > 0)
+        out.append(static_cast<size_t>(depth), L' ');
+    out += m_attrXml;
+    if (m_children.empty() && m_nodeValue.empty()) {
+        out += L"/>\n";
+        return true;
+    }
+    out += L">";
+    if (!m_nodeValue.empty())
+        out += SVGEscape::text(m_nodeValue);
+    for (CSVGElement* child : m_children)
+        if (child)
+            child->Toxml(out, depth + 1);
+    if (m_nodeType != SVGNode::Text && m_nodeType != SVGNode::Tspan && depth > 0)
+        out.append(static_cast<size_t>(depth), L' ');
+    out += L"</";
+    out += m_tagName;
+    out += L">\n";
+    return true;
+}
+
+CSVGElement* CSVGElement::GetOrNewStyle()
+{
+    CSVGElement* svg = getRootSVGElement();
+    if (!svg || !m_ownerDocument)
+        return nullptr;
+    CSVGElement* style = m_ownerDocument->createElement(L"style");
+    svg->insertBefore(style, nullptr, false, true);
+    return style;
+}
+
+// ---------------------------------------------------------------------------
+// Cloning
+
+CSVGElement* CSVGElement::baseClone(bool deep)
+{
+    if (!m_ownerDocument)
+        return nullptr;
+    CSVGElement* copy = m_ownerDocument->createElement(m_tagName);
+    if (!copy)
+        return nullptr;
+    copy->m_attrs = m_attrs;
+    copy->m_attrXml.clear();
+    copy->setAttribute(L"id", std::wstring(), true);
+    copy->setNodeValue(m_nodeValue, true);
+    if (deep) {
+        for (CSVGElement* child : m_children) {
+            if (!child)
+                continue;
+            if (CSVGElement* c = child->cloneNode(true))
+                copy->addChild(c, true, true);
+        }
+    }
+    return copy;
+}
+
+CSVGElement* CSVGElement::cloneNode(bool deep)
+{
+    return baseClone(deep);
+}
+
+CSVGElement* CSVGElement::cloneNodeWithId(bool deep)
+{
+    if (!m_ownerDocument)
+        return nullptr;
+    CSVGElement* copy = m_ownerDocument->createElement(m_tagName);
+    if (!copy)
+        return nullptr;
+    const std::map<int, std::wstring> attrs = m_attrs;
+    for (const auto& entry : attrs) {
+        const std::wstring name = global.getAttrNameByIndex(entry.first);
+        if (!name.empty())
+            copy->setAttribute(name, entry.second, false);
+    }
+    copy->setNodeValue(m_nodeValue, false);
+    if (deep) {
+        for (CSVGElement* child : m_children) {
+            if (!child)
+                continue;
+            if (CSVGElement* c = child->cloneNodeWithId(true))
+                copy->addChild(c, true, false);
+        }
+    }
+    return copy;
+}
+
+// ---------------------------------------------------------------------------
+// Collectors
+
+namespace {
+
+bool isMergeOf(CSVGElement* e, int lo, int hi)
+{
+    return e->getNodeType() == SVGNode::Merge && e->getMergeType() >= lo && e->getMergeType() <= hi;
+}
+
+bool isAttachOrFlatMerge(CSVGElement* e)
+{
+    return isMergeOf(e, MERGE_ATTACH, MERGE_FLATTEN);
+}
+
+bool isType(CSVGElement* e, std::initializer_list<unsigned short> types)
+{
+    for (unsigned short t : types)
+        if (e->getNodeType() == t)
+            return true;
+    return false;
+}
+
+template <typename Open, typename Collect>
+void walkShapeChildren(const std::vector<CSVGElement*>& children, QList<CSVGElement*>& out, Open open,
+                       Collect collect)
+{
+    for (CSVGElement* child : children) {
+        if (!child || !child->IsShape())
+            continue;
+        if (open(child))
+            out += collect(child);
+        else
+            out.append(child);
+    }
+}
+
+}  // namespace
+
+QList<CSVGElement*> CSVGElement::GetAllChildElement()
+{
+    if (isType(this, {SVGNode::Path, SVGNode::Text}) || isMergeOf(this, MERGE_UNIFY, MERGE_DIFFERENCE))
+        return {this};
+    QList<CSVGElement*> out;
+    walkShapeChildren(
+        m_children, out,
+        [](CSVGElement* c) { return isType(c, {SVGNode::G, SVGNode::Distort}) || isAttachOrFlatMerge(c); },
+        [](CSVGElement* c) { return c->GetAllChildElement(); });
+    return out;
+}
+
+QList<CSVGElement*> CSVGElement::GetChildElements()
+{
+    if (m_nodeType == SVGNode::Text)
+        return {this};
+    QList<CSVGElement*> out;
+    for (CSVGElement* child : m_children) {
+        if (!child || !child->IsShape())
+            continue;
+        out.append(child);
+        if (!child->m_children.empty() && child->m_nodeType != SVGNode::Text)
+            out += child->GetAllChildElement();
+    }
+    return out;
+}
+
+QList<CSVGElement*> CSVGElement::GetAllChildElementEx()
+{
+    if (m_nodeType == SVGNode::Text || m_children.empty())
+        return {this};
+    QList<CSVGElement*> out{this};
+    const bool openAll = isType(this, {SVGNode::A, SVGNode::Symbol});
+    walkShapeChildren(
+        m_children, out,
+        [openAll](CSVGElement* c) {
+            return openAll || isType(c, {SVGNode::G, SVGNode::Distort}) || isAttachOrFlatMerge(c);
+        },
+        [](CSVGElement* c) { return c->GetAllChildElementEx(); });
+    return out;
+}
+
+QList<CSVGElement*> CSVGElement::GetAllChildElementByAttach()
+{
+    const bool walked = isType(this, {SVGNode::G, SVGNode::Svg, SVGNode::Symbol, SVGNode::Distort, SVGNode::A}) ||
+                        isMergeOf(this, MERGE_ATTACH, MERGE_ATTACH);
+    if (!walked)
+        return IsShape() ? QList<CSVGElement*>{this} : QList<CSVGElement*>{};
+    QList<CSVGElement*> out;
+    const bool openAll = isType(this, {SVGNode::A, SVGNode::Symbol});
+    walkShapeChildren(
+        m_children, out,
+        [openAll](CSVGElement* c) {
+            return openAll || isType(c, {SVGNode::G, SVGNode::Distort}) || isMergeOf(c, MERGE_ATTACH, MERGE_ATTACH);
+        },
+        [](CSVGElement* c) { return c->GetAllChildElementByAttach(); });
+    return out;
+}
+
+QList<CSVGElement*> CSVGElement::GetAllChildElementByMerge()
+{
+    const bool walked = isType(this, {SVGNode::G, SVGNode::Svg, SVGNode::Symbol, SVGNode::Merge, SVGNode::Distort,
+                                      SVGNode::A});
+    if (!walked)
+        return IsShape() ? QList<CSVGElement*>{this} : QList<CSVGElement*>{};
+    QList<CSVGElement*> out;
+    const bool openAll = isType(this, {SVGNode::Svg, SVGNode::A, SVGNode::Symbol});
+    walkShapeChildren(
+        m_children, out,
+        [openAll](CSVGElement* c) {
+            return openAll || isType(c, {SVGNode::G, SVGNode::Merge, SVGNode::Distort});
+        },
+        [](CSVGElement* c) { return c->GetAllChildElementByMerge(); });
+    return out;
+}
+
+QList<CSVGElement*> CSVGElement::GetAllChildElementByGroup()
+{
+    const bool walked = isType(this, {SVGNode::G, SVGNode::Svg, SVGNode::Switch, SVGNode::Symbol, SVGNode::Distort,
+                                      SVGNode::A});
+    if (!walked)
+        return IsShape() ? QList<CSVGElement*>{this} : QList<CSVGElement*>{};
+    QList<CSVGElement*> out;
+    walkShapeChildren(
+        m_children, out,
+        [](CSVGElement* c) { return isType(c, {SVGNode::G, SVGNode::Switch, SVGNode::Distort}); },
+        [](CSVGElement* c) { return c->GetAllChildElementByGroup(); });
+    return out;
+}
+
+QList<CSVGElement*> CSVGElement::GetAllChildElementByAttachAndFlat()
+{
+    const bool walked = isType(this, {SVGNode::G, SVGNode::Svg, SVGNode::Symbol, SVGNode::Distort, SVGNode::A}) ||
+                        isAttachOrFlatMerge(this);
+    if (!walked)
+        return {this};
+    QList<CSVGElement*> out;
+    walkShapeChildren(
+        m_children, out,
+        [](CSVGElement* c) { return isType(c, {SVGNode::G, SVGNode::Distort}) || isAttachOrFlatMerge(c); },
+        [](CSVGElement* c) { return c->GetAllChildElementByAttachAndFlat(); });
+    return out;
+}
+
+QList<CSVGElement*> CSVGElement::GetAllDistortElement()
+{
+    const bool walked = isType(this, {SVGNode::G, SVGNode::Svg, SVGNode::Symbol, SVGNode::Distort, SVGNode::A}) ||
+                        isAttachOrFlatMerge(this);
+    QList<CSVGElement*> out;
+    if (!walked)
+        return out;
+    for (CSVGElement* child : m_children) {
+        if (!child || !child->IsShape())
+            continue;
+        if (child->m_nodeType == SVGNode::Distort) {
+            out.append(child);
+            out += child->GetAllDistortElement();
+        } else if (isType(child, {SVGNode::G, SVGNode::Merge})) {
+            out += child->GetAllDistortElement();
+        }
+    }
+    return out;
+}
+
+QList<CSVGElement*> CSVGElement::UpdateAllChildElementBeforeFilter()
+{
+    m_descendantCache.clear();
+    for (CSVGElement* child : m_children) {
+        if (!child || !child->IsShape())
+            continue;
+        m_descendantCache.append(child);
+        if (child->m_nodeType != SVGNode::Text)
+            m_descendantCache += child->UpdateAllChildElementBeforeFilter();
+    }
+    return m_descendantCache;
+}
+
+QList<CSVGElement*> CSVGElement::GetAllMergeParentElement()
+{
+    QList<CSVGElement*> out;
+    for (CSVGElement* e = m_parent; e; e = e->m_parent)
+        if (e->m_nodeType == SVGNode::Merge)
+            out.append(e);
+    return out;
+}
+
+void CSVGElement::GetAllElementFlat(std::vector<CSVGElement*>& out, bool includeSelf)
+{
+    if (includeSelf)
+        out.push_back(this);
+    for (CSVGElement* child : m_children)
+        if (child)
+            child->GetAllElementFlat(out, true);
+}
+
+// ---------------------------------------------------------------------------
+// Search, replacement and tests
+
+CSVGElement* CSVGElement::getElementById(const std::wstring& id)
+{
+    if (getAttribute(L"id") == id)
+        return this;
+    for (CSVGElement* child : m_children) {
+        if (!child)
+            continue;
+        if (CSVGElement* found = child->getElementById(id))
+            return found;
+    }
+    return nullptr;
+}
+
+bool CSVGElement::replaceInSubtree(const std::wstring& oldId, CSVGElement* newElement)
+{
+    for (size_t i = 0; i < m_children.size(); ++i) {
+        CSVGElement* child = m_children[i];
+        if (!child || !child->IsShape())
+            continue;
+        if (child->getAttribute(L"id") == oldId) {
+            m_children[i] = newElement;
+            if (!m_show)
+                newElement->SetShow(false);
+            newElement->m_parent = this;
+            newElement->m_ownerDocument = m_ownerDocument;
+            newElement->setAttrChange(true);
+            if (m_ownerDocument) {
+                m_ownerDocument->removeFromId(child);
+                m_ownerDocument->ReMoveElementFromArea(static_cast<CSVGElementShape*>(child));
+            }
+            child->m_parent = nullptr;
+            SetCheckModify();
+            return true;
+        }
+        if (!child->m_children.empty() && child->replaceInSubtree(oldId, newElement))
+            return true;
+    }
+    return false;
+}
+
+void CSVGElement::replaceElement(CSVGElement* oldElement, CSVGElement* newElement)
+{
+    if (!oldElement || !newElement)
+        return;
+    replaceInSubtree(oldElement->getAttribute(L"id"), newElement);
+}
+
+bool CSVGElement::containsElement(CSVGElement* node) const
+{
+    if (!node)
+        return false;
+    for (CSVGElement* child : m_children) {
+        if (!child)
+            continue;
+        if (child == node || child->containsElement(node))
+            return true;
+    }
+    return false;
+}
+
+bool CSVGElement::hasChildElement(CSVGElement* node) const
+{
+    return node && std::find(m_children.begin(), m_children.end(), node) != m_children.end();
+}
+
+bool CSVGElement::containsDistortElement()
+{
+    CSVGElement* e = this;
+    while (e) {
+        if (e->m_nodeType == SVGNode::Distort)
+            return true;
+        CSVGElement* first = nullptr;
+        for (CSVGElement* child : e->m_children) {
+            if (child) {
+                first = child;
+                break;
+            }
+        }
+        e = first;
+    }
+    return false;
+}
+
+bool CSVGElement::hasDistortElement()
+{
+    for (CSVGElement* child : m_children) {
+        if (!child)
+            continue;
+        if (child->m_nodeType == SVGNode::Distort || child->hasDistortElement())
+            return true;
+    }
+    return false;
+}
+
+bool CSVGElement::isAllVisible()
+{
+    for (CSVGElement* child : m_children)
+        if (child && isHiddenValue(child->getAttribute(L"visibility")))
+            return false;
+    return true;
+}
+
+bool CSVGElement::isAllHidden()
+{
+    for (CSVGElement* child : m_children)
+        if (child && !isHiddenValue(child->getAttribute(L"visibility")))
+            return false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Matrices
+
+CSVGMatrix CSVGElement::getMatrix()
+{
+    CSVGMatrix m;
+    m.setText(getAttribute(L"transform"));
+    return m;
+}
+
+CSVGMatrix CSVGElement::DoMatrixTranslate(const CSVGMatrix& m)
+{
+    CSVGMatrix result;
+    result.Add(m);
+    result.Add(getMatrix());
+    return result;
+}
+
+CSVGMatrix CSVGElement::getParentMatrix() const
+{
+    return m_parent ? m_parent->m_usedMatrix : CSVGMatrix::getNullMatrix();
+}
+
+CSVGMatrix CSVGElement::getScreenMatrix() const
+{
+    return m_ownerDocument ? m_ownerDocument->getScreenSVGMat() : CSVGMatrix();
+}
+
+void CSVGElement::resetUseMatrix(CSVGElement* from)
+{
+    m_usedMatrix = CSVGMatrix();
+    if (from)
+        m_usedMatrix = from->m_usedMatrix;
+    else if (m_parent)
+        m_usedMatrix = m_parent->m_usedMatrix;
+    m_usedMatrix.Add(getMatrix());
+    for (CSVGElement* child : m_children)
+        if (child)
+            child->resetUseMatrix(nullptr);
+}
+
+std::pair<double, double> CSVGElement::GetMatrixSxAndSy() const
+{
+    return m_ownerDocument ? m_ownerDocument->GetMatrixSxAndSy() : std::pair<double, double>(0.0, 0.0);
+}
+
+float CSVGElement::getScale() const
+{
+    return m_ownerDocument ? m_ownerDocument->getScale() : 1.0f;
+}
+
+// ---------------------------------------------------------------------------
+// Enclosing groups, names and clean-up
+
+void CSVGElement::GetGroupElement(CSVGElement*& out)
+{
+    for (CSVGElement* p = m_parent;
+         p && p->IsShape() && (p->m_nodeType == SVGNode::G || p->m_nodeType == SVGNode::Distort); p = p->m_parent)
+        out = p;
+}
+
+CSVGElement* CSVGElement::GetTopGroupElement()
+{
+    CSVGElement* top = nullptr;
+    GetGroupElement(top);
+    return top;
+}
+
+void CSVGElement::AddToLabelName(std::set<std::wstring>& names)
+{
+    names.insert(m_tagName);
+    for (const auto& entry : m_attrs) {
+        std::wstring name = global.getAttrNameByIndex(entry.first);
+        if (!name.empty())
+            names.insert(name);
+    }
+    for (CSVGElement* child : m_children)
+        if (child)
+            child->AddToLabelName(names);
+}
+
+void CSVGElement::RemoveChildByTagNames(const std::vector<std::wstring>& names)
+{
+    for (size_t i = m_children.size(); i-- > 0;) {
+        CSVGElement* child = m_children[i];
+        if (child && std::find(names.begin(), names.end(), child->m_tagName) != names.end()) {
+            m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(i));
+            child->m_parent = nullptr;
+            delete child;
+        }
+    }
+    for (size_t i = m_children.size(); i-- > 0;)
+        if (m_children[i])
+            m_children[i]->RemoveChildByTagNames(names);
+}
+
+void CSVGElement::RemoveAttrByName(const std::vector<std::wstring>& names)
+{
+    for (const std::wstring& name : names)
+        if (!getAttribute(name).empty())
+            setAttribute(name, std::wstring(), true);
+    for (size_t i = m_children.size(); i-- > 0;)
+        if (m_children[i])
+            m_children[i]->RemoveAttrByName(names);
+}
+
+void CSVGElement::RemoveAttrByKeyName(const std::vector<std::wstring>& keys)
+{
+    for (const std::wstring& name : getAttrNames()) {
+        for (const std::wstring& key : keys) {
+            if (key.empty() || name.find(key) != std::wstring::npos) {
+                setAttribute(name, std::wstring(), true);
+                break;
+            }
+        }
+    }
+    for (size_t i = m_children.size(); i-- > 0;)
+        if (m_children[i])
+            m_children[i]->RemoveAttrByKeyName(keys);
+}
+
+void CSVGElement::SetTwoPrecision()
+{
+    const std::wstring transform = getAttribute(L"transform");
+    if (!transform.empty()) {
+        CSVGMatrix m;
+        m.setText(transform);
+        setAttribute(L"transform", m.getText(), true);
+    }
+    for (size_t i = m_children.size(); i-- > 0;)
+        if (m_children[i])
+            m_children[i]->SetTwoPrecision();
+}
+
+void CSVGElement::DeclineMoreClass()
+{
+    std::vector<CSVGElement*> all;
+    GetAllElementFlat(all, true);
+    std::vector<CSVGElementStyle*> styles;
+    for (CSVGElement* e : all)
+        if (e->m_nodeType == SVGNode::Style)
+            styles.push_back(static_cast<CSVGElementStyle*>(e));
+    if (styles.size() < 2)
+        return;
+    CSVGElementStyle* first = styles.front();
+    for (size_t i = 1; i < styles.size(); ++i) {
+        CSVGElementStyle* later = styles[i];
+        for (const std::wstring& name : later->GetClassNames()) {
+            if (first->getClassByName(name))
+                continue;
+            CSVGElementStyleClass* rule = later->getClassByName(name);
+            if (!rule)
+                continue;
+            CSVGElementStyleClass* copy = rule->Clone();
+            if (!first->addClass(copy))
+                delete copy;
+        }
+        if (later->m_parent)
+            later->m_parent->removeChild(later, false);
+        delete later;
+    }
+}

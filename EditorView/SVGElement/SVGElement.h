@@ -1,0 +1,263 @@
+#pragma once
+// CSVGElement: the node of the SVG model. Every element of a design (the
+// document itself, groups, shapes, texts, style sheets, unknown tags) is one.
+// It holds the tag and node type, the attributes keyed by attribute index,
+// the node value, the tree links (the element owns its children), the change
+// flags read by drawing and geometry code and a few editor states. It does
+// the tree edits with the bookkeeping its owner document needs (ids, spatial
+// grid, modified flag), writes its XML text and clones itself.
+//
+// One tree and its document's tables are used by one thread at a time; the
+// element base takes no locks.
+
+#include "SVGElementData.h"
+#include "SVGMatrix.h"
+
+#include <QList>
+#include <QString>
+#include <QVector>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+class CSVGDocument;
+class UndoCommandComposite;
+
+// Kind of boolean operation that produced a merge element.
+enum MERGE_TYPE {
+    MERGE_NONE = -1,
+    MERGE_WELD = 1,
+    MERGE_UNIFY = 2,
+    MERGE_SUBTRACT = 3,
+    MERGE_INTERSECT = 4,
+    MERGE_DIFFERENCE = 5,
+    MERGE_ATTACH = 6,
+    MERGE_FLATTEN = 7,
+    MERGE_MERGE = 8
+};
+
+// Node types (tag indices) the element model tests.
+namespace SVGNode {
+enum : unsigned short {
+    DataSection = 3,
+    Comment = 7,
+    Document = 8,
+    Doctype = 9,
+    A = 12,
+    AltGlyph = 13,
+    ClipPath = 21,
+    Defs = 25,
+    G = 60,
+    Image = 64,
+    Line = 65,
+    Path = 72,
+    Script = 78,
+    Style = 81,
+    Svg = 82,
+    Switch = 83,
+    Symbol = 84,
+    Text = 85,
+    TextPath = 86,
+    Tref = 88,
+    Tspan = 89,
+    Use = 90,
+    TextContent = 94,
+    Merge = 97,
+    Distort = 98
+};
+}
+
+class CSVGElement
+{
+public:
+    CSVGElement(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType);
+    virtual ~CSVGElement();
+    CSVGElement(const CSVGElement&) = delete;
+    CSVGElement& operator=(const CSVGElement&) = delete;
+
+    // ---- Virtual slots ---------------------------------------------------
+    virtual CSVGElement* cloneNode(bool deep);
+    virtual CSVGElement* cloneNodeWithId(bool deep);
+    virtual void setAttribute(const std::wstring& name, const std::wstring& value, bool notify);
+    virtual std::wstring getAttribute(const std::wstring& name);
+    virtual bool delAttribute(const std::wstring& name);
+    virtual bool delAllAttribute();
+    virtual std::wstring getNodeValue();
+    virtual std::wstring getBaseNodeValue();
+    virtual void setNodeValue(const std::wstring& value, bool notify);
+    virtual void setBaseNodeValue(const std::wstring& value);
+    virtual bool Toxml(std::wstring& out, int depth);
+    virtual bool IsShape() { return false; }
+    virtual bool IsGroup() { return false; }
+    virtual bool IsStyleable() { return false; }
+    virtual std::set<std::wstring> getAttrNames();
+    virtual void resetUseMatrix(CSVGElement* from);
+    virtual void SetTwoPrecision();
+    virtual void parseReady() {}
+
+    void setNodeTypeByTagName(const std::wstring& tagName);
+
+    // ---- Tree edits --------------------------------------------------------
+    bool addChild(CSVGElement* child, bool reregister, bool notify);
+    bool pushfront(CSVGElement* child, bool reregister, bool notify);
+    bool removeChild(CSVGElement* child, bool notify);
+    bool removeChildOnly(CSVGElement* child);
+    bool deleteChild(CSVGElement* child);
+    void deleteAllChild();
+    bool remove(bool notify);
+    bool appendChild(CSVGElement* node, bool notify);
+    bool insertBefore(CSVGElement* node, CSVGElement* reference, bool reregister, bool notify, bool unused = false);
+    bool insertAfter(CSVGElement* node, CSVGElement* reference, bool reregister, bool unused = false);
+    void resetElement();
+
+    // ---- Navigation --------------------------------------------------------
+    CSVGElement* getParentNode() const { return m_parent; }
+    CSVGDocument* getOwnerDocument() const { return m_ownerDocument; }
+    unsigned int getChildCount() const { return static_cast<unsigned int>(m_children.size()); }
+    CSVGElement* getChild(unsigned int index) const;
+    int getChildShapeCount() const;
+    CSVGElement* getPreviousSibling() const;
+    CSVGElement* getNextSibling() const;
+    CSVGElement* getTopParentShapeNode();
+    CSVGElement* getRootSVGElement();
+    CSVGElement* getprenode();
+    CSVGElement* getnextnode();
+    std::wstring getAttributeId();
+    std::wstring getParentId();
+    std::wstring getPreviousSiblingId();
+    std::wstring getNextSiblingId();
+    const std::wstring& getTagName() const { return m_tagName; }
+    unsigned short getNodeType() const { return m_nodeType; }
+    const std::vector<CSVGElement*>& childList() const { return m_children; }
+
+    // ---- Attributes and values ----------------------------------------------
+    void setFloatAttribute(const std::wstring& name, float value, bool notify);
+    float getFloatAttribute(const std::wstring& name);
+    int getIntAttribute(const std::wstring& name);
+    bool IsStyleAttr(const std::wstring& name);
+    void setChildAttribute(const std::wstring& name, const std::wstring& value, UndoCommandComposite* composite,
+                           bool notify);
+    void ChangeFillIds(const std::map<std::wstring, std::wstring>& ids);
+    const std::wstring& getNameCopy() const { return m_name; }
+
+    // ---- Change flags and editor state ---------------------------------------
+    void setAttrChange(bool changed);
+    void setChildAttrChange();
+    void setParentAttrChange();
+    bool IsAttrChange() const { return m_attrChange; }
+    void setPathHasChanged(bool changed) { m_pathChange = changed; }
+    bool getPathHasChanged() const { return m_pathChange; }
+    void pathHasChange() { m_pathChange = true; }
+    void SetCheckModify();
+    bool IsShow() const { return m_show; }
+    void SetShow(bool show) { m_show = show; }
+    bool IsLock() const { return m_lock; }
+    void SetLock(bool lock) { m_lock = lock; }
+    bool GetSizeLock() const { return m_sizeLock; }
+    void SizeLock(bool lock) { m_sizeLock = lock; }
+    bool getEditState() const { return m_editState; }
+    void setEditState(bool state) { m_editState = state; }
+    bool getEditNameEnable() const { return m_editNameEnable; }
+    void setEditNameEnable(bool enable) { m_editNameEnable = enable; }
+    int getMergeType() const { return m_mergeType; }
+    void setMergeType(int type) { m_mergeType = type; }
+    CSVGElement* getCopyElement() const { return m_copyElement; }
+    void setCopyElement(CSVGElement* element) { m_copyElement = element; }
+    bool isCurrObjectValid() const { return m_valid == 0xFFFF; }
+    int getIndex() const { return m_index; }
+    void setIndex(int index) { m_index = index; }
+
+    // ---- Catalogue, parent-material and topic references (stored only) -------
+    QVector<GoodsInfo>& goodsInfo() { return m_goodsInfo; }
+    QVector<QString>& topicIds() { return m_topicIds; }
+    QVector<ParentInfo>& parentInfo() { return m_parentInfo; }
+
+    // ---- XML text --------------------------------------------------------------
+    const std::wstring& getAttrxml();
+    void ClearXML() { m_attrXml.clear(); }
+    CSVGElement* GetOrNewStyle();
+
+    // ---- Subtree queries -------------------------------------------------------
+    QList<CSVGElement*> GetAllChildElement();
+    QList<CSVGElement*> GetChildElements();
+    QList<CSVGElement*> GetAllChildElementEx();
+    QList<CSVGElement*> GetAllChildElementByAttach();
+    QList<CSVGElement*> GetAllChildElementByMerge();
+    QList<CSVGElement*> GetAllChildElementByGroup();
+    QList<CSVGElement*> GetAllChildElementByAttachAndFlat();
+    QList<CSVGElement*> GetAllDistortElement();
+    QList<CSVGElement*> UpdateAllChildElementBeforeFilter();
+    QList<CSVGElement*> GetAllChildElementBeforeFilter() const { return m_descendantCache; }
+    QList<CSVGElement*> GetAllMergeParentElement();
+    void GetAllElementFlat(std::vector<CSVGElement*>& out, bool includeSelf);
+    std::map<int, std::wstring> getMapAttrValue() const { return m_attrs; }
+
+    CSVGElement* getElementById(const std::wstring& id);
+    void replaceElement(CSVGElement* oldElement, CSVGElement* newElement);
+    bool containsElement(CSVGElement* node) const;
+    bool hasChildElement(CSVGElement* node) const;
+    bool IsElementInRootElement(CSVGElement* node) const { return hasChildElement(node); }
+    bool containsDistortElement();
+    bool hasDistortElement();
+    bool isAllVisible();
+    bool isAllHidden();
+
+    CSVGMatrix getMatrix();
+    CSVGMatrix DoMatrixTranslate(const CSVGMatrix& m);
+    CSVGMatrix getUsedMatrix() const { return m_usedMatrix; }
+    CSVGMatrix getParentMatrix() const;
+    CSVGMatrix getScreenMatrix() const;
+    std::pair<double, double> GetMatrixSxAndSy() const;
+    float getScale() const;
+
+    void GetGroupElement(CSVGElement*& out);
+    CSVGElement* GetTopGroupElement();
+
+    void AddToLabelName(std::set<std::wstring>& names);
+    void RemoveChildByTagNames(const std::vector<std::wstring>& names);
+    void RemoveAttrByName(const std::vector<std::wstring>& names);
+    void RemoveAttrByKeyName(const std::vector<std::wstring>& keys);
+
+    // Merges every style sheet of the subtree into the first one.
+    void DeclineMoreClass();
+
+protected:
+    // Copies the attribute map and node value into a fresh element (cloneNode).
+    CSVGElement* baseClone(bool deep);
+    static bool isHiddenValue(const std::wstring& v) { return v == L"hidden" || v == L"none"; }
+
+    // Fields, in their fixed order.
+    unsigned short m_nodeType;
+    std::wstring m_tagName;
+    std::wstring m_name;
+    bool m_show = true;
+    CSVGDocument* m_ownerDocument;
+    CSVGElement* m_parent = nullptr;
+    std::vector<CSVGElement*> m_children;
+    std::wstring m_nodeValue;
+    std::wstring m_baseNodeValue;
+    std::map<int, std::wstring> m_attrs;
+    int m_index = 0;
+    std::wstring m_attrXml;
+    CSVGMatrix m_usedMatrix;
+    bool m_attrChange = true;
+    bool m_pathChange = true;
+    bool m_lock = false;
+    int m_mergeType = MERGE_NONE;
+    bool m_sizeLock = true;
+    QVector<GoodsInfo> m_goodsInfo;
+    QVector<QString> m_topicIds;
+    QVector<ParentInfo> m_parentInfo;
+    QList<CSVGElement*> m_descendantCache;
+    bool m_editNameEnable = true;
+    int m_valid = 0xFFFF;
+    bool m_editState = false;
+    CSVGElement* m_copyElement = nullptr;
+
+private:
+    void detachForInsert(CSVGElement* node);
+    bool replaceInSubtree(const std::wstring& oldId, CSVGElement* newElement);
+    bool isKind(unsigned short type) const { return m_nodeType == type; }
+};

@@ -1,0 +1,69 @@
+#pragma once
+// Plain records that travel with elements: catalogue and parent-material
+// references, and the element report record handed to the layer panel, the
+// toolbars and the make page. The record is filled by the element report
+// code; here it is only declared.
+
+#include <QBrush>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QMetaType>
+#include <QPainterPath>
+#include <QPen>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QVector>
+
+// One catalogue item an element was made from.
+struct GoodsInfo
+{
+    QString id;
+    int type = 0;
+    bool operator==(const GoodsInfo& o) const { return id == o.id && type == o.type; }
+};
+
+// The parent material an element belongs to.
+struct ParentInfo
+{
+    QString id;
+    int type = 0;
+    bool operator==(const ParentInfo& o) const { return id == o.id && type == o.type; }
+};
+
+// Snapshot of one canvas element and its shape descendants.
+struct STRUCT_ELEMENT_DATA
+{
+    int index = 0;
+    QPen pen;
+    QBrush brush;
+    QPainterPath path;
+    QPainterPath originalPath;
+    QPointF center;
+    float rotate = 0.0f;
+    QRectF rect;
+    float scale = 1.0f;
+    unsigned short nodeType = 0;
+    int mergeType = 0;
+    QString text;
+    int lineType = 0;
+    QImage extraImage;
+    QImage image;
+    QString imageData;
+    QString sizeCompliance;
+    bool cutTypeCompliant = true;
+    bool editNameEnable = true;
+    bool svgFont = false;
+    QMap<QString, QString> attrs;
+    QList<STRUCT_ELEMENT_DATA> children;
+    QVector<GoodsInfo> goodsInfo;
+    QVector<ParentInfo> parentInfo;
+    QVector<QString> topicInfo;
+    QString aiStyleInfo = QStringLiteral("");
+};
+typedef STRUCT_ELEMENT_DATA ELEMENT_DATA;
+
+Q_DECLARE_METATYPE(GoodsInfo)
+Q_DECLARE_METATYPE(ParentInfo)
+Q_DECLARE_METATYPE(STRUCT_ELEMENT_DATA)

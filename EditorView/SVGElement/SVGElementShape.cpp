@@ -1,0 +1,390 @@
+#include "SVGElementShape.h"
+
+#include "SVGDocument/SVGDocument.h"
+#include "SVGDocument/SVGDocumentStandIns.h"
+#include "SVGGlobal.h"
+
+#include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+
+CSVGElementShape::CSVGElementShape(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType)
+    : CSVGElementStyleable(document, tagName, nodeType)
+{
+    m_bbox.Empty();
+}
+
+CSVGElementShape::~CSVGElementShape()
+{
+    // Take this shape out of the grid cells still listing it, so no cell
+    // keeps a pointer to a released element.
+    if (m_ownerDocument)
+        m_ownerDocument->forgetShapeInGrid(this);
+    m_areas.clear();
+}
+
+QTransform CSVGElementShape::turnAbout(const QPointF& centre, qreal angle)
+{
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.rotate(angle);
+    t.translate(-centre.x(), -centre.y());
+    return t;
+}
+
+std::set<std::wstring> CSVGElementShape::getAttrNames()
+{
+    std::set<std::wstring> names = CSVGElementStyleable::getAttrNames();
+    names.insert(L"transform");
+    return names;
+}
+
+// Minimal drawing until the element drawing code lands: the display path
+// filled with the single brush and stroked with the pen under the given
+// matrix combined with the used matrix.
+void CSVGElementShape::Draw(QPainter* painter, const CSVGMatrix* matrix)
+{
+    if (!painter)
+        return;
+    CSVGMatrix m = matrix ? *matrix : CSVGMatrix();
+    m.Add(m_usedMatrix);
+    painter->save();
+    painter->setTransform(global.SVGMatrixToQTransform(m));
+    const QPainterPath& path = GetPainterPath();
+    painter->setPen(GetPen());
+    painter->setBrush(HasSingleBrush() ? GetSingleBrush() : QBrush());
+    painter->drawPath(path);
+    painter->restore();
+    m_attrChange = false;
+    m_pathChange = false;
+}
+
+void CSVGElementShape::resetpatternPath(int, int) {}
+
+bool CSVGElementShape::IsPtInShape(float, int, std::wstring&, std::wstring&)
+{
+    return false;
+}
+
+bool CSVGElementShape::IsShapeInRect(const CSVGRectF& rect)
+{
+    if (m_ownerDocument && m_ownerDocument->GetRootSVGElement() == this)
+        return false;
+    const QRectF r(rect.x, rect.y, rect.width, rect.height);
+    if (isThin(m_rect)) {
+        QPainterPath box;
+        box.addRect(r);
+        return m_originalPath.intersects(box);
+    }
+    const QTransform t = turnAbout(m_center, m_rotate);
+    QPolygonF polygon;
+    polygon << t.map(m_rect.topLeft()) << t.map(m_rect.topRight()) << t.map(m_rect.bottomRight())
+            << t.map(m_rect.bottomLeft()) << t.map(m_rect.topLeft());
+    QPainterPath path;
+    path.addPolygon(polygon);
+    return path.intersects(r);
+}
+
+int CSVGElementShape::HitTest(int x, int y, const CSVGMatrix* matrix)
+{
+    const CSVGRectF b = getBBox();
+    CSVGMatrix m = matrix ? *matrix : CSVGMatrix();
+    m.Add(m_usedMatrix);
+    m.Inverse();
+    const CSVGPointF p = CSVGPointF(static_cast<float>(x), static_cast<float>(y)).matrixTransform(m);
+    const int X = static_cast<int>(b.x);
+    const int Y = static_cast<int>(b.y);
+    const int W = static_cast<int>(b.width);
+    const int H = static_cast<int>(b.height);
+    auto near = [](int coordinate, float value) { return std::fabs(static_cast<float>(coordinate) - value) < 3.0f; };
+    struct Handle {
+        int x;
+        int y;
+        int code;
+    };
+    const Handle handles[] = {
+        {X, Y, SVGHandle::TopLeft},
+        {X + W, Y, SVGHandle::TopRight},
+        {X, Y + H, SVGHandle::BottomLeft},
+        {X + W, Y + H, SVGHandle::BottomRight},
+        {X, Y + H / 2, SVGHandle::MiddleLeft},
+        {X + W / 2, Y, SVGHandle::TopMiddle},
+        {X + W, Y + H / 2, SVGHandle::MiddleRight},
+        {X + W / 2, Y + H, SVGHandle::BottomMiddle},
+        {X + W / 2, Y - 30, SVGHandle::Rotate},
+    };
+    for (const Handle& h : handles)
+        if (near(h.x, p.x) && near(h.y, p.y))
+            return h.code;
+    return -1;
+}
+
+void CSVGElementShape::resetPath()
+{
+    m_pathChange = true;
+}
+
+void CSVGElementShape::calBBox()
+{
+    if (m_children.empty())
+        return;
+    m_bbox.Empty();
+    for (CSVGElement* child : m_children) {
+        if (!child || !child->IsShape())
+            continue;
+        auto* shape = static_cast<CSVGElementShape*>(child);
+        CSVGRectF box = shape->getBBox();
+        CSVGMatrix toParent = m_usedMatrix;
+        toParent.Inverse();
+        toParent.Add(shape->getUsedMatrix());
+        if (!box.IsEmpty())
+            box = box.matrixTransform(toParent);
+        if (m_bbox.IsEmpty()) {
+            m_bbox = box;
+        } else {
+            const float left = std::min(m_bbox.x, box.x);
+            const float top = std::min(m_bbox.y, box.y);
+            const float right = std::max(m_bbox.x + m_bbox.width, box.x + box.width);
+            const float bottom = std::max(m_bbox.y + m_bbox.height, box.y + box.height);
+            m_bbox = CSVGRectF(left, top, right - left, bottom - top);
+        }
+    }
+}
+
+QPainterPath& CSVGElementShape::GetPainterPath()
+{
+    if (!m_distortPath.isEmpty())
+        return m_distortPath;
+    if (!m_curvedPath.isEmpty())
+        return m_curvedPath;
+    if (m_nodeType != SVGNode::Text)
+        resetPath();
+    return m_originalPath;
+}
+
+void CSVGElementShape::setCurvedPath(const QPainterPath& path)
+{
+    if (path != m_curvedPath)
+        m_curvedPath = path;
+}
+
+// The merged outline comes from the merge element, which is not part of the
+// model yet: until it lands every element answers an empty path here.
+QPainterPath CSVGElementShape::GetMergePath()
+{
+    return QPainterPath();
+}
+
+QList<QPainterPath> CSVGElementShape::GetAllPath()
+{
+    QList<QPainterPath> paths;
+    for (CSVGElement* child : m_children) {
+        if (!child || !child->IsShape())
+            continue;
+        auto* shape = static_cast<CSVGElementShape*>(child);
+        const unsigned short type = child->getNodeType();
+        if (type == SVGNode::G || type == SVGNode::Distort ||
+            (type == SVGNode::Merge && (child->getMergeType() == MERGE_ATTACH || child->getMergeType() == MERGE_FLATTEN)))
+            paths += shape->GetAllPath();
+        else
+            // A text contributes its glyph outlines; until the text element
+            // lands its display path stands for them.
+            paths.append(shape->GetPainterPath());
+    }
+    return paths;
+}
+
+bool CSVGElementShape::IsClosePath() const
+{
+    const int n = m_originalPath.elementCount();
+    if (n < 2)
+        return false;
+    const QPainterPath::Element first = m_originalPath.elementAt(0);
+    const QPainterPath::Element last = m_originalPath.elementAt(n - 1);
+    return first.x == last.x && first.y == last.y;
+}
+
+void CSVGElementShape::updateTransfrom(const QTransform& transform)
+{
+    if (!m_originalPath.isEmpty())
+        m_originalPath = transform.map(m_originalPath);
+    if (!m_distortPath.isEmpty())
+        m_distortPath = transform.map(m_distortPath);
+}
+
+CSVGRectF CSVGElementShape::getBBox()
+{
+    resetPath();
+    const float w = global.atof_3(getUseStyle(L"stroke-width"));
+    return m_bbox.Inflate(w, w);
+}
+
+QRectF CSVGElementShape::getMatrixRect() const
+{
+    return turnAbout(m_center, m_rotate).mapRect(m_rect);
+}
+
+CSVGRectF CSVGElementShape::getMatrixBBox() const
+{
+    const QRectF r = getMatrixRect();
+    return CSVGRectF(static_cast<float>(r.x()), static_cast<float>(r.y()), static_cast<float>(r.width()),
+                     static_cast<float>(r.height()));
+}
+
+namespace {
+
+QPainterPath visibleUnion(const QList<CSVGElement*>& elements)
+{
+    QPainterPath all;
+    for (CSVGElement* e : elements) {
+        if (!e || !e->IsShape())
+            continue;
+        const std::wstring visibility = e->getAttribute(L"visibility");
+        if (!visibility.empty() && visibility != L"visible")
+            continue;
+        all.addPath(static_cast<CSVGElementShape*>(e)->GetPainterPath());
+    }
+    return all;
+}
+
+}  // namespace
+
+QRectF CSVGElementShape::getBoundingRect()
+{
+    return visibleUnion(GetAllChildElementByGroup()).boundingRect();
+}
+
+QPointF CSVGElementShape::getShapePos()
+{
+    const QRectF r = visibleUnion(GetAllChildElementByAttach()).boundingRect();
+    return QPointF(std::trunc(r.x()), std::trunc(r.y()));
+}
+
+void CSVGElementShape::applyTransformSetter(QTransform CSVGElementShape::*field, const wchar_t* attribute,
+                                            const QTransform& t)
+{
+    this->*field *= t;
+    setAttribute(attribute, global.QTransformToSVGMatrix(this->*field).getText(), true);
+    m_totalTransform *= t;
+    for (CSVGElement* child : m_children)
+        if (child && child->IsShape())
+            static_cast<CSVGElementShape*>(child)->applyTransformSetter(field, attribute, t);
+}
+
+void CSVGElementShape::setTranslateMatrix(const QTransform& t)
+{
+    applyTransformSetter(&CSVGElementShape::m_translateMatrix, L"translate-transform", t);
+}
+
+void CSVGElementShape::setScaleMatrix(const QTransform& t)
+{
+    applyTransformSetter(&CSVGElementShape::m_scaleMatrix, L"scale-transform", t);
+}
+
+void CSVGElementShape::setRotateMatrix(const QTransform& t)
+{
+    applyTransformSetter(&CSVGElementShape::m_rotateMatrix, L"rotate-transform", t);
+}
+
+CSVGMatrix CSVGElementShape::getTotalMatrix() const
+{
+    return global.QTransformToSVGMatrix(m_totalTransform);
+}
+
+void CSVGElementShape::setTotalQTransform(const QTransform& t)
+{
+    m_totalTransform = t;
+    for (CSVGElement* child : m_children)
+        if (child && child->IsShape())
+            static_cast<CSVGElementShape*>(child)->setTotalQTransform(t);
+}
+
+std::wstring CSVGElementShape::getUseStyle(const std::wstring& name)
+{
+    return CSVGElementStyleable::getUseStyle(global.getIndexByAttrName(name));
+}
+
+void CSVGElementShape::setSelectState(bool selected)
+{
+    m_selected = selected;
+    for (CSVGElement* child : m_children)
+        if (child && child->IsShape())
+            static_cast<CSVGElementShape*>(child)->setSelectState(selected);
+}
+
+bool CSVGElementShape::IsSelectAll()
+{
+    if (m_children.empty())
+        return false;
+    for (CSVGElement* child : m_children)
+        if (child && child->IsShape() && !static_cast<CSVGElementShape*>(child)->m_selected)
+            return false;
+    return true;
+}
+
+bool CSVGElementShape::IsContainsPt(float x, int y)
+{
+    // A text being edited is tested against its editing rectangle, which the
+    // text element provides; until it lands the element's rectangle serves.
+    return m_rect.contains(QPointF(static_cast<qreal>(x), static_cast<qreal>(y)));
+}
+
+void CSVGElementShape::updateFocusInfo(CActionComposite* composite, bool record)
+{
+    if (!composite)
+        return;
+    QPainterPath p = GetPainterPath();
+    const QPointF c = p.boundingRect().center();
+    p = turnAbout(c, -m_rotate).map(p);
+    m_rect = p.boundingRect();
+    m_center = m_rect.center();
+    const std::pair<const wchar_t*, qreal> values[] = {
+        {L"rect-x", m_rect.x()},
+        {L"rect-y", m_rect.y()},
+        {L"rect-width", m_rect.width()},
+        {L"rect-height", m_rect.height()},
+    };
+    for (const auto& v : values) {
+        CActionAttr* action = nullptr;
+        if (record) {
+            action = new CActionAttr(m_ownerDocument, this, v.first);
+            composite->PushBack(action);
+        }
+        setFloatAttribute(v.first, static_cast<float>(v.second), true);
+        if (action)
+            action->EndValue();
+    }
+}
+
+// The basic fields of the report record; the compliance checks, picture
+// data and text-specific fields are filled by the element report code.
+STRUCT_ELEMENT_DATA CSVGElementShape::getElementInfo()
+{
+    STRUCT_ELEMENT_DATA data;
+    data.index = m_index;
+    data.pen = GetPen();
+    data.brush = GetSingleBrush();
+    data.path = GetPainterPath();
+    data.originalPath = m_originalPath;
+    data.center = m_center;
+    data.rotate = m_rotate;
+    data.rect = m_rect;
+    data.scale = getScale();
+    data.nodeType = m_nodeType;
+    data.mergeType = m_mergeType;
+    data.text = QString::fromStdWString(m_nodeValue);
+    data.lineType = m_lineType;
+    data.editNameEnable = m_nodeType == SVGNode::Text ? m_editNameEnable : true;
+    for (const std::wstring& name : getAttrNames())
+        data.attrs.insert(QString::fromStdWString(name), QString::fromStdWString(getAttribute(name)));
+    for (CSVGElement* child : m_children)
+        if (child && child->IsShape())
+            data.children.append(static_cast<CSVGElementShape*>(child)->getElementInfo());
+    data.goodsInfo = m_goodsInfo;
+    data.parentInfo = m_parentInfo;
+    data.topicInfo = m_topicIds;
+    data.aiStyleInfo = QString::fromStdWString(getAttribute(L"aiStyleInfo"));
+    return data;
+}

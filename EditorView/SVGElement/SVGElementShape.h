@@ -1,0 +1,171 @@
+#pragma once
+// CSVGElementShape: the base of every element shown on the design canvas
+// (groups, links, basic shapes, paths, pictures, texts, use, the root svg,
+// merges and distortions). It keeps the element's geometry in three painter
+// paths (original, distorted, curved), its placement (translation, scale,
+// rotation about a centre, rectangle) and transforms, its bounding box, the
+// grid cells its document filed it in, and its selection and drawing flags.
+// It implements the handle and rectangle hit tests, the bounding box of
+// containers and the transform bookkeeping shared by all canvas elements.
+
+#include "SVGElementStyleable.h"
+#include "SVGPointF.h"
+#include "SVGRectF.h"
+
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QTransform>
+
+#include <vector>
+
+class AreaManager;
+class CActionComposite;
+class QPainter;
+
+// Line kind a drawable keeps: 1 vertical segment, 2 horizontal segment,
+// 3 open outline, 0 any other outline. Interpreted by the document.
+typedef int LINE_TYPE;
+
+// Handle codes answered by HitTest.
+namespace SVGHandle {
+enum : int {
+    TopLeft = 100001,
+    TopMiddle = 100002,
+    TopRight = 100003,
+    MiddleRight = 100004,
+    BottomRight = 100005,
+    BottomMiddle = 100006,
+    BottomLeft = 100007,
+    MiddleLeft = 100008,
+    Rotate = 100009
+};
+}
+
+class CSVGElementShape : public CSVGElementStyleable
+{
+public:
+    CSVGElementShape(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType);
+    ~CSVGElementShape() override;
+
+    bool IsShape() override { return true; }
+    std::set<std::wstring> getAttrNames() override;
+
+    // ---- Slots 20 to 26 ----------------------------------------------------
+    virtual void Draw(QPainter* painter, const CSVGMatrix* matrix);
+    virtual void resetpatternPath(int width, int height);
+    virtual bool IsPtInShape(float x, int y, std::wstring& first, std::wstring& second);
+    virtual bool IsShapeInRect(const CSVGRectF& rect);
+    virtual int HitTest(int x, int y, const CSVGMatrix* matrix);
+    virtual void resetPath();
+    virtual void calBBox();
+
+    // ---- Painter paths -------------------------------------------------------
+    // Display path: distorted, else curved, else the original rebuilt by
+    // resetPath (a text is not rebuilt here).
+    QPainterPath& GetPainterPath();
+    QPainterPath& GetOriginalPath() { return m_originalPath; }
+    QPainterPath& GetDistortPath() { return m_distortPath; }
+    QPainterPath& getCurvedPath() { return m_curvedPath; }
+    void setPath(const QPainterPath& path) { m_originalPath = path; }
+    void setDistortPath(const QPainterPath& path) { m_distortPath = path; }
+    void setCurvedPath(const QPainterPath& path);
+    QPainterPath GetMergePath();
+    QList<QPainterPath> GetAllPath();
+    bool IsClosePath() const;
+    void updateTransfrom(const QTransform& transform);
+
+    // ---- Boxes ------------------------------------------------------------------
+    CSVGRectF getBBox();
+    void resetBBox() { m_bbox.Empty(); }
+    QRectF getRect() const { return m_rect; }
+    void setRect(const QRectF& rect) { m_rect = rect; }
+    QRectF getMatrixRect() const;
+    CSVGRectF getMatrixBBox() const;
+    QRectF getBoundingRect();
+    QPointF getShapePos();
+
+    // ---- Placement ----------------------------------------------------------------
+    CSVGPointF getTranslate() const { return m_translate; }
+    void setTranslate(const CSVGPointF& t) { m_translate = t; }
+    void setScale(float x, float y)
+    {
+        m_scaleX = x;
+        m_scaleY = y;
+    }
+    float getScaleX() const { return m_scaleX; }
+    float getScaleY() const { return m_scaleY; }
+    void setRotate(float degrees) { m_rotate = degrees; }
+    float getRotate() const { return m_rotate; }
+    void setCenter(const QPointF& c) { m_center = c; }
+    QPointF getCenter() const { return m_center; }
+
+    // ---- Transforms ----------------------------------------------------------------
+    void setTranslateMatrix(const QTransform& t);
+    void setScaleMatrix(const QTransform& t);
+    void setRotateMatrix(const QTransform& t);
+    QTransform getTranslateMatrix() const { return m_translateMatrix; }
+    QTransform getScaleMatrix() const { return m_scaleMatrix; }
+    QTransform getRotateMatrix() const { return m_rotateMatrix; }
+    QTransform getTotalQTransform() const { return m_totalTransform; }
+    CSVGMatrix getTotalMatrix() const;
+    void setTotalQTransform(const QTransform& t);
+
+    // ---- Style access -----------------------------------------------------------------
+    QBrush GetBrush() { return GetSingleBrush(); }
+    QPen GetSignalPen() { return GetPen(); }
+    using CSVGElementStyleable::getUseStyle;
+    std::wstring getUseStyle(const std::wstring& name);
+    std::wstring GetUseStyleVlaue(int index) { return CSVGElementStyleable::getUseStyle(index); }
+
+    // ---- Flags ----------------------------------------------------------------------------
+    void setDrawChild(bool draw) { m_drawChild = draw; }
+    bool getDrawChild() const { return m_drawChild; }
+    void setLineType(LINE_TYPE type) { m_lineType = type; }
+    LINE_TYPE getLineType() const { return m_lineType; }
+    void setSelectState(bool selected);
+    bool getSelectState() const { return m_selected; }
+    bool IsSelectAll();
+
+    // ---- Hit tests and focus rectangle ----------------------------------------------------
+    bool IsContainsPt(float x, int y);
+    void updateFocusInfo(CActionComposite* composite, bool record);
+
+    // ---- Element report ----------------------------------------------------------------------
+    STRUCT_ELEMENT_DATA getElementInfo();
+
+    // Grid cells holding this element; written only by the document under
+    // its grid lock.
+    std::vector<AreaManager*>& areaList() { return m_areas; }
+
+protected:
+    CSVGRectF m_bbox;
+    std::vector<AreaManager*> m_areas;
+    QPainterPath m_originalPath;
+    QPainterPath m_distortPath;
+    QPainterPath m_curvedPath;
+    CSVGPointF m_translate;
+    float m_scaleX = 1.0f;
+    float m_scaleY = 1.0f;
+    float m_rotate = 0.0f;
+    QPointF m_center;
+    QRectF m_rect;
+    QTransform m_translateMatrix;
+    QTransform m_scaleMatrix;
+    QTransform m_rotateMatrix;
+    QTransform m_totalTransform;
+    bool m_drawChild = false;
+    LINE_TYPE m_lineType = 0;
+    bool m_selected = false;
+
+    static bool isThin(const QRectF& r)
+    {
+        return (r.width() > 1 && r.height() < 1) || (r.width() < 1 && r.height() > 1);
+    }
+    // translate(centre), rotate(angle), translate(-centre).
+    static QTransform turnAbout(const QPointF& centre, qreal angle);
+
+private:
+    void applyTransformSetter(QTransform CSVGElementShape::*field, const wchar_t* attribute, const QTransform& t);
+};

@@ -1,0 +1,385 @@
+#include "SVGElementStyleable.h"
+
+#include "SVGDocument/SVGDocument.h"
+#include "SVGElementStyleClass.h"
+#include "SVGGlobal.h"
+
+namespace {
+
+// Attribute indices this layer interprets.
+enum : int {
+    kFill = 0,
+    kFillOpacity = 1,
+    kOpacity = 20,
+    kStyle = 23,
+    kStroke = 24,
+    kStrokeDasharray = 25,
+    kStrokeDashoffset = 26,
+    kStrokeOpacity = 30,
+    kStrokeWidth = 31,
+    kVisibility = 32,
+    kDisplay = 33,
+    kClass = 35
+};
+
+bool isWhite(wchar_t c)
+{
+    return CSVGGlobal::ISSpace(c);
+}
+
+QColor colorWithAlpha(unsigned int packed, int alpha)
+{
+    if (alpha < 0 || alpha > 255)
+        return QColor();
+    return QColor(static_cast<int>(packed & 0xFF), static_cast<int>((packed >> 8) & 0xFF),
+                  static_cast<int>((packed >> 16) & 0xFF), alpha);
+}
+
+}  // namespace
+
+CSVGElementStyleable::CSVGElementStyleable(CSVGDocument* document, const std::wstring& tagName,
+                                           unsigned short nodeType)
+    : CSVGElement(document, tagName, nodeType)
+{
+}
+
+CSVGElementStyleable::~CSVGElementStyleable() = default;
+
+CSVGElement* CSVGElementStyleable::cloneNode(bool deep)
+{
+    CSVGElement* copy = CSVGElement::cloneNode(deep);
+    if (copy && copy->IsStyleable()) {
+        auto* styled = static_cast<CSVGElementStyleable*>(copy);
+        styled->m_usedStyle = m_usedStyle;
+        styled->m_selfStyle = m_selfStyle;
+    }
+    return copy;
+}
+
+bool CSVGElementStyleable::addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
+{
+    const int index = global.getIndexByAttrName(name);
+    if (!global.IsStyleAttr(index))
+        return false;
+    m_selfStyle[index] = value;
+    if (notify)
+        SetStyleChange(true);
+    CSVGElement::setAttribute(name, value, notify);
+    return true;
+}
+
+void CSVGElementStyleable::setAttribute(const std::wstring& name, const std::wstring& value, bool notify)
+{
+    std::wstring storeName = name;
+    std::wstring storeValue = value;
+    if (addorsetAttribute(name, value, notify) && notify && !m_selfStyle.isEmpty() &&
+        !m_selfStyle.value(kStyle).empty()) {
+        QMap<int, std::wstring> fresh;
+        ParseStyle(fresh, m_selfStyle.value(kStyle));
+        const int index = global.getIndexByAttrName(name);
+        if (!fresh.value(index).empty()) {
+            fresh[index] = value;
+            const std::wstring text = MakeStyleString(fresh);
+            m_selfStyle[kStyle] = text;
+            storeName = L"style";
+            storeValue = text;
+        }
+    }
+    CSVGElement::setAttribute(storeName, storeValue, notify);
+}
+
+std::wstring CSVGElementStyleable::getAttribute(const std::wstring& name)
+{
+    if (m_selfStyle.isEmpty())
+        return CSVGElement::getAttribute(name);
+    const int index = global.getIndexByAttrName(name);
+    if (!global.IsStyleAttr(index))
+        return CSVGElement::getAttribute(name);
+    return m_selfStyle.value(index);
+}
+
+std::set<std::wstring> CSVGElementStyleable::getAttrNames()
+{
+    std::set<std::wstring> names = CSVGElement::getAttrNames();
+    for (auto it = m_selfStyle.constBegin(); it != m_selfStyle.constEnd(); ++it) {
+        const std::wstring name = global.getAttrNameByIndex(it.key());
+        if (!name.empty())
+            names.insert(name);
+    }
+    names.insert(L"fill");
+    names.insert(L"fill-opacity");
+    names.insert(L"stroke");
+    names.insert(L"stroke-opacity");
+    return names;
+}
+
+void CSVGElementStyleable::ParseStyle(QMap<int, std::wstring>& map, const std::wstring& text)
+{
+    const std::wstring copy = text;
+    const size_t n = copy.size();
+    size_t i = 0;
+    while (true) {
+        while (i < n && isWhite(copy[i]))
+            ++i;
+        if (i >= n)
+            break;
+        size_t nameEnd = i;
+        while (nameEnd < n && copy[nameEnd] != L':')
+            ++nameEnd;
+        std::wstring name = copy.substr(i, std::min<size_t>(nameEnd - i, 32));
+        i = nameEnd;
+        while (i < n && (copy[i] == L':' || isWhite(copy[i])))
+            ++i;
+        size_t valueEnd = i;
+        while (valueEnd < n && copy[valueEnd] != L';')
+            ++valueEnd;
+        const std::wstring value = copy.substr(i, valueEnd - i);
+        i = valueEnd;
+        const int index = global.getIndexByAttrName(name);
+        std::wstring& slot = map[index];
+        if (slot.empty())
+            slot = value;
+        while (i < n && copy[i] == L';')
+            ++i;
+    }
+}
+
+void CSVGElementStyleable::ParseClass(const std::wstring& text)
+{
+    std::wstring list = global.g_replace_all_distinct(text, L" ", L",");
+    list = global.g_replace_all_distinct(list, L";", L",");
+    if (!m_ownerDocument)
+        return;
+    for (const std::wstring& className : global.tokenize(list, L",")) {
+        CSVGElementStyleClass* rule = m_ownerDocument->getClassByName(className);
+        if (!rule)
+            continue;
+        const auto& attrs = rule->getAttrs();
+        for (auto it = attrs.constBegin(); it != attrs.constEnd(); ++it) {
+            std::wstring& slot = m_selfStyle[global.getIndexByAttrName(it.key())];
+            if (slot.empty())
+                slot = it.value();
+        }
+    }
+}
+
+std::wstring CSVGElementStyleable::MakeStyleString(const QMap<int, std::wstring>& map)
+{
+    std::wstring text;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        text += global.getAttrNameByIndex(it.key());
+        text += L":";
+        text += it.value();
+        text += L";";
+    }
+    return text;
+}
+
+void CSVGElementStyleable::StyleOrClasstoAttr()
+{
+    if (!m_selfStyle.isEmpty() && !m_selfStyle.value(kStyle).empty()) {
+        QMap<int, std::wstring> fresh;
+        ParseStyle(fresh, m_selfStyle.value(kStyle));
+        for (auto it = fresh.constBegin(); it != fresh.constEnd(); ++it) {
+            m_selfStyle[it.key()] = it.value();
+            m_usedStyle[it.key()] = it.value();
+        }
+        m_selfStyle[kStyle] = std::wstring();
+    }
+    if (!m_selfStyle.isEmpty() && !m_selfStyle.value(kClass).empty()) {
+        CSVGElementStyleClass* rule =
+            m_ownerDocument ? m_ownerDocument->getClassByName(m_selfStyle.value(kClass)) : nullptr;
+        if (rule) {
+            const auto& attrs = rule->getAttrs();
+            for (auto it = attrs.constBegin(); it != attrs.constEnd(); ++it) {
+                const int index = global.getIndexByAttrName(it.key());
+                if (m_selfStyle.value(index).empty()) {
+                    m_selfStyle[index] = it.value();
+                    m_usedStyle[index] = it.value();
+                }
+            }
+        }
+        m_selfStyle[kClass] = std::wstring();
+    }
+    for (CSVGElement* child : m_children)
+        if (child && child->IsShape())
+            static_cast<CSVGElementStyleable*>(child)->StyleOrClasstoAttr();
+}
+
+void CSVGElementStyleable::SetStyleChange(bool changed)
+{
+    if (!changed) {
+        m_styleChange = false;
+        return;
+    }
+    m_styleChange = true;
+    for (CSVGElement* child : m_children) {
+        if (!child || !child->IsShape())
+            continue;
+        auto* styled = static_cast<CSVGElementStyleable*>(child);
+        if (!styled->m_styleChange)
+            styled->SetStyleChange(true);
+    }
+}
+
+void CSVGElementStyleable::ResetParentIfStyleHasChange()
+{
+    if (m_parent && m_parent->IsShape()) {
+        auto* parent = static_cast<CSVGElementStyleable*>(m_parent);
+        if (parent->m_styleChange)
+            parent->ResetStyleUsed(nullptr);
+    }
+}
+
+void CSVGElementStyleable::ResetStyleUsed(CSVGElementStyleable* source)
+{
+    m_styleChange = false;
+    ResetParentIfStyleHasChange();
+
+    if (!m_selfStyle.isEmpty() && !m_selfStyle.value(kStyle).empty())
+        ParseStyle(m_selfStyle, m_selfStyle.value(kStyle));
+    if (!m_selfStyle.isEmpty() && !m_selfStyle.value(kClass).empty())
+        ParseClass(m_selfStyle.value(kClass));
+    if (!m_selfStyle.isEmpty())
+        m_usedStyle = m_selfStyle;
+
+    CSVGElementStyleable* from = source;
+    if (!from && m_parent && m_parent->IsStyleable())
+        from = static_cast<CSVGElementStyleable*>(m_parent);
+    if (from && from != this && !from->GetUseStyle().isEmpty() && !m_usedStyle.isEmpty()) {
+        const QMap<int, std::wstring> snapshot = from->GetUseStyle();
+        for (auto it = snapshot.constBegin(); it != snapshot.constEnd(); ++it) {
+            const int index = it.key();
+            if (index == kDisplay && m_usedStyle.value(kDisplay) != L"none")
+                m_usedStyle[kDisplay] = std::wstring();
+            if (index == kVisibility && m_usedStyle.value(kVisibility) != L"hidden")
+                m_usedStyle[kVisibility] = std::wstring();
+            std::wstring& slot = m_usedStyle[index];
+            if (slot.empty()) {
+                const std::wstring inherited = from->getUseStyle(index);
+                if (!inherited.empty())
+                    slot = inherited;
+            }
+        }
+    }
+
+    if (!m_usedStyle.isEmpty()) {
+        const std::wstring fill = m_usedStyle.value(kFill);
+        if (fill.empty() && m_usedStyle.value(kFillOpacity).empty()) {
+            m_usedStyle[kFill] = L"#000000";
+            m_usedStyle[kFillOpacity] = L"1";
+        }
+        const std::wstring usedFill = m_usedStyle.value(kFill);
+        if (usedFill == L"none") {
+            if (m_children.empty())
+                m_usedStyle[kFillOpacity] = L"0";
+        } else if (!usedFill.empty() && m_usedStyle.value(kFillOpacity).empty()) {
+            m_usedStyle[kFillOpacity] = L"1";
+        }
+        const std::wstring stroke = m_usedStyle.value(kStroke);
+        if (!stroke.empty() && stroke != L"none" && m_usedStyle.value(kStrokeOpacity).empty())
+            m_usedStyle[kStrokeOpacity] = L"1";
+        const std::wstring opacity = m_usedStyle.value(kOpacity);
+        if (!opacity.empty()) {
+            const float op = global.atof_3(opacity);
+            if (global.atof_3(m_usedStyle.value(kFillOpacity)) > op)
+                m_usedStyle[kFillOpacity] = opacity;
+            if (global.atof_3(m_usedStyle.value(kStrokeOpacity)) > op)
+                m_usedStyle[kStrokeOpacity] = opacity;
+        }
+        // A thin stroke keeps its opacity, written back in the normal
+        // number form.
+        const float strokeWidth = global.atof_3(m_usedStyle.value(kStrokeWidth));
+        if (strokeWidth > 0.001f && strokeWidth < 1.0f)
+            m_usedStyle[kStrokeOpacity] = global.ftostring(global.atof_3(m_usedStyle.value(kStrokeOpacity)));
+    }
+    buildbrush();
+    buildpen();
+}
+
+std::wstring CSVGElementStyleable::getUseStyle(int index)
+{
+    ensureStyle();
+    return m_usedStyle.value(index);
+}
+
+QMap<int, std::wstring>& CSVGElementStyleable::GetUseStyle()
+{
+    ensureStyle();
+    return m_usedStyle;
+}
+
+QMap<int, std::wstring>& CSVGElementStyleable::GetSelfStyle()
+{
+    ensureStyle();
+    return m_selfStyle;
+}
+
+QBrush& CSVGElementStyleable::GetSingleBrush()
+{
+    ensureStyle();
+    return m_singleBrush;
+}
+
+QPen& CSVGElementStyleable::GetPen()
+{
+    ensureStyle();
+    return m_pen;
+}
+
+void CSVGElementStyleable::buildbrush()
+{
+    m_hasSingleBrush = false;
+    const std::wstring fill = m_usedStyle.value(kFill);
+    if (fill.size() >= 5 && fill.compare(0, 5, L"url(#") == 0)
+        return;
+    const unsigned int color = global.StrToColor(fill);
+    const float opacity = global.atof_3(m_usedStyle.value(kFillOpacity));
+    if (opacity <= 0.01f) {
+        m_singleBrush = QBrush();
+    } else {
+        const int alpha = static_cast<int>(opacity * static_cast<float>(color >> 24));
+        m_singleBrush = QBrush(colorWithAlpha(color, alpha), Qt::SolidPattern);
+    }
+    m_hasSingleBrush = true;
+}
+
+void CSVGElementStyleable::buildpen()
+{
+    const std::wstring stroke = m_usedStyle.value(kStroke);
+    const std::wstring strokeOpacity = m_usedStyle.value(kStrokeOpacity);
+    const std::wstring strokeWidth = m_usedStyle.value(kStrokeWidth);
+    std::wstring dash = m_usedStyle.value(kStrokeDasharray);
+    if (dash == L"none")
+        dash.clear();
+
+    const unsigned int packed = global.StrToColor(stroke);
+    const int alpha = static_cast<int>(global.atof_3(strokeOpacity) * 255.0f);
+    const QColor color = colorWithAlpha(packed, alpha);
+    const float width = strokeWidth.empty() ? 0.0f : global.atof_3(strokeWidth);
+    if (!strokeWidth.empty() && width < 0.01f) {
+        m_pen = QPen(Qt::NoPen);
+        return;
+    }
+    m_pen = QPen(QBrush(color, Qt::SolidPattern), static_cast<qreal>(width));
+    if (!dash.empty()) {
+        QVector<double> pattern;
+        decodeStrokeDasharray(dash, width, pattern);
+        if (!pattern.isEmpty())
+            m_pen.setDashPattern(pattern);
+        const std::wstring offset = m_usedStyle.value(kStrokeDashoffset);
+        if (!offset.empty())
+            m_pen.setDashOffset(static_cast<qreal>(global.atof_3(offset)));
+    }
+}
+
+void CSVGElementStyleable::decodeStrokeDasharray(const std::wstring& text, float width, QVector<double>& pattern)
+{
+    if (text.empty()) {
+        pattern.clear();
+        return;
+    }
+    const float w = width <= 0.01f ? 1.0f : width;
+    for (const std::wstring& piece : global.tokenize(text, L", "))
+        pattern.append(static_cast<double>(global.atof_3(piece) / w));
+}

@@ -1,0 +1,83 @@
+#pragma once
+// CSVGElementStyleable: the presentation layer of the element model. It keeps
+// the element's own style values (self style: style attributes, declarations
+// of its "style" text, values of the classes named in "class") and the used
+// style (the self style completed from the parent or a referencing element,
+// fixed defaults and opacity caps), and builds one fill brush and one stroke
+// pen from the used style. The cascade is lazy: edits only mark the element
+// and its shape descendants; the used style, brush and pen are rebuilt when
+// one of them is next read.
+//
+// Reading the used style may write to the element and its ancestors, so a
+// tree is read and changed from one thread at a time.
+
+#include "SVGElement.h"
+
+#include <QBrush>
+#include <QMap>
+#include <QPen>
+#include <QVector>
+
+class CSVGElementShape;
+
+class CSVGElementStyleable : public CSVGElement
+{
+public:
+    CSVGElementStyleable(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType);
+    ~CSVGElementStyleable() override;
+
+    CSVGElement* cloneNode(bool deep) override;
+    void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
+    std::wstring getAttribute(const std::wstring& name) override;
+    bool IsStyleable() override { return true; }
+    std::set<std::wstring> getAttrNames() override;
+
+    // Stores a style attribute in the self style and the attribute map;
+    // false (nothing changed) for a name that is not a style attribute.
+    bool addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify);
+
+    // Style text "name:value;..." into a map; within one text the first
+    // declaration of a property wins and existing non-empty values are kept.
+    void ParseStyle(QMap<int, std::wstring>& map, const std::wstring& text);
+    void ParseStyle(const std::wstring& text) { ParseStyle(m_selfStyle, text); }
+    // Applies the classes named in a class text where the self style is empty.
+    void ParseClass(const std::wstring& text);
+    // "name:value;" for every entry in index order, empty values included.
+    std::wstring MakeStyleString(const QMap<int, std::wstring>& map);
+    // Turns "style" and "class" of this element and its shape descendants
+    // into plain style values.
+    void StyleOrClasstoAttr();
+
+    void SetStyleChange(bool changed);
+    bool IsStyleChange() const { return m_styleChange; }
+    void ResetStyleUsed(CSVGElementStyleable* source);
+    void ResetParentIfStyleHasChange();
+
+    std::wstring getUseStyle(int index);
+    QMap<int, std::wstring>& GetUseStyle();
+    QMap<int, std::wstring>& GetSelfStyle();
+    QBrush& GetSingleBrush();
+    QPen& GetPen();
+    bool HasSingleBrush() const { return m_hasSingleBrush; }
+
+    void buildbrush();
+    void buildpen();
+    // Dash values divided by the pen width (a width of 0.01 or less counts
+    // as 1), appended to the pattern; an empty text empties it.
+    void decodeStrokeDasharray(const std::wstring& text, float width, QVector<double>& pattern);
+
+protected:
+    QMap<int, std::wstring> m_usedStyle;
+    QMap<int, std::wstring> m_selfStyle;
+    bool m_styleChange = true;
+    QBrush m_singleBrush;
+    bool m_hasSingleBrush = false;
+    QPen m_pen;
+
+private:
+    void ensureStyle()
+    {
+        if (m_styleChange)
+            ResetStyleUsed(nullptr);
+    }
+};
