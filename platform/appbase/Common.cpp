@@ -158,6 +158,16 @@ void registerPlateDataMetaTypes()
     Q_UNUSED(done)
 }
 
+namespace {
+// The records can travel through queued signals as soon as this library is
+// part of the program, before anything else of it is used.
+const bool kRecordTypesRegistered = [] {
+    Jxen::registerDeviceDataMetaType();
+    registerPlateDataMetaTypes();
+    return true;
+}();
+}  // namespace
+
 Common* Common::Instance()
 {
     static Common* instance = [] {
