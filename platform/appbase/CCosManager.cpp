@@ -110,7 +110,13 @@ QString CCosManager::urlForKey(const QString& fileKey) const
     QString key = fileKey;
     while (key.startsWith(QLatin1Char('/')))
         key.remove(0, 1);
-    return preUrl() + QLatin1Char('/') + key;
+    // The key is a path: characters such as "?" or "#" stay part of it.
+    QUrl url(preUrl());
+    QString path = url.path(QUrl::FullyDecoded);
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    url.setPath(path + key, QUrl::DecodedMode);
+    return url.toString(QUrl::FullyEncoded);
 }
 
 QByteArray CCosManager::downloadBinaryFileByFileKey(const QString& fileKey)
@@ -140,7 +146,8 @@ QByteArray CCosManager::downloadBinaryFileByFileKey(const QString& fileKey)
     request.setTransferTimeout(timeout > 0 ? timeout : kDefaultTimeoutMs);
     if (!secretId.isEmpty()) {
         const QString timestamp = QString::number(QDateTime::currentSecsSinceEpoch());
-        const QByteArray message = ("GET\n" + url.path() + QLatin1Char('\n') + timestamp).toUtf8();
+        const QByteArray message =
+            ("GET\n" + url.path(QUrl::FullyEncoded) + QLatin1Char('\n') + timestamp).toUtf8();
         request.setRawHeader("x-cos-secret-id", secretId.toUtf8());
         request.setRawHeader("x-cos-security-token", token.toUtf8());
         request.setRawHeader("x-cos-timestamp", timestamp.toUtf8());

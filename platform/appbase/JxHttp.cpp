@@ -90,6 +90,27 @@ QString loggable(const QUrl& url)
 
 const char* kCodeProperty = "jxRequestCode";
 
+// A name for a multipart header: no quotes or line breaks that could end
+// the header early.
+QString partToken(QString text)
+{
+    text.remove(QLatin1Char('"')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    return text;
+}
+
+// Extra headers with line breaks in name or value are dropped.
+void addHeaders(QNetworkRequest& request, const QMap<QString, QString>& headers)
+{
+    for (auto it = headers.begin(); it != headers.end(); ++it) {
+        const QByteArray name = it.key().toUtf8();
+        const QByteArray value = it.value().toUtf8();
+        if (name.isEmpty() || name.contains('\r') || name.contains('\n') || name.contains(':')
+            || value.contains('\r') || value.contains('\n'))
+            continue;
+        request.setRawHeader(name, value);
+    }
+}
+
 // A JSON value as form or query text.
 QString jsonText(const QJsonValue& v)
 {
@@ -337,8 +358,7 @@ void JxHttp::uploadFile(const QString& requestCode, const QString& url, const QS
     }
     auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     QHttpPart part;
-    QString fileName = QFileInfo(path).fileName();
-    fileName.remove(QLatin1Char('"'));
+    const QString fileName = partToken(QFileInfo(path).fileName());
     part.setHeader(QNetworkRequest::ContentDispositionHeader,
                    QStringLiteral("form-data; name=\"file\"; filename=\"%1\"").arg(fileName));
     part.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
@@ -357,8 +377,7 @@ void JxHttp::postImage(const QString& requestCode, const QString& url, const QJs
         return;
     auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     for (auto it = fields.begin(); it != fields.end(); ++it) {
-        QString name = it.key();
-        name.remove(QLatin1Char('"'));
+        const QString name = partToken(it.key());
         QHttpPart part;
         if (it.key() == QLatin1String("image_file")) {
             const QString path = it.value().toString();
@@ -368,8 +387,7 @@ void JxHttp::postImage(const QString& requestCode, const QString& url, const QJs
                 failLater(QStringLiteral("Cannot read the picture to upload"));
                 return;
             }
-            QString fileName = QFileInfo(path).fileName();
-            fileName.remove(QLatin1Char('"'));
+            const QString fileName = partToken(QFileInfo(path).fileName());
             part.setHeader(QNetworkRequest::ContentDispositionHeader,
                            QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"").arg(name, fileName));
             part.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
@@ -397,8 +415,7 @@ void JxHttp::getFromThree(const QString& requestCode, const QString& url, const 
     if (!checkUrl(target))
         return;
     QNetworkRequest request = buildRequest(requestCode, target);
-    for (auto it = headers.begin(); it != headers.end(); ++it)
-        request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+    addHeaders(request, headers);
     track(manager()->get(request), requestCode);
 }
 
@@ -410,8 +427,7 @@ void JxHttp::postFromThree(const QString& requestCode, const QString& url, const
         return;
     QNetworkRequest request = buildRequest(requestCode, target);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    for (auto it = headers.begin(); it != headers.end(); ++it)
-        request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+    addHeaders(request, headers);
     QJsonObject body;
     for (auto it = fields.begin(); it != fields.end(); ++it)
         body.insert(it.key(), it.value());

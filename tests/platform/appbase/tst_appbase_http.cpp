@@ -316,6 +316,47 @@ private slots:
         }
     }
 
+    void extraHeadersAndFieldsAreSent()
+    {
+        server->route("GET", "/g3", FakeResponse::json("{}"));
+        server->route("POST", "/p3", FakeResponse::json("{}"));
+        Call get;
+        get.http.getFromThree("G3", server->url("/g3").toString(),
+                              {{"appName", "Dorvik"}, {"bad", "x\r\nInjected: 1"}, {"sign", "abc"}});
+        QCOMPARE(get.answers(), 1);
+        auto req = server->lastRequest();
+        QCOMPARE(req.header("appname"), QByteArray("Dorvik"));
+        QCOMPARE(req.header("sign"), QByteArray("abc"));
+        QVERIFY(!req.headers.contains("bad"));
+        QVERIFY(!req.headers.contains("injected"));
+
+        Call post;
+        post.http.postFromThree("P3", server->url("/p3").toString(), {{"phone", "enc-1"}, {"code", "enc-2"}},
+                                {{"appName", "Dorvik"}});
+        QCOMPARE(post.answers(), 1);
+        req = server->lastRequest();
+        QCOMPARE(QJsonDocument::fromJson(req.body).object(), (QJsonObject{{"phone", "enc-1"}, {"code", "enc-2"}}));
+        QCOMPARE(req.header("appname"), QByteArray("Dorvik"));
+    }
+
+    void uploadFileNamesCannotBreakThePartHeader()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("we\"ird\nname.png");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.close();
+        server->route("POST", "/up2", FakeResponse::json("{}"));
+        Call call;
+        call.http.uploadFile("UP2", server->url("/up2").toString(), path);
+        QCOMPARE(call.answers(), 1);
+        const auto parts = server->lastRequest().parts;
+        QCOMPARE(parts.size(), 1);
+        QCOMPARE(parts.at(0).fileName, QByteArray("weirdname.png"));
+        QCOMPARE(parts.at(0).body, QByteArray("x"));
+    }
+
     void downloadWritesWholeFileThenFinishes()
     {
         QTemporaryDir dir;

@@ -145,6 +145,20 @@ private slots:
         QCOMPARE(text.result(), QStringLiteral("font-bytes"));
     }
 
+    void storageKeysAreWholePaths()
+    {
+        FakeHttpServer server;
+        QVERIFY(server.listen());
+        auto* cos = CCosManager::instance();
+        cos->setPreUrl(server.url("/b").toString());
+        cos->setCosTempSecret("sid", "key", "tok", 0);
+        cos->downloadBinaryFileByFileKey("dir/a b?c#d.txt");
+        QCOMPARE(server.requestCount(), 1);
+        const auto req = server.lastRequest();
+        QVERIFY(req.query.isEmpty());
+        QCOMPARE(QUrl::fromPercentEncoding(req.path.toUtf8()), QStringLiteral("/b/dir/a b?c#d.txt"));
+    }
+
     void storageFailuresGiveEmptyBytes()
     {
         FakeHttpServer server;
