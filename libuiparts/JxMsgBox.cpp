@@ -4,6 +4,7 @@
 #include "JxStyles.h"
 #include "JxVBoxLayout.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,20 +34,26 @@ QString JxMsgBoxBase::closeButtonStyle()
         "QPushButton:disabled {border-image: url(:/images/close_disabled.png);}");
 }
 
+QString JxMsgBoxBase::translated(const char* key) const
+{
+    // Looked up under the concrete dialog's class (JxMsgBox or JxMaskMsgBox).
+    return QCoreApplication::translate(metaObject()->className(), key);
+}
+
 void JxMsgBoxBase::createParts()
 {
     m_closeButton = new QPushButton(this);
     m_closeButton->setFixedSize(20, 20);
     m_closeButton->setStyleSheet(closeButtonStyle());
-    m_closeButton->setToolTip(tr("Close"));
+    m_closeButton->setToolTip(translated("Close"));
 
     m_titleLabel = new QLabel(this);
     m_titleLabel->setStyleSheet(QStringLiteral("font-size:16px; font-weight:bold; color:#3D3D3D;"));
     m_contentLabel = new QLabel(this);
     m_contentLabel->setStyleSheet(QStringLiteral("font-size:14px;color:#3D3D3D;"));
 
-    m_cancelButton = new QPushButton(tr("cut_Cancel"), this);
-    m_okButton = new QPushButton(tr("cut_Completed"), this);
+    m_cancelButton = new QPushButton(translated("cut_Cancel"), this);
+    m_okButton = new QPushButton(translated("cut_Completed"), this);
 
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -36,7 +36,9 @@ signals:
 
 protected:
     explicit JxMsgBoxBase(QWidget* parent);
+    // Builds labels and buttons; called from the concrete dialog's constructor.
     void createParts();
+    QString translated(const char* key) const;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 using namespace Jxen;
@@ -54,6 +55,21 @@ int runAndClick(JxMsgBoxBase& box, std::function<QPushButton*()> button, bool* s
     QTimer::singleShot(10000, &box, [&box] { box.done(-1); });  // never hang the suite
     return box.showWindow(QStringLiteral("Title"), QStringLiteral("Content"));
 }
+
+// Texts per translation context, as the application's files would give them.
+class ContextTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        return m_texts.value(QString::fromLatin1(context) + QLatin1Char('/') + QString::fromLatin1(sourceText));
+    }
+    bool isEmpty() const override { return false; }
+    QHash<QString, QString> m_texts{{"Jxen::JxMsgBox/cut_Cancel", "Cancel"},
+                                    {"Jxen::JxMaskMsgBox/cut_Cancel", "Back"},
+                                    {"Jxen::JxMsgBox/Confirm", "Confirm it"},
+                                    {"Jxen::JxMaskMsgBox/Close", "Close window"}};
+};
 
 }  // namespace
 
@@ -242,6 +258,20 @@ private slots:
         QCOMPARE(box.confirmButton()->text(), QStringLiteral("Maybe"));
         box.setCloseTooltip(QStringLiteral("Shut"));
         QCOMPARE(box.closeButton()->toolTip(), QStringLiteral("Shut"));
+    }
+
+    void textsUseTheDialogsOwnContext()
+    {
+        ContextTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        JxMsgBox plain;
+        JxMaskMsgBox masked;
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(plain.cancelButton()->text(), QStringLiteral("Cancel"));
+        QCOMPARE(plain.confirmButton()->text(), QStringLiteral("Confirm it"));
+        QCOMPARE(masked.cancelButton()->text(), QStringLiteral("Back"));
+        QCOMPARE(masked.closeButton()->toolTip(), QStringLiteral("Close window"));
+        QCOMPARE(masked.okButton()->text(), QStringLiteral("cut_Completed"));  // untranslated key stays
     }
 
     void movableProperty()
