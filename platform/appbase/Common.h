@@ -206,8 +206,10 @@ public:
     // with deployment placeholder defaults; never empty.
     QMap<int, QString> getSecrets() const;
 
-    // The text cut into maker-tagged packets, in order. The packet layout
-    // belongs to the cut-data stream and is defined there.
+    // The text cut into maker-tagged packets of 200 bytes of text each, in
+    // order, with the secrets above and calcCRC32 (the layout is that of the
+    // PLT packet codec, pltcodec). A text holding NUL or non-ASCII characters
+    // gives no packets.
     QList<QByteArray> getPltData(const QString& tag, const QString& text);
 
     // Editor mode: both 1 while the QML editor runs, 0 for the widget editor.

@@ -1,0 +1,146 @@
+#include "SimulatedTaggedCutter.h"
+
+#include "StrUtil.h"
+
+#include <QtEndian>
+
+namespace testsupport {
+
+namespace {
+constexpr int kCrcBytes = 4;  // StrUtil::calcCRC32 gives 4 raw bytes
+}
+
+TaggedPacketContent decodeTaggedPacket(const QByteArray& packet, const QMap<int, QString>& secrets,
+                                       const QByteArray& tag)
+{
+    TaggedPacketContent out;
+    const int headBytes = tag.size() + 4 + 4;
+    if (packet.size() < headBytes + kCrcBytes + 4) {
+        out.error = QStringLiteral("packet too short");
+        return out;
+    }
+    out.tag = packet.left(tag.size());
+    if (out.tag != tag) {
+        out.error = QStringLiteral("wrong tag");
+        return out;
+    }
+    const QByteArray index = packet.mid(tag.size(), 4);
+    out.keyIndex = quint8(index[0]);
+    if (index.mid(1) != QByteArray(3, '\0') || out.keyIndex > 15) {
+        out.error = QStringLiteral("bad key index block");
+        return out;
+    }
+    out.random = packet.mid(tag.size() + 4, 4);
+    out.checksum = packet.mid(headBytes, kCrcBytes);
+    out.length = qFromBigEndian<quint32>(packet.constData() + headBytes + kCrcBytes);
+
+    const QByteArray secret = secrets.value(out.keyIndex).toLatin1();
+    if (secret.isEmpty()) {
+        out.error = QStringLiteral("no secret for the key index");
+        return out;
+    }
+    QByteArray key(secret.size(), '\0');
+    for (int i = 0; i < secret.size(); ++i)
+        key[i] = char(quint8(secret[i]) ^ quint8(out.random[i % 4]));
+
+    if (StrUtil::calcCRC32(packet.left(headBytes) + key) != out.checksum) {
+        out.error = QStringLiteral("checksum mismatch");
+        return out;
+    }
+    const QByteArray body = packet.mid(headBytes + kCrcBytes + 4);
+    if (quint32(body.size()) != out.length) {
+        out.error = QStringLiteral("length field %1, payload %2 bytes").arg(out.length).arg(body.size());
+        return out;
+    }
+    out.payload.resize(body.size());
+    for (int i = 0; i < body.size(); ++i)
+        out.payload[i] = char(quint8(body[i]) ^ quint8(key[i % key.size()]));
+    out.valid = true;
+    return out;
+}
+
+SimulatedTaggedCutter::SimulatedTaggedCutter(QMap<int, QString> secrets, QByteArray tag)
+    : m_secrets(std::move(secrets)), m_tag(std::move(tag))
+{
+}
+
+std::shared_ptr<SimulatedTaggedCutter> SimulatedTaggedCutter::install(SimulatedMachine& machine,
+                                                                       const QMap<int, QString>& secrets,
+                                                                       const QByteArray& tag)
+{
+    auto cutter = std::make_shared<SimulatedTaggedCutter>(secrets, tag);
+    std::weak_ptr<SimulatedTaggedCutter> weak = cutter;
+    // Reading sees every packet, also those the machine then leaves unanswered.
+    QObject::connect(&machine, &SimulatedMachine::commandReceived, &machine, [weak](const QByteArray& command) {
+        if (auto self = weak.lock())
+            self->read(command);
+    });
+    machine.addRule(
+        [weak](const QByteArray& command) {
+            auto self = weak.lock();
+            return self && (self->isTagged(command) || command.startsWith("SSSSTART:"));
+        },
+        [weak](const QByteArray& command) {
+            auto self = weak.lock();
+            return self ? self->answer(command) : QList<QByteArray>();
+        });
+    return cutter;
+}
+
+int SimulatedTaggedCutter::badPackets() const
+{
+    int bad = 0;
+    for (const TaggedPacketContent& packet : m_packets)
+        bad += packet.valid ? 0 : 1;
+    return bad;
+}
+
+bool SimulatedTaggedCutter::isTagged(const QByteArray& command) const
+{
+    return command.startsWith(m_tag) && command.size() >= m_tag.size() + 16;
+}
+
+void SimulatedTaggedCutter::read(const QByteArray& command)
+{
+    m_toolJustCompleted = false;
+    m_lastJobCommand.clear();
+    if (!isTagged(command))
+        return;
+    const TaggedPacketContent packet = decodeTaggedPacket(command, m_secrets, m_tag);
+    m_packets << packet;
+    m_lastValid = packet.valid;
+    if (!packet.valid)
+        return;
+    if (packet.payload.startsWith("SSS")) {
+        m_jobCommands << packet.payload;
+        m_lastJobCommand = packet.payload;
+        return;
+    }
+    m_pending += packet.payload;
+    if (m_pending.endsWith("!PG;")) {
+        m_toolTexts << m_pending;
+        m_pending.clear();
+        m_toolJustCompleted = true;
+    }
+}
+
+QList<QByteArray> SimulatedTaggedCutter::answer(const QByteArray& command)
+{
+    if (command.startsWith("SSSSTART:"))
+        return m_matCheckReplies;
+    // A packet that does not read correctly is refused; a job command is
+    // echoed ("SSSPAUSE;").
+    if (!m_lastValid)
+        return {QByteArray("0800;")};
+    if (!m_lastJobCommand.isEmpty())
+        return {m_lastJobCommand + ';'};
+    QList<QByteArray> replies;
+    const QByteArray reply = m_answers.isEmpty() ? m_defaultAnswer : m_answers.takeFirst();
+    if (!reply.isEmpty())
+        replies << reply;
+    if (m_toolJustCompleted)
+        replies += m_rateReports;
+    return replies;
+}
+
+}  // namespace testsupport
