@@ -1,0 +1,453 @@
+// Style layer (style text, classes, cascade, brush and pen), class rules and
+// the style sheet element.
+
+#include "TestSupport.h"
+#include "tst_svg_element_fixtures.h"
+
+#include "SVGDocument/SVGDocument.h"
+#include "SVGElementStyle.h"
+#include "SVGElementStyleClass.h"
+
+#include <memory>
+
+using namespace fixtures;
+
+namespace {
+
+using NameMap = QMap<QString, QString>;
+
+NameMap byName(const QMap<int, std::wstring>& map)
+{
+    NameMap out;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+        out.insert(ws(global.getAttrNameByIndex(it.key())), ws(it.value()));
+    return out;
+}
+
+NameMap byName(const QMap<std::wstring, std::wstring>& map)
+{
+    NameMap out;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+        out.insert(ws(it.key()), ws(it.value()));
+    return out;
+}
+
+QString used(CSVGElementShape* e, const std::wstring& name)
+{
+    return ws(e->getUseStyle(name));
+}
+
+CSVGElementStyle* styleWith(CSVGDocument* doc, const std::wstring& css)
+{
+    auto* style = static_cast<CSVGElementStyle*>(doc->createElement(L"style"));
+    style->parserValue(css);
+    doc->GetRootSVGElement()->addChild(style, true, false);
+    return style;
+}
+
+}  // namespace
+
+class TestSvgElementStyle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { doc.reset(new CSVGDocument); }
+    void cleanup() { doc.reset(); }
+
+    void styleText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<NameMap>("expected");
+        QTest::newRow("first wins") << "fill:red;fill:blue" << NameMap{{"fill", "red"}};
+        QTest::newRow("trailing blank") << "fill:red; " << NameMap{{"fill", "red"}};
+        QTest::newRow("blank in name") << "fill : red" << NameMap{{"fill ", "red"}};
+        QTest::newRow("semicolon in name") << "a;fill:red" << NameMap{{"a;fill", "red"}};
+        QTest::newRow("double colon") << "fill::red" << NameMap{{"fill", "red"}};
+        QTest::newRow("blank kept in value") << "fill: red ;" << NameMap{{"fill", "red "}};
+        QTest::newRow("two properties") << "fill:#FF0000;stroke:none" << NameMap{{"fill", "#FF0000"}, {"stroke", "none"}};
+        QTest::newRow("name without value") << "stroke" << NameMap{{"stroke", ""}};
+    }
+
+    void styleText()
+    {
+        QFETCH(QString, text);
+        QFETCH(NameMap, expected);
+        std::unique_ptr<CSVGElementStyleable> e(static_cast<CSVGElementStyleable*>(doc->createElement(L"g")));
+        QMap<int, std::wstring> map;
+        e->ParseStyle(map, text.toStdWString());
+        QCOMPARE(byName(map), expected);
+    }
+
+    void styleWriting()
+    {
+        std::unique_ptr<CSVGElementStyleable> e(static_cast<CSVGElementStyleable*>(doc->createElement(L"g")));
+        QMap<int, std::wstring> map;
+        map[global.getIndexByAttrName(L"stroke")] = L"none";
+        map[global.getIndexByAttrName(L"fill")] = L"#FF0000";
+        QCOMPARE(ws(e->MakeStyleString(map)), QStringLiteral("fill:#FF0000;stroke:none;"));
+        map[global.getIndexByAttrName(L"opacity")] = L"";
+        QCOMPARE(ws(e->MakeStyleString(map)), QStringLiteral("fill:#FF0000;opacity:;stroke:none;"));
+
+        // Editing a property the style text declares rewrites the text.
+        TestRect* r = rect(doc.get(), 0, 0, 1, 1);
+        r->setAttribute(L"style", L"fill:#FF0000;stroke:none", false);
+        r->setAttribute(L"fill", L"#00FF00", false);
+        QCOMPARE(ws(r->getAttribute(L"style")), QStringLiteral("fill:#FF0000;stroke:none"));
+        r->setAttribute(L"fill", L"#00FF00", true);
+        QCOMPARE(ws(r->getAttribute(L"style")), QStringLiteral("fill:#00FF00;stroke:none;"));
+        QVERIFY(ws(r->getAttrxml()).contains(QStringLiteral("style=\"fill:#00FF00;stroke:none;\"")));
+        delete r;
+
+        // The four paint names are always listed.
+        std::unique_ptr<CSVGElement> plain(doc->createElement(L"g"));
+        const std::set<std::wstring> names = plain->getAttrNames();
+        for (const wchar_t* n : {L"fill", L"fill-opacity", L"stroke", L"stroke-opacity"})
+            QVERIFY(names.count(n));
+    }
+
+    void cascade()
+    {
+        struct Case {
+            const char* name;
+            std::vector<std::pair<std::wstring, std::wstring>> parent;
+            std::vector<std::pair<std::wstring, std::wstring>> child;
+            NameMap expected;  // used values of the child
+        };
+        const std::vector<Case> cases = {
+            {"own attribute beats style text", {}, {{L"fill", L"blue"}, {L"style", L"fill:red;stroke:green"}},
+             {{"fill", "blue"}, {"stroke", "green"}, {"fill-opacity", "1"}, {"stroke-opacity", "1"}}},
+            {"style text beats class", {}, {{L"style", L"fill:yellow"}, {L"class", L"a"}},
+             {{"fill", "yellow"}, {"stroke", "blue"}}},
+            {"classes in order", {}, {{L"class", L"a b"}}, {{"fill", "red"}, {"stroke", "blue"}, {"opacity", "0.5"}}},
+            {"classes split at semicolons", {}, {{L"class", L"b;a"}}, {{"fill", "green"}, {"stroke", "blue"}}},
+            {"leaf fill none", {}, {{L"fill", L"none"}}, {{"fill", "none"}, {"fill-opacity", "0"}}},
+            {"defaults", {}, {{L"stroke-width", L"1"}}, {{"fill", "#000000"}, {"fill-opacity", "1"}}},
+            {"opacity caps", {}, {{L"opacity", L"0.5"}, {L"fill-opacity", L"0.8"}, {L"stroke", L"red"}},
+             {{"fill-opacity", "0.5"}, {"stroke-opacity", "0.5"}}},
+            {"opacity above", {}, {{L"opacity", L"0.5"}, {L"fill-opacity", L"0.3"}}, {{"fill-opacity", "0.3"}}},
+            {"display inherited", {{L"display", L"none"}}, {{L"display", L"inline"}}, {{"display", "none"}}},
+            {"display kept", {{L"display", L"inline"}}, {{L"display", L"none"}}, {{"display", "none"}}},
+            {"visibility kept", {{L"visibility", L"visible"}}, {{L"visibility", L"hidden"}},
+             {{"visibility", "hidden"}}},
+            {"inheritance fills gaps", {{L"stroke", L"#123456"}, {L"stroke-width", L"3"}}, {{L"fill", L"red"}},
+             {{"stroke", "#123456"}, {"stroke-width", "3"}, {"fill", "red"}}},
+            {"no inheritance without own style", {{L"stroke", L"#123456"}}, {{L"x", L"1"}},
+             {{"stroke", ""}, {"fill", ""}}},
+        };
+        for (const Case& c : cases) {
+            doc.reset(new CSVGDocument);
+            styleWith(doc.get(), L".a{fill:red;stroke:blue} .b{fill:green;opacity:0.5}");
+            CSVGElement* g = doc->createElement(L"g");
+            TestRect* r = rect(doc.get(), 0, 0, 1, 1);
+            for (const auto& kv : c.parent)
+                g->setAttribute(kv.first, kv.second, false);
+            for (const auto& kv : c.child)
+                r->setAttribute(kv.first, kv.second, false);
+            g->addChild(r, false, false);
+            doc->GetRootSVGElement()->addChild(g, true, false);
+            for (auto it = c.expected.constBegin(); it != c.expected.constEnd(); ++it)
+                QVERIFY2(used(r, it.key().toStdWString()) == it.value(),
+                         qPrintable(QStringLiteral("%1: %2 is '%3', expected '%4'")
+                                        .arg(QString::fromLatin1(c.name), it.key(),
+                                             used(r, it.key().toStdWString()), it.value())));
+        }
+    }
+
+    void groupKeepsFillOpacity()
+    {
+        CSVGElement* g = doc->createElement(L"g");
+        g->setAttribute(L"fill", L"none", false);
+        g->setAttribute(L"fill-opacity", L"0.7", false);
+        g->addChild(rect(doc.get(), 0, 0, 1, 1), false, false);
+        doc->GetRootSVGElement()->addChild(g, true, false);
+        QCOMPARE(used(static_cast<CSVGElementShape*>(g), L"fill-opacity"), QStringLiteral("0.7"));
+    }
+
+    void freezeStyleAndClass()
+    {
+        styleWith(doc.get(), L".a{fill:green;stroke:blue}");
+        TestRect* r = rect(doc.get(), 0, 0, 1, 1);
+        r->setAttribute(L"fill", L"blue", false);
+        r->setAttribute(L"style", L"fill:red", false);
+        r->setAttribute(L"class", L"a", false);
+        doc->GetRootSVGElement()->addChild(r, true, false);
+        QCOMPARE(used(r, L"fill"), QStringLiteral("blue"));  // own attribute wins in the cascade
+        r->StyleOrClasstoAttr();
+        QCOMPARE(ws(r->GetSelfStyle().value(0)), QStringLiteral("red"));  // the style text wins here
+        QCOMPARE(used(r, L"fill"), QStringLiteral("red"));
+        QCOMPARE(used(r, L"stroke"), QStringLiteral("blue"));
+        QCOMPARE(ws(r->getAttribute(L"style")), QString());
+        QCOMPARE(ws(r->getAttribute(L"class")), QString());
+
+        // "a b" is looked up as one class name.
+        TestRect* s = rect(doc.get(), 0, 0, 1, 1);
+        s->setAttribute(L"class", L"a b", false);
+        doc->GetRootSVGElement()->addChild(s, true, false);
+        s->StyleOrClasstoAttr();
+        QCOMPARE(ws(s->GetSelfStyle().value(global.getIndexByAttrName(L"stroke"))), QString());
+        QCOMPARE(ws(s->getAttribute(L"class")), QString());
+    }
+
+    void brushAndPen_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("brushAlpha");  // -1: no brush
+        QTest::addColumn<double>("penWidth");  // -1: no pen
+        QTest::addColumn<QVector<double>>("dashes");
+        QTest::newRow("opaque") << "fill:#FF0000;stroke:#0000FF;stroke-width:2" << 255 << 2.0 << QVector<double>{};
+        QTest::newRow("fill-opacity 0.01") << "fill:#FF0000;fill-opacity:0.01" << -1 << 0.0 << QVector<double>{};
+        QTest::newRow("fill-opacity 0.02") << "fill:#FF0000;fill-opacity:0.02" << 5 << 0.0 << QVector<double>{};
+        QTest::newRow("stroke-width 0") << "fill:red;stroke:red;stroke-width:0" << 255 << -1.0 << QVector<double>{};
+        QTest::newRow("dash comma") << "stroke:red;stroke-width:2;stroke-dasharray:5,5" << 255 << 2.0
+                                    << QVector<double>{2.5, 2.5};
+        QTest::newRow("dash space") << "stroke:red;stroke-width:2;stroke-dasharray:5 5" << 255 << 2.0
+                                    << QVector<double>{2.5, 2.5};
+        QTest::newRow("dash thin") << "stroke:red;stroke-width:0.005;stroke-dasharray:5,5" << 255 << -1.0
+                                   << QVector<double>{};
+        QTest::newRow("dash none") << "stroke:red;stroke-width:2;stroke-dasharray:none" << 255 << 2.0
+                                   << QVector<double>{};
+        QTest::newRow("dash no width") << "stroke:red;stroke-dasharray:4,2" << 255 << 0.0 << QVector<double>{4, 2};
+    }
+
+    void brushAndPen()
+    {
+        QFETCH(QString, style);
+        QFETCH(int, brushAlpha);
+        QFETCH(double, penWidth);
+        QFETCH(QVector<double>, dashes);
+        TestRect* r = rect(doc.get(), 0, 0, 1, 1);
+        r->setAttribute(L"style", style.toStdWString(), false);
+        doc->GetRootSVGElement()->addChild(r, true, false);
+        const QBrush brush = r->GetSingleBrush();
+        QVERIFY(r->HasSingleBrush());
+        if (brushAlpha < 0) {
+            QCOMPARE(brush.style(), Qt::NoBrush);
+        } else {
+            QCOMPARE(brush.style(), Qt::SolidPattern);
+            QCOMPARE(brush.color().alpha(), brushAlpha);
+        }
+        const QPen pen = r->GetPen();
+        if (penWidth < 0) {
+            QCOMPARE(pen.style(), Qt::NoPen);
+        } else {
+            QCOMPARE(pen.widthF(), penWidth);
+            if (dashes.isEmpty())
+                QCOMPARE(pen.style(), Qt::SolidLine);
+            else
+                QCOMPARE(pen.dashPattern(), dashes);
+        }
+    }
+
+    void brushAndPenSpecialCases()
+    {
+        // A paint server leaves the brush as it was.
+        TestRect* r = rect(doc.get(), 0, 0, 1, 1);
+        r->setAttribute(L"fill", L"#FF0000", true);
+        doc->GetRootSVGElement()->addChild(r, true, false);
+        QCOMPARE(r->GetSingleBrush().color(), QColor(255, 0, 0));
+        r->setAttribute(L"fill", L"url(#g1)", true);
+        QCOMPARE(r->GetSingleBrush().color(), QColor(255, 0, 0));
+        QVERIFY(!r->HasSingleBrush());
+
+        // Only non-style attributes: empty used style, no brush, a
+        // transparent pen of width 0.
+        std::unique_ptr<TestRect> bare(new TestRect(doc.get()));
+        bare->setAttribute(L"x", L"1", false);
+        QVERIFY(bare->GetUseStyle().isEmpty());
+        QCOMPARE(bare->GetSingleBrush().style(), Qt::NoBrush);
+        QCOMPARE(bare->GetPen().widthF(), 0.0);
+        QCOMPARE(bare->GetPen().color().alpha(), 0);
+
+        // The dash offset is taken as given.
+        TestRect* d = rect(doc.get(), 0, 0, 1, 1);
+        d->setAttribute(L"style", L"stroke:red;stroke-width:2;stroke-dasharray:4;stroke-dashoffset:3", false);
+        doc->GetRootSVGElement()->addChild(d, true, false);
+        QCOMPARE(d->GetPen().dashOffset(), 3.0);
+    }
+
+    void lazyRecomputation()
+    {
+        CSVGElement* g = doc->createElement(L"g");
+        TestRect* r = rect(doc.get(), 0, 0, 1, 1);
+        r->setAttribute(L"stroke-width", L"1", false);
+        g->addChild(r, false, false);
+        g->setAttribute(L"stroke", L"red", false);
+        doc->GetRootSVGElement()->addChild(g, true, false);
+        QCOMPARE(used(r, L"stroke"), QStringLiteral("red"));
+        QVERIFY(!r->IsStyleChange());
+        auto* group = static_cast<CSVGElementShape*>(g);
+        QVERIFY(!group->IsStyleChange());
+        g->setAttribute(L"stroke", L"blue", true);  // marks the shape subtree
+        QVERIFY(r->IsStyleChange());
+        QCOMPARE(used(r, L"stroke"), QStringLiteral("blue"));  // parent recomputed first
+        QVERIFY(!group->IsStyleChange());
+        // Without notify nothing is marked.
+        g->setAttribute(L"stroke", L"green", false);
+        QVERIFY(!r->IsStyleChange());
+        QCOMPARE(used(r, L"stroke"), QStringLiteral("blue"));
+    }
+
+    void classRule_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<NameMap>("expected");
+        QTest::newRow("two") << "fill:#ff0000; stroke : #000" << NameMap{{"fill", "#ff0000"}, {"stroke", "#000"}};
+        QTest::newRow("inner space") << "font-family:Arial Black;" << NameMap{{"font-family", "Arial Black"}};
+        QTest::newRow("no colon") << "fill:red;stroke" << NameMap{{"fill", ""}};
+        QTest::newRow("line end") << "fill:re\nd;stroke:blue" << NameMap{{"fill", "re"}, {"d;stroke", "blue"}};
+        QTest::newRow("later wins") << "fill:red;fill:blue" << NameMap{{"fill", "blue"}};
+        QTest::newRow("empty") << "" << NameMap{};
+    }
+
+    void classRule()
+    {
+        QFETCH(QString, body);
+        QFETCH(NameMap, expected);
+        CSVGElementStyleClass rule;
+        rule.parseClass(body.toStdWString().c_str());
+        QCOMPARE(byName(rule.getAttrs()), expected);
+        QCOMPARE(ws(rule.getText()), body);
+        rule.parseClass(nullptr);
+        QCOMPARE(ws(rule.getText()), body);
+        std::unique_ptr<CSVGElementStyleClass> copy(rule.Clone());
+        QCOMPARE(byName(copy->getAttrs()), expected);
+    }
+
+    void classRuleUrls()
+    {
+        CSVGElementStyleClass fill;
+        fill.parseClass(L"fill:url(#g1)");
+        QCOMPARE(fill.GetUrlIDs(), std::vector<std::wstring>{L"g1"});
+        CSVGElementStyleClass stroke;
+        stroke.parseClass(L"stroke:url(#g1)");
+        QVERIFY(stroke.GetUrlIDs().empty());
+        QCOMPARE(ws(fill.getAttr(L"")), QString());
+    }
+
+    void css_data()
+    {
+        QTest::addColumn<QString>("css");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("firstBody");
+        QTest::newRow("redefined") << ".a{fill:red} .a{stroke:blue}" << QStringList{"a"} << "stroke:blue";
+        QTest::newRow("list") << ".a,.b{fill:red}" << QStringList{"a", "b"} << "fill:red";
+        QTest::newRow("list with blank") << ".a, .b{fill:red}" << QStringList{"a"} << "fill:red";
+        QTest::newRow("descendant") << ".a .b {fill:red}" << QStringList{"a"} << "fill:red";
+        QTest::newRow("tag rule") << "rect{fill:red}" << QStringList{} << "";
+        QTest::newRow("dot in value") << "rect{opacity:0.5}.a{fill:red}" << QStringList{"5}.a"} << "fill:red";
+        QTest::newRow("unclosed") << ".a{fill:red} .b{stroke:none" << QStringList{"a"} << "fill:red";
+        QTest::newRow("pseudo") << ".a:hover{fill:red}" << QStringList{"a:hover"} << "fill:red";
+    }
+
+    void css()
+    {
+        QFETCH(QString, css);
+        QFETCH(QStringList, names);
+        QFETCH(QString, firstBody);
+        CSVGElementStyle* style = styleWith(doc.get(), css.toStdWString());
+        QStringList got;
+        for (const std::wstring& n : style->GetClassNames())
+            got << ws(n);
+        QCOMPARE(got, names);
+        if (!names.isEmpty())
+            QCOMPARE(ws(style->GetClass().front()->getText()), firstBody);
+    }
+
+    void cssWriting()
+    {
+        CSVGElementStyle* style = styleWith(doc.get(), L".st0{fill:#FF0000} .st1{stroke:none;stroke-width:2} .e{x:}");
+        doc->SetModify(false);
+        std::wstring out;
+        style->Toxml(out, 0);
+        QVERIFY(doc->IsModify());  // a data section child was added
+        QCOMPARE(style->getChildCount(), 1u);
+        QCOMPARE(ws(out), QStringLiteral("<style><![CDATA[\r\n.st0 {fill:#FF0000;}\r\n"
+                                         ".st1 {stroke:none;stroke-width:2;}\r\n.e {}\r\n]]>\r\n</style>\n"));
+        // A second write reuses the child.
+        std::wstring again;
+        style->Toxml(again, 0);
+        QCOMPARE(again, out);
+        QCOMPARE(style->getChildCount(), 1u);
+    }
+
+    void styleRecords()
+    {
+        CSVGElementStyle* style = styleWith(doc.get(), L"");
+        auto* a1 = new CSVGElementStyleClass;
+        a1->setName(L"a");
+        a1->parseClass(L"fill:red");
+        auto* a2 = new CSVGElementStyleClass;
+        a2->setName(L"a");
+        a2->parseClass(L"fill:blue");
+        QVERIFY(style->addClass(a1));
+        QVERIFY(style->addClass(a2));
+        QCOMPARE(style->getClassByName(L"a"), a2);
+        CSVGElementStyleClass same;
+        same.setName(L"other");
+        same.parseClass(L"fill:red");
+        QVERIFY(!style->addClass(&same));  // equal declaration text, whatever the name
+        QCOMPARE(style->GetClass().size(), size_t(2));
+        QCOMPARE(doc->getClassByName(L"a"), a2);
+        QCOMPARE(doc->getClassByName(L"zzz"), static_cast<CSVGElementStyleClass*>(nullptr));
+
+        std::unique_ptr<CSVGElement> twin(style->cloneNodeWithId(false));
+        auto* twinStyle = static_cast<CSVGElementStyle*>(twin.get());
+        QCOMPARE(twinStyle->GetClass().size(), size_t(2));
+        QVERIFY(twinStyle->GetClass().front() != a1);
+        std::unique_ptr<CSVGElement> bare(style->cloneNode(false));
+        QVERIFY(static_cast<CSVGElementStyle*>(bare.get())->GetClass().empty());
+
+        // Style elements register for their whole life.
+        const size_t before = doc->GetStyleElements().size();
+        twin.reset();
+        QCOMPARE(doc->GetStyleElements().size(), before - 1);
+    }
+
+    void parseReadyCollectsDataSections()
+    {
+        auto* style = static_cast<CSVGElementStyle*>(doc->createElement(L"style"));
+        style->setNodeValue(L".a{fill:red}", false);
+        CSVGElement* data = doc->createElement(L"[CDATA[");
+        data->setNodeValue(L"<![CDATA[ .b{stroke:blue} ]]>", false);
+        style->addChild(data, false, false);
+        style->parseReady();
+        QCOMPARE(style->GetClassNames(), (std::vector<std::wstring>{L"a", L"b"}));
+        QCOMPARE(ws(style->getClassByName(L"b")->getAttr(L"stroke")), QStringLiteral("blue"));
+        delete style;
+    }
+
+    void declineMoreClass()
+    {
+        CSVGElement* root = doc->GetRootSVGElement();
+        CSVGElementStyle* first = styleWith(doc.get(), L".a{fill:red}");
+        root->DeclineMoreClass();  // one sheet: nothing happens
+        QCOMPARE(root->getChildCount(), 1u);
+
+        CSVGElement* g = doc->createElement(L"g");
+        root->addChild(g, true, false);
+        auto* second = static_cast<CSVGElementStyle*>(doc->createElement(L"style"));
+        g->addChild(second, true, false);
+        auto* a = new CSVGElementStyleClass;
+        a->setName(L"a");
+        a->parseClass(L"fill:blue");
+        second->addClass(a);
+        auto* b = new CSVGElementStyleClass;
+        b->setName(L"b");
+        b->parseClass(L"stroke:green");
+        second->addClass(b);
+
+        root->DeclineMoreClass();
+        QCOMPARE(g->getChildCount(), 0u);
+        QCOMPARE(doc->GetStyleElements().size(), size_t(1));
+        QCOMPARE(ws(first->getClassByName(L"a")->getAttr(L"fill")), QStringLiteral("red"));
+        QVERIFY(first->getClassByName(L"b"));
+        QCOMPARE(ws(first->getClassByName(L"b")->getAttr(L"stroke")), QStringLiteral("green"));
+    }
+
+private:
+    std::unique_ptr<CSVGDocument> doc;
+};
+
+DORVIK_TEST_GUI_MAIN(TestSvgElementStyle)
+#include "tst_svg_element_style.moc"
