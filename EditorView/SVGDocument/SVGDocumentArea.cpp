@@ -157,16 +157,20 @@ void CSVGDocument::AddElementToArea(AreaManager* cell, CSVGElementShape* shape)
 
 void CSVGDocument::removeShapeFromCells(CSVGElementShape* shape)
 {
-    // Called with the grid mutex held.
-    const std::wstring id = shape->getAttribute(L"id");
+    // Called with the grid mutex held. Entries are matched by the shape
+    // itself, so a shape renamed after it was filed leaves no entry behind
+    // under its old id; entries of other elements are left alone.
     for (AreaManager* cell : shape->areaList()) {
         if (!cell || cell->m_marker != AreaManager::kAlive)
             continue;
         QWriteLocker cellLock(&cell->m_lock);
-        const auto it = cell->m_shapes.find(id);
-        if (it != cell->m_shapes.end() && it->second == shape) {
-            cell->m_shapes.erase(it);
-            cell->m_dirty = true;
+        for (auto it = cell->m_shapes.begin(); it != cell->m_shapes.end();) {
+            if (it->second == shape) {
+                it = cell->m_shapes.erase(it);
+                cell->m_dirty = true;
+            } else {
+                ++it;
+            }
         }
     }
     shape->areaList().clear();
@@ -196,23 +200,7 @@ void CSVGDocument::forgetShapeInGrid(CSVGElementShape* shape)
         shape->areaList().clear();
         return;
     }
-    // The shape may have been filed under an id it no longer has: drop every
-    // entry that points at it.
-    for (AreaManager* cell : shape->areaList()) {
-        if (!cell || cell->m_marker != AreaManager::kAlive)
-            continue;
-        QWriteLocker cellLock(&cell->m_lock);
-        for (auto it = cell->m_shapes.begin(); it != cell->m_shapes.end();) {
-            if (it->second == shape) {
-                it = cell->m_shapes.erase(it);
-                cell->m_dirty = true;
-            } else {
-                ++it;
-            }
-        }
-    }
-    shape->areaList().clear();
-    m_filedShapes.erase(shape);
+    removeShapeFromCells(shape);
 }
 
 void CSVGDocument::destroyGrid()

@@ -1,0 +1,373 @@
+// Document object: construction and clearing, element factory, ids and
+// numbering, url and class bookkeeping, reference text.
+
+#include "TestSupport.h"
+#include "tst_svg_element_fixtures.h"
+
+#include "FileUtil.h"
+#include "SVGDocument/SVGDocument.h"
+#include "SVGElementStyle.h"
+
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+#include <memory>
+
+using namespace fixtures;
+
+class TestSvgDocumentCore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void freshDocument()
+    {
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        QVERIFY(root);
+        QCOMPARE(int(root->getNodeType()), 82);
+        QCOMPARE(root->getParentNode(), static_cast<CSVGElement*>(&doc));
+        QCOMPARE(ws(root->getAttribute(L"id")), QStringLiteral("svg_root2"));
+        QCOMPARE(ws(root->getAttribute(L"viewBox")), QStringLiteral("0 0 600 600"));
+        QCOMPARE(doc.getElementById(L"svg_root2"), root);
+        QVERIFY(doc.getElementById(L"select_e"));
+        QCOMPARE(doc.getElementById(L"select_e"), doc.getFocusPointInfo());
+        QVERIFY(doc.GetIdsSet().count(L"svg_root2") && doc.GetIdsSet().count(L"select_e"));
+        QVERIFY(doc.idMapContains(L"idnoused"));
+        QCOMPARE(doc.idCounter(), 1);
+        QVERIFY(doc.IsModify());
+        QCOMPARE(ws(doc.getFocusPointInfo()->getAttribute(L"visibility")), QStringLiteral("hidden"));
+        QVERIFY(!root->containsElement(doc.getFocusPointInfo()));
+        QCOMPARE(ws(doc.getTagName()), QStringLiteral("document"));
+        QCOMPARE(int(doc.getNodeType()), 8);
+        QCOMPARE(doc.getScreenSVGMat(), CSVGMatrix(1, 0, 0, 1, 20, 20));
+        QCOMPARE(doc.getScale(), 1.0f);
+        QVERIFY(doc.GetSizeLock());
+        QCOMPARE(doc.getCanvasScreenRect(), QRect(0, 0, 1468, 861));
+        QCOMPARE(doc.getPlacePoint(), QPoint(301, 294));
+        QCOMPARE(ws(doc.GetDefaultFontSize()), QStringLiteral("24pt"));
+        QVERIFY(doc.parseThread() && doc.parseThread()->isRunning());
+    }
+
+    void generateIds_data()
+    {
+        QTest::addColumn<QStringList>("prefixes");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("counter");
+        QTest::newRow("fresh") << QStringList{"path", "path", "g"} << QStringList{"path_1", "path_2", "g_2"} << 2;
+        QTest::newRow("shared counter") << QStringList{"g", "rect", "g"} << QStringList{"g_1", "rect_1", "g_2"}
+                                        << 2;
+    }
+
+    void generateIds()
+    {
+        QFETCH(QStringList, prefixes);
+        QFETCH(QStringList, expected);
+        QFETCH(int, counter);
+        CSVGDocument doc;
+        QStringList got;
+        for (const QString& p : prefixes)
+            got << ws(doc.GenerateId(p.toStdWString()));
+        QCOMPARE(got, expected);
+        QCOMPARE(doc.idCounter(), counter);
+        for (const QString& id : got)
+            QVERIFY(doc.GetIdsSet().count(id.toStdWString()));
+    }
+
+    void idRegistration()
+    {
+        CSVGDocument doc;
+        std::unique_ptr<CSVGElement> a(doc.createElement(L"g"));
+        std::unique_ptr<CSVGElement> b(doc.createElement(L"g"));
+        a->setAttribute(L"id", L"rect_41", false);
+        QCOMPARE(ws(doc.GenerateId(L"rect")), QStringLiteral("rect_42"));
+        b->setAttribute(L"id", L"x_4", false);  // below the counter: unchanged
+        QCOMPARE(doc.idCounter(), 42);
+
+        CSVGDocument low;
+        std::unique_ptr<CSVGElement> c(low.createElement(L"g"));
+        c->setAttribute(L"id", L"x_4", false);
+        QCOMPARE(low.idCounter(), 5);
+        c->setAttribute(L"id", L"path_007", false);
+        QCOMPARE(low.idCounter(), 8);
+        for (const wchar_t* id : {L"plain", L"trailing_", L"x_abc"}) {
+            c->setAttribute(L"id", id, false);
+            QCOMPARE(low.idCounter(), 8);
+        }
+
+        // The map gives the later element; the set holds the id once.
+        a->setAttribute(L"id", L"same", false);
+        b->setAttribute(L"id", L"same", false);
+        QCOMPARE(doc.getElementById(L"same"), b.get());
+        QCOMPARE(doc.GetIdsSet().count(L"same"), size_t(1));
+        doc.removeFromId(b.get());
+        QCOMPARE(doc.getElementById(L"same"), static_cast<CSVGElement*>(nullptr));
+        QVERIFY(doc.GetIdsSet().count(L"same"));
+        doc.RemoveId(L"same");
+        QVERIFY(!doc.GetIdsSet().count(L"same"));
+        doc.RemoveId(L"");  // nothing happens
+        QCOMPARE(doc.getElementById(L"nothing"), static_cast<CSVGElement*>(nullptr));
+    }
+
+    void clear()
+    {
+        CSVGDocument doc;
+        TestRect* r = rect(&doc, 0, 0, 10, 10, L"r1");
+        doc.GetRootSVGElement()->addChild(r, true, false);
+        doc.AddElementToArea(r);
+        // A copy filed in the grid but kept outside the tree (undo, clipboard).
+        std::unique_ptr<TestRect> survivor(rect(&doc, 0, 0, 10, 10, L"keep"));
+        doc.AddElementToArea(survivor.get());
+        QVERIFY(!survivor->areaList().empty());
+        doc.GenerateId(L"path");
+        const int counter = doc.idCounter();
+
+        doc.Clear();
+        QCOMPARE(ws(doc.GetRootSVGElement()->getAttribute(L"id")), QStringLiteral("svg_root1"));
+        QCOMPARE(doc.GetRootSVGElement()->getChildCount(), 0u);
+        QVERIFY(!doc.IsModify());
+        QVERIFY(!doc.idMapContains(L"svg_root1"));
+        QVERIFY(!doc.idMapContains(L"idnoused"));
+        QVERIFY(doc.GetIdsSet().empty());
+        QVERIFY(doc.areaList().empty());
+        QVERIFY(survivor->areaList().empty());  // no pointer to a released cell
+        QCOMPARE(doc.idCounter(), counter);      // never reset
+        QVERIFY(doc.getFocusPointInfo());        // the selection box survives
+        QCOMPARE(doc.getScreenSVGMat(), CSVGMatrix(1, 0, 0, 1, 20, 20));
+        QVERIFY(doc.needRedrawAreas());
+        // The survivor can still be filed and released afterwards.
+        doc.AddElementToArea(survivor.get());
+        QVERIFY(!survivor->areaList().empty());
+        survivor.reset();
+        QVERIFY(doc.areaByKey(CSVGDocument::MakeWord(0, 0))->m_shapes.empty());
+    }
+
+    void factory_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("nodeType");
+        QTest::addColumn<QString>("elementTag");
+        QTest::addColumn<bool>("shape");
+        QTest::addColumn<bool>("group");
+        QTest::addColumn<bool>("styleable");
+        QTest::newRow("cdata") << "[CDATA[" << 3 << "[CDATA[" << false << false << false;
+        QTest::newRow("comment") << "comment_node" << 7 << "comment" << false << false << false;
+        QTest::newRow("doctype") << "DOCTYPE" << 9 << "DOCTYPE" << false << false << false;
+        QTest::newRow("a") << "a" << 12 << "a" << true << true << true;
+        QTest::newRow("clipPath") << "clipPath" << 21 << "clipPath" << false << false << true;
+        QTest::newRow("defs") << "defs" << 25 << "defs" << false << false << false;
+        QTest::newRow("g") << "g" << 60 << "g" << true << true << true;
+        QTest::newRow("script") << "script" << 78 << "script" << false << false << false;
+        QTest::newRow("style") << "style" << 81 << "style" << false << false << false;
+        QTest::newRow("svg") << "svg" << 82 << "svg" << true << false << true;
+        QTest::newRow("switch") << "switch" << 83 << "switch" << true << true << true;
+        QTest::newRow("symbol") << "symbol" << 84 << "symbol" << true << true << true;
+        QTest::newRow("unknown") << "title" << 0 << "title" << false << false << false;
+        QTest::newRow("not in table") << "my-tag" << 0 << "my-tag" << false << false << false;
+    }
+
+    void factory()
+    {
+        QFETCH(QString, tag);
+        QFETCH(int, nodeType);
+        QFETCH(QString, elementTag);
+        QFETCH(bool, shape);
+        QFETCH(bool, group);
+        QFETCH(bool, styleable);
+        CSVGDocument doc;
+        doc.PrepareDraw();
+        QVERIFY(!doc.treeChanged());
+        std::unique_ptr<CSVGElement> e(doc.createElement(tag.toStdWString()));
+        QVERIFY(e);
+        QVERIFY(doc.treeChanged());
+        QCOMPARE(int(e->getNodeType()), nodeType);
+        QCOMPARE(ws(e->getTagName()), elementTag);
+        QCOMPARE(e->IsShape(), shape);
+        QCOMPARE(e->IsGroup(), group);
+        QCOMPARE(e->IsStyleable(), styleable);
+        QCOMPARE(e->getOwnerDocument(), &doc);
+        QCOMPARE(e->getParentNode(), static_cast<CSVGElement*>(nullptr));
+    }
+
+    void emptyTag()
+    {
+        CSVGDocument doc;
+        doc.PrepareDraw();
+        QCOMPARE(doc.createElement(L""), static_cast<CSVGElement*>(nullptr));
+        QVERIFY(!doc.treeChanged());
+    }
+
+    void numbering()
+    {
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        CSVGElement* a = doc.createElement(L"g");
+        CSVGElement* a1 = doc.createElement(L"g");
+        CSVGElement* b = doc.createElement(L"title");
+        b->setAttribute(L"id", L"b", false);
+        a->addChild(a1, false, false);
+        root->addChild(a, true, false);
+        root->addChild(b, true, false);
+        doc.PrepareDraw();
+        QCOMPARE(root->getIndex(), 1);
+        QCOMPARE(a->getIndex(), 2);
+        QCOMPARE(a1->getIndex(), 3);
+        QCOMPARE(b->getIndex(), 4);
+        QVERIFY(ws(a->getAttribute(L"id")).startsWith(QStringLiteral("g_")));
+        QVERIFY(ws(a1->getAttribute(L"id")).startsWith(QStringLiteral("g_")));
+        QVERIFY(a->getAttribute(L"id") != a1->getAttribute(L"id"));
+        QCOMPARE(ws(b->getAttribute(L"id")), QStringLiteral("b"));
+
+        // No element made since: no renumbering.
+        b->setIndex(99);
+        doc.PrepareDraw();
+        QCOMPARE(b->getIndex(), 99);
+        delete doc.createElement(L"g");
+        doc.PrepareDraw();
+        QCOMPARE(b->getIndex(), 4);
+    }
+
+    void viewGeometry()
+    {
+        CSVGDocument doc;
+        doc.Resize(100.7f, 50.2f);
+        QCOMPARE(doc.viewWidth(), 100);
+        QCOMPARE(doc.viewHeight(), 50);
+        QCOMPARE(doc.getViewRect(), QRectF(20, 20, 100, 50));
+        QVERIFY(doc.needRedrawBackground() && doc.needRedrawForeground());
+
+        doc.setScreenSVGMat(CSVGMatrix(2, 0, 0, 2, 5, 5));
+        doc.OnZoomRestore();
+        QCOMPARE(doc.getScreenSVGMat(), CSVGMatrix(1, 0, 0, 1, 20, 20));
+        QCOMPARE(doc.GetMatrixSxAndSy(), std::make_pair(1.0, 1.0));
+
+        doc.SetScale(1000);
+        QCOMPARE(double(doc.getScale()), CSVGDocument::kMaxScale);
+        doc.SetScale(0);
+        QCOMPARE(double(doc.getScale()), double(float(CSVGDocument::kMinScale)));
+    }
+
+    void urlAndClassBookkeeping()
+    {
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        auto* style = static_cast<CSVGElementStyle*>(doc.createElement(L"style"));
+        style->parserValue(L".a{fill:url(#g1)} .b{stroke:url(#g9)}");
+        root->addChild(style, true, false);
+        TestRect* r = rect(&doc, 0, 0, 1, 1, L"r");
+        r->setAttribute(L"fill", L"url(#g2)", false);
+        r->setAttribute(L"stroke", L"url(#g3)", false);
+        root->addChild(r, true, false);
+        CSVGElement* use = doc.createElement(L"use");
+        use->setAttribute(L"xlink:href", L"#img", false);
+        root->addChild(use, true, false);
+        doc.ResetUrlUsed();
+        for (const wchar_t* id : {L"g1", L"g2", L"g3", L"img"})
+            QVERIFY2(doc.IsUrlIdUsedByShape(id), qPrintable(ws(id)));
+        QVERIFY(!doc.IsUrlIdUsedByShape(L"g9"));  // class strokes are not followed
+
+        QCOMPARE(doc.getClassByName(L"a"), style->getClassByName(L"a"));
+        QVERIFY(!doc.RemoveStyleElement(nullptr));
+        doc.AddStyleElement(style);  // already listed
+        QCOMPARE(doc.GetStyleElements().size(), size_t(1));
+        QVERIFY(doc.RemoveStyleElement(style));
+        QCOMPARE(doc.getClassByName(L"a"), static_cast<CSVGElementStyleClass*>(nullptr));
+        doc.AddStyleElement(style);
+
+        doc.setLocalFolder(L"/pictures/");
+        QCOMPARE(ws(doc.getLocalFolder()), QStringLiteral("/pictures/"));
+    }
+
+    void referenceText()
+    {
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        auto* style = static_cast<CSVGElementStyle*>(doc.createElement(L"style"));
+        style->parserValue(L".st0{fill:url(#grad)}");
+        root->addChild(style, true, false);
+        CSVGElement* grad = doc.createElement(L"linearGradient");
+        grad->setAttribute(L"id", L"grad", false);
+        root->addChild(grad, true, false);
+        CSVGElement* pattern = doc.createElement(L"pattern");
+        pattern->setAttribute(L"id", L"pat", false);
+        root->addChild(pattern, true, false);
+
+        CSVGElement* g = doc.createElement(L"g");
+        TestRect* a = rect(&doc, 0, 0, 1, 1, L"a");
+        a->setAttribute(L"class", L"st0", false);
+        TestRect* b = rect(&doc, 0, 0, 1, 1, L"b");
+        b->setAttribute(L"fill", L"url(#pat)", false);
+        TestRect* c = rect(&doc, 0, 0, 1, 1, L"c");
+        c->setAttribute(L"class", L"st0", false);
+        g->addChild(a, false, false);
+        g->addChild(b, false, false);
+        g->addChild(c, false, false);
+        root->addChild(g, true, false);
+
+        std::wstring out;
+        doc.ParseGetRefText(nullptr, g, out);
+        // A class's fill reaches the element's own style values once the
+        // cascade ran, so the gradient is written as the element's fill; the
+        // rule's reference is then already in the text and not repeated.
+        const QString expected = QStringLiteral(
+            "<linearGradient id=\"grad\"/>\n"
+            "<style type=\"text/css\">\n.st0{fill:url(#grad)}\n</style>\n"
+            "<pattern id=\"pat\"/>\n"
+            "<linearGradient id=\"grad\"/>\n"
+            "<style type=\"text/css\">\n.st0{fill:url(#grad)}\n</style>\n");
+        QCOMPARE(ws(out), expected);
+    }
+
+    void constructorClearsUndoFolder()
+    {
+        const QString folder = FileUtil::getAppdataDir() + QStringLiteral("/canvas/undo");
+        QVERIFY(QDir().mkpath(folder));
+        QFile file(folder + QStringLiteral("/old.xml"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.close();
+        const QString sibling = FileUtil::getAppdataDir() + QStringLiteral("/canvas/keep");
+        QVERIFY(QDir().mkpath(sibling));
+        CSVGDocument doc;
+        QVERIFY(!QDir(folder).exists());
+        QVERIFY(QDir(sibling).exists());
+        QDir(sibling).removeRecursively();
+    }
+
+    void workerThreadEndsWithDocument()
+    {
+        QPointer<QThread> thread;
+        {
+            CSVGDocument doc;
+            thread = doc.parseThread();
+            QVERIFY(thread->isRunning());
+        }
+        QVERIFY(thread.isNull());
+    }
+
+    void idsFromTwoThreads()
+    {
+        CSVGDocument doc;
+        constexpr int kPerThread = 500;
+        std::vector<std::wstring> fromWorker;
+        QThread* worker = QThread::create([&] {
+            for (int i = 0; i < kPerThread; ++i) {
+                fromWorker.push_back(doc.GenerateId(L"path"));
+                delete doc.createElement(L"g");
+            }
+        });
+        worker->start();
+        std::vector<std::wstring> fromGui;
+        for (int i = 0; i < kPerThread; ++i)
+            fromGui.push_back(doc.GenerateId(L"path"));
+        QVERIFY(worker->wait(30000));
+        delete worker;
+        std::set<std::wstring> all(fromWorker.begin(), fromWorker.end());
+        all.insert(fromGui.begin(), fromGui.end());
+        QCOMPARE(all.size(), size_t(2 * kPerThread));  // every id unique
+    }
+};
+
+DORVIK_TEST_GUI_MAIN(TestSvgDocumentCore)
+#include "tst_svg_document_core.moc"

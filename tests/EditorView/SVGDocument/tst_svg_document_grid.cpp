@@ -1,0 +1,261 @@
+// Spatial grid: cell keys and ranges, filing and removal, hit order, and
+// filing from a second thread while the GUI thread draws.
+
+#include "TestSupport.h"
+#include "tst_svg_element_fixtures.h"
+
+#include "SVGDocument/SVGDocument.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+using namespace fixtures;
+
+typedef QList<QPoint> CellList;
+Q_DECLARE_METATYPE(CSVGRectF)
+
+namespace {
+
+CellList cellsOf(CSVGDocument& doc, const CSVGRectF& r)
+{
+    CellList out;
+    for (AreaManager* cell : doc.GetAreaManagerByRect(r))
+        out << QPoint(int(cell->m_rect.x), int(cell->m_rect.y));
+    return out;
+}
+
+CellList cellsOfShape(CSVGElementShape* shape)
+{
+    CellList out;
+    for (AreaManager* cell : shape->areaList())
+        out << QPoint(int(cell->m_rect.x), int(cell->m_rect.y));
+    return out;
+}
+
+bool filedIn(CSVGDocument& doc, int x, int y, const std::wstring& id)
+{
+    AreaManager* cell = doc.areaByKey(CSVGDocument::MakeWord(x, y));
+    return cell && cell->m_shapes.count(id);
+}
+
+}  // namespace
+
+class TestSvgDocumentGrid : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cellKeys()
+    {
+        QCOMPARE(CSVGDocument::MakeWord(0, 0), int64_t(0));
+        QCOMPARE(CSVGDocument::MakeWord(284, 568), (int64_t(284) << 32) | 568);
+        QCOMPARE(CSVGDocument::MakeWord(-284, -284),
+                 int64_t((uint64_t(int64_t(-284)) << 32) | uint32_t(-284)));
+        QVERIFY(CSVGDocument::MakeWord(0, -284) != CSVGDocument::MakeWord(-1, 0));
+        QCOMPARE(CSVGDocument::FormatFloatToAreaInt(CSVGLineF(-1, 0, 5, 284)), CSVGLine(-284, 0, 284, 568));
+        QCOMPARE(CSVGDocument::FormatFloatToAreaInt(CSVGLineF(-284, -5, -1, -1)), CSVGLine(-568, -284, 0, 0));
+    }
+
+    void cellRanges_data()
+    {
+        QTest::addColumn<CSVGRectF>("bounds");
+        QTest::addColumn<CellList>("cells");
+        QTest::newRow("one cell") << CSVGRectF(0, 0, 10, 10) << CellList{{0, 0}};
+        QTest::newRow("across x") << CSVGRectF(280, 0, 10, 10) << CellList{{0, 0}, {284, 0}};
+        QTest::newRow("negative start") << CSVGRectF(-1, 0, 6, 10) << CellList{{-284, 0}, {0, 0}};
+        QTest::newRow("exact negative") << CSVGRectF(-284, 0, 10, 10) << CellList{{-568, 0}, {-284, 0}};
+        QTest::newRow("edge is next cell") << CSVGRectF(0, 0, 284, 1) << CellList{{0, 0}, {284, 0}};
+        QTest::newRow("column by column") << CSVGRectF(0, 0, 300, 300)
+                                          << CellList{{0, 0}, {0, 284}, {284, 0}, {284, 284}};
+    }
+
+    void cellRanges()
+    {
+        QFETCH(CSVGRectF, bounds);
+        QFETCH(CellList, cells);
+        CSVGDocument doc;
+        QCOMPARE(cellsOf(doc, bounds), cells);
+        const size_t created = doc.areaList().size();
+        QCOMPARE(cellsOf(doc, bounds), cells);  // found again, not made twice
+        QCOMPARE(doc.areaList().size(), created);
+    }
+
+    void filing()
+    {
+        CSVGDocument doc;
+        CSVGElement* g = doc.createElement(L"g");
+        g->setAttribute(L"id", L"grp", false);
+        TestRect* a = rect(&doc, 0, 0, 10, 10, L"a");
+        TestRect* b = rect(&doc, 280, 0, 10, 10, L"b");
+        TestRect* hidden = rect(&doc, 0, 0, 10, 10, L"h");
+        hidden->SetShow(false);
+        g->addChild(a, false, false);
+        g->addChild(b, false, false);
+        g->addChild(hidden, false, false);
+        doc.GetRootSVGElement()->addChild(g, true, false);
+        doc.AddElementToArea(static_cast<CSVGElementShape*>(g));
+        QCOMPARE(cellsOfShape(a), CellList({{0, 0}}));
+        QCOMPARE(cellsOfShape(b), CellList({{0, 0}, {284, 0}}));
+        QVERIFY(cellsOfShape(hidden).isEmpty());
+        QVERIFY(cellsOfShape(static_cast<CSVGElementShape*>(g)).isEmpty());
+        QVERIFY(!filedIn(doc, 0, 0, L"grp"));
+        QVERIFY(filedIn(doc, 0, 0, L"a") && filedIn(doc, 284, 0, L"b"));
+        QVERIFY(!filedIn(doc, 0, 0, L"h"));
+
+        // A moved shape leaves the cells it no longer touches, which turn dirty.
+        for (AreaManager* cell : doc.areaList())
+            cell->m_dirty = false;
+        b->setAttribute(L"x", L"600", true);
+        doc.ResettoAreaIfChange(b);
+        QCOMPARE(cellsOfShape(b), CellList({{568, 0}}));
+        QVERIFY(!filedIn(doc, 0, 0, L"b") && !filedIn(doc, 284, 0, L"b"));
+        QVERIFY(doc.areaByKey(CSVGDocument::MakeWord(0, 0))->m_dirty);
+        QVERIFY(doc.areaByKey(CSVGDocument::MakeWord(284, 0))->m_dirty);
+        QVERIFY(!b->IsAttrChange());
+
+        // Removing a group takes its shapes out.
+        doc.ReMoveElementFromArea(static_cast<CSVGElementShape*>(g));
+        QVERIFY(cellsOfShape(a).isEmpty());
+        QVERIFY(!filedIn(doc, 0, 0, L"a"));
+
+        // Removal leaves an entry that belongs to another element alone.
+        TestRect* twin = rect(&doc, 0, 0, 10, 10, L"a");
+        doc.GetRootSVGElement()->addChild(twin, true, false);
+        doc.AddElementToArea(twin);
+        doc.AddElementToArea(a);  // same id, filed later: replaces the entry
+        QCOMPARE(doc.areaByKey(0)->m_shapes.at(L"a"), static_cast<CSVGElementShape*>(a));
+        doc.ReMoveElementFromArea(twin);
+        QCOMPARE(doc.areaByKey(0)->m_shapes.at(L"a"), static_cast<CSVGElementShape*>(a));
+    }
+
+    void mergeChildrenFiling()
+    {
+        CSVGDocument doc;
+        TestGroup* weld = merge(&doc, 1);
+        TestRect* part = rect(&doc, 0, 0, 10, 10, L"part");
+        weld->addChild(part, false, false);
+        doc.GetRootSVGElement()->addChild(weld, true, false);
+        doc.ResettoAreaIfChange(weld);
+        QVERIFY(!filedIn(doc, 0, 0, L"part"));  // only the merge's own outline is shown
+        weld->setDrawChild(true);
+        doc.ResettoAreaIfChange(weld);
+        QVERIFY(filedIn(doc, 0, 0, L"part"));
+
+        TestGroup* attach = merge(&doc, 6);
+        TestRect* piece = rect(&doc, 0, 0, 10, 10, L"piece");
+        attach->addChild(piece, false, false);
+        doc.GetRootSVGElement()->addChild(attach, true, false);
+        doc.ResettoAreaIfChange(attach);
+        QVERIFY(filedIn(doc, 0, 0, L"piece"));
+    }
+
+    void hitOrder()
+    {
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        TestRect* path = rect(&doc, 0, 0, 50, 50, L"path_a");
+        TestRect* locked = rect(&doc, 0, 0, 50, 50, L"rect_b");
+        locked->SetLock(true);
+        root->addChild(path, true, false);
+        root->addChild(locked, true, false);
+        doc.ResettoAreaIfChange(root);
+        doc.PrepareDraw();
+        QVERIFY(locked->getIndex() > path->getIndex());
+        QCOMPARE(doc.getShapeByPoint(10, 10), static_cast<CSVGElementShape*>(path));
+        QCOMPARE(doc.getShapeByPoint(100, 100), static_cast<CSVGElementShape*>(nullptr));
+
+        // The topmost unlocked shape wins.
+        TestRect* top = rect(&doc, 0, 0, 20, 20, L"top");
+        root->addChild(top, true, false);
+        doc.AddElementToArea(top);
+        doc.ReSetAllElementIndex();
+        QCOMPARE(doc.getShapeByPoint(10, 10), static_cast<CSVGElementShape*>(top));
+        QCOMPARE(doc.getShapeByPoint(30, 30), static_cast<CSVGElementShape*>(path));
+
+        // The children of a locked container can still be hit.
+        CSVGElement* g = doc.createElement(L"g");
+        TestRect* inner = rect(&doc, 200, 200, 20, 20, L"inner");
+        g->addChild(inner, false, false);
+        root->addChild(g, true, false);
+        auto* lockedGroup = static_cast<CSVGElementShape*>(g);
+        lockedGroup->SetLock(true);
+        CSVGElementShape* hit = nullptr;
+        doc.getShapeShape(lockedGroup, 210, 210, hit);
+        QCOMPARE(hit, static_cast<CSVGElementShape*>(inner));
+
+        // An entry whose id the document no longer maps to it is skipped.
+        doc.removeFromId(top);
+        QCOMPARE(doc.getShapeByPoint(10, 10), static_cast<CSVGElementShape*>(path));
+
+        // A point outside every cell makes no cell.
+        const size_t cells = doc.areaList().size();
+        QCOMPARE(doc.getShapeByPoint(-5000, -5000), static_cast<CSVGElementShape*>(nullptr));
+        QCOMPARE(doc.areaList().size(), cells);
+        CSVGDocument empty;
+        QCOMPARE(empty.getShapeByPoint(0, 0), static_cast<CSVGElementShape*>(nullptr));
+    }
+
+    void destroyedShapeLeavesItsCells()
+    {
+        CSVGDocument doc;
+        TestRect* r = rect(&doc, 0, 0, 10, 10, L"r");
+        doc.GetRootSVGElement()->addChild(r, true, false);
+        doc.AddElementToArea(r);
+        r->setAttribute(L"id", L"renamed", false);  // filed under its old id
+        doc.GetRootSVGElement()->deleteChild(r);
+        AreaManager* cell = doc.areaByKey(0);
+        for (const auto& entry : cell->m_shapes)
+            QVERIFY(entry.second != static_cast<CSVGElementShape*>(r));
+    }
+
+    void fileFromSecondThreadWhileDrawing()
+    {
+        CSVGDocument doc;
+        doc.Resize(600, 400);
+        constexpr int kShapes = 200;
+        std::vector<std::unique_ptr<TestRect>> previews;
+        for (int i = 0; i < kShapes; ++i) {
+            auto* r = rect(&doc, float((i * 37) % 1500), float((i * 53) % 900), 30, 30,
+                           L"offset_" + std::to_wstring(i));
+            r->setAttribute(L"offset-preview", L"1", false);
+            r->GetPainterPath();  // outlines are built before the job starts
+            previews.emplace_back(r);
+        }
+        std::atomic<bool> done{false};
+        QThread* job = QThread::create([&] {
+            for (int round = 0; round < 3; ++round)
+                for (auto& r : previews)
+                    doc.AddElementToArea(r.get());
+            done = true;
+        });
+        job->start();
+        QImage canvas(600, 400, QImage::Format_ARGB32);
+        int frames = 0;
+        while (!done && frames < 10000) {
+            QPainter painter(&canvas);
+            doc.SetNeedRepaintAll();
+            doc.Draw(&painter);
+            ++frames;
+        }
+        QVERIFY(job->wait(60000));
+        delete job;
+        QVERIFY(frames > 0);
+        for (auto& r : previews)
+            QVERIFY(!r->areaList().empty());
+        // A final frame draws the previews filed in view (off the tree).
+        QPainter painter(&canvas);
+        doc.SetNeedRepaintAll();
+        for (auto& r : previews)
+            r->drawCount = 0;
+        doc.Draw(&painter);
+        QVERIFY(previews[0]->drawCount > 0);
+        previews.clear();
+    }
+};
+
+DORVIK_TEST_GUI_MAIN(TestSvgDocumentGrid)
+#include "tst_svg_document_grid.moc"
