@@ -93,15 +93,24 @@ private slots:
         QCOMPARE(dialog.styleSheet(), styleWith(QStringLiteral("#101010"), 20, QStringLiteral("red")));
     }
 
-    void boxIsPaintedWhiteWithBorder()
+    void boxIsPaintedWhiteWithBorderAndRoundCorners()
     {
         JxCommonDialog dialog;
         dialog.setFixedSize(300, 200);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        const QImage image = dialog.grab().toImage();
-        const QPoint centre(150, 100);
-        QCOMPARE(image.pixelColor(centre * image.devicePixelRatio()).rgb(), QColor(Qt::white).rgb());
+        QImage image(dialog.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        dialog.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        QCOMPARE(image.pixelColor(150, 100), QColor(Qt::white));
+        const QColor edge = image.pixelColor(0, 100);
+        QVERIFY2(qAbs(edge.red() - 0xDD) <= 8 && edge.alpha() > 200, qPrintable(edge.name(QColor::HexArgb)));
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);   // outside the rounded corner
+
+        dialog.setBackgroundColor(QStringLiteral("#102030"));
+        image.fill(Qt::transparent);
+        dialog.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        QCOMPARE(image.pixelColor(150, 100), QColor(0x10, 0x20, 0x30));
     }
 
     void buttonsReplaceEachOtherRightAligned()

@@ -58,6 +58,17 @@ private slots:
         QPointer<MaskWidget> guard(mask);
         mask->setGeometry(w.host.rect());
         mask->show();
+        // Translucent black (alpha 76) over the whole of a white parent.
+        w.host.setStyleSheet(QStringLiteral("QWidget#host{background: white;}"));
+        w.host.setObjectName(QStringLiteral("host"));
+        w.below->hide();
+        w.host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.host));
+        const QImage image = w.host.grab().toImage();
+        for (const QPoint& p : {QPoint(0, 0), QPoint(200, 150), QPoint(399, 299)}) {
+            const QColor c = image.pixelColor(p);
+            QVERIFY2(qAbs(c.red() - 179) <= 2 && c.red() == c.blue(), qPrintable(c.name()));
+        }
         mask->safeClose();
         QVERIFY(mask->isHidden());
         flushDeletes();

@@ -332,6 +332,13 @@ private slots:
         QVERIFY(JxMaskWidgetBase::bubblePosition(JxBubbleWidget::ArrowTop, kFocus, mask.bubble()->size(), &expected));
         QCOMPARE(mask.bubble()->pos(), expected);
 
+        // Showing the overlay puts the skip button above its other children.
+        mask.bubble()->raise();
+        QCOMPARE(mask.children().last(), mask.bubble());
+        mask.hide();
+        mask.show();
+        QCOMPARE(mask.children().last(), skip);
+
         QSignalSpy skipped(&mask, &JxMaskWidgetBase::skipClick);
         skip->click();
         QCOMPARE(skipped.count(), 1);
