@@ -167,7 +167,7 @@ QByteArray CCosManager::downloadBinaryFileByFileKey(const QString& fileKey)
     if (reply->error() == QNetworkReply::NoError && status < 400)
         body = reply->readAll();
     else
-        qCWarning(lcCos) << "cos: download of" << url.path() << "failed:" << reply->errorString();
+        qCWarning(lcCos) << "cos: download of" << url.path() << "failed, status" << status << "error" << reply->error();
     if (status == 401 || status == 403)
         requestSecretLater();
     delete reply;

@@ -90,6 +90,17 @@ QString loggable(const QUrl& url)
 
 const char* kCodeProperty = "jxRequestCode";
 
+// The reply's error text without the URL's query or user info, which may
+// carry tokens: the text goes to callers and into the log.
+QString errorTextOf(QNetworkReply* reply)
+{
+    QString text = reply->errorString();
+    const QUrl url = reply->url();
+    for (const QUrl::ComponentFormattingOptions form : {QUrl::PrettyDecoded, QUrl::FullyEncoded, QUrl::FullyDecoded})
+        text.replace(url.toString(form), loggable(url));
+    return text;
+}
+
 // A name for a multipart header: no quotes or line breaks that could end
 // the header early.
 QString partToken(QString text)
@@ -303,7 +314,7 @@ void JxHttp::onFinished(QNetworkReply* reply, const QString& requestCode)
         emit signalReceiveResults(requestCode, body);
         return;
     }
-    QString text = reply->errorString();
+    QString text = errorTextOf(reply);
     if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError)
         text = QStringLiteral("Request timed out: %1").arg(text);
     qCWarning(lcHttp) << "http: request" << requestCode << "to" << loggable(reply->url()) << "failed:" << text;
@@ -474,7 +485,7 @@ void JxHttp::downloadFile(const QString& url, const QString& path)
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         QString error;
         if (reply->error() != QNetworkReply::NoError)
-            error = reply->errorString();
+            error = errorTextOf(reply);
         else if (status >= 400)
             error = QStringLiteral("HTTP status %1").arg(status);
         else if (*writeFailed)

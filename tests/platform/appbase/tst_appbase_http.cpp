@@ -14,6 +14,12 @@ using testsupport::FakeResponse;
 
 namespace {
 
+QStringList g_logged;
+void captureMessages(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    g_logged << message;
+}
+
 // One client with spies on its answer signals.
 struct Call {
     explicit Call(bool appServer = true)
@@ -453,6 +459,29 @@ private slots:
         JxHttp::setLoginTokenGlobal("t-1");
         JxHttp::setLoginTokenGlobal(QString());
         QCOMPARE(refreshed.count(), 2);
+    }
+
+    void tokensNeverReachTheLog()
+    {
+        const QString token = QStringLiteral("secret-token-0123456789");
+        server->route("GET", "/s401", FakeResponse::json(R"({"code":401})", 401));
+        FakeResponse missing = FakeResponse::bytes("nope");
+        missing.status = 404;
+        server->route("GET", "/s404", missing);
+        g_logged.clear();
+        QtMessageHandler previous = qInstallMessageHandler(captureMessages);
+        JxHttp::setLoginTokenGlobal(token);
+        Call refused;
+        refused.http.get("S1", server->url("/s401?token=" + token).toString());
+        Call failed;
+        failed.http.setLoginToken(token);
+        failed.http.get("S2", server->url("/s404?t=" + token).toString());
+        const int answers = refused.answers() + failed.answers();
+        qInstallMessageHandler(previous);
+        QCOMPARE(answers, 2);
+        QVERIFY(!g_logged.isEmpty());  // something was logged about both
+        for (const QString& line : qAsConst(g_logged))
+            QVERIFY2(!line.contains(token), qPrintable(line));
     }
 
     void notifyCenterIsOneObject()
