@@ -102,26 +102,11 @@ bool SimulatedTaggedCutter::isTagged(const QByteArray& command) const
 
 void SimulatedTaggedCutter::read(const QByteArray& command)
 {
-    m_toolJustCompleted = false;
-    m_lastJobCommand.clear();
+    m_last = TaggedPacketContent();
     if (!isTagged(command))
         return;
-    const TaggedPacketContent packet = decodeTaggedPacket(command, m_secrets, m_tag);
-    m_packets << packet;
-    m_lastValid = packet.valid;
-    if (!packet.valid)
-        return;
-    if (packet.payload.startsWith("SSS")) {
-        m_jobCommands << packet.payload;
-        m_lastJobCommand = packet.payload;
-        return;
-    }
-    m_pending += packet.payload;
-    if (m_pending.endsWith("!PG;")) {
-        m_toolTexts << m_pending;
-        m_pending.clear();
-        m_toolJustCompleted = true;
-    }
+    m_last = decodeTaggedPacket(command, m_secrets, m_tag);
+    m_packets << m_last;
 }
 
 QList<QByteArray> SimulatedTaggedCutter::answer(const QByteArray& command)
@@ -130,16 +115,25 @@ QList<QByteArray> SimulatedTaggedCutter::answer(const QByteArray& command)
         return m_matCheckReplies;
     // A packet that does not read correctly is refused; a job command is
     // echoed ("SSSPAUSE;").
-    if (!m_lastValid)
+    if (!m_last.valid)
         return {QByteArray("0800;")};
-    if (!m_lastJobCommand.isEmpty())
-        return {m_lastJobCommand + ';'};
+    if (m_last.payload.startsWith("SSS")) {
+        m_jobCommands << m_last.payload;
+        return {m_last.payload + ';'};
+    }
     QList<QByteArray> replies;
     const QByteArray reply = m_answers.isEmpty() ? m_defaultAnswer : m_answers.takeFirst();
     if (!reply.isEmpty())
         replies << reply;
-    if (m_toolJustCompleted)
+    // A refused packet is not taken: the program sends it again.
+    if (reply.contains("0800"))
+        return replies;
+    m_pending += m_last.payload;
+    if (m_pending.endsWith("!PG;")) {
+        m_toolTexts << m_pending;
+        m_pending.clear();
         replies += m_rateReports;
+    }
     return replies;
 }
 

@@ -73,10 +73,12 @@ public:
     // ---- what the cutter read
     QList<TaggedPacketContent> packets() const { return m_packets; }
     int badPackets() const;
-    // Payloads of the job-command packets ("SSSPAUSE" ...), in order.
+    // Payloads of the job-command packets ("SSSPAUSE" ...) the cutter took, in
+    // order.
     QList<QByteArray> jobCommands() const { return m_jobCommands; }
     // The PLT text of each completed tool, in order, and what has arrived of
-    // the next one.
+    // the next one. Only packets the cutter answered without refusing count
+    // (a packet left unanswered or refused is sent again by the program).
     QList<QByteArray> toolTexts() const { return m_toolTexts; }
     QByteArray pendingText() const { return m_pending; }
 
@@ -95,9 +97,7 @@ private:
     QList<QByteArray> m_jobCommands;
     QList<QByteArray> m_toolTexts;
     QByteArray m_pending;
-    bool m_toolJustCompleted = false;
-    bool m_lastValid = true;
-    QByteArray m_lastJobCommand;
+    TaggedPacketContent m_last;  // the command being answered
 };
 
 }  // namespace testsupport
