@@ -346,6 +346,68 @@ private slots:
         QVERIFY(thread.isNull());
     }
 
+    void clearSelectionAndPreviews()
+    {
+        CSVGDocument doc;
+        TestRect* a = rect(&doc, 0, 0, 10, 10, L"a");
+        TestRect* b = rect(&doc, 20, 0, 10, 10, L"b");
+        doc.GetRootSVGElement()->addChild(a, true, false);
+        doc.GetRootSVGElement()->addChild(b, true, false);
+        doc.AddToSelect(a);
+        doc.AddToSelect(b);
+        QVERIFY(a->getSelectState() && b->getSelectState());
+        auto* box = static_cast<CSVGElementShape*>(doc.getFocusPointInfo());
+        box->setRotate(30);
+        QSignalSpy cleared(&doc, &CSVGDocument::sig_clearAllselect);
+        doc.ClearAllSelect();
+        QCOMPARE(cleared.count(), 1);
+        QVERIFY(doc.GetSelectElements().isEmpty());
+        QVERIFY(!a->getSelectState() && !b->getSelectState());
+        QVERIFY(doc.focusManager().GetFocusElement().isEmpty());
+        QCOMPARE(box->getRotate(), 0.0f);
+        QVERIFY(doc.needRedrawForeground());
+
+        // Offset previews are filed off the tree and released by the clear.
+        auto* preview = rect(&doc, 0, 0, 10, 10, L"offset_1");
+        preview->setAttribute(L"offset-preview", L"1", false);
+        doc.AddElementToArea(preview);
+        doc.addOffsetPreview(QStringLiteral("offset_1"), preview);
+        QVERIFY(doc.areaByKey(0)->m_shapes.count(L"offset_1"));
+        doc.layerOffestClear();
+        QVERIFY(!doc.areaByKey(0)->m_shapes.count(L"offset_1"));
+        QVERIFY(!doc.GetIdsSet().count(L"offset_1"));  // released
+        QVERIFY(doc.areaByKey(0)->m_shapes.count(L"a"));  // the tree is filed again
+    }
+
+    void fillReferencesRenamed()
+    {
+        CSVGDocument doc;
+        CSVGElement* g = doc.createElement(L"g");
+        TestRect* a = rect(&doc, 0, 0, 1, 1, L"a");
+        TestRect* b = rect(&doc, 0, 0, 1, 1, L"b");
+        a->setAttribute(L"fill", L"url(#old)", false);
+        b->setAttribute(L"fill", L"url(#other)", false);
+        g->addChild(a, false, false);
+        g->addChild(b, false, false);
+        doc.GetRootSVGElement()->addChild(g, true, false);
+        g->ChangeFillIds({{L"old", L"new"}});
+        QCOMPARE(ws(a->getAttribute(L"fill")), QStringLiteral("url(#new)"));
+        QCOMPARE(ws(b->getAttribute(L"fill")), QStringLiteral("url(#other)"));
+        g->ChangeFillIds({});
+        QCOMPARE(ws(a->getAttribute(L"fill")), QStringLiteral("url(#new)"));
+
+        TestGroup* outer = merge(&doc, 6);
+        TestGroup* inner = merge(&doc, 1);
+        outer->addChild(inner, false, false);
+        inner->addChild(g->getChild(0) == a ? (g->removeChild(a, false), a) : a, false, false);
+        QCOMPARE(a->GetAllMergeParentElement(), (QList<CSVGElement*>{inner, outer}));
+        std::vector<CSVGElement*> flat;
+        outer->GetAllElementFlat(flat, false);
+        QCOMPARE(flat, (std::vector<CSVGElement*>{inner, a}));
+        QCOMPARE(a->getMapAttrValue().at(global.getIndexByAttrName(L"fill")), std::wstring(L"url(#new)"));
+        delete outer;
+    }
+
     void idsFromTwoThreads()
     {
         CSVGDocument doc;

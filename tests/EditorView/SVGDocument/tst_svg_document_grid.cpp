@@ -222,7 +222,10 @@ private slots:
             auto* r = rect(&doc, float((i * 37) % 1500), float((i * 53) % 900), 30, 30,
                            L"offset_" + std::to_wstring(i));
             r->setAttribute(L"offset-preview", L"1", false);
-            r->GetPainterPath();  // outlines are built before the job starts
+            // Outlines and styles are built before the job starts; the job
+            // only reads them.
+            r->setDistortPath(r->GetPainterPath());
+            r->GetPen();
             previews.emplace_back(r);
         }
         std::atomic<bool> done{false};

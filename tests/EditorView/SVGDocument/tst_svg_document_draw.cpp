@@ -1,0 +1,387 @@
+// Rulers, grid lines and conversions; frame drawing with cached layers and
+// cells, handles, rubber band and measurement texts.
+
+#include "TestSupport.h"
+#include "tst_svg_element_fixtures.h"
+
+#include "SVGDocument/SVGDocument.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+
+using namespace fixtures;
+
+namespace {
+
+bool isTick(const QImage& image, double x, int y)
+{
+    for (int px : {int(std::floor(x)), int(std::ceil(x))}) {
+        const QColor c = image.pixelColor(px, y);
+        if (c.alpha() > 0 && c.red() >= 195 && c.red() <= 230)
+            return true;
+    }
+    return false;
+}
+
+QImage blank(int w, int h)
+{
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+std::vector<double> majors(const std::vector<RulerMark>& marks)
+{
+    std::vector<double> out;
+    for (const RulerMark& m : marks)
+        if (m.minor == 0)
+            out.push_back(m.position);
+    return out;
+}
+
+TestRect* filled(CSVGDocument& doc, float x, float y, float w, float h, const std::wstring& id,
+                 const std::wstring& fill)
+{
+    TestRect* r = rect(&doc, x, y, w, h, id);
+    r->setAttribute(L"fill", fill, false);
+    return r;
+}
+
+}  // namespace
+
+class TestSvgDocumentDraw : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { TestRect::drawOrder().clear(); }
+
+    void rulerMarkPositions()
+    {
+        // Zoom 1, centimetres, origin at 20.
+        const std::vector<RulerMark> marks = CSVGDocument::rulerMarks(20, 283.5, 700);
+        const std::vector<double> expected{20, 303.5, 587, -263.5};
+        const std::vector<double> got = majors(marks);
+        QCOMPARE(got.size(), expected.size());
+        for (size_t i = 0; i < got.size(); ++i)
+            QVERIFY(qFuzzyCompare(got[i], expected[i]));
+        QVERIFY(qFuzzyCompare(marks[1].position - marks[0].position, 28.35));
+        QCOMPARE(marks[5].minor, 5);
+        QVERIFY(qFuzzyCompare(marks[5].position, 20 + 5 * 28.35));
+
+        // Inches: a major step every 720 pixels at zoom 1 (1440 at zoom 2).
+        QCOMPARE(majors(CSVGDocument::rulerMarks(20, 720, 2000)), (std::vector<double>{20, 740, 1460, -700}));
+        QCOMPARE(majors(CSVGDocument::rulerMarks(20, 1440, 2000)), (std::vector<double>{20, 1460, -1420}));
+        // An origin right of the view: only backward marks, down to -step.
+        QCOMPARE(majors(CSVGDocument::rulerMarks(900, 300, 800)), (std::vector<double>{600, 300, 0, -300}));
+        QVERIFY(CSVGDocument::rulerMarks(0, 0, 100).empty());
+    }
+
+    void horizontalRulerTicks()
+    {
+        CSVGDocument doc;
+        doc.setUnitProvider([] { return false; });
+        doc.Resize(700, 300);
+        QImage image = blank(700, 40);
+        {
+            QPainter painter(&image);
+            doc.DrawHorizonRuler(painter);
+        }
+        const double step = 28.35;
+        QVERIFY(isTick(image, 303.5, 1));            // major: across the band
+        QVERIFY(isTick(image, 20 + 5 * step, 16));    // middle: 6 pixels
+        QVERIFY(!isTick(image, 20 + 5 * step, 12));
+        QVERIFY(isTick(image, 20 + step, 21));        // minor: below the band
+        QVERIFY(!isTick(image, 20 + step, 16));
+        QCOMPARE(image.pixelColor(100, 10), QColor(0xFA, 0xFA, 0xFA));
+
+        // A major position under the vertical ruler gets no tick.
+        doc.setScreenSVGMat(CSVGMatrix(1, 0, 0, 1, 10, 10));
+        image = blank(700, 40);
+        {
+            QPainter painter(&image);
+            doc.DrawHorizonRuler(painter);
+        }
+        QVERIFY(!isTick(image, 10, 1));
+        QVERIFY(isTick(image, 10 + 283.5, 1));
+    }
+
+    void verticalRulerAndGrid()
+    {
+        CSVGDocument doc;
+        doc.setUnitProvider([] { return false; });
+        doc.Resize(300, 700);
+        QImage image = blank(40, 700);
+        {
+            QPainter painter(&image);
+            doc.DrawVerticalRuler(painter);
+        }
+        auto vtick = [&](double y, int x) {
+            for (int py : {int(std::floor(y)), int(std::ceil(y))}) {
+                const QColor c = image.pixelColor(x, py);
+                if (c.alpha() > 0 && c.red() >= 195 && c.red() <= 230)
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(vtick(303.5, 1));
+        QVERIFY(vtick(20 + 5 * 28.35, 16));
+        QVERIFY(vtick(20 + 28.35, 21));
+        QVERIFY(!vtick(20 + 28.35, 16));
+
+        // Background layer: canvas colour and grid lines.
+        QImage canvas = blank(300, 700);
+        QPainter painter(&canvas);
+        doc.Draw(&painter);
+        const QImage& background = doc.backgroundLayer();
+        QCOMPARE(background.size(), QSize(300, 700));
+        QCOMPARE(background.pixelColor(60, 100), QColor(250, 250, 250));
+        // The grid line at 48.35 (antialiased) darkens its column.
+        const int shade = std::min(background.pixelColor(48, 100).red(), background.pixelColor(49, 100).red());
+        QVERIFY2(shade >= 236 && shade < 245, qPrintable(QString::number(shade)));
+    }
+
+    void conversions()
+    {
+        CSVGDocument doc;
+        doc.setScreenSVGMat(CSVGMatrix(10, 0, 0, 10, 20, 20));
+        QCOMPARE(doc.GetLogicPoint(QPoint(13, 13)), QPoint(0, 0));  // -0.7 truncates to 0
+        QCOMPARE(doc.GetLogicPoint(QPoint(33, 47)), QPoint(1, 2));
+        QCOMPARE(doc.GetLogicPoint(QPoint(7, 7)), QPoint(-1, -1));
+
+        CSVGPointF p = doc.LogicalToScreenPoint(1, 1);
+        QCOMPARE(p, CSVGPointF(1, 1));  // no page element: identity
+        CSVGElement* page = doc.createElement(L"g");
+        page->setAttribute(L"id", L"page", false);
+        page->setAttribute(L"screenmatrix", L"matrix(2,0,0,2,10,10)", false);
+        doc.GetRootSVGElement()->addChild(page, true, false);
+        QCOMPARE(doc.LogicalToScreenPoint(1, 1), CSVGPointF(12, 12));
+        QCOMPARE(doc.ScreenToLogicalPoint(12, 12), CSVGPointF(1, 1));
+    }
+
+    void canvasSizeAndBackground()
+    {
+        CSVGDocument doc;
+        QCOMPARE(doc.GetCanvasWidth(), 0.0f);
+        doc.SetCanvasWidth(100.5f);
+        QCOMPARE(ws(doc.GetRootSVGElement()->getAttribute(L"width")), QStringLiteral("100.50"));
+        QCOMPARE(doc.GetCanvasWidth(), 100.5f);
+        doc.SetCanvasWidth(100);
+        QCOMPARE(ws(doc.GetRootSVGElement()->getAttribute(L"width")), QStringLiteral("100"));
+        doc.SetCanvasHeight(42);
+        QCOMPARE(doc.GetCanvasHeight(), 42.0f);
+
+        QImage canvas = blank(200, 200);
+        QPainter painter(&canvas);
+        doc.Draw(&painter);
+        QVERIFY(!doc.needRedrawBackground());
+        doc.SetCanvasBackColor(Qt::red);
+        QVERIFY(doc.needRedrawBackground());
+        QCOMPARE(doc.GetCanvasBackColor(), QColor(Qt::red));
+        doc.SetHasCanvasBack(false);
+        QCOMPARE(doc.GetCanvasBackColor(), QColor(Qt::white));
+        doc.SetHasCanvasBack(true);
+        QVERIFY(doc.HasCanvasBack());
+        QCOMPARE(doc.GetCanvasBackColor(), QColor(Qt::white));
+    }
+
+    void frameUsesCellCaches()
+    {
+        CSVGDocument doc;
+        doc.Resize(400, 300);
+        CSVGElement* root = doc.GetRootSVGElement();
+        TestRect* red = filled(doc, 10, 10, 50, 50, L"red", L"#FF0000");
+        TestRect* blue = filled(doc, 30, 30, 50, 50, L"blue", L"#0000FF");
+        TestRect* unknown = filled(doc, 100, 100, 20, 20, L"unknown", L"#00FF00");
+        root->addChild(red, true, false);
+        root->addChild(blue, true, false);
+        root->addChild(unknown, true, false);
+        doc.ResettoAreaIfChange(root);
+        doc.ReSetAllElementIndex();
+        doc.RemoveId(L"unknown");  // filed, but its id is not in use
+
+        // An offset preview is drawn off the tree; another stray shape is not.
+        std::unique_ptr<TestRect> preview(filled(doc, 150, 10, 20, 20, L"preview", L"#00FF00"));
+        preview->setAttribute(L"offset-preview", L"1", false);
+        doc.AddElementToArea(preview.get());
+        std::unique_ptr<TestRect> stray(filled(doc, 200, 10, 20, 20, L"stray", L"#00FF00"));
+        doc.AddElementToArea(stray.get());
+
+        QImage canvas = blank(400, 300);
+        {
+            QPainter painter(&canvas);
+            doc.Draw(&painter);
+        }
+        QCOMPARE(red->drawCount, 1);
+        QCOMPARE(blue->drawCount, 1);
+        QCOMPARE(unknown->drawCount, 0);
+        QCOMPARE(preview->drawCount, 1);
+        QCOMPARE(stray->drawCount, 0);
+        const auto& order = TestRect::drawOrder();
+        const auto redAt = std::find(order.begin(), order.end(), red);
+        const auto blueAt = std::find(order.begin(), order.end(), blue);
+        QVERIFY(redAt < blueAt);
+        QCOMPARE(canvas.pixelColor(20 + 20, 20 + 20), QColor(255, 0, 0));
+        QCOMPARE(canvas.pixelColor(20 + 50, 20 + 50), QColor(0, 0, 255));  // later sibling on top
+        QCOMPARE(canvas.pixelColor(20 + 160, 20 + 20), QColor(0, 255, 0));
+        QVERIFY(!doc.needRedrawAreas());
+
+        // Nothing dirty: the next frame paints no shape but the same picture.
+        QImage second = blank(400, 300);
+        {
+            QPainter painter(&second);
+            doc.Draw(&painter);
+        }
+        QCOMPARE(red->drawCount, 1);
+        QCOMPARE(blue->drawCount, 1);
+        QCOMPARE(second, canvas);
+
+        // Dropping the images repaints every visible cell.
+        doc.SetNeedRepaintAll();
+        {
+            QPainter painter(&second);
+            doc.Draw(&painter);
+        }
+        QCOMPARE(red->drawCount, 2);
+        QCOMPARE(unknown->drawCount, 0);
+
+        // DrawAll draws the root's shapes once each, without the grid.
+        QImage all = blank(400, 300);
+        {
+            QPainter painter(&all);
+            doc.DrawAll(&painter, doc.getScreenSVGMat());
+        }
+        QCOMPARE(red->drawCount, 3);
+        QCOMPARE(unknown->drawCount, 1);
+    }
+
+    void largeCellsAreNotCached()
+    {
+        CSVGDocument doc;
+        doc.Resize(400, 300);
+        TestRect* r = filled(doc, 0, 0, 5, 5, L"r", L"#FF0000");
+        doc.GetRootSVGElement()->addChild(r, true, false);
+        doc.AddElementToArea(r);
+        doc.setScreenSVGMat(CSVGMatrix(20, 0, 0, 20, 20, 20));  // one cell is 5680 pixels wide
+        QImage canvas = blank(400, 300);
+        {
+            QPainter painter(&canvas);
+            doc.Draw(&painter);
+        }
+        QVERIFY(r->drawCount > 0);
+        for (AreaManager* cell : doc.areaList())
+            QVERIFY(cell->m_pbitmap.isNull());
+        QCOMPARE(canvas.pixelColor(60, 60), QColor(255, 0, 0));
+    }
+
+    void inactivePainter()
+    {
+        CSVGDocument doc;
+        doc.Resize(100, 100);
+        QPainter idle;
+        QTest::ignoreMessage(QtWarningMsg, "CSVGDocument::Draw: QPainter failed to initialize!");
+        doc.Draw(&idle);
+        QVERIFY(!doc.backgroundLayer().isNull());  // the layers are still rebuilt
+    }
+
+    void handlesAndRubberBand()
+    {
+        CSVGDocument doc;
+        doc.Resize(400, 300);
+        TestRect* r = filled(doc, 50, 50, 50, 50, L"r", L"#FF0000");
+        doc.GetRootSVGElement()->addChild(r, true, false);
+        doc.AddToSelect(r);
+        QCOMPARE(doc.focusManager().GetFocusElement().size(), 1);
+        CFocusForElement* set = doc.focusManager().GetFocusElement().first();
+        set->m_points.append({CSVGPointF(100, 100), 1, r});
+        set->m_lines.append({0, 200, 300, 200, 3, QColor(Qt::red), int(Qt::SolidLine)});
+
+        auto foreground = [&] {
+            doc.setRedrawForeground();
+            doc.ReDrawForeground();
+            return doc.foregroundLayer();
+        };
+        QImage top = foreground();
+        QCOMPARE(top.pixelColor(120, 120), QColor(Qt::white));  // handle square
+        QCOMPARE(top.pixelColor(150, 220), QColor(Qt::red));      // focus line
+
+        // Two overlapping handles of one set hide all its handles, not its lines.
+        set->m_points.append({CSVGPointF(104, 100), 2, r});
+        top = foreground();
+        QCOMPARE(top.pixelColor(120, 120).alpha(), 0);
+        QCOMPARE(top.pixelColor(150, 220), QColor(Qt::red));
+        set->m_points.clear();
+
+        // Edge bars only without the aspect lock.
+        set->m_points.append({CSVGPointF(200, 150), 10001, r});
+        top = foreground();
+        QCOMPARE(top.pixelColor(230, 170).alpha(), 0);
+        r->SizeLock(false);
+        top = foreground();
+        QCOMPARE(top.pixelColor(230, 170), QColor(Qt::white));
+        // Handles that are never drawn.
+        set->m_points.clear();
+        set->m_points.append({CSVGPointF(200, 150), 10009, r});
+        top = foreground();
+        QCOMPARE(top.pixelColor(220, 170).alpha(), 0);
+        // A degenerate line keeps its square even with the lock on.
+        r->SizeLock(true);
+        r->setRect(QRectF(50, 50, 100, 0.5));
+        set->m_points.clear();
+        set->m_points.append({CSVGPointF(200, 150), 20001, r});
+        top = foreground();
+        QCOMPARE(top.pixelColor(220, 170), QColor(Qt::white));
+
+        // The rubber band is drawn only when at least 1 pixel both ways.
+        doc.setRubberBand(CSVGRectF(300, 250, 0.5, 40));
+        top = foreground();
+        QCOMPARE(top.pixelColor(300, 260).alpha(), 0);
+        doc.setRubberBand(CSVGRectF(300, 250, 40, 40));
+        top = foreground();
+        QCOMPARE(top.pixelColor(310, 260).alpha(), 100);
+    }
+
+    void measurementTexts_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<int>("lineType");
+        QTest::addColumn<bool>("inch");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("cm") << 0 << QRectF(0, 0, 283.5, 28.35) << 0 << false << "10.00*1.00cut_Cm";
+        QTest::newRow("inch") << 0 << QRectF(0, 0, 283.5, 28.35) << 0 << true << "3.94*0.39cut_Inch";
+        QTest::newRow("vertical line") << 0 << QRectF(0, 0, 50.5, 283.9) << 1 << false << "0.00*9.98cut_Cm";
+        QTest::newRow("horizontal line") << 0 << QRectF(0, 0, 283.9, 4) << 2 << false << "9.98*0.00cut_Cm";
+        QTest::newRow("rotating") << 3 << QRectF(0, 0, 10, 10) << 0 << false << QString::fromUtf8("45\u00B0");
+        QTest::newRow("moving") << 1 << QRectF(0, 0, 10, 10) << 0 << false << "x=9.98 y=0.99";
+    }
+
+    void measurementTexts()
+    {
+        QFETCH(int, operation);
+        QFETCH(QRectF, rect);
+        QFETCH(int, lineType);
+        QFETCH(bool, inch);
+        QFETCH(QString, expected);
+        CSVGDocument doc;
+        doc.setUnitProvider([inch] { return inch; });
+        // A path, so the moving text measures its outline.
+        auto* r = new TestRect(&doc, L"path", 72);
+        r->setAttribute(L"x", L"283.5", false);
+        r->setAttribute(L"y", L"28.35", false);
+        r->setAttribute(L"width", L"10", false);
+        r->setAttribute(L"height", L"10", false);
+        doc.GetRootSVGElement()->addChild(r, true, false);
+        r->setRect(rect);
+        r->setRotate(45);
+        r->setLineType(lineType);
+        doc.AddToSelect(r);
+        doc.setMouseOperation(operation);
+        QCOMPARE(doc.measurementText(r), expected);
+    }
+};
+
+DORVIK_TEST_GUI_MAIN(TestSvgDocumentDraw)
+#include "tst_svg_document_draw.moc"
