@@ -12,8 +12,6 @@ using namespace Jxen;
 using fixture::EventLog;
 using fixture::RecordingTransport;
 
-Q_DECLARE_METATYPE(QList<QByteArray>)
-
 namespace {
 
 enum Family { K8, K9 };
