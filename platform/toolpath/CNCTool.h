@@ -13,7 +13,7 @@
 //     its points, integer coordinates, ASCII; no "IN;" and no "!PG;".
 //     Consecutive points that round to the same integer point are written once.
 //   - cutTimes: each sub-path is cut that many times in a row (clamped to
-//     1..99; every pass starts with its own "PU").
+//     1..20; every pass starts with its own "PU").
 //   - device type: the same HP-GL is written for every family.
 //   - tool type: pens (0, and any value other than 3 and 4) draw the path as
 //     it is; the blades (3 and 4) get the drag-knife compensation below.

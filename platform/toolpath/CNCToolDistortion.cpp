@@ -54,7 +54,8 @@ Vec2 endDirection(const Vec2 (&c)[4])
     return {0, 0};
 }
 
-CNCContourList distortOne(const std::vector<SubPath>& subs, const Warp& warp, double spacing, double tol)
+CNCContourList distortOne(const std::vector<SubPath>& subs, const Warp& warp, double spacing, double tol,
+                          PointBudget& budget)
 {
     CNCContourList result;
     for (const SubPath& sub : subs) {
@@ -70,10 +71,10 @@ CNCContourList distortOne(const std::vector<SubPath>& subs, const Warp& warp, do
             }
             // Samples dense enough for the curve and for the warp.
             const double hull = distance(c[0], c[1]) + distance(c[1], c[2]) + distance(c[2], c[3]);
-            std::vector<Vec2> flat;
-            flattenCubic(c[0], c[1], c[2], c[3], tol, flat);
-            double want = std::max<double>(double(flat.size()), std::ceil(hull / spacing));
-            const int n = int(std::clamp(want, 2.0, double(kMaxSamples)));
+            const double m = std::max(length(c[0] - c[1] * 2.0 + c[2]), length(c[1] - c[2] * 2.0 + c[3]));
+            const double curveSteps = std::sqrt(0.75 * m / tol);
+            const double want = std::max(curveSteps, std::ceil(hull / spacing));
+            const int n = std::max(2, budget.take(int(std::clamp(want, 2.0, double(kMaxSamples)))));
             std::vector<Vec2> pts;
             pts.reserve(size_t(n) + 1);
             for (int i = 0; i <= n; ++i)
@@ -108,7 +109,8 @@ std::vector<CNCContourList> CNCTool::distortionPath(std::vector<std::string> tex
 
     std::vector<CNCContourList> results;
     results.reserve(read.size());
+    PointBudget budget{kPointBudget / 4};
     for (const std::vector<SubPath>& subs : read)
-        results.push_back(distortOne(subs, warp, spacing, tol));
+        results.push_back(distortOne(subs, warp, spacing, tol, budget));
     return results;
 }

@@ -49,9 +49,10 @@ CNCContourList offsetOne(const std::string& text, double dist, bool roundCorners
     const double tol = toleranceFor(box, dist);
 
     ClipperLib::Paths closed, open;
+    PointBudget budget{kPointBudget / 4};
     for (const SubPath& sub : read.subPaths) {
         ClipperLib::Path path;
-        for (const Vec2& p : flattenSubPath(sub, tol * 0.25, false)) {
+        for (const Vec2& p : flattenSubPath(sub, tol * 0.25, false, &budget)) {
             const ClipperLib::IntPoint q = toInt(p);
             if (path.empty() || !(path.back() == q))
                 path.push_back(q);

@@ -14,7 +14,9 @@ namespace {
 
 constexpr double kFlattenTolerance = 0.25;  // plotter units
 constexpr double kUnitsPerMm = 40.0;
-constexpr int kMaxCutTimes = 99;
+constexpr int kMaxCutTimes = 20;
+// Most commands one text produces (a job far beyond what a machine could cut).
+constexpr size_t kMaxCommands = 10000000;
 constexpr double kMaxRadius = 400.0;
 constexpr double kMaxOvercutMm = 10.0;
 constexpr double kSwivelTurn = 10.0 * kPi / 180.0;
@@ -147,7 +149,7 @@ std::vector<Vec2> addCornerOvercuts(const std::vector<Vec2>& pts, double extra)
 
 // Holder-axis path of a drag knife whose tip trails the axis by `r` and
 // must follow the tip path `tip` (no repeated points, at least two).
-std::vector<Vec2> dragKnifePath(const std::vector<Vec2>& tip, double r)
+std::vector<Vec2> dragKnifePath(const std::vector<Vec2>& tip, double r, PointBudget& budget)
 {
     const size_t m = tip.size();
     std::vector<Vec2> dirs(m - 1);
@@ -165,7 +167,7 @@ std::vector<Vec2> dragKnifePath(const std::vector<Vec2>& tip, double r)
         const double turn = signedTurn(dirs[i], dirs[i + 1]);
         if (std::fabs(turn) > kSwivelTurn) {
             const double a0 = std::atan2(dirs[i].y, dirs[i].x);
-            const int steps = std::min(360, std::max(1, int(std::ceil(std::fabs(turn) / maxStep))));
+            const int steps = budget.take(std::min(360, int(std::ceil(std::fabs(turn) / maxStep))));
             for (int k = 1; k < steps; ++k) {
                 const double a = a0 + turn * k / steps;
                 out.push_back(tip[i + 1] + Vec2{std::cos(a), std::sin(a)} * r);
@@ -211,9 +213,11 @@ std::string CNCTool::getPLTString(std::string& text, CNCDeviceType /*deviceType*
     const int times = std::clamp(cutTimes, 1, kMaxCutTimes);
     Projective projective;
     const bool mapped = projective.setUp(source, target);
+    PointBudget budget;
+    size_t commands = 0;
 
     for (const SubPath& sub : read.subPaths) {
-        std::vector<Vec2> pts = flattenSubPath(sub, kFlattenTolerance, false);
+        std::vector<Vec2> pts = flattenSubPath(sub, kFlattenTolerance, false, &budget);
         if (mapped) {
             for (Vec2& p : pts)
                 p = projective.map(p);
@@ -226,7 +230,7 @@ std::string CNCTool::getPLTString(std::string& text, CNCDeviceType /*deviceType*
         addClosureOvercut(pts, closeOvercut);
         pts = addCornerOvercuts(pts, sharpOvercut);
         if (r > 0.0)
-            pts = dragKnifePath(pts, r);
+            pts = dragKnifePath(pts, r, budget);
 
         std::vector<CNCPoint> cut;
         cut.reserve(pts.size());
@@ -238,6 +242,9 @@ std::string CNCTool::getPLTString(std::string& text, CNCDeviceType /*deviceType*
         if (cut.size() < 2)
             continue;
         for (int pass = 0; pass < times; ++pass) {
+            commands += cut.size();
+            if (commands > kMaxCommands)
+                return out;
             appendCommand(out, "PU", cut.front());
             for (size_t i = 1; i < cut.size(); ++i)
                 appendCommand(out, "PD", cut[i]);

@@ -32,25 +32,31 @@ int stepsFor(double secondDifference, double factor, double tolerance)
 
 }  // namespace
 
-void flattenCubic(Vec2 p0, Vec2 c1, Vec2 c2, Vec2 p3, double tolerance, std::vector<Vec2>& out)
+void flattenCubic(Vec2 p0, Vec2 c1, Vec2 c2, Vec2 p3, double tolerance, std::vector<Vec2>& out,
+                  PointBudget* budget)
 {
     const double m = std::max(length(p0 - c1 * 2.0 + c2), length(c1 - c2 * 2.0 + p3));
-    const int n = stepsFor(m, 0.75, tolerance);
+    int n = stepsFor(m, 0.75, tolerance);
+    if (budget)
+        n = budget->take(n);
     for (int i = 1; i < n; ++i)
         out.push_back(cubicPoint(p0, c1, c2, p3, double(i) / n));
     out.push_back(p3);
 }
 
-void flattenQuadratic(Vec2 p0, Vec2 c, Vec2 p2, double tolerance, std::vector<Vec2>& out)
+void flattenQuadratic(Vec2 p0, Vec2 c, Vec2 p2, double tolerance, std::vector<Vec2>& out,
+                      PointBudget* budget)
 {
     const double m = length(p0 - c * 2.0 + p2);
-    const int n = stepsFor(m, 0.25, tolerance);
+    int n = stepsFor(m, 0.25, tolerance);
+    if (budget)
+        n = budget->take(n);
     for (int i = 1; i < n; ++i)
         out.push_back(quadraticPoint(p0, c, p2, double(i) / n));
     out.push_back(p2);
 }
 
-std::vector<Vec2> flattenSubPath(const SubPath& sub, double tolerance, bool closeIfMarked)
+std::vector<Vec2> flattenSubPath(const SubPath& sub, double tolerance, bool closeIfMarked, PointBudget* budget)
 {
     std::vector<Vec2> points;
     points.push_back(sub.start);
@@ -61,10 +67,10 @@ std::vector<Vec2> flattenSubPath(const SubPath& sub, double tolerance, bool clos
             points.push_back(piece.end);
             break;
         case PathPiece::Quadratic:
-            flattenQuadratic(current, piece.c1, piece.end, tolerance, points);
+            flattenQuadratic(current, piece.c1, piece.end, tolerance, points, budget);
             break;
         case PathPiece::Cubic:
-            flattenCubic(current, piece.c1, piece.c2, piece.end, tolerance, points);
+            flattenCubic(current, piece.c1, piece.c2, piece.end, tolerance, points, budget);
             break;
         }
         current = piece.end;

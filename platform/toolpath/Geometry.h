@@ -34,6 +34,22 @@ inline Vec2 normalized(Vec2 a)
 
 // Most line pieces a single curve is flattened into.
 constexpr int kMaxFlattenSteps = 10000;
+
+// Points one call may create by flattening, sampling and turning arcs. Far
+// beyond any real job; past it, curves are drawn as their chords, so that no
+// input text, however large or strange, makes a call run away.
+constexpr size_t kPointBudget = 4000000;
+
+struct PointBudget {
+    size_t left = kPointBudget;
+    // Grants up to `wanted` points (at least one).
+    int take(int wanted)
+    {
+        const size_t granted = std::max<size_t>(1, std::min<size_t>(size_t(std::max(wanted, 1)), left));
+        left -= std::min(left, granted);
+        return int(granted);
+    }
+};
 constexpr double kPi = 3.14159265358979323846;
 
 Vec2 cubicPoint(Vec2 p0, Vec2 c1, Vec2 c2, Vec2 p3, double t);
@@ -41,12 +57,15 @@ Vec2 quadraticPoint(Vec2 p0, Vec2 c, Vec2 p2, double t);
 
 // Appends the points of the curve after its start (the end included), with
 // the chord polyline within `tolerance` of the curve.
-void flattenCubic(Vec2 p0, Vec2 c1, Vec2 c2, Vec2 p3, double tolerance, std::vector<Vec2>& out);
-void flattenQuadratic(Vec2 p0, Vec2 c, Vec2 p2, double tolerance, std::vector<Vec2>& out);
+void flattenCubic(Vec2 p0, Vec2 c1, Vec2 c2, Vec2 p3, double tolerance, std::vector<Vec2>& out,
+                  PointBudget* budget = nullptr);
+void flattenQuadratic(Vec2 p0, Vec2 c, Vec2 p2, double tolerance, std::vector<Vec2>& out,
+                      PointBudget* budget = nullptr);
 
 // The polyline of a sub-path (start included). A closed sub-path gets its
 // closing point when it does not already end at the start.
-std::vector<Vec2> flattenSubPath(const SubPath& sub, double tolerance, bool closeIfMarked);
+std::vector<Vec2> flattenSubPath(const SubPath& sub, double tolerance, bool closeIfMarked,
+                                 PointBudget* budget = nullptr);
 
 struct Box {
     double minX = 0, minY = 0, maxX = 0, maxY = 0;

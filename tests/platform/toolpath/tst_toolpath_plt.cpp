@@ -76,6 +76,7 @@ private slots:
     void projectiveNeedsFourGoodPoints();
     void scanText();
     void anyInputIsSafe();
+    void hugeCurvesStayBounded();
 };
 
 void TstToolpathPlt::exactOutput_data()
@@ -354,6 +355,28 @@ void TstToolpathPlt::anyInputIsSafe()
         QVERIFY2(readPlt(out).ok, text.c_str());
     }
     QVERIFY(timer.elapsed() < 60000);
+}
+
+// Curves spanning the whole coordinate range would need millions of points
+// each: the call still returns in bounded time with a bounded, valid text.
+void TstToolpathPlt::hugeCurvesStayBounded()
+{
+    std::string text = "M0,0;";
+    for (int i = 0; i < 600; ++i)
+        text += (i % 2) ? "C1e9,1e9 -1e9,1e9 1e9,-1e9;" : "C-1e9,-1e9 1e9,-1e9 -1e9,1e9;";
+    QElapsedTimer timer;
+    timer.start();
+    const std::string out = CNCTool::getPLTString(text, CNCDeviceK9, CNCToolPen, 0, 1, false, 0.f, 0.f, {}, {}, true);
+    QVERIFY(timer.elapsed() < 60000);
+    const size_t commands = size_t(std::count(out.begin(), out.end(), ';'));
+    QVERIFY(commands > 1000);
+    QVERIFY(commands < 10000000);
+    QCOMPARE(out.rfind("PU", 0), size_t(0));
+    QCOMPARE(out.back(), ';');
+    // The last curve, drawn as its chord at the latest, still ends at its end point.
+    QVERIFY(out.size() > 40);
+    const std::string tail = out.substr(out.rfind("PD"));
+    QCOMPARE(QString::fromStdString(tail), QStringLiteral("PD1000000000,1000000000;"));
 }
 
 DORVIK_TEST_CORE_MAIN(TstToolpathPlt)
