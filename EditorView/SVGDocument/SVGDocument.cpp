@@ -9,6 +9,7 @@
 #include "SVGElementDefs.h"
 #include "SVGElementDoctype.h"
 #include "SVGElementG.h"
+#include "SVGElementPath.h"
 #include "SVGElementSVG.h"
 #include "SVGElementScript.h"
 #include "SVGElementStyle.h"
@@ -127,6 +128,7 @@ CSVGElement* CSVGDocument::createElement(const std::wstring& tag)
     case SVGNode::Svg: e = new CSVGElementSVG(this); break;
     case SVGNode::Switch: e = new CSVGElementSwitch(this); break;
     case SVGNode::Symbol: e = new CSVGElementSymbol(this); break;
+    case SVGNode::Path: e = new CSVGElementPath(this); break;
     // The element kinds below join the model with their own classes; until
     // then their tags get a plain element like every other tag:
     // 20 circle, 27 ellipse, 64 image, 65 line, 66 linearGradient, 72 path,

@@ -1,0 +1,513 @@
+#include "SVGElementPath.h"
+
+#include "SVGTextFormat.h"
+
+#include <QPolygonF>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+CSVGPointF reflect(const CSVGPointF& end, const CSVGPointF& control)
+{
+    return CSVGPointF(2.0f * end.x - control.x, 2.0f * end.y - control.y);
+}
+
+bool isLineCode(unsigned short type)
+{
+    return type == CSVGPathSeg::PATHSEG_LINETO || type == 10 || type == 12;
+}
+
+bool isCloseCode(unsigned short type)
+{
+    return type == CSVGPathSeg::PATHSEG_CLOSEPATH || type == 19;
+}
+
+// One walk over a segment list with the current point, the reflection point
+// and the two "last was" flags; the visitor receives straight pieces and
+// cubic pieces with all controls resolved.
+template <typename Visitor>
+void walkSegments(const CSVGPathSegList& segments, Visitor& v)
+{
+    CSVGPointF C;
+    CSVGPointF R;
+    bool lastCubic = false;
+    bool lastQuadratic = false;
+    bool needStart = true;  // the first move-to and the first after a close set R
+    for (CSVGPathSeg* seg : segments) {
+        if (!seg)
+            continue;
+        const unsigned short type = seg->getType();
+        if (type > 19 || (type % 2 == 1 && type != 19))
+            continue;
+        bool cubic = false;
+        bool quadratic = false;
+        if (type == CSVGPathSeg::PATHSEG_MOVETO) {
+            auto* s = static_cast<CSVGPathSegMoveto*>(seg);
+            C = CSVGPointF(s->x, s->y);
+            if (needStart) {
+                R = C;
+                needStart = false;
+            }
+            v.moveTo(C);
+        } else if (isLineCode(type)) {
+            auto* s = static_cast<CSVGPathSegLineto*>(seg);
+            const CSVGPointF end(s->x, s->y);
+            v.lineTo(C, end);
+            C = end;
+        } else if (type == CSVGPathSeg::PATHSEG_CURVETO_CUBIC) {
+            auto* s = static_cast<CSVGPathSegCurvetoCubic*>(seg);
+            const CSVGPointF c2(s->ctrl2X, s->ctrl2Y), end(s->x, s->y);
+            v.cubicTo(C, CSVGPointF(s->ctrl1X, s->ctrl1Y), c2, end);
+            R = reflect(end, c2);
+            C = end;
+            cubic = true;
+        } else if (type == CSVGPathSeg::PATHSEG_CURVETO_QUADRATIC) {
+            auto* s = static_cast<CSVGPathSegCurvetoQuadratic*>(seg);
+            const CSVGPointF q(s->ctrl1X, s->ctrl1Y), end(s->x, s->y);
+            v.cubicTo(C, q, q, end);
+            R = reflect(end, q);
+            C = end;
+            quadratic = true;
+        } else if (type == CSVGPathSeg::PATHSEG_ARC) {
+            auto* s = static_cast<CSVGPathSegArc*>(seg);
+            const auto pieces = global.arctobezier(C.x, C.y, s->r1, s->r2, s->angle, s->largeArcFlag, s->sweepFlag,
+                                                   s->x, s->y);
+            for (const CSVGBezierPiece& p : pieces)
+                v.cubicTo(p[0], p[1], p[2], p[3]);
+            C = CSVGPointF(s->x, s->y);
+        } else if (type == CSVGPathSeg::PATHSEG_CURVETO_CUBIC_SMOOTH) {
+            auto* s = static_cast<CSVGPathSegCurvetoCubicSmooth*>(seg);
+            const CSVGPointF c2(s->ctrl2X, s->ctrl2Y), end(s->x, s->y);
+            const CSVGPointF c1 = lastCubic ? R : C;
+            v.cubicTo(C, c1, c2, end);
+            R = reflect(end, c2);
+            C = end;
+            cubic = true;
+        } else if (type == CSVGPathSeg::PATHSEG_CURVETO_QUADRATIC_SMOOTH) {
+            auto* s = static_cast<CSVGPathSegCurvetoQuadraticSmooth*>(seg);
+            const CSVGPointF end(s->x, s->y);
+            const CSVGPointF q = lastQuadratic ? R : C;
+            v.cubicTo(C, q, q, end);
+            R = reflect(end, q);
+            C = end;
+            quadratic = true;
+        } else if (isCloseCode(type)) {
+            v.close(C);
+            needStart = true;
+        } else {
+            continue;
+        }
+        lastCubic = cubic;
+        lastQuadratic = quadratic;
+    }
+}
+
+struct PainterPathBuilder
+{
+    QPainterPath path;
+    float sx = 1.0f;
+    float sy = 1.0f;
+    QPointF q(const CSVGPointF& p) const
+    {
+        return QPointF(static_cast<double>(p.x * sx), static_cast<double>(p.y * sy));
+    }
+    void moveTo(const CSVGPointF& p) { path.moveTo(q(p)); }
+    void lineTo(const CSVGPointF&, const CSVGPointF& end) { path.lineTo(q(end)); }
+    void cubicTo(const CSVGPointF&, const CSVGPointF& c1, const CSVGPointF& c2, const CSVGPointF& end)
+    {
+        path.cubicTo(q(c1), q(c2), q(end));
+    }
+    void close(const CSVGPointF&) { path.closeSubpath(); }
+};
+
+struct PathPointsBuilder
+{
+    std::vector<CSVGPointF>& points;
+    CSVGPointF start;
+    bool open = false;
+    void moveTo(const CSVGPointF& p)
+    {
+        if (!open) {
+            start = p;
+            open = true;
+        }
+    }
+    void lineTo(const CSVGPointF& from, const CSVGPointF& end)
+    {
+        points.push_back(from);
+        points.push_back(end);
+    }
+    void cubicTo(const CSVGPointF& p0, const CSVGPointF& c1, const CSVGPointF& c2, const CSVGPointF& end)
+    {
+        CSVGElementPath::getBezierpoints(p0, c1, c2, end, points);
+    }
+    void close(const CSVGPointF& current)
+    {
+        points.push_back(start);
+        points.push_back(current);
+        open = false;
+    }
+};
+
+}  // namespace
+
+QPainterPath svgSegmentsToPainterPath(const CSVGPathSegList& segments, float sx, float sy)
+{
+    PainterPathBuilder b;
+    b.sx = sx;
+    b.sy = sy;
+    walkSegments(segments, b);
+    return b.path;
+}
+
+std::wstring svgCleanPathData(const std::wstring& text)
+{
+    QString q = QString::fromStdWString(text);
+    q.remove(QStringLiteral("&#xD;"));
+    q.remove(QStringLiteral("&#xA;"));
+    q.remove(QStringLiteral("&#x9;"));
+    q.remove(QStringLiteral("&#20;"));
+    return q.toStdWString();
+}
+
+bool svgRotatedRectHit(const QRectF& rect, const QPointF& centre, qreal angle, const QPainterPath* outline,
+                       const QPointF& point)
+{
+    auto turn = [&centre](qreal a) {
+        QTransform t;
+        t.translate(centre.x(), centre.y());
+        t.rotate(a);
+        t.translate(-centre.x(), -centre.y());
+        return t;
+    };
+    const bool thin = (rect.width() > 1 && rect.height() < 1) || (rect.width() < 1 && rect.height() > 1);
+    QPolygonF corners;
+    if (thin && outline) {
+        QPainterPath path = *outline;
+        if (angle != 0)
+            path = turn(-angle).map(path);
+        QRectF r = path.boundingRect();
+        if (r.width() > 1 && r.height() < 1)
+            r = QRectF(r.left(), r.top() - 10, r.width(), r.height() + 20);
+        else if (r.width() < 1 && r.height() > 1)
+            r = QRectF(r.left() - 10, r.top(), r.width() + 20, r.height());
+        corners << r.topLeft() << r.topRight() << r.bottomRight() << r.bottomLeft();
+        if (angle != 0)
+            corners = turn(angle).map(corners);
+    } else {
+        corners << rect.topLeft() << rect.topRight() << rect.bottomRight() << rect.bottomLeft();
+        corners = turn(angle).map(corners);
+    }
+    corners << corners.first();
+    return corners.containsPoint(point, Qt::WindingFill);
+}
+
+// ---- Element ---------------------------------------------------------------------
+
+CSVGElementPath::CSVGElementPath(CSVGDocument* document) : CSVGElementShape(document, L"path", SVGNode::Path) {}
+
+CSVGElementPath::~CSVGElementPath()
+{
+    deletePathSegList(m_segments);
+}
+
+void CSVGElementPath::setAttribute(const std::wstring& name, const std::wstring& value, bool notify)
+{
+    if (addorsetAttribute(name, value, notify))
+        CSVGElement::setAttribute(name, value, notify);
+    else
+        CSVGElementStyleable::setAttribute(name, value, notify);
+}
+
+bool CSVGElementPath::addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
+{
+    if (name != L"d")
+        return false;
+    const std::wstring clean = svgCleanPathData(value);
+    if (m_pathChange)
+        parseD(clean.c_str());
+    if (notify)
+        pathHasChange();
+    return true;
+}
+
+void CSVGElementPath::parseD(const wchar_t* text)
+{
+    deletePathSegList(m_segments);
+    if (!text)
+        return;
+    m_segments = global.parseSVGFontD(text);
+}
+
+void CSVGElementPath::resetPath()
+{
+    if (!m_pathChange)
+        return;
+    m_pathPoints.clear();
+    buildPathPoints();
+    m_originalPath = svgSegmentsToPainterPath(m_segments);
+    CSVGElementShape::resetPath();
+}
+
+void CSVGElementPath::buildPathPoints()
+{
+    m_pathPoints.clear();
+    PathPointsBuilder b{m_pathPoints, CSVGPointF(), false};
+    walkSegments(m_segments, b);
+}
+
+std::vector<CSVGPointF> CSVGElementPath::getPathpoints()
+{
+    if (m_pathPoints.empty())
+        buildPathPoints();
+    return m_pathPoints;
+}
+
+void CSVGElementPath::calBBox()
+{
+    if (m_pathPoints.empty()) {
+        m_bbox.Empty();
+        return;
+    }
+    float minX = m_pathPoints.front().x, maxX = minX;
+    float minY = m_pathPoints.front().y, maxY = minY;
+    for (const CSVGPointF& p : m_pathPoints) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    m_bbox = CSVGRectF(minX, minY, maxX - minX, maxY - minY);
+}
+
+void CSVGElementPath::resetpatternPath(int width, int height)
+{
+    if (!m_pathChange)
+        return;
+    m_pathChange = false;
+    buildPathPoints();
+    calBBox();
+    // An empty box would give an infinite scale: leave the outline unfitted.
+    if (std::fabs(m_bbox.width) < 1e-6f || std::fabs(m_bbox.height) < 1e-6f)
+        return;
+    const float sx = static_cast<float>(width / static_cast<double>(m_bbox.width) + 0.00001);
+    const float sy = static_cast<float>(height / static_cast<double>(m_bbox.height) + 0.00001);
+    m_bbox = CSVGRectF(m_bbox.x * sx, m_bbox.y * sy, m_bbox.width * sx, m_bbox.height * sy);
+    m_originalPath = svgSegmentsToPainterPath(m_segments, sx, sy);
+}
+
+bool CSVGElementPath::IsPtInShape(float x, int y, std::wstring&, std::wstring& second)
+{
+    const bool hit = svgRotatedRectHit(m_rect, m_center, m_rotate, &m_originalPath,
+                                       QPointF(static_cast<qreal>(x), static_cast<qreal>(y)));
+    if (hit)
+        second = getAttributeId();
+    return hit;
+}
+
+// ---- Curves ------------------------------------------------------------------------
+
+void CSVGElementPath::getBezierpoints(const CSVGPointF& p0, const CSVGPointF& p1, const CSVGPointF& p2,
+                                      const CSVGPointF& p3, std::vector<CSVGPointF>& points)
+{
+    points.push_back(p0);
+    CSVGPointF last = p0;
+    for (double t = 0.0; t <= 1.0; t += 0.05) {
+        const double u = 1.0 - t;
+        const double bx = u * u * u * p0.x + 3 * u * u * t * p1.x + 3 * u * t * t * p2.x + t * t * t * p3.x;
+        const double by = u * u * u * p0.y + 3 * u * u * t * p1.y + 3 * u * t * t * p2.y + t * t * t * p3.y;
+        const CSVGPointF b(static_cast<float>(bx), static_cast<float>(by));
+        if (std::fabs(b.x - last.x) >= 1.0f || std::fabs(b.y - last.y) >= 1.0f) {
+            points.push_back(b);
+            last = b;
+        }
+    }
+}
+
+CSVGPointF CSVGElementPath::GetPt(const CSVGPointF& p0, const CSVGPointF& p1, const CSVGPointF& p2,
+                                  const CSVGPointF& p3, float t)
+{
+    const float u = 1.0f - t;
+    return CSVGPointF(u * u * u * p0.x + 3 * u * u * t * p1.x + 3 * u * t * t * p2.x + t * t * t * p3.x,
+                      u * u * u * p0.y + 3 * u * u * t * p1.y + 3 * u * t * t * p2.y + t * t * t * p3.y);
+}
+
+CSVGRectF CSVGElementPath::GetBezierBox(const CSVGPointF& p0, const CSVGPointF& p1, const CSVGPointF& p2,
+                                        const CSVGPointF& p3)
+{
+    CSVGPointF cand[4] = {p0, p0, p0, p0};
+    auto roots = [&](float a, float b, float c, float d, CSVGPointF* out) {
+        const float den = a - 3 * b + 3 * c - d;
+        if (den == 0.0f) {
+            // The derivative is linear here; its one root is the extreme
+            // (a symmetric arch would otherwise get a flat box).
+            const float slope = a - 2 * b + c;
+            if (slope != 0.0f) {
+                const float t = (a - b) / (2 * slope);
+                if (t > 0.0f && t < 1.0f)
+                    out[0] = GetPt(p0, p1, p2, p3, t);
+            }
+            return;
+        }
+        const float s = std::sqrt(b * b - a * c - b * c + c * c + a * d - b * d);
+        const float t1 = (a - 2 * b + c - s) / den;
+        const float t2 = (a - 2 * b + c + s) / den;
+        if (t1 > 0.0f && t1 < 1.0f)
+            out[0] = GetPt(p0, p1, p2, p3, t1);
+        if (t2 > 0.0f && t2 < 1.0f)
+            out[1] = GetPt(p0, p1, p2, p3, t2);
+    };
+    roots(p0.y, p1.y, p2.y, p3.y, cand);
+    roots(p0.x, p1.x, p2.x, p3.x, cand + 2);
+    float minX = std::min(p0.x, p3.x), maxX = std::max(p0.x, p3.x);
+    float minY = std::min(p0.y, p3.y), maxY = std::max(p0.y, p3.y);
+    for (const CSVGPointF& c : cand) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    return CSVGRectF(minX, minY, maxX - minX, maxY - minY);
+}
+
+// ---- Segment editing -------------------------------------------------------------------
+
+CSVGPathSegMoveto* CSVGElementPath::createSVGPathSegMoveto(float x, float y)
+{
+    auto* s = global.createSVGPathSegMoveto(x, y);
+    m_segments.push_back(s);
+    return s;
+}
+
+CSVGPathSegLineto* CSVGElementPath::createSVGPathSegLineto(float x, float y)
+{
+    auto* s = global.createSVGPathSegLineto(x, y);
+    m_segments.push_back(s);
+    return s;
+}
+
+CSVGPathSegCurvetoCubic* CSVGElementPath::createSVGPathSegCurvetoCubic(float ctrl1X, float ctrl1Y, float ctrl2X,
+                                                                       float ctrl2Y, float x, float y)
+{
+    auto* s = global.createSVGPathSegCurvetoCubic(ctrl1X, ctrl1Y, ctrl2X, ctrl2Y, x, y);
+    m_segments.push_back(s);
+    return s;
+}
+
+CSVGPathSegArc* CSVGElementPath::createSVGPathSegArc(float r1, float r2, float angle, float x, float y)
+{
+    auto* s = global.createSVGPathSegArc(r1, r2, angle, x, y);
+    m_segments.push_back(s);
+    return s;
+}
+
+void CSVGElementPath::createSVGPathSegClose()
+{
+    m_segments.push_back(global.createSVGPathSegClose());
+}
+
+void CSVGElementPath::ClosePath()
+{
+    createSVGPathSegClose();
+    resetPath();
+}
+
+void CSVGElementPath::unClosePath()
+{
+    if (m_segments.empty() || !m_segments.back() || m_segments.back()->getType() != CSVGPathSeg::PATHSEG_CLOSEPATH)
+        return;
+    delete m_segments.back();
+    m_segments.pop_back();
+    resetPath();
+}
+
+void CSVGElementPath::changeCurvetoCubic(CSVGPathSeg* segment, float ctrl1X, float ctrl1Y, float ctrl2X, float ctrl2Y)
+{
+    if (!segment || segment->getType() != CSVGPathSeg::PATHSEG_CURVETO_CUBIC)
+        return;
+    auto* s = static_cast<CSVGPathSegCurvetoCubic*>(segment);
+    s->ctrl1X = ctrl1X;
+    s->ctrl1Y = ctrl1Y;
+    s->ctrl2X = ctrl2X;
+    s->ctrl2Y = ctrl2Y;
+}
+
+void CSVGElementPath::removeSeg(CSVGPathSeg* segment)
+{
+    const auto it = std::find(m_segments.begin(), m_segments.end(), segment);
+    if (it == m_segments.end() || !segment)
+        return;
+    m_segments.erase(it);
+    delete segment;
+}
+
+CSVGPathSeg* CSVGElementPath::getLastSeg(int n) const
+{
+    if (n < 0 || n >= static_cast<int>(m_segments.size()))
+        return nullptr;
+    auto it = m_segments.rbegin();
+    std::advance(it, n);
+    return *it;
+}
+
+CSVGPathSeg* CSVGElementPath::getBeginSeg(int n) const
+{
+    if (n < 0 || n >= static_cast<int>(m_segments.size()))
+        return nullptr;
+    auto it = m_segments.begin();
+    std::advance(it, n);
+    return *it;
+}
+
+void CSVGElementPath::clear()
+{
+    deletePathSegList(m_segments);
+}
+
+// ---- Text ---------------------------------------------------------------------------------
+
+std::wstring CSVGElementPath::pathToString() const
+{
+    std::wstring out;
+    bool first = true;
+    bool lastClose = false;
+    wchar_t buffer[256];
+    buffer[0] = L'\0';
+    for (CSVGPathSeg* seg : m_segments) {
+        if (!seg)
+            continue;
+        const bool isClose = seg->getType() == CSVGPathSeg::PATHSEG_CLOSEPATH;
+        if (isClose && lastClose)
+            continue;
+        std::wstring text;
+        if (seg->Encode(buffer, 255) > 0) {
+            text = buffer;
+        } else if (seg->getType() == CSVGPathSeg::PATHSEG_CURVETO_QUADRATIC_SMOOTH) {
+            // The smooth quadratic has no text of its own: write its plain
+            // SVG form so the outline survives the round trip.
+            auto* s = static_cast<CSVGPathSegCurvetoQuadraticSmooth*>(seg);
+            text = svgFormat(L"T%.2f %.2f", static_cast<double>(s->x), static_cast<double>(s->y));
+        } else if (seg->getType() == CSVGPathSeg::PATHSEG_ARC) {
+            auto* s = static_cast<CSVGPathSegArc*>(seg);
+            text = svgFormat(L"A%.2f %.2f %.2f %d %d %.2f %.2f", static_cast<double>(s->r1),
+                             static_cast<double>(s->r2), static_cast<double>(s->angle), int(s->largeArcFlag),
+                             int(s->sweepFlag), static_cast<double>(s->x), static_cast<double>(s->y));
+        }
+        if (text.empty())
+            continue;
+        if (!first)
+            out += L' ';
+        out += text;
+        first = false;
+        lastClose = isClose;
+    }
+    return out;
+}
+
+void CSVGElementPath::SetTwoPrecision()
+{
+    setAttribute(L"d", pathToString(), true);
+}

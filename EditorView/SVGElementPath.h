@@ -1,0 +1,99 @@
+#pragma once
+// CSVGElementPath: the "path" element. Its outline is an owned list of path
+// segments read from "d" (standard SVG order: a cubic lists its controls
+// before its end point) or built by the drawing tools. It turns the segments
+// into the original painter path, a sampled chain of outline points that
+// gives the bounding box, and a scaled copy for pattern tiles; it answers the
+// point hit test of paths and offers the segment edits of the pen, resize and
+// move code.
+//
+// A "d" replaces the outline only while the path-changed flag is set; callers
+// that want a new "d" to take effect set the flag first.
+
+#include "SVGElement/SVGElementShape.h"
+#include "SVGGlobal.h"
+#include "SVGPathSeg.h"
+
+#include <vector>
+
+// Builds a painter path from segments: quadratics become cubics with both
+// controls on the quadratic control, smooth forms reflect the previous
+// control, arcs become cubic pieces. Every point is scaled by (sx, sy)
+// before it reaches the painter path. Shared by the path and image elements.
+QPainterPath svgSegmentsToPainterPath(const CSVGPathSegList& segments, float sx = 1.0f, float sy = 1.0f);
+
+// Removes the entity texts the path readers ignore in "d" (carriage return,
+// line feed, tab and the malformed "&#20;"; "&#x20;" is kept).
+std::wstring svgCleanPathData(const std::wstring& text);
+
+// Hit test on a rotated rectangle (corners turned by `angle` degrees about
+// `centre`), winding rule. A thin rectangle (one side above 1, the other
+// below 1) is replaced by the unrotated box of `outline` widened by 10 units
+// on each side across the line.
+bool svgRotatedRectHit(const QRectF& rect, const QPointF& centre, qreal angle, const QPainterPath* outline,
+                       const QPointF& point);
+
+class CSVGElementPath : public CSVGElementShape
+{
+public:
+    explicit CSVGElementPath(CSVGDocument* document);
+    ~CSVGElementPath() override;
+
+    void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
+    void SetTwoPrecision() override;
+    void resetpatternPath(int width, int height) override;
+    bool IsPtInShape(float x, int y, std::wstring& first, std::wstring& second) override;
+    void resetPath() override;
+    void calBBox() override;
+
+    // True for "d" only: cleans and (while the path-changed flag is set)
+    // parses it, then sets the flag when notify is true.
+    bool addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify);
+    // Replaces the segment list by the segments of a path-data text.
+    void parseD(const wchar_t* text);
+
+    std::vector<CSVGPointF> getPathpoints();
+
+    // ---- Curve helpers --------------------------------------------------------
+    static void getBezierpoints(const CSVGPointF& p0, const CSVGPointF& p1, const CSVGPointF& p2,
+                                const CSVGPointF& p3, std::vector<CSVGPointF>& points);
+    static CSVGPointF GetPt(const CSVGPointF& p0, const CSVGPointF& p1, const CSVGPointF& p2, const CSVGPointF& p3,
+                            float t);
+    static CSVGRectF GetBezierBox(const CSVGPointF& p0, const CSVGPointF& p1, const CSVGPointF& p2,
+                                  const CSVGPointF& p3);
+    static std::vector<CSVGBezierPiece> arctobezier(float x0, float y0, float rx, float ry, float angle,
+                                                    unsigned short largeArc, unsigned short sweep, float x, float y)
+    {
+        return global.arctobezier(x0, y0, rx, ry, angle, largeArc, sweep, x, y);
+    }
+    static double calculatevectorangle(double ux, double uy, double vx, double vy)
+    {
+        return global.calculatevectorangle(ux, uy, vx, vy);
+    }
+
+    // ---- Segment editing (append at the back; nothing is rebuilt) ------------
+    CSVGPathSegMoveto* createSVGPathSegMoveto(float x, float y);
+    CSVGPathSegLineto* createSVGPathSegLineto(float x, float y);
+    CSVGPathSegCurvetoCubic* createSVGPathSegCurvetoCubic(float ctrl1X, float ctrl1Y, float ctrl2X, float ctrl2Y,
+                                                          float x, float y);
+    CSVGPathSegArc* createSVGPathSegArc(float r1, float r2, float angle, float x, float y);
+    void createSVGPathSegClose();
+    void ClosePath();
+    void unClosePath();
+    void changeCurvetoCubic(CSVGPathSeg* segment, float ctrl1X, float ctrl1Y, float ctrl2X, float ctrl2Y);
+    void removeSeg(CSVGPathSeg* segment);
+    CSVGPathSeg* getLastSeg(int n) const;
+    CSVGPathSeg* getBeginSeg(int n) const;
+    int GetPathSegSize() const { return static_cast<int>(m_segments.size()); }
+    const CSVGPathSegList& GetPathSeg() const { return m_segments; }
+    void clear();
+
+    // Segment texts joined by " " (a close right after a close is left out).
+    std::wstring pathToString() const;
+
+private:
+    void buildPathPoints();
+
+    CSVGPathSegList m_segments;
+    std::vector<CSVGPointF> m_pathPoints;
+};

@@ -1,0 +1,274 @@
+// The path element: "d" parsing and its gating flag, outline and sampled
+// points, box, hit test, segment edits, path text and pattern scaling.
+
+#include "TestSupport.h"
+#include "kinds_fixtures.h"
+
+#include "SVGElementPath.h"
+
+#include <memory>
+
+using namespace kinds;
+
+Q_DECLARE_METATYPE(std::vector<CSVGPointF>)
+
+class TestSvgPathElement : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<CSVGDocument> doc;
+
+    std::unique_ptr<CSVGElementPath> path(const wchar_t* d)
+    {
+        return std::unique_ptr<CSVGElementPath>(make<CSVGElementPath>(*doc, L"path", {{L"d", d}}));
+    }
+
+private slots:
+    void init() { doc.reset(new CSVGDocument); }
+    void cleanup() { doc.reset(); }
+
+    void factoryMakesPaths()
+    {
+        std::unique_ptr<CSVGElement> e(doc->createElement(L"path"));
+        QVERIFY(dynamic_cast<CSVGElementPath*>(e.get()));
+        QCOMPARE(e->getNodeType(), static_cast<unsigned short>(SVGNode::Path));
+        QVERIFY(e->IsShape());
+    }
+
+    void cubicInStandardOrder()
+    {
+        auto p = path(L"M0 0 C10 0 10 10 0 10");
+        QCOMPARE(p->GetPathSegSize(), 2);
+        auto* c = static_cast<CSVGPathSegCurvetoCubic*>(p->getBeginSeg(1));
+        QCOMPARE(c->getType(), static_cast<unsigned short>(CSVGPathSeg::PATHSEG_CURVETO_CUBIC));
+        QCOMPARE(QPointF(c->ctrl1X, c->ctrl1Y), QPointF(10, 0));
+        QCOMPARE(QPointF(c->ctrl2X, c->ctrl2Y), QPointF(10, 10));
+        QCOMPARE(QPointF(c->x, c->y), QPointF(0, 10));
+        // Relative form: every pair is an offset from the current point.
+        auto r = path(L"M5 5 c10 0 10 10 0 10");
+        auto* rc = static_cast<CSVGPathSegCurvetoCubic*>(r->getBeginSeg(1));
+        QCOMPARE(QPointF(rc->ctrl1X, rc->ctrl1Y), QPointF(15, 5));
+        QCOMPARE(QPointF(rc->x, rc->y), QPointF(5, 15));
+    }
+
+    void newDataOnlyWhilePathChanged()
+    {
+        auto p = path(L"M0 0 L10 0");
+        p->resetPath();
+        p->setPathHasChanged(false);
+        p->setAttribute(L"d", L"M0 0 L1 1 L2 2", false);
+        QCOMPARE(p->GetPathSegSize(), 2);                           // outline kept
+        QCOMPARE(qs(p->getAttribute(L"d")), QString("M0 0 L1 1 L2 2"));  // attribute stored
+        p->setAttribute(L"d", L"M0 0 L5 5 L6 6 L7 7", true);  // notify sets the flag afterwards
+        QCOMPARE(p->GetPathSegSize(), 2);
+        QVERIFY(p->getPathHasChanged());
+        p->setAttribute(L"d", L"M0 0 L5 5 L6 6 L7 7", false);
+        QCOMPARE(p->GetPathSegSize(), 4);
+    }
+
+    void entityTextsInData()
+    {
+        auto clean = path(L"M0 0&#xA;L10 0&#x9;L10 10&#xD;");
+        QCOMPARE(clean->GetPathSegSize(), 3);
+        QCOMPARE(qs(clean->getAttribute(L"d")), QString("M0 0&#xA;L10 0&#x9;L10 10&#xD;"));
+        // "&#x20;" is not one of the removed texts: the reader stops at it
+        // where a removed entity lets the implicit line-to go on.
+        QCOMPARE(path(L"M0 0 L10 5 &#xA;7 8")->GetPathSegSize(), 3);
+        QCOMPARE(path(L"M0 0 L10 5 &#x20;7 8")->GetPathSegSize(), 2);
+    }
+
+    void quadraticAndSmoothForms_data()
+    {
+        QTest::addColumn<QString>("d");
+        QTest::addColumn<QVector<QPointF>>("elements");
+        QTest::newRow("quadratic as cubic on its control")
+            << "M0 0 Q10 10 20 0" << QVector<QPointF>{{0, 0}, {10, 10}, {10, 10}, {20, 0}};
+        QTest::newRow("T after L takes the current point")
+            << "M0 0 L10 0 T20 10" << QVector<QPointF>{{0, 0}, {10, 0}, {10, 0}, {10, 0}, {20, 10}};
+        QTest::newRow("T after Q reflects")
+            << "M0 0 Q10 10 20 0 T40 0"
+            << QVector<QPointF>{{0, 0}, {10, 10}, {10, 10}, {20, 0}, {30, -10}, {30, -10}, {40, 0}};
+        QTest::newRow("S after Q takes the current point")
+            << "M0 0 Q10 10 20 0 S30 10 40 0"
+            << QVector<QPointF>{{0, 0}, {10, 10}, {10, 10}, {20, 0}, {20, 0}, {30, 10}, {40, 0}};
+        QTest::newRow("S after C reflects")
+            << "M0 0 C0 10 10 10 10 0 S20 -10 20 0"
+            << QVector<QPointF>{{0, 0}, {0, 10}, {10, 10}, {10, 0}, {10, -10}, {20, -10}, {20, 0}};
+    }
+    void quadraticAndSmoothForms()
+    {
+        QFETCH(QString, d);
+        QFETCH(QVector<QPointF>, elements);
+        auto p = path(d.toStdWString().c_str());
+        p->resetPath();
+        QCOMPARE(pathPoints(p->GetOriginalPath()), elements);
+    }
+
+    void arcBecomesCubics()
+    {
+        auto p = path(L"M0 0 A10 10 0 0 1 20 0");
+        p->resetPath();
+        const QPainterPath& o = p->GetOriginalPath();
+        QVERIFY(o.elementCount() >= 4);
+        QCOMPARE(o.currentPosition(), QPointF(20, 0));
+        // A half circle of radius 10 through the upper or lower side.
+        QVERIFY(qAbs(o.boundingRect().height() - 10) < 0.5);
+    }
+
+    void pathPointsAndBox()
+    {
+        auto p = path(L"M0 0 L10 0 L10 10 Z L20 20");
+        p->resetPath();
+        const std::vector<CSVGPointF> expected = {{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 0}, {10, 10}, {10, 10}, {20, 20}};
+        QVERIFY(p->getPathpoints() == expected);
+        p->calBBox();
+        QCOMPARE(p->getBBox(), CSVGRectF(0, 0, 20, 20));
+        // No segments: no points and the empty box.
+        auto empty = path(L"");
+        empty->resetPath();
+        empty->calBBox();
+        QVERIFY(empty->getPathpoints().empty());
+        QCOMPARE(empty->getBBox(), CSVGRectF(0, 0, 0, 0));
+    }
+
+    void cubicSamplesLeaveOutTheEnd()
+    {
+        std::vector<CSVGPointF> pts;
+        CSVGElementPath::getBezierpoints({0, 0}, {0, 100}, {100, 100}, {100, 0}, pts);
+        QCOMPARE(pts.front(), CSVGPointF(0, 0));
+        QVERIFY(pts.size() >= 10 && pts.size() <= 20);
+        for (const CSVGPointF& q : pts)
+            QVERIFY(!(q == CSVGPointF(100, 0)));
+        // The exact box reaches the curve's top at t = 0.5 (y = 75).
+        const CSVGRectF box = CSVGElementPath::GetBezierBox({0, 0}, {0, 100}, {100, 100}, {100, 0});
+        QCOMPARE(box, CSVGRectF(0, 0, 100, 75));
+        QCOMPARE(CSVGElementPath::GetPt({0, 0}, {0, 100}, {100, 100}, {100, 0}, 0.5f), CSVGPointF(50, 75));
+    }
+
+    void hitTest_data()
+    {
+        QTest::addColumn<QString>("d");
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<float>("angle");
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<bool>("hit");
+        QTest::newRow("thin band inside") << "M0 0 L100 0" << QRectF(0, 0, 100, 0) << 0.f << QPointF(50, 9) << true;
+        QTest::newRow("thin band below") << "M0 0 L100 0" << QRectF(0, 0, 100, 0) << 0.f << QPointF(50, 11) << false;
+        QTest::newRow("thin band above") << "M0 0 L100 0" << QRectF(0, 0, 100, 0) << 0.f << QPointF(50, -11) << false;
+        QTest::newRow("vertical band") << "M0 0 L0 100" << QRectF(0, 0, 0, 100) << 0.f << QPointF(-9, 50) << true;
+        QTest::newRow("box inside") << "M0 0 L100 0 L100 50 Z" << QRectF(0, 0, 100, 50) << 0.f << QPointF(90, 40) << true;
+        QTest::newRow("box outside") << "M0 0 L100 0 L100 50 Z" << QRectF(0, 0, 100, 50) << 0.f << QPointF(90, 60) << false;
+        // Turned by 90 degrees about (50, 25): the box spans x 25..75, y -25..75.
+        QTest::newRow("rotated inside") << "M0 0 L100 0 L100 50 Z" << QRectF(0, 0, 100, 50) << 90.f << QPointF(30, 70) << true;
+        QTest::newRow("rotated outside") << "M0 0 L100 0 L100 50 Z" << QRectF(0, 0, 100, 50) << 90.f << QPointF(90, 10) << false;
+    }
+    void hitTest()
+    {
+        QFETCH(QString, d);
+        QFETCH(QRectF, rect);
+        QFETCH(float, angle);
+        QFETCH(QPointF, point);
+        QFETCH(bool, hit);
+        auto p = path(d.toStdWString().c_str());
+        p->setAttribute(L"id", L"p1", false);
+        p->resetPath();
+        p->setRect(rect);
+        p->setCenter(rect.center());
+        p->setRotate(angle);
+        std::wstring first = L"untouched", second;
+        QCOMPARE(p->IsPtInShape(static_cast<float>(point.x()), static_cast<int>(point.y()), first, second), hit);
+        QCOMPARE(qs(second), hit ? QString("p1") : QString());
+        QCOMPARE(qs(first), QString("untouched"));
+    }
+
+    void segmentEditing()
+    {
+        auto p = path(L"");
+        QVERIFY(!p->getLastSeg(0));
+        p->createSVGPathSegMoveto(0, 0);
+        CSVGPathSegCurvetoCubic* c = p->createSVGPathSegCurvetoCubic(1, 2, 3, 4, 5, 6);
+        QCOMPARE(p->GetPathSegSize(), 2);
+        QVERIFY(!p->getBeginSeg(2));
+        QCOMPARE(p->getLastSeg(0), static_cast<CSVGPathSeg*>(c));
+        QCOMPARE(p->getLastSeg(1), p->getBeginSeg(0));
+        p->changeCurvetoCubic(c, 7, 8, 9, 10);
+        QCOMPARE(QPointF(c->ctrl1X, c->ctrl1Y), QPointF(7, 8));
+        QCOMPARE(QPointF(c->ctrl2X, c->ctrl2Y), QPointF(9, 10));
+        QCOMPARE(QPointF(c->x, c->y), QPointF(5, 6));
+        p->changeCurvetoCubic(nullptr, 0, 0, 0, 0);  // ignored
+
+        p->ClosePath();
+        QCOMPARE(p->GetPathSegSize(), 3);
+        QCOMPARE(p->getLastSeg(0)->getType(), static_cast<unsigned short>(CSVGPathSeg::PATHSEG_CLOSEPATH));
+        p->unClosePath();
+        QCOMPARE(p->GetPathSegSize(), 2);
+        p->unClosePath();  // last is not a close: nothing
+        QCOMPARE(p->GetPathSegSize(), 2);
+
+        CSVGPathSegArc* a = p->createSVGPathSegArc(5, 6, 30, 10, 10);
+        QCOMPARE(int(a->largeArcFlag), 1);
+        QCOMPARE(int(a->sweepFlag), 1);
+        CSVGPathSegLineto stranger(1, 1);
+        p->removeSeg(&stranger);  // not in the list
+        QCOMPARE(p->GetPathSegSize(), 3);
+        p->removeSeg(c);
+        QCOMPARE(p->GetPathSegSize(), 2);
+        QCOMPARE(p->getLastSeg(0), static_cast<CSVGPathSeg*>(a));
+        p->clear();
+        QCOMPARE(p->GetPathSegSize(), 0);
+        p->unClosePath();  // empty list: nothing
+    }
+
+    void pathText()
+    {
+        auto closes = path(L"M0 0 Z Z");
+        QCOMPARE(qs(closes->pathToString()), QString("M0.00 0.00 Z"));
+        auto p = path(L"M0.123 0 L10.456 5 C1 2 3 4 5 6 T8 9");
+        QCOMPARE(qs(p->pathToString()),
+                 QString("M0.12 0.00 L10.46 5.00 C1.00 2.00 3.00 4.00 5.00 6.00 T8.00 9.00"));
+        // SetTwoPrecision writes it back into "d" and the outline survives.
+        p->SetTwoPrecision();
+        QCOMPARE(qs(p->getAttribute(L"d")), qs(p->pathToString()));
+        QCOMPARE(p->GetPathSegSize(), 4);
+        QCOMPARE(qs(path(L"")->pathToString()), QString());
+    }
+
+    void patternScaling()
+    {
+        auto p = path(L"M0 0 L10 0 L10 20 L0 20 Z");
+        p->setPathHasChanged(true);
+        p->resetpatternPath(100, 100);
+        QVERIFY(!p->getPathHasChanged());
+        const QRectF box = p->GetOriginalPath().boundingRect();
+        QVERIFY(qAbs(box.width() - 100) < 0.01 && qAbs(box.height() - 100) < 0.01);
+        // Clear flag: nothing happens.
+        p->resetpatternPath(10, 10);
+        QVERIFY(qAbs(p->GetOriginalPath().boundingRect().width() - 100) < 0.01);
+        // A box without height would scale without end: the fit is skipped.
+        auto flat = path(L"M0 0 L10 0");
+        flat->resetPath();
+        const QPainterPath before = flat->GetOriginalPath();
+        flat->setPathHasChanged(true);
+        flat->resetpatternPath(100, 100);
+        QCOMPARE(flat->GetOriginalPath(), before);
+        const QRectF r = flat->GetOriginalPath().boundingRect();
+        QVERIFY(std::isfinite(r.width()) && std::isfinite(r.height()));
+    }
+
+    void outlineRebuildFollowsTheFlag()
+    {
+        auto p = path(L"M0 0 L10 0");
+        p->resetPath();
+        QVERIFY(p->getPathHasChanged());  // the base sets it again
+        p->setPathHasChanged(false);
+        p->createSVGPathSegLineto(10, 10);
+        p->resetPath();
+        QCOMPARE(p->GetOriginalPath().elementCount(), 2);  // not rebuilt
+        p->setPathHasChanged(true);
+        p->resetPath();
+        QCOMPARE(p->GetOriginalPath().elementCount(), 3);
+    }
+};
+
+DORVIK_TEST_GUI_MAIN(TestSvgPathElement)
+#include "tst_svg_path_element.moc"
