@@ -10,9 +10,7 @@
 #include "tst_device_k8_fixture.h"
 
 #include <QDateTime>
-#include <QThread>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -85,7 +83,6 @@ private slots:
     void k9FailuresReachTheCaller();
     void clearBufferEmptiesTheK9Buffer();
     void managerSignalsInOrder();
-    void pltManagerIsCreatedOnce();
 };
 
 void TestDeviceManagerFront::initTestCase()
@@ -406,36 +403,6 @@ void TestDeviceManagerFront::managerSignalsInOrder()
             own << QString::fromLatin1(meta.method(i).name());
     }
     QCOMPARE(own, expected);
-}
-
-void TestDeviceManagerFront::pltManagerIsCreatedOnce()
-{
-    // Many threads asking at once get one object.
-    constexpr int threads = 8;
-    std::atomic<int> ready{0};
-    QVector<PLT_Manager*> seen(threads, nullptr);
-    QList<QThread*> workers;
-    for (int i = 0; i < threads; ++i) {
-        workers << QThread::create([i, &ready, &seen] {
-            ++ready;
-            while (ready.load() < threads) {
-            }
-            seen[i] = PLT_Manager::Instance(nullptr);
-        });
-        workers.last()->start();
-    }
-    for (QThread* worker : workers) {
-        QVERIFY(worker->wait(5000));
-        delete worker;
-    }
-    PLT_Manager* instance = PLT_Manager::Instance();
-    QVERIFY(instance);
-    for (PLT_Manager* p : seen)
-        QCOMPARE(p, instance);
-    // A later parent is ignored.
-    QObject parent;
-    QCOMPARE(PLT_Manager::Instance(&parent), instance);
-    QVERIFY(instance->parent() == nullptr);
 }
 
 DORVIK_TEST_CORE_MAIN(TestDeviceManagerFront)

@@ -24,6 +24,11 @@
 // - report(): any report on request ("SSSSTART;", "SSSPAUSE;", "SSSCANCEL;",
 //   "SSSUPLOADFINISH;" ...); splitting and merging are the machine's
 //   (setSplitSize, setMergeReplies, holdReplies).
+//
+// Packets are only recognised by their tag here, not read. To have them read
+// (checksum, scrambling, PLT text per tool), install SimulatedTaggedCutter on
+// the same machine as well: its rules answer tagged packets and the mat check
+// before this behaviour sees them.
 
 #include <QByteArray>
 #include <QList>
