@@ -7,7 +7,10 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QTcpServer>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 
 using testsupport::FakeHttpServer;
 using testsupport::FakeResponse;
@@ -459,6 +462,35 @@ private slots:
         JxHttp::setLoginTokenGlobal("t-1");
         JxHttp::setLoginTokenGlobal(QString());
         QCOMPARE(refreshed.count(), 2);
+    }
+
+    void clientOnAWorkerThreadAnswersThere()
+    {
+        server->route("GET", "/w", FakeResponse::json(R"({"ok":true})"));
+        const QString url = server->url("/w").toString();
+        struct Outcome {
+            QByteArray body;
+            bool sameThread = false;
+        };
+        QFuture<Outcome> done = QtConcurrent::run([url] {
+            Outcome outcome;
+            JxHttp http(nullptr, true);
+            QEventLoop loop;
+            QObject::connect(&http, &JxHttp::signalReceiveResults, &loop,
+                             [&](const QString&, const QByteArray& body) {
+                                 outcome.body = body;
+                                 outcome.sameThread = QThread::currentThread() == http.thread();
+                                 loop.quit();
+                             });
+            QObject::connect(&http, &JxHttp::signalHttpError, &loop, &QEventLoop::quit);
+            QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+            http.get("W", url);
+            loop.exec();
+            return outcome;
+        });
+        QVERIFY(testsupport::waitUntil([&] { return done.isFinished(); }, 20000));
+        QCOMPARE(done.result().body, QByteArray(R"({"ok":true})"));
+        QVERIFY(done.result().sameThread);
     }
 
     void tokensNeverReachTheLog()

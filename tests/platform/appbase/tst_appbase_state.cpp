@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -138,6 +139,25 @@ private slots:
         config->reload();
         QCOMPARE(config->value("custom/key").toString(), QStringLiteral("from child"));
         QVERIFY(ownerOnly(path));
+    }
+
+    void configIsSafeFromSeveralThreads()
+    {
+        auto* config = Jxen::JxConfigManager::instance();
+        QList<QFuture<void>> runs;
+        for (int t = 0; t < 4; ++t) {
+            runs << QtConcurrent::run([config, t] {
+                for (int i = 0; i < 25; ++i) {
+                    config->setValue(QStringLiteral("threads/t%1").arg(t), i);
+                    config->value(QStringLiteral("threads/t%1").arg((t + 1) % 4));
+                }
+            });
+        }
+        for (QFuture<void>& run : runs)
+            run.waitForFinished();
+        config->reload();
+        for (int t = 0; t < 4; ++t)
+            QCOMPARE(config->value(QStringLiteral("threads/t%1").arg(t)).toInt(), 24);
     }
 
     void configDefaultsAndPerSeriesKeys()
