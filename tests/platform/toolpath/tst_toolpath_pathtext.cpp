@@ -61,6 +61,7 @@ private slots:
     void compactText();
     void getPath_data();
     void getPath();
+    void getPathRoundTrip();
     void anyBytesAreSafe();
 };
 
@@ -167,6 +168,52 @@ void TstToolpathPathText::getPath()
     QFETCH(QString, expected);
     std::string s = text.toStdString();
     QCOMPARE(describe(PLTTools::getPath(s, closeRuns)), expected);
+}
+
+// Runs written as compact text and read back come out the same: random runs
+// of moves, lines, quadratics and cubics with integer points.
+void TstToolpathPathText::getPathRoundTrip()
+{
+    std::mt19937 rng(2024);
+    auto coord = [&]() { return int32_t(int(rng() % 200001) - 100000); };
+    for (int round = 0; round < 200; ++round) {
+        std::vector<CNCPath> runs(1 + rng() % 4);
+        std::string text;
+        for (CNCPath& run : runs) {
+            CNCPoint current{coord(), coord()};
+            run.segments.push_back({CNCSegmentMove, {current}});
+            text += "M" + std::to_string(current.x) + "," + std::to_string(current.y) + ";";
+            const int pieces = 1 + int(rng() % 6);
+            for (int k = 0; k < pieces; ++k) {
+                const CNCPoint a{coord(), coord()}, b{coord(), coord()}, c{coord(), coord()};
+                auto pt = [](CNCPoint p) { return std::to_string(p.x) + "," + std::to_string(p.y); };
+                switch (rng() % 3) {
+                case 0:
+                    run.segments.push_back({CNCSegmentLine, {a}});
+                    text += "L" + pt(a) + ";";
+                    current = a;
+                    break;
+                case 1:  // control a, end b
+                    run.segments.push_back({CNCSegmentQuadratic, {current, b, a}});
+                    text += "Q" + pt(a) + " " + pt(b) + ";";
+                    current = b;
+                    break;
+                default:
+                    run.segments.push_back({CNCSegmentCubic, {current, a, b, c}});
+                    text += "C" + pt(a) + " " + pt(b) + " " + pt(c) + ";";
+                    current = c;
+                    break;
+                }
+            }
+            run.closed = rng() % 2;
+            if (run.closed)
+                text += "Z;";
+        }
+        const std::vector<CNCPath> back = PLTTools::getPath(text, false);
+        QCOMPARE(describe(back), describe(runs));
+        for (size_t i = 0; i < runs.size(); ++i)
+            QCOMPARE(back[i].closed, runs[i].closed);
+    }
 }
 
 // Random bytes, mutated and truncated valid texts: the readers must return
