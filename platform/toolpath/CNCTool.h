@@ -61,6 +61,16 @@
 //   - Result: per text one curve list per sub-path; each input piece becomes
 //     one or more cubics fitted to the warped piece, so corners stay corners
 //     and the chain stays connected.
+//
+// Limits (every text may come from a file or the network):
+//   - texts are read up to the first command that cannot be read; numbers
+//     beyond ±1e9 count as unreadable;
+//   - one call creates at most 4 million points by flattening (1 million for
+//     the offset and the distortion); past that, curves are drawn as chords;
+//   - one PLT text holds at most 10 million commands.
+//   The offset's running time still grows with the number of crossings of a
+//   self-intersecting outline (many thousands of mutually crossing edges
+//   take seconds).
 
 #include "ToolPathTypes.h"
 
