@@ -1,20 +1,104 @@
+#include "AppLauncher.h"
+#include "AppProcess.h"
+#include "CCosManager.h"
+#include "Common.h"
+#include "JxCertManager.h"
+#include "JxHelper.h"
+#include "JxLanguageManager.h"
+#include "JxLogManager.h"
+#include "JxParfaitManager.h"
+#include "JxTrack.h"
+#include "QmlRegistration.h"
 #include "TerminationWatcher.h"
+#include "UISignalManager.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QDebug>
+#include <QSystemSemaphore>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <memory>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Dorvik"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Dorvik"));
+    // 1. High-DPI scaling and pixmaps, pass-through rounding of the factor.
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    // 2. The web engine's environment.
+    AppProcess::applyWebEngineEnvironment();
+    // 3. Shared OpenGL contexts (QML scenes and web views).
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts, true);
 
+    // 4. The application object.
+    auto app = std::make_unique<QApplication>(argc, argv);
+    QApplication::setApplicationName(QLatin1String(AppProcess::kApplicationName));
+    QApplication::setApplicationDisplayName(QLatin1String(AppProcess::kApplicationName));
+    // SIGTERM, SIGINT and SIGHUP quit through the normal path.
     TerminationWatcher terminationWatcher;
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Dorvik"));
-    window.resize(1280, 800);
-    window.show();
+    // 5. Version from the build date and time.
+    QApplication::setApplicationVersion(
+        AppProcess::buildVersionText(QStringLiteral(__DATE__), QStringLiteral(__TIME__)));
 
-    return app.exec();
+    // 6. Crash reporting.
+    JxParfaitManager::Instance().init();
+
+    // 7. Single instance.
+    auto semaphore = std::make_unique<QSystemSemaphore>(AppProcess::semaphoreKey(), 1, QSystemSemaphore::Open);
+    if (AppProcess::anotherInstanceRuns(*semaphore)) {
+        qDebug() << "Dorvik is running, can not start up again";
+        return -1;
+    }
+
+    // 8. Analytics, once the event loop (or a start-up event pass) runs.
+    QTimer::singleShot(100, app.get(), [] {
+        Jxen::JxTrack::m_strDeviceUuid = Jxen::JxHelper::getDeviceUuid().toUtf8().toStdString();
+        Jxen::JxTrack::init(std::string(), false, Common::Instance()->getHostNoSSL().toUtf8().toStdString(),
+                            "1.10.1");
+    });
+
+    // 9. QML names of the widget editor's QML windows.
+    Jxen::qmlregisteralltype();
+    Jxen::registerTranslatorSingleton();
+
+    // 10. Log, certificates, object storage, language.
+    JxLogManager::Instance().init(argc, argv);
+    JxCertManager::InitLocalCert();
+    CCosManager::instance()->initPreUrl();
+    CCosManager::instance()->initCosTempSecretKeyInfo();
+    JxLanguageManager& language = JxLanguageManager::Instance();
+    language.init(app.get());
+
+    // 11. UI locale of the QML windows.
+    Jxen::UISignalManager::Instance()->setLocale(language.currentUiLocale());
+
+    // 12. Start page and editor.
+    QString machine;
+    int status = -1;
+    if (AppLauncher::start(*app, language.translator(), language.currentTranslationName(), machine)) {
+        // 13. The quit handler runs inside the aboutToQuit emission.
+        QObject::connect(
+            app.get(), &QCoreApplication::aboutToQuit, app.get(),
+            [&machine] { AppProcess::handleAboutToQuit(machine); }, Qt::DirectConnection);
+        // 14. The main loop.
+        status = app->exec();
+
+        // 15. After the loop.
+        qInfo() << "------------------ Application end ------------------";
+        QThreadPool::globalInstance()->waitForDone(2000);
+        AppLauncher::shutdown();
+        Jxen::JxTrack::cleanup();
+        if (AppLauncher::needsHardProcessExit()) {
+            AppProcess::releaseSingleInstance();
+            AppProcess::endProcessNow(status);
+        }
+    }
+
+    // 16. Normal end.
+    semaphore.reset();
+    machine.clear();
+    app.reset();
+    return status;
 }

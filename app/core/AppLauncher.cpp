@@ -1,0 +1,250 @@
+#include "AppLauncher.h"
+
+#include "AppProcess.h"
+#include "AppResources.h"
+#include "Common.h"
+#include "JxCanvasMgr.h"
+#include "JxMainFrame.h"
+#include "JxStartupPage.h"
+#include "JxUserInfoViewMgr.h"
+#include "UploadDBManager.h"
+#include "Z5EditorEngine.h"
+#include "jxSubWinManager.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QFile>
+#include <QPointer>
+#include <QProcess>
+#include <QQuickWindow>
+#include <QThreadPool>
+#include <QTimer>
+#include <QtWebEngine/qtwebengineglobal.h>
+
+namespace {
+Z5EditorEngine* editorEngineState = nullptr;
+bool hardExitRequested = false;
+
+QString& styleSheetPathState()
+{
+    static QString path = QStringLiteral(":/ui_style/cut.qss");
+    return path;
+}
+
+AppLauncher::RestartHooks& restartHooks()
+{
+    static AppLauncher::RestartHooks hooks;
+    return hooks;
+}
+}  // namespace
+
+bool AppLauncher::start(QApplication& app, QTranslator& translator, const QString& i18nName, QString& machine)
+{
+    AppResources::ensureLoaded();
+    Common::Instance()->deseralizeRecentUsedMachine(machine);
+
+    QPointer<JxStartupPage> page = new JxStartupPage(nullptr);
+    page->exec();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+
+    if (!prepareByMachine(app, translator, i18nName, machine)) {
+        if (page) {
+            page->close();
+            page->deleteLater();
+        }
+        return false;
+    }
+
+    const bool qmlEditor = isQmlEditorMachine(machine);
+    QObject::connect(page.data(), &JxStartupPage::finished, &app, [page, qmlEditor] {
+        if (qmlEditor) {
+            if (editorEngineState)
+                editorEngineState->revealMainWindow();
+        } else if (JxMainFrame::install()->getMainWindow()) {
+            JxMainFrame::install()->showMainWindow(true);
+        }
+        if (page) {
+            page->close();
+            page->deleteLater();
+        }
+    });
+    return true;
+}
+
+bool AppLauncher::prepareByMachine(QApplication& app, QTranslator& translator, const QString& i18nName,
+                                   const QString& machine)
+{
+    Common* common = Common::Instance();
+    if (isQmlEditorMachine(machine)) {
+        common->m_editorMode = 1;
+        common->m_editorModeSub = 1;
+        editorEngineState = new Z5EditorEngine(nullptr);
+        // The start page stands in for the engine's splash, and the reveal
+        // step shows the window.
+        editorEngineState->m_showSplashScreen = false;
+        editorEngineState->m_showMainWindowOnStart = false;
+        if (!editorEngineState->start(&app, i18nName)) {
+            qCritical() << "Z5EditorEngine start failed";
+            delete editorEngineState;
+            editorEngineState = nullptr;
+            return false;
+        }
+        return true;
+    }
+
+    common->m_editorMode = 0;
+    common->m_editorModeSub = 0;
+    bool opened = false;
+    const QString styleSheet = readStyleSheet(styleSheetPath(), &opened);
+    if (opened)
+        app.setStyleSheet(styleSheet);
+    else
+        qInfo() << "加载系统样式配置失败！";
+
+    QtWebEngine::initialize();
+    JxMainFrame::install()->init(&translator, i18nName, false);
+    UploadDBManager::instance()->init();
+    jxSubWinManager::instance()->initialize();
+    return true;
+}
+
+void AppLauncher::releaseEditorWindow()
+{
+    if (!editorEngineState)
+        return;
+    QQuickWindow* window = editorEngineState->m_mainWindow.data();
+    if (!window)
+        return;
+    window->disconnect();
+    window->setPersistentSceneGraph(false);
+    window->setPersistentOpenGLContext(false);
+    window->hide();
+}
+
+void AppLauncher::shutdown()
+{
+    if (!editorEngineState)
+        return;
+    releaseEditorWindow();
+    editorEngineState = nullptr;
+    hardExitRequested = true;
+}
+
+void AppLauncher::prepareQuit()
+{
+    releaseEditorWindow();
+}
+
+bool AppLauncher::needsHardProcessExit()
+{
+    return hardExitRequested;
+}
+
+Z5EditorEngine* AppLauncher::editorEngine()
+{
+    return editorEngineState;
+}
+
+bool AppLauncher::isQmlEditorMachine(const QString& machine)
+{
+    return machine == QLatin1String("Z5");
+}
+
+QString AppLauncher::readStyleSheet(const QString& path, bool* ok)
+{
+    QFile file(path);
+    const bool opened = file.open(QIODevice::ReadOnly);
+    if (ok)
+        *ok = opened;
+    if (!opened)
+        return QString();
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const int end = bytes.indexOf('\0');
+    return QString::fromLatin1(end < 0 ? bytes : bytes.left(end));
+}
+
+QString AppLauncher::styleSheetPath()
+{
+    return styleSheetPathState();
+}
+
+void AppLauncher::setStyleSheetPath(const QString& path)
+{
+    styleSheetPathState() = path;
+}
+
+QString AppLauncher::escapeSingleQuoted(const QString& text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return escaped;
+}
+
+AppLauncher::RelaunchCommand AppLauncher::relaunchCommand(Platform platform, const QString& applicationDirPath,
+                                                          const QString& applicationFilePath)
+{
+    RelaunchCommand command;
+    command.program = QStringLiteral("/bin/sh");
+    if (platform == Platform::MacOS) {
+        QString bundle = applicationDirPath;
+        bundle.remove(QStringLiteral("/Contents/MacOS"), Qt::CaseSensitive);
+        command.arguments = QStringList{QStringLiteral("-c"),
+                                        QStringLiteral("sleep 1 && open -n '%1'").arg(escapeSingleQuoted(bundle))};
+    } else {
+        // The path reaches the shell as "$1": no character of it is ever
+        // interpreted as shell syntax.
+        command.arguments = QStringList{QStringLiteral("-c"), QStringLiteral("sleep 1 && exec \"$1\""),
+                                        QStringLiteral("sh"), applicationFilePath};
+    }
+    return command;
+}
+
+AppLauncher::RelaunchCommand AppLauncher::relaunchCommandForThisPlatform()
+{
+#ifdef Q_OS_MACOS
+    const Platform platform = Platform::MacOS;
+#else
+    const Platform platform = Platform::Linux;
+#endif
+    return relaunchCommand(platform, QCoreApplication::applicationDirPath(),
+                           QCoreApplication::applicationFilePath());
+}
+
+void AppLauncher::setRestartHooks(RestartHooks hooks)
+{
+    restartHooks() = std::move(hooks);
+}
+
+void AppLauncher::restartToApplyMachineSwitch()
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), &AppLauncher::runRestart);
+}
+
+void AppLauncher::runRestart()
+{
+    releaseEditorWindow();
+    if (!editorEngineState) {
+        JxMainFrame* frame = JxMainFrame::install();
+        if (frame->m_canvasMgr)
+            frame->m_canvasMgr->flushSaveCurrCanvasProject();
+        if (frame->m_userInfoViewMgr)
+            frame->m_userInfoViewMgr->closeSettingDialog();
+    }
+    // A save handed to the global thread pool must be on disk before the
+    // process ends, as on a normal exit.
+    QThreadPool::globalInstance()->waitForDone(kRestartDrainMs);
+
+    const RelaunchCommand command = relaunchCommandForThisPlatform();
+    const RestartHooks& hooks = restartHooks();
+    if (hooks.startDetached)
+        hooks.startDetached(command.program, command.arguments);
+    else
+        QProcess::startDetached(command.program, command.arguments);
+
+    AppProcess::releaseSingleInstance();
+    if (hooks.exitProcess)
+        hooks.exitProcess(0);
+    else
+        AppProcess::endProcessNow(0);
+}

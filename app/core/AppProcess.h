@@ -1,0 +1,67 @@
+#pragma once
+// Process-level pieces of the program's entry: the start-up environment, the
+// version text, the single-instance guard, the quit handler and the ends of
+// the process.
+//
+// Single instance: a system semaphore keyed "Dorvik" + "Semaphore" serialises
+// the test between processes; the test owns the shared-memory segment keyed
+// "com.jx.dorvik.singleinstance" (56 bytes, content never used). On Linux both
+// are SysV objects whose keys Qt derives from files in the temporary folder
+// (TMPDIR), so tests isolate themselves with their own TMPDIR.
+
+#include <QSharedMemory>
+#include <QString>
+
+class QObject;
+class QSystemSemaphore;
+
+// The process-wide single-instance segment (constructed before main, detached
+// at the latest by its destructor at normal exit).
+extern QSharedMemory sharedMemory;
+
+namespace AppProcess {
+
+inline constexpr const char* kApplicationName = "Dorvik";
+inline constexpr const char* kSharedMemoryKey = "com.jx.dorvik.singleinstance";
+inline constexpr const char* kChromiumFlags = "--disable-features=ElasticOverscroll,OverscrollHistoryNavigation";
+
+// "Dorvik" followed by "Semaphore".
+QString semaphoreKey();
+
+// Puts the web engine's variables into the environment: the Chromium flags
+// above and "QTWEBENGINE_DISABLE_SANDBOX" "1", whatever they held before.
+void applyWebEngineEnvironment();
+
+// "Ver 1.0(yyyy-MM-dd hh:mm:ss)" from the compiler's date text ("Nov  5 2026",
+// a day below 10 written as a blank and a digit) and time text ("09:03:01").
+// The date-time part is empty when the texts do not parse.
+QString buildVersionText(const QString& compilerDate, const QString& compilerTime);
+
+// The single-instance test: true when this process must not continue (the
+// segment is taken, or this process already holds it), false when this
+// process has just created the segment. A segment left behind by a crashed
+// copy is cleared by attaching and detaching first.
+bool hadSharedMemory();
+
+// Acquires the semaphore, runs hadSharedMemory and releases the semaphore
+// whatever the answer. An exception meanwhile logs "use mem and sema error",
+// releases the semaphore, detaches the segment and propagates.
+bool anotherInstanceRuns(QSystemSemaphore& semaphore);
+
+// Detaches the single-instance segment when attached.
+void releaseSingleInstance();
+
+// Stops every active QTimer among all descendants of root (not root itself).
+void stopAllTimers(QObject* root);
+
+// The quit handler (connected directly to aboutToQuit). Machine "Z5": only
+// AppLauncher::prepareQuit. Otherwise: stop the timers below the application
+// object, JxMainWindow::closeWindow when the frame has a main window, detach
+// the segment.
+void handleAboutToQuit(const QString& machine);
+
+// Ends the process at once with the status: flushes the log and the standard
+// streams, then leaves without static destructors or aboutToQuit.
+[[noreturn]] void endProcessNow(int status);
+
+}  // namespace AppProcess

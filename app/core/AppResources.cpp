@@ -1,0 +1,17 @@
+#include "AppResources.h"
+
+#include <QtGlobal>
+
+#include <mutex>
+
+static void registerBundles()
+{
+    Q_INIT_RESOURCE(app);
+    Q_INIT_RESOURCE(qml);
+}
+
+void AppResources::ensureLoaded()
+{
+    static std::once_flag once;
+    std::call_once(once, registerBundles);
+}

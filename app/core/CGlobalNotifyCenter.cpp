@@ -1,0 +1,12 @@
+#include "CGlobalNotifyCenter.h"
+
+CGlobalNotifyCenter::CGlobalNotifyCenter(QObject* parent)
+    : QObject(parent)
+{
+}
+
+CGlobalNotifyCenter* CGlobalNotifyCenter::instance()
+{
+    static CGlobalNotifyCenter center;
+    return &center;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The start page: a frameless, always-on-top card with the product logo, the
+// version line and a "checking for updates" line that slides in and then
+// cycles its dots. It emits finished() (then sig_queryVersion()) 2.6 s after
+// it was shown: 100 ms delay, 1500 ms slide, 1000 ms pause.
+
+#include <QWidget>
+
+class QLabel;
+class QTimer;
+
+namespace Ui {
+class JxStartupPage;
+}
+
+class JxStartupPage : public QWidget {
+    Q_OBJECT
+public:
+    // The version shown on the page, independent of the application version.
+    static const char* const kVersionText;
+    static constexpr int kDotIntervalMs = 500;
+    static constexpr int kSlideDelayMs = 100;
+    static constexpr int kSlideDurationMs = 1500;
+    static constexpr int kFinishDelayMs = 1000;
+
+    explicit JxStartupPage(QWidget* parent = nullptr);
+    ~JxStartupPage() override;
+
+    // Shows the page centred on the primary screen and returns at once.
+    void exec();
+    // Slides the label in from below the frame's content, then starts the
+    // dots and arms the finish timer.
+    void animateLabel(QLabel* label);
+
+    QTimer* dotTimer() const { return m_dotTimer; }
+
+signals:
+    void finished();
+    void sig_queryVersion();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void stepDots();
+
+    Ui::JxStartupPage* ui;
+    QTimer* m_dotTimer = nullptr;
+};

@@ -1,0 +1,11 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+
+// Placeholder main window of the QML editor until the editor shell lands.
+Window {
+    width: 1280
+    height: 800
+    visible: false
+    title: "Dorvik"
+    color: "#FFFFFF"
+}
