@@ -35,8 +35,13 @@ int main(int argc, char* argv[])
     auto app = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName(QLatin1String(AppProcess::kApplicationName));
     QApplication::setApplicationDisplayName(QLatin1String(AppProcess::kApplicationName));
-    // SIGTERM, SIGINT and SIGHUP quit through the normal path.
+    // SIGTERM, SIGINT and SIGHUP quit through the normal path. A request that
+    // arrives while start-up processes events (before the loop runs) would be
+    // lost with the loop not yet running; it is kept and honoured at once.
     TerminationWatcher terminationWatcher;
+    bool terminationRequested = false;
+    QObject::connect(&terminationWatcher, &TerminationWatcher::terminationRequested, app.get(),
+                     [&terminationRequested] { terminationRequested = true; });
 
     // 5. Version from the build date and time.
     QApplication::setApplicationVersion(
@@ -83,6 +88,8 @@ int main(int argc, char* argv[])
             app.get(), &QCoreApplication::aboutToQuit, app.get(),
             [&machine] { AppProcess::handleAboutToQuit(machine); }, Qt::DirectConnection);
         // 14. The main loop.
+        if (terminationRequested)
+            QTimer::singleShot(0, app.get(), &QCoreApplication::quit);
         status = app->exec();
 
         // 15. After the loop.

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <csignal>
 
@@ -21,9 +22,19 @@ private slots:
         const QString program = qEnvironmentVariable("DORVIK_EXECUTABLE");
         QVERIFY2(QFile::exists(program), qPrintable(program));
 
+        // Its own data folders and TMPDIR (which keys the single-instance
+        // guard), so it neither writes into the user's folders nor meets
+        // another running copy.
+        QTemporaryDir sandbox;
+        QVERIFY(sandbox.isValid());
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "TMPDIR"}) {
+            const QString folder = sandbox.filePath(QLatin1String(name));
+            QVERIFY(QDir().mkpath(folder));
+            env.insert(QLatin1String(name), folder);
+        }
         process.setProcessEnvironment(env);
         process.start(program, QStringList());
         QVERIFY(process.waitForStarted(10000));

@@ -1,0 +1,194 @@
+#include "TestSupport.h"
+
+#include <QDataStream>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+// One data folder (home, XDG folders and TMPDIR, which keys the
+// single-instance objects) shared by the copies a test starts.
+class Sandbox {
+public:
+    bool isValid() const { return m_dir.isValid(); }
+    QString path(const QString& relative) const { return m_dir.filePath(relative); }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* folder : {"home", "data", "config", "cache", "tmp", "runtime"})
+            QDir().mkpath(path(QLatin1String(folder)));
+        QFile::setPermissions(path(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        env.insert(QStringLiteral("HOME"), path(QStringLiteral("home")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), path(QStringLiteral("cache")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("runtime")));
+        env.insert(QStringLiteral("TMPDIR"), path(QStringLiteral("tmp")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        return env;
+    }
+
+    // The machine the next copy starts with, stored as the program stores it.
+    bool setLastMachine(const QString& modelCode) const
+    {
+        const QString folder = path(QStringLiteral("data/Dorvik/recently used/machine"));
+        QDir().mkpath(folder);
+        QFile file(folder + QStringLiteral("/last_machine_seralize.dat"));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        QDataStream out(&file);
+        out << modelCode;
+        return true;
+    }
+
+    QString log() const
+    {
+        QFile file(path(QStringLiteral("data/Dorvik/logs/dorvik.log")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // Copies that got past the single-instance guard have started their log.
+    bool waitForStarts(int count, int timeoutMs = 20000) const
+    {
+        return testsupport::waitUntil(
+            [&] { return log().count(QLatin1String("Application start")) >= count; }, timeoutMs);
+    }
+
+    std::unique_ptr<QProcess> start(const QStringList& extraEnvironment = {}) const
+    {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment env = environment();
+        for (const QString& entry : extraEnvironment)
+            env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+        process->setProcessEnvironment(env);
+        process->start(qEnvironmentVariable("DORVIK_EXECUTABLE"), QStringList());
+        process->waitForStarted(10000);
+        return process;
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+bool quitWith(QProcess& process, int signalNumber)
+{
+    ::kill(static_cast<pid_t>(process.processId()), signalNumber);
+    return process.waitForFinished(20000);
+}
+
+}  // namespace
+
+// The built program as child processes: single instance, the end of a run
+// and a failed editor start.
+class TestAppInstances : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(QFile::exists(qEnvironmentVariable("DORVIK_EXECUTABLE"))); }
+
+    void secondCopyIsRefused()
+    {
+        Sandbox box;
+        QVERIFY(box.isValid());
+        auto first = box.start();
+        QVERIFY(box.waitForStarts(1));
+
+        auto second = box.start();
+        QVERIFY(second->waitForFinished(20000));
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), 255);  // -1
+        QVERIFY(second->readAllStandardError().contains("Dorvik is running, can not start up again"));
+
+        // The first copy runs on undisturbed and ends normally.
+        QVERIFY(!first->waitForFinished(1000));
+        QCOMPARE(first->state(), QProcess::Running);
+        QCOMPARE(box.log().count(QLatin1String("Application start")), 1);
+        QVERIFY(quitWith(*first, SIGTERM));
+        QCOMPARE(first->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first->exitCode(), 0);
+        QVERIFY(box.log().contains(QLatin1String("------------------ Application end ------------------")));
+
+        // With the first copy gone, a new one starts.
+        auto third = box.start();
+        QVERIFY(box.waitForStarts(2));
+        QVERIFY(!third->waitForFinished(1000));
+        QVERIFY(quitWith(*third, SIGINT));
+        QCOMPARE(third->exitCode(), 0);
+    }
+
+    // A stop request while the program is still starting (its event loop not
+    // yet running) still ends it in order.
+    void terminationDuringStartUpEndsInOrder()
+    {
+        Sandbox box;
+        auto run = box.start();
+        QVERIFY(box.waitForStarts(1));
+        QVERIFY(quitWith(*run, SIGTERM));
+        QCOMPARE(run->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run->exitCode(), 0);
+        QVERIFY(box.log().contains(QLatin1String("------------------ Application end ------------------")));
+    }
+
+    void copyAfterACrashStarts()
+    {
+        Sandbox box;
+        auto crashed = box.start();
+        QVERIFY(box.waitForStarts(1));
+        QVERIFY(quitWith(*crashed, SIGKILL));  // leaves its segment behind
+        QCOMPARE(crashed->exitStatus(), QProcess::CrashExit);
+
+        auto next = box.start();
+        QVERIFY(box.waitForStarts(2));
+        QVERIFY(!next->waitForFinished(1500));
+        QCOMPARE(next->state(), QProcess::Running);
+        QVERIFY(quitWith(*next, SIGTERM));
+        QCOMPARE(next->exitCode(), 0);
+    }
+
+    void failedQmlEditorStartEndsWithMinusOne()
+    {
+        Sandbox box;
+        QVERIFY(box.setLastMachine(QStringLiteral("Z5")));
+        auto run = box.start({QStringLiteral("DORVIK_Z5_MAIN_QML=qrc:/no/such/Main.qml")});
+        QVERIFY(run->waitForFinished(30000));
+        QCOMPARE(run->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run->exitCode(), 255);
+        QVERIFY(run->readAllStandardError().contains("Z5EditorEngine start failed"));
+        // The event loop never ran.
+        QVERIFY(!box.log().contains(QLatin1String("Application end")));
+
+        // The segment went with the process.
+        QVERIFY(box.setLastMachine(QStringLiteral("M760")));
+        auto next = box.start();
+        QVERIFY(box.waitForStarts(2));
+        QVERIFY(quitWith(*next, SIGTERM));
+        QCOMPARE(next->exitCode(), 0);
+    }
+
+    void qmlEditorRunEndsAtOnceAndReleasesTheSegment()
+    {
+        Sandbox box;
+        QVERIFY(box.setLastMachine(QStringLiteral("Z5")));
+        auto run = box.start();
+        QVERIFY(box.waitForStarts(1));
+        QVERIFY(!run->waitForFinished(3000));  // past the start page's reveal
+        QCOMPARE(run->state(), QProcess::Running);
+        QVERIFY(quitWith(*run, SIGTERM));
+        QCOMPARE(run->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run->exitCode(), 0);
+        QVERIFY(box.log().contains(QLatin1String("------------------ Application end ------------------")));
+
+        auto next = box.start();
+        QVERIFY(box.waitForStarts(2));
+        QVERIFY(!next->waitForFinished(1000));
+        QVERIFY(quitWith(*next, SIGTERM));
+        QCOMPARE(next->exitCode(), 0);
+    }
+};
+
+DORVIK_TEST_CORE_MAIN(TestAppInstances)
+#include "tst_app_instances.moc"

@@ -1,0 +1,339 @@
+#include "TestSupport.h"
+
+#include "AppLauncher.h"
+#include "AppProcess.h"
+#include "Common.h"
+#include "JxCanvasMgr.h"
+#include "JxMainFrame.h"
+#include "JxMainWindow.h"
+#include "JxStartupPage.h"
+#include "JxUserInfoViewMgr.h"
+#include "UploadDBManager.h"
+#include "Z5EditorEngine.h"
+#include "jxSubWinManager.h"
+
+#include <QProcess>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTranslator>
+#include <QtConcurrent>
+
+#include <atomic>
+
+namespace {
+
+QList<JxStartupPage*> startupPages()
+{
+    QList<JxStartupPage*> pages;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* page = qobject_cast<JxStartupPage*>(widget))
+            pages << page;
+    }
+    return pages;
+}
+
+void closeStartupPages()
+{
+    qDeleteAll(startupPages());
+}
+
+bool noStartupPageLeft()
+{
+    return testsupport::waitUntil(
+        [] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return startupPages().isEmpty();
+        },
+        5000);
+}
+
+QString runShell(const QString& command)
+{
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
+    shell.waitForFinished(10000);
+    return QString::fromUtf8(shell.readAllStandardOutput());
+}
+
+}  // namespace
+
+// The launcher: choice of editor, start page hand-over, window release, the
+// restart (with the process start and the process end injected) and the
+// pure command and style-sheet helpers.
+class TestAppLauncher : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_tmp;
+    QTranslator m_translator;
+
+    bool start(const QString& lastMachine, QString& machine)
+    {
+        Common::Instance()->seralizeRecentUsedMachine(lastMachine);
+        Common::Instance()->m_editorMode = 7;
+        Common::Instance()->m_editorModeSub = 7;
+        machine = QStringLiteral("stale");
+        return AppLauncher::start(*qApp, m_translator, QStringLiteral("Mervo_en_US"), machine);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_tmp.isValid());
+        qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+    }
+
+    void cleanup()
+    {
+        closeStartupPages();
+        AppProcess::releaseSingleInstance();
+        AppLauncher::setRestartHooks({});
+        AppLauncher::setStyleSheetPath(QStringLiteral(":/ui_style/cut.qss"));
+        qApp->setStyleSheet(QString());
+    }
+
+    void machineChoice()
+    {
+        QVERIFY(AppLauncher::isQmlEditorMachine(QStringLiteral("Z5")));
+        for (const char* other : {"z5", "", "M760", "Z5 ", "Z50"})
+            QVERIFY2(!AppLauncher::isQmlEditorMachine(QLatin1String(other)), other);
+    }
+
+    void singleQuoteEscapingSurvivesTheShell_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("plain") << "/Applications/Dorvik.app";
+        QTest::newRow("quote") << "/Users/ann/Dorvik's copy.app";
+        QTest::newRow("quotes and shell syntax") << "/tmp/a'b''c $(touch x) `id` \"q\" ;&|";
+        QTest::newRow("trailing quote") << "/tmp/end'";
+    }
+
+    void singleQuoteEscapingSurvivesTheShell()
+    {
+        QFETCH(QString, path);
+        const QString escaped = AppLauncher::escapeSingleQuoted(path);
+        QCOMPARE(escaped.count(QStringLiteral("'\\''")), path.count(QLatin1Char('\'')));
+        QCOMPARE(runShell(QStringLiteral("printf %s '%1'").arg(escaped)), path);
+    }
+
+    void macRelaunchCommand()
+    {
+        const AppLauncher::RelaunchCommand command = AppLauncher::relaunchCommand(
+            AppLauncher::Platform::MacOS, QStringLiteral("/Applications/Ann's Dorvik.app/Contents/MacOS"),
+            QStringLiteral("/Applications/Ann's Dorvik.app/Contents/MacOS/Dorvik"));
+        QCOMPARE(command.program, QStringLiteral("/bin/sh"));
+        QCOMPARE(command.arguments,
+                 (QStringList{QStringLiteral("-c"),
+                              QStringLiteral("sleep 1 && open -n '/Applications/Ann'\\''s Dorvik.app'")}));
+    }
+
+    // The Linux command starts the executable whatever its path holds, and
+    // nothing of the path runs as shell syntax.
+    void linuxRelaunchCommandStartsTheExecutable()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("it's a \"dir\" $(touch INJECTED) `touch INJECTED`"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString program = folder + QStringLiteral("/Dor'vik");
+        QFile script(program);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho started > \"$MARKER\"\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+        const AppLauncher::RelaunchCommand command =
+            AppLauncher::relaunchCommand(AppLauncher::Platform::Linux, folder, program);
+        QCOMPARE(command.program, QStringLiteral("/bin/sh"));
+        QVERIFY(!command.arguments.value(1).contains(QLatin1String("Dor'vik")));
+        QCOMPARE(command.arguments.constLast(), program);
+
+        QProcess shell;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("MARKER"), dir.filePath(QStringLiteral("marker")));
+        shell.setProcessEnvironment(env);
+        shell.setWorkingDirectory(dir.path());
+        shell.start(command.program, command.arguments);
+        QVERIFY(shell.waitForFinished(15000));
+        QCOMPARE(shell.exitCode(), 0);
+        QFile marker(dir.filePath(QStringLiteral("marker")));
+        QVERIFY(marker.open(QIODevice::ReadOnly));
+        QCOMPARE(marker.readAll(), QByteArray("started\n"));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("INJECTED"))));
+
+        const AppLauncher::RelaunchCommand here = AppLauncher::relaunchCommandForThisPlatform();
+        QCOMPARE(here.arguments.constLast(), QCoreApplication::applicationFilePath());
+    }
+
+    void shutdownWithoutQmlEditorChangesNothing()
+    {
+        AppLauncher::shutdown();
+        AppLauncher::prepareQuit();
+        QVERIFY(!AppLauncher::needsHardProcessExit());
+        QVERIFY(!AppLauncher::editorEngine());
+    }
+
+    void widgetEditorChoice_data()
+    {
+        QTest::addColumn<QString>("lastMachine");
+        QTest::newRow("lower-case z5") << "z5";
+        QTest::newRow("none") << "";
+        QTest::newRow("M760") << "M760";
+    }
+
+    void widgetEditorChoice()
+    {
+        QFETCH(QString, lastMachine);
+        QString machine;
+        QVERIFY(start(lastMachine, machine));
+        QCOMPARE(machine, lastMachine);
+        QCOMPARE(Common::Instance()->m_editorMode.load(), 0);
+        QCOMPARE(Common::Instance()->m_editorModeSub.load(), 0);
+        QVERIFY(!AppLauncher::editorEngine());
+        QVERIFY(qApp->styleSheet().contains(QLatin1String("FIRST_BTN")));
+        QVERIFY(JxMainFrame::install()->getMainWindow());
+        QVERIFY(JxMainFrame::install()->m_canvasMgr);
+        QVERIFY(UploadDBManager::instance()->isInitialised());
+        QVERIFY(jxSubWinManager::instance()->isInitialised());
+        QCOMPARE(startupPages().size(), 1);
+        QVERIFY(startupPages().constFirst()->isVisible());
+    }
+
+    void missingStyleSheetStartsUnstyled()
+    {
+        AppLauncher::setStyleSheetPath(m_tmp.filePath(QStringLiteral("missing.qss")));
+        QTest::ignoreMessage(QtInfoMsg, "加载系统样式配置失败！");
+        QString machine;
+        QVERIFY(start(QStringLiteral("M760"), machine));
+        QVERIFY(qApp->styleSheet().isEmpty());
+        QCOMPARE(Common::Instance()->m_editorMode.load(), 0);
+    }
+
+    void finishedStartPageRevealsTheMainWindow()
+    {
+        QString machine;
+        QVERIFY(start(QStringLiteral("M760"), machine));
+        JxMainWindow* window = JxMainFrame::install()->getMainWindow();
+        window->hide();
+        QPointer<JxStartupPage> page = startupPages().value(0);
+        QVERIFY(page);
+        QSignalSpy finished(page.data(), &JxStartupPage::finished);
+        QVERIFY(!window->isVisible());
+        QVERIFY(testsupport::waitForSignal(finished, 1, 10000));
+        QVERIFY(window->isVisible());
+        QVERIFY(noStartupPageLeft());
+        window->hide();
+    }
+
+    // A pending auto-save that finishes on the thread pool is on disk before
+    // the process ends; the settings dialog goes; the segment is released.
+    void restartSavesThenStartsTheNewCopyAndEnds()
+    {
+        QString machine;
+        QVERIFY(start(QStringLiteral("M760"), machine));
+        closeStartupPages();
+        JxMainFrame* frame = JxMainFrame::install();
+        QVERIFY(frame->m_canvasMgr && frame->m_userInfoViewMgr);
+
+        std::atomic<bool> saved{false};
+        frame->m_canvasMgr->m_saveProjectForStandIn = [&saved] {
+            QtConcurrent::run([&saved] {
+                QThread::msleep(300);
+                saved = true;
+            });
+        };
+        frame->m_canvasMgr->autoSaveTimer()->start(60000);
+        QPointer<QWidget> dialog = new QWidget;
+        frame->m_userInfoViewMgr->m_settingDialog = dialog;
+        QVERIFY(!AppProcess::hadSharedMemory());
+
+        QString program;
+        QStringList arguments;
+        int exitStatus = -100;
+        bool savedAtExit = false;
+        bool attachedAtExit = true;
+        AppLauncher::setRestartHooks({[&](const QString& p, const QStringList& a) {
+                                          program = p;
+                                          arguments = a;
+                                          return true;
+                                      },
+                                      [&](int status) {
+                                          exitStatus = status;
+                                          savedAtExit = saved;
+                                          attachedAtExit = sharedMemory.isAttached();
+                                      }});
+
+        AppLauncher::restartToApplyMachineSwitch();
+        QCOMPARE(exitStatus, -100);  // the caller's slot returns first
+        QVERIFY(testsupport::waitUntil([&] { return exitStatus != -100; }, 10000));
+
+        QCOMPARE(exitStatus, 0);
+        QVERIFY(savedAtExit);
+        QVERIFY(!attachedAtExit);
+        const AppLauncher::RelaunchCommand expected = AppLauncher::relaunchCommandForThisPlatform();
+        QCOMPARE(program, expected.program);
+        QCOMPARE(arguments, expected.arguments);
+        QVERIFY(!frame->m_canvasMgr->autoSaveTimer()->isActive());
+        QVERIFY(!frame->m_userInfoViewMgr->m_settingDialog);
+        QVERIFY(testsupport::waitUntil(
+            [&dialog] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return dialog.isNull();
+            },
+            5000));
+        frame->m_canvasMgr->m_saveProjectForStandIn = nullptr;
+    }
+
+    void failingQmlEditorStartClosesThePage()
+    {
+        qputenv("DORVIK_Z5_MAIN_QML", "qrc:/no/such/Main.qml");
+        QTest::ignoreMessage(QtCriticalMsg, "Z5EditorEngine start failed");
+        QString machine;
+        const bool started = start(QStringLiteral("Z5"), machine);
+        qunsetenv("DORVIK_Z5_MAIN_QML");
+        QVERIFY(!started);
+        QCOMPARE(machine, QStringLiteral("Z5"));
+        QCOMPARE(Common::Instance()->m_editorMode.load(), 1);
+        QVERIFY(!AppLauncher::editorEngine());
+        QVERIFY(noStartupPageLeft());
+        QVERIFY(!AppLauncher::needsHardProcessExit());
+    }
+
+    void qmlEditorRunAndItsEnd()
+    {
+        QString machine;
+        QVERIFY(start(QStringLiteral("Z5"), machine));
+        QCOMPARE(Common::Instance()->m_editorMode.load(), 1);
+        QCOMPARE(Common::Instance()->m_editorModeSub.load(), 1);
+        Z5EditorEngine* engine = AppLauncher::editorEngine();
+        QVERIFY(engine);
+        QVERIFY(!engine->m_showSplashScreen);
+        QVERIFY(!engine->m_showMainWindowOnStart);
+        QPointer<QQuickWindow> window = engine->m_mainWindow;
+        QVERIFY(window);
+        QVERIFY(!window->isVisible());  // the start page shows first
+
+        QPointer<JxStartupPage> page = startupPages().value(0);
+        QVERIFY(page);
+        QSignalSpy finished(page.data(), &JxStartupPage::finished);
+        QVERIFY(testsupport::waitForSignal(finished, 1, 10000));
+        QVERIFY(window->isVisible());
+        QVERIFY(noStartupPageLeft());
+
+        // About to quit: the window is released, the engine stays.
+        AppLauncher::prepareQuit();
+        QVERIFY(!window->isVisible());
+        QVERIFY(!window->isPersistentSceneGraph());
+        QVERIFY(!window->isPersistentOpenGLContext());
+        QCOMPARE(AppLauncher::editorEngine(), engine);
+        QVERIFY(!AppLauncher::needsHardProcessExit());
+
+        AppLauncher::shutdown();
+        QVERIFY(!AppLauncher::editorEngine());
+        QVERIFY(AppLauncher::needsHardProcessExit());
+        QVERIFY(window);  // forgotten, not deleted: the process ends hard
+        delete engine;
+    }
+};
+
+DORVIK_TEST_MAIN(TestAppLauncher)
+#include "tst_app_launcher.moc"

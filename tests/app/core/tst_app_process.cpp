@@ -1,0 +1,162 @@
+#include "TestSupport.h"
+
+#include "AppLauncher.h"
+#include "AppProcess.h"
+#include "JxMainFrame.h"
+#include "JxMainWindow.h"
+
+#include <QSystemSemaphore>
+#include <QTemporaryDir>
+#include <QTimer>
+
+// Start-up environment, version text, the single-instance test and the quit
+// handler, in this process. Qt derives the SysV keys from files in TMPDIR, so
+// the test uses its own folder and never meets a running program.
+class TestAppProcess : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_tmp;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_tmp.isValid());
+        qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+        QCOMPARE(QDir::tempPath(), QDir(m_tmp.path()).canonicalPath());
+    }
+
+    void cleanup()
+    {
+        AppProcess::releaseSingleInstance();
+    }
+
+    void versionText_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("one-digit day") << "Nov  5 2026" << "09:03:01" << "Ver 1.0(2026-11-05 09:03:01)";
+        QTest::newRow("two-digit day") << "Nov 12 2026" << "23:59:59" << "Ver 1.0(2026-11-12 23:59:59)";
+        QTest::newRow("new year") << "Jan  1 2027" << "00:00:00" << "Ver 1.0(2027-01-01 00:00:00)";
+        QTest::newRow("leap day") << "Feb 29 2028" << "12:30:45" << "Ver 1.0(2028-02-29 12:30:45)";
+        QTest::newRow("september") << "Sep 30 2026" << "18:07:09" << "Ver 1.0(2026-09-30 18:07:09)";
+    }
+
+    void versionText()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(QString, version);
+        QCOMPARE(AppProcess::buildVersionText(date, time), version);
+    }
+
+    void versionTextOfThisBuildParses()
+    {
+        const QString version = AppProcess::buildVersionText(QStringLiteral(__DATE__), QStringLiteral(__TIME__));
+        QVERIFY2(QRegularExpression(QStringLiteral("^Ver 1\\.0\\(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\)$"))
+                     .match(version)
+                     .hasMatch(),
+                 qPrintable(version));
+    }
+
+    void webEngineEnvironmentReplacesEarlierValues()
+    {
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --enable-logging");
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "0");
+        AppProcess::applyWebEngineEnvironment();
+        QCOMPARE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"),
+                 QByteArray("--disable-features=ElasticOverscroll,OverscrollHistoryNavigation"));
+        QCOMPARE(qgetenv("QTWEBENGINE_DISABLE_SANDBOX"), QByteArray("1"));
+    }
+
+    void keys()
+    {
+        QCOMPARE(AppProcess::semaphoreKey(), QStringLiteral("DorvikSemaphore"));
+        QVERIFY(!AppProcess::hadSharedMemory());
+        QCOMPARE(sharedMemory.key(), QStringLiteral("com.jx.dorvik.singleinstance"));
+        QCOMPARE(sharedMemory.size(), 56);
+    }
+
+    void firstCallCreatesLaterCallsRefuse()
+    {
+        QVERIFY(!AppProcess::hadSharedMemory());
+        QVERIFY(sharedMemory.isAttached());
+        // The holder itself asking again must not continue either.
+        QVERIFY(AppProcess::hadSharedMemory());
+        QVERIFY(sharedMemory.isAttached());
+    }
+
+    void segmentOfAnotherHolderRefuses()
+    {
+        QSharedMemory other(QStringLiteral("com.jx.dorvik.singleinstance"));
+        QVERIFY(other.create(56));
+
+        QSystemSemaphore semaphore(AppProcess::semaphoreKey(), 1, QSystemSemaphore::Open);
+        QVERIFY(AppProcess::anotherInstanceRuns(semaphore));
+        QVERIFY(!sharedMemory.isAttached());
+        QVERIFY(other.isAttached());
+
+        // Once the other holder is gone this process may start; the
+        // semaphore was released after the refusal.
+        other.detach();
+        QVERIFY(!AppProcess::anotherInstanceRuns(semaphore));
+        QVERIFY(sharedMemory.isAttached());
+    }
+
+    void stopAllTimersStopsActiveDescendantsOnly()
+    {
+        QTimer root;
+        root.start(100000);
+        auto* child = new QTimer(&root);
+        child->start(100000);
+        auto* holder = new QObject(&root);
+        auto* grandChild = new QTimer(holder);
+        grandChild->setObjectName(QStringLiteral("anything"));
+        grandChild->start(100000);
+        auto* idle = new QTimer(holder);
+        idle->setInterval(1234);
+
+        AppProcess::stopAllTimers(&root);
+
+        QVERIFY(root.isActive());  // the root is not examined
+        QVERIFY(!child->isActive());
+        QVERIFY(!grandChild->isActive());
+        QVERIFY(!idle->isActive());
+        QCOMPARE(idle->interval(), 1234);
+        AppProcess::stopAllTimers(nullptr);
+    }
+
+    void quitHandlerOfTheWidgetEditor()
+    {
+        QVERIFY(!AppProcess::hadSharedMemory());
+        JxMainFrame* frame = JxMainFrame::install();
+        frame->init(nullptr, QStringLiteral("Mervo_en_US"), false);
+        QVERIFY(frame->getMainWindow());
+        auto* holder = new QObject(qApp);
+        auto* timer = new QTimer(holder);
+        timer->start(100000);
+
+        AppProcess::handleAboutToQuit(QStringLiteral("M760"));
+
+        QVERIFY(!timer->isActive());
+        QVERIFY(frame->getMainWindow()->isClosing());
+        QVERIFY(!sharedMemory.isAttached());
+        delete holder;
+    }
+
+    void quitHandlerOfTheQmlEditorOnlyReleasesItsWindow()
+    {
+        QVERIFY(!AppProcess::hadSharedMemory());
+        auto* timer = new QTimer(qApp);
+        timer->start(100000);
+
+        AppProcess::handleAboutToQuit(QStringLiteral("Z5"));
+
+        QVERIFY(timer->isActive());
+        QVERIFY(sharedMemory.isAttached());
+        delete timer;
+    }
+};
+
+DORVIK_TEST_MAIN(TestAppProcess)
+#include "tst_app_process.moc"

@@ -1,0 +1,261 @@
+#include "TestSupport.h"
+
+#include "Common.h"
+#include "CommonManager.h"
+#include "JxWebCommon.h"
+#include "AppResources.h"
+#include "QmlRegistration.h"
+#include "UISignalManager.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+// English texts of the category names, as a translation file would give.
+class EnglishCategories : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        if (qstrcmp(context, "UISignalManager") != 0)
+            return QString();
+        const QByteArray key(source);
+        if (key == "cut_Pen")
+            return QStringLiteral("Pen");
+        if (key == "cut_CutAfterPrint")
+            return QStringLiteral("Cut after printing");
+        if (key == "cut_Cutting")
+            return QStringLiteral("Cut");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+std::unique_ptr<QObject> create(QQmlEngine& engine, const QByteArray& qml)
+{
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl(QStringLiteral("qrc:/test/Probe.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    if (!object)
+        qWarning() << component.errors();
+    return object;
+}
+
+}  // namespace
+
+// The QML names of the widget editor's QML windows.
+class TestQmlSingletons : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // The initial locale is checked before anything sets it.
+        QCOMPARE(Jxen::UISignalManager::Instance()->locale(), QStringLiteral("zh"));
+        AppResources::ensureLoaded();
+        Jxen::qmlregisteralltype();
+        Jxen::registerTranslatorSingleton();
+    }
+
+    void localeWritesFromQmlNotifyOnlyOnChange()
+    {
+        Jxen::UISignalManager* manager = Jxen::UISignalManager::Instance();
+        manager->setLocale(QStringLiteral("zh"));
+        QSignalSpy spy(manager, &Jxen::UISignalManager::localeChanged);
+        QQmlEngine engine;
+        auto probe = create(engine, "import QtQml 2.15\nimport NuvoCore 1.0\n"
+                                    "QtObject { function write(v) { UISignalManager.locale = v }\n"
+                                    "           function read() { return UISignalManager.locale } }");
+        QVERIFY(probe);
+
+        QMetaObject::invokeMethod(probe.get(), "write", Q_ARG(QVariant, QStringLiteral("zh")));
+        QCOMPARE(spy.count(), 0);
+        QMetaObject::invokeMethod(probe.get(), "write", Q_ARG(QVariant, QStringLiteral("en")));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(manager->locale(), QStringLiteral("en"));
+
+        // The native setter always notifies.
+        manager->setLocale(QStringLiteral("en"));
+        QCOMPARE(spy.count(), 2);
+        QVariant seen;
+        QMetaObject::invokeMethod(probe.get(), "read", Q_RETURN_ARG(QVariant, seen));
+        QCOMPARE(seen.toString(), QStringLiteral("en"));
+    }
+
+    void categoryNames_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("pen") << 1 << "Pen";
+        QTest::newRow("cut after printing") << 2 << "Cut after printing";
+        QTest::newRow("zero") << 0 << "Cut";
+        QTest::newRow("seven") << 7 << "Cut";
+        QTest::newRow("negative") << -1 << "Cut";
+    }
+
+    void categoryNames()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, name);
+        EnglishCategories english;
+        QCoreApplication::installTranslator(&english);
+        QCOMPARE(Jxen::UISignalManager::Instance()->getCategoryName(type), name);
+        QCoreApplication::removeTranslator(&english);
+    }
+
+    void categoryNamesAndHelpLanguageFromQml()
+    {
+        QQmlEngine engine;
+        auto probe = create(engine, "import QtQml 2.15\nimport NuvoCore 1.0\n"
+                                    "QtObject { property string name: UISignalManager.getCategoryName(1)\n"
+                                    "           property string help: UISignalManager.getHelpLang() }");
+        QVERIFY(probe);
+        QCOMPARE(probe->property("name").toString(), QStringLiteral("cut_Pen"));  // no translation loaded
+        QCOMPARE(probe->property("help").toString(), Common::getHelpLang());
+    }
+
+    void nuvoCoreImportsWithoutUsingAType()
+    {
+        QQmlEngine engine;
+        QVERIFY(create(engine, "import QtQml 2.15\nimport NuvoCore 1.0\nQtObject {}"));
+    }
+
+    void everyEngineSharesTheNativeBridge()
+    {
+        JxWebCommon* bridge = Jxen::CommonManager::Instance();
+        QVERIFY(bridge);
+        QCOMPARE(Jxen::CommonManager::Instance(), bridge);
+        QPointer<JxWebCommon> guard(bridge);
+        QSignalSpy sent(bridge, &JxWebCommon::qtToJs);
+        const QByteArray qml = "import QtQml 2.15\nimport JxenCore 1.0\n"
+                               "QtObject { property QtObject bridge: CommonManager\n"
+                               "           Component.onCompleted: CommonManager.sendToJs(\"setTitle\", \"x\") }";
+        {
+            auto first = std::make_unique<QQmlEngine>();
+            auto second = std::make_unique<QQmlEngine>();
+            auto a = create(*first, qml);
+            auto b = create(*second, qml);
+            QVERIFY(a && b);
+            QCOMPARE(a->property("bridge").value<QObject*>(), static_cast<QObject*>(bridge));
+            QCOMPARE(b->property("bridge").value<QObject*>(), static_cast<QObject*>(bridge));
+            QCOMPARE(QQmlEngine::objectOwnership(bridge), QQmlEngine::CppOwnership);
+            a.reset();
+            b.reset();
+            first->collectGarbage();
+            second->collectGarbage();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(guard);  // no engine took it with it
+        QCOMPARE(sent.count(), 2);
+        QCOMPARE(sent.at(0).at(0).toString(), QStringLiteral("setTitle"));
+    }
+
+    void webCommonElementsAreTheirOwnBridges()
+    {
+        QQmlEngine engine;
+        auto probe = create(engine, "import QtQml 2.15\nimport JxWebCommon 1.0\n"
+                                    "QtObject { property var a: WebCommon {}\n property var b: WebCommon {} }");
+        QVERIFY(probe);
+        auto* a = qobject_cast<JxWebCommon*>(probe->property("a").value<QObject*>());
+        auto* b = qobject_cast<JxWebCommon*>(probe->property("b").value<QObject*>());
+        QVERIFY(a && b);
+        QVERIFY(a != b);
+        QVERIFY(a != Jxen::CommonManager::Instance());
+    }
+
+    void translatorFallbacksAndAsynchronousLoad()
+    {
+        QQmlEngine engine;
+        auto probe = create(engine,
+                            "import QtQml 2.15\nimport TransLator 1.0\n"
+                            "QtObject {\n"
+                            "  property int loads: 0\n"
+                            "  function get(k) { return Translator.get(k) }\n"
+                            "  function tr(k) { return Translator.tr(k) }\n"
+                            "  function locale() { return Translator.currentLocale }\n"
+                            "  function load(l) { Translator.loadLocale(l, function() { loads++ }) }\n"
+                            "  function loadWithoutCallback(l) { Translator.loadLocale(l) }\n"
+                            "  function setTable(t) { Translator.translations = t }\n"
+                            "}");
+        QVERIFY(probe);
+        auto call = [&probe](const char* method, const QVariant& argument) {
+            QVariant result;
+            QMetaObject::invokeMethod(probe.get(), method, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, argument));
+            return result;
+        };
+        auto locale = [&probe] {
+            QVariant result;
+            QMetaObject::invokeMethod(probe.get(), "locale", Q_RETURN_ARG(QVariant, result));
+            return result.toString();
+        };
+
+        QCOMPARE(locale(), QStringLiteral("en_US"));
+        QCOMPARE(call("get", QStringLiteral("cut_Send")).toString(), QStringLiteral("[[cut_Send]]"));
+
+        // The locale switches at once; the table arrives later.
+        call("load", QStringLiteral("fr"));
+        QCOMPARE(locale(), QStringLiteral("fr"));
+        QCOMPARE(call("get", QStringLiteral("cut_Send")).toString(), QStringLiteral("[[cut_Send]]"));
+        QTRY_COMPARE_WITH_TIMEOUT(probe->property("loads").toInt(), 1, 10000);
+        QCOMPARE(call("get", QStringLiteral("cut_Send")).toString(), QStringLiteral("Envoyer"));
+        QCOMPARE(call("tr", QStringLiteral("cut_Send")).toString(), QStringLiteral("Envoyer"));
+        QCOMPARE(call("get", QStringLiteral("cut_NoSuchKey")).toString(), QStringLiteral("[[cut_NoSuchKey]]"));
+
+        // A locale the table does not hold.
+        call("loadWithoutCallback", QStringLiteral("ru"));
+        QCOMPARE(locale(), QStringLiteral("ru"));
+        QCOMPARE(call("get", QStringLiteral("cut_Send")).toString(), QStringLiteral("[[cut_Send]]"));
+
+        // Texts outside the ASCII range survive the byte-order mark and UTF-8.
+        call("load", QStringLiteral("ja"));
+        QTRY_COMPARE_WITH_TIMEOUT(probe->property("loads").toInt(), 2, 10000);
+        QCOMPARE(call("get", QStringLiteral("cut_Send")).toString(), QStringLiteral("送信"));
+
+        // An empty text counts as missing.
+        QVariantMap table{{QStringLiteral("ja"), QVariantMap{{QStringLiteral("cut_Empty"), QString()}}}};
+        call("setTable", table);
+        QCOMPARE(call("get", QStringLiteral("cut_Empty")).toString(), QStringLiteral("[[cut_Empty]]"));
+    }
+
+    void translatorTableHoldsTheSameKeysInEveryLocale()
+    {
+        QFile file(QStringLiteral(":/login/translation/allTranslation.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        const QJsonObject root = QJsonDocument::fromJson(bytes.mid(3)).object();
+        const QStringList locales = {"en_US", "zh_CN", "fr", "es", "de", "it", "ja"};
+        const QStringList present = root.keys();
+        QCOMPARE(QSet<QString>(present.begin(), present.end()), QSet<QString>(locales.begin(), locales.end()));
+        const QStringList keys = root.value(QStringLiteral("en_US")).toObject().keys();
+        QVERIFY(!keys.isEmpty());
+        for (const QString& locale : locales) {
+            const QJsonObject table = root.value(locale).toObject();
+            QCOMPARE(table.keys(), keys);
+            for (const QString& key : keys) {
+                QVERIFY2(key.startsWith(QLatin1String("cut_")), qPrintable(key));
+                QVERIFY2(!table.value(key).toString().isEmpty(), qPrintable(locale + QLatin1Char(' ') + key));
+            }
+        }
+    }
+
+    void eachEngineHasItsOwnTranslator()
+    {
+        const QByteArray qml = "import QtQml 2.15\nimport TransLator 1.0\n"
+                               "QtObject { property QtObject t: Translator }";
+        QQmlEngine first;
+        QQmlEngine second;
+        auto a = create(first, qml);
+        auto b = create(second, qml);
+        QVERIFY(a && b);
+        QObject* ta = a->property("t").value<QObject*>();
+        QObject* tb = b->property("t").value<QObject*>();
+        QVERIFY(ta && tb);
+        QVERIFY(ta != tb);
+    }
+};
+
+DORVIK_TEST_GUI_MAIN(TestQmlSingletons)
+#include "tst_qml_singletons.moc"

@@ -1,0 +1,173 @@
+#include "TestSupport.h"
+
+#include "JxStartupPage.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QGridLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+// The English text of the checking line, as the translation file gives it.
+class EnglishStartupPage : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        if (qstrcmp(context, "JxStartupPage") == 0 && qstrcmp(source, "cut_Checkingupdate") == 0)
+            return QStringLiteral("Checking for updates...");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+QLabel* label(QWidget* page, const char* name)
+{
+    return page->findChild<QLabel*>(QLatin1String(name));
+}
+
+}  // namespace
+
+// The start page: its form, its place on the screen and its timeline, with
+// real timers (it finishes some 2.6 s after it is shown).
+class TestStartupPage : public QObject {
+    Q_OBJECT
+private:
+    EnglishStartupPage m_english;
+
+private slots:
+    void initTestCase() { QCoreApplication::installTranslator(&m_english); }
+
+    void form()
+    {
+        JxStartupPage page;
+        QCOMPARE(page.objectName(), QStringLiteral("JxStartupPage"));
+        QCOMPARE(page.windowTitle(), QStringLiteral("Dorvik"));
+        QVERIFY(page.testAttribute(Qt::WA_TranslucentBackground));
+
+        auto* frame = page.findChild<QFrame*>(QStringLiteral("LAYER_FRAME_BK"));
+        QVERIFY(frame);
+        auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(frame->graphicsEffect());
+        QVERIFY(shadow);
+        QCOMPARE(shadow->offset(), QPointF(0, 6));
+        QCOMPARE(shadow->blurRadius(), 12.0);
+        QCOMPARE(shadow->color().alpha(), qRound(0.12 * 255));
+
+        auto* outer = qobject_cast<QGridLayout*>(page.layout());
+        QVERIFY(outer);
+        QCOMPARE(outer->objectName(), QStringLiteral("gridLayout_2"));
+        QCOMPARE(outer->contentsMargins(), QMargins(12, 12, 12, 18));
+
+        QLabel* logo = label(&page, "label");
+        QVERIFY(logo);
+        QCOMPARE(logo->minimumSize(), QSize(176, 48));
+        QCOMPARE(logo->maximumSize(), QSize(176, 48));
+        QVERIFY(!logo->pixmap(Qt::ReturnByValue).isNull());
+
+        QLabel* version = label(&page, "version_label");
+        QLabel* checking = label(&page, "checking_label");
+        QVERIFY(version && checking);
+        QCOMPARE(version->text(), QStringLiteral("V 1.10.1"));
+        QCOMPARE(version->font().pixelSize(), 18);
+        QCOMPARE(checking->font().pixelSize(), 18);
+        QCOMPARE(checking->text(), QStringLiteral("Checking for updates..."));
+        QCOMPARE(checking->alignment(), Qt::AlignCenter);
+        QVERIFY(checking->wordWrap());
+    }
+
+    void versionLineIgnoresTheApplicationVersion()
+    {
+        QCoreApplication::setApplicationVersion(QStringLiteral("Ver 1.0(2026-11-05 09:03:01)"));
+        JxStartupPage page;
+        QCOMPARE(label(&page, "version_label")->text(), QStringLiteral("V 1.10.1"));
+    }
+
+    void execShowsTheCardCentredOnTheScreen()
+    {
+        JxStartupPage page;
+        page.exec();
+        QVERIFY(page.isVisible());
+        QCOMPARE(page.size(), QSize(807, 574));
+        QVERIFY(page.windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(page.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(!page.testAttribute(Qt::WA_DeleteOnClose));
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        // Integer halves truncating toward zero (the card may be wider than
+        // a small screen).
+        QCOMPARE(page.pos(), QPoint(available.x() + (available.width() - 807) / 2,
+                                    available.y() + (available.height() - 574) / 2));
+        page.close();
+        QVERIFY(!page.isVisible());
+    }
+
+    void timeline()
+    {
+        JxStartupPage page;
+        QStringList order;
+        connect(&page, &JxStartupPage::finished, &page, [&order] { order << QStringLiteral("finished"); });
+        connect(&page, &JxStartupPage::sig_queryVersion, &page, [&order] { order << QStringLiteral("query"); });
+        QLabel* checking = label(&page, "checking_label");
+
+        QElapsedTimer clock;
+        clock.start();
+        page.exec();
+        QVERIFY(!page.dotTimer()->isActive());
+        QTest::qWait(50);
+        const QPoint resting = checking->pos();
+
+        // The line slides in from below the frame's content.
+        QVERIFY(testsupport::waitUntil([&] { return checking->pos() != resting; }, 3000));
+        QVERIFY(checking->pos().y() > resting.y());
+        QCOMPARE(checking->pos().x(), resting.x());
+        QVERIFY(clock.elapsed() >= 100);
+
+        // Every text of the line from now on, with the time it appeared.
+        QStringList seen{checking->text()};
+        qint64 firstDotStep = -1;
+        auto watchDots = [&] {
+            if (checking->text() != seen.constLast()) {
+                seen << checking->text();
+                if (firstDotStep < 0)
+                    firstDotStep = clock.elapsed();
+            }
+        };
+        QVERIFY(testsupport::waitUntil(
+            [&] {
+                watchDots();
+                return !order.isEmpty();
+            },
+            10000));
+        QVERIFY2(clock.elapsed() >= 2590, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(order, (QStringList{QStringLiteral("finished"), QStringLiteral("query")}));
+        QCOMPARE(checking->pos(), resting);
+        QVERIFY(page.dotTimer()->isActive());
+        QCOMPARE(page.dotTimer()->interval(), 500);
+
+        // Dots start once the line has arrived (1600 ms + one step); the
+        // English text ends with "..." and cycles through none, one, two and
+        // three.
+        QVERIFY(testsupport::waitUntil(
+            [&] {
+                watchDots();
+                return seen.size() >= 6;
+            },
+            10000));
+        QVERIFY2(firstDotStep >= 2000, qPrintable(QString::number(firstDotStep)));
+        QCOMPARE(seen.mid(0, 6), (QStringList{"Checking for updates...", "Checking for updates",
+                                               "Checking for updates.", "Checking for updates..",
+                                               "Checking for updates...", "Checking for updates"}));
+
+        // Hiding stops them.
+        page.hide();
+        QVERIFY(!page.dotTimer()->isActive());
+        const QString frozen = checking->text();
+        QTest::qWait(700);
+        QCOMPARE(checking->text(), frozen);
+    }
+};
+
+DORVIK_TEST_MAIN(TestStartupPage)
+#include "tst_startup_page.moc"
