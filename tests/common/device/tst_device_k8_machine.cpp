@@ -4,6 +4,7 @@
 
 #include "JxLoopbackLink.h"
 #include "SimulatedMachine.h"
+#include "SimulatedTaggedCutter.h"
 #include "SimulatedTextCutter.h"
 #include "device_manager.h"
 #include "tst_device_k8_fixture.h"
@@ -74,6 +75,8 @@ private slots:
     void splitAndMergedReplies();
     void jobReportsFromTheMachine_data() { families(); }
     void jobReportsFromTheMachine();
+    void taggedPltJob_data() { families(); }
+    void taggedPltJob();
     void k8ScanAndMarks();
     void k8DisplaySettingsAndOffsets();
 
@@ -301,6 +304,46 @@ void TestDeviceK8Machine::jobReportsFromTheMachine()
         QCOMPARE(events, QStringList({"start", "pause", "continue", "status:3", "cancelFinish", "unload", "rate:12"}));
     else
         QCOMPARE(events, QStringList({"rate:12"}));
+}
+
+void TestDeviceK8Machine::taggedPltJob()
+{
+    // A real job: PLT text cut into maker-tagged packets as the cutting job
+    // makes them, sent through the manager and read back by the machine.
+    QFETCH(int, family);
+    setUp(SimulatedTextCutter::Family(family));
+    auto reader = testsupport::SimulatedTaggedCutter::install(*m_machine, Common::Instance()->getSecrets());
+    reader->queueAnswers({"0800;"});
+
+    QByteArray text = "IN;";
+    for (int i = 0; text.size() < 430; ++i)
+        text += "PU" + QByteArray::number(i * 37) + "," + QByteArray::number(i * 11) + ";PD" + QByteArray::number(i)
+                + ",0;";
+    text += "!PG;";
+    const QList<QByteArray> packets = Common::Instance()->getPltData(QStringLiteral("TOVA"), QString::fromLatin1(text));
+    QCOMPARE(packets.size(), (text.size() + 199) / 200);
+
+    QSignalSpy mat(m_manager.get(), &DeviceManager::sig_materialChecking);
+    m_manager->checkedPlate(300, 300, QStringLiteral("Standard"));
+    QVERIFY(testsupport::waitForSignal(mat, 2));
+    QCOMPARE(mat.at(1), QVariantList({true, false}));
+
+    m_manager->setCutCount(1);
+    m_manager->setProgressBarValue(1);
+    QSignalSpy rates(m_manager.get(), &DeviceManager::sig_updateCutCurrRateK8);
+    JobRunner job(*m_manager, packets);
+    job.start();
+    QVERIFY(testsupport::waitUntil([&] { return job.done || job.failed; }));
+    QVERIFY(job.done);
+    QCOMPARE(job.resends, 1);
+    QCOMPARE(reader->badPackets(), 0);
+    QCOMPARE(reader->toolTexts(), QList<QByteArray>{text});
+    QVERIFY(testsupport::waitUntil([&] { return rates.count() >= 2; }));
+    QCOMPARE(rates.last(), QVariantList({100.0f, false}));
+    // The text personality still answers the queries on the same link.
+    QSignalSpy sn(m_manager.get(), &DeviceManager::sig_transportSN);
+    m_manager->execCommand(CMD_GET_SN);
+    QVERIFY(testsupport::waitForSignal(sn));
 }
 
 void TestDeviceK8Machine::k8ScanAndMarks()
