@@ -214,6 +214,8 @@ public:
     // below the extent and backwards while >= -step, ten positions per step,
     // positions below the ruler width skipped.
     static std::vector<RulerMark> rulerMarks(double origin, double step, double extent);
+    // The label of the k-th major mark: k x 10 display units.
+    static QString rulerLabel(int major, bool inch);
     // True when lengths are shown in inches (the user's unit setting).
     bool unitIsInch() const;
     // Replaces the unit setting source (tests); an empty function restores it.

@@ -42,13 +42,15 @@ int tickEnd(int minor)
     return minor == 5 ? 14 : 22;
 }
 
-QString labelText(int major, double base, double unit)
+}  // namespace
+
+QString CSVGDocument::rulerLabel(int major, bool inch)
 {
+    double base, unit;
+    unitSteps(inch, base, unit);
     const float value = static_cast<float>(major) * static_cast<float>(base) / static_cast<float>(unit);
     return QString::number(static_cast<double>(value), 'g', 6);
 }
-
-}  // namespace
 
 bool CSVGDocument::unitIsInch() const
 {
@@ -119,8 +121,9 @@ void CSVGDocument::DrawHorGridLine(QPainter& painter)
 
 void CSVGDocument::DrawHorizonRuler(QPainter& painter)
 {
+    const bool inch = unitIsInch();
     double base, unit;
-    unitSteps(unitIsInch(), base, unit);
+    unitSteps(inch, base, unit);
     const QPen pen = rulerPen(QColor(0xD4, 0xD4, 0xD4));
     painter.setPen(pen);
     painter.setBrush(QBrush(QColor(0xFA, 0xFA, 0xFA), Qt::SolidPattern));
@@ -129,7 +132,7 @@ void CSVGDocument::DrawHorizonRuler(QPainter& painter)
     QPolygonF ticks;
     for (const RulerMark& m : rulerMarks(o.x, base * m_scale, m_viewWidth)) {
         if (m.minor == 0 && m.position >= 0)
-            painter.drawText(QPointF(m.position, 14), labelText(m.major, base, unit));
+            painter.drawText(QPointF(m.position, 14), rulerLabel(m.major, inch));
         if (m.position >= kRulerWidth)
             addLine(ticks, QPointF(m.position, kRulerWidth), QPointF(m.position, tickEnd(m.minor)));
     }
@@ -140,8 +143,9 @@ void CSVGDocument::DrawHorizonRuler(QPainter& painter)
 
 void CSVGDocument::DrawVerticalRuler(QPainter& painter)
 {
+    const bool inch = unitIsInch();
     double base, unit;
-    unitSteps(unitIsInch(), base, unit);
+    unitSteps(inch, base, unit);
     const QPen pen = rulerPen(QColor(0xD4, 0xD4, 0xD4));
     painter.setPen(pen);
     painter.setBrush(QBrush(QColor(0xFA, 0xFA, 0xFA), Qt::SolidPattern));
@@ -173,7 +177,7 @@ void CSVGDocument::DrawVerticalRuler(QPainter& painter)
             t.rotate(90);
             t.translate(2, -Y);
             painter.setTransform(t);
-            painter.drawText(QPointF(2, Y), labelText(m.major, base, unit));
+            painter.drawText(QPointF(2, Y), rulerLabel(m.major, inch));
             painter.resetTransform();
         }
         if (m.position >= kRulerWidth)

@@ -77,6 +77,12 @@ private slots:
         // An origin right of the view: only backward marks, down to -step.
         QCOMPARE(majors(CSVGDocument::rulerMarks(900, 300, 800)), (std::vector<double>{600, 300, 0, -300}));
         QVERIFY(CSVGDocument::rulerMarks(0, 0, 100).empty());
+
+        // Labels count ten display units per major step, whatever the unit.
+        const QStringList cm{CSVGDocument::rulerLabel(0, false), CSVGDocument::rulerLabel(1, false),
+                             CSVGDocument::rulerLabel(2, false), CSVGDocument::rulerLabel(-1, false)};
+        QCOMPARE(cm, QStringList({"0", "10", "20", "-10"}));
+        QCOMPARE(CSVGDocument::rulerLabel(3, true), QStringLiteral("30"));
     }
 
     void horizontalRulerTicks()
@@ -185,6 +191,60 @@ private slots:
         doc.SetHasCanvasBack(true);
         QVERIFY(doc.HasCanvasBack());
         QCOMPARE(doc.GetCanvasBackColor(), QColor(Qt::white));
+    }
+
+    void measurementTooltip()
+    {
+        CSVGDocument doc;
+        doc.setUnitProvider([] { return false; });
+        doc.Resize(400, 300);
+        TestRect* r = filled(doc, 50, 50, 100, 20, L"r", L"#FF0000");
+        doc.GetRootSVGElement()->addChild(r, true, false);
+        r->setRect(QRectF(50, 50, 283.5, 28.35));
+        doc.AddToSelect(r);
+        CFocusForElement* set = doc.focusManager().GetFocusElement().first();
+        set->m_points.append({CSVGPointF(150, 150), 10012, r});
+        doc.setRedrawForeground();
+        doc.ReDrawForeground();
+        const QImage& top = doc.foregroundLayer();
+        // The dark box reaches left of the handle square at (170, 170).
+        bool dark = false;
+        for (int x = 100; x < 164 && !dark; ++x)
+            dark = top.pixelColor(x, 170) == QColor(0x21, 0x21, 0x21);
+        QVERIFY(dark);
+        QCOMPARE(top.pixelColor(170, 170), QColor(Qt::white));  // the handle square over it
+    }
+
+    void cornerCanvasAndGridPainters()
+    {
+        CSVGDocument doc;
+        doc.setUnitProvider([] { return false; });
+        doc.Resize(700, 700);
+        QImage image = blank(700, 700);
+        {
+            QPainter painter(&image);
+            doc.DrawRuleCross(painter);
+        }
+        QCOMPARE(image.pixelColor(10, 10), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(0, 10), QColor(0xD4, 0xD4, 0xD4));
+
+        image = blank(700, 700);
+        {
+            QPainter painter(&image);
+            doc.DrawCanvasRect(painter);
+            QVERIFY(painter.transform().isIdentity());
+        }
+        QCOMPARE(image.pixelColor(20, 300), QColor(100, 100, 100));
+        QCOMPARE(image.pixelColor(620, 300), QColor(100, 100, 100));
+        QCOMPARE(image.pixelColor(300, 300).alpha(), 0);
+
+        image = blank(700, 700);
+        {
+            QPainter painter(&image);
+            doc.DrawHorGridLine(painter);
+        }
+        QVERIFY(image.pixelColor(48, 300).alpha() > 0 || image.pixelColor(49, 300).alpha() > 0);
+        QCOMPARE(image.pixelColor(300, 76).alpha() + image.pixelColor(300, 77).alpha(), 0);  // no horizontal lines
     }
 
     void frameUsesCellCaches()

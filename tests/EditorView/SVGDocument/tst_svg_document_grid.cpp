@@ -153,6 +153,22 @@ private slots:
         QVERIFY(filedIn(doc, 0, 0, L"piece"));
     }
 
+    void selectedElementsRefiled()
+    {
+        CSVGDocument doc;
+        CSVGElement* g = doc.createElement(L"g");
+        TestRect* r = rect(&doc, 0, 0, 10, 10, L"r");
+        g->addChild(r, false, false);
+        doc.GetRootSVGElement()->addChild(g, true, false);
+        doc.AddElementToArea(static_cast<CSVGElementShape*>(g));
+        doc.AddToSelect(r);
+        r->setAttribute(L"x", L"300", true);
+        doc.ResetSelectElementToAreaIfChange();
+        QCOMPARE(cellsOfShape(r), CellList({{284, 0}}));
+        QVERIFY(!filedIn(doc, 0, 0, L"r"));
+        QVERIFY(doc.needRedrawAreas() && doc.needRedrawBackground() && doc.needRedrawForeground());
+    }
+
     void hitOrder()
     {
         CSVGDocument doc;

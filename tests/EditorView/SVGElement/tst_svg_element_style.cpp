@@ -132,6 +132,9 @@ private slots:
              {{"visibility", "hidden"}}},
             {"inheritance fills gaps", {{L"stroke", L"#123456"}, {L"stroke-width", L"3"}}, {{L"fill", L"red"}},
              {{"stroke", "#123456"}, {"stroke-width", "3"}, {"fill", "red"}}},
+            {"thin stroke opacity rewritten", {}, {{L"stroke", L"red"}, {L"stroke-width", L"0.5"},
+                                                   {L"stroke-opacity", L"0.333"}},
+             {{"stroke-opacity", "0.33"}}},
             {"no inheritance without own style", {{L"stroke", L"#123456"}}, {{L"x", L"1"}},
              {{"stroke", ""}, {"fill", ""}}},
         };
