@@ -77,6 +77,8 @@ public:
     // Cell images larger than this (pixels per side) are not cached; such a
     // cell is painted straight onto the canvas.
     static constexpr int kMaxCellImageSide = 4096;
+    // A view needing more cells than this is painted without the grid.
+    static constexpr int kMaxVisibleCells = 4096;
 
     explicit CSVGDocument(QObject* parent = nullptr);
     ~CSVGDocument() override;

@@ -91,11 +91,27 @@ void CSVGDocument::Draw(QPainter* painter)
     CSVGMatrix inverse = m_screenMatrix;
     inverse.Inverse();
     const QRectF docView = global.SVGMatrixToQTransform(inverse).mapRect(view);
-    const std::vector<AreaManager*> cells =
-        GetAreaManagerByRect(CSVGRectF(static_cast<float>(docView.x()), static_cast<float>(docView.y()),
-                                       static_cast<float>(docView.width()), static_cast<float>(docView.height())));
+    const CSVGRectF visible(static_cast<float>(docView.x()), static_cast<float>(docView.y()),
+                            static_cast<float>(docView.width()), static_cast<float>(docView.height()));
     painter->resetTransform();
     const QTransform screen = global.SVGMatrixToQTransform(m_screenMatrix);
+    // Zoomed out so far that the view covers too many cells to keep: paint
+    // the shapes straight onto the canvas instead of creating them.
+    const CSVGLine span = FormatFloatToAreaInt(visible.ToLineF());
+    const double columns = (double(span.endX) - span.startX) / AreaManager::kCellSize;
+    const double rows = (double(span.endY) - span.startY) / AreaManager::kCellSize;
+    if (!std::isfinite(columns) || !std::isfinite(rows) || columns * rows > kMaxVisibleCells) {
+        painter->save();
+        painter->setClipRect(view);
+        DrawAll(painter, m_screenMatrix);
+        painter->restore();
+        if (m_layertopImage.isNull())
+            qDebug() << "m_layertopImage is null!";
+        else
+            painter->drawImage(0, 0, m_layertopImage);
+        return;
+    }
+    const std::vector<AreaManager*> cells = GetAreaManagerByRect(visible);
 
     for (AreaManager* cell : cells) {
         const QRectF onCanvas = screen.mapRect(QRectF(cell->m_rect.x, cell->m_rect.y, cell->m_rect.width,

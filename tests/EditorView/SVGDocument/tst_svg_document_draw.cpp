@@ -336,6 +336,25 @@ private slots:
         QCOMPARE(canvas.pixelColor(60, 60), QColor(255, 0, 0));
     }
 
+    void farZoomOutDrawsWithoutCells()
+    {
+        CSVGDocument doc;
+        doc.Resize(400, 300);
+        TestRect* r = filled(doc, 0, 0, 20000, 20000, L"r", L"#FF0000");
+        doc.GetRootSVGElement()->addChild(r, true, false);
+        doc.AddElementToArea(r);
+        const size_t filedCells = doc.areaList().size();
+        doc.setScreenSVGMat(CSVGMatrix(0.001f, 0, 0, 0.001f, 20, 20));
+        QImage canvas = blank(400, 300);
+        {
+            QPainter painter(&canvas);
+            doc.Draw(&painter);
+        }
+        QCOMPARE(doc.areaList().size(), filedCells);  // no cell made for the view
+        QVERIFY(r->drawCount > 0);
+        QCOMPARE(canvas.pixelColor(30, 30), QColor(255, 0, 0));
+    }
+
     void inactivePainter()
     {
         CSVGDocument doc;
