@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QVariantMap>
 #include <QVector>
 
 #include <string>
@@ -183,13 +184,30 @@ private:
 
 // ---- Parse worker ---------------------------------------------------------------------
 
+// The worker's request slots whose types exist in the model so far; they do
+// no work and emit nothing. The project, phrase and material requests and
+// the result wiring come with the worker itself.
 class CSVGParse : public QObject
 {
     Q_OBJECT
 public:
     explicit CSVGParse(QObject* parent = nullptr) : QObject(parent) {}
     void setCSVGDocument(CSVGDocument* document) { m_document = document; }
+    CSVGDocument* document() const { return m_document; }
     void resetDistort() {}
+
+public slots:
+    void slot_pasteElement(QVector<CSVGElement*>) {}
+    void slot_layerMerge(QVector<CSVGElement*>, UndoCommandComposite*, int) {}
+    void slot_layerDistort(QVector<CSVGElement*>, UndoCommandComposite*, QVariantMap) {}
+    void slot_layerCurvature(QVector<CSVGElement*>, UndoCommandComposite*, int) {}
+
+signals:
+    void sig_pasteResult(QVector<CSVGElement*> elements);
+    void sig_layerMergeResult(UndoCommandComposite* composite);
+    void sig_layerDistortResult(CSVGElement* element, UndoCommandComposite* composite, bool a, bool b);
+    void sig_layerCurvatureResult(CSVGElement* element, UndoCommandComposite* composite, bool a);
+    void sig_showWarnContent(QString text);
 
 private:
     CSVGDocument* m_document = nullptr;
