@@ -1,0 +1,41 @@
+#pragma once
+// Small helpers shared by the basic shape kinds (internal).
+
+#include "SVGElement/SVGElementShape.h"
+#include "SVGGlobal.h"
+
+#include <cmath>
+
+namespace svgshape {
+
+// The point mapped by the inverse of `m`.
+inline CSVGPointF mapInverse(CSVGMatrix m, float x, float y)
+{
+    m.Inverse();
+    return CSVGPointF(x, y).matrixTransform(m);
+}
+
+// The point of a handle test: the inverse of (view matrix x used matrix).
+inline CSVGPointF handlePoint(const CSVGMatrix* view, const CSVGMatrix& used, int x, int y)
+{
+    CSVGMatrix m = view ? *view : CSVGMatrix();
+    m.Add(used);
+    return mapInverse(m, static_cast<float>(x), static_cast<float>(y));
+}
+
+inline bool nearHandle(float hx, float hy, const CSVGPointF& p)
+{
+    return std::fabs(hx - p.x) < 3.0f && std::fabs(hy - p.y) < 3.0f;
+}
+
+// x / extent + 0.00001 in double, kept in single precision; false for an
+// empty extent, which would scale without end.
+inline bool patternScale(int size, float extent, float& scale)
+{
+    if (std::fabs(extent) < 1e-6f)
+        return false;
+    scale = static_cast<float>(size / static_cast<double>(extent) + 0.00001);
+    return true;
+}
+
+}  // namespace svgshape
