@@ -9,7 +9,16 @@
 #include "SVGElementDefs.h"
 #include "SVGElementDoctype.h"
 #include "SVGElementG.h"
+#include "SVGElementCircle.h"
+#include "SVGElementDistort.h"
+#include "SVGElementEllipse.h"
+#include "SVGElementGradient/SVGElementGradient.h"
+#include "SVGElementImage/SVGElementImage.h"
+#include "SVGElementLine.h"
 #include "SVGElementPath.h"
+#include "SVGElementPolygon.h"
+#include "SVGElementPolyline.h"
+#include "SVGElementRect.h"
 #include "SVGElementSVG.h"
 #include "SVGElementScript.h"
 #include "SVGElementStyle.h"
@@ -129,12 +138,21 @@ CSVGElement* CSVGDocument::createElement(const std::wstring& tag)
     case SVGNode::Switch: e = new CSVGElementSwitch(this); break;
     case SVGNode::Symbol: e = new CSVGElementSymbol(this); break;
     case SVGNode::Path: e = new CSVGElementPath(this); break;
+    case SVGNode::Circle: e = new CSVGElementCircle(this); break;
+    case SVGNode::Ellipse: e = new CSVGElementEllipse(this); break;
+    case SVGNode::Image: e = new CSVGElementImage(this); break;
+    case SVGNode::Line: e = new CSVGElementLine(this); break;
+    case SVGNode::LinearGradient: e = new CSVGElementLinearGradient(this); break;
+    case SVGNode::Pattern: e = new CSVGElementPattern(this); break;
+    case SVGNode::Polygon: e = new CSVGElementPolygon(this); break;
+    case SVGNode::Polyline: e = new CSVGElementPolyline(this); break;
+    case SVGNode::RadialGradient: e = new CSVGElementRadialGradient(this); break;
+    case SVGNode::Rect: e = new CSVGElementRect(this); break;
+    case SVGNode::Stop: e = new CSVGElementStop(this); break;
+    case SVGNode::Distort: e = new CSVGElementDistort(this); break;
     // The element kinds below join the model with their own classes; until
     // then their tags get a plain element like every other tag:
-    // 20 circle, 27 ellipse, 64 image, 65 line, 66 linearGradient, 72 path,
-    // 73 pattern, 74 polygon, 75 polyline, 76 radialGradient, 77 rect,
-    // 80 stop, 85 text, 89 tspan, 90 use, 94 textcontent, 97 merge,
-    // 98 distort.
+    // 85 text, 89 tspan, 90 use, 94 textcontent, 97 merge.
     default: e = new CSVGElement(this, tag, 0); break;
     }
     m_treeChanged.store(true);

@@ -129,6 +129,7 @@ void CSVGDocument::Draw(QPainter* painter)
             cell->m_dirty = false;
             painter->save();
             painter->setClipRect(onCanvas.intersected(view));
+            painter->setTransform(screen);  // elements draw in document units
             paintCellShapes(cell, *painter, m_screenMatrix);
             painter->restore();
             continue;

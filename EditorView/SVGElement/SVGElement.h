@@ -67,6 +67,18 @@ enum : unsigned short {
     Merge = 97,
     Distort = 98
 };
+// The basic shapes and paint servers.
+enum : unsigned short {
+    Circle = 20,
+    Ellipse = 27,
+    LinearGradient = 66,
+    Pattern = 73,
+    Polygon = 74,
+    Polyline = 75,
+    RadialGradient = 76,
+    Rect = 77,
+    Stop = 80
+};
 }
 
 class CSVGElement
@@ -222,6 +234,10 @@ public:
 
     // Merges every style sheet of the subtree into the first one.
     void DeclineMoreClass();
+
+    // Clears the distortion results of the subtree and recomputes the
+    // distortion groups in it (defined with the distortion group).
+    void resetChildDistortPath();
 
 protected:
     // Copies the attribute map and node value into a fresh element (cloneNode).

@@ -41,25 +41,7 @@ std::set<std::wstring> CSVGElementShape::getAttrNames()
     return names;
 }
 
-// Minimal drawing until the element drawing code lands: the display path
-// filled with the single brush and stroked with the pen under the given
-// matrix combined with the used matrix.
-void CSVGElementShape::Draw(QPainter* painter, const CSVGMatrix* matrix)
-{
-    if (!painter)
-        return;
-    CSVGMatrix m = matrix ? *matrix : CSVGMatrix();
-    m.Add(m_usedMatrix);
-    painter->save();
-    painter->setTransform(global.SVGMatrixToQTransform(m));
-    const QPainterPath& path = GetPainterPath();
-    painter->setPen(GetPen());
-    painter->setBrush(HasSingleBrush() ? GetSingleBrush() : QBrush());
-    painter->drawPath(path);
-    painter->restore();
-    m_attrChange = false;
-    m_pathChange = false;
-}
+// Draw and DoClipPath are in SVGElementShapeDraw.cpp.
 
 void CSVGElementShape::resetpatternPath(int, int) {}
 

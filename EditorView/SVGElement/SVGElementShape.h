@@ -61,6 +61,9 @@ public:
     virtual void resetPath();
     virtual void calBBox();
 
+    // Installs the clip paths of this element and its enclosing groups.
+    void DoClipPath(QPainter* painter, const CSVGMatrix& matrix);
+
     // ---- Painter paths -------------------------------------------------------
     // Display path: distorted, else curved, else the original rebuilt by
     // resetPath (a text is not rebuilt here).

@@ -46,6 +46,8 @@ TestRect* filled(CSVGDocument& doc, float x, float y, float w, float h, const st
 {
     TestRect* r = rect(&doc, x, y, w, h, id);
     r->setAttribute(L"fill", fill, false);
+    // The canvas paints a plain-colour fill only for the filled cut types.
+    r->setAttribute(L"ctype", L"_ct_jc", false);
     return r;
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+// CSVGElementDistort: the distortion group "distort". It keeps the kind
+// ("distortType", 1 and up) and amount ("distortValue", a whole number) of
+// the distortion; the bent outlines are computed by the tool-path library
+// and stored on the descendants as their distorted paths (a text gets its
+// distorted glyph list), so drawing and hit testing need not know the group.
+
+#include "SVGElementG.h"
+
+#include "ToolPathTypes.h"
+
+#include <QPainterPath>
+
+class CSVGElementDistort : public CSVGElementG
+{
+public:
+    explicit CSVGElementDistort(CSVGDocument* document);
+    ~CSVGElementDistort() override;
+
+    void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
+
+    // Recomputes the distorted outlines of all visible leaves below the
+    // group in one call to the tool-path library. Callers clear the old
+    // results first (CSVGElement::resetChildDistortPath).
+    void resetDistortPath(bool flag);
+    static QPainterPath bezierCurvesToPainterPath(const CNCContour& curves);
+
+    int getDistortType() const { return m_type; }
+    int getDistortValue() const { return m_value; }
+
+    // The distortion call; replaceable by tests to observe what is sent.
+    using DistortFunction = std::vector<CNCContourList> (*)(std::vector<std::string>, float, int);
+    static void setDistortFunction(DistortFunction function);
+
+private:
+    int m_type = 1;
+    int m_value = 0;
+};

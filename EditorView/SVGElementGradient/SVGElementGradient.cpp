@@ -1,0 +1,515 @@
+#include "SVGElementGradient.h"
+
+#include "SVGDocument/SVGDocument.h"
+#include "SVGElement/SVGElementShape.h"
+#include "SVGGlobal.h"
+
+#include <QDebug>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr unsigned short kLinearGradient = 66;
+constexpr unsigned short kPattern = 73;
+constexpr unsigned short kRadialGradient = 76;
+constexpr unsigned short kStop = 80;
+
+// Picture side and scale factor for a side of `extent` document units,
+// capped at the largest rasterised side.
+double rasterScale(double extent)
+{
+    const double cap = CSVGElementGradient::kMaxBrushSide;
+    return extent > cap ? cap / extent : 1.0;
+}
+
+QColor packedToColor(uint32_t c, int alpha)
+{
+    QColor colour(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+    if (alpha < 0 || alpha > 255)
+        return QColor();
+    colour.setAlpha(alpha);
+    return colour;
+}
+
+bool isPaintServerWritten(CSVGElement* e, CSVGDocument* doc)
+{
+    return doc && doc->IsUrlIdUsedByShape(e->getAttribute(L"id"));
+}
+
+}  // namespace
+
+// ---- Gradient base -----------------------------------------------------------------
+
+CSVGElementGradient::CSVGElementGradient(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType)
+    : CSVGElement(document, tagName, nodeType)
+{
+}
+
+CSVGElementGradient::~CSVGElementGradient() = default;
+
+bool CSVGElementGradient::addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
+{
+    std::wstring* field = name == L"gradientTransform" ? &m_transform
+                          : name == L"xlink:href"      ? &m_reference
+                          : name == L"gradientUnits"   ? &m_units
+                                                       : nullptr;
+    if (!field)
+        return false;
+    *field = value;
+    if (notify)
+        pathHasChange();
+    return true;
+}
+
+void CSVGElementGradient::setAttribute(const std::wstring& name, const std::wstring& value, bool notify)
+{
+    addorsetAttribute(name, value, notify);
+    CSVGElement::setAttribute(name, value, notify);
+}
+
+bool CSVGElementGradient::Toxml(std::wstring& out, int depth)
+{
+    if (!isPaintServerWritten(this, m_ownerDocument))
+        return false;
+    return CSVGElement::Toxml(out, depth);
+}
+
+CSVGMatrix CSVGElementGradient::GetGradientMatrix() const
+{
+    CSVGMatrix m;
+    if (!m_transform.empty())
+        m.setText(m_transform);
+    return m;
+}
+
+void CSVGElementGradient::BuildFromStopElement()
+{
+    m_colors.clear();
+    m_offsets.clear();
+    std::vector<CSVGElementStop*> stops;
+    for (CSVGElement* child : m_children)
+        if (child && child->getNodeType() == kStop)
+            stops.push_back(static_cast<CSVGElementStop*>(child));
+    if (!m_reference.empty()) {
+        qDebug() << "===========xlink_href" << QString::fromStdWString(m_reference);
+        CSVGElement* ref =
+            m_ownerDocument ? m_ownerDocument->getElementById(global.UrlStringGetId(m_reference)) : nullptr;
+        if (ref && ref != this) {
+            if (m_transform.empty())
+                m_transform = ref->getAttribute(L"gradientTransform");
+            if (m_units.empty())
+                m_units = ref->getAttribute(L"gradientUnits");
+            for (CSVGElement* child : ref->childList())
+                if (child && child->getNodeType() == kStop)
+                    stops.push_back(static_cast<CSVGElementStop*>(child));
+        }
+    }
+    m_count = static_cast<int>(stops.size()) + 2;
+    m_colors.assign(static_cast<size_t>(m_count), 0xFFFFFFFFu);
+    m_offsets.assign(static_cast<size_t>(m_count), 0.0f);
+    for (size_t i = 0; i < stops.size(); ++i) {
+        CSVGElementStop* stop = stops[i];
+        m_offsets[i + 1] = stop->getOffset();
+        std::wstring opacity = stop->getOpacity();
+        if (opacity.empty())
+            opacity = L"1";
+        const uint32_t alpha = static_cast<uint32_t>(static_cast<int>(global.atof_3(opacity) * 255.0f)) & 0xFFu;
+        const uint32_t rgb = global.StrToColor(stop->getStopColor()) & 0x00FFFFFFu;
+        m_colors[i + 1] = (alpha << 24) | rgb;
+    }
+    Sort();
+}
+
+void CSVGElementGradient::Sort()
+{
+    if (m_count < 3 || static_cast<int>(m_offsets.size()) < m_count)
+        return;
+    // Bubble sort of the stops (entries 1 .. count - 2); equal offsets keep their order.
+    for (int pass = 1; pass < m_count - 1; ++pass) {
+        for (int i = 1; i < m_count - 1 - pass; ++i) {
+            if (m_offsets[i] > m_offsets[i + 1]) {
+                std::swap(m_offsets[i], m_offsets[i + 1]);
+                std::swap(m_colors[i], m_colors[i + 1]);
+            }
+        }
+    }
+    m_offsets[0] = 0.0f;
+    m_colors[0] = m_colors[1];
+    m_offsets[m_count - 1] = 1.0f;
+    m_colors[m_count - 1] = m_colors[m_count - 2];
+}
+
+QGradientStops CSVGElementGradient::qtStops(float opacity, bool applyOpacity) const
+{
+    QGradientStops stops;
+    for (int i = 0; i < m_count && i < static_cast<int>(m_offsets.size()); ++i) {
+        const uint32_t c = m_colors[i];
+        const int alpha = applyOpacity ? static_cast<int>((c >> 24) * opacity) : static_cast<int>(c >> 24);
+        const qreal offset = std::clamp(static_cast<qreal>(m_offsets[i]), 0.0, 1.0);
+        // A later stop at the same position replaces the earlier one, as
+        // QGradient::setColorAt does.
+        auto same = std::find_if(stops.begin(), stops.end(),
+                                 [offset](const QGradientStop& s) { return s.first == offset; });
+        if (same != stops.end())
+            same->second = packedToColor(c, alpha);
+        else
+            stops.append(QGradientStop(offset, packedToColor(c, alpha)));
+    }
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const QGradientStop& a, const QGradientStop& b) { return a.first < b.first; });
+    return stops;
+}
+
+// ---- Linear ------------------------------------------------------------------------
+
+CSVGElementLinearGradient::CSVGElementLinearGradient(CSVGDocument* document)
+    : CSVGElementGradient(document, L"linearGradient", kLinearGradient)
+{
+}
+
+CSVGElementLinearGradient::~CSVGElementLinearGradient() = default;
+
+bool CSVGElementLinearGradient::addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
+{
+    float* field = name == L"x1"   ? &m_x1
+                   : name == L"y1" ? &m_y1
+                   : name == L"x2" ? &m_x2
+                   : name == L"y2" ? &m_y2
+                                   : nullptr;
+    if (!field)
+        return false;
+    *field = global.atof_3(value);
+    if (notify)
+        pathHasChange();
+    return true;
+}
+
+void CSVGElementLinearGradient::setAttribute(const std::wstring& name, const std::wstring& value, bool notify)
+{
+    if (addorsetAttribute(name, value, notify))
+        CSVGElement::setAttribute(name, value, notify);
+    else
+        CSVGElementGradient::setAttribute(name, value, notify);
+}
+
+void CSVGElementLinearGradient::endPoints(const CSVGRectF& box, QPointF& start, QPointF& finalStop) const
+{
+    if (m_units == L"userSpaceOnUse") {
+        const CSVGMatrix m = GetGradientMatrix();
+        const CSVGPointF s = CSVGPointF(m_x1, m_y1).matrixTransform(m);
+        const CSVGPointF e = CSVGPointF(m_x2, m_y2).matrixTransform(m);
+        start = QPointF(s.x, s.y);
+        finalStop = QPointF(e.x, e.y);
+        return;
+    }
+    // 0 or 1 within 0.0001; -1 for any other coordinate.
+    auto unit = [](float v) { return std::fabs(v) <= 0.0001f ? 0 : std::fabs(v - 1.0f) <= 0.0001f ? 1 : -1; };
+    const int x1 = unit(m_x1), y1 = unit(m_y1), x2 = unit(m_x2), y2 = unit(m_y2);
+    auto corner = [&box](int ux, int uy) { return CSVGPointF(box.x + ux * box.width, box.y + uy * box.height); };
+    auto toQ = [](const CSVGPointF& p) { return QPointF(p.x, p.y); };
+
+    if (x1 < 0 || y1 < 0 || x2 < 0 || y2 < 0) {
+        // Other coordinates: the vector is mapped through the box as the
+        // bounding-box transform maps it; the final stop is moved along the
+        // box-space normal of the colour lines so they keep their slant.
+        const QPointF p1(box.x + m_x1 * box.width, box.y + m_y1 * box.height);
+        const QPointF p2(box.x + m_x2 * box.width, box.y + m_y2 * box.height);
+        const QPointF isoLine(-(m_y2 - m_y1) * box.width, (m_x2 - m_x1) * box.height);
+        const QPointF normal(isoLine.y(), -isoLine.x());
+        const double nn = normal.x() * normal.x() + normal.y() * normal.y();
+        start = p1;
+        if (nn <= 0.0) {
+            finalStop = p2;
+            return;
+        }
+        const QPointF d = p2 - p1;
+        const double k = (d.x() * normal.x() + d.y() * normal.y()) / nn;
+        finalStop = p1 + normal * k;
+        return;
+    }
+    if (x1 == x2 && y1 == y2) {
+        start = toQ(corner(0, 0));
+        finalStop = toQ(corner(1, 0));
+        return;
+    }
+    if (x1 == x2 || y1 == y2) {
+        start = toQ(corner(x1, y1));
+        finalStop = toQ(corner(x2, y2));
+        return;
+    }
+    // Diagonal: the colour lines run parallel to the other diagonal.
+    float w = box.width;
+    if (std::fabs(w) <= 0.0001f)
+        w = 0.0001f;
+    // UL-LR diagonals: the other one (LL-UR) falls by h over w; LL-UR: rises.
+    float k = (x1 == y1) ? -box.height / w : box.height / w;
+    if (std::fabs(k) <= 0.0001f)
+        k = 0.0001f;
+    const float m = -1.0f / k;
+    const CSVGPointF c(box.x + box.width / 2.0f, box.y + box.height / 2.0f);
+    auto foot = [&](const CSVGPointF& a) {
+        const float x = (k * a.x - a.y - m * c.x + c.y) / (k - m);
+        const float y = k * (x - a.x) + a.y;
+        return QPointF(x, y);
+    };
+    start = foot(corner(x1, y1));
+    finalStop = foot(corner(x2, y2));
+}
+
+QBrush CSVGElementLinearGradient::getBrush(const CSVGRectF& box, float opacity)
+{
+    if (IsAttrChange()) {
+        BuildFromStopElement();
+        setAttrChange(false);
+    }
+    QPointF start, finalStop;
+    endPoints(box, start, finalStop);
+    QLinearGradient gradient(start, finalStop);
+    gradient.setStops(qtStops(opacity, true));
+    return QBrush(gradient);
+}
+
+// ---- Radial -----------------------------------------------------------------------
+
+CSVGElementRadialGradient::CSVGElementRadialGradient(CSVGDocument* document)
+    : CSVGElementGradient(document, L"radialGradient", kRadialGradient)
+{
+}
+
+CSVGElementRadialGradient::~CSVGElementRadialGradient() = default;
+
+bool CSVGElementRadialGradient::addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
+{
+    std::wstring* field = name == L"cx"   ? &m_cx
+                          : name == L"cy" ? &m_cy
+                          : name == L"r"  ? &m_r
+                          : name == L"fx" ? &m_fx
+                          : name == L"fy" ? &m_fy
+                                          : nullptr;
+    if (!field)
+        return false;
+    *field = value;
+    if (notify)
+        pathHasChange();
+    return true;
+}
+
+void CSVGElementRadialGradient::setAttribute(const std::wstring& name, const std::wstring& value, bool notify)
+{
+    if (addorsetAttribute(name, value, notify))
+        CSVGElement::setAttribute(name, value, notify);
+    else
+        CSVGElementGradient::setAttribute(name, value, notify);
+}
+
+void CSVGElementRadialGradient::reBuildBrush()
+{
+    BuildFromStopElement();
+    for (std::wstring* v : {&m_cx, &m_cy, &m_r})
+        if (v->empty())
+            *v = L"0.5";
+    if (m_fx.empty())
+        m_fx = m_cx;
+    if (m_fy.empty())
+        m_fy = m_cy;
+}
+
+uint32_t CSVGElementRadialGradient::getOutColor() const
+{
+    return m_count > 0 && !m_colors.empty() ? m_colors[static_cast<size_t>(m_count - 1)] : 0u;
+}
+
+QBrush CSVGElementRadialGradient::getBrush(const CSVGRectF& box, float)
+{
+    if (IsAttrChange()) {
+        reBuildBrush();
+        setAttrChange(false);
+    }
+    const float cx = global.atof_3(m_cx), cy = global.atof_3(m_cy), r = global.atof_3(m_r);
+    const float fx = global.atof_3(m_fx), fy = global.atof_3(m_fy);
+    const QGradientStops stops = qtStops(1.0f, false);
+    QImage texture;
+    double f = 1.0;  // picture pixels per document unit
+
+    if (m_units != L"userSpaceOnUse") {
+        const double S = std::max(box.width, box.height);
+        f = rasterScale(S);
+        const int side = static_cast<int>(std::trunc(S * f));
+        if (side <= 0)
+            return QBrush();
+        QImage picture(side, side, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        QRadialGradient gradient(QPointF(cx * S * f, cy * S * f), r * S * f, QPointF(fx * S * f, fy * S * f));
+        gradient.setStops(stops);
+        {
+            QPainter p(&picture);
+            p.fillRect(picture.rect(), QBrush(gradient));
+        }
+        const int tw = static_cast<int>(std::trunc(box.width * f));
+        const int th = static_cast<int>(std::trunc(box.height * f));
+        if (tw <= 0 || th <= 0)
+            return QBrush();
+        texture = picture.scaled(tw, th, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    } else {
+        const CSVGMatrix M = GetGradientMatrix();
+        const CSVGPointF C = CSVGPointF(cx, cy).matrixTransform(M);
+        const CSVGPointF F = CSVGPointF(fx, fy).matrixTransform(M);
+        const double ox = std::min<double>(box.x, C.x - r), oy = std::min<double>(box.y, C.y - r);
+        const double ex = std::max<double>(box.x + box.width, C.x + r);
+        const double ey = std::max<double>(box.y + box.height, C.y + r);
+        f = rasterScale(std::max(ex - ox, ey - oy));
+        const int w = static_cast<int>(std::trunc((ex - ox) * f));
+        const int h = static_cast<int>(std::trunc((ey - oy) * f));
+        if (w <= 0 || h <= 0)
+            return QBrush();
+        QImage picture(w, h, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        QRadialGradient gradient(QPointF((C.x - ox) * f, (C.y - oy) * f), r * f, QPointF((F.x - ox) * f, (F.y - oy) * f));
+        gradient.setStops(stops);
+        {
+            QPainter p(&picture);
+            p.fillRect(picture.rect(), QBrush(gradient));
+        }
+        const QRect part(static_cast<int>(std::trunc((box.x - ox) * f)), static_cast<int>(std::trunc((box.y - oy) * f)),
+                         static_cast<int>(std::trunc(box.width * f)), static_cast<int>(std::trunc(box.height * f)));
+        if (part.width() <= 0 || part.height() <= 0)
+            return QBrush();
+        texture = picture.copy(part);
+    }
+    QBrush brush;
+    brush.setTextureImage(texture);
+    QTransform t;
+    t.translate(box.x, box.y);
+    t.scale(1.0 / f, 1.0 / f);
+    brush.setTransform(t);
+    return brush;
+}
+
+// ---- Stop ---------------------------------------------------------------------------
+
+CSVGElementStop::CSVGElementStop(CSVGDocument* document) : CSVGElementStyleable(document, L"stop", kStop) {}
+
+CSVGElementStop::~CSVGElementStop() = default;
+
+bool CSVGElementStop::addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
+{
+    if (name != L"offset")
+        return false;
+    m_offset = value;
+    if (notify)
+        pathHasChange();
+    return true;
+}
+
+void CSVGElementStop::setAttribute(const std::wstring& name, const std::wstring& value, bool notify)
+{
+    if (addorsetAttribute(name, value, notify))
+        CSVGElement::setAttribute(name, value, notify);
+    else
+        CSVGElementStyleable::setAttribute(name, value, notify);
+}
+
+std::wstring CSVGElementStop::getAttribute(const std::wstring& name)
+{
+    if (name == L"offset")
+        return m_offset;
+    return CSVGElementStyleable::getAttribute(name);
+}
+
+float CSVGElementStop::getOffset() const
+{
+    return global.atof_3(m_offset);
+}
+
+std::wstring CSVGElementStop::getStopColor()
+{
+    return CSVGElementStyleable::getUseStyle(global.getIndexByAttrName(L"stop-color"));
+}
+
+std::wstring CSVGElementStop::getOpacity()
+{
+    return CSVGElementStyleable::getUseStyle(global.getIndexByAttrName(L"stop-opacity"));
+}
+
+// ---- Pattern -------------------------------------------------------------------------
+
+CSVGElementPattern::CSVGElementPattern(CSVGDocument* document) : CSVGElementStyleable(document, L"pattern", kPattern) {}
+
+CSVGElementPattern::~CSVGElementPattern() = default;
+
+bool CSVGElementPattern::addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
+{
+    if (name == L"patternContentUnits") {
+        m_contentUnits = value;
+    } else {
+        float* field = name == L"x"        ? &m_x
+                       : name == L"y"      ? &m_y
+                       : name == L"width"  ? &m_width
+                       : name == L"height" ? &m_height
+                                           : nullptr;
+        if (!field)
+            return false;
+        *field = global.atof_3(value);
+    }
+    if (notify)
+        pathHasChange();
+    return true;
+}
+
+void CSVGElementPattern::setAttribute(const std::wstring& name, const std::wstring& value, bool notify)
+{
+    if (addorsetAttribute(name, value, notify))
+        CSVGElement::setAttribute(name, value, notify);
+    else
+        CSVGElementStyleable::setAttribute(name, value, notify);
+}
+
+bool CSVGElementPattern::Toxml(std::wstring& out, int depth)
+{
+    if (!isPaintServerWritten(this, m_ownerDocument))
+        return false;
+    return CSVGElement::Toxml(out, depth);
+}
+
+QBrush CSVGElementPattern::getBrush(const CSVGRectF& box)
+{
+    const bool objectBox = m_contentUnits == L"objectBoundingBox";
+    const int tileW = static_cast<int>(std::trunc(objectBox ? box.width * m_width : m_width));
+    const int tileH = static_cast<int>(std::trunc(objectBox ? box.height * m_height : m_height));
+    if (tileW <= 0 || tileH <= 0)
+        return QBrush();
+    const double f = rasterScale(std::max(tileW, tileH));
+    QImage tile(std::max(1, static_cast<int>(tileW * f)), std::max(1, static_cast<int>(tileH * f)),
+                QImage::Format_ARGB32);
+    tile.fill(0);
+    {
+        QPainter painter(&tile);
+        painter.setPen(Qt::NoPen);
+        painter.scale(f, f);
+        for (CSVGElement* child : m_children) {
+            if (!child || !child->IsShape())
+                continue;
+            auto* shape = static_cast<CSVGElementShape*>(child);
+            if (objectBox) {
+                shape->setPathHasChanged(true);
+                shape->resetpatternPath(tileW, tileH);
+            }
+            CSVGMatrix inverse = shape->getUsedMatrix();
+            inverse.Inverse();
+            shape->Draw(&painter, &inverse);
+        }
+    }
+    QBrush brush;
+    brush.setTextureImage(tile);
+    QTransform t;
+    t.translate(box.x, box.y);
+    t.scale(1.0 / f, 1.0 / f);
+    brush.setTransform(t);
+    return brush;
+}

@@ -1,0 +1,318 @@
+#include "SVGElementImage.h"
+
+#include "SVGDocument/SVGDocument.h"
+#include "SVGElementPath.h"
+#include "SVGElementShapeKinds.h"
+#include "SVGGlobal.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+// Reads through the reader with the pixel budget and, when asked, the
+// 2000-pixel cap on the longer side. Null on any failure.
+QImage readPicture(QImageReader& reader, bool capSide)
+{
+    const QSize size = reader.size();
+    if (size.isValid() &&
+        static_cast<qint64>(size.width()) * static_cast<qint64>(size.height()) > CSVGElementImage::kMaxDecodePixels) {
+        qDebug() << "Image refused, too many pixels:" << size;
+        return QImage();
+    }
+    QSize scaled;
+    if (capSide && size.isValid() && size.height() > 0) {
+        const int w = size.width(), h = size.height();
+        const double r = static_cast<double>(w) / static_cast<double>(h);
+        const int side = CSVGElementImage::kMaxSide;
+        if (w < h && h > side)
+            scaled = QSize(static_cast<int>(std::trunc(r * side)), side);
+        else if (w >= h && w > side)
+            scaled = QSize(side, static_cast<int>(std::trunc(side / r)));
+        if (scaled.isValid())
+            reader.setScaledSize(scaled);
+    }
+    if (!reader.canRead())
+        return QImage();
+    qDebug() << "Image size" << size << "scaled size" << scaled;
+    QImage image;
+    if (reader.read(&image)) {
+        qDebug() << "Image load success!";
+        return image;
+    }
+    qDebug() << QStringLiteral("Image load failed, last error:%1\n").arg(reader.errorString()) << reader.error();
+    return QImage();
+}
+
+}  // namespace
+
+CSVGElementImage::CSVGElementImage(CSVGDocument* document) : CSVGElementShape(document, L"image", SVGNode::Image) {}
+
+CSVGElementImage::~CSVGElementImage()
+{
+    clear();
+}
+
+void CSVGElementImage::clear()
+{
+    deletePathSegList(m_segments);
+    m_image = QImage();
+}
+
+void CSVGElementImage::setAttribute(const std::wstring& name, const std::wstring& value, bool notify)
+{
+    if (addorsetAttribute(name, value, notify))
+        CSVGElement::setAttribute(name, value, notify);
+    else
+        CSVGElementStyleable::setAttribute(name, value, notify);
+}
+
+bool CSVGElementImage::addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
+{
+    float* field = name == L"x"        ? &m_x
+                   : name == L"y"      ? &m_y
+                   : name == L"width"  ? &m_width
+                   : name == L"height" ? &m_height
+                                       : nullptr;
+    if (field) {
+        *field = global.atof_3(value);
+    } else if (name == L"xlink:href" || name == L"href") {
+        if (value != m_source && !m_keepPictureOnSource)
+            m_image = QImage();
+        m_source = value;
+    } else if (name == L"d") {
+        const std::wstring clean = svgCleanPathData(value);
+        if (m_pathChange)
+            parseD(clean.c_str());
+    } else {
+        return false;
+    }
+    if (notify)
+        pathHasChange();
+    return true;
+}
+
+void CSVGElementImage::parseD(const wchar_t* text)
+{
+    clear();
+    if (!text)
+        return;
+    m_segments = global.parseSVGFontD(text);
+}
+
+std::set<std::wstring> CSVGElementImage::getAttrNames()
+{
+    std::set<std::wstring> names = CSVGElementShape::getAttrNames();
+    names.insert({L"x", L"y", L"width", L"height"});
+    return names;
+}
+
+void CSVGElementImage::calBBox()
+{
+    m_bbox = CSVGRectF(m_x, m_y, m_width, m_height);
+}
+
+void CSVGElementImage::resetPath()
+{
+    if (!m_pathChange)
+        return;
+    m_originalPath = svgSegmentsToPainterPath(m_segments);
+    if (m_image.isNull()) {
+        if (!m_source.empty())
+            m_image = LoadFromBase64(GetEmbedImageDataBySrcImage(m_source));
+        if (!m_layerQueried) {
+            m_layerQueried = true;
+            querySVGLayer(std::wstring());
+        }
+    }
+    CSVGElementShape::resetPath();
+}
+
+// ---- Decoding -------------------------------------------------------------------------
+
+QImage CSVGElementImage::LoadFromBase64(const std::wstring& text)
+{
+    QString q = QString::fromStdWString(text);
+    q.remove(QStringLiteral("&#10;"));
+    QByteArray bytes = QByteArray::fromBase64(q.toLatin1());
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return QImage();
+    QImageReader reader(&buffer);
+    return readPicture(reader, true);
+}
+
+bool CSVGElementImage::IsEmbedImage() const
+{
+    return m_source.find(L"data:image") != std::wstring::npos || m_source.find(L"data:metafile") != std::wstring::npos;
+}
+
+std::wstring CSVGElementImage::GetEmbedImageData() const
+{
+    if (!IsEmbedImage())
+        return std::wstring();
+    const size_t at = m_source.find(L"base64,");
+    return at == std::wstring::npos ? std::wstring() : m_source.substr(at + 7);
+}
+
+std::wstring CSVGElementImage::GetEmbedImageDataBySrcImage(std::wstring text)
+{
+    const size_t at = text.rfind(L"base64,");
+    return at == std::wstring::npos ? text : text.substr(at + 7);
+}
+
+// ---- Pattern tiles -----------------------------------------------------------------------
+
+QString CSVGElementImage::patternFile() const
+{
+    if (!m_ownerDocument || m_source.empty())
+        return QString();
+    const QString folder = QString::fromStdWString(m_ownerDocument->getLocalFolder());
+    if (folder.isEmpty())
+        return QString();
+    const QString base = QFileInfo(folder).canonicalFilePath();
+    if (base.isEmpty())
+        return QString();
+    const QString source = QString::fromStdWString(m_source);
+    for (const QString& candidate : {source, folder + source}) {
+        const QFileInfo info(candidate);
+        if (!info.exists() || !info.isFile())
+            continue;
+        const QString canonical = info.canonicalFilePath();
+        if (canonical.startsWith(base + QLatin1Char('/')))
+            return canonical;
+    }
+    return QString();
+}
+
+void CSVGElementImage::resetpatternPath(int width, int height)
+{
+    if (!m_pathChange)
+        return;
+    calBBox();
+    m_pathChange = false;
+    const float bw = m_bbox.width, bh = m_bbox.height;
+    m_originalPath = QPainterPath();
+    if (IsEmbedImage()) {
+        m_image = LoadFromBase64(GetEmbedImageData());
+    } else {
+        const QString file = patternFile();
+        if (!file.isEmpty()) {
+            QImageReader reader(file);
+            m_image = readPicture(reader, false);
+        }
+    }
+    // An empty box would give an infinite target size: no fit.
+    if (std::fabs(bw) < 1e-6f || std::fabs(bh) < 1e-6f)
+        return;
+    const float tw = static_cast<float>(width / static_cast<double>(bw) + 0.00001) * m_width;
+    const float th = static_cast<float>(height / static_cast<double>(bh) + 0.00001) * m_height;
+    if (!(tw > 0) || !(m_height > 0) || m_image.isNull())
+        return;
+    const int pw = m_image.width(), ph = m_image.height();
+    if (tw == static_cast<float>(pw) && th == static_cast<float>(ph))
+        return;
+    const float sx = static_cast<float>(static_cast<double>(tw) / pw);
+    const float sy = static_cast<float>(static_cast<double>(th) / ph);
+    float s;
+    int dx = 0, dy = 0;
+    if (sx >= sy) {
+        s = sy;
+        dx = std::max(0, static_cast<int>(std::trunc((tw - sy * pw) * 0.5)));
+    } else {
+        s = sx;
+        dy = std::max(0, static_cast<int>(std::trunc((m_height - ph * sx) * 0.5)));
+    }
+    const int cw = static_cast<int>(std::trunc(tw)), ch = static_cast<int>(std::trunc(th));
+    if (cw <= 0 || ch <= 0)
+        return;
+    QImage canvas(cw, ch, QImage::Format_ARGB32);
+    canvas.fill(0);
+    {
+        QPainter painter(&canvas);
+        painter.drawImage(dx, dy,
+                          m_image.scaled(static_cast<int>(std::trunc(s * pw)), static_cast<int>(std::trunc(s * ph)),
+                                         Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    }
+    m_image = canvas;
+}
+
+// ---- Clip, hit test, resize -----------------------------------------------------------------
+
+void CSVGElementImage::setClipPath(QPainterPath clip)
+{
+    if (m_image.isNull())
+        return;
+    QImage canvas(m_image.size(), QImage::Format_ARGB32);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        painter.setClipPath(clip, Qt::ReplaceClip);
+        painter.drawImage(0, 0, m_image);
+    }
+    m_image = canvas;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    canvas.save(&buffer, "PNG");
+    m_keepPictureOnSource = true;
+    setAttribute(L"href", QString::fromLatin1(bytes.toBase64()).toStdWString(), true);
+    m_keepPictureOnSource = false;
+}
+
+bool CSVGElementImage::IsPtInShape(float x, int y, std::wstring&, std::wstring& second)
+{
+    const bool hit = svgRotatedRectHit(m_rect, m_center, m_rotate, nullptr,
+                                       QPointF(static_cast<qreal>(x), static_cast<qreal>(y)));
+    if (hit)
+        second = getAttributeId();
+    return hit;
+}
+
+void CSVGElementImage::SizeTo(int handle, int x, int y, const CSVGMatrix& matrix)
+{
+    if (handle < SVGHandle::TopLeft || handle > SVGHandle::MiddleLeft)
+        return;
+    const CSVGPointF p = svgshape::handlePoint(&matrix, m_usedMatrix, x, y);
+    const int right = static_cast<int>(std::trunc(m_x + m_width));
+    const int bottom = static_cast<int>(std::trunc(m_y + m_height));
+    const bool moveLeft = handle == SVGHandle::TopLeft || handle == SVGHandle::BottomLeft || handle == SVGHandle::MiddleLeft;
+    const bool moveTop = handle == SVGHandle::TopLeft || handle == SVGHandle::TopMiddle || handle == SVGHandle::TopRight;
+    const bool moveRight =
+        handle == SVGHandle::TopRight || handle == SVGHandle::MiddleRight || handle == SVGHandle::BottomRight;
+    const bool moveBottom =
+        handle == SVGHandle::BottomRight || handle == SVGHandle::BottomMiddle || handle == SVGHandle::BottomLeft;
+    if (moveLeft) {
+        m_x = p.x;
+        m_width = right - p.x;
+    }
+    if (moveRight)
+        m_width = p.x - m_x;
+    if (moveTop) {
+        m_y = p.y;
+        m_height = bottom - p.y;
+    }
+    if (moveBottom)
+        m_height = p.y - m_y;
+    if (m_width < 5.0f) {
+        m_width = 5.0f;
+        if (moveLeft)
+            m_x = right - 5.0f;
+    }
+    if (m_height < 5.0f) {
+        m_height = 5.0f;
+        if (moveTop)
+            m_y = bottom - 5.0f;
+    }
+    // Keep the attribute map in step, without notification.
+    CSVGElement::setAttribute(L"x", global.ftostring(m_x), false);
+    CSVGElement::setAttribute(L"y", global.ftostring(m_y), false);
+    CSVGElement::setAttribute(L"width", global.ftostring(m_width), false);
+    CSVGElement::setAttribute(L"height", global.ftostring(m_height), false);
+}

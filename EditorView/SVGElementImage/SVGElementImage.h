@@ -1,0 +1,84 @@
+#pragma once
+// CSVGElementImage: the raster picture "image". It keeps a box ("x", "y",
+// "width", "height"), a source text ("href" or "xlink:href": a data URL,
+// bare Base64 text, or for pattern tiles a file name), the lazily decoded
+// picture (longer side capped at 2000 pixels) and an optional outline "d"
+// that becomes its painter path. The picture itself is drawn unscaled at the
+// element's origin under its transforms by element drawing.
+//
+// Safety choices:
+// - Decoding refuses pictures whose declared size exceeds kMaxDecodePixels
+//   before any pixel is read.
+// - Pattern tiles load files only from inside the document's local folder;
+//   absolute paths elsewhere, ".." escapes and an unset folder load nothing.
+// - A source text that differs from the current one drops the decoded
+//   picture, so a replaced picture shows (setClipPath keeps its clipped one).
+
+#include "SVGElement/SVGElementShape.h"
+#include "SVGPathSeg.h"
+
+#include <QImage>
+#include <QPainterPath>
+
+class CSVGElementImage : public CSVGElementShape
+{
+public:
+    static constexpr int kMaxSide = 2000;
+    static constexpr qint64 kMaxDecodePixels = 100000000;
+
+    explicit CSVGElementImage(CSVGDocument* document);
+    ~CSVGElementImage() override;
+
+    void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
+    std::set<std::wstring> getAttrNames() override;
+    void resetpatternPath(int width, int height) override;
+    bool IsPtInShape(float x, int y, std::wstring& first, std::wstring& second) override;
+    void resetPath() override;
+    void calBBox() override;
+    // Moves one edge or corner of the box (handles 100001 to 100008) to the
+    // point, keeping at least 5 units on each side.
+    virtual void SizeTo(int handle, int x, int y, const CSVGMatrix& matrix);
+
+    bool addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify);
+    void parseD(const wchar_t* text);
+    void clear();
+
+    QImage getImage() const { return m_image; }
+    std::wstring getImageData() const { return m_source; }
+    bool layerQueried() const { return m_layerQueried; }
+    void setLayerQueried(bool queried) { m_layerQueried = queried; }
+    // Used by the document's copy, layer and paste operations.
+    void setImage(const QImage& image) { m_image = image; }
+    const CSVGPathSegList& outlineSegments() const { return m_segments; }
+
+    // Clips the picture and writes it back as bare Base64 PNG in "href".
+    void setClipPath(QPainterPath clip);
+
+    static QImage LoadFromBase64(const std::wstring& text);
+    bool IsEmbedImage() const;
+    std::wstring GetEmbedImageData() const;
+    static std::wstring GetEmbedImageDataBySrcImage(std::wstring text);
+
+    // Traces the picture's opaque area into the outline (the tracing
+    // component); started at most once per element from resetPath.
+    void querySVGLayer(const std::wstring& text);
+
+    float x() const { return m_x; }
+    float y() const { return m_y; }
+    float width() const { return m_width; }
+    float height() const { return m_height; }
+
+private:
+    // The file a pattern tile may load for the source text, empty when none.
+    QString patternFile() const;
+
+    float m_x = 0.0f;
+    float m_y = 0.0f;
+    float m_width = 0.0f;
+    float m_height = 0.0f;
+    std::wstring m_source;
+    QImage m_image;
+    bool m_layerQueried = false;
+    CSVGPathSegList m_segments;
+    bool m_keepPictureOnSource = false;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// TEMPORARY MINIMAL STAND-IN, to be replaced by the owning component (the
+// text element): the services of a text that element drawing and the
+// distortion group call. The text element implements this interface; until
+// it lands, no element of the model does, and drawing and distortion treat
+// a text like any other shape.
+
+#include "SVGRectF.h"
+
+#include <QList>
+#include <QPainterPath>
+
+#include <map>
+
+class QPainter;
+
+class CSVGTextServices
+{
+public:
+    virtual ~CSVGTextServices() = default;
+
+    // True when the text's font is a stroke (SVG) font.
+    virtual bool isSvgFont() = 0;
+    // 0 for a straight text.
+    virtual float getCurvature() const = 0;
+    // The editing view: outline with the single brush and the decorations.
+    virtual void drawEditText(QPainter* painter) = 0;
+    // Rectangle of each character in the text's unrotated frame.
+    virtual std::map<int, CSVGRectF> getContentRectData() = 0;
+    // Characters selected while editing, in selection order.
+    virtual QList<int> getSelectTextIndex() = 0;
+    virtual void drawCurveGuideCircle(QPainter* painter, double scale) = 0;
+
+    // Glyph outlines: plain (one per character), bent along the curve
+    // (empty when straight), distorted (empty when not distorted).
+    virtual QList<QPainterPath> GetPaths() = 0;
+    virtual QList<QPainterPath> GetCurvedPaths() = 0;
+    virtual QList<QPainterPath> GetDistortPaths() = 0;
+    // Replaces the distorted glyph list and rebuilds the distorted path as
+    // their union; an empty list leaves the text undistorted.
+    virtual void setDistortPathList(const QList<QPainterPath>& paths) = 0;
+};
