@@ -3,7 +3,7 @@
 #include "Common.h"
 #include "JxDeviceManagerBase.h"
 #include "StrUtil.h"
-#include "plt_device_front.h"
+#include "device_manager.h"
 #include "tagged_packet.h"
 
 #include <QCoreApplication>
@@ -86,7 +86,7 @@ PLT_Manager* PLT_Manager::createInstance(QObject* parent)
 PLT_Manager::PLT_Manager(QObject* parent)
     : QObject(parent)
 {
-    initialise(&pltDeviceFront());
+    initialise(&Jxen::DeviceManager::instance());
 }
 
 PLT_Manager::PLT_Manager(Jxen::JxDeviceManagerBase* device, QObject* parent)

@@ -48,7 +48,7 @@
 
 class QTimer;
 
-// The fixed text commands of execCommand (declared with the K8 / K9 adapters).
+// The fixed text commands of execCommand (values in device_adapter_text.h).
 enum TYPE_COMMAND : int;
 
 namespace Jxen {
@@ -67,7 +67,8 @@ public:
     // lives in the application's thread.
     static PLT_Manager* Instance(QObject* parent = nullptr);
 
-    // A manager on the process-wide device front.
+    // A manager on the process-wide device front (Jxen::DeviceManager), which
+    // should exist before (the main window creates it in the GUI thread).
     explicit PLT_Manager(QObject* parent = nullptr);
     // A manager on the given device front (tests and embedding); null sends
     // nowhere and hears nothing.

@@ -1,17 +1,20 @@
 // PLT_Manager::Instance: one manager for the process, created once even when
 // many threads ask at the same moment, living in the application's thread,
-// with the first caller's parent.
+// with the first caller's parent, and talking through the device front.
 #include "TestSupport.h"
 
 #include "Common.h"
 #include "JxDeviceManagerBase.h"
-#include "plt_device_front.h"
+#include "JxLoopbackLink.h"
+#include "SimulatedMachine.h"
+#include "device_manager.h"
 #include "plt_manager.h"
 
 #include <QSemaphore>
 #include <QThread>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -27,7 +30,7 @@ private slots:
 void TestPltInstance::concurrentFirstCallsShareOneManager()
 {
     Common::Instance();
-    pltDeviceFront();
+    Jxen::DeviceManager::instance();
 
     constexpr int kThreads = 8;
     std::vector<PLT_Manager*> seen(kThreads, nullptr);
@@ -71,17 +74,28 @@ void TestPltInstance::laterParentsAreIgnored()
 
 void TestPltInstance::instanceFollowsTheDeviceFront()
 {
-    // Bytes the process-wide manager sends go to the device front, and what
-    // the front reads reaches the manager.
+    // Bytes the process-wide manager sends reach the machine through the
+    // device front, and what the front reads reaches the manager.
+    Jxen::DeviceManager& front = Jxen::DeviceManager::instance();
+    front.setBackends({std::make_shared<Jxen::JxLoopbackBackend>()});
+    testsupport::SimulatedMachine machine;
+    front.connectToDevice(machine.record(), false);
+    QVERIFY(testsupport::waitUntil([&] { return front.isDeviceConnected(); }));
+
     PLT_Manager* manager = PLT_Manager::Instance();
+    manager->setCutCount(3);
+    QVERIFY(machine.waitForCommands(1));
+    QCOMPARE(machine.receivedBlocks(), QList<QByteArray>{"SSSDDDTOTALCUT:3;"});
+
     QSignalSpy next(manager, &PLT_Manager::sig_cutNextCali);
     Jxen::_Jx_DEVICE_DATA k9;
     k9.type = QStringLiteral("M760");
     Common::Instance()->setCurrentDeviceData(k9);
     Common::Instance()->m_isCalibration.store(true);
-    emit pltDeviceFront().sig_readData("0100;");
+    machine.send("0100;");
+    QVERIFY(testsupport::waitForSignal(next));
     Common::Instance()->m_isCalibration.store(false);
-    QCOMPARE(next.count(), 1);
+    front.disconnectDevice();
 }
 
 DORVIK_TEST_CORE_MAIN(TestPltInstance)
