@@ -21,7 +21,10 @@
 //     drag knife whose tip trails the holder axis by `radius`: every point is
 //     moved `radius` ahead along the direction of travel, and where the path
 //     turns by more than 10 degrees an arc of that radius round the corner
-//     point turns the blade to the new direction.
+//     point turns the blade to the new direction. The blade's direction is
+//     followed from cut to cut: each cut after the first is started with the
+//     tip on its start point and the blade turned there to the first
+//     direction (the first cut assumes the blade already points that way).
 //   - sharpAngle (blades, only when finalCut): overcut in millimetres at
 //     sharp corners (turns of 90 degrees or more): the blade runs that far
 //     past the corner and back along the same line before it turns, so

@@ -147,35 +147,50 @@ std::vector<Vec2> addCornerOvercuts(const std::vector<Vec2>& pts, double extra)
     return out;
 }
 
+// Appends the arc that the holder axis runs round the tip at `centre` while
+// the blade turns from direction `from` by `turn` radians.
+void appendSwivel(std::vector<Vec2>& out, Vec2 centre, Vec2 from, double turn, double r, PointBudget& budget)
+{
+    // Largest arc step that keeps the chords within the flattening tolerance.
+    const double maxStep = r > kFlattenTolerance ? 2.0 * std::acos(1.0 - kFlattenTolerance / r) : kPi;
+    const double a0 = std::atan2(from.y, from.x);
+    const int steps = budget.take(std::min(360, int(std::ceil(std::fabs(turn) / maxStep))));
+    for (int k = 1; k < steps; ++k) {
+        const double a = a0 + turn * k / steps;
+        out.push_back(centre + Vec2{std::cos(a), std::sin(a)} * r);
+    }
+}
+
 // Holder-axis path of a drag knife whose tip trails the axis by `r` and
 // must follow the tip path `tip` (no repeated points, at least two).
-std::vector<Vec2> dragKnifePath(const std::vector<Vec2>& tip, double r, PointBudget& budget)
+// `blade` is the direction the blade points in before the cut (a zero
+// vector when unknown) and receives its direction after the cut: the blade
+// is lowered with its tip on the start point and turned there first.
+std::vector<Vec2> dragKnifePath(const std::vector<Vec2>& tip, double r, PointBudget& budget, Vec2& blade)
 {
     const size_t m = tip.size();
     std::vector<Vec2> dirs(m - 1);
     for (size_t i = 0; i + 1 < m; ++i)
         dirs[i] = normalized(tip[i + 1] - tip[i]);
-    // Largest arc step that keeps the chords within the flattening tolerance.
-    const double maxStep = r > kFlattenTolerance ? 2.0 * std::acos(1.0 - kFlattenTolerance / r) : kPi;
     std::vector<Vec2> out;
     out.reserve(m * 2);
+    const double startTurn = length(blade) > 0.0 ? signedTurn(blade, dirs[0]) : 0.0;
+    if (std::fabs(startTurn) > kSwivelTurn) {
+        out.push_back(tip[0] + blade * r);
+        appendSwivel(out, tip[0], blade, startTurn, r, budget);
+    }
     out.push_back(tip[0] + dirs[0] * r);
     for (size_t i = 0; i + 1 < m; ++i) {
         out.push_back(tip[i + 1] + dirs[i] * r);
         if (i + 2 >= m)
             break;
         const double turn = signedTurn(dirs[i], dirs[i + 1]);
-        if (std::fabs(turn) > kSwivelTurn) {
-            const double a0 = std::atan2(dirs[i].y, dirs[i].x);
-            const int steps = budget.take(std::min(360, int(std::ceil(std::fabs(turn) / maxStep))));
-            for (int k = 1; k < steps; ++k) {
-                const double a = a0 + turn * k / steps;
-                out.push_back(tip[i + 1] + Vec2{std::cos(a), std::sin(a)} * r);
-            }
-        }
+        if (std::fabs(turn) > kSwivelTurn)
+            appendSwivel(out, tip[i + 1], dirs[i], turn, r, budget);
         if (r * std::fabs(turn) > kFlattenTolerance)
             out.push_back(tip[i + 1] + dirs[i + 1] * r);
     }
+    blade = dirs.back();
     return out;
 }
 
@@ -215,6 +230,7 @@ std::string CNCTool::getPLTString(std::string& text, CNCDeviceType /*deviceType*
     const bool mapped = projective.setUp(source, target);
     PointBudget budget;
     size_t commands = 0;
+    Vec2 bladeDirection;  // direction of a drag knife's blade; unknown at the start
 
     for (const SubPath& sub : read.subPaths) {
         std::vector<Vec2> pts = flattenSubPath(sub, kFlattenTolerance, false, &budget);
@@ -229,19 +245,19 @@ std::string CNCTool::getPLTString(std::string& text, CNCDeviceType /*deviceType*
             continue;
         addClosureOvercut(pts, closeOvercut);
         pts = addCornerOvercuts(pts, sharpOvercut);
-        if (r > 0.0)
-            pts = dragKnifePath(pts, r, budget);
 
-        std::vector<CNCPoint> cut;
-        cut.reserve(pts.size());
-        for (const Vec2& p : pts) {
-            const CNCPoint q = toCNCPoint(p);
-            if (cut.empty() || cut.back() != q)
-                cut.push_back(q);
-        }
-        if (cut.size() < 2)
-            continue;
         for (int pass = 0; pass < times; ++pass) {
+            // A drag knife's axis path depends on where the blade pointed
+            // at the end of the previous cut.
+            std::vector<CNCPoint> cut;
+            cut.reserve(pts.size());
+            for (const Vec2& p : r > 0.0 ? dragKnifePath(pts, r, budget, bladeDirection) : pts) {
+                const CNCPoint q = toCNCPoint(p);
+                if (cut.empty() || cut.back() != q)
+                    cut.push_back(q);
+            }
+            if (cut.size() < 2)
+                break;
             commands += cut.size();
             if (commands > kMaxCommands)
                 return out;

@@ -31,17 +31,24 @@ std::vector<P> cutPoints(const Plot& plot)
 }
 
 // Where the tip of a drag knife goes when its holder axis follows the
-// strokes: the tip trails the axis at distance r and is pulled along.
+// strokes: the tip trails the axis at distance r and is pulled along; with
+// the blade up it keeps its direction. The blade starts aligned with the
+// first cutting move.
 std::vector<P> simulateTip(const Plot& plot, double r)
 {
     std::vector<P> tips;
+    bool known = false;
+    P offset;  // tip - axis
     for (const auto& stroke : plot.strokes) {
         if (stroke.size() < 2)
             continue;
         P axis = stroke[0];
-        // The blade starts aligned with the first move.
-        const double l = dist(stroke[0], stroke[1]);
-        P tip{axis.x - r * (stroke[1].x - axis.x) / l, axis.y - r * (stroke[1].y - axis.y) / l};
+        if (!known) {
+            const double l = dist(stroke[0], stroke[1]);
+            offset = {-r * (stroke[1].x - axis.x) / l, -r * (stroke[1].y - axis.y) / l};
+            known = true;
+        }
+        P tip{axis.x + offset.x, axis.y + offset.y};
         for (size_t i = 1; i < stroke.size(); ++i) {
             const P a = stroke[i - 1], b = stroke[i];
             const int steps = std::max(1, int(dist(a, b) / 0.05));
@@ -53,6 +60,7 @@ std::vector<P> simulateTip(const Plot& plot, double r)
                 tips.push_back(tip);
             }
         }
+        offset = {tip.x - axis.x, tip.y - axis.y};
     }
     return tips;
 }
@@ -174,10 +182,15 @@ void TstToolpathPlt::dragKnifeTipFollowsThePath_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("radius");
+    QTest::addColumn<int>("times");
 
-    QTest::newRow("square r20") << "M0,0;L400,0;L400,400;L0,400;L0,0" << 20;
-    QTest::newRow("triangle r20") << "M0,0;L800,0;L400,300;L0,0" << 20;
-    QTest::newRow("curve and corner r40") << "M0,0;L400,0;C400.00,800.00 800.00,200.00 800.00,600.00" << 40;
+    QTest::newRow("square r20") << "M0,0;L400,0;L400,400;L0,400;L0,0" << 20 << 1;
+    QTest::newRow("triangle r20") << "M0,0;L800,0;L400,300;L0,0" << 20 << 1;
+    QTest::newRow("curve and corner r40") << "M0,0;L400,0;C400.00,800.00 800.00,200.00 800.00,600.00" << 40 << 1;
+    // The blade ends the first pass pointing up; the second pass must turn
+    // it back before cutting on.
+    QTest::newRow("square cut twice") << "M0,0;L400,0;L400,400;L0,400;L0,0" << 20 << 2;
+    QTest::newRow("two figures") << "M0,0;L400,0;L400,400M1000,0;L600,0;L600,400" << 20 << 1;
 }
 
 // The blade tip, dragged behind the holder axis that the PLT text moves,
@@ -187,23 +200,30 @@ void TstToolpathPlt::dragKnifeTipFollowsThePath()
 {
     QFETCH(QString, text);
     QFETCH(int, radius);
+    QFETCH(int, times);
 
     const Plot wanted = readPlt(plt(text));
-    QVERIFY(wanted.ok && wanted.strokes.size() == 1);
-    const std::vector<P> path = wanted.strokes[0];
+    QVERIFY(wanted.ok && !wanted.strokes.empty());
+    std::vector<std::vector<P>> paths = wanted.strokes;
 
     auto deviation = [&](const Plot& plot, double& cornerMiss) {
         const std::vector<P> tips = simulateTip(plot, radius);
         double worst = 0;
-        for (const P& t : tips)
-            worst = std::max(worst, polyDist(t, path, false));
+        for (const P& t : tips) {
+            double best = 1e300;
+            for (const auto& path : paths)
+                best = std::min(best, polyDist(t, path, false));
+            worst = std::max(worst, best);
+        }
         cornerMiss = 0;
-        for (const P& corner : path)
-            cornerMiss = std::max(cornerMiss, polyDist(corner, tips, false));
+        for (const auto& path : paths) {
+            for (const P& corner : path)
+                cornerMiss = std::max(cornerMiss, polyDist(corner, tips, false));
+        }
         return worst;
     };
 
-    const Plot compensated = readPlt(plt(text, CNCToolBlade, radius));
+    const Plot compensated = readPlt(plt(text, CNCToolBlade, radius, times));
     QVERIFY(compensated.ok);
     double miss = 0;
     const double off = deviation(compensated, miss);
