@@ -250,9 +250,9 @@ void TestDeviceK8Commands::serialNumberQueryIsDelayed()
     RecordingTransport transport;
     auto adapter = makeAdapter(Family(family), transport);
     DeviceAdapterText::Timings t;
-    t.serialQueryDelayMs = 120;
-    t.macQueryDelayMs = 150;
-    t.shortSerialQueryDelayMs = 120;
+    t.serialQueryDelayMs = 400;
+    t.macQueryDelayMs = 450;
+    t.shortSerialQueryDelayMs = 400;
     adapter->setTimings(t);
 
     QVERIFY(adapter->getSNNumber(withMac));

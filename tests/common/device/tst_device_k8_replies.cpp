@@ -298,8 +298,10 @@ void TestDeviceK8Replies::progressFallbacks()
     rig.adapter->parseData(reply);
     QCOMPARE(rig.log.lines.value(0), expected.first());
     QCOMPARE(rig.log.lines.size(), 1);  // the fallback waits for silence
-    // Well past the (shortened) fallback interval.
-    QTest::qWait(400);
+    if (expected.size() > 1)
+        QVERIFY(testsupport::waitUntil([&] { return rig.log.lines.size() >= expected.size(); }));
+    // Well past the (shortened) fallback interval: nothing more comes.
+    QTest::qWait(250);
     QCOMPARE(rig.log.lines, expected);
     QVERIFY(!rig.adapter->isSingleFallbackActive());
     QVERIFY(!rig.adapter->isOverallFallbackActive());
