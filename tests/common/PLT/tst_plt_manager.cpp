@@ -73,6 +73,7 @@ private slots:
     void newJobStartsAfresh();
     void pauseAndResume();
 
+    void timerDefaults();
     void fallbackArming_data();
     void fallbackArming();
     void fallbackFinishesTheJob();
@@ -368,6 +369,17 @@ void TestPltManager::pauseAndResume()
 }
 
 // ---------------------------------------------------------------- timers
+
+void TestPltManager::timerDefaults()
+{
+    PLT_Manager fresh(nullptr, nullptr);
+    QCOMPARE(fresh.watchdogInterval(), 3000);
+    QCOMPARE(fresh.finishFallbackInterval(), 600);
+    QVERIFY(!fresh.isWatchdogActive());
+    QVERIFY(!fresh.isFinishFallbackActive());
+    QVERIFY(fresh.isRunning());
+    QCOMPARE(fresh.sendAttempts(), 1);
+}
 
 void TestPltManager::fallbackArming_data()
 {
