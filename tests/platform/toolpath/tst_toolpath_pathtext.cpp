@@ -84,6 +84,8 @@ void TstToolpathPathText::cutText_data()
     QTest::newRow("exponents and signs") << "M1e+06,-2.5E-1;L-1.23457e+06,+3"
                                          << "M1e+06,-0.25 L-1.23457e+06,3" << true;
     QTest::newRow("sign starts next number") << "M10-5;L-3-4" << "M10,-5 L-3,-4" << true;
+    QTest::newRow("bare dots") << "M5.,.5;L-.25,+7." << "M5,0.5 L-0.25,7" << true;
+    QTest::newRow("embedded NUL stops") << QStringLiteral("M0,0;L1,1;") + QChar(0) + QStringLiteral("L2,2") << "M0,0 L1,1" << false;
     QTest::newRow("lone move dropped") << "M0,0;M5,5;L6,6" << "M5,5 L6,6" << true;
     QTest::newRow("line without move starts at origin") << "L5,5" << "M0,0 L5,5" << true;
     QTest::newRow("empty") << "" << "" << true;
