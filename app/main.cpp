@@ -38,9 +38,9 @@ int main(int argc, char* argv[])
     // SIGTERM, SIGINT and SIGHUP quit through the normal path. A request that
     // arrives while start-up processes events (before the loop runs) would be
     // lost with the loop not yet running; it is kept and honoured at once.
-    TerminationWatcher terminationWatcher;
+    auto terminationWatcher = std::make_unique<TerminationWatcher>();
     bool terminationRequested = false;
-    QObject::connect(&terminationWatcher, &TerminationWatcher::terminationRequested, app.get(),
+    QObject::connect(terminationWatcher.get(), &TerminationWatcher::terminationRequested, app.get(),
                      [&terminationRequested] { terminationRequested = true; });
 
     // 5. Version from the build date and time.
@@ -106,6 +106,7 @@ int main(int argc, char* argv[])
     // 16. Normal end.
     semaphore.reset();
     machine.clear();
+    terminationWatcher.reset();
     app.reset();
     return status;
 }

@@ -56,11 +56,11 @@ bool hadSharedMemory()
     return !sharedMemory.create(size, QSharedMemory::ReadWrite);
 }
 
-bool anotherInstanceRuns(QSystemSemaphore& semaphore)
+bool anotherInstanceRuns(QSystemSemaphore& semaphore, const std::function<bool()>& test)
 {
     try {
         semaphore.acquire();
-        const bool taken = hadSharedMemory();
+        const bool taken = test();
         semaphore.release();
         return taken;
     } catch (...) {

@@ -12,6 +12,8 @@
 #include <QSharedMemory>
 #include <QString>
 
+#include <functional>
+
 class QObject;
 class QSystemSemaphore;
 
@@ -43,10 +45,10 @@ QString buildVersionText(const QString& compilerDate, const QString& compilerTim
 // copy is cleared by attaching and detaching first.
 bool hadSharedMemory();
 
-// Acquires the semaphore, runs hadSharedMemory and releases the semaphore
-// whatever the answer. An exception meanwhile logs "use mem and sema error",
-// releases the semaphore, detaches the segment and propagates.
-bool anotherInstanceRuns(QSystemSemaphore& semaphore);
+// Acquires the semaphore, runs the test (hadSharedMemory) and releases the
+// semaphore whatever the answer. An exception meanwhile logs "use mem and
+// sema error", releases the semaphore, detaches the segment and propagates.
+bool anotherInstanceRuns(QSystemSemaphore& semaphore, const std::function<bool()>& test = &hadSharedMemory);
 
 // Detaches the single-instance segment when attached.
 void releaseSingleInstance();

@@ -7,7 +7,11 @@
 
 #include <QSystemSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
+
+#include <atomic>
+#include <stdexcept>
 
 // Start-up environment, version text, the single-instance test and the quit
 // handler, in this process. Qt derives the SysV keys from files in TMPDIR, so
@@ -101,6 +105,41 @@ private slots:
         other.detach();
         QVERIFY(!AppProcess::anotherInstanceRuns(semaphore));
         QVERIFY(sharedMemory.isAttached());
+    }
+
+    // A failure inside the guarded section must not leave the semaphore
+    // taken (every later start would hang) nor the segment held.
+    void exceptionInsideTheGuardReleasesEverything()
+    {
+        QSystemSemaphore semaphore(AppProcess::semaphoreKey(), 1, QSystemSemaphore::Open);
+        QTest::ignoreMessage(QtDebugMsg, "use mem and sema error");
+        bool thrown = false;
+        try {
+            AppProcess::anotherInstanceRuns(semaphore, [] {
+                AppProcess::hadSharedMemory();
+                throw std::runtime_error("disk gone");
+                return false;
+            });
+        } catch (const std::runtime_error&) {
+            thrown = true;
+        }
+        QVERIFY(thrown);
+        QVERIFY(!sharedMemory.isAttached());
+
+        // The semaphore is free again: another process's guard gets through.
+        std::atomic<bool> passed{false};
+        QThread* other = QThread::create([&passed] {
+            QSystemSemaphore theirs(AppProcess::semaphoreKey(), 1, QSystemSemaphore::Open);
+            passed = theirs.acquire() && theirs.release();
+        });
+        other->start();
+        const bool finished = other->wait(5000);
+        if (!finished)
+            semaphore.release();  // unblock it before failing
+        other->wait();
+        delete other;
+        QVERIFY(finished);
+        QVERIFY(passed);
     }
 
     void stopAllTimersStopsActiveDescendantsOnly()
