@@ -296,12 +296,14 @@ bool DeviceAdapterK8::handleScanResult(const QString& text)
         qWarning() << "Invalid destination points data";
         return false;
     }
-    // Corners of the scanned area, summed in int as the machine does.
+    // Corners of the scanned area, summed as 32-bit integers (wrapping, never
+    // undefined, for absurd areas).
+    auto sum = [](int a, int b) { return qint32(quint32(a) + quint32(b)); };
     const QVector<QPointF> source = {
         QPointF(m_scanX, m_scanY),
-        QPointF(m_scanX + m_scanWidth, m_scanY),
-        QPointF(m_scanX, m_scanY + m_scanLength),
-        QPointF(m_scanX + m_scanWidth, m_scanY + m_scanLength),
+        QPointF(sum(m_scanX, m_scanWidth), m_scanY),
+        QPointF(m_scanX, sum(m_scanY, m_scanLength)),
+        QPointF(sum(m_scanX, m_scanWidth), sum(m_scanY, m_scanLength)),
     };
     QVector<QPointF> dest;
     for (int i = 0; i < 8; i += 2)
