@@ -1,10 +1,14 @@
 #pragma once
 // TEMPORARY MINIMAL STAND-IN, to be replaced by the owning component (project
-// saving and local database). Only the interface the application core calls.
+// saving and local database). Only the interface the application core and the
+// application frame call.
 
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
+
+#include "JxDeviceData.h"
 
 class QTimer;
 
@@ -21,6 +25,24 @@ public:
     // the project" does (nothing by default; tests put a probe here).
     QTimer* autoSaveTimer() const { return m_autoSaveTimer; }
     std::function<void()> m_saveProjectForStandIn;
+
+    // Stand-in only: the names of the slots below in the order they ran.
+    QStringList m_slotCallsForStandIn;
+
+public slots:
+    void slot_deviceChange(Jxen::_Jx_DEVICE_DATA device);
+    void slot_sizeChange();
+    void slot_selectMachineValidate(Jxen::_Jx_DEVICE_DATA device, int index);
+    void slot_closePadSettingWidget();
+    void slot_showLoading();
+    void slot_hideLoading();
+    void slot_hideSettingLoading();
+    void slot_hideCanvasView();
+    void slot_deviceQT2WebChange(Jxen::_Jx_DEVICE_DATA device);
+
+signals:
+    void sig_updateSettingPageMachine(int index);
+    void sig_closeLangUpdate();
 
 private:
     QTimer* m_autoSaveTimer = nullptr;

@@ -3,6 +3,10 @@
 #include "JxCanvasMgr.h"
 #include "JxMainFrame.h"
 
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
+
 JxMainWindow::JxMainWindow(QWidget* parent)
     : QWidget(parent)
 {
@@ -14,4 +18,63 @@ void JxMainWindow::closeWindow()
     m_closing = true;
     if (JxCanvasMgr* canvas = JxMainFrame::install()->m_canvasMgr)
         canvas->flushSaveCurrCanvasProject();
+}
+
+void JxMainWindow::centerWidget(int offsetX, int offsetY)
+{
+    QRect area;
+    if (parentWidget()) {
+        area = parentWidget()->geometry();
+    } else {
+        QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        if (screen)
+            area = screen->availableGeometry();
+    }
+    const int x = area.x() + (area.width() - width()) / 2 + offsetX / 2;
+    const int y = area.y() + (area.height() - height()) / 2 + offsetY / 2;
+    move(x, y);
+}
+
+void JxMainWindow::closeWebView()
+{
+    ++m_closeCurrentWebViewCount;
+}
+
+void JxMainWindow::closeWebView(const QString& url)
+{
+    m_closedWebViews << url;
+}
+
+void JxMainWindow::onUpdateLoginStatus(const QString& avatarPath, QString nickName)
+{
+    m_loginStatusUpdates << QStringList{avatarPath, nickName};
+}
+
+void JxMainWindow::resetResizableWidget(const bool& resizable)
+{
+    m_resizableValues << resizable;
+}
+
+void JxMainWindow::initDeviceSelection()
+{
+    ++m_initDeviceSelectionCount;
+}
+
+void JxMainWindow::updateProjectName(const QString& name)
+{
+    m_projectName = name;
+}
+
+void JxMainWindow::onUpdateDeviceConnectionStatus(bool connected, const QString& name)
+{
+    m_connectionStatusUpdates << qMakePair(connected, name);
+}
+
+void JxMainWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!isMaximized() && !isFullScreen()) {
+        m_lastNormalWidth = event->size().width();
+        m_lastNormalHeight = event->size().height();
+    }
 }

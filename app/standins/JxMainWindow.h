@@ -1,9 +1,14 @@
 #pragma once
 // TEMPORARY MINIMAL STAND-IN, to be replaced by the owning component (main
 // window and web bridge). An empty top-level window with only the interface
-// the application core calls.
+// the application core and the application frame call.
 
+#include <QList>
+#include <QString>
+#include <QStringList>
 #include <QWidget>
+
+#include "JxDeviceData.h"
 
 class JxMainWindow : public QWidget {
     Q_OBJECT
@@ -16,6 +21,43 @@ public:
 
     // Stand-in only: whether closeWindow ran.
     bool isClosing() const { return m_closing; }
+
+    // Last normal size (width, height): the size after the last resize while
+    // the window was neither maximised nor full screen.
+    int m_lastNormalWidth = 0;
+    int m_lastNormalHeight = 0;
+
+    // Centres the window in the available geometry of its screen (or on its
+    // parent); each offset is halved (toward zero) and added.
+    void centerWidget(int offsetX, int offsetY);
+    // Closes the current pooled web view (the stand-in has no pool).
+    void closeWebView();
+    // Hides (or releases) the pooled page with that URL.
+    void closeWebView(const QString& url);
+    void onUpdateLoginStatus(const QString& avatarPath, QString nickName);
+    void resetResizableWidget(const bool& resizable);
+    void initDeviceSelection();
+    void updateProjectName(const QString& name);
+
+    // Stand-in only: what the calls above received, in order.
+    QStringList m_closedWebViews;
+    int m_closeCurrentWebViewCount = 0;
+    QList<QStringList> m_loginStatusUpdates;
+    QList<bool> m_resizableValues;
+    int m_initDeviceSelectionCount = 0;
+    QString m_projectName;
+    QList<QPair<bool, QString>> m_connectionStatusUpdates;
+
+public slots:
+    void onUpdateDeviceConnectionStatus(bool connected, const QString& name);
+
+signals:
+    void sig_selectDevice(Jxen::_Jx_DEVICE_DATA device);
+    void sig_showUserInfo();
+    void sig_hideUserInfo();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool m_closing = false;

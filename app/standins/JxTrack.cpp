@@ -32,3 +32,45 @@ std::string JxTrack::requestPrefix()
 }
 
 }  // namespace Jxen
+
+namespace Jxen {
+
+namespace {
+std::vector<std::string>& calls()
+{
+    static std::vector<std::string> list;
+    return list;
+}
+}  // namespace
+
+void JxTrack::updateLanguage(const std::string& label)
+{
+    calls().push_back("updateLanguage:" + label);
+}
+
+void JxTrack::registerCommonProperties(const std::string& json)
+{
+    calls().push_back("registerCommonProperties:" + json);
+}
+
+void JxTrack::trackEvent(const std::string& name, const std::string& json)
+{
+    calls().push_back("trackEvent:" + name + ":" + json);
+}
+
+void JxTrack::flush()
+{
+    calls().push_back("flush");
+}
+
+std::vector<std::string> JxTrack::recordedCalls()
+{
+    return calls();
+}
+
+void JxTrack::clearRecordedCalls()
+{
+    calls().clear();
+}
+
+}  // namespace Jxen

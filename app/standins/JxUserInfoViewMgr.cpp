@@ -1,5 +1,7 @@
 #include "JxUserInfoViewMgr.h"
 
+#include "JxMainFrame.h"
+
 JxUserInfoViewMgr::JxUserInfoViewMgr(QObject* parent)
     : QObject(parent)
 {
@@ -11,4 +13,36 @@ void JxUserInfoViewMgr::closeSettingDialog()
         return;
     m_settingDialog->deleteLater();
     m_settingDialog = nullptr;
+}
+
+void JxUserInfoViewMgr::setLoginInfo(const QByteArray& reply)
+{
+    m_loginInfos << reply;
+    m_callsForStandIn << QStringLiteral("setLoginInfo");
+}
+
+void JxUserInfoViewMgr::showView()
+{
+    m_callsForStandIn << QStringLiteral("showView");
+}
+
+void JxUserInfoViewMgr::hideView()
+{
+    m_callsForStandIn << QStringLiteral("hideView");
+}
+
+void JxUserInfoViewMgr::exitLoginSuccess()
+{
+    m_callsForStandIn << QStringLiteral("exitLoginSuccess");
+    emit JxMainFrame::install()->sigLogout();
+}
+
+void JxUserInfoViewMgr::slot_machineCbIndexChanged(int)
+{
+    m_callsForStandIn << QStringLiteral("slot_machineCbIndexChanged");
+}
+
+void JxUserInfoViewMgr::slot_updateDeviceList()
+{
+    m_callsForStandIn << QStringLiteral("slot_updateDeviceList");
 }

@@ -1,0 +1,437 @@
+#include "JxMainFrame.h"
+
+#include "AppConstants.h"
+#include "Common.h"
+#include "CommonManager.h"
+#include "CCosManager.h"
+#include "JxAccountManager.h"
+#include "JxCanvasMgr.h"
+#include "JxConfigManager.h"
+#include "JxDeviceMgr.h"
+#include "JxHttp.h"
+#include "JxLoginMgr.h"
+#include "JxMainWindow.h"
+#include "JxPath.h"
+#include "JxTitleMgr.h"
+#include "JxTrack.h"
+#include "JxUserInfoViewMgr.h"
+#include "JxWebComMgr.h"
+#include "JxWebCommon.h"
+#include "JxWebEngine.h"
+#include "SubBridge.h"
+#include "device_manager.h"
+#include "jxSubWinManager.h"
+#include "plt_manager.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QThreadPool>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QtGlobal>
+
+#include <atomic>
+
+namespace {
+
+constexpr int kDefaultWidth = 900;
+constexpr int kDefaultHeight = 600;
+const char kDefaultHead[] = ":/images/main_title/head.png";
+
+}  // namespace
+
+JxMainFrame* JxMainFrame::install()
+{
+    static JxMainFrame frame;
+    return &frame;
+}
+
+JxMainFrame::JxMainFrame()
+    : QObject(nullptr)
+{
+    connect(CCosManager::instance(), &CCosManager::getCosTempSecret, this, [this] { getServerTime(); });
+    connect(JxHttp::notifyCenter(), &JxHttpNotifyCenter::requireRelogin, this, &JxMainFrame::onRelogin,
+            Qt::QueuedConnection);
+    if (QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, [] { quittingFlag().store(true); });
+    preheatPrintSystem();
+}
+
+void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool show)
+{
+    if (m_initialised) {
+        showMainWindow(show);
+        return;
+    }
+    m_initialised = true;
+
+    setI18nName(i18nName);
+
+    connect(this, &JxMainFrame::sigLogout, this, &JxMainFrame::onLogout);
+    connect(this, &JxMainFrame::sigLogin, this, &JxMainFrame::onLogin);
+
+    PLT_Manager::Instance(nullptr);
+
+    m_deviceMgr = new JxDeviceMgr(this);
+    m_canvasMgr = new JxCanvasMgr(this);
+    m_webComMgr = new JxWebComMgr(this);
+    m_userInfoViewMgr = new JxUserInfoViewMgr(this);
+    m_userInfoViewMgr->m_translator = translator;
+    m_userInfoViewMgr->m_currentLanguage = i18nName.contains(CHINESE_FLAG) ? LANG_CHINESE : LANG_ENGLISH;
+    m_titleMgr = new JxTitleMgr(this);
+    m_loginMgr = new JxLoginMgr(this);
+
+    JxUserInfoViewMgr* user = m_userInfoViewMgr;
+    JxCanvasMgr* canvas = m_canvasMgr;
+    JxDeviceMgr* device = m_deviceMgr;
+    connect(user, &JxUserInfoViewMgr::sig_deviceChange, canvas, &JxCanvasMgr::slot_deviceChange);
+    connect(user, &JxUserInfoViewMgr::sig_sizeChange, canvas, &JxCanvasMgr::slot_sizeChange);
+    connect(user, &JxUserInfoViewMgr::sig_selectMachineValidate, canvas, &JxCanvasMgr::slot_selectMachineValidate);
+    connect(canvas, &JxCanvasMgr::sig_updateSettingPageMachine, user, &JxUserInfoViewMgr::slot_machineCbIndexChanged);
+    connect(canvas, &JxCanvasMgr::sig_closeLangUpdate, &Jxen::DeviceManager::instance(),
+            &Jxen::DeviceManager::sig_closeLangUpdate);
+    connect(device, &JxDeviceMgr::sig_currentDeviceDataChanged, canvas, &JxCanvasMgr::slot_deviceChange);
+    connect(device, &JxDeviceMgr::sig_closePadSettingWidget, canvas, &JxCanvasMgr::slot_closePadSettingWidget);
+    connect(user, &JxUserInfoViewMgr::sig_showLoading, canvas, &JxCanvasMgr::slot_showLoading);
+    connect(user, &JxUserInfoViewMgr::sig_hideLoading, canvas, &JxCanvasMgr::slot_hideLoading);
+    connect(user, &JxUserInfoViewMgr::sig_hideLoading2, canvas, &JxCanvasMgr::slot_hideSettingLoading);
+    connect(user, &JxUserInfoViewMgr::getDeviceDatas, device, &JxDeviceMgr::slot_getServerDeviceInfo);
+    connect(user, &JxUserInfoViewMgr::sig_closeLangUpdate, &Jxen::DeviceManager::instance(),
+            &Jxen::DeviceManager::sig_closeLangUpdate);
+    connect(device, &JxDeviceMgr::sig_updateDeviceList, user, &JxUserInfoViewMgr::slot_updateDeviceList);
+    connect(m_webComMgr, &JxWebComMgr::hideQtView, canvas, &JxCanvasMgr::slot_hideCanvasView);
+    connect(m_webComMgr, &JxWebComMgr::recreateWebView, this, &JxMainFrame::recreateWebView);
+    connect(JxWebEngine::install(), &JxWebEngine::hideQtView, canvas, &JxCanvasMgr::slot_hideCanvasView);
+    connect(JxWebEngine::install(), &JxWebEngine::recreateWebView, this, &JxMainFrame::recreateWebView_page);
+    if (JxWebCommon* shared = Jxen::CommonManager::Instance())
+        connect(shared, &JxWebCommon::sig_reportEvent, this, &JxMainFrame::reportEvent);
+
+    updateIPRegion();
+    getServerTime();
+    getTopicInfo();
+
+    showMainWindow(show);
+}
+
+QSize JxMainFrame::minimumWindowSizeFor(const QSize& screen)
+{
+    const float sx = float(screen.width()) / 1920.0f;
+    const float sy = float(screen.height()) / 1080.0f;
+    const int minWidth = sx < 1.0f ? kDefaultWidth : qRound(kDefaultWidth * sx);
+    const int minHeight = sy < 1.0f ? kDefaultHeight : qRound(kDefaultHeight * sy);
+    return QSize(minWidth, minHeight);
+}
+
+QSize JxMainFrame::windowSizeFor(const QSize& screen, const QSize& saved)
+{
+    const QSize minimum = minimumWindowSizeFor(screen);
+    int width = qMax(saved.width(), minimum.width());
+    int height = qMax(saved.height(), minimum.height());
+    if (width >= screen.width() || height >= screen.height())
+        return minimum;
+    return QSize(width, height);
+}
+
+void JxMainFrame::showMainWindow(bool show)
+{
+    if (!m_mainWindow) {
+        m_mainWindow = new JxMainWindow();  // no parent; never deleted by the frame
+        if (m_canvasMgr)
+            connect(m_mainWindow, &JxMainWindow::sig_selectDevice, m_canvasMgr, &JxCanvasMgr::slot_deviceQT2WebChange);
+        if (m_deviceMgr)
+            connect(m_deviceMgr, &JxDeviceMgr::sig_updateDeviceConnectionStatus, m_mainWindow,
+                    &JxMainWindow::onUpdateDeviceConnectionStatus);
+        connect(m_mainWindow, &JxMainWindow::sig_showUserInfo, this, &JxMainFrame::showUserInfoView);
+        connect(m_mainWindow, &JxMainWindow::sig_hideUserInfo, this, &JxMainFrame::hideUserInfoView);
+    }
+
+    QSize screenSize(kDefaultWidth, kDefaultHeight);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        screenSize = screen->size();
+        qInfo() << "主屏幕缩放比例:" << screenSize << screen->devicePixelRatio();
+    }
+    const QSize minimum = minimumWindowSizeFor(screenSize);
+    m_mainWindow->setMinimumSize(minimum);
+
+    int width = kDefaultWidth;
+    int height = kDefaultHeight;
+    _deseralizeLastUsedWindowSize(width, height);
+    const QSize size = windowSizeFor(screenSize, QSize(width, height));
+    qInfo() << "设置窗口大小:" << size;
+    m_mainWindow->resize(size);
+    qInfo() << "====showMainWindow====" << minimum;
+    m_mainWindow->centerWidget(0, -60);
+
+    if (show) {
+        m_mainWindow->show();
+        m_mainWindow->activateWindow();
+        if (m_mainWindow->x() < 0 || m_mainWindow->y() < 0)
+            m_mainWindow->move(0, 0);
+    } else {
+        m_mainWindow->hide();
+    }
+}
+
+void JxMainFrame::closeMainWindow()
+{
+    _seralizeLastUsedWindowSize();
+    if (m_mainWindow)
+        m_mainWindow->closeWebView();
+}
+
+void JxMainFrame::sendMsg(const QString& page, const QString& method, const QString& payload)
+{
+    if (JxWebCommon* shared = Jxen::CommonManager::Instance())
+        shared->sendToJs(method, payload);
+    if (JxWebCommon* bridge = JxWebEngine::install()->getWebCommon(page))
+        bridge->sendToJs(method, payload);
+}
+
+void JxMainFrame::showLoginView()
+{
+    if (m_loginMgr)
+        m_loginMgr->showView();
+}
+
+void JxMainFrame::hideLoginView()
+{
+    if (!m_loginMgr)
+        return;
+    if (m_loginMgr->m_firstStart && m_mainWindow && Jxen::JxConfigManager::instance()->isBeginnerGuide())
+        m_mainWindow->initDeviceSelection();
+    m_loginMgr->hideView();
+}
+
+void JxMainFrame::showUserInfoView()
+{
+    if (!m_userInfoViewMgr)
+        m_userInfoViewMgr = new JxUserInfoViewMgr(this);
+    m_userInfoViewMgr->showView();
+}
+
+void JxMainFrame::hideUserInfoView()
+{
+    if (m_userInfoViewMgr)
+        m_userInfoViewMgr->hideView();
+}
+
+void JxMainFrame::setLoginToken(QString token)
+{
+    // The token is never written to the log.
+    JxHttp::setLoginTokenGlobal(token);
+    if (m_mainWindow)
+        m_mainWindow->setProperty("loginAccountStr", token);
+}
+
+int JxMainFrame::getSavedPress(int a, int b)
+{
+    return jxSubWinManager::instance()->getSavedPress(a, b);
+}
+
+QString JxMainFrame::getDevice()
+{
+    const Jxen::_Jx_DEVICE_DATA device = Common::Instance()->getCurrentDevice();
+    QJsonObject object;
+    object.insert(QStringLiteral("id"), device.id);
+    object.insert(QStringLiteral("localName"), device.name);
+    object.insert(QStringLiteral("maker"), device.maker);
+    object.insert(QStringLiteral("name"), device.name);
+    object.insert(QStringLiteral("serieId"), device.serieId);
+    object.insert(QStringLiteral("series"), device.series);
+    object.insert(QStringLiteral("type"), device.type);
+    object.insert(QStringLiteral("pid"), int(device.pid));
+    object.insert(QStringLiteral("vid"), int(device.vid));
+    object.insert(QStringLiteral("address"), device.address);
+    object.insert(QStringLiteral("deviceName"), device.name);
+    object.insert(QStringLiteral("firmwareVer"), device.firmwareVer);
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
+}
+
+void JxMainFrame::setProjectName(const QString& name)
+{
+    if (JxWebCommon* shared = Jxen::CommonManager::Instance()) {
+        shared->m_projectName = name;
+        emit shared->projectNameChange(name);
+    }
+    if (JxWebCommon* main = JxWebEngine::install()->getWebCommon(QStringLiteral("MainPage"))) {
+        main->m_projectName = name;
+        emit main->projectNameChange(name);
+    }
+    if (m_mainWindow && !name.isEmpty())
+        m_mainWindow->updateProjectName(name);
+}
+
+QString JxMainFrame::getMainPageUrl()
+{
+    if (Jxen::JxConfigManager::instance()->isTest())
+        return Jxen::JxConfigManager::instance()->testPageUrl();
+    return QUrl::fromLocalFile(Jxen::JxPath::getAppWebRespath() + QStringLiteral("/mainpage/index.html")).toString();
+}
+
+void JxMainFrame::onLogin(const QByteArray& reply)
+{
+    Jxen::JxAccountManager* account = Jxen::JxAccountManager::Instance();
+    const QString nickName = account->getAccountNickName();
+    QString avatar = account->getAccountAvatarFileLocalPath();
+    if (avatar.isEmpty())
+        avatar = QString::fromLatin1(kDefaultHead);
+    if (m_userInfoViewMgr)
+        m_userInfoViewMgr->setLoginInfo(reply);
+    if (m_mainWindow)
+        m_mainWindow->onUpdateLoginStatus(avatar, nickName);
+}
+
+void JxMainFrame::onLogout()
+{
+    JxHttp::setLoginTokenGlobal(QString());
+    if (m_mainWindow)
+        m_mainWindow->setProperty("loginAccountStr", QString());
+    if (m_userInfoViewMgr)
+        m_userInfoViewMgr->setLoginInfo(QByteArray());
+    if (m_mainWindow)
+        m_mainWindow->onUpdateLoginStatus(QString(), QString());
+}
+
+void JxMainFrame::onRelogin()
+{
+    qDebug() << "=================== relogin, token is old";
+    Common::Instance()->setHasToken(false);
+    if (m_userInfoViewMgr)
+        m_userInfoViewMgr->exitLoginSuccess();
+    sendMsg(QStringLiteral("MainPage"), QStringLiteral("relogin"), QString());
+    if (SubBridge* bridge = jxSubWinManager::instance()->getSubBridge())
+        emit bridge->relogin();
+    if (!Common::Instance()->isGuide() && m_loginMgr)
+        m_loginMgr->showView();
+}
+
+void JxMainFrame::recreateWebViewFromUrl(const QString& url)
+{
+    if (m_webComMgr)
+        m_webComMgr->stopTimer();
+    if (m_mainWindow)
+        m_mainWindow->closeWebView(url);
+    emit reloadView(url);
+}
+
+void JxMainFrame::recreateWebView(JxWebCommon* bridge)
+{
+    if (!bridge)
+        return;
+    QWebEngineView* view = JxWebEngine::install()->getWebEngineView(bridge);
+    if (!view || !view->page())
+        return;
+    recreateWebViewFromUrl(view->url().toString());
+}
+
+void JxMainFrame::recreateWebView_page(QWebEnginePage* page)
+{
+    if (!page)
+        return;
+    recreateWebViewFromUrl(page->url().toString());
+}
+
+void JxMainFrame::reportEvent(const QString& name, const QJsonObject& common, const QJsonObject& properties)
+{
+    if (!common.isEmpty())
+        Jxen::JxTrack::registerCommonProperties(QJsonDocument(common).toJson(QJsonDocument::Compact).toStdString());
+    Jxen::JxTrack::trackEvent(name.toUtf8().toStdString(),
+                              QJsonDocument(properties).toJson(QJsonDocument::Compact).toStdString());
+    Jxen::JxTrack::flush();
+}
+
+void JxMainFrame::startFirstGuide()
+{
+    if (!Jxen::JxConfigManager::instance()->isBeginnerGuide())
+        return;
+    if (!m_mainWindow)
+        return;
+    m_mainWindow->resetResizableWidget(false);
+    if (JxWebCommon* bridge = JxWebEngine::install()->getWebCommon(getMainPageUrl() + QStringLiteral("?page=MainPage")))
+        bridge->setGuide(true);
+    Common::Instance()->setGuide(true);
+}
+
+void JxMainFrame::addSubGuide(const QString& json)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());
+    if (!document.isObject())
+        return;
+    const QJsonObject object = document.object();
+    for (auto it = object.begin(); it != object.end(); ++it)
+        m_subGuideSteps.insert(it.key().toInt(nullptr, 10), it.value().toObject());
+}
+
+int JxMainFrame::warmUpPrinters(const QStringList& names, const std::function<void(const QString&)>& visit)
+{
+    int visited = 0;
+    for (const QString& name : names) {
+        if (!QCoreApplication::instance() || quittingFlag().load())
+            break;
+        visit(name);
+        ++visited;
+    }
+    return visited;
+}
+
+void JxMainFrame::preheatPrintSystem()
+{
+    QThreadPool::globalInstance()->start([] {
+        if (!QCoreApplication::instance() || quittingFlag().load())
+            return;
+        const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
+        QStringList names;
+        for (const QPrinterInfo& info : printers)
+            names << info.printerName();
+        warmUpPrinters(names, [](const QString& name) {
+            const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+            QPrinter printer(info, QPrinter::ScreenResolution);
+            (void)printer.pageLayout().pageSize();
+            (void)printer.pageLayout();
+        });
+    });
+}
+
+bool JxMainFrame::moveFile(const QString& sourceFile, const QString& targetFolder)
+{
+    if (!QFile::exists(sourceFile)) {
+        qDebug() << "源文件不存在" << sourceFile;
+        return false;
+    }
+    QDir folder(targetFolder);
+    if (!folder.exists() && !folder.mkpath(QStringLiteral("."))) {
+        qDebug() << "无法创建目标目录" << targetFolder;
+        return false;
+    }
+    const QString target = targetFolder + QStringLiteral("/") + QFileInfo(sourceFile).fileName();
+    QFile file(sourceFile);
+    const bool moved = file.rename(target);
+    if (moved)
+        qDebug() << "文件移动成功：" << target;
+    else
+        qDebug() << "移动失败：" << file.errorString();
+    return moved;
+}
+
+std::atomic<bool>& JxMainFrame::quittingFlag()
+{
+    static std::atomic<bool> quitting{false};
+    return quitting;
+}
+
+std::function<qint64()>& JxMainFrame::localClock()
+{
+    static std::function<qint64()> clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    return clock;
+}

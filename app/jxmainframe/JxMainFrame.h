@@ -1,0 +1,177 @@
+#pragma once
+// The process-wide frame of the widget editor: creates and wires the managers
+// of the widget editor and the main window, carries messages to the embedded
+// web pages, reacts to login, logout and refused tokens, keeps the interface
+// locale name, the last window size and last page files, sends the start-up
+// server requests (region, server clock, topics, visitor login) and runs the
+// latest-firmware check.
+//
+// Choices of this implementation where the behaviour is left open:
+// - startFirstGuide without a main window does nothing.
+// - The sub-guide steps are kept for the pages; subGuideSteps() reads them.
+// - The printer warm-up stops between printers once the application is
+//   quitting (flag set from QCoreApplication::aboutToQuit).
+// - The firmware check creates its view model through an injectable factory;
+//   when the view model has a failure signal "sig_checkUpgradeFailed(QString)"
+//   the failure is logged as such and the answer toast is of the Error kind.
+// - In test mode (config "app/test", off unless set) the main page is the
+//   configured development address (config "server/testPageUrl").
+//
+// Everything runs on the GUI thread except the printer warm-up task.
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QNetworkReply>
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+
+class FirmwareUpgradeViewModel;
+class JxCanvasMgr;
+class JxDeviceMgr;
+class JxLoginMgr;
+class JxMainWindow;
+class JxTitleMgr;
+class JxUpdateWindow;
+class JxUserInfoViewMgr;
+class JxWebComMgr;
+class JxWebCommon;
+class QTranslator;
+class QWebEnginePage;
+
+class JxMainFrame : public QObject {
+    Q_OBJECT
+    friend struct JxMainFrameTestAccess;
+
+public:
+    // The process-wide frame (function-local static, never null).
+    static JxMainFrame* install();
+
+    // Start-up: language, own connections, managers, their wiring, start-up
+    // requests and the (hidden unless show) main window. Runs once.
+    void init(QTranslator* translator, const QString& i18nName, bool show);
+    void showMainWindow(bool show);
+    void closeMainWindow();
+    JxMainWindow* getMainWindow() const { return m_mainWindow; }
+    JxUpdateWindow* getUpdateWindow() const { return m_updateWindow; }
+
+    // Delivers the message to the shared web bridge and then, when the page
+    // has one, to the page's own bridge.
+    void sendMsg(const QString& page, const QString& method, const QString& payload);
+
+    void showLoginView();
+    void hideLoginView();
+    void showUserInfoView();
+    void hideUserInfoView();
+    void setLoginToken(QString token);
+    int getSavedPress(int a, int b);
+    // The current machine as indented JSON for the pages.
+    QString getDevice();
+    void setProjectName(const QString& name);
+    QString getLanguage();
+    QString getMainPageUrl();
+
+    void setI18nName(const QString& name);
+    QString i18nName() const { return m_i18nName; }
+
+    void recreateWebView(JxWebCommon* bridge);
+    void recreateWebView_page(QWebEnginePage* page);
+
+    void startFirstGuide();
+    void addSubGuide(const QString& json);
+    QMap<int, QJsonObject> subGuideSteps() const { return m_subGuideSteps; }
+
+    static void preheatPrintSystem();
+    bool moveFile(const QString& sourceFile, const QString& targetFolder);
+
+    // Start-up server requests.
+    void updateIPRegion();
+    void getServerTime();
+    void getTopicInfo();
+    void loginByVisitor();
+    QString getCurrentTopicId(const QString& topicId) const;
+
+    // Latest firmware check of the connected cutter.
+    void queryLastestFirmwareVersion();
+
+    // --- Rules kept apart so they can be checked on their own ---
+    // The main window's minimum size and size for a screen of W x H and the
+    // saved size (900 x 600 when nothing was saved).
+    static QSize minimumWindowSizeFor(const QSize& screen);
+    static QSize windowSizeFor(const QSize& screen, const QSize& saved);
+    // The web locale ("zh-CN" ... "en-US") and the analytics language label
+    // of an interface locale name.
+    static QString webLocaleFor(const QString& name);
+    static QString analyticsLabelFor(const QString& name);
+    // The visitor login plain text: compact {"type":7,"udid":uuid}, "*",
+    // decimal server time in ms.
+    static QByteArray visitorPayload(const QString& uuid, qint64 serverMs);
+    // Set when the application starts quitting (aboutToQuit).
+    static std::atomic<bool>& quittingFlag();
+    // Visits printer names, stopping between two once the application is
+    // quitting; returns how many it visited.
+    static int warmUpPrinters(const QStringList& names, const std::function<void(const QString&)>& visit);
+
+    // --- Injection points (defaults as in production) ---
+    // Local clock in ms since the epoch.
+    static std::function<qint64()>& localClock();
+    // Creates the firmware view model (default: new FirmwareUpgradeViewModel
+    // without parent).
+    static std::function<FirmwareUpgradeViewModel*()>& firmwareViewModelFactory();
+
+    // Members in the order other components rely on.
+    QMap<int, QJsonObject> m_subGuideSteps;
+    QMap<QString, QString> m_topicMap;
+    JxMainWindow* m_mainWindow = nullptr;
+    JxUpdateWindow* m_updateWindow = nullptr;
+    JxLoginMgr* m_loginMgr = nullptr;
+    JxUserInfoViewMgr* m_userInfoViewMgr = nullptr;
+    JxDeviceMgr* m_deviceMgr = nullptr;
+    JxCanvasMgr* m_canvasMgr = nullptr;
+    JxWebComMgr* m_webComMgr = nullptr;
+    JxTitleMgr* m_titleMgr = nullptr;
+    QString m_i18nName;
+
+signals:
+    void sigOpenSubject(QString a, QString b);
+    void sigLogin(QByteArray reply);
+    void sigLogout();
+    void deviceChange();
+    void i18nNameChange();
+    void signalReceiveResults(QString requestCode, QByteArray body);
+    void signalHttpError(QString text);
+    void reloadView(QString url);
+    void canvasNeedSaveChange(bool needSave);
+
+public slots:
+    void reportEvent(const QString& name, const QJsonObject& common, const QJsonObject& properties);
+    void slotReplyFinished(QNetworkReply* reply);
+    void slotError(QNetworkReply::NetworkError code);
+
+private:
+    JxMainFrame();
+
+    void onLogin(const QByteArray& reply);
+    void onLogout();
+    void onRelogin();
+    void recreateWebViewFromUrl(const QString& url);
+
+    void updateIPRegionToHelper(const QByteArray& body);
+    void updateTimeDifferenceToHelper(const QByteArray& body);
+    void praseTopicInfo(const QByteArray& body);
+    void parseUserInfo(const QByteArray& body);
+
+    void showLatestVersionToast(bool failed);
+
+    void _deseralizeLastUsedWindowSize(int& width, int& height);
+    void _seralizeLastUsedWindowSize();
+    void _deseralizeLastPreUrl(QString& url);
+    void _seralizeLastPreUrl(QString url);
+
+    bool m_initialised = false;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// TEMPORARY MINIMAL STAND-IN, to be replaced by the owning component (device
+// connection and upgrades): the firmware check view model. The stand-in makes
+// no request; checkUpgradeVersion runs the hook a test installs (nothing
+// happens without one).
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class FirmwareUpgradeViewModel : public QObject {
+    Q_OBJECT
+public:
+    explicit FirmwareUpgradeViewModel(QObject* parent = nullptr);
+    ~FirmwareUpgradeViewModel() override;
+
+    void checkUpgradeVersion(bool alsoSubWindows);
+
+    // Stand-in only: what checkUpgradeVersion does, and how many view models
+    // exist right now.
+    static std::function<void(FirmwareUpgradeViewModel*, bool)>& checkHookForStandIn();
+    static int liveCountForStandIn();
+
+signals:
+    void sig_upgradeVersion(const QString& filePath, bool forced, const QString& newVersion);
+    void sig_checkUpgradeFinish();
+    void sig_noLocalVersionInfo();
+    void sig_alreadyLatestVersion(const QString& version);
+};

@@ -1,0 +1,22 @@
+#pragma once
+// TEMPORARY MINIMAL STAND-IN, to be replaced by the owning component
+// (account, login and user centre). Only the interface the application frame
+// calls.
+
+#include <QObject>
+#include <QStringList>
+
+class JxLoginMgr : public QObject {
+    Q_OBJECT
+public:
+    explicit JxLoginMgr(QObject* parent = nullptr) : QObject(parent) {}
+
+    void showView() { m_callsForStandIn << QStringLiteral("showView"); }
+    void hideView() { m_callsForStandIn << QStringLiteral("hideView"); }
+
+    // True once showView opened the account window as the first-start login.
+    bool m_firstStart = false;
+
+    // Stand-in only: the calls made, in order.
+    QStringList m_callsForStandIn;
+};
