@@ -387,6 +387,9 @@ int JxMainFrame::warmUpPrinters(const QStringList& names, const std::function<vo
 
 void JxMainFrame::preheatPrintSystem()
 {
+    // Printers need the GUI platform; a program without it has none to load.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
     QThreadPool::globalInstance()->start([] {
         if (!QCoreApplication::instance() || quittingFlag().load())
             return;

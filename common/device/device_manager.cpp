@@ -2,7 +2,7 @@
 
 #include "Common.h"
 #include "CutReportContext.h"
-#include "device_standins.h"
+#include "JxMainFrame.h"
 
 #include <QDateTime>
 #include <QDebug>

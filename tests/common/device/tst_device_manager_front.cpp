@@ -6,7 +6,6 @@
 #include "CutReportContext.h"
 #include "JxConfigManager.h"
 #include "device_manager.h"
-#include "device_standins.h"
 #include "tst_device_k8_fixture.h"
 
 #include <QDateTime>

@@ -7,7 +7,8 @@
 #include "SimulatedK7.h"
 #include "SimulatedMachine.h"
 #include "device_manager.h"
-#include "device_standins.h"
+#include "CommonManager.h"
+#include "JxWebCommon.h"
 #include "tst_device_k8_fixture.h"
 
 #include <memory>
@@ -170,10 +171,11 @@ void TestDeviceManagerLink::disconnectionReportsAndStops()
     connect(m_manager.get(), &DeviceManager::sig_closeFromDisconnect, this, [&] { events << "close"; });
     connect(m_manager.get(), &DeviceManager::sig_upgradeLangStatu, this,
             [&](bool ok) { events << QStringLiteral("lang:%1").arg(int(ok)); });
+    // The frame delivers page messages to the shared web bridge too.
     QMetaObject::Connection web = connect(
-        JxMainFrame::install(), &JxMainFrame::messageSent, this,
-        [&](const QString& page, const QString& name, const QString& value) {
-            events << QStringLiteral("web:%1,%2,%3").arg(page, name, value);
+        Jxen::CommonManager::Instance(), &JxWebCommon::qtToJs, this,
+        [&](const QString& name, const QString& value) {
+            events << QStringLiteral("web:%1,%2").arg(name, value);
         });
 
     if (byMachine)
@@ -182,7 +184,7 @@ void TestDeviceManagerLink::disconnectionReportsAndStops()
         m_manager->disconnectDevice();
     QVERIFY(testsupport::waitUntil([&] { return events.size() >= 3; }));
     disconnect(web);
-    QCOMPARE(events, QStringList({"close", "lang:0", "web:MainPage,DeviceConnect,0"}));
+    QCOMPARE(events, QStringList({"close", "lang:0", "web:DeviceConnect,0"}));
     QVERIFY(!m_manager->isHeartbeatRunning());
     QVERIFY(!m_manager->k7Adapter()->isHeartbeatSuspended());
     const int beats = m_k7->heartbeats();
