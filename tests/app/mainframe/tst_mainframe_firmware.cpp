@@ -1,0 +1,211 @@
+#include "TestSupport.h"
+
+#include "FakeHttpServer.h"
+#include "FirmwareUpgradeViewModel.h"
+#include "JxConfigManager.h"
+#include "JxDeviceMgr.h"
+#include "JxLoopbackLink.h"
+#include "JxMainFrame.h"
+#include "JxMainWindow.h"
+#include "JxToastEx.h"
+#include "SimulatedMachine.h"
+#include "device_manager.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// A view model that can tell a failed lookup apart.
+class FailingViewModel : public FirmwareUpgradeViewModel {
+    Q_OBJECT
+public:
+    using FirmwareUpgradeViewModel::FirmwareUpgradeViewModel;
+signals:
+    void sig_checkUpgradeFailed(const QString& text);
+};
+
+}  // namespace
+
+// The latest-firmware check with view models that emit each answer sequence
+// of the lookup, against a machine connected over the loopback link.
+class TestMainFrameFirmware : public QObject {
+    Q_OBJECT
+
+    testsupport::FakeHttpServer server;
+    std::unique_ptr<testsupport::SimulatedMachine> machine;
+    JxMainFrame* frame = nullptr;
+    int created = 0;
+    bool failing = false;
+
+    QList<Jxen::JxToastEx*> toasts() const { return frame->getMainWindow()->findChildren<Jxen::JxToastEx*>(); }
+
+    void connectMachine()
+    {
+        auto& manager = Jxen::DeviceManager::instance();
+        if (manager.isDeviceConnected())
+            return;
+        manager.connectToDevice(machine->record(), false);
+        QVERIFY(testsupport::waitUntil([&] { return manager.isDeviceConnected(); }, 10000));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("Dorvik-tst_mainframe_firmware"));
+        Jxen::JxConfigManager::instance()->reload();
+        QVERIFY(server.listen());
+        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"), server.baseUrl());
+        Jxen::DeviceManager::instance().setBackends({std::make_shared<Jxen::JxLoopbackBackend>()});
+        machine = std::make_unique<testsupport::SimulatedMachine>();
+
+        frame = JxMainFrame::install();
+        frame->init(nullptr, QStringLiteral("Mervo_en_US"), false);
+        QVERIFY(frame->m_deviceMgr);
+        QVERIFY(frame->getMainWindow());
+        frame->getMainWindow()->move(100, 50);
+
+        JxMainFrame::firmwareViewModelFactory() = [this]() -> FirmwareUpgradeViewModel* {
+            ++created;
+            if (failing)
+                return new FailingViewModel(nullptr);
+            return new FirmwareUpgradeViewModel(nullptr);
+        };
+    }
+
+    void init()
+    {
+        created = 0;
+        failing = false;
+        frame->m_deviceMgr->m_connectionViewCallsForStandIn.clear();
+        frame->m_deviceMgr->m_firmwareViewCallsForStandIn.clear();
+        qDeleteAll(toasts());
+    }
+
+    void cleanup()
+    {
+        FirmwareUpgradeViewModel::checkHookForStandIn() = nullptr;
+        // Every view model is released by the frame.
+        QVERIFY(testsupport::waitUntil([] { return FirmwareUpgradeViewModel::liveCountForStandIn() == 0; }, 5000));
+    }
+
+    void notConnectedOpensTheConnectionDialog()
+    {
+        QVERIFY(!Jxen::DeviceManager::instance().isDeviceConnected());
+        bool checked = false;
+        FirmwareUpgradeViewModel::checkHookForStandIn() = [&](FirmwareUpgradeViewModel*, bool) { checked = true; };
+        QTest::ignoreMessage(QtInfoMsg, "device is not connected when check latest firmware version");
+        frame->queryLastestFirmwareVersion();
+        QCOMPARE(frame->m_deviceMgr->m_connectionViewCallsForStandIn,
+                 (QList<QVariantList>{QVariantList{false, false, true}}));
+        QCOMPARE(created, 0);
+        QVERIFY(!checked);
+        QVERIFY(toasts().isEmpty());
+    }
+
+    void answers_data()
+    {
+        QTest::addColumn<QString>("sequence");
+        QTest::addColumn<bool>("failingModel");
+        QTest::addColumn<bool>("toast");
+        QTest::addColumn<int>("toastKind");
+        QTest::addColumn<QVariantList>("upgradeView");  // empty: not opened
+
+        QTest::newRow("latest after the lookup") << "finish,latest" << false << true << int(Jxen::JxToastEx::Info)
+                                                 << QVariantList();
+        QTest::newRow("no version on the machine") << "finish,nolocal" << false << false << 0 << QVariantList();
+        QTest::newRow("downloaded, forced") << "upgrade:/data/fw_v2.bin:1:2.0" << false << false << 0
+                                            << QVariantList{"/data/fw_v2.bin", true, "2.0", true, false};
+        QTest::newRow("downloaded, optional") << "upgrade:/data/fw_v3.bin:0:3.0" << false << false << 0
+                                              << QVariantList{"/data/fw_v3.bin", false, "3.0", true, false};
+        QTest::newRow("new version without file") << "upgrade::0:2.0" << false << true << int(Jxen::JxToastEx::Info)
+                                                  << QVariantList();
+        QTest::newRow("failure told apart") << "failed,finish,latest" << true << true
+                                            << int(Jxen::JxToastEx::Error) << QVariantList();
+        QTest::newRow("failure signal never sent") << "finish,latest" << true << true
+                                                   << int(Jxen::JxToastEx::Info) << QVariantList();
+    }
+
+    void answers()
+    {
+        QFETCH(QString, sequence);
+        QFETCH(bool, failingModel);
+        QFETCH(bool, toast);
+        QFETCH(int, toastKind);
+        QFETCH(QVariantList, upgradeView);
+        connectMachine();
+        failing = failingModel;
+
+        bool askedSubWindows = false;
+        FirmwareUpgradeViewModel::checkHookForStandIn() = [&](FirmwareUpgradeViewModel* model, bool also) {
+            askedSubWindows = also;
+            // Answers come after the call has returned.
+            QTimer::singleShot(0, model, [model, sequence] {
+                for (const QString& step : sequence.split(',')) {
+                    if (step == "finish")
+                        emit model->sig_checkUpgradeFinish();
+                    else if (step == "latest")
+                        emit model->sig_alreadyLatestVersion("1.0");
+                    else if (step == "nolocal")
+                        emit model->sig_noLocalVersionInfo();
+                    else if (step == "failed")
+                        QMetaObject::invokeMethod(model, "sig_checkUpgradeFailed", Q_ARG(QString, "timeout"));
+                    else if (step.startsWith("upgrade:")) {
+                        const QStringList parts = step.split(':');
+                        emit model->sig_upgradeVersion(parts.at(1), parts.at(2) == "1", parts.at(3));
+                    }
+                }
+            });
+        };
+
+        frame->queryLastestFirmwareVersion();
+        QCOMPARE(created, 1);
+        QVERIFY(askedSubWindows);
+        QVERIFY(testsupport::waitUntil([] { return FirmwareUpgradeViewModel::liveCountForStandIn() == 0; }, 5000));
+
+        QCOMPARE(frame->m_deviceMgr->m_connectionViewCallsForStandIn.size(), 0);
+        if (upgradeView.isEmpty())
+            QVERIFY(frame->m_deviceMgr->m_firmwareViewCallsForStandIn.isEmpty());
+        else
+            QCOMPARE(frame->m_deviceMgr->m_firmwareViewCallsForStandIn, QList<QVariantList>{upgradeView});
+
+        const QList<Jxen::JxToastEx*> shown = toasts();
+        QCOMPARE(shown.size(), toast ? 1 : 0);
+        if (!toast)
+            return;
+        Jxen::JxToastEx* t = shown.first();
+        JxMainWindow* window = frame->getMainWindow();
+        QCOMPARE(int(t->type()), toastKind);
+        QCOMPARE(t->textLabel()->text(), QStringLiteral("cut_LatestVer"));
+        QVERIFY(!t->textLabel()->wordWrap());
+        QVERIFY(t->isVisible());
+        QCOMPARE(t->pos(), window->mapToGlobal(QPoint(window->width() / 2 - t->width() / 2, 90)));
+    }
+
+    void eachCallHasItsOwnViewModel()
+    {
+        connectMachine();
+        QList<QPointer<FirmwareUpgradeViewModel>> models;
+        FirmwareUpgradeViewModel::checkHookForStandIn() = [&](FirmwareUpgradeViewModel* model, bool) {
+            models << model;
+        };
+        frame->queryLastestFirmwareVersion();
+        frame->queryLastestFirmwareVersion();
+        QCOMPARE(created, 2);
+        QCOMPARE(models.size(), 2);
+        QVERIFY(models.at(0) != models.at(1));
+        QVERIFY(!models.at(0)->parent());
+        // Each lives until its own lookup ends.
+        emit models.at(0)->sig_checkUpgradeFinish();
+        QVERIFY(testsupport::waitUntil([&] { return models.at(0).isNull(); }, 5000));
+        QVERIFY(!models.at(1).isNull());
+        emit models.at(1)->sig_checkUpgradeFinish();
+        QVERIFY(testsupport::waitUntil([&] { return models.at(1).isNull(); }, 5000));
+    }
+};
+
+DORVIK_TEST_MAIN(TestMainFrameFirmware)
+#include "tst_mainframe_firmware.moc"
