@@ -1,0 +1,434 @@
+#include "TestSupport.h"
+
+#include "Common.h"
+#include "CommonManager.h"
+#include "FakeHttpServer.h"
+#include "JxAccountManager.h"
+#include "JxCanvasMgr.h"
+#include "JxConfigManager.h"
+#include "JxDeviceMgr.h"
+#include "JxHelper.h"
+#include "JxHttp.h"
+#include "JxLoginMgr.h"
+#include "JxMainFrame.h"
+#include "JxMainWindow.h"
+#include "JxTitleMgr.h"
+#include "JxTrack.h"
+#include "JxUserInfoViewMgr.h"
+#include "JxWebComMgr.h"
+#include "JxWebCommon.h"
+#include "JxWebEngine.h"
+#include "JxWebView.h"
+#include "SubBridge.h"
+#include "device_manager.h"
+#include "jxSubWinManager.h"
+
+#include <QTranslator>
+#include <QWebEnginePage>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+QStringList trackCalls()
+{
+    QStringList list;
+    for (const std::string& call : Jxen::JxTrack::recordedCalls())
+        list << QString::fromStdString(call);
+    return list;
+}
+
+}  // namespace
+
+// The frame before and after init: managers, the connection table, page
+// messages, login, logout and re-login, page rebuilding, analytics and the
+// beginner guide. Web views are registered but pages need not load.
+class TestMainFrameWiring : public QObject {
+    Q_OBJECT
+
+    testsupport::FakeHttpServer server;
+    QTranslator translator;
+    JxMainFrame* frame = nullptr;
+    JxWebView* mainPage = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("Dorvik-tst_mainframe_wiring"));
+        Jxen::JxConfigManager::instance()->reload();
+        Jxen::JxConfigManager::instance()->setTest(false);
+        Jxen::JxConfigManager::instance()->setBeginnerGuide(true);
+        QVERIFY(server.listen());
+        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"), server.baseUrl());
+        server.route("GET", "/user/getIPRegion", testsupport::FakeResponse::json("{\"code\":1}"));
+        server.route("GET", "/verify/getTime", testsupport::FakeResponse::json("{\"data\":1}"));
+        server.route("POST", "/specialTopic/app/queryList", testsupport::FakeResponse::json("{\"data\":[]}"));
+        server.route("POST", "/login", testsupport::FakeResponse::json("{\"ok\":true,\"data\":{\"account\":\"v\",\"userId\":5}}"));
+        Jxen::JxHelper::setVisitorUserId(-1);
+        frame = JxMainFrame::install();
+    }
+
+    void beforeInit()
+    {
+        QCOMPARE(JxMainFrame::install(), frame);
+        QVERIFY(!frame->getMainWindow());
+        QVERIFY(!frame->getUpdateWindow());
+        QVERIFY(!frame->m_loginMgr && !frame->m_userInfoViewMgr && !frame->m_deviceMgr && !frame->m_canvasMgr
+                && !frame->m_webComMgr && !frame->m_titleMgr);
+
+        frame->showLoginView();
+        frame->hideLoginView();
+        frame->hideUserInfoView();
+        frame->setLoginToken(QStringLiteral("early-token"));
+        Common::Instance()->setGuide(false);
+        frame->startFirstGuide();  // no main window: nothing happens
+        QVERIFY(!Common::Instance()->isGuide());
+
+        JxWebCommon* shared = Jxen::CommonManager::Instance();
+        QSignalSpy name(shared, &JxWebCommon::projectNameChange);
+        frame->setProjectName(QStringLiteral("Early"));
+        QCOMPARE(shared->m_projectName, QStringLiteral("Early"));
+        QCOMPARE(name.count(), 1);
+
+        QVERIFY(!frame->getMainWindow());
+        QVERIFY(!frame->m_loginMgr && !frame->m_userInfoViewMgr);
+    }
+
+    void mainPageUrl()
+    {
+        const QString url = frame->getMainPageUrl();
+        QVERIFY2(url.startsWith(QStringLiteral("file://")), qPrintable(url));
+        QVERIFY(url.endsWith(QStringLiteral("/mainpage/index.html")));
+        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/testPageUrl"),
+                                                     QStringLiteral("http://127.0.0.1:3999/index.html"));
+        Jxen::JxConfigManager::instance()->setTest(true);
+        QCOMPARE(frame->getMainPageUrl(), QStringLiteral("http://127.0.0.1:3999/index.html"));
+        Jxen::JxConfigManager::instance()->setTest(false);
+        QCOMPARE(frame->getMainPageUrl(), url);
+    }
+
+    void sendMsgReachesOneOrTwoBridges()
+    {
+        JxWebCommon* shared = Jxen::CommonManager::Instance();
+        QSignalSpy toShared(shared, &JxWebCommon::qtToJs);
+        frame->sendMsg(QStringLiteral("MainPage"), QStringLiteral("m1"), QStringLiteral("{\"a\":1}"));
+        QCOMPARE(toShared.count(), 1);
+        QCOMPARE(toShared.at(0).at(0).toString(), QStringLiteral("m1"));
+        QCOMPARE(toShared.at(0).at(1).toString(), QStringLiteral("{\"a\":1}"));
+
+        // Register the main page under the frame's own address.
+        mainPage = JxWebEngine::install()->createWebEngineView(QUrl(frame->getMainPageUrl() + "?page=MainPage"));
+        QVERIFY(mainPage);
+        mainPage->setUrl(QUrl(frame->getMainPageUrl() + "?page=MainPage"));
+        JxWebCommon* main = JxWebEngine::install()->getWebCommon(QStringLiteral("MainPage"));
+        QVERIFY(main && main != shared);
+        QSignalSpy toMain(main, &JxWebCommon::qtToJs);
+        frame->sendMsg(QStringLiteral("MainPage"), QStringLiteral("m2"), QStringLiteral("p"));
+        frame->sendMsg(QStringLiteral("NoSuchPage"), QStringLiteral("m3"), QStringLiteral("q"));
+        QCOMPARE(toShared.count(), 3);
+        QCOMPARE(toMain.count(), 1);
+        QCOMPARE(toMain.at(0).at(0).toString(), QStringLiteral("m2"));
+        QCOMPARE(toMain.at(0).at(1).toString(), QStringLiteral("p"));
+    }
+
+    void initCreatesManagersAndWindow()
+    {
+        QSignalSpy language(frame, &JxMainFrame::i18nNameChange);
+        frame->init(&translator, QStringLiteral("Mervo_zh_CN"), false);
+        QCOMPARE(language.count(), 1);
+        QCOMPARE(frame->i18nName(), QStringLiteral("Mervo_zh_CN"));
+
+        const QList<QObject*> managers{frame->m_deviceMgr, frame->m_canvasMgr, frame->m_webComMgr,
+                                       frame->m_userInfoViewMgr, frame->m_titleMgr, frame->m_loginMgr};
+        for (QObject* manager : managers) {
+            QVERIFY(manager);
+            QCOMPARE(manager->parent(), frame);
+        }
+        // Created in this order.
+        const QObjectList children = frame->children();
+        QList<int> order;
+        for (QObject* manager : managers)
+            order << children.indexOf(manager);
+        QVERIFY(std::is_sorted(order.begin(), order.end()));
+
+        QCOMPARE(frame->m_userInfoViewMgr->m_translator, &translator);
+        QCOMPARE(frame->m_userInfoViewMgr->m_currentLanguage, LANG_CHINESE);
+
+        QVERIFY(frame->getMainWindow());
+        QVERIFY(frame->getMainWindow()->isHidden());
+        QVERIFY(!frame->getMainWindow()->parent());
+
+        // The three start-up requests go out (answers come in any order).
+        QVERIFY(testsupport::waitUntil([&] {
+            return server.requests("GET", "/user/getIPRegion").size() == 1
+                && server.requests("GET", "/verify/getTime").size() == 1
+                && server.requests("POST", "/specialTopic/app/queryList").size() == 1;
+        }, 10000));
+
+        // A second init only shows or hides.
+        JxDeviceMgr* device = frame->m_deviceMgr;
+        frame->init(&translator, QStringLiteral("Mervo_en_US"), false);
+        QCOMPARE(frame->m_deviceMgr, device);
+    }
+
+    void connectionTable_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("receiver");  // canvas, user, device, closeLang, reload
+        QTest::addColumn<QString>("call");
+        QTest::newRow("1") << 1 << "canvas" << "slot_deviceChange";
+        QTest::newRow("2") << 2 << "canvas" << "slot_sizeChange";
+        QTest::newRow("3") << 3 << "canvas" << "slot_selectMachineValidate";
+        QTest::newRow("4") << 4 << "user" << "slot_machineCbIndexChanged";
+        QTest::newRow("5") << 5 << "closeLang" << "";
+        QTest::newRow("6") << 6 << "canvas" << "slot_deviceChange";
+        QTest::newRow("7") << 7 << "canvas" << "slot_closePadSettingWidget";
+        QTest::newRow("8") << 8 << "canvas" << "slot_showLoading";
+        QTest::newRow("9") << 9 << "canvas" << "slot_hideLoading";
+        QTest::newRow("10") << 10 << "canvas" << "slot_hideSettingLoading";
+        QTest::newRow("11") << 11 << "device" << "";
+        QTest::newRow("12") << 12 << "closeLang" << "";
+        QTest::newRow("13") << 13 << "user" << "slot_updateDeviceList";
+        QTest::newRow("14") << 14 << "canvas" << "slot_hideCanvasView";
+        QTest::newRow("16") << 16 << "canvas" << "slot_hideCanvasView";
+        QTest::newRow("main window select") << 101 << "canvas" << "slot_deviceQT2WebChange";
+    }
+
+    void connectionTable()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, receiver);
+        QFETCH(QString, call);
+        JxUserInfoViewMgr* user = frame->m_userInfoViewMgr;
+        JxCanvasMgr* canvas = frame->m_canvasMgr;
+        JxDeviceMgr* device = frame->m_deviceMgr;
+        canvas->m_slotCallsForStandIn.clear();
+        user->m_callsForStandIn.clear();
+        const int deviceRequests = device->m_serverDeviceInfoRequestsForStandIn;
+        QSignalSpy closeLang(&Jxen::DeviceManager::instance(), &Jxen::DeviceManager::sig_closeLangUpdate);
+
+        const Jxen::_Jx_DEVICE_DATA record;
+        const QMap<int, std::function<void()>> emitters{
+            {1, [&] { emit user->sig_deviceChange(record); }},
+            {2, [&] { emit user->sig_sizeChange(); }},
+            {3, [&] { emit user->sig_selectMachineValidate(record, 2); }},
+            {4, [&] { emit canvas->sig_updateSettingPageMachine(1); }},
+            {5, [&] { emit canvas->sig_closeLangUpdate(); }},
+            {6, [&] { emit device->sig_currentDeviceDataChanged(record); }},
+            {7, [&] { emit device->sig_closePadSettingWidget(); }},
+            {8, [&] { emit user->sig_showLoading(); }},
+            {9, [&] { emit user->sig_hideLoading(); }},
+            {10, [&] { emit user->sig_hideLoading2(); }},
+            {11, [&] { emit user->getDeviceDatas(); }},
+            {12, [&] { emit user->sig_closeLangUpdate(); }},
+            {13, [&] { emit device->sig_updateDeviceList(); }},
+            {14, [&] { emit frame->m_webComMgr->hideQtView(); }},
+            {16, [&] { emit JxWebEngine::install()->hideQtView(); }},
+            {101, [&] { emit frame->getMainWindow()->sig_selectDevice(record); }},
+        };
+        emitters.value(row)();
+
+        // Exactly one receiver reacts, once.
+        QCOMPARE(canvas->m_slotCallsForStandIn, receiver == "canvas" ? QStringList{call} : QStringList());
+        QCOMPARE(user->m_callsForStandIn, receiver == "user" ? QStringList{call} : QStringList());
+        QCOMPARE(device->m_serverDeviceInfoRequestsForStandIn - deviceRequests, receiver == "device" ? 1 : 0);
+        QCOMPARE(closeLang.count(), receiver == "closeLang" ? 1 : 0);
+    }
+
+    void mainWindowSignals()
+    {
+        JxMainWindow* window = frame->getMainWindow();
+        frame->m_userInfoViewMgr->m_callsForStandIn.clear();
+        emit window->sig_showUserInfo();
+        emit window->sig_hideUserInfo();
+        QCOMPARE(frame->m_userInfoViewMgr->m_callsForStandIn, (QStringList{"showView", "hideView"}));
+
+        emit frame->m_deviceMgr->sig_updateDeviceConnectionStatus(true, QStringLiteral("M760"));
+        QCOMPARE(window->m_connectionStatusUpdates.size(), 1);
+        QCOMPARE(window->m_connectionStatusUpdates.first(), qMakePair(true, QStringLiteral("M760")));
+    }
+
+    void reportEvent()
+    {
+        Jxen::JxTrack::clearRecordedCalls();
+        emit Jxen::CommonManager::Instance()->sig_reportEvent(QStringLiteral("click"),
+                                                              QJsonObject{{"page", "main"}, {"n", 2}},
+                                                              QJsonObject{{"button", "make"}});
+        QCOMPARE(trackCalls(), (QStringList{"registerCommonProperties:{\"n\":2,\"page\":\"main\"}",
+                                            "trackEvent:click:{\"button\":\"make\"}", "flush"}));
+        Jxen::JxTrack::clearRecordedCalls();
+        frame->reportEvent(QStringLiteral("view"), QJsonObject(), QJsonObject());
+        QCOMPARE(trackCalls(), (QStringList{"trackEvent:view:{}", "flush"}));
+    }
+
+    void loginAndLogout()
+    {
+        JxMainWindow* window = frame->getMainWindow();
+        Jxen::JxAccountManager::Instance()->setAccountNickName(QStringLiteral("Ada"));
+        Jxen::JxAccountManager::Instance()->setAccountAvatarFileLocalPath(QString());
+        window->m_loginStatusUpdates.clear();
+        frame->m_userInfoViewMgr->m_loginInfos.clear();
+
+        emit frame->sigLogin(QByteArray("{\"ok\":true}"));
+        QCOMPARE(frame->m_userInfoViewMgr->m_loginInfos, QList<QByteArray>{"{\"ok\":true}"});
+        QCOMPARE(window->m_loginStatusUpdates,
+                 QList<QStringList>{QStringList({":/images/main_title/head.png", "Ada"})});
+
+        frame->setLoginToken(QStringLiteral("tok-1"));
+        QCOMPARE(window->property("loginAccountStr").toString(), QStringLiteral("tok-1"));
+
+        emit frame->sigLogout();
+        QCOMPARE(window->property("loginAccountStr").toString(), QString());
+        QCOMPARE(frame->m_userInfoViewMgr->m_loginInfos.last(), QByteArray());
+        QCOMPARE(window->m_loginStatusUpdates.last(), QStringList({"", ""}));
+    }
+
+    void relogin_data()
+    {
+        QTest::addColumn<bool>("guide");
+        QTest::newRow("no guide") << false;
+        QTest::newRow("guide running") << true;
+    }
+
+    void relogin()
+    {
+        QFETCH(bool, guide);
+        JxUserInfoViewMgr* user = frame->m_userInfoViewMgr;
+        user->m_callsForStandIn.clear();
+        frame->m_loginMgr->m_callsForStandIn.clear();
+        SubBridge* bridge = jxSubWinManager::instance()->createSubBridgeForStandIn();
+        Common::Instance()->setHasToken(true);
+        Common::Instance()->setGuide(guide);
+
+        QStringList order;
+        QSignalSpy relogin(bridge, &SubBridge::relogin);
+        auto c1 = connect(Jxen::CommonManager::Instance(), &JxWebCommon::qtToJs, this,
+                          [&](const QString& m, const QString& p) { order << "shared:" + m + ":" + p; });
+        auto c2 = connect(JxWebEngine::install()->getWebCommon("MainPage"), &JxWebCommon::qtToJs, this,
+                          [&](const QString& m, const QString& p) { order << "main:" + m + ":" + p; });
+        auto c3 = connect(bridge, &SubBridge::relogin, this, [&] { order << "bridge"; });
+        auto c4 = connect(frame, &JxMainFrame::sigLogout, this, [&] { order << "logout"; });
+
+        emit JxHttp::notifyCenter()->requireRelogin();
+        QVERIFY(user->m_callsForStandIn.isEmpty());  // queued
+        QVERIFY(testsupport::waitForSignal(relogin, 1, 5000));
+        disconnect(c1);
+        disconnect(c2);
+        disconnect(c3);
+        disconnect(c4);
+
+        QVERIFY(!Common::Instance()->hasToken());
+        QCOMPARE(order, (QStringList{"logout", "shared:relogin:", "main:relogin:", "bridge"}));
+        QCOMPARE(user->m_callsForStandIn, (QStringList{"exitLoginSuccess", "setLoginInfo"}));
+        QCOMPARE(frame->m_loginMgr->m_callsForStandIn, guide ? QStringList() : QStringList{"showView"});
+        Common::Instance()->setGuide(false);
+    }
+
+    void hideLoginView()
+    {
+        JxLoginMgr* login = frame->m_loginMgr;
+        JxMainWindow* window = frame->getMainWindow();
+        login->m_callsForStandIn.clear();
+        const int before = window->m_initDeviceSelectionCount;
+        frame->hideLoginView();
+        QCOMPARE(window->m_initDeviceSelectionCount, before);
+
+        login->m_firstStart = true;
+        frame->hideLoginView();
+        QCOMPARE(window->m_initDeviceSelectionCount, before + 1);
+        Jxen::JxConfigManager::instance()->setBeginnerGuide(false);
+        frame->hideLoginView();
+        QCOMPARE(window->m_initDeviceSelectionCount, before + 1);
+        Jxen::JxConfigManager::instance()->setBeginnerGuide(true);
+        login->m_firstStart = false;
+        QCOMPARE(login->m_callsForStandIn, (QStringList{"hideView", "hideView", "hideView"}));
+
+        frame->showLoginView();
+        QCOMPARE(login->m_callsForStandIn.last(), QStringLiteral("showView"));
+    }
+
+    void projectName()
+    {
+        JxMainWindow* window = frame->getMainWindow();
+        JxWebCommon* main = JxWebEngine::install()->getWebCommon("MainPage");
+        QSignalSpy mainName(main, &JxWebCommon::projectNameChange);
+        frame->setProjectName(QStringLiteral("Cards"));
+        QCOMPARE(window->m_projectName, QStringLiteral("Cards"));
+        QCOMPARE(main->m_projectName, QStringLiteral("Cards"));
+        frame->setProjectName(QString());
+        QCOMPARE(window->m_projectName, QStringLiteral("Cards"));
+        QCOMPARE(main->m_projectName, QString());
+        QCOMPARE(Jxen::CommonManager::Instance()->m_projectName, QString());
+        QCOMPARE(mainName.count(), 2);
+    }
+
+    void recreateWebView()
+    {
+        JxMainWindow* window = frame->getMainWindow();
+        window->m_closedWebViews.clear();
+        QSignalSpy reload(frame, &JxMainFrame::reloadView);
+        const QString url = mainPage->url().toString();
+        QCOMPARE(url, frame->getMainPageUrl() + "?page=MainPage");
+
+        QVERIFY(frame->m_webComMgr->isHeartbeatRunning());
+        emit frame->m_webComMgr->recreateWebView(JxWebEngine::install()->getWebCommon("MainPage"));
+        QVERIFY(!frame->m_webComMgr->isHeartbeatRunning());
+        QCOMPARE(reload.count(), 1);
+        QCOMPARE(reload.at(0).at(0).toString(), url);
+        QCOMPARE(window->m_closedWebViews, QStringList{url});
+
+        emit JxWebEngine::install()->recreateWebView(mainPage->page());
+        QCOMPARE(reload.count(), 2);
+        QCOMPARE(reload.at(1).at(0).toString(), url);
+
+        // Unknown bridge, null bridge, null page: nothing.
+        JxWebCommon stray;
+        frame->recreateWebView(&stray);
+        frame->recreateWebView(nullptr);
+        frame->recreateWebView_page(nullptr);
+        QCOMPARE(reload.count(), 2);
+        QCOMPARE(window->m_closedWebViews.size(), 2);
+    }
+
+    void firstGuide()
+    {
+        JxMainWindow* window = frame->getMainWindow();
+        window->m_resizableValues.clear();
+        Common::Instance()->setGuide(false);
+        QSignalSpy toMain(JxWebEngine::install()->getWebCommon("MainPage"), &JxWebCommon::qtToJs);
+
+        Jxen::JxConfigManager::instance()->setBeginnerGuide(false);
+        frame->startFirstGuide();
+        QVERIFY(window->m_resizableValues.isEmpty());
+        QVERIFY(!Common::Instance()->isGuide());
+
+        Jxen::JxConfigManager::instance()->setBeginnerGuide(true);
+        frame->startFirstGuide();
+        QCOMPARE(window->m_resizableValues, QList<bool>{false});
+        QVERIFY(Common::Instance()->isGuide());
+        QCOMPARE(toMain.count(), 1);
+        QCOMPARE(toMain.at(0).at(0).toString(), QStringLiteral("setGuide"));
+        Common::Instance()->setGuide(false);
+    }
+
+    void cleanupTestCase()
+    {
+        delete mainPage;
+        delete frame->getMainWindow();
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
+    testsupport::prepareTestEnvironment();
+    QApplication app(argc, argv);
+    testsupport::nameApplication();
+    TestMainFrameWiring tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_mainframe_wiring.moc"
