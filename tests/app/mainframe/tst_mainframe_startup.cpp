@@ -2,6 +2,7 @@
 
 #include "AesBase64.h"
 #include "AppConstants.h"
+#include "CCosManager.h"
 #include "Encrypt.h"
 #include "FakeHttpServer.h"
 #include "JxAccountManager.h"
@@ -203,6 +204,16 @@ private slots:
         QVERIFY(waitForClients());
         QCOMPARE(server.requests("GET", "/verify/getTime").size(), 1);
         QCOMPARE(server.requests("POST", "/login").size(), 0);
+    }
+
+    void storageCredentialRequestAsksTheServerTime()
+    {
+        server.route("GET", "/verify/getTime", FakeResponse::json(R"({"data":1400})"));
+        server.route("POST", "/login", FakeResponse::json(R"({"ok":true,"data":{"account":"a","userId":3}})"));
+        emit CCosManager::instance()->getCosTempSecret();
+        QVERIFY(waitForClients());
+        QCOMPARE(server.requests("GET", "/verify/getTime").size(), 1);
+        QCOMPARE(Jxen::JxHelper::m_serverTimeDifference.load(), qint64(1000));
     }
 
     void visitorAnswers_data()
