@@ -85,7 +85,7 @@ CSVGDocument::~CSVGDocument()
         m_offsetFuture.cancel();
         m_offsetFuture.waitForFinished();
     }
-    for (CSVGElementShape* preview : m_offsetPreviews) {
+    for (CSVGElementPath* preview : m_offsetPreviews) {
         if (preview && !preview->getParentNode())
             delete preview;
     }
@@ -486,16 +486,16 @@ void CSVGDocument::updateCanvasCurPos()
     m_placePoint = QPoint(static_cast<int>(mapped.x()) + 10, static_cast<int>(mapped.y()) + 3);
 }
 
-void CSVGDocument::addOffsetPreview(const QString& id, CSVGElementShape* shape)
+void CSVGDocument::addOffsetPreview(const QString& id, CSVGElementPath* preview)
 {
-    if (shape)
-        m_offsetPreviews.insert(id, shape);
+    if (preview)
+        m_offsetPreviews.insert(id, preview);
 }
 
 void CSVGDocument::layerOffestClear()
 {
     qDebug() << "====layerOffestClear====";
-    for (CSVGElementShape* preview : m_offsetPreviews) {
+    for (CSVGElementPath* preview : m_offsetPreviews) {
         if (!preview)
             continue;
         ReMoveElementFromArea(preview);

@@ -46,6 +46,7 @@
 #include <string>
 #include <vector>
 
+class CSVGElementPath;
 class CSVGElementShape;
 class CSVGElementStyle;
 class CSVGElementStyleClass;
@@ -176,7 +177,7 @@ public:
     void updateCanvasCurPos();
     void layerOffestClear();
     // Offset previews (shapes filed in the grid outside the tree).
-    void addOffsetPreview(const QString& id, CSVGElementShape* shape);
+    void addOffsetPreview(const QString& id, CSVGElementPath* preview);
 
     // ---- Spatial grid ---------------------------------------------------------------------
     std::vector<AreaManager*> GetAreaManagerByRect(const CSVGRectF& rect);
@@ -348,11 +349,10 @@ private:
     SVGElementUndoManager* m_undoManager = nullptr;
     UndoCommandComposite* m_transformComposite = nullptr;
     bool m_recordTransform = true;
-    // Offset previews; the path element class joins the model later.
-    QHash<QString, CSVGElementShape*> m_offsetPreviews;
+    QHash<QString, CSVGElementPath*> m_offsetPreviews;
     QPoint m_placePoint;
     QPointF m_pasteOffset;
-    QFuture<QList<CSVGElementShape*>> m_offsetFuture;
+    QFuture<QList<CSVGElementPath*>> m_offsetFuture;
     CSVGParse* m_svgParse = nullptr;
     QThread* m_parseThread = nullptr;
 

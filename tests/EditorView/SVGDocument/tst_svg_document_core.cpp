@@ -6,6 +6,7 @@
 
 #include "FileUtil.h"
 #include "SVGDocument/SVGDocument.h"
+#include "SVGElementPath.h"
 #include "SVGElementStyle.h"
 
 #include <QDir>
@@ -368,7 +369,9 @@ private slots:
         QVERIFY(doc.needRedrawForeground());
 
         // Offset previews are filed off the tree and released by the clear.
-        auto* preview = rect(&doc, 0, 0, 10, 10, L"offset_1");
+        auto* preview = new CSVGElementPath(&doc);
+        preview->setAttribute(L"d", L"M0 0L10 0L10 10Z", false);
+        preview->setAttribute(L"id", L"offset_1", false);
         preview->setAttribute(L"offset-preview", L"1", false);
         doc.AddElementToArea(preview);
         doc.addOffsetPreview(QStringLiteral("offset_1"), preview);
