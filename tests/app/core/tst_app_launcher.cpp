@@ -319,6 +319,30 @@ private slots:
         QVERIFY(window->isVisible());
         QVERIFY(noStartupPageLeft());
 
+        // A restart from the QML editor releases its window and leaves the
+        // widget editor's managers alone.
+        JxCanvasMgr* canvas = JxMainFrame::install()->m_canvasMgr;
+        QVERIFY(canvas);
+        bool widgetSaveRan = false;
+        canvas->m_saveProjectForStandIn = [&widgetSaveRan] { widgetSaveRan = true; };
+        canvas->autoSaveTimer()->start(60000);
+        int exitStatus = -100;
+        bool windowShownAtExit = true;
+        AppLauncher::setRestartHooks({[](const QString&, const QStringList&) { return true; },
+                                      [&](int status) {
+                                          exitStatus = status;
+                                          windowShownAtExit = window && window->isVisible();
+                                      }});
+        AppLauncher::restartToApplyMachineSwitch();
+        QVERIFY(testsupport::waitUntil([&] { return exitStatus != -100; }, 10000));
+        QCOMPARE(exitStatus, 0);
+        QVERIFY(!windowShownAtExit);
+        QVERIFY(!widgetSaveRan);
+        QVERIFY(canvas->autoSaveTimer()->isActive());
+        canvas->autoSaveTimer()->stop();
+        canvas->m_saveProjectForStandIn = nullptr;
+        window->show();
+
         // About to quit: the window is released, the engine stays.
         AppLauncher::prepareQuit();
         QVERIFY(!window->isVisible());

@@ -9,7 +9,12 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QQmlNetworkAccessManagerFactory>
 #include <QTranslator>
+
+#include <atomic>
 
 #include <memory>
 
@@ -32,6 +37,36 @@ public:
         return QString();
     }
     bool isEmpty() const override { return false; }
+};
+
+// Network access of a QML engine whose reads of the translation table fail.
+class FailingTableAccess : public QNetworkAccessManager {
+public:
+    FailingTableAccess(std::atomic<int>& requests, QObject* parent)
+        : QNetworkAccessManager(parent)
+        , m_requests(requests)
+    {
+    }
+
+protected:
+    QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) override
+    {
+        if (!request.url().toString().endsWith(QLatin1String("allTranslation.json")))
+            return QNetworkAccessManager::createRequest(op, request, data);
+        ++m_requests;
+        QNetworkRequest missing(request);
+        missing.setUrl(QUrl(QStringLiteral("qrc:/login/translation/missing.json")));
+        return QNetworkAccessManager::createRequest(op, missing, data);
+    }
+
+private:
+    std::atomic<int>& m_requests;
+};
+
+class FailingTableAccessFactory : public QQmlNetworkAccessManagerFactory {
+public:
+    std::atomic<int> requests{0};
+    QNetworkAccessManager* create(QObject* parent) override { return new FailingTableAccess(requests, parent); }
 };
 
 std::unique_ptr<QObject> create(QQmlEngine& engine, const QByteArray& qml)
@@ -217,6 +252,34 @@ private slots:
         QVariantMap table{{QStringLiteral("ja"), QVariantMap{{QStringLiteral("cut_Empty"), QString()}}}};
         call("setTable", table);
         QCOMPARE(call("get", QStringLiteral("cut_Empty")).toString(), QStringLiteral("[[cut_Empty]]"));
+    }
+
+    // A read of the table that fails keeps the table held before.
+    void translatorKeepsItsTableWhenTheReadFails()
+    {
+        QQmlEngine engine;
+        FailingTableAccessFactory factory;
+        engine.setNetworkAccessManagerFactory(&factory);
+        auto probe = create(engine,
+                            "import QtQml 2.15\nimport TransLator 1.0\n"
+                            "QtObject {\n"
+                            "  property int loads: 0\n"
+                            "  function get(k) { return Translator.get(k) }\n"
+                            "  function load(l) { Translator.loadLocale(l, function() { loads++ }) }\n"
+                            "  function setTable(t) { Translator.translations = t }\n"
+                            "}");
+        QVERIFY(probe);
+        QVariant result;
+        QVariantMap table{{QStringLiteral("de"), QVariantMap{{QStringLiteral("cut_Send"), QStringLiteral("held")}}}};
+        QMetaObject::invokeMethod(probe.get(), "setTable", Q_ARG(QVariant, table));
+
+        QMetaObject::invokeMethod(probe.get(), "load", Q_ARG(QVariant, QStringLiteral("de")));
+        QVERIFY(testsupport::waitUntil([&] { return factory.requests.load() > 0; }, 10000));
+        QTest::qWait(300);
+        QCOMPARE(probe->property("loads").toInt(), 0);
+        QMetaObject::invokeMethod(probe.get(), "get", Q_RETURN_ARG(QVariant, result),
+                                  Q_ARG(QVariant, QStringLiteral("cut_Send")));
+        QCOMPARE(result.toString(), QStringLiteral("held"));
     }
 
     void translatorTableHoldsTheSameKeysInEveryLocale()
