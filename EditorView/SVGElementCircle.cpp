@@ -78,3 +78,8 @@ void CSVGElementCircle::calBBox()
 {
     m_bbox = CSVGRectF(m_cx - m_r, m_cy - m_r, 2 * m_r, 2 * m_r);
 }
+
+CSVGElement* CSVGElementCircle::cloneNode(bool deep)
+{
+    return svgshape::reparseClone(this, CSVGElementStyleable::cloneNode(deep), {L"cx", L"cy", L"r"});
+}

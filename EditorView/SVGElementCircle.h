@@ -11,6 +11,9 @@ public:
     explicit CSVGElementCircle(CSVGDocument* document);
     ~CSVGElementCircle() override;
 
+    // A copy with the attributes and the geometry read from them.
+    CSVGElement* cloneNode(bool deep) override;
+
     void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
     std::set<std::wstring> getAttrNames() override;
     bool IsPtInShape(float x, int y, std::wstring& first, std::wstring& second) override;

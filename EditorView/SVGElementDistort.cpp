@@ -23,6 +23,18 @@ CSVGElementDistort::CSVGElementDistort(CSVGDocument* document) : CSVGElementG(do
 
 CSVGElementDistort::~CSVGElementDistort() = default;
 
+// The element base copies the attribute map without parsing it: the kind
+// and amount are read again from the copied values.
+CSVGElement* CSVGElementDistort::cloneNode(bool deep)
+{
+    CSVGElement* copy = CSVGElementStyleable::cloneNode(deep);
+    if (auto* typed = dynamic_cast<CSVGElementDistort*>(copy)) {
+        typed->m_type = m_type;
+        typed->m_value = m_value;
+    }
+    return copy;
+}
+
 void CSVGElementDistort::setDistortFunction(DistortFunction function)
 {
     g_distort = function ? function : &CNCTool::distortionPath;

@@ -16,6 +16,7 @@ class CSVGElementDistort : public CSVGElementG
 public:
     explicit CSVGElementDistort(CSVGDocument* document);
     ~CSVGElementDistort() override;
+    CSVGElement* cloneNode(bool deep) override;
 
     void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
 

@@ -57,3 +57,8 @@ void CSVGElementEllipse::calBBox()
 {
     m_bbox = CSVGRectF(m_cx - m_rx, m_cy - m_ry, 2 * m_rx, 2 * m_ry);
 }
+
+CSVGElement* CSVGElementEllipse::cloneNode(bool deep)
+{
+    return svgshape::reparseClone(this, CSVGElementStyleable::cloneNode(deep), {L"cx", L"cy", L"rx", L"ry"});
+}

@@ -10,6 +10,9 @@ public:
     explicit CSVGElementEllipse(CSVGDocument* document);
     ~CSVGElementEllipse() override;
 
+    // A copy with the attributes and the geometry read from them.
+    CSVGElement* cloneNode(bool deep) override;
+
     void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
     bool IsPtInShape(float x, int y, std::wstring& first, std::wstring& second) override;
     void resetPath() override;

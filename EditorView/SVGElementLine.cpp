@@ -93,3 +93,8 @@ bool CSVGElementLine::IsShapeInRectByValue(CSVGRectF rect)
 {
     return getMatrixRect().intersects(QRectF(rect.x, rect.y, rect.width, rect.height));
 }
+
+CSVGElement* CSVGElementLine::cloneNode(bool deep)
+{
+    return svgshape::reparseClone(this, CSVGElementStyleable::cloneNode(deep), {L"x1", L"y1", L"x2", L"y2"});
+}

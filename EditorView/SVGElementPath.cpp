@@ -1,5 +1,7 @@
 #include "SVGElementPath.h"
 
+#include "SVGElementShapeKinds.h"
+
 #include "SVGTextFormat.h"
 
 #include <QPolygonF>
@@ -510,4 +512,9 @@ std::wstring CSVGElementPath::pathToString() const
 void CSVGElementPath::SetTwoPrecision()
 {
     setAttribute(L"d", pathToString(), true);
+}
+
+CSVGElement* CSVGElementPath::cloneNode(bool deep)
+{
+    return svgshape::reparseClone(this, CSVGElementStyleable::cloneNode(deep), {L"d"});
 }

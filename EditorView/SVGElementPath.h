@@ -39,6 +39,9 @@ public:
     explicit CSVGElementPath(CSVGDocument* document);
     ~CSVGElementPath() override;
 
+    // A copy with the attributes and the geometry read from them.
+    CSVGElement* cloneNode(bool deep) override;
+
     void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
     void SetTwoPrecision() override;
     void resetpatternPath(int width, int height) override;

@@ -141,3 +141,8 @@ int CSVGElementPolyline::HitTest(int x, int y, const CSVGMatrix* matrix)
             return i;
     return -1;
 }
+
+CSVGElement* CSVGElementPolyline::cloneNode(bool deep)
+{
+    return svgshape::reparseClone(this, CSVGElementStyleable::cloneNode(deep), {L"points"});
+}

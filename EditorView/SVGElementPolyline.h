@@ -15,6 +15,9 @@ public:
     CSVGElementPolyline(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType);
     ~CSVGElementPolyline() override;
 
+    // A copy with the attributes and the geometry read from them.
+    CSVGElement* cloneNode(bool deep) override;
+
     void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
     bool IsPtInShape(float x, int y, std::wstring& first, std::wstring& second) override;
     bool IsShapeInRect(const CSVGRectF& rect) override;

@@ -95,3 +95,8 @@ void CSVGElementRect::calBBox()
 {
     m_bbox = CSVGRectF(m_x, m_y, m_width, m_height);
 }
+
+CSVGElement* CSVGElementRect::cloneNode(bool deep)
+{
+    return svgshape::reparseClone(this, CSVGElementStyleable::cloneNode(deep), {L"x", L"y", L"rx", L"ry", L"width", L"height"});
+}

@@ -10,6 +10,9 @@ public:
     explicit CSVGElementRect(CSVGDocument* document);
     ~CSVGElementRect() override;
 
+    // A copy with the attributes and the geometry read from them.
+    CSVGElement* cloneNode(bool deep) override;
+
     void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
     std::set<std::wstring> getAttrNames() override;
     void resetpatternPath(int width, int height) override;

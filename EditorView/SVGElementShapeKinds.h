@@ -38,4 +38,20 @@ inline bool patternScale(int size, float extent, float& scale)
     return true;
 }
 
+// Completes a clone made by the element base, which copies the attribute
+// map without parsing it: the kind's own fields are read again from the
+// copied values so the copy keeps its geometry.
+template <typename T>
+CSVGElement* reparseClone(T* source, CSVGElement* copy, std::initializer_list<const wchar_t*> names)
+{
+    if (auto* typed = dynamic_cast<T*>(copy)) {
+        for (const wchar_t* name : names) {
+            const std::wstring value = source->CSVGElement::getAttribute(name);
+            if (!value.empty())
+                typed->addorsetAttribute(name, value, false);
+        }
+    }
+    return copy;
+}
+
 }  // namespace svgshape

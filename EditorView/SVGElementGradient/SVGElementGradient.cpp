@@ -2,6 +2,7 @@
 
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElementShape.h"
+#include "SVGElementShapeKinds.h"
 #include "SVGGlobal.h"
 
 #include <QDebug>
@@ -512,4 +513,32 @@ QBrush CSVGElementPattern::getBrush(const CSVGRectF& box)
     t.scale(1.0 / f, 1.0 / f);
     brush.setTransform(t);
     return brush;
+}
+
+// ---- Copies: the element base copies the attribute map without parsing it;
+// the fields are read again from the copied values. ---------------------------
+
+CSVGElement* CSVGElementLinearGradient::cloneNode(bool deep)
+{
+    CSVGElement* copy = CSVGElement::cloneNode(deep);
+    svgshape::reparseClone<CSVGElementGradient>(this, copy, {L"gradientTransform", L"xlink:href", L"gradientUnits"});
+    return svgshape::reparseClone(this, copy, {L"x1", L"y1", L"x2", L"y2"});
+}
+
+CSVGElement* CSVGElementRadialGradient::cloneNode(bool deep)
+{
+    CSVGElement* copy = CSVGElement::cloneNode(deep);
+    svgshape::reparseClone<CSVGElementGradient>(this, copy, {L"gradientTransform", L"xlink:href", L"gradientUnits"});
+    return svgshape::reparseClone(this, copy, {L"cx", L"cy", L"r", L"fx", L"fy"});
+}
+
+CSVGElement* CSVGElementStop::cloneNode(bool deep)
+{
+    return svgshape::reparseClone(this, CSVGElementStyleable::cloneNode(deep), {L"offset"});
+}
+
+CSVGElement* CSVGElementPattern::cloneNode(bool deep)
+{
+    return svgshape::reparseClone(this, CSVGElementStyleable::cloneNode(deep),
+                                  {L"x", L"y", L"width", L"height", L"patternContentUnits"});
 }

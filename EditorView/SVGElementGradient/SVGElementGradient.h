@@ -61,6 +61,7 @@ class CSVGElementLinearGradient : public CSVGElementGradient
 public:
     explicit CSVGElementLinearGradient(CSVGDocument* document);
     ~CSVGElementLinearGradient() override;
+    CSVGElement* cloneNode(bool deep) override;
 
     void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
     bool addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify);
@@ -83,6 +84,7 @@ class CSVGElementRadialGradient : public CSVGElementGradient
 public:
     explicit CSVGElementRadialGradient(CSVGDocument* document);
     ~CSVGElementRadialGradient() override;
+    CSVGElement* cloneNode(bool deep) override;
 
     void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
     bool addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify);
@@ -105,6 +107,7 @@ class CSVGElementStop : public CSVGElementStyleable
 public:
     explicit CSVGElementStop(CSVGDocument* document);
     ~CSVGElementStop() override;
+    CSVGElement* cloneNode(bool deep) override;
 
     void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
     std::wstring getAttribute(const std::wstring& name) override;
@@ -124,6 +127,7 @@ class CSVGElementPattern : public CSVGElementStyleable
 public:
     explicit CSVGElementPattern(CSVGDocument* document);
     ~CSVGElementPattern() override;
+    CSVGElement* cloneNode(bool deep) override;
 
     void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
     bool Toxml(std::wstring& out, int depth) override;

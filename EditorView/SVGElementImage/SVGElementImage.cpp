@@ -316,3 +316,8 @@ void CSVGElementImage::SizeTo(int handle, int x, int y, const CSVGMatrix& matrix
     CSVGElement::setAttribute(L"width", global.ftostring(m_width), false);
     CSVGElement::setAttribute(L"height", global.ftostring(m_height), false);
 }
+
+CSVGElement* CSVGElementImage::cloneNode(bool deep)
+{
+    return svgshape::reparseClone(this, CSVGElementStyleable::cloneNode(deep), {L"x", L"y", L"width", L"height", L"xlink:href", L"href", L"d"});
+}

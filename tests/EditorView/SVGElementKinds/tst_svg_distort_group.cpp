@@ -148,6 +148,16 @@ private slots:
         QCOMPARE(QString::fromStdString(Recorder::texts[0]), QString("M0,0;L10,0;L10,10;L0,0;Z;"));
     }
 
+    void copiesKeepKindAndAmount()
+    {
+        auto* d = distortGroup({{L"distortType", L"4"}, {L"distortValue", L"33"}});
+        std::unique_ptr<CSVGElement> copy(d->cloneNode(false));
+        auto* c = dynamic_cast<CSVGElementDistort*>(copy.get());
+        QVERIFY(c);
+        QCOMPARE(c->getDistortType(), 4);
+        QCOMPARE(c->getDistortValue(), 33);
+    }
+
     void identityAtAmountZero()
     {
         auto* d = distortGroup({{L"distortType", L"2"}});

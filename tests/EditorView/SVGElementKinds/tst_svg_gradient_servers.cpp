@@ -271,6 +271,24 @@ private slots:
         QCOMPARE(empty.pixel(5, 5), 0u);
     }
 
+    void copiesKeepTheirSettings()
+    {
+        auto* g = gradient<CSVGElementLinearGradient>(L"linearGradient", {"0.25:#FF0000"},
+                                                      {{L"gradientUnits", L"userSpaceOnUse"}, {L"x2", L"50"}});
+        std::unique_ptr<CSVGElement> copy(g->cloneNode(true));
+        auto* c = dynamic_cast<CSVGElementLinearGradient*>(copy.get());
+        QVERIFY(c);
+        const QBrush brush = c->getBrush(CSVGRectF(0, 0, 1, 1), 1.0f);
+        QCOMPARE(linear(brush)->finalStop(), QPointF(50, 0));
+        QCOMPARE(QVector<float>(c->getOffsets().begin(), c->getOffsets().end()), (QVector<float>{0, 0.25f, 1}));
+
+        auto* p = make<CSVGElementPattern>(*doc, L"pattern", {{L"width", L"12"}, {L"height", L"7"}});
+        std::unique_ptr<CSVGElementPattern> owner(p);
+        std::unique_ptr<CSVGElement> pc(p->cloneNode(false));
+        QCOMPARE(static_cast<CSVGElementPattern*>(pc.get())->getBrush(CSVGRectF(0, 0, 5, 5)).textureImage().size(),
+                 QSize(12, 7));
+    }
+
     void unusedServersAreNotWritten()
     {
         auto* used = gradient<CSVGElementLinearGradient>(L"linearGradient", {"0:#FF0000"}, {{L"id", L"used"}});

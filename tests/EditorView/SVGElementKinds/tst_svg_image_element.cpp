@@ -167,6 +167,18 @@ private slots:
         QCOMPARE(e->getImage().size(), QSize(8, 8));
     }
 
+    void copiesDecodeTheSamePicture()
+    {
+        auto e = image({{L"width", L"30"}, {L"height", L"20"}, {L"href", wide(pngBase64(6, 4)).c_str()},
+                        {L"d", L"M0 0 L6 0 L6 4 Z"}});
+        std::unique_ptr<CSVGElement> copy(e->cloneNode(false));
+        auto* c = dynamic_cast<CSVGElementImage*>(copy.get());
+        QVERIFY(c);
+        QCOMPARE(c->width(), 30.0f);
+        QCOMPARE(c->GetPainterPath().boundingRect(), QRectF(0, 0, 6, 4));
+        QCOMPARE(c->getImage().size(), QSize(6, 4));
+    }
+
     void replacedSourceShowsTheNewPicture()
     {
         auto e = image({{L"xlink:href", wide(pngBase64(8, 8)).c_str()}});

@@ -348,6 +348,37 @@ private slots:
         QVERIFY(!p->IsShapeInRect(CSVGRectF(40, 40, 20, 20)));  // only the run passes
     }
 
+    void clonesKeepGeometry_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("attrs");
+        QTest::addColumn<QRectF>("outline");
+        QTest::newRow("circle") << "circle" << "cx=10;cy=20;r=5" << QRectF(5, 15, 10, 10);
+        QTest::newRow("ellipse") << "ellipse" << "cx=10;cy=20;rx=5;ry=3" << QRectF(5, 17, 10, 6);
+        QTest::newRow("line") << "line" << "x1=30;y1=5;x2=10;y2=25" << QRectF(10, 5, 20, 20);
+        QTest::newRow("rect") << "rect" << "x=1;y=2;width=30;height=40;rx=3" << QRectF(1, 2, 30, 40);
+        QTest::newRow("polygon") << "polygon" << "points=0,0 10,5 -5,20" << QRectF(-5, 0, 15, 20);
+        QTest::newRow("path") << "path" << "d=M0 0 L10 0 L10 30 Z" << QRectF(0, 0, 10, 30);
+    }
+    void clonesKeepGeometry()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, attrs);
+        QFETCH(QRectF, outline);
+        std::unique_ptr<CSVGElement> e(doc->createElement(tag.toStdWString()));
+        for (const QString& pair : attrs.split(';')) {
+            const QStringList kv = pair.split('=');
+            e->setAttribute(kv[0].toStdWString(), kv[1].toStdWString(), true);
+        }
+        for (bool withId : {false, true}) {
+            std::unique_ptr<CSVGElement> copy(withId ? e->cloneNodeWithId(false) : e->cloneNode(false));
+            auto* s = dynamic_cast<CSVGElementShape*>(copy.get());
+            QVERIFY(s);
+            s->resetPath();
+            QCOMPARE(s->GetOriginalPath().boundingRect(), outline);
+        }
+    }
+
     void patternScaling()
     {
         auto r = shape<CSVGElementRect>(L"rect", {{L"width", L"10"}, {L"height", L"20"}});
