@@ -275,13 +275,26 @@ private slots:
         QCOMPARE(window->m_loginStatusUpdates,
                  QList<QStringList>{QStringList({":/images/main_title/head.png", "Ada"})});
 
+        // The token a later request carries (clients given no token of their own).
+        auto tokenSent = [this]() -> QByteArray {
+            server.route("GET", "/probe", testsupport::FakeResponse::json("{}"));
+            JxHttp http;
+            QSignalSpy done(&http, &JxHttp::signalReceiveResults);
+            http.get(QStringLiteral("HTTP_REQUEST_PROBE"), server.baseUrl() + "/probe");
+            if (!testsupport::waitForSignal(done, 1, 10000))
+                return "no answer";
+            return server.requests("GET", "/probe").last().header("token");
+        };
+
         frame->setLoginToken(QStringLiteral("tok-1"));
         QCOMPARE(window->property("loginAccountStr").toString(), QStringLiteral("tok-1"));
+        QCOMPARE(tokenSent(), QByteArray("tok-1"));
 
         emit frame->sigLogout();
         QCOMPARE(window->property("loginAccountStr").toString(), QString());
         QCOMPARE(frame->m_userInfoViewMgr->m_loginInfos.last(), QByteArray());
         QCOMPARE(window->m_loginStatusUpdates.last(), QStringList({"", ""}));
+        QCOMPARE(tokenSent(), QByteArray());
     }
 
     void relogin_data()
