@@ -15,6 +15,7 @@
 #include "SVGElementGradient/SVGElementGradient.h"
 #include "SVGElementImage/SVGElementImage.h"
 #include "SVGElementLine.h"
+#include "SVGElementMerge.h"
 #include "SVGElementPath.h"
 #include "SVGElementPolygon.h"
 #include "SVGElementPolyline.h"
@@ -25,6 +26,7 @@
 #include "SVGElementStyleClass.h"
 #include "SVGElementSwitch.h"
 #include "SVGElementSymbol.h"
+#include "SVGElementUse.h"
 #include "SVGGlobal.h"
 
 #include <QDebug>
@@ -150,9 +152,11 @@ CSVGElement* CSVGDocument::createElement(const std::wstring& tag)
     case SVGNode::Rect: e = new CSVGElementRect(this); break;
     case SVGNode::Stop: e = new CSVGElementStop(this); break;
     case SVGNode::Distort: e = new CSVGElementDistort(this); break;
+    case SVGNode::Use: e = new CSVGElementUse(this); break;
+    case SVGNode::Merge: e = new CSVGElementMerge(this); break;
     // The element kinds below join the model with their own classes; until
     // then their tags get a plain element like every other tag:
-    // 85 text, 89 tspan, 90 use, 94 textcontent, 97 merge.
+    // 85 text, 89 tspan, 94 textcontent.
     default: e = new CSVGElement(this, tag, 0); break;
     }
     m_treeChanged.store(true);

@@ -2,6 +2,7 @@
 
 #include "SVGDocument/SVGDocument.h"
 #include "SVGDocument/SVGDocumentStandIns.h"
+#include "SVGElementMerge.h"
 #include "SVGGlobal.h"
 
 #include <QPainter>
@@ -152,10 +153,11 @@ void CSVGElementShape::setCurvedPath(const QPainterPath& path)
         m_curvedPath = path;
 }
 
-// The merged outline comes from the merge element, which is not part of the
-// model yet: until it lands every element answers an empty path here.
 QPainterPath CSVGElementShape::GetMergePath()
 {
+    if (m_nodeType == SVGNode::Merge)
+        if (auto* merge = dynamic_cast<CSVGElementMerge*>(this))
+            return merge->getMergePath();
     return QPainterPath();
 }
 
