@@ -24,6 +24,22 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+class MoveRecorder : public QObject {
+public:
+    QList<QPoint> positions;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Move) {
+            const QPoint position = static_cast<QMoveEvent*>(event)->pos();
+            if (positions.isEmpty() || positions.constLast() != position)
+                positions << position;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 QLabel* label(QWidget* page, const char* name)
 {
     return page->findChild<QLabel*>(QLatin1String(name));
@@ -111,18 +127,15 @@ private slots:
         connect(&page, &JxStartupPage::sig_queryVersion, &page, [&order] { order << QStringLiteral("query"); });
         QLabel* checking = label(&page, "checking_label");
 
+        // Every place the line takes, recorded as it moves (robust against
+        // a slow test machine).
+        MoveRecorder moves;
+        checking->installEventFilter(&moves);
+
         QElapsedTimer clock;
         clock.start();
         page.exec();
         QVERIFY(!page.dotTimer()->isActive());
-        QTest::qWait(50);
-        const QPoint resting = checking->pos();
-
-        // The line slides in from below the frame's content.
-        QVERIFY(testsupport::waitUntil([&] { return checking->pos() != resting; }, 3000));
-        QVERIFY(checking->pos().y() > resting.y());
-        QCOMPARE(checking->pos().x(), resting.x());
-        QVERIFY(clock.elapsed() >= 100);
 
         // Every text of the line from now on, with the time it appeared.
         QStringList seen{checking->text()};
@@ -142,7 +155,17 @@ private slots:
             10000));
         QVERIFY2(clock.elapsed() >= 2590, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(order, (QStringList{QStringLiteral("finished"), QStringLiteral("query")}));
+        // It slid in from below the frame's content, straight up, and rests
+        // where the layout put it.
+        QVERIFY(moves.positions.size() >= 3);
+        const QPoint resting = moves.positions.constFirst();
         QCOMPARE(checking->pos(), resting);
+        QCOMPARE(moves.positions.constLast(), resting);
+        QCOMPARE(moves.positions.at(1), QPoint(resting.x(), checking->parentWidget()->height()));
+        for (const QPoint& position : qAsConst(moves.positions)) {
+            QCOMPARE(position.x(), resting.x());
+            QVERIFY(position.y() >= resting.y());
+        }
         QVERIFY(page.dotTimer()->isActive());
         QCOMPARE(page.dotTimer()->interval(), 500);
 
