@@ -887,12 +887,12 @@ void DeviceAdapterK7::tryStartFirmwareTransfer()
     m_firmwareTransmit = transmit;
     connect(transmit, &YmodemFileTransmit::transmitProgress, this, &DeviceAdapterK7::sig_updateFirmwareProgress);
     connect(transmit, &YmodemFileTransmit::transmitStatus, this, [this, transmit](Ymodem::Status status) {
-        if (status == Ymodem::StatusFinish) {
+        if (status == Ymodem::StatusDone) {
             emit sig_updateFirmwareFinished();
             transmit->deleteLater();
             endFirmwareTransfer();
-        } else if (status == Ymodem::StatusAbort || status == Ymodem::StatusTimeout
-                   || status == Ymodem::StatusError) {
+        } else if (status == Ymodem::StatusAborted || status == Ymodem::StatusTimedOut
+                   || status == Ymodem::StatusFailed) {
             transmit->deleteLater();
             endFirmwareTransfer();
         }

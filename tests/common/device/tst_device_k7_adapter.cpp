@@ -8,6 +8,7 @@
 #include "JxDeviceManagerBase.h"
 #include "device_adapter_k7.h"
 #include "k7_frame_codec.h"
+#include "device_manager.h"
 #include "ymodemfiletransmit.h"
 
 #include <QMetaMethod>
@@ -220,13 +221,11 @@ void TestDeviceK7Adapter::init()
 {
     m_transport = std::make_unique<RecordingTransport>();
     m_adapter = std::make_unique<DeviceAdapterK7>(m_transport.get(), kKey);
-    YmodemFileTransmit::setLink(m_transport.get());
 }
 
 void TestDeviceK7Adapter::cleanup()
 {
     m_adapter.reset();
-    YmodemFileTransmit::setLink(nullptr);
     m_transport.reset();
 }
 
@@ -652,15 +651,15 @@ void TestDeviceK7Adapter::heartbeatKeepsAHalfReceivedReply()
 
 void TestDeviceK7Adapter::firmwareHandOff()
 {
+    // The sender itself talks to the device manager (the whole transfer is in
+    // the simulated-machine test); here the manager has no machine, so the
+    // sender is made but cannot start.
     QTemporaryDir dir;
     const QString path = dir.filePath("fw.bin");
-    QByteArray firmware;
-    for (int i = 0; i < 2500; ++i)
-        firmware.append(char(i * 7));
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(firmware);
+        file.write(QByteArray(2500, 'f'));
     }
     QSignalSpy progress(m_adapter.get(), &DeviceAdapterK7::sig_updateFirmwareProgress);
     QSignalSpy finished(m_adapter.get(), &DeviceAdapterK7::sig_updateFirmwareFinished);
@@ -676,19 +675,17 @@ void TestDeviceK7Adapter::firmwareHandOff()
     QVERIFY(m_adapter->isUpgradeAccepted());
     m_transport->writes.clear();
 
+    QVERIFY(!DeviceManager::instance().isDeviceConnected());
     m_adapter->parseData("C");
     QCOMPARE(m_adapter->requestState(), 11);
     QVERIFY(m_adapter->firmwareTransmit() != nullptr);
-    QVERIFY(testsupport::waitForSignal(finished, 1, 5000));
-    QVERIFY(progress.count() >= 2);
-    QCOMPARE(progress.last().at(0).toInt(), 100);
-    QByteArray sent;
-    for (const auto& write : m_transport->writes)
-        sent += write.bytes;
-    QCOMPARE(sent, firmware);
-    // The transfer is over: the heartbeat runs again, the sender goes away.
+    // Not started: the heartbeat runs again and the sender goes away; nothing
+    // is reported as finished and nothing reaches this adapter's transport.
     QVERIFY(!m_adapter->isHeartbeatSuspended());
     QVERIFY(testsupport::waitUntil([&] { return m_adapter->firmwareTransmit() == nullptr; }, 2000));
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(progress.count(), 0);
+    QVERIFY(m_transport->writes.isEmpty());
 }
 
 void TestDeviceK7Adapter::firmwareRequestBeforeAcceptance()
@@ -700,7 +697,6 @@ void TestDeviceK7Adapter::firmwareRequestBeforeAcceptance()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("firmware");
     }
-    QSignalSpy finished(m_adapter.get(), &DeviceAdapterK7::sig_updateFirmwareFinished);
     QVERIFY(m_adapter->prepareUpgradeFirmware(path));
     m_adapter->parseData("C");
     QCOMPARE(m_adapter->requestState(), 10);
@@ -708,7 +704,7 @@ void TestDeviceK7Adapter::firmwareRequestBeforeAcceptance()
     // The reassembly of the acceptance is followed by the hand-off check.
     m_adapter->parseData(replyFrame(hex("bb004700000000")));
     QCOMPARE(m_adapter->requestState(), 11);
-    QVERIFY(testsupport::waitForSignal(finished, 1, 5000));
+    QVERIFY(m_adapter->firmwareTransmit() != nullptr);
 }
 
 void TestDeviceK7Adapter::sendBetweenAcceptanceAndRequestCancelsTheHandOff()

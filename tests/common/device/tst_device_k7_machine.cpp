@@ -6,9 +6,13 @@
 
 #include "JxDeviceManagerBase.h"
 #include "JxLoopbackLink.h"
+#include "JxConfigManager.h"
 #include "SimulatedK7.h"
 #include "SimulatedMachine.h"
+#include "SimulatedYmodemReceiver.h"
 #include "device_adapter_k7.h"
+#include "device_manager.h"
+#include "tst_device_k8_fixture.h"
 #include "ymodemfiletransmit.h"
 
 #include <QTemporaryDir>
@@ -18,6 +22,7 @@
 using namespace Jxen;
 using testsupport::SimulatedK7;
 using testsupport::SimulatedMachine;
+using testsupport::SimulatedYmodemReceiver;
 
 namespace {
 
@@ -130,12 +135,10 @@ void TestDeviceK7Machine::init()
     m_k7 = SimulatedK7::install(*m_machine, kKey);
     m_adapter = std::make_unique<DeviceAdapterK7>(m_manager.get(), kKey);
     m_adapter->setResendInterval(60);
-    YmodemFileTransmit::setLink(m_manager.get());
 }
 
 void TestDeviceK7Machine::cleanup()
 {
-    YmodemFileTransmit::setLink(nullptr);
     m_adapter.reset();
     m_manager.reset();
     m_machine.reset();
@@ -382,7 +385,19 @@ void TestDeviceK7Machine::reconnectResumesTheHeartbeat()
 
 void TestDeviceK7Machine::firmwareHandOff()
 {
-    connectMachine();
+    // The Ymodem sender talks to the process-wide device manager, so this
+    // hand-off runs there, with the manager's own K7 adapter.
+    JxConfigManager::instance()->setValue(DeviceAdapterK7::linkKeySettingName(), QString::fromLatin1(kKey));
+    fixture::setCurrentMachine(fixture::kModelK7);
+    DeviceManager& manager = DeviceManager::instance();
+    manager.initDeviceAdapter();  // adapters with the key set above
+    manager.setBackends({std::make_shared<JxLoopbackBackend>()});
+    auto receiver = std::make_shared<SimulatedYmodemReceiver>();
+    receiver->setRequestInterval(100);
+    m_k7->setFirmwareReceiver(receiver);
+    manager.connectToDevice(m_machine->record(), false);
+    QVERIFY(testsupport::waitUntil([&] { return manager.isDeviceConnected(); }, 5000));
+
     QTemporaryDir dir;
     const QString path = dir.filePath("k7.bin");
     QByteArray firmware;
@@ -393,19 +408,23 @@ void TestDeviceK7Machine::firmwareHandOff()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(firmware);
     }
-    QSignalSpy progress(m_adapter.get(), &DeviceAdapterK7::sig_updateFirmwareProgress);
-    QSignalSpy finished(m_adapter.get(), &DeviceAdapterK7::sig_updateFirmwareFinished);
-    QTimer heartbeat;
-    connect(&heartbeat, &QTimer::timeout, m_adapter.get(), [&] { m_adapter->getHeartbeatPacket(); });
-    heartbeat.start(2);
+    QSignalSpy progress(&manager, &DeviceManager::sig_updateFirmwareProgress);
+    QSignalSpy finished(&manager, &DeviceManager::sig_updateFirmwareFinished);
 
-    QVERIFY(m_adapter->prepareUpgradeFirmware(path));
-    QVERIFY(testsupport::waitForSignal(finished, 1, 10000));
+    QVERIFY(manager.startUpgradeFirmwareRequest(path));
+    QVERIFY(testsupport::waitForSignal(finished, 1, 20000));
+    QVERIFY(receiver->isFinished());
+    QCOMPARE(receiver->fileName(), QByteArray("k7.bin"));
+    QCOMPARE(receiver->data(), firmware);
     QCOMPARE(progress.last().at(0).toInt(), 100);
-    QVERIFY(testsupport::waitUntil([&] { return m_k7->firmwareBytes().size() >= firmware.size(); }));
-    // Heartbeats resume once the file is out; the machine still takes them raw.
-    QCOMPARE(m_k7->firmwareBytes().left(firmware.size()), firmware);
-    QVERIFY(!m_adapter->isHeartbeatSuspended());
+    QCOMPARE(progress.size(), 5);  // one per 1024-byte block
+    QVERIFY(!manager.k7Adapter()->isHeartbeatSuspended());
+    QVERIFY(testsupport::waitUntil([&] { return manager.k7Adapter()->firmwareTransmit() == nullptr; }));
+    QCOMPARE(finished.count(), 1);
+
+    manager.disconnectDevice();
+    QVERIFY(testsupport::waitUntil([&] { return !manager.isDeviceConnected(); }));
+    fixture::setCurrentMachine(fixture::kModelNone, false);
 }
 
 DORVIK_TEST_CORE_MAIN(TestDeviceK7Machine)

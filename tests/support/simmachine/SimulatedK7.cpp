@@ -1,6 +1,7 @@
 #include "SimulatedK7.h"
 
 #include "QAESEncryption.h"
+#include "SimulatedYmodemReceiver.h"
 
 #include <QCryptographicHash>
 
@@ -136,6 +137,8 @@ void SimulatedK7::onCommand(SimulatedMachine& machine, const QByteArray& command
 {
     if (m_receivingFirmware) {
         m_firmwareBytes += command;
+        if (m_firmwareReceiver)
+            m_firmwareReceiver->onBytes(machine, command);
         return;
     }
     if (!command.endsWith(QByteArray::fromHex("0d0a"))) {
@@ -256,7 +259,10 @@ void SimulatedK7::handleCommand(SimulatedMachine& machine, const QByteArray& pla
         if (m_acceptUpgrade && result == 0) {
             m_receivingFirmware = true;
             m_firmwareBytes.clear();
-            machine.send(QByteArray("C"));
+            if (m_firmwareReceiver)
+                m_firmwareReceiver->start(machine);
+            else
+                machine.send(QByteArray("C"));
         }
         break;
     case 0x59:

@@ -26,6 +26,8 @@
 
 namespace testsupport {
 
+class SimulatedYmodemReceiver;
+
 class SimulatedK7 : public SimulatedMachine::Behaviour
 {
 public:
@@ -50,6 +52,12 @@ public:
     void refuse(quint8 id) { m_refused.insert(id); }
     // Whether BB 47 is followed by the receiver's "C".
     void setAcceptUpgrade(bool accept) { m_acceptUpgrade = accept; }
+    // A Ymodem receiver that takes the firmware after BB 47 (it sends the
+    // "C" then); without one the firmware bytes are only recorded raw.
+    void setFirmwareReceiver(std::shared_ptr<SimulatedYmodemReceiver> receiver)
+    {
+        m_firmwareReceiver = std::move(receiver);
+    }
 
     // ---- what the machine saw
     // Deciphered commands (padding removed), in arrival order, packages too.
@@ -110,6 +118,7 @@ private:
     QList<int> m_sequence;
     bool m_receivingFirmware = false;
     QByteArray m_firmwareBytes;
+    std::shared_ptr<SimulatedYmodemReceiver> m_firmwareReceiver;
 };
 
 }  // namespace testsupport
