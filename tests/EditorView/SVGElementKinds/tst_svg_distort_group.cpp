@@ -8,6 +8,7 @@
 #include "CNCTool.h"
 #include "SVGElementCircle.h"
 #include "SVGElementDistort.h"
+#include "SVGElementG.h"
 #include "SVGElementPath.h"
 #include "SVGElementTextServices.h"
 
@@ -79,6 +80,25 @@ public:
     }
     QList<QPainterPath> glyphs;
     QList<QPainterPath> distorted;
+};
+
+// A unify merge whose merged outline is the union of its children's.
+class MergedShape : public CSVGElementG
+{
+public:
+    explicit MergedShape(CSVGDocument* doc) : CSVGElementG(doc, L"merge", SVGNode::Merge) { setMergeType(MERGE_UNIFY); }
+    void resetPath() override
+    {
+        ++rebuilds;
+        m_originalPath = QPainterPath();
+        for (CSVGElement* child : childList()) {
+            auto* s = static_cast<CSVGElementShape*>(child);
+            s->resetPath();
+            m_originalPath.addPath(s->GetOriginalPath());
+        }
+        CSVGElementShape::resetPath();
+    }
+    int rebuilds = 0;
 };
 
 QRectF box(const QPainterPath& p)
@@ -255,6 +275,19 @@ private slots:
         text->distorted = {text->glyphs[0]};
         d->resetDistortPath(true);
         QCOMPARE(int(Recorder::texts.size()), 1);
+    }
+
+    void unifiedMergesGoAsOneOutline()
+    {
+        auto* d = distortGroup();
+        auto* merge = new MergedShape(doc.get());
+        d->addChild(merge, true, false);
+        pathIn(merge, L"M0 0 L10 0 L10 10 Z");
+        pathIn(merge, L"M20 0 L30 0 L30 10 Z");
+        d->resetDistortPath(true);
+        QVERIFY(merge->rebuilds > 0);  // its merged outline is recomputed
+        QCOMPARE(int(Recorder::texts.size()), 1);
+        QVERIFY(near(box(merge->GetDistortPath()), QRectF(0, 0, 30, 10)));
     }
 
     void missingResultsKeepTheOldState()

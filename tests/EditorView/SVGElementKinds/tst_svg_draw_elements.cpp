@@ -281,6 +281,12 @@ private slots:
         QCOMPARE(img.pixelColor(50, 50), white);
         QVERIFY(img.pixelColor(20, 50).red() < 100);
 
+        // A switch strokes its own (empty) outline, never its children.
+        CSVGElement* sw = doc->createElement(L"switch");
+        doc->GetRootSVGElement()->addChild(sw, true, false);
+        rect(10, 10, 80, 80, {{L"fill", L"#FF0000"}, {L"ctype", L"_ct_jc"}}, sw);
+        QCOMPARE(render(static_cast<CSVGElementShape*>(sw)).pixelColor(50, 50), white);
+
         auto* attach = new MergeElement(doc.get(), MERGE_ATTACH);
         doc->GetRootSVGElement()->addChild(attach, true, false);
         rect(10, 10, 80, 80, {{L"fill", L"#FF0000"}, {L"ctype", L"_ct_jc"}}, attach);
