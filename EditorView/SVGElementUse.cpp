@@ -39,6 +39,17 @@ CSVGElementUse::CSVGElementUse(CSVGDocument* document) : CSVGElementShape(docume
 
 CSVGElementUse::~CSVGElementUse() = default;
 
+CSVGElement* CSVGElementUse::cloneNode(bool deep)
+{
+    CSVGElement* copy = CSVGElementStyleable::cloneNode(deep);
+    if (auto* use = dynamic_cast<CSVGElementUse*>(copy)) {
+        use->m_href = m_href;
+        use->m_x = m_x;
+        use->m_y = m_y;
+    }
+    return copy;
+}
+
 void CSVGElementUse::setAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
     if (name == L"x" || name == L"y" || name == L"xlink:href" || name == L"href") {

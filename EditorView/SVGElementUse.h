@@ -21,6 +21,10 @@ public:
     explicit CSVGElementUse(CSVGDocument* document);
     ~CSVGElementUse() override;
 
+    // A copy that keeps the reference and the offsets (the copied attribute
+    // map alone would leave them unset).
+    CSVGElement* cloneNode(bool deep) override;
+
     // "x" and "y" set the offsets, "xlink:href" and "href" the reference (the
     // later of the two wins); these are stored plainly. Everything else goes
     // through the style layer.

@@ -295,6 +295,19 @@ private slots:
         QVERIFY(!image.isNull());
     }
 
+    void copiesKeepReferenceAndOffsets()
+    {
+        CSVGElementShape* t = rect(*doc, QRectF(0, 0, 10, 10), root);
+        t->setAttribute(L"id", L"t", false);
+        CSVGElementUse* u = use({{L"xlink:href", L"#other"}, {L"href", L"#t"}, {L"x", L"3"}, {L"y", L"4"}});
+        std::unique_ptr<CSVGElement> copy(u->cloneNode(true));
+        auto* c = dynamic_cast<CSVGElementUse*>(copy.get());
+        QVERIFY(c);
+        QCOMPARE(c->getUseElement(), static_cast<CSVGElement*>(t));
+        c->calBBox();
+        QVERIFY2(sameBox(c->getBBox(), QRectF(3, 4, 10, 10)), qPrintable(boxText(c->getBBox())));
+    }
+
     void drawnAsItsTarget()
     {
         CSVGElement* defs = make<CSVGElement>(*doc, L"defs", {}, root);
