@@ -8,7 +8,9 @@
 #include "SVGRectF.h"
 
 #include <QList>
+#include <QMap>
 #include <QPainterPath>
+#include <QTransform>
 
 #include <map>
 
@@ -39,4 +41,19 @@ public:
     // Replaces the distorted glyph list and rebuilds the distorted path as
     // their union; an empty list leaves the text undistorted.
     virtual void setDistortPathList(const QList<QPainterPath>& paths) = 0;
+
+    // What the document's editing core asks of a text (moves, scales, undo
+    // of values and transforms, the text tool). Same signatures as the text
+    // element's own members, which override these; the bodies here keep a
+    // text that does not implement them unchanged.
+    virtual QMap<int, QPainterPath> GetTextPaths() const { return {}; }
+    virtual void setTextPaths(const QMap<int, QPainterPath>&) {}
+    virtual void setCurvedPathList(const QList<QPainterPath>&) {}
+    virtual void updateTextMat(QTransform) {}
+    virtual void updateMatForRect(QTransform) {}
+    virtual bool HasChildTSpan() const { return false; }
+    virtual void updateSelectIndex(const CSVGRectF&) {}
+    virtual void setCurvature(float) {}
+    virtual void resetPath(bool) {}
+    virtual void resetMatrix(bool) {}
 };

@@ -412,17 +412,6 @@ void CSVGDocument::ParseGetRefText(CSVGElement* context, CSVGElement* element, s
 // ---------------------------------------------------------------------------
 // Selection (what the element model and the grid rely on)
 
-void CSVGDocument::AddToSelect(CSVGElement* element, const QColor& color)
-{
-    if (!element || m_selection.contains(element))
-        return;
-    m_selection.append(element);
-    if (element->IsShape())
-        static_cast<CSVGElementShape*>(element)->setSelectState(true);
-    m_focusManager.AddElement(element, color);
-    m_redrawForeground = true;
-}
-
 void CSVGDocument::RemoveFromSelect(CSVGElement* element)
 {
     if (element && m_selection.contains(element)) {
@@ -434,25 +423,6 @@ void CSVGDocument::RemoveFromSelect(CSVGElement* element)
     if (element && m_selectChild == element)
         m_selectChild = nullptr;
     m_redrawForeground = true;
-}
-
-void CSVGDocument::updateParentElementRect(CSVGElement* element, bool, CActionComposite*)
-{
-    if (!element || element != m_focusPointInfo)
-        return;
-    QRectF box;
-    for (CSVGElement* e : m_selection) {
-        if (!e || !e->IsShape())
-            continue;
-        const std::wstring visibility = e->getAttribute(L"visibility");
-        if (visibility == L"hidden" || visibility == L"none")
-            continue;
-        box = box.isNull() ? static_cast<CSVGElementShape*>(e)->getMatrixRect()
-                           : box.united(static_cast<CSVGElementShape*>(e)->getMatrixRect());
-    }
-    auto* selectionBox = static_cast<CSVGElementShape*>(m_focusPointInfo);
-    selectionBox->setRect(box);
-    selectionBox->setCenter(box.center());
 }
 
 // ---------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 
 #include "AreaManager.h"
 #include "SVGDocumentStandIns.h"
+#include "Undo/SVGElementUndoCommand.h"
 #include "SVGElement/SVGElement.h"
 #include "SVGElement/SVGElementData.h"
 #include "SVGLine.h"
@@ -24,6 +25,8 @@
 #include "SVGRectF.h"
 
 #include <QColor>
+#include <QPainterPath>
+#include <QTransform>
 #include <QFuture>
 #include <QHash>
 #include <QImage>
@@ -165,11 +168,64 @@ public:
     QThread* parseThread() const { return m_parseThread; }
 
     // ---- Selection (editing half; what the element model relies on) -----------------
-    void AddToSelect(CSVGElement* element, const QColor& color = QColor(Qt::green));
     void RemoveFromSelect(CSVGElement* element);
-    // Group bounds are kept by the group-bounds code; until it lands this
-    // only recomputes the selection box's rectangle from the selection.
-    void updateParentElementRect(CSVGElement* element, bool flag, CActionComposite* actions = nullptr);
+
+    // ---- Editing core (SVGDocumentEdit*.cpp) ---------------------------------------------
+    // Group bounds and child maintenance.
+    void updateParentElementRect(CSVGElement* element, bool climb, CActionComposite* actions = nullptr);
+    void MakeGroup();
+    void ChangeChildName(CSVGElement* parent, const QString& prefix);
+    QList<STRUCT_ELEMENT_DATA> getCanvasELementData();
+    std::vector<CSVGElement*> GetAllElements();
+    void ResetSize(CSVGElement* element, QPainterPath& path);
+    void ResetStrokeWidth() {}
+    // Moves and scales.
+    void TranslateG(QTransform t, CSVGElement* element, bool record);
+    void ScaleG(QTransform t, CSVGElement* element, CSVGElement* reference, bool record);
+    // Selection entry, text focus end, keeping elements in view.
+    void AddToSelect(CSVGElement* element, const QColor& color = QColor(Qt::green), bool promote = true);
+    void checkedCopyElement(CSVGElement* element);
+    void resetTextFocus(bool unused);
+    void showElementInCanvas(CSVGElement* element);
+    // Layer, turn and mirror queries.
+    std::wstring GetLayerUp(CSVGElement* element);
+    std::wstring GetLayerDown(CSVGElement* element);
+    std::wstring GetLayerTop(CSVGElement* element);
+    std::wstring GetLayerBottom(CSVGElement* element);
+    std::wstring GetTurnRight(CSVGElement* element);
+    std::wstring GetTurnLeft(CSVGElement* element);
+    std::wstring GetMirrorRight(CSVGElement* element);
+    std::wstring GetMirrorBottom(CSVGElement* element);
+    void IsInRoot(CSVGElement* root, CSVGElement* element, bool& found);
+    // Drawing tools (9: default path, 12: text).
+    void SetDrawTool(int tool, std::vector<std::wstring> names, std::vector<std::wstring> values, bool edit,
+                     bool usePairs);
+    // Text edit caret; -1 when no text is edited.
+    int getTextEditIndex() const { return m_textEditIndex; }
+    void setTextEditIndex(int index) { m_textEditIndex = index; }
+    UndoCommandComposite* transformComposite() const { return m_transformComposite; }
+    bool recordTransform() const { return m_recordTransform; }
+    void setRecordTransform(bool on) { m_recordTransform = on; }
+    void setPlacePoint(const QPoint& p) { m_placePoint = p; }
+    CSVGElement* focusBox() const { return m_focusPointInfo; }
+
+    // ---- Neighbours of the editing core (see SVGDocumentEditStandIns.cpp) ------------------
+    void ResetAllFocus();
+    void updateDistortElement(CSVGElement* element, bool deep);
+    CSVGElement* getParentDistortElement(CSVGElement* element);
+    void GetChildElement(CSVGElement* element, std::vector<CSVGElement*>& out);
+    bool isCloseedPath(const QPainterPath& path);
+    void EditText();
+    void UpdatePropertyInfo(bool flag);
+    void BeginElementTransformAction();
+    void EndElementAttrAction();
+    void MoveOver();
+    void Undo();
+    void Redo();
+    bool CanUndo() const;
+    bool CanRedo() const;
+    bool undoStatckEmpty() const;
+    CSVGElement* CopyByNode(CSVGElement* element);
 
     // ---- View and zoom -----------------------------------------------------------------
     void Resize(float width, float height);
@@ -362,3 +418,26 @@ private:
     std::set<CSVGElementShape*> m_filedShapes;
     std::function<bool()> m_unitProvider;
 };
+
+// Ordering predicates of the align, distribute, paste and layer code
+// (strict less-than; a pair failing the preconditions compares false).
+bool IsXSmall(CSVGRectF a, CSVGRectF b);
+bool IsShapeXSmall(CSVGElement* a, CSVGElement* b);
+bool IsShapeIndexSmall(CSVGElementShape* a, CSVGElementShape* b);
+bool SortElementByPosX(CSVGElement* a, CSVGElement* b);
+bool SortElementByRight(CSVGElement* a, CSVGElement* b);
+bool SortElementByCenterX(CSVGElement* a, CSVGElement* b);  // descending
+bool SortElementByPosY(CSVGElement* a, CSVGElement* b);
+bool SortElementByBottom(CSVGElement* a, CSVGElement* b);
+bool SortElementByCenterY(CSVGElement* a, CSVGElement* b);  // descending
+bool SortElementByX(CSVGElement* a, CSVGElement* b);
+bool SortElementByY(CSVGElement* a, CSVGElement* b);
+bool SortElementByIndex(CSVGElement* a, CSVGElement* b);
+bool IsYSmall(CSVGRectF a, CSVGRectF b);
+bool IsShapeYSmall(CSVGElement* a, CSVGElement* b);
+
+// Text-toolbar flags: keys -101 (curvature shown), -102 (curvature enabled),
+// -103 (text curved).
+bool isMultiLineText(CSVGElement* text);
+bool hasTextCurvature(CSVGElement* element);
+void setTextToolbarFlags(QMap<int, QString>& map, bool shown, bool enabled, bool curved);

@@ -2,9 +2,8 @@
 // TEMPORARY MINIMAL STAND-INS, to be replaced by their owning components:
 // the selection handles (CFocusManager, CFocusForElement) of the document's
 // editing half, the action history records (CActionBase, CActionAttr,
-// CActionComposite, CActionHistory), the undo commands and undo manager
-// (UndoCommand, UndoCommandAttr, UndoCommandComposite,
-// SVGElementUndoManager) and the document's parse worker (CSVGParse). Each
+// CActionComposite, CActionHistory) and the document's parse worker
+// (CSVGParse). Each
 // has exactly the interface the element model and the document core use of
 // it and nothing more; none of them counts as built.
 
@@ -21,6 +20,7 @@
 class CSVGDocument;
 class CSVGElement;
 class CSVGElementShape;
+class UndoCommandComposite;
 
 // ---- Selection handles -----------------------------------------------------
 
@@ -124,62 +124,6 @@ private:
 
 class CActionHistory
 {
-};
-
-// ---- Undo commands ----------------------------------------------------------------
-
-class UndoCommand
-{
-public:
-    virtual ~UndoCommand() = default;
-    virtual void redo() = 0;
-    virtual void undo() = 0;
-};
-
-class UndoCommandAttr : public UndoCommand
-{
-public:
-    UndoCommandAttr(CSVGDocument* document, CSVGElement* element, const std::wstring& name,
-                    const std::wstring& value, bool notify);
-    void redo() override;
-    void undo() override;
-
-private:
-    CSVGDocument* m_document;
-    CSVGElement* m_element;
-    std::wstring m_name;
-    std::wstring m_new;
-    std::wstring m_old;
-    bool m_notify;
-};
-
-class UndoCommandComposite : public UndoCommand
-{
-public:
-    explicit UndoCommandComposite(CSVGDocument* document = nullptr) : m_document(document) {}
-    ~UndoCommandComposite() override;
-    // Newest first; undo and redo both run from the back.
-    void PushBack(UndoCommand* command) { m_commands.insert(m_commands.begin(), command); }
-    void redo() override;
-    void undo() override;
-    int count() const { return static_cast<int>(m_commands.size()); }
-
-private:
-    CSVGDocument* m_document;
-    std::vector<UndoCommand*> m_commands;
-};
-
-class SVGElementUndoManager : public QObject
-{
-public:
-    explicit SVGElementUndoManager(QObject* parent) : QObject(parent) {}
-    ~SVGElementUndoManager() override { clear(); }
-    void addCommand(UndoCommand* command);
-    void clear();
-    int count() const { return static_cast<int>(m_commands.size()); }
-
-private:
-    std::vector<UndoCommand*> m_commands;
 };
 
 // ---- Parse worker ---------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "SVGDocument/SVGDocumentStandIns.h"
 #include "SVGDocument/SVGDocument.h"
 #include "SVGGlobal.h"
+#include "Undo/SVGElementLife.h"
 
 #include <QDebug>
 
@@ -16,6 +17,7 @@ CSVGElement::CSVGElement(CSVGDocument* document, const std::wstring& tagName, un
     : m_nodeType(nodeType), m_tagName(tagName), m_ownerDocument(document)
 {
     setNodeTypeByTagName(tagName);
+    svgElementLife::born(this);
 }
 
 CSVGElement::~CSVGElement()
@@ -42,6 +44,7 @@ CSVGElement::~CSVGElement()
     m_attrs.clear();
     m_copyElement = nullptr;
     m_valid = 0;
+    svgElementLife::died(this);
 }
 
 void CSVGElement::setNodeTypeByTagName(const std::wstring& tagName)

@@ -364,7 +364,9 @@ private slots:
         QCOMPARE(cleared.count(), 1);
         QVERIFY(doc.GetSelectElements().isEmpty());
         QVERIFY(!a->getSelectState() && !b->getSelectState());
-        QVERIFY(doc.focusManager().GetFocusElement().isEmpty());
+        // Only the selection box keeps handles (its refresh files them).
+        for (CFocusForElement* set : doc.focusManager().GetFocusElement())
+            QCOMPARE(set->element(), doc.getFocusPointInfo());
         QCOMPARE(box->getRotate(), 0.0f);
         QVERIFY(doc.needRedrawForeground());
 

@@ -330,7 +330,9 @@ private slots:
         QCOMPARE(doc->GetSelectElements().size(), 1);
         QVERIFY(doc->GetRootSVGElement()->deleteChild(r));
         QCOMPARE(doc->GetSelectElements().size(), 0);
-        QCOMPARE(doc->focusManager().GetFocusElement().size(), 0);
+        // Only the selection box keeps handles.
+        for (CFocusForElement* set : doc->focusManager().GetFocusElement())
+            QCOMPARE(set->element(), doc->getFocusPointInfo());
     }
 
     void cloning()

@@ -1,0 +1,266 @@
+// Group bounds and child maintenance: the cached rectangle, centre and rect
+// attributes of containers, empty-group removal, group visibility and the
+// selection box.
+
+#include "SVGDocument.h"
+#include "SVGDocumentEditCommon.h"
+
+#include "SVGGlobal.h"
+
+using namespace svgedit;
+
+namespace {
+
+// Nesting of updateParentElementRect calls on this thread: the selection
+// box is refreshed once, when the outermost call finishes.
+thread_local int rectDepth = 0;
+
+struct DepthGuard
+{
+    DepthGuard() { ++rectDepth; }
+    ~DepthGuard() { --rectDepth; }
+};
+
+}  // namespace
+
+void CSVGDocument::updateParentElementRect(CSVGElement* element, bool climb, CActionComposite*)
+{
+    if (!element)
+        return;
+    auto* box = static_cast<CSVGElementShape*>(m_focusPointInfo);
+    bool refreshBox = element == m_focusPointInfo;
+    if (!refreshBox) {
+        if (element == m_root || !element->IsShape())
+            return;
+        DepthGuard guard;
+        CSVGElement* e = element;
+        // Empty containers leave the tree, and so do the containers they
+        // leave empty, up to the root.
+        if (isGroupLike(e) && e->getChildCount() == 0) {
+            CSVGElement* p = e->getParentNode();
+            e->remove(true);
+            if (!p || !climb)
+                return;
+            e = nullptr;
+            while (p) {
+                if (p == m_focusPointInfo) {
+                    refreshBox = true;
+                    break;
+                }
+                if (p == m_root || !p->IsShape())
+                    break;
+                if (!isGroupLike(p) || p->getChildCount() > 0) {
+                    e = p;
+                    climb = true;
+                    break;
+                }
+                CSVGElement* up = p->getParentNode();
+                p->remove(true);
+                p = up;
+            }
+            if (!e && !refreshBox)
+                return;
+        }
+        if (e) {
+            CSVGElementShape* s = static_cast<CSVGElementShape*>(e);
+            const QPointF c = s->getCenter();
+            const qreal theta = s->getRotate();
+            const QTransform back = rotationAbout(c, -theta);
+            QPainterPath u;
+            if (e->getNodeType() == SVGNode::Merge) {
+                s->setPathHasChanged(true);
+                u.addRect(back.map(s->GetPainterPath()).boundingRect());
+            } else {
+                for (CSVGElement* leaf : e->GetAllChildElementByGroup()) {
+                    CSVGElementShape* ls = shape(leaf);
+                    if (!ls || isHidden(leaf))
+                        continue;
+                    const QPainterPath mapped = back.map(ls->GetPainterPath());
+                    if (leaf->getNodeType() == SVGNode::Line && mapped.elementCount() < 1)
+                        continue;
+                    u.addPath(mapped);
+                }
+            }
+            QRectF r = u.boundingRect();
+            if (e->getNodeType() == SVGNode::Line) {
+                if (theta != 0) {
+                    u = rotationAbout(r.center(), theta).map(u);
+                    r = u.boundingRect();
+                }
+            } else {
+                const QPointF q = rotationAbout(c, theta).map(r.center());
+                r.translate(q - r.center());
+            }
+            s->setRect(r);
+            writeRectAttributes(s, r);
+            s->setCenter(r.center());
+
+            CSVGElement* parent = e->getParentNode();
+            const bool groupLike = isGroupLike(e);
+            if (r.width() == 0 && r.height() == 0 && groupLike && e->getChildCount() == 0) {
+                e->remove(true);
+                if (climb && parent)
+                    updateParentElementRect(parent, true, nullptr);
+            } else {
+                if (groupLike)
+                    e->setAttribute(L"visibility", e->isAllHidden() ? L"hidden" : L"visible", true);
+                if (climb && parent)
+                    updateParentElementRect(parent, true, nullptr);
+            }
+            if (rectDepth > 1)
+                return;
+            refreshBox = true;
+        }
+    }
+    if (!refreshBox || !box)
+        return;
+
+    // The selection box.
+    if (m_selection.size() != 1) {
+        const qreal theta = box->getRotate();
+        QPainterPath u;
+        for (CSVGElement* selected : m_selection) {
+            if (!selected || !selected->IsShape())
+                continue;
+            for (CSVGElement* leaf : selected->GetAllChildElementByGroup()) {
+                CSVGElementShape* ls = shape(leaf);
+                if (!ls || isHidden(leaf))
+                    continue;
+                const unsigned short type = leaf->getNodeType();
+                if (type == SVGNode::Merge)
+                    ls->setPathHasChanged(true);
+                else if (type != SVGNode::Text)
+                    ls->setPathHasChanged(false);
+                const QPainterPath& outline = ls->GetPainterPath();
+                if (type == SVGNode::Line && outline.elementCount() < 1)
+                    continue;
+                u.addPath(outline);
+            }
+        }
+        QRectF r = u.boundingRect();
+        const QPointF c = r.center();
+        if (theta != 0)
+            r = rotationAbout(c, -theta).map(u).boundingRect();
+        box->setRect(r);
+        box->setCenter(c);
+    } else {
+        CSVGElementShape* s = shape(m_selection.first());
+        if (s) {
+            if (isHidden(s)) {
+                box->SizeLock(s->GetSizeLock());
+                box->setRect(QRectF(0, 0, 0, 0));
+                box->setCenter(QPointF(0, 0));
+                box->setRotate(0);
+            } else if (s->getNodeType() == SVGNode::Line) {
+                const qreal theta = s->getRotate();
+                box->SizeLock(s->GetSizeLock());
+                box->setRect(rotationAbout(s->getCenter(), -theta).map(s->GetPainterPath()).boundingRect());
+                box->setCenter(s->getCenter());
+                box->setRotate(static_cast<float>(theta));
+            } else if (s->getEditState()) {
+                box->setRect(QRectF(0, 0, 0, 0));
+                box->setRotate(0);
+                box->setCenter(QPointF(0, 0));
+                box->setLineType(0);
+            } else {
+                box->SizeLock(s->GetSizeLock());
+                box->setRect(s->getRect());
+                box->setCenter(s->getCenter());
+                box->setRotate(s->getRotate());
+            }
+        }
+    }
+    box->setAttribute(L"visibility", L"visible", true);
+    AddElementToArea(box);
+    m_focusManager.AddElement(box, QColor(Qt::green));
+    m_focusManager.ResetFocus(box, -1);
+}
+
+void CSVGDocument::MakeGroup()
+{
+    if (!m_root || m_root->getChildCount() < 2)
+        return;
+    QList<CSVGElement*> children;
+    while (m_root->getChildCount() > 0) {
+        CSVGElement* child = m_root->getChild(m_root->getChildCount() - 1);
+        m_root->removeChildOnly(child);
+        children.prepend(child);
+    }
+    auto* g = static_cast<CSVGElementShape*>(createElement(L"g"));
+    for (CSVGElement* child : children)
+        g->addChild(child, false, false);
+    const CSVGRectF b = g->getBBox();
+    const QRectF r(b.x, b.y, b.width, b.height);
+    g->setRect(r);
+    writeRectAttributes(g, r);
+    g->setCenter(QPointF(b.x + b.width * 0.5, b.y + b.height * 0.5));
+    m_root->appendChild(g, true);
+    const std::wstring cls = m_root->getAttribute(L"class");
+    if (!cls.empty())
+        g->setAttribute(L"class", cls, true);
+}
+
+void CSVGDocument::ChangeChildName(CSVGElement* parent, const QString& prefix)
+{
+    if (!parent)
+        return;
+    for (unsigned int i = 0; i < parent->getChildCount(); ++i) {
+        CSVGElement* child = parent->getChild(i);
+        if (!child)
+            continue;
+        const QString name = prefix + QStringLiteral("%1").arg(i + 1);
+        child->setAttribute(L"name", name.toStdWString(), true);
+        ChangeChildName(child, name + QStringLiteral("-"));
+    }
+}
+
+QList<STRUCT_ELEMENT_DATA> CSVGDocument::getCanvasELementData()
+{
+    QList<STRUCT_ELEMENT_DATA> rows;
+    if (!m_root)
+        return rows;
+    for (CSVGElement* child : m_root->childList())
+        if (CSVGElementShape* s = shape(child))
+            rows.append(s->getElementInfo());
+    return rows;
+}
+
+std::vector<CSVGElement*> CSVGDocument::GetAllElements()
+{
+    std::vector<CSVGElement*> all;
+    if (m_root)
+        GetChildElement(m_root, all);
+    return all;
+}
+
+void CSVGDocument::ResetSize(CSVGElement* element, QPainterPath& path)
+{
+    if (!element)
+        return;
+    switch (element->getNodeType()) {
+    case SVGNode::Circle:
+    case SVGNode::ClipPath:
+    case SVGNode::Ellipse:
+    case SVGNode::Image:
+    case SVGNode::Line:
+    case SVGNode::Path:
+    case SVGNode::Polygon:
+    case SVGNode::Polyline:
+    case SVGNode::Rect:
+    case SVGNode::Text:
+    case SVGNode::TextPath:
+    case SVGNode::Tspan:
+    case SVGNode::Use:
+    case SVGNode::TextContent:
+        if (CSVGElementShape* s = shape(element)) {
+            s->resetPath();
+            path += s->GetPainterPath();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    for (unsigned int i = 0; i < element->getChildCount(); ++i)
+        ResetSize(element->getChild(i), path);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Small helpers shared by the editing core of the document (internal).
+
+#include "SVGElement/SVGElement.h"
+#include "SVGElement/SVGElementShape.h"
+#include "SVGElementTextServices.h"
+
+#include <QPointF>
+#include <QTransform>
+
+namespace svgedit {
+
+inline CSVGElementShape* shape(CSVGElement* e)
+{
+    return e && e->IsShape() ? static_cast<CSVGElementShape*>(e) : nullptr;
+}
+
+inline CSVGTextServices* text(CSVGElement* e)
+{
+    return e && e->getNodeType() == SVGNode::Text ? dynamic_cast<CSVGTextServices*>(e) : nullptr;
+}
+
+inline bool isGroupLike(const CSVGElement* e)
+{
+    const unsigned short t = e->getNodeType();
+    return t == SVGNode::G || t == SVGNode::Distort || t == SVGNode::Merge;
+}
+
+inline bool isHidden(CSVGElement* e)
+{
+    const std::wstring v = e->getAttribute(L"visibility");
+    return v == L"hidden" || v == L"none";
+}
+
+// translate(c), rotate(angle), translate(-c).
+inline QTransform rotationAbout(const QPointF& c, qreal angle)
+{
+    QTransform t;
+    t.translate(c.x(), c.y());
+    t.rotate(angle);
+    t.translate(-c.x(), -c.y());
+    return t;
+}
+
+inline void writeRectAttributes(CSVGElement* e, const QRectF& r)
+{
+    e->setFloatAttribute(L"rect-x", static_cast<float>(r.x()), true);
+    e->setFloatAttribute(L"rect-y", static_cast<float>(r.y()), true);
+    e->setFloatAttribute(L"rect-width", static_cast<float>(r.width()), true);
+    e->setFloatAttribute(L"rect-height", static_cast<float>(r.height()), true);
+}
+
+// Centre, rectangle and the four rect attributes.
+inline void refreshRect(CSVGElementShape* s, const QPointF& centre, const QRectF& r)
+{
+    s->setCenter(centre);
+    s->setRect(r);
+    writeRectAttributes(s, r);
+}
+
+}  // namespace svgedit

@@ -1,0 +1,323 @@
+// Translating and scaling elements: what is baked into outlines and what is
+// kept as a matrix depends on the element's kind.
+
+#include "SVGDocument.h"
+#include "SVGDocumentEditCommon.h"
+
+#include "SVGGlobal.h"
+
+#include <QLineF>
+
+#include <cmath>
+
+using namespace svgedit;
+
+namespace {
+
+bool isAttachOrFlatten(CSVGElement* e)
+{
+    return e->getNodeType() == SVGNode::Merge &&
+           (e->getMergeType() == MERGE_ATTACH || e->getMergeType() == MERGE_FLATTEN);
+}
+
+bool isPlainContainer(CSVGElement* e)
+{
+    const unsigned short t = e->getNodeType();
+    return t == SVGNode::G || t == SVGNode::Distort || isAttachOrFlatten(e);
+}
+
+void writeTransformText(CSVGElementShape* s, const CSVGMatrix& m)
+{
+    s->setAttribute(L"transform", m.getText(), true);
+}
+
+// R- . T . R+ as one transform (R- applied first); T alone without a turn.
+struct Sandwich
+{
+    QTransform back, t, forth;
+    bool turned = false;
+
+    void mapOutline(CSVGElementShape* s) const
+    {
+        if (turned)
+            s->updateTransfrom(back);
+        s->updateTransfrom(t);
+        if (turned)
+            s->updateTransfrom(forth);
+    }
+    void mapGlyphs(CSVGTextServices* text) const
+    {
+        if (!text)
+            return;
+        if (turned)
+            text->updateTextMat(back);
+        text->updateTextMat(t);
+        if (turned)
+            text->updateTextMat(forth);
+    }
+    QTransform combined() const { return turned ? back * t * forth : t; }
+    QPointF map(const QPointF& p) const { return combined().map(p); }
+};
+
+}  // namespace
+
+void CSVGDocument::TranslateG(QTransform t, CSVGElement* element, bool record)
+{
+    CSVGElementShape* s = shape(element);
+    if (!s)
+        return;
+    auto recordChild = [this](CSVGElement* child, bool on) {
+        if (on && m_transformComposite && child)
+            m_transformComposite->PushBack(new UndoCommandTransform(this, child));
+    };
+    auto moveRect = [&]() { refreshRect(s, t.map(s->getCenter()), t.mapRect(s->getRect())); };
+
+    if (element == m_focusPointInfo) {
+        const QVector<CSVGElement*> selection = m_selection;
+        for (CSVGElement* selected : selection)
+            TranslateG(t, selected, record);
+        s->setCenter(t.map(s->getCenter()));
+        s->setRect(t.mapRect(s->getRect()));
+        m_focusManager.ResetFocus(s, -1);
+        return;
+    }
+    const unsigned short type = element->getNodeType();
+    if (isPlainContainer(element)) {
+        for (unsigned int i = 0; i < element->getChildCount(); ++i) {
+            CSVGElement* child = element->getChild(i);
+            recordChild(child, record);
+            TranslateG(t, child, record);
+        }
+        moveRect();
+        return;
+    }
+    switch (type) {
+    case SVGNode::Merge:
+        for (unsigned int i = 0; i < element->getChildCount(); ++i) {
+            CSVGElement* child = element->getChild(i);
+            recordChild(child, m_recordTransform);
+            TranslateG(t, child, m_recordTransform);
+        }
+        s->setPathHasChanged(false);
+        s->updateTransfrom(t);
+        moveRect();
+        break;
+    case SVGNode::Path:
+        s->setPathHasChanged(false);
+        s->updateTransfrom(t);
+        moveRect();
+        break;
+    case SVGNode::Text: {
+        if (s->getEditState())
+            return;
+        s->setTranslateMatrix(t);
+        const QTransform m = s->getTotalQTransform();
+        s->updateTransfrom(t);
+        if (CSVGTextServices* text = svgedit::text(element)) {
+            text->updateTextMat(t);
+            text->updateMatForRect(m);
+        }
+        moveRect();
+        writeTransformText(s, s->getTotalMatrix());
+        break;
+    }
+    case SVGNode::Image: {
+        const QTransform m = s->getTotalQTransform() * t;
+        s->setPathHasChanged(false);
+        s->updateTransfrom(t);
+        moveRect();
+        s->setTotalQTransform(m);
+        writeTransformText(s, s->getTotalMatrix());
+        break;
+    }
+    case SVGNode::Line: {
+        const QPointF p1 = t.map(QPointF(element->getFloatAttribute(L"x1"), element->getFloatAttribute(L"y1")));
+        const QPointF p2 = t.map(QPointF(element->getFloatAttribute(L"x2"), element->getFloatAttribute(L"y2")));
+        moveRect();
+        element->setFloatAttribute(L"x1", static_cast<float>(p1.x()), true);
+        element->setFloatAttribute(L"y1", static_cast<float>(p1.y()), true);
+        element->setFloatAttribute(L"x2", static_cast<float>(p2.x()), true);
+        element->setFloatAttribute(L"y2", static_cast<float>(p2.y()), true);
+        break;
+    }
+    default:
+        moveRect();
+        s->setTranslateMatrix(t);
+        writeTransformText(s, s->getTotalMatrix());
+        break;
+    }
+}
+
+void CSVGDocument::ScaleG(QTransform t, CSVGElement* element, CSVGElement* reference, bool record)
+{
+    CSVGElementShape* s = shape(element);
+    if (!s)
+        return;
+    if (s->getEditState()) {
+        m_textEditIndex = -1;
+        return;
+    }
+    auto recordChild = [this, record](CSVGElement* child) {
+        if (record && m_transformComposite && child)
+            m_transformComposite->PushBack(new UndoCommandTransform(this, child));
+    };
+
+    if (element == m_focusPointInfo) {
+        const QVector<CSVGElement*> selection = m_selection;
+        for (CSVGElement* selected : selection) {
+            if (selected && selected->getEditState()) {
+                m_textEditIndex = -1;
+                return;
+            }
+            ScaleG(t, selected, m_focusPointInfo, record);
+            updateParentElementRect(selected, true, nullptr);
+        }
+        updateParentElementRect(m_focusPointInfo, true, nullptr);
+        return;
+    }
+
+    Sandwich sw;
+    sw.t = t;
+    if (CSVGElementShape* ref = shape(reference)) {
+        const qreal theta = ref->getRotate();
+        if (theta != 0) {
+            sw.turned = true;
+            sw.back = rotationAbout(ref->getCenter(), -theta);
+            sw.forth = rotationAbout(ref->getCenter(), theta);
+        }
+    }
+    auto refreshFromOutline = [&]() {
+        const QRectF b = s->GetOriginalPath().boundingRect();
+        refreshRect(s, b.center(), b);
+    };
+
+    if (isPlainContainer(element)) {
+        for (unsigned int i = 0; i < element->getChildCount(); ++i) {
+            CSVGElement* child = element->getChild(i);
+            recordChild(child);
+            CSVGElementShape* cs = shape(child);
+            if (!cs)
+                continue;
+            switch (child->getNodeType()) {
+            case SVGNode::Path:
+                sw.mapOutline(cs);
+                updateParentElementRect(child, false, nullptr);
+                break;
+            case SVGNode::Text: {
+                if (cs->getEditState())
+                    return;
+                QTransform m = cs->getTotalQTransform();
+                sw.mapOutline(cs);
+                sw.mapGlyphs(svgedit::text(child));
+                m *= sw.combined();
+                cs->setTotalQTransform(m);
+                if (CSVGTextServices* text = svgedit::text(child))
+                    text->updateMatForRect(m);
+                double angle = std::fmod(std::atan2(m.m12(), m.m11()) * 57.29577951308232, 360.0);
+                if (angle < 0)
+                    angle += 360.0;
+                cs->setRotate(static_cast<float>(angle));
+                writeTransformText(cs, global.QTransformToSVGMatrix(m));
+                updateParentElementRect(child, false, nullptr);
+                break;
+            }
+            case SVGNode::Image: {
+                QTransform m = cs->getTotalQTransform();
+                sw.mapOutline(cs);
+                m *= sw.combined();
+                cs->setTotalQTransform(m);
+                updateParentElementRect(child, false, nullptr);
+                writeTransformText(cs, global.QTransformToSVGMatrix(m));
+                break;
+            }
+            case SVGNode::Line: {
+                const QLineF line(
+                    sw.map(QPointF(child->getFloatAttribute(L"x1"), child->getFloatAttribute(L"y1"))),
+                    sw.map(QPointF(child->getFloatAttribute(L"x2"), child->getFloatAttribute(L"y2"))));
+                sw.mapOutline(cs);
+                const QRectF b = cs->GetOriginalPath().boundingRect();
+                refreshRect(cs, b.center(), b);
+                child->setFloatAttribute(L"x1", static_cast<float>(line.x1()), true);
+                child->setFloatAttribute(L"y1", static_cast<float>(line.y1()), true);
+                child->setFloatAttribute(L"x2", static_cast<float>(line.x2()), true);
+                child->setFloatAttribute(L"y2", static_cast<float>(line.y2()), true);
+                break;
+            }
+            case SVGNode::G:
+            case SVGNode::Distort:
+            case SVGNode::Merge:
+                ScaleG(t, child, reference, record);
+                break;
+            default:
+                break;
+            }
+        }
+        updateParentElementRect(element, false, nullptr);
+        return;
+    }
+
+    switch (element->getNodeType()) {
+    case SVGNode::Merge:
+        for (unsigned int i = 0; i < element->getChildCount(); ++i) {
+            CSVGElement* child = element->getChild(i);
+            recordChild(child);
+            ScaleG(t, child, reference, record);
+        }
+        sw.mapOutline(s);
+        refreshFromOutline();
+        updateParentElementRect(element->getprenode(), true, nullptr);
+        break;
+    case SVGNode::Path:
+        sw.mapOutline(s);
+        refreshFromOutline();
+        updateParentElementRect(element->getprenode(), true, nullptr);
+        break;
+    case SVGNode::Text: {
+        QTransform m = s->getTotalQTransform();
+        sw.mapOutline(s);
+        sw.mapGlyphs(svgedit::text(element));
+        m *= sw.combined();
+        s->setTotalQTransform(m);
+        if (CSVGTextServices* text = svgedit::text(element))
+            text->updateMatForRect(m);
+        writeTransformText(s, s->getTotalMatrix());
+        break;
+    }
+    case SVGNode::Image: {
+        QTransform m = s->getTotalQTransform();
+        sw.mapOutline(s);
+        m *= sw.combined();
+        s->setTotalQTransform(m);
+        const QRectF r = t.mapRect(s->getRect());
+        refreshRect(s, r.center(), r);
+        writeTransformText(s, s->getTotalMatrix());
+        updateParentElementRect(element->getprenode(), true, nullptr);
+        break;
+    }
+    case SVGNode::Line: {
+        QPointF p1(element->getFloatAttribute(L"x1"), element->getFloatAttribute(L"y1"));
+        QPointF p2(element->getFloatAttribute(L"x2"), element->getFloatAttribute(L"y2"));
+        if (sw.turned) {
+            p1 = sw.back.map(p1);
+            p2 = sw.back.map(p2);
+        }
+        p1 = t.map(p1);
+        p2 = t.map(p2);
+        QPainterPath path(p1);
+        path.lineTo(p2);
+        if (sw.turned) {
+            p1 = sw.forth.map(p1);
+            p2 = sw.forth.map(p2);
+        }
+        const QRectF b = path.boundingRect();
+        refreshRect(s, b.center(), b);
+        element->setFloatAttribute(L"x1", static_cast<float>(p1.x()), true);
+        element->setFloatAttribute(L"y1", static_cast<float>(p1.y()), true);
+        element->setFloatAttribute(L"x2", static_cast<float>(p2.x()), true);
+        element->setFloatAttribute(L"y2", static_cast<float>(p2.y()), true);
+        break;
+    }
+    default:
+        break;
+    }
+}

@@ -1,0 +1,242 @@
+// Selection entry, the end of text editing and keeping elements in view.
+
+#include "SVGDocument.h"
+#include "SVGDocumentEditCommon.h"
+
+#include "SVGGlobal.h"
+
+#include <QGuiApplication>
+
+using namespace svgedit;
+
+namespace {
+
+constexpr double kArea = 14175.0;
+
+}  // namespace
+
+void CSVGDocument::AddToSelect(CSVGElement* element, const QColor& color, bool promote)
+{
+    CSVGElementShape* s = shape(element);
+    if (!s || element->IsLock() || element == m_focusPointInfo)
+        return;
+    m_redrawForeground = true;
+
+    // Nested entries give way to the element that holds them.
+    const QVector<CSVGElement*> before = m_selection;
+    bool found = false;
+    for (CSVGElement* entry : before) {
+        if (entry == element) {
+            found = true;
+            break;
+        }
+        if (entry && element->containsElement(entry)) {
+            m_selection.removeAll(entry);
+            if (CSVGElementShape* es = shape(entry))
+                es->setSelectState(false);
+            m_focusManager.RemoveElement(entry);
+        }
+    }
+    if (found)
+        return;
+    s->setSelectState(true);
+    m_selection.append(element);
+
+    if (promote) {
+        CSVGElement* parent = element->getParentNode();
+        CSVGElementShape* ps = shape(parent);
+        if (ps && parent != m_root && ps->IsSelectAll() &&
+            (QGuiApplication::keyboardModifiers() & Qt::ControlModifier)) {
+            const QVector<CSVGElement*> copy = m_selection;
+            for (CSVGElement* entry : copy) {
+                if (!entry || !parent->containsElement(entry))
+                    continue;
+                m_selection.removeAll(entry);
+                CSVGElementShape* es = shape(entry);
+                if (es)
+                    es->setSelectState(false);
+                m_focusManager.RemoveElement(entry);
+                if (es)
+                    emit sig_addSelectElement(es->getElementInfo(), false);
+            }
+            m_selection.append(parent);
+            emit sig_addSelectElement(ps->getElementInfo(), true);
+            ps->setDrawChild(false);
+            // The entry of the selection carries the flag, with its shapes.
+            ps->setSelectState(true);
+        }
+    }
+
+    auto* box = static_cast<CSVGElementShape*>(m_focusPointInfo);
+    if (box) {
+        if (m_selection.size() != 1) {
+            box->setLineType(0);
+            box->setRotate(0);
+            QPainterPath u;
+            for (CSVGElement* selected : m_selection) {
+                if (!shape(selected))
+                    continue;
+                for (CSVGElement* leaf : selected->GetAllChildElementByAttach()) {
+                    CSVGElementShape* ls = shape(leaf);
+                    if (!ls || isHidden(leaf))
+                        continue;
+                    const QPainterPath& outline = ls->GetPainterPath();
+                    if (leaf->getNodeType() == SVGNode::Line && outline.elementCount() < 1)
+                        continue;
+                    u.addPath(outline);
+                }
+            }
+            const QRectF r = u.boundingRect();
+            box->setRect(r);
+            box->setCenter(r.center());
+        } else if (CSVGElementShape* only = shape(m_selection.first())) {
+            const std::wstring visibility = only->getAttribute(L"visibility");
+            if (only->getEditState()) {
+                box->setRect(QRectF(0, 0, 0, 0));
+                box->setRotate(0);
+                box->setCenter(QPointF(0, 0));
+                box->setLineType(0);
+            } else if (visibility.empty() || visibility == L"visible") {
+                if (only->getNodeType() == SVGNode::Line) {
+                    const qreal theta = only->getRotate();
+                    QRectF r = rotationAbout(only->getCenter(), -theta).map(only->GetPainterPath()).boundingRect();
+                    const LINE_TYPE lt = only->getLineType();
+                    if (lt == 1)
+                        r.setWidth(0);
+                    else if (lt == 2)
+                        r.setHeight(0);
+                    box->SizeLock(only->GetSizeLock());
+                    box->setRect(r);
+                    box->setCenter(only->getCenter());
+                    box->setRotate(static_cast<float>(theta));
+                    box->setLineType(lt);
+                } else {
+                    box->SizeLock(only->GetSizeLock());
+                    box->setRect(only->getRect());
+                    box->setCenter(only->getCenter());
+                    box->setRotate(only->getRotate());
+                    box->setLineType(only->getLineType());
+                }
+            }
+        }
+        box->setAttribute(L"visibility", L"visible", true);
+        AddElementToArea(box);
+        m_focusManager.AddElement(box, color);
+    }
+}
+
+void CSVGDocument::checkedCopyElement(CSVGElement* element)
+{
+    CSVGElementShape* s = shape(element);
+    if (!s)
+        return;
+    QRectF r = s->getMatrixRect();
+    if (r.height() == 0 && r.width() != 0)
+        r.setHeight(1);
+    else if (r.width() == 0 && r.height() != 0)
+        r.setWidth(1);
+    if (QRectF(0, 0, kArea, kArea).contains(r))
+        return;
+    double dx = r.left() < 0 ? 0 - r.left() : 0.0;
+    if (r.right() > kArea)
+        dx -= r.right() - kArea;
+    double dy = r.top() < 0 ? 0 - r.top() : 0.0;
+    if (r.bottom() > kArea)
+        dy -= r.bottom() - kArea;
+    if (dx != 0 || dy != 0) {
+        m_placePoint += QPoint(20, 20);
+        TranslateG(QTransform::fromTranslate(dx, dy), element, false);
+    }
+}
+
+void CSVGDocument::resetTextFocus(bool)
+{
+    if (m_selection.size() != 1)
+        return;
+    CSVGElementShape* t = shape(m_selection.first());
+    if (!t || !t->getEditState())
+        return;
+    t->setEditState(false);
+    updateParentElementRect(t, true, nullptr);
+    AddElementToArea(t);
+    const std::wstring rootId = m_root ? m_root->getAttribute(L"id") : std::wstring();
+    if (m_textEditIndex >= 0)
+        emit sig_svgRootElement(getCanvasELementData(), rootId, QList<STRUCT_ELEMENT_DATA>());
+    ClearAllSelect();
+    const std::wstring visibility = t->getAttribute(L"visibility");
+    if (visibility.empty() || visibility == L"visible") {
+        m_textEditIndex = -1;
+        if (QString::fromStdWString(t->getNodeValue()).trimmed().isEmpty()) {
+            CSVGElement* parent = t->getParentNode();
+            // Undo brings the text back as it was before the editing.
+            const std::wstring base = t->getBaseNodeValue();
+            t->setNodeValue(base, true);
+            t->setAttribute(L"name", base, true);
+            if (m_undoManager)
+                m_undoManager->addCommand(new UndoCommandDelete(this, t));
+            if (parent)
+                updateParentElementRect(parent, true, nullptr);
+            emit sig_svgRootElement(getCanvasELementData(), rootId, QList<STRUCT_ELEMENT_DATA>());
+            m_redrawAreas = true;
+        }
+        if (CSVGTextServices* text = svgedit::text(t))
+            text->updateSelectIndex(CSVGRectF());
+    }
+    m_redrawBackground = true;
+    m_redrawForeground = true;
+    ResettoAreaIfChange(m_root);
+    dropCellImages();
+}
+
+void CSVGDocument::showElementInCanvas(CSVGElement* element)
+{
+    CSVGElementShape* s = shape(element);
+    if (!s)
+        return;
+    const QTransform q = global.SVGMatrixToQTransform(m_screenMatrix);
+    const QRectF r = q.mapRect(s->getMatrixRect());
+    const QRectF view(20, 20, m_viewWidth, m_viewHeight);
+    if (view.intersects(r))
+        return;
+    const QPointF d = view.center() - r.center();
+    m_screenMatrix.LTranslate(static_cast<float>(d.x()), static_cast<float>(d.y()));
+    int mx = static_cast<int>(d.x());
+    int my = static_cast<int>(d.y());
+
+    const QRectF page = global.SVGMatrixToQTransform(m_screenMatrix).mapRect(QRectF(0, 0, kArea, kArea));
+    QPainterPath viewPath;
+    viewPath.addRect(view);
+    QPainterPath pagePath;
+    pagePath.addRect(page);
+    const QPainterPath gap = viewPath.subtracted(pagePath);
+    if (gap.elementCount() > 0) {
+        const QRectF g = gap.boundingRect();
+        QPointF shift;
+        bool shifted = true;
+        if (g.contains(page.topLeft()))
+            shift = QPointF(view.left() - page.left(), view.top() - page.top());
+        else if (g.contains(page.topRight()))
+            shift = QPointF(view.right() - page.right(), view.top() - page.top());
+        else if (g.contains(page.bottomRight()))
+            shift = QPointF(view.right() - page.right(), view.bottom() - page.bottom());
+        else if (g.contains(page.bottomLeft()))
+            shift = QPointF(view.left() - page.left(), view.bottom() - page.bottom());
+        else if (page.top() > g.top())
+            shift = QPointF(0, view.top() - page.top());
+        else if (g.right() > page.right())
+            shift = QPointF(view.right() - page.right(), 0);
+        else if (g.bottom() > page.bottom())
+            shift = QPointF(0, view.bottom() - page.bottom());
+        else if (page.left() > g.left())
+            shift = QPointF(view.left() - page.left(), 0);
+        else
+            shifted = false;
+        if (shifted) {
+            m_screenMatrix.LTranslate(static_cast<float>(shift.x()), static_cast<float>(shift.y()));
+            mx = static_cast<int>(mx + shift.x());
+            my = static_cast<int>(my + shift.y());
+        }
+    }
+    if (mx != 0 || my != 0)
+        emit sig_canvasMove(mx, my);
+}

@@ -1,0 +1,158 @@
+// TEMPORARY MINIMAL STAND-INS, to be replaced by their owning components:
+// the members of the document's editing half (ResetAllFocus, EditText,
+// UpdatePropertyInfo, BeginElementTransformAction, EndElementAttrAction,
+// MoveOver, Undo, Redo, CanUndo, CanRedo, CopyByNode) and of its operations
+// half (updateDistortElement, getParentDistortElement, GetChildElement,
+// isCloseedPath, undoStatckEmpty) that the editing core calls. Each does
+// what its interface promises in the simplest way and nothing more; none
+// counts as built.
+
+#include "SVGDocument.h"
+#include "SVGDocumentEditCommon.h"
+
+#include "SVGElementDistort.h"
+#include "SVGGlobal.h"
+
+using namespace svgedit;
+
+void CSVGDocument::ResetAllFocus()
+{
+    for (CSVGElement* e : m_selection)
+        m_focusManager.ResetFocus(e, -1);
+    m_redrawForeground = true;
+}
+
+CSVGElement* CSVGDocument::getParentDistortElement(CSVGElement* element)
+{
+    if (!element)
+        return nullptr;
+    CSVGElement* outer = nullptr;
+    for (CSVGElement* p = element->getParentNode(); p && p != m_root && p != this; p = p->getParentNode())
+        if (p->getNodeType() == SVGNode::Distort)
+            outer = p;
+    return outer;
+}
+
+void CSVGDocument::updateDistortElement(CSVGElement* element, bool deep)
+{
+    CSVGElement* outer = getParentDistortElement(element);
+    if (!outer)
+        return;
+    if (!deep) {
+        outer->resetChildDistortPath();
+    } else {
+        for (CSVGElement* d : outer->GetAllDistortElement())
+            if (d && d != outer && d->getNodeType() == SVGNode::Distort)
+                static_cast<CSVGElementDistort*>(d)->resetDistortPath(true);
+    }
+    static_cast<CSVGElementDistort*>(outer)->resetDistortPath(true);
+}
+
+void CSVGDocument::GetChildElement(CSVGElement* element, std::vector<CSVGElement*>& out)
+{
+    if (!element)
+        return;
+    out.push_back(element);
+    for (CSVGElement* child : element->childList())
+        GetChildElement(child, out);
+}
+
+bool CSVGDocument::isCloseedPath(const QPainterPath& path)
+{
+    for (const QPolygonF& sub : path.toSubpathPolygons()) {
+        if (sub.isEmpty() || !(sub.first() == sub.last()))
+            return false;
+    }
+    return true;
+}
+
+void CSVGDocument::EditText()
+{
+    if (m_selection.size() != 1)
+        return;
+    CSVGElementShape* t = shape(m_selection.first());
+    if (!t || t->getNodeType() != SVGNode::Text)
+        return;
+    t->setEditState(true);
+    m_focusManager.ResetFocus(t, -1);
+    ResettoAreaIfChange(t);
+}
+
+void CSVGDocument::UpdatePropertyInfo(bool)
+{
+    if (m_selection.size() != 1 || !m_selection.first() || m_selection.first()->getNodeType() != SVGNode::Text)
+        return;
+    CSVGElement* t = m_selection.first();
+    QMap<int, QString> map = global.stdmapToQMap(t->getMapAttrValue());
+    const bool multi = isMultiLineText(t);
+    setTextToolbarFlags(map, !multi, !multi, hasTextCurvature(t));
+    emit sig_textToolbarChange(map, true);
+}
+
+void CSVGDocument::BeginElementTransformAction()
+{
+    if (!m_transformComposite)
+        m_transformComposite = new UndoCommandComposite(this);
+    if (!m_recordTransform)
+        return;
+    for (CSVGElement* e : m_selection) {
+        if (!e)
+            continue;
+        m_transformComposite->PushBack(new UndoCommandTransform(this, e));
+        for (CSVGElement* member : e->GetAllChildElementByMerge())
+            if (member && member != e)
+                m_transformComposite->PushBack(new UndoCommandTransform(this, member));
+    }
+}
+
+void CSVGDocument::EndElementAttrAction()
+{
+    if (!m_transformComposite)
+        return;
+    UndoCommandComposite* composite = m_transformComposite;
+    m_transformComposite = nullptr;
+    composite->EndValue();
+    if (composite->count() == 0 || !m_undoManager)
+        delete composite;
+    else
+        m_undoManager->addCommand(composite);
+}
+
+void CSVGDocument::MoveOver()
+{
+    EndElementAttrAction();
+}
+
+void CSVGDocument::Undo()
+{
+    if (m_undoManager)
+        m_undoManager->undo();
+    m_redrawBackground = m_redrawForeground = m_redrawAreas = true;
+}
+
+void CSVGDocument::Redo()
+{
+    if (m_undoManager)
+        m_undoManager->redo();
+    m_redrawBackground = m_redrawForeground = m_redrawAreas = true;
+}
+
+bool CSVGDocument::CanUndo() const
+{
+    return m_undoManager && m_undoManager->canUndo();
+}
+
+bool CSVGDocument::CanRedo() const
+{
+    return m_undoManager && m_undoManager->canRedo();
+}
+
+bool CSVGDocument::undoStatckEmpty() const
+{
+    return m_undoManager && m_undoManager->count() == 0;
+}
+
+CSVGElement* CSVGDocument::CopyByNode(CSVGElement* element)
+{
+    return element ? element->cloneNode(true) : nullptr;
+}

@@ -1,0 +1,173 @@
+// Drawing tools of the document: the ready-made rectangular path and the
+// new text, and the text-toolbar flags.
+
+#include "SVGDocument.h"
+#include "SVGDocumentEditCommon.h"
+
+#include "SVGGlobal.h"
+#include "Undo/SVGElementLife.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace svgedit;
+
+bool isMultiLineText(CSVGElement* text)
+{
+    if (!text)
+        return false;
+    if (CSVGTextServices* services = svgedit::text(text))
+        if (services->HasChildTSpan())
+            return true;
+    const std::wstring value = text->getNodeValue();
+    return value.find(L'\r') != std::wstring::npos || value.find(L'\n') != std::wstring::npos;
+}
+
+bool hasTextCurvature(CSVGElement* element)
+{
+    if (!element)
+        return false;
+    return std::fabs(global.atof_3(element->getAttribute(L"text-curvature"))) > 0.0001f;
+}
+
+void setTextToolbarFlags(QMap<int, QString>& map, bool shown, bool enabled, bool curved)
+{
+    map.insert(-101, shown ? QStringLiteral("1") : QStringLiteral("0"));
+    map.insert(-102, enabled ? QStringLiteral("1") : QStringLiteral("0"));
+    map.insert(-103, curved ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void CSVGDocument::SetDrawTool(int tool, std::vector<std::wstring> names, std::vector<std::wstring> values,
+                               bool edit, bool usePairs)
+{
+    if (tool == 9) {
+        CSVGElement* created = createElement(L"path");
+        CSVGElementShape* p = shape(created);
+        if (!p) {
+            delete created;
+            return;
+        }
+        p->setAttribute(L"stroke", L"#000000", true);
+        p->setAttribute(L"stroke-width", L"1", true);
+        p->setAttribute(L"stroke-dasharray", L"", true);
+        p->setAttribute(L"stroke-opacity", L"1", true);
+        p->setAttribute(L"fill", L"#242421", true);
+        p->setAttribute(L"fill-opacity", L"1", true);
+        p->setAttribute(L"ctype", L"_ct_jc", true);
+        const std::wstring id = GenerateId(p->getTagName());
+        p->setAttribute(L"id", id, false);
+        p->setAttribute(L"name", id, false);
+        QPainterPath rect;
+        rect.addRect(QRectF(100, 100, 100, 50));
+        p->setAttribute(L"d", global.pathToString(rect), true);
+        const QRectF b = p->GetPainterPath().boundingRect();
+        p->setRect(b);
+        writeRectAttributes(p, b);
+        p->setCenter(QPointF(b.x() + b.width() * 0.5, b.y() + b.height() * 0.5));
+        if (m_undoManager)
+            m_undoManager->addCommand(new UndoCommandAdd(this, m_root, p));
+        AddElementToArea(p);
+        ClearAllSelect();
+        AddToSelect(p, QColor(Qt::green), true);
+        m_drawTool = 0;
+        return;
+    }
+    if (tool != 12)
+        return;
+
+    m_redrawAreas = true;
+    CSVGElement* created = createElement(L"text");
+    CSVGElementShape* t = shape(created);
+    if (!t) {
+        // No text element kind in this build.
+        delete created;
+        return;
+    }
+    t->setAttribute(L"stroke", L"#000000", true);
+    t->setAttribute(L"stroke-width", L"1", true);
+    t->setAttribute(L"stroke-opacity", L"1", true);
+    t->setAttribute(L"fill-opacity", L"1", true);
+    t->setAttribute(L"fill", L"#4D4D4D", true);
+    t->setAttribute(L"font-size", L"72pt", true);
+    t->setAttribute(L"letter-spacing", L"0", true);
+    t->setAttribute(L"leading", L"0", true);
+    t->setFloatAttribute(L"x", 0, true);
+    t->setFloatAttribute(L"y", 0, true);
+    const QString s = tr("cut_Text");
+    t->setAttribute(L"textcontent", s.toStdWString(), true);
+    t->setNodeValue(s.toStdWString(), true);
+    if (usePairs) {
+        t->setAttribute(L"ctype", L"_ct_hb", true);
+        const size_t n = std::min(names.size(), values.size());
+        for (size_t i = 0; i < n; ++i)
+            t->setAttribute(names[i], values[i], true);
+    } else {
+        t->setAttribute(L"ctype", L"_ct_jc", true);
+        t->setAttribute(L"font-family", L"Source Han Sans", true);
+        t->setAttribute(L"font-name", L"思源黑体", true);
+        t->setAttribute(L"font-id", L"-1", true);
+        t->setAttribute(L"json-font-id", L"-1", true);
+        t->setAttribute(L"font-style", L"Regular", true);
+    }
+    const std::wstring id = GenerateId(t->getTagName());
+    t->setAttribute(L"id", id, false);
+    t->setAttribute(L"layer-id", id, true);
+    t->setAttribute(L"name", t->getNodeValue(), false);
+    t->setAttribute(L"color-name", L"黑色", true);
+    t->setAttribute(L"text-anchor", L"middle", true);
+
+    resetTextFocus(false);
+    t->resetUseMatrix(nullptr);
+    if (CSVGTextServices* services = svgedit::text(t))
+        services->resetPath(true);
+    TranslateG(QTransform::fromTranslate(m_placePoint.x(), m_placePoint.y()), t, false);
+    m_placePoint += QPoint(20, 20);
+
+    const QRectF b = t->GetPainterPath().boundingRect();
+    const QTransform m = QTransform::fromTranslate(b.x(), b.y());
+    t->setTotalQTransform(m);
+    t->setAttribute(L"transform", global.QTransformToSVGMatrix(m).getText(), true);
+    t->setRect(b);
+    writeRectAttributes(t, b);
+    t->setCenter(b.center());
+
+    AddElementToArea(t);
+    if (m_undoManager)
+        m_undoManager->addCommand(new UndoCommandAdd(this, m_root, t));
+    ClearAllSelect();
+    AddToSelect(t, QColor(Qt::green), true);
+    checkedCopyElement(t);
+    updateParentElementRect(m_focusPointInfo, true, nullptr);
+    m_focusManager.ResetFocus(m_focusPointInfo, -1);
+    int counter = 0;
+    ReSetChildElementIndex(m_root, counter);
+    ResetSelectElementToAreaIfChange();
+
+    QMap<int, QString> map = global.stdmapToQMap(t->getMapAttrValue());
+    const bool multi = isMultiLineText(t);
+    setTextToolbarFlags(map, !multi, !multi, hasTextCurvature(t));
+    emit sig_textToolbarChange(map, true);
+
+    showElementInCanvas(t);
+
+    if (edit) {
+        m_textEditIndex = s.length();
+        QTimer::singleShot(0, this, [this]() {
+            EditText();
+            UpdatePropertyInfo(false);
+        });
+    } else {
+        m_textEditIndex = -1;
+    }
+    m_drawTool = 0;
+    emit sig_addElement(QVector<STRUCT_ELEMENT_DATA>{t->getElementInfo()});
+    emit sig_saveDoProject();
+    // The element may be gone (undone and freed) when the timer fires.
+    const quint64 serial = svgElementLife::serial(t);
+    QTimer::singleShot(20, this, [this, t, serial]() {
+        if (svgElementLife::isAlive(t, serial))
+            emit sig_addSelectElement(t->getElementInfo(), true);
+    });
+}

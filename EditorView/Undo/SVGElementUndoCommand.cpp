@@ -1,0 +1,897 @@
+#include "SVGElementUndoCommand.h"
+
+#include "SVGDocument/SVGDocument.h"
+#include "SVGElement/SVGElementShape.h"
+#include "SVGElementDistort.h"
+#include "SVGElementTextServices.h"
+#include "SVGGlobal.h"
+#include "SVGElementLife.h"
+
+#include <QDebug>
+#include <QUndoStack>
+
+namespace {
+
+QString qs(const std::wstring& s)
+{
+    return QString::fromStdWString(s);
+}
+
+CSVGElementShape* asShape(CSVGElement* e)
+{
+    return e && e->IsShape() ? static_cast<CSVGElementShape*>(e) : nullptr;
+}
+
+CSVGTextServices* asText(CSVGElement* e)
+{
+    return e && e->getNodeType() == SVGNode::Text ? dynamic_cast<CSVGTextServices*>(e) : nullptr;
+}
+
+const QColor kSelectColor(Qt::green);
+
+// Put-back order: before the recorded next sibling while it is still a
+// direct child, else after the recorded previous one, else last.
+void putBack(CSVGElement* parent, CSVGElement* item, CSVGElement* previous, CSVGElement* next)
+{
+    if (!parent || !item)
+        return;
+    if (next && next != item && parent->hasChildElement(next))
+        parent->insertBefore(item, next, true, true, false);
+    else if (previous && previous != item && parent->hasChildElement(previous))
+        parent->insertAfter(item, previous, true, false);
+    else
+        parent->addChild(item, true, true);
+}
+
+// A distort group recomputed from scratch.
+void refreshDistort(CSVGElement* group)
+{
+    if (!group)
+        return;
+    group->resetChildDistortPath();
+    if (group->getNodeType() == SVGNode::Distort)
+        static_cast<CSVGElementDistort*>(group)->resetDistortPath(false);
+}
+
+bool isVisibleShape(CSVGElement* e)
+{
+    if (!e || !e->IsShape())
+        return false;
+    const std::wstring v = e->getAttribute(L"visibility");
+    return v.empty() || v == L"visible";
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Base
+
+SVGElementUndoCommand::SVGElementUndoCommand() = default;
+
+SVGElementUndoCommand::SVGElementUndoCommand(CSVGDocument* document, int kind) : m_kind(kind), m_document(document)
+{
+}
+
+SVGElementUndoCommand::~SVGElementUndoCommand() = default;
+
+void SVGElementUndoCommand::recordElement(CSVGElement* element)
+{
+    if (!element)
+        return;
+    m_name = element->getAttribute(L"name");
+    m_tag = element->getTagName();
+    m_id = element->getAttribute(L"id");
+}
+
+void SVGElementUndoCommand::holdDetached(CSVGElement* element)
+{
+    m_detached = element;
+    m_detachedSerial = svgElementLife::serial(element);
+}
+
+void SVGElementUndoCommand::releaseDetached(const char* className, bool logFound)
+{
+    qDebug().noquote() << QStringLiteral("====~%1()====").arg(QLatin1String(className)) << qs(m_name) << qs(m_tag)
+                       << qs(m_id);
+    if (m_document) {
+        const std::set<std::wstring> ids = m_document->GetIdsSet();
+        const bool idFound = ids.count(m_id) != 0;
+        if (logFound)
+            qDebug().noquote() << (idFound ? "true" : "false");
+    }
+    if (!m_detached)
+        return;
+    // Ids repeat (copies keep theirs), so the id lookup cannot tell whether
+    // the element still exists; its identity can.
+    if (!svgElementLife::isAlive(m_detached, m_detachedSerial)) {
+        qDebug().noquote() << QStringLiteral("该节点已删除...");
+        m_detached = nullptr;
+        return;
+    }
+    CSVGElement* doomed = m_detached;
+    m_detached = nullptr;
+    doomed->remove(true);
+    delete doomed;
+}
+
+// ---------------------------------------------------------------------------
+// Composite
+
+UndoCommandComposite::UndoCommandComposite(CSVGDocument* document) : SVGElementUndoCommand(document, 0) {}
+
+UndoCommandComposite::~UndoCommandComposite()
+{
+    for (int i = 0; i < m_actions.size(); ++i) {
+        SVGElementUndoCommand* command = m_actions[i];
+        m_actions[i] = nullptr;
+        delete command;
+    }
+    m_actions.clear();
+}
+
+void UndoCommandComposite::PushBack(SVGElementUndoCommand* command)
+{
+    if (command)
+        m_actions.insert(0, command);
+}
+
+void UndoCommandComposite::undo()
+{
+    for (int i = m_actions.size() - 1; i >= 0; --i)
+        if (m_actions[i])
+            m_actions[i]->undo();
+}
+
+void UndoCommandComposite::redo()
+{
+    for (int i = m_actions.size() - 1; i >= 0; --i)
+        if (m_actions[i])
+            m_actions[i]->redo();
+}
+
+void UndoCommandComposite::EndValue()
+{
+    for (int i = 0; i < m_actions.size(); ++i)
+        if (m_actions[i])
+            m_actions[i]->EndValue();
+}
+
+// ---------------------------------------------------------------------------
+// Manager
+
+SVGElementUndoManager::SVGElementUndoManager(QObject* parent) : QObject(parent), m_stack(new QUndoStack(this)) {}
+
+SVGElementUndoManager::~SVGElementUndoManager()
+{
+    // The stack is a Qt child; clear it first so the commands go while the
+    // document they point at is still whole.
+    if (m_stack)
+        m_stack->clear();
+}
+
+void SVGElementUndoManager::addCommand(SVGElementUndoCommand* command)
+{
+    if (m_stack && command)
+        m_stack->push(command);
+}
+
+void SVGElementUndoManager::undo()
+{
+    if (m_stack)
+        m_stack->undo();
+}
+
+void SVGElementUndoManager::redo()
+{
+    if (m_stack)
+        m_stack->redo();
+}
+
+bool SVGElementUndoManager::canUndo() const
+{
+    return m_stack && m_stack->canUndo();
+}
+
+bool SVGElementUndoManager::canRedo() const
+{
+    return m_stack && m_stack->canRedo();
+}
+
+int SVGElementUndoManager::count() const
+{
+    return m_stack ? m_stack->count() : 0;
+}
+
+void SVGElementUndoManager::clear()
+{
+    if (m_stack)
+        m_stack->clear();
+}
+
+// ---------------------------------------------------------------------------
+// Add
+
+UndoCommandAdd::UndoCommandAdd(CSVGDocument* document, CSVGElement* parent, CSVGElement* element)
+    : SVGElementUndoCommand(document, 2), m_element(element), m_parent(parent)
+{
+    recordElement(element);
+}
+
+UndoCommandAdd::~UndoCommandAdd()
+{
+    releaseDetached("UndoCommandAdd", true);
+}
+
+void UndoCommandAdd::undo()
+{
+    if (!m_element)
+        return;
+    if (m_document) {
+        m_document->RemoveFromSelect(m_element);
+        m_document->SetContentHasChange();
+        if (CSVGElementShape* shape = asShape(m_element))
+            m_document->ReMoveElementFromArea(shape);
+    }
+    m_element->remove(true);
+    holdDetached(m_element);
+}
+
+void UndoCommandAdd::redo()
+{
+    if (!m_element)
+        return;
+    if (m_parent)
+        m_parent->addChild(m_element, true, true);
+    if (m_document) {
+        m_document->AddToSelect(m_element, kSelectColor, true);
+        m_document->SetContentHasChange();
+    }
+    holdDetached(nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Delete
+
+UndoCommandDelete::UndoCommandDelete(CSVGDocument* document, CSVGElement* element)
+    : SVGElementUndoCommand(document, 0), m_element(element)
+{
+    recordElement(element);
+    if (element) {
+        m_previous = element->getPreviousSibling();
+        m_next = element->getNextSibling();
+        m_parent = element->getParentNode();
+    }
+    holdDetached(element);
+}
+
+UndoCommandDelete::~UndoCommandDelete()
+{
+    releaseDetached("UndoCommandDelete");
+}
+
+void UndoCommandDelete::undo()
+{
+    if (!m_element)
+        return;
+    putBack(m_parent, m_element, m_previous, m_next);
+    if (m_document) {
+        m_document->ReSetAllElementIndex();
+        m_document->AddToSelect(m_element, kSelectColor, true);
+        m_document->ResetAllFocus();
+        m_document->SetContentHasChange();
+        m_document->updateParentElementRect(m_parent, true, nullptr);
+    }
+    holdDetached(nullptr);
+}
+
+void UndoCommandDelete::redo()
+{
+    if (!m_element)
+        return;
+    if (m_document)
+        m_document->RemoveFromSelect(m_element);
+    m_element->remove(true);
+    if (m_document) {
+        m_document->SetContentHasChange();
+        m_document->ResetAllFocus();
+    }
+    holdDetached(m_element);
+    if (m_document)
+        m_document->updateParentElementRect(m_parent, true, nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Attribute
+
+UndoCommandAttr::UndoCommandAttr(CSVGDocument* document, CSVGElement* element, const std::wstring& attribute,
+                                 const std::wstring& value, bool modify)
+    : SVGElementUndoCommand(document, 4), m_element(element), m_attribute(attribute), m_newValue(value),
+      m_modify(modify)
+{
+    if (element)
+        m_oldValue = element->getAttribute(attribute);
+}
+
+void UndoCommandAttr::apply(const std::wstring& value, bool undoing)
+{
+    if (!m_element)
+        return;
+    m_element->setAttribute(m_attribute, value, m_modify);
+    if (CSVGElementShape* shape = asShape(m_element)) {
+        if (m_attribute == L"transform" && !value.empty()) {
+            CSVGMatrix m;
+            m.setText(value);
+            shape->setTotalQTransform(global.SVGMatrixToQTransform(m));
+        }
+    }
+    if (m_element->getNodeType() == SVGNode::Text && m_attribute == L"text-curvature") {
+        if (CSVGTextServices* text = asText(m_element))
+            text->setCurvature(global.atof_3(value));
+        if (m_document) {
+            if (undoing)
+                m_document->updateParentElementRect(m_element, true, nullptr);
+            else
+                m_document->updateDistortElement(m_element, false);
+        }
+    }
+    if (m_document) {
+        if (global.IsCustomAttr(m_attribute))
+            m_document->updateDistortElement(m_element, false);
+        if (!undoing)
+            m_document->updateParentElementRect(m_element, true, nullptr);
+        m_document->SetContentHasChange();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Path caches
+
+void SVGShapePathState::readText(CSVGElement* element)
+{
+    CSVGElementShape* shape = asShape(element);
+    if (!shape)
+        return;
+    original = shape->GetOriginalPath();
+    distort = shape->GetDistortPath();
+    curved = shape->getCurvedPath();
+    if (CSVGTextServices* text = asText(element)) {
+        textPaths = text->GetTextPaths();
+        distortList = text->GetDistortPaths();
+        curvedList = text->GetCurvedPaths();
+    }
+}
+
+void SVGShapePathState::applyText(CSVGElement* element) const
+{
+    CSVGElementShape* shape = asShape(element);
+    if (!shape)
+        return;
+    shape->setPath(original);
+    shape->setDistortPath(distort);
+    if (CSVGTextServices* text = asText(element)) {
+        text->setTextPaths(textPaths);
+        text->setDistortPathList(distortList);
+        text->setCurvedPathList(curvedList);
+        // The distort list rebuilds the distorted outline from its glyphs;
+        // the recorded outline is the one that was shown.
+        shape->setDistortPath(distort);
+    }
+    shape->setCurvedPath(curved);
+}
+
+// ---------------------------------------------------------------------------
+// Value
+
+UndoCommandValue::UndoCommandValue(CSVGDocument* document, CSVGElement* element, const std::wstring& value,
+                                   int caret)
+    : SVGElementUndoCommand(document, 5), m_element(element), m_newValue(value), m_oldCaret(caret), m_newCaret(caret)
+{
+    if (!element)
+        return;
+    m_oldValue = element->getNodeValue();
+    if (element->getNodeType() == SVGNode::Text) {
+        m_old.readText(element);
+        m_new = m_old;
+    }
+}
+
+void UndoCommandValue::EndValue()
+{
+    if (!m_element)
+        return;
+    m_newValue = m_element->getNodeValue();
+    if (m_document)
+        m_newCaret = m_document->getTextEditIndex();
+    if (m_element->getNodeType() == SVGNode::Text)
+        m_new.readText(m_element);
+}
+
+void UndoCommandValue::apply(const std::wstring& value, int caret, const SVGShapePathState& paths)
+{
+    if (!m_element)
+        return;
+    if (m_element->getNodeType() == SVGNode::Text) {
+        m_element->setNodeValue(value, true);
+        paths.applyText(m_element);
+    }
+    if (m_document) {
+        m_document->setTextEditIndex(caret);
+        m_document->updateDistortElement(m_element, false);
+        m_document->updateParentElementRect(m_element, true, nullptr);
+        m_document->SetContentHasChange();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Layer within one parent
+
+UndoCommandLayer::UndoCommandLayer(CSVGDocument* document, CSVGElement* element)
+    : SVGElementUndoCommand(document, 8), m_element(element)
+{
+    if (element) {
+        m_parent = element->getParentNode();
+        m_oldPrevious = element->getPreviousSibling();
+    }
+    m_newPrevious = m_oldPrevious;
+}
+
+void UndoCommandLayer::EndValue()
+{
+    if (!m_element)
+        return;
+    if (m_parent) {
+        m_newPrevious = m_element->getParentNode() == m_parent ? m_element->getPreviousSibling() : nullptr;
+        return;
+    }
+    m_parent = m_element->getParentNode();
+    if (m_parent) {
+        m_oldPrevious = m_element->getPreviousSibling();
+        m_newPrevious = m_oldPrevious;
+    }
+}
+
+void UndoCommandLayer::place(CSVGElement* previous)
+{
+    if (m_parent && m_element) {
+        if (previous)
+            m_parent->insertAfter(m_element, previous, true, false);
+        else
+            m_parent->insertBefore(m_element, nullptr, true, true, false);
+    }
+    if (m_document) {
+        m_document->ReSetAllElementIndex();
+        m_document->SetContentHasChange();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Layer after / before a sibling
+
+UndoCommandLayerMove::UndoCommandLayerMove(CSVGDocument* document, int kind, CSVGElement* newParent,
+                                           CSVGElement* element, CSVGElement* target, bool after)
+    : SVGElementUndoCommand(document, kind), m_element(element), m_newParent(newParent), m_target(target),
+      m_after(after)
+{
+    if (!element)
+        return;
+    m_oldParent = element->getParentNode();
+    if (!m_oldParent) {
+        // An element outside the tree: nothing to record, undo and redo do
+        // nothing.
+        m_newParent = nullptr;
+        return;
+    }
+    m_oldPrevious = element->getPreviousSibling();
+    m_oldNext = m_oldPrevious ? m_oldPrevious : element->getNextSibling();
+}
+
+void UndoCommandLayerMove::undo()
+{
+    if (m_oldParent && m_element && m_document) {
+        CSVGElement* distort = m_document->getParentDistortElement(m_element);
+        if (m_oldPrevious)
+            m_oldParent->insertAfter(m_element, m_oldPrevious, true, false);
+        else
+            m_oldParent->insertBefore(m_element, m_oldNext, true, true, false);
+        if (distort)
+            refreshDistort(distort);
+        if (CSVGElement* outer = m_document->getParentDistortElement(m_oldParent))
+            refreshDistort(outer);
+        else if (m_oldParent->getNodeType() == SVGNode::Distort)
+            refreshDistort(m_oldParent);
+        else if (CSVGElementShape* shape = asShape(m_element))
+            shape->setDistortPath(QPainterPath());
+    }
+    if (m_document) {
+        m_document->ReSetAllElementIndex();
+        m_document->SetContentHasChange();
+    }
+}
+
+void UndoCommandLayerMove::redo()
+{
+    if (m_newParent && m_element) {
+        if (m_after)
+            m_newParent->insertAfter(m_element, m_target, true, false);
+        else
+            m_newParent->insertBefore(m_element, m_target, true, true, false);
+        if (m_document)
+            refreshDistort(m_document->getParentDistortElement(m_element));
+    }
+    if (m_document) {
+        m_document->ReSetAllElementIndex();
+        m_document->SetContentHasChange();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Offset outline
+
+UndoCommanLayerOffset::UndoCommanLayerOffset(CSVGDocument* document, CSVGElement* parent, CSVGElement* element,
+                                             CSVGElement* anchor)
+    : SVGElementUndoCommand(document, 11), m_element(element), m_anchor(anchor), m_parent(parent)
+{
+    recordElement(element);
+}
+
+UndoCommanLayerOffset::~UndoCommanLayerOffset()
+{
+    releaseDetached("UndoCommanLayerOffset");
+}
+
+void UndoCommanLayerOffset::undo()
+{
+    if (!m_element)
+        return;
+    if (m_document) {
+        m_document->RemoveFromSelect(m_element);
+        m_document->SetContentHasChange();
+        if (CSVGElementShape* shape = asShape(m_element))
+            m_document->ReMoveElementFromArea(shape);
+    }
+    m_element->remove(true);
+    holdDetached(m_element);
+}
+
+void UndoCommanLayerOffset::redo()
+{
+    if (!m_element)
+        return;
+    if (m_parent)
+        m_parent->insertBefore(m_element, m_anchor, true, true, false);
+    if (m_document) {
+        m_document->AddToSelect(m_element, kSelectColor, true);
+        m_document->SetContentHasChange();
+    }
+    holdDetached(nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Wrapping
+
+UndoCommandWrap::UndoCommandWrap(Kind kind, CSVGDocument* document, CSVGElement* parent, CSVGElement* container,
+                                 const QVector<CSVGElement*>& elements, CSVGElement* anchor)
+    : SVGElementUndoCommand(document, 0), m_wrapKind(kind), m_container(container), m_parent(parent),
+      m_anchor(anchor), m_elements(elements)
+{
+    recordElement(container);
+    for (CSVGElement* e : elements) {
+        CSVGElement* p = e ? e->getParentNode() : nullptr;
+        m_parents.append(p);
+        m_previous.append(p ? e->getPreviousSibling() : nullptr);
+        m_next.append(p ? e->getNextSibling() : nullptr);
+    }
+}
+
+void UndoCommandWrap::redo()
+{
+    if (!m_container)
+        return;
+    if (m_parent) {
+        if (m_anchor)
+            m_parent->insertBefore(m_container, m_anchor, true, true, false);
+        else
+            m_parent->addChild(m_container, true, true);
+    }
+    for (int i = 0; i < m_elements.size(); ++i) {
+        CSVGElement* e = m_elements[i];
+        CSVGElement* p = m_parents[i];
+        if (!e || !p)
+            continue;
+        if (m_document)
+            m_document->RemoveFromSelect(e);
+        p->removeChildOnly(e);
+        if (m_wrapKind == Distort)
+            e->resetChildDistortPath();
+        m_container->appendChild(e, false);
+        if (m_wrapKind == Merge && m_document)
+            if (CSVGElementShape* shape = asShape(e))
+                m_document->ReMoveElementFromArea(shape);
+        if (m_document)
+            m_document->updateParentElementRect(p, true, nullptr);
+    }
+    CSVGElementShape* containerShape = asShape(m_container);
+    if (m_document) {
+        if (m_wrapKind == Distort) {
+            refreshDistort(m_container);
+            m_document->updateDistortElement(m_container, true);
+            m_document->updateParentElementRect(m_container, true, nullptr);
+            m_document->updateParentElementRect(m_parent, true, nullptr);
+            if (containerShape)
+                m_document->AddElementToArea(containerShape);
+            m_document->AddToSelect(m_container, kSelectColor, true);
+        } else {
+            if (m_wrapKind == Group && containerShape)
+                containerShape->resetPath();
+            m_document->AddToSelect(m_container, kSelectColor, true);
+            if (containerShape)
+                m_document->AddElementToArea(containerShape);
+            m_document->updateParentElementRect(m_container, true, nullptr);
+            m_document->updateParentElementRect(m_parent, true, nullptr);
+        }
+    }
+    holdDetached(nullptr);
+}
+
+void UndoCommandWrap::undo()
+{
+    if (!m_container)
+        return;
+    QVector<CSVGElement*> restored;
+    for (int i = m_elements.size() - 1; i >= 0; --i) {
+        CSVGElement* e = m_elements[i];
+        if (!e)
+            continue;
+        m_container->removeChildOnly(e);
+        CSVGElement* p = m_parents[i];
+        if (!p)
+            continue;
+        putBack(p, e, m_previous[i], m_next[i]);
+        if (m_wrapKind == Merge && m_document)
+            if (CSVGElementShape* shape = asShape(e))
+                m_document->AddElementToArea(shape);
+        if (m_wrapKind == Distort) {
+            e->resetChildDistortPath();
+            if (e->getNodeType() == SVGNode::Distort)
+                static_cast<CSVGElementDistort*>(e)->resetDistortPath(false);
+        }
+        if (m_document)
+            m_document->updateParentElementRect(p, true, nullptr);
+        restored.append(e);
+    }
+    if (m_document)
+        for (int i = restored.size() - 1; i >= 0; --i)
+            m_document->AddToSelect(restored[i], kSelectColor, true);
+    if (m_wrapKind == Distort && m_document)
+        m_document->updateDistortElement(m_container, true);
+    // A container out of the tree does not stay selected.
+    if (m_document)
+        m_document->RemoveFromSelect(m_container);
+    holdDetached(m_container);
+    m_container->remove(true);
+    if (m_document) {
+        m_document->updateParentElementRect(m_parent, true, nullptr);
+        if (m_wrapKind == Merge)
+            if (CSVGElementShape* shape = asShape(m_container))
+                m_document->ReMoveElementFromArea(shape);
+    }
+}
+
+UndoCommanDistort::UndoCommanDistort(CSVGDocument* document, CSVGElement* parent, CSVGElement* container,
+                                     const QVector<CSVGElement*>& elements, CSVGElement* anchor)
+    : UndoCommandWrap(Distort, document, parent, container, elements, anchor)
+{
+    if (container) {
+        m_distortType = global.strtoi(container->getAttribute(L"distortType"));
+        m_distortValue = global.strtoi(container->getAttribute(L"distortValue"));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Dissolving
+
+UndoCommandDissolve::UndoCommandDissolve(Kind kind, CSVGDocument* document, CSVGElement* container)
+    : SVGElementUndoCommand(document, 0), m_dissolveKind(kind), m_container(container)
+{
+    recordElement(container);
+    if (!container)
+        return;
+    m_parent = container->getParentNode();
+    if (!m_parent)
+        return;  // a container outside the tree: nothing to dissolve
+    m_previous = container->getPreviousSibling();
+    m_next = container->getNextSibling();
+    m_children = container->childList();
+    holdDetached(container);
+}
+
+void UndoCommandDissolve::redo()
+{
+    if (!m_container || !m_parent)
+        return;
+    QVector<CSVGElement*> toSelect;
+    for (int i = static_cast<int>(m_container->getChildCount()) - 1; i >= 0; --i) {
+        CSVGElement* child = m_container->getChild(static_cast<unsigned int>(i));
+        if (!child)
+            continue;
+        m_container->removeChildOnly(child);
+        if (m_dissolveKind == Distort) {
+            if (child->getNodeType() == SVGNode::Distort) {
+                refreshDistort(child);
+            } else if (CSVGTextServices* text = asText(child)) {
+                text->setDistortPathList(QList<QPainterPath>());
+            } else {
+                if (CSVGElementShape* shape = asShape(child))
+                    shape->setDistortPath(QPainterPath());
+                child->resetChildDistortPath();
+            }
+        } else if (m_document) {
+            m_document->updateParentElementRect(child, true, nullptr);
+        }
+        m_parent->insertAfter(child, m_container, false, false);
+        if (m_document) {
+            if (m_dissolveKind == Merge) {
+                if (CSVGElementShape* shape = asShape(child))
+                    m_document->AddElementToArea(shape);
+            } else if (m_dissolveKind == Distort) {
+                m_document->updateDistortElement(child, false);
+                m_document->updateParentElementRect(child, true, nullptr);
+            }
+        }
+        if (isVisibleShape(child))
+            toSelect.append(child);
+    }
+    if (m_document)
+        for (int i = toSelect.size() - 1; i >= 0; --i)
+            m_document->AddToSelect(toSelect[i], kSelectColor, true);
+    if (m_document)
+        m_document->RemoveFromSelect(m_container);
+    m_parent->removeChildOnly(m_container);
+    if (m_dissolveKind == Merge && m_document) {
+        if (CSVGElementShape* shape = asShape(m_container))
+            m_document->ReMoveElementFromArea(shape);
+        m_document->updateParentElementRect(m_parent, true, nullptr);
+    }
+    holdDetached(m_container);
+}
+
+void UndoCommandDissolve::undo()
+{
+    if (!m_container || !m_parent)
+        return;
+    putBack(m_parent, m_container, m_previous, m_next);
+    for (CSVGElement* child : m_children) {
+        if (!child)
+            continue;
+        CSVGElement* q = child->getParentNode();
+        if (q)
+            q->removeChildOnly(child);
+        m_container->appendChild(child, false);
+        if (m_document) {
+            m_document->updateParentElementRect(q, true, nullptr);
+            if (m_dissolveKind == Merge)
+                if (CSVGElementShape* shape = asShape(child))
+                    m_document->ReMoveElementFromArea(shape);
+        }
+    }
+    if (m_dissolveKind == Distort) {
+        refreshDistort(m_container);
+        if (m_document)
+            m_document->updateDistortElement(m_container, false);
+    }
+    if (m_document) {
+        m_document->updateParentElementRect(m_container, true, nullptr);
+        m_document->AddToSelect(m_container, kSelectColor, true);
+        if (m_dissolveKind == Merge) {
+            if (CSVGElementShape* shape = asShape(m_container))
+                m_document->AddElementToArea(shape);
+            m_document->updateParentElementRect(m_parent, true, nullptr);
+        }
+    }
+    holdDetached(nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Transform
+
+UndoCommandTransform::UndoCommandTransform(CSVGDocument* document, CSVGElement* element)
+    : SVGElementUndoCommand(document, 7), m_element(element)
+{
+    read(m_old, true);
+    // The kind's members start equal; the new geometry waits for EndValue.
+    m_new = m_old;
+    m_new.center = QPointF();
+    m_new.rect = QRectF();
+    m_new.rotate = 0.0f;
+}
+
+void UndoCommandTransform::read(State& state, bool geometry)
+{
+    CSVGElementShape* shape = asShape(m_element);
+    if (!shape)
+        return;
+    if (geometry) {
+        state.center = shape->getCenter();
+        state.rect = shape->getRect();
+        state.rotate = shape->getRotate();
+    }
+    switch (m_element->getNodeType()) {
+    case SVGNode::Path:
+    case SVGNode::Merge:
+        state.paths.original = shape->GetOriginalPath();
+        state.paths.distort = shape->GetDistortPath();
+        break;
+    case SVGNode::Image:
+    case SVGNode::Text:
+        state.paths.original = shape->GetOriginalPath();
+        state.paths.distort = shape->GetDistortPath();
+        state.total = shape->getTotalQTransform();
+        state.transformText = m_element->getAttribute(L"transform");
+        if (CSVGTextServices* text = asText(m_element)) {
+            state.paths.textPaths = text->GetTextPaths();
+            state.paths.distortList = text->GetDistortPaths();
+            state.paths.curvedList = text->GetCurvedPaths();
+            state.paths.curved = shape->getCurvedPath();
+        }
+        break;
+    case SVGNode::Line:
+        state.line[0] = m_element->getFloatAttribute(L"x1");
+        state.line[1] = m_element->getFloatAttribute(L"y1");
+        state.line[2] = m_element->getFloatAttribute(L"x2");
+        state.line[3] = m_element->getFloatAttribute(L"y2");
+        break;
+    default:
+        break;
+    }
+}
+
+void UndoCommandTransform::EndValue()
+{
+    read(m_new, true);
+}
+
+void UndoCommandTransform::apply(const State& state, bool undoing)
+{
+    CSVGElementShape* shape = asShape(m_element);
+    if (!shape)
+        return;
+    shape->setCenter(state.center);
+    shape->setRect(state.rect);
+    shape->setRotate(state.rotate);
+    switch (m_element->getNodeType()) {
+    case SVGNode::Path:
+    case SVGNode::Merge:
+        shape->setPath(state.paths.original);
+        shape->setDistortPath(state.paths.distort);
+        break;
+    case SVGNode::Image:
+    case SVGNode::Text:
+        shape->setPath(state.paths.original);
+        shape->setDistortPath(state.paths.distort);
+        shape->setTotalQTransform(state.total);
+        m_element->setAttribute(L"transform", state.transformText, true);
+        if (CSVGTextServices* text = asText(m_element)) {
+            text->setTextPaths(state.paths.textPaths);
+            text->setDistortPathList(state.paths.distortList);
+            text->setCurvedPathList(state.paths.curvedList);
+            shape->setDistortPath(state.paths.distort);
+            shape->setCurvedPath(state.paths.curved);
+            if (undoing && m_document)
+                m_document->updateDistortElement(m_element, false);
+        }
+        break;
+    case SVGNode::Line:
+        m_element->setFloatAttribute(L"x1", state.line[0], true);
+        m_element->setFloatAttribute(L"y1", state.line[1], true);
+        m_element->setFloatAttribute(L"x2", state.line[2], true);
+        m_element->setFloatAttribute(L"y2", state.line[3], true);
+        break;
+    default:
+        break;
+    }
+    if (m_document) {
+        m_document->updateParentElementRect(m_element->getParentNode(), true, nullptr);
+        m_document->ResetAllFocus();
+        m_document->SetContentHasChange();
+    }
+}

@@ -1,0 +1,126 @@
+#pragma once
+// Small trees for the editing-core and undo tests, built through the
+// document's factory.
+
+#include "SVGDocument/SVGDocument.h"
+#include "SVGElement/SVGElementShape.h"
+#include "SVGElementG.h"
+#include "SVGElementPath.h"
+#include "SVGGlobal.h"
+#include "Undo/SVGElementLife.h"
+
+#include <QPainterPath>
+#include <QString>
+
+namespace editfx {
+
+inline QString qs(const std::wstring& s)
+{
+    return QString::fromStdWString(s);
+}
+
+inline CSVGElementShape* sh(CSVGElement* e)
+{
+    return static_cast<CSVGElementShape*>(e);
+}
+
+// Centre, rectangle and outline as the import code leaves them.
+inline void settle(CSVGElementShape* s)
+{
+    const QRectF b = s->GetPainterPath().boundingRect();
+    s->setRect(b);
+    s->setCenter(b.center());
+}
+
+// A rectangular path element.
+inline CSVGElementShape* path(CSVGDocument& doc, qreal x, qreal y, qreal w, qreal h, const std::wstring& id)
+{
+    auto* p = sh(doc.createElement(L"path"));
+    QPainterPath outline;
+    outline.addRect(QRectF(x, y, w, h));
+    p->setAttribute(L"d", global.pathToString(outline), false);
+    if (!id.empty())
+        p->setAttribute(L"id", id, false);
+    settle(p);
+    return p;
+}
+
+inline CSVGElementShape* line(CSVGDocument& doc, float x1, float y1, float x2, float y2, const std::wstring& id)
+{
+    auto* l = sh(doc.createElement(L"line"));
+    l->setFloatAttribute(L"x1", x1, false);
+    l->setFloatAttribute(L"y1", y1, false);
+    l->setFloatAttribute(L"x2", x2, false);
+    l->setFloatAttribute(L"y2", y2, false);
+    l->setAttribute(L"id", id, false);
+    settle(l);
+    return l;
+}
+
+inline CSVGElementShape* group(CSVGDocument& doc, const std::wstring& id)
+{
+    auto* g = sh(doc.createElement(L"g"));
+    g->setAttribute(L"id", id, false);
+    return g;
+}
+
+// A path whose destruction is counted.
+class TrackedPath : public CSVGElementPath
+{
+public:
+    TrackedPath(CSVGDocument* doc, int* destroyed) : CSVGElementPath(doc), m_destroyed(destroyed) {}
+    ~TrackedPath() override { ++*m_destroyed; }
+
+private:
+    int* m_destroyed;
+};
+
+inline TrackedPath* tracked(CSVGDocument& doc, int* destroyed, qreal x, const std::wstring& id)
+{
+    auto* p = new TrackedPath(&doc, destroyed);
+    QPainterPath outline;
+    outline.addRect(QRectF(x, 0, 10, 10));
+    p->setAttribute(L"d", global.pathToString(outline), false);
+    p->setAttribute(L"id", id, false);
+    settle(p);
+    return p;
+}
+
+// A group whose destruction is counted.
+class TrackedGroup : public CSVGElementG
+{
+public:
+    TrackedGroup(CSVGDocument* doc, int* destroyed, const std::wstring& tag = L"g", unsigned short type = 60)
+        : CSVGElementG(doc, tag, type), m_destroyed(destroyed)
+    {
+    }
+    ~TrackedGroup() override { ++*m_destroyed; }
+
+private:
+    int* m_destroyed;
+};
+
+// The ids of a parent's children, in order, joined with spaces.
+inline QString childIds(CSVGElement* parent)
+{
+    QStringList ids;
+    for (CSVGElement* c : parent->childList())
+        ids << qs(c->getAttribute(L"id"));
+    return ids.join(QLatin1Char(' '));
+}
+
+inline QString selectionIds(CSVGDocument& doc)
+{
+    QStringList ids;
+    for (CSVGElement* c : doc.GetSelectElements())
+        ids << qs(c->getAttribute(L"id"));
+    return ids.join(QLatin1Char(' '));
+}
+
+inline bool sameRect(const QRectF& a, const QRectF& b, qreal eps = 1e-3)
+{
+    return qAbs(a.x() - b.x()) < eps && qAbs(a.y() - b.y()) < eps && qAbs(a.width() - b.width()) < eps &&
+           qAbs(a.height() - b.height()) < eps;
+}
+
+}  // namespace editfx

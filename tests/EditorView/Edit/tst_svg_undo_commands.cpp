@@ -1,0 +1,446 @@
+// Undo commands: composite order, the manager's stack, and each command
+// family through redo, undo, redo after undo and destruction.
+
+#include "TestSupport.h"
+#include "edit_fixtures.h"
+
+#include <QtTest>
+
+using namespace editfx;
+
+namespace {
+
+// Records what runs, in a shared log.
+class LogCommand : public SVGElementUndoCommand
+{
+public:
+    LogCommand(QStringList* log, const QString& name) : m_log(log), m_name(name) {}
+    ~LogCommand() override { *m_log << QStringLiteral("~") + m_name; }
+    void undo() override { *m_log << QStringLiteral("undo ") + m_name; }
+    void redo() override { *m_log << QStringLiteral("redo ") + m_name; }
+    void EndValue() override { *m_log << QStringLiteral("end ") + m_name; }
+
+private:
+    QStringList* m_log;
+    QString m_name;
+};
+
+}  // namespace
+
+class TestSvgUndoCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void compositeRunsInPushOrderBothWays()
+    {
+        QStringList log;
+        auto* composite = new UndoCommandComposite(nullptr);
+        composite->PushBack(new LogCommand(&log, "A"));
+        composite->PushBack(new LogCommand(&log, "B"));
+        composite->PushBack(new LogCommand(&log, "C"));
+        QCOMPARE(composite->GetActions().size(), 3);
+        composite->redo();
+        composite->undo();
+        composite->EndValue();
+        QCOMPARE(log, QStringList({"redo A", "redo B", "redo C", "undo A", "undo B", "undo C", "end C", "end B",
+                                   "end A"}));
+        QCOMPARE(composite->id(), -1);
+        QCOMPARE(composite->kind(), 0);
+        log.clear();
+        delete composite;
+        QCOMPARE(log, QStringList({"~C", "~B", "~A"}));
+    }
+
+    void stackDropsUndoneCommandsAndClearsWithoutRunning()
+    {
+        QStringList log;
+        SVGElementUndoManager manager(nullptr);
+        QVERIFY(!manager.canUndo());
+        manager.addCommand(new LogCommand(&log, "A"));
+        manager.addCommand(new LogCommand(&log, "B"));
+        manager.addCommand(new LogCommand(&log, "C"));
+        QCOMPARE(manager.count(), 3);  // never merged
+        manager.undo();
+        manager.undo();
+        QVERIFY(manager.canRedo());
+        log.clear();
+        manager.addCommand(new LogCommand(&log, "D"));
+        // D runs and the redo branch (C, B) is deleted.
+        QVERIFY(log.contains("~B") && log.contains("~C"));
+        QCOMPARE(log.first(), QStringLiteral("redo D"));
+        QCOMPARE(manager.count(), 2);
+        log.clear();
+        manager.clear();
+        QCOMPARE(manager.count(), 0);
+        QVERIFY(!manager.canUndo() && !manager.canRedo());
+        QCOMPARE(log.size(), 2);
+        for (const QString& line : log)
+            QVERIFY2(line.startsWith('~'), qPrintable(line));
+        manager.undo();  // nothing left
+        QCOMPARE(log.size(), 2);
+    }
+
+    void pendingTransformCompositeIsNotPushedWhenEmpty()
+    {
+        CSVGDocument doc;
+        doc.setRecordTransform(true);
+        doc.BeginElementTransformAction();  // nothing selected
+        QVERIFY(doc.transformComposite());
+        doc.EndElementAttrAction();
+        QVERIFY(!doc.transformComposite());
+        QVERIFY(doc.undoStatckEmpty());
+    }
+
+    void addAppendsAndFreesWhenDropped()
+    {
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        int destroyed = 0;
+        root->addChild(path(doc, 0, 0, 5, 5, L"first"), true, false);
+        TrackedPath* added = tracked(doc, &destroyed, 20, L"added");
+        doc.undoManager()->addCommand(new UndoCommandAdd(&doc, root, added));
+        QCOMPARE(childIds(root), QStringLiteral("first added"));
+        QCOMPARE(selectionIds(doc), QStringLiteral("added"));
+
+        doc.Undo();
+        QVERIFY(!added->getParentNode());
+        QVERIFY(doc.GetSelectElements().isEmpty());
+        QVERIFY(!doc.getElementById(L"added"));
+        // Redo appends, whatever came in meanwhile.
+        root->addChild(path(doc, 0, 0, 5, 5, L"later"), true, false);
+        doc.Redo();
+        QCOMPARE(childIds(root), QStringLiteral("first later added"));
+
+        doc.Undo();
+        QCOMPARE(destroyed, 0);
+        doc.undoManager()->addCommand(new UndoCommandAttr(&doc, root->getChild(0), L"name", L"n", true));
+        QCOMPARE(destroyed, 1);  // the dropped add freed its detached element
+        doc.undoManager()->clear();
+        QCOMPARE(destroyed, 1);
+    }
+
+    void releaseTracksIdentityNotIds()
+    {
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        int destroyed = 0;
+        // Copies keep their ids: two elements share "dup".
+        TrackedPath* held = tracked(doc, &destroyed, 0, L"dup");
+        root->addChild(tracked(doc, &destroyed, 20, L"dup"), true, false);
+        doc.undoManager()->addCommand(new UndoCommandAdd(&doc, root, held));
+        doc.Undo();  // `held` is detached and owned by the command
+        // The twin goes, and with it the id: the held element must still be
+        // freed, not leaked.
+        root->deleteChild(root->getChild(0));
+        QCOMPARE(destroyed, 1);
+        doc.undoManager()->clear();
+        QCOMPARE(destroyed, 2);
+
+        // An element destroyed elsewhere while its id lives on in a twin is
+        // not freed a second time.
+        TrackedPath* gone = tracked(doc, &destroyed, 0, L"twin");
+        root->addChild(tracked(doc, &destroyed, 20, L"twin"), true, false);
+        auto* add = new UndoCommandAdd(&doc, root, gone);
+        doc.undoManager()->addCommand(add);
+        doc.Undo();
+        delete gone;
+        QCOMPARE(destroyed, 3);
+        doc.undoManager()->clear();
+        QCOMPARE(destroyed, 3);
+    }
+
+    void deleteRestoresNeighboursInOrder()
+    {
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        for (const wchar_t* id : {L"a", L"b", L"c", L"d"})
+            root->addChild(path(doc, 0, 0, 5, 5, id), true, false);
+        auto* composite = new UndoCommandComposite(&doc);
+        composite->PushBack(new UndoCommandDelete(&doc, doc.getElementById(L"b")));
+        composite->PushBack(new UndoCommandDelete(&doc, doc.getElementById(L"c")));
+        doc.undoManager()->addCommand(composite);
+        QCOMPARE(childIds(root), QStringLiteral("a d"));
+        doc.Undo();
+        QCOMPARE(childIds(root), QStringLiteral("a b c d"));
+        QCOMPARE(selectionIds(doc), QStringLiteral("b c"));
+        doc.Redo();
+        QCOMPARE(childIds(root), QStringLiteral("a d"));
+    }
+
+    void deleteOnlyChildOfGroupAndFreeOnClear()
+    {
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        int destroyed = 0;
+        CSVGElementShape* g = group(doc, L"g");
+        root->addChild(g, true, false);
+        TrackedPath* only = tracked(doc, &destroyed, 0, L"only");
+        g->addChild(only, true, false);
+        doc.undoManager()->addCommand(new UndoCommandDelete(&doc, only));
+        QVERIFY(!only->getParentNode());
+        // The group emptied by the delete left the tree on the climb.
+        QCOMPARE(root->getChildCount(), 0u);
+        doc.Undo();
+        QCOMPARE(only->getParentNode(), static_cast<CSVGElement*>(g));
+        QCOMPARE(destroyed, 0);
+        doc.Redo();
+        doc.Clear();  // tree first, then the stack: the detached element goes once
+        QCOMPARE(destroyed, 1);
+    }
+
+    void attributeTransformRestoresTotalTransform()
+    {
+        CSVGDocument doc;
+        auto* img = sh(doc.createElement(L"image"));
+        doc.GetRootSVGElement()->addChild(img, true, false);
+        img->setAttribute(L"transform", L"matrix(1 0 0 1 5 6)", false);
+        img->setTotalQTransform(QTransform::fromTranslate(5, 6));
+        auto* cmd = new UndoCommandAttr(&doc, img, L"transform", L"matrix(2 0 0 2 0 0)", true);
+        doc.undoManager()->addCommand(cmd);
+        QCOMPARE(img->getTotalQTransform(), QTransform::fromScale(2, 2));
+        doc.Undo();
+        QCOMPARE(qs(img->getAttribute(L"transform")), QStringLiteral("matrix(1 0 0 1 5 6)"));
+        QCOMPARE(img->getTotalQTransform(), QTransform::fromTranslate(5, 6));
+
+        // An empty old value leaves the total transform alone.
+        auto* bare = sh(doc.createElement(L"image"));
+        doc.GetRootSVGElement()->addChild(bare, true, false);
+        bare->setTotalQTransform(QTransform::fromTranslate(1, 1));
+        doc.undoManager()->addCommand(new UndoCommandAttr(&doc, bare, L"transform", L"matrix(1 0 0 1 9 9)", true));
+        doc.Undo();
+        QCOMPARE(bare->getTotalQTransform(), QTransform::fromTranslate(9, 9));
+        QVERIFY(bare->getAttribute(L"transform").empty());
+    }
+
+    void valueCommandRestoresCaret()
+    {
+        CSVGDocument doc;
+        CSVGElementShape* p = path(doc, 0, 0, 5, 5, L"p");
+        doc.GetRootSVGElement()->addChild(p, true, false);
+        doc.setTextEditIndex(2);
+        auto* cmd = new UndoCommandValue(&doc, p, L"", 2);
+        doc.setTextEditIndex(5);
+        cmd->EndValue();
+        doc.undoManager()->addCommand(cmd);
+        QCOMPARE(doc.getTextEditIndex(), 5);
+        doc.Undo();
+        QCOMPARE(doc.getTextEditIndex(), 2);
+        doc.Redo();
+        QCOMPARE(doc.getTextEditIndex(), 5);
+    }
+
+    void layerCommands()
+    {
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        for (const wchar_t* id : {L"a", L"b", L"c"})
+            root->addChild(path(doc, 0, 0, 5, 5, id), true, false);
+        CSVGElement* a = doc.getElementById(L"a");
+
+        // To top by hand, then EndValue; undo puts the first child first.
+        auto* top = new UndoCommandLayer(&doc, a);
+        root->appendChild(a, false);
+        top->EndValue();
+        doc.undoManager()->addCommand(top);
+        QCOMPARE(childIds(root), QStringLiteral("b c a"));
+        doc.Undo();
+        QCOMPARE(childIds(root), QStringLiteral("a b c"));
+        doc.Redo();
+        QCOMPARE(childIds(root), QStringLiteral("b c a"));
+
+        // To bottom: the push makes the move.
+        CSVGElement* c = doc.getElementById(L"c");
+        doc.undoManager()->addCommand(new UndoCommandLayerBefore(&doc, root, c, root->getChild(0)));
+        QCOMPARE(childIds(root), QStringLiteral("c b a"));
+        doc.Undo();
+        QCOMPARE(childIds(root), QStringLiteral("b c a"));
+
+        // Into another parent and back.
+        CSVGElementShape* g = group(doc, L"g");
+        root->addChild(g, true, false);
+        g->addChild(path(doc, 0, 0, 5, 5, L"x"), true, false);
+        CSVGElement* b = doc.getElementById(L"b");
+        doc.undoManager()->addCommand(new UndoCommandLayerAfter(&doc, g, b, g->getChild(0)));
+        QCOMPARE(childIds(g), QStringLiteral("x b"));
+        QCOMPARE(childIds(root), QStringLiteral("c a g"));
+        doc.Undo();
+        QCOMPARE(childIds(root), QStringLiteral("b c a g"));
+        QCOMPARE(childIds(g), QStringLiteral("x"));
+    }
+
+    void layerMoveOfDetachedElementDoesNothing()
+    {
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        root->addChild(path(doc, 0, 0, 5, 5, L"a"), true, false);
+        CSVGElementShape* loose = path(doc, 0, 0, 5, 5, L"loose");
+        doc.undoManager()->addCommand(new UndoCommandLayerAfter(&doc, root, loose, root->getChild(0)));
+        QVERIFY(!loose->getParentNode());
+        doc.Undo();
+        doc.Redo();
+        QVERIFY(!loose->getParentNode());
+        QCOMPARE(childIds(root), QStringLiteral("a"));
+        doc.undoManager()->clear();
+        delete loose;
+    }
+
+    void offsetOutlineWithNullAnchorGoesFirst()
+    {
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        int destroyed = 0;
+        root->addChild(path(doc, 0, 0, 5, 5, L"a"), true, false);
+        TrackedPath* outline = tracked(doc, &destroyed, 0, L"off");
+        doc.undoManager()->addCommand(new UndoCommanLayerOffset(&doc, root, outline, nullptr));
+        QCOMPARE(childIds(root), QStringLiteral("off a"));
+        doc.Undo();
+        QCOMPARE(childIds(root), QStringLiteral("a"));
+        doc.Redo();
+        QCOMPARE(childIds(root), QStringLiteral("off a"));
+        doc.Undo();
+        doc.undoManager()->clear();
+        QCOMPARE(destroyed, 1);
+    }
+
+    void groupUndoRedo()
+    {
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        for (const wchar_t* id : {L"a", L"b", L"c", L"d", L"e"})
+            root->addChild(path(doc, 0, 0, 5, 5, id), true, false);
+        int destroyed = 0;
+        auto* g = new TrackedGroup(&doc, &destroyed);
+        g->setAttribute(L"id", L"g", false);
+        const QVector<CSVGElement*> members{doc.getElementById(L"b"), doc.getElementById(L"c"),
+                                            doc.getElementById(L"d")};
+        doc.undoManager()->addCommand(new UndoCommanGroup(&doc, root, g, members, doc.getElementById(L"e")));
+        QCOMPARE(childIds(root), QStringLiteral("a g e"));
+        QCOMPARE(childIds(g), QStringLiteral("b c d"));
+        QCOMPARE(selectionIds(doc), QStringLiteral("g"));
+        doc.Undo();
+        QCOMPARE(childIds(root), QStringLiteral("a b c d e"));
+        QCOMPARE(selectionIds(doc), QStringLiteral("b c d"));
+        QVERIFY(!g->getParentNode());
+        doc.Redo();
+        QCOMPARE(childIds(root), QStringLiteral("a g e"));
+        QCOMPARE(childIds(g), QStringLiteral("b c d"));
+        doc.Undo();
+        doc.undoManager()->clear();  // dropped while undone: the container goes
+        QCOMPARE(destroyed, 1);
+    }
+
+    void ungroupSelectsVisibleChildrenAndFreesOnce()
+    {
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        int destroyed = 0;
+        root->addChild(path(doc, 0, 0, 5, 5, L"a"), true, false);
+        auto* g = new TrackedGroup(&doc, &destroyed);
+        g->setAttribute(L"id", L"g", false);
+        root->addChild(g, true, false);
+        root->addChild(path(doc, 0, 0, 5, 5, L"z"), true, false);
+        for (const wchar_t* id : {L"x", L"y", L"w"})
+            g->addChild(path(doc, 0, 0, 5, 5, id), true, false);
+        doc.getElementById(L"y")->setAttribute(L"visibility", L"hidden", false);
+
+        doc.AddToSelect(g);  // the dissolved container leaves the selection
+        doc.undoManager()->addCommand(new UndoCommanUnGroup(&doc, g));
+        QCOMPARE(childIds(root), QStringLiteral("a x y w z"));
+        QCOMPARE(selectionIds(doc), QStringLiteral("x w"));
+        doc.Undo();
+        QCOMPARE(childIds(root), QStringLiteral("a g z"));
+        QCOMPARE(childIds(g), QStringLiteral("x y w"));
+        QCOMPARE(selectionIds(doc), QStringLiteral("g"));
+        doc.Redo();
+        QCOMPARE(destroyed, 0);
+        doc.Clear();
+        QCOMPARE(destroyed, 1);
+    }
+
+    void ungroupOfDetachedContainerDoesNothing()
+    {
+        CSVGDocument doc;
+        int destroyed = 0;
+        auto* g = new TrackedGroup(&doc, &destroyed);
+        g->addChild(path(doc, 0, 0, 5, 5, L"x"), true, false);
+        doc.undoManager()->addCommand(new UndoCommanUnGroup(&doc, g));
+        QCOMPARE(g->getChildCount(), 1u);
+        doc.undoManager()->clear();
+        QCOMPARE(destroyed, 0);  // not the command's to free
+        delete g;
+    }
+
+    void mergeMembersLeaveAndReturnToGrid()
+    {
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        CSVGElementShape* a = path(doc, 0, 0, 5, 5, L"a");
+        CSVGElementShape* b = path(doc, 10, 0, 5, 5, L"b");
+        root->addChild(a, true, false);
+        root->addChild(b, true, false);
+        doc.AddElementToArea(a);
+        doc.AddElementToArea(b);
+        QVERIFY(!a->areaList().empty());
+        int destroyed = 0;
+        auto* merge = new TrackedGroup(&doc, &destroyed, L"merge", SVGNode::Merge);
+        merge->setAttribute(L"id", L"m", false);
+        doc.undoManager()->addCommand(new UndoCommanMerge(&doc, root, merge, {a, b}, nullptr));
+        QVERIFY(a->areaList().empty() && b->areaList().empty());
+        QCOMPARE(childIds(root), QStringLiteral("m"));
+        doc.Undo();
+        QCOMPARE(childIds(root), QStringLiteral("a b"));
+        QVERIFY(!a->areaList().empty() && !b->areaList().empty());
+        QVERIFY(merge->areaList().empty());
+        doc.undoManager()->clear();
+        QCOMPARE(destroyed, 1);
+    }
+
+    void transformCommandPerKind()
+    {
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        CSVGElementShape* g = group(doc, L"g");
+        root->addChild(g, true, false);
+        CSVGElementShape* p = path(doc, 0, 0, 10, 10, L"p");
+        CSVGElementShape* l = line(doc, 0, 0, 10, 0, L"l");
+        auto* r = sh(doc.createElement(L"rect"));
+        r->setAttribute(L"id", L"r", false);
+        g->addChild(p, true, false);
+        root->addChild(l, true, false);
+        root->addChild(r, true, false);
+        r->setRect(QRectF(0, 0, 4, 4));
+        r->setCenter(QPointF(2, 2));
+        doc.updateParentElementRect(p, true);
+        const QRectF groupBefore = g->getRect();
+        const QRectF pathBefore = p->GetOriginalPath().boundingRect();
+
+        doc.BeginElementTransformAction();
+        for (CSVGElement* e : {static_cast<CSVGElement*>(p), static_cast<CSVGElement*>(l),
+                               static_cast<CSVGElement*>(r)}) {
+            doc.transformComposite()->PushBack(new UndoCommandTransform(&doc, e));
+            doc.TranslateG(QTransform::fromTranslate(30, 40), e, false);
+        }
+        doc.updateParentElementRect(p, true);
+        QVERIFY(!sameRect(g->getRect(), groupBefore));
+        doc.EndElementAttrAction();
+        QCOMPARE(doc.undoManager()->count(), 1);
+
+        doc.Undo();
+        QVERIFY(sameRect(p->GetOriginalPath().boundingRect(), pathBefore));
+        QVERIFY(sameRect(p->getRect(), pathBefore));
+        QCOMPARE(p->getCenter(), pathBefore.center());
+        QVERIFY(sameRect(g->getRect(), groupBefore));  // parent recomputed
+        QCOMPARE(l->getFloatAttribute(L"x1"), 0.0f);
+        QCOMPARE(l->getFloatAttribute(L"x2"), 10.0f);
+        QCOMPARE(r->getCenter(), QPointF(2, 2));
+        QVERIFY(sameRect(r->getRect(), QRectF(0, 0, 4, 4)));
+        doc.Redo();
+        QCOMPARE(l->getFloatAttribute(L"x1"), 30.0f);
+        QCOMPARE(l->getFloatAttribute(L"y2"), 40.0f);
+        QVERIFY(sameRect(p->GetOriginalPath().boundingRect(), pathBefore.translated(30, 40)));
+    }
+};
+
+DORVIK_TEST_MAIN(TestSvgUndoCommands)
+#include "tst_svg_undo_commands.moc"
