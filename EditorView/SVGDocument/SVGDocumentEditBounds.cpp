@@ -189,6 +189,7 @@ void CSVGDocument::MakeGroup()
     auto* g = static_cast<CSVGElementShape*>(createElement(L"g"));
     for (CSVGElement* child : children)
         g->addChild(child, false, false);
+    g->calBBox();
     const CSVGRectF b = g->getBBox();
     const QRectF r(b.x, b.y, b.width, b.height);
     g->setRect(r);

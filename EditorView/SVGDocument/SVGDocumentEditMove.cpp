@@ -200,6 +200,8 @@ void CSVGDocument::ScaleG(QTransform t, CSVGElement* element, CSVGElement* refer
                 continue;
             switch (child->getNodeType()) {
             case SVGNode::Path:
+                // The baked outline must not be rebuilt from the old "d".
+                cs->setPathHasChanged(false);
                 sw.mapOutline(cs);
                 updateParentElementRect(child, false, nullptr);
                 break;
@@ -263,11 +265,13 @@ void CSVGDocument::ScaleG(QTransform t, CSVGElement* element, CSVGElement* refer
             recordChild(child);
             ScaleG(t, child, reference, record);
         }
+        s->setPathHasChanged(false);
         sw.mapOutline(s);
         refreshFromOutline();
         updateParentElementRect(element->getprenode(), true, nullptr);
         break;
     case SVGNode::Path:
+        s->setPathHasChanged(false);
         sw.mapOutline(s);
         refreshFromOutline();
         updateParentElementRect(element->getprenode(), true, nullptr);

@@ -30,6 +30,8 @@ inline void settle(CSVGElementShape* s)
     const QRectF b = s->GetPainterPath().boundingRect();
     s->setRect(b);
     s->setCenter(b.center());
+    s->calBBox();
+    s->setPathHasChanged(false);  // as after the first drawing
 }
 
 // A rectangular path element.

@@ -194,13 +194,13 @@ private slots:
         CSVGDocument doc;
         auto* img = sh(doc.createElement(L"image"));
         doc.GetRootSVGElement()->addChild(img, true, false);
-        img->setAttribute(L"transform", L"matrix(1 0 0 1 5 6)", false);
+        img->setAttribute(L"transform", L"matrix(1,0,0,1,5,6)", false);
         img->setTotalQTransform(QTransform::fromTranslate(5, 6));
         auto* cmd = new UndoCommandAttr(&doc, img, L"transform", L"matrix(2 0 0 2 0 0)", true);
         doc.undoManager()->addCommand(cmd);
         QCOMPARE(img->getTotalQTransform(), QTransform::fromScale(2, 2));
         doc.Undo();
-        QCOMPARE(qs(img->getAttribute(L"transform")), QStringLiteral("matrix(1 0 0 1 5 6)"));
+        QCOMPARE(qs(img->getAttribute(L"transform")), QStringLiteral("matrix(1,0,0,1,5,6)"));
         QCOMPARE(img->getTotalQTransform(), QTransform::fromTranslate(5, 6));
 
         // An empty old value leaves the total transform alone.
