@@ -3,6 +3,7 @@
 
 #include "SVGDocument.h"
 
+#include "SVGElement/SVGElementKindServices.h"
 #include "SVGElement/SVGElementShape.h"
 #include "SVGGlobal.h"
 
@@ -122,12 +123,28 @@ void CSVGDocument::AddElementToArea(CSVGElementShape* shape)
     ReMoveElementFromArea(shape);
     QRectF bounds;
     const unsigned short type = shape->getNodeType();
-    if ((type == SVGNode::Path || type == SVGNode::Image) && (shape->getLineType() == 1 || shape->getLineType() == 2))
+    if ((type == SVGNode::Path || type == SVGNode::Image) && (shape->getLineType() == 1 || shape->getLineType() == 2)) {
         bounds = shape->getMatrixRect();
-    else
-        // A text being edited also covers its editing frame and guide
-        // circle; those come with the text element.
+    } else if (auto* text = type == SVGNode::Text ? dynamic_cast<CSVGTextShapeServices*>(shape) : nullptr) {
+        // A text being edited also covers its unrotated outline and its
+        // editing frame; a curved text its guide circle.
+        QPainterPath all = shape->GetPainterPath();
+        if (shape->getEditState()) {
+            const QPointF c = shape->getCenter();
+            QTransform turn;
+            turn.translate(c.x(), c.y());
+            turn.rotate(-shape->getRotate(), Qt::ZAxis);
+            turn.translate(-c.x(), -c.y());
+            all.addPath(turn.map(shape->GetOriginalPath()));
+            all.addRect(text->getEditBoundingRect());
+        }
+        if (global.strtoi(shape->getAttribute(L"text-curvature-circle")) != 0 && text->getCurvature() != 0 &&
+            text->hasCurveGuideCircle())
+            all.addPath(text->getCurveGuideCirclePath());
+        bounds = all.boundingRect();
+    } else {
         bounds = shape->GetPainterPath().boundingRect();
+    }
     const CSVGRectF rect(static_cast<float>(bounds.x()), static_cast<float>(bounds.y()),
                          static_cast<float>(bounds.width()), static_cast<float>(bounds.height()));
     const std::vector<AreaManager*> cells = GetAreaManagerByRect(rect);

@@ -1,5 +1,7 @@
 #include "SVGElementShape.h"
 
+#include "SVGElementKindServices.h"
+
 #include "SVGDocument/SVGDocument.h"
 #include "SVGDocument/SVGDocumentStandIns.h"
 #include "SVGElementMerge.h"
@@ -172,9 +174,9 @@ QList<QPainterPath> CSVGElementShape::GetAllPath()
         if (type == SVGNode::G || type == SVGNode::Distort ||
             (type == SVGNode::Merge && (child->getMergeType() == MERGE_ATTACH || child->getMergeType() == MERGE_FLATTEN)))
             paths += shape->GetAllPath();
+        else if (auto* text = type == SVGNode::Text ? dynamic_cast<CSVGTextShapeServices*>(child) : nullptr)
+            paths += text->GetBasePaths();
         else
-            // A text contributes its glyph outlines; until the text element
-            // lands its display path stands for them.
             paths.append(shape->GetPainterPath());
     }
     return paths;
@@ -310,9 +312,19 @@ bool CSVGElementShape::IsSelectAll()
 
 bool CSVGElementShape::IsContainsPt(float x, int y)
 {
-    // A text being edited is tested against its editing rectangle, which the
-    // text element provides; until it lands the element's rectangle serves.
-    return m_rect.contains(QPointF(static_cast<qreal>(x), static_cast<qreal>(y)));
+    const QPointF point(static_cast<qreal>(x), static_cast<qreal>(y));
+    if (m_nodeType == SVGNode::Text && m_editState) {
+        if (auto* text = dynamic_cast<CSVGTextShapeServices*>(this)) {
+            // The editing rectangle, as wide as the unrotated outline plus 5.
+            QRectF edit = text->getEditBoundingRect();
+            QPainterPath outline = m_originalPath;
+            if (m_rotate != 0)
+                outline = turnAbout(m_center, -m_rotate).map(outline);
+            edit.setWidth(outline.boundingRect().width() + 5);
+            return edit.contains(point);
+        }
+    }
+    return m_rect.contains(point);
 }
 
 void CSVGElementShape::updateFocusInfo(CActionComposite* composite, bool record)

@@ -153,6 +153,35 @@ private slots:
         QVERIFY(filedIn(doc, 0, 0, L"piece"));
     }
 
+    void textBounds()
+    {
+        CSVGDocument doc;
+        auto* text = new TestText(&doc);
+        text->setAttribute(L"id", L"t", false);
+        QPainterPath outline;
+        outline.addRect(0, 0, 40, 10);
+        text->setPath(outline);
+        doc.GetRootSVGElement()->addChild(text, true, false);
+        doc.AddElementToArea(text);
+        QCOMPARE(cellsOfShape(text), CellList({{0, 0}}));
+
+        // Editing: the editing frame counts.
+        text->setEditState(true);
+        text->editRect = QRectF(0, 0, 300, 10);
+        doc.AddElementToArea(text);
+        QCOMPARE(cellsOfShape(text), CellList({{0, 0}, {284, 0}}));
+
+        // A curved text with its guide circle shown.
+        text->setEditState(false);
+        text->curvature = 30;
+        text->guide.addEllipse(QRectF(-10, 0, 20, 20));
+        doc.AddElementToArea(text);
+        QCOMPARE(cellsOfShape(text), CellList({{0, 0}}));
+        text->setAttribute(L"text-curvature-circle", L"1", false);
+        doc.AddElementToArea(text);
+        QCOMPARE(cellsOfShape(text), CellList({{-284, 0}, {0, 0}}));
+    }
+
     void selectedElementsRefiled()
     {
         CSVGDocument doc;

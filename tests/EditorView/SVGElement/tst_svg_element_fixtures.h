@@ -4,6 +4,7 @@
 // stand-ins carry just the tag, node type and geometry a test needs.
 
 #include "SVGDocument/SVGDocument.h"
+#include "SVGElement/SVGElementKindServices.h"
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElementG.h"
 #include "SVGGlobal.h"
@@ -93,6 +94,22 @@ inline TestGroup* distort(CSVGDocument* doc)
 {
     return new TestGroup(doc, L"distort", 98);
 }
+
+// A text with the services the drawable base and the grid ask of a text.
+class TestText : public TestRect, public CSVGTextShapeServices
+{
+public:
+    explicit TestText(CSVGDocument* doc) : TestRect(doc, L"text", 85) {}
+    QList<QPainterPath> GetBasePaths() override { return basePaths; }
+    QRectF getEditBoundingRect() override { return editRect; }
+    float getCurvature() const override { return curvature; }
+    bool hasCurveGuideCircle() override { return !guide.isEmpty(); }
+    QPainterPath getCurveGuideCirclePath() override { return guide; }
+    QList<QPainterPath> basePaths;
+    QRectF editRect;
+    float curvature = 0;
+    QPainterPath guide;
+};
 
 inline QString ws(const std::wstring& s)
 {

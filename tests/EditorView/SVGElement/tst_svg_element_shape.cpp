@@ -274,6 +274,39 @@ private slots:
         QCOMPARE(group->GetAllPath().size(), 2);
     }
 
+    void textServices()
+    {
+        // A text being edited is hit in its editing rectangle, widened to its
+        // unrotated outline plus 5.
+        auto* text = new TestText(doc.get());
+        QPainterPath outline;
+        outline.addRect(0, 0, 40, 10);
+        text->setPath(outline);
+        text->editRect = QRectF(0, 0, 10, 10);
+        text->setRect(QRectF(0, 0, 10, 10));
+        QVERIFY(!text->IsContainsPt(30, 5));  // not editing: its rectangle
+        text->setEditState(true);
+        QVERIFY(text->IsContainsPt(30, 5));
+        QVERIFY(text->IsContainsPt(44, 5));
+        QVERIFY(!text->IsContainsPt(46, 5));
+
+        // A group lists a text's glyph outlines, not its display path.
+        QPainterPath a, b;
+        a.addRect(0, 0, 1, 1);
+        b.addRect(2, 0, 1, 1);
+        text->basePaths = {a, b};
+        auto* g = static_cast<CSVGElementShape*>(doc->createElement(L"g"));
+        g->addChild(text, false, false);
+        g->addChild(rect(doc.get(), 5, 5, 1, 1), false, false);
+        const QList<QPainterPath> paths = g->GetAllPath();
+        QCOMPARE(paths.size(), 3);
+        QCOMPARE(paths[0], a);
+        QCOMPARE(paths[1], b);
+
+        QVERIFY(g->GetMergePath().isEmpty());  // only a merge has a merged outline
+        delete g;
+    }
+
     void groupHitTest()
     {
         auto* g = static_cast<CSVGElementG*>(doc->createElement(L"g"));
