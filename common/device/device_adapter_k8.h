@@ -15,8 +15,12 @@
 
 #include "device_adapter_text.h"
 
+#include "langupgradeworker.h"
+
+#include <QPointer>
 #include <QRect>
 #include <QStringList>
+#include <QThread>
 
 namespace Jxen {
 
@@ -38,9 +42,15 @@ public:
 
     // Language-pack transfer (the transfer itself lives with the language-pack
     // worker). While it runs, an acknowledgement asks for the next chunk.
+    // Only a path ending in ".bin" is taken. The flag clears with the
+    // machine's verdict, and also when the latest worker ends or the link
+    // drops, so a transfer without a verdict never keeps the acknowledgements
+    // of later cut data.
     void upgradeLang(const QString& path);
     void setLangTransferActive(bool active) { m_langTransferActive = active; }
     bool isLangTransferActive() const { return m_langTransferActive; }
+    LangUpgradeWorker* langWorker() const { return m_langWorker.data(); }
+    QThread* langThread() const { return m_langThread.data(); }
 
     // The numbers of a scan result reply, as texts, in reply order.
     QStringList getDestinationPoints(const QString& text) const;
@@ -78,9 +88,14 @@ private:
     bool handleScanResult(const QString& text);
     void handleLangResult(const QString& text);
     void handleOffsets(const QString& text);
+    void connectLangHooks();
 
     bool m_paused = false;
     bool m_langTransferActive = false;
+    QPointer<QThread> m_langThread;
+    QPointer<LangUpgradeWorker> m_langWorker;
+    int m_langGeneration = 0;
+    bool m_langHooksConnected = false;
     int m_scanX = 0;
     int m_scanY = 0;
     int m_scanWidth = 0;

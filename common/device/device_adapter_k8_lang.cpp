@@ -1,17 +1,94 @@
-// TEMPORARY minimal stand-in for the K8 language-pack transfer, to be replaced
-// by the language-pack worker's owner (this file goes away with it). Until
-// then a requested transfer is answered at once as failed, so the caller is
-// never left waiting for a verdict that cannot come.
+// The K8 adapter's side of the language-pack transfer: it starts a
+// LangUpgradeWorker on a thread of its own and connects it to the reply
+// parser's acknowledgements, the device manager's stop and disconnect
+// signals and the transport.
 #include "device_adapter_k8.h"
 
+#include "device_manager.h"
+#include "langupgradeworker.h"
+
 #include <QDebug>
+#include <QThread>
 
 namespace Jxen {
 
 void DeviceAdapterK8::upgradeLang(const QString& path)
 {
-    qWarning() << "K8 language-pack transfer is not available in this build:" << path;
-    emit sig_upgradeLangStatu(false);
+    if (!path.endsWith(QLatin1String(".bin"))) {
+        qWarning() << "the lang format is incorrect";
+        return;
+    }
+    connectLangHooks();
+    m_langTransferActive = true;
+    if (m_langWorker)
+        QMetaObject::invokeMethod(m_langWorker.data(), "stop", Qt::QueuedConnection);
+
+    auto* thread = new QThread;
+    m_langThread = thread;
+    auto* worker = new LangUpgradeWorker(path);
+    m_langWorker = worker;
+    worker->moveToThread(thread);
+    const int generation = ++m_langGeneration;
+
+    connect(thread, &QThread::started, worker, &LangUpgradeWorker::start);
+    connect(worker, &LangUpgradeWorker::finished, thread, &QThread::quit);
+    connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(this, &DeviceAdapterK8::sig_requestNextChunk, worker, &LangUpgradeWorker::onDeviceAck,
+            Qt::QueuedConnection);
+    connect(worker, &LangUpgradeWorker::requestNextChunk, worker, &LangUpgradeWorker::sendNextChunk,
+            Qt::QueuedConnection);
+    if (auto* manager = qobject_cast<DeviceManager*>(transport())) {
+        connect(manager, &DeviceManager::sig_closeLangUpdate, worker, &LangUpgradeWorker::stop);
+        connect(manager, &DeviceManager::sig_closeFromDisconnect, worker, &LangUpgradeWorker::disconnect);
+    }
+    // The transport belongs to this (the GUI) thread: the worker's packets
+    // are handed over here, queued, in the order the worker made them.
+    connect(
+        worker, &LangUpgradeWorker::packetReady, this,
+        [this](const QByteArray& packet, bool flag) {
+            if (JxDeviceManagerBase* link = transport())
+                link->sendData(packet, flag);
+        },
+        Qt::QueuedConnection);
+    // A transfer that ends without the machine's verdict must not leave the
+    // parser turning every acknowledgement into a chunk request.
+    connect(
+        worker, &LangUpgradeWorker::finished, this,
+        [this, generation] {
+            if (generation == m_langGeneration)
+                m_langTransferActive = false;
+        },
+        Qt::QueuedConnection);
+    // A pack that cannot be read gets an answer instead of silence.
+    connect(
+        worker, &LangUpgradeWorker::error, this,
+        [this, generation](const QString& err) {
+            qWarning() << "language pack transfer failed:" << err;
+            if (generation != m_langGeneration)
+                return;
+            m_langTransferActive = false;
+            emit sig_upgradeLangStatu(false);
+        },
+        Qt::QueuedConnection);
+
+    thread->start(QThread::InheritPriority);
+}
+
+void DeviceAdapterK8::connectLangHooks()
+{
+    if (m_langHooksConnected)
+        return;
+    JxDeviceManagerBase* link = transport();
+    if (!link)
+        return;
+    m_langHooksConnected = true;
+    // The link is gone: no verdict will come.
+    connect(link, &JxDeviceManagerBase::sig_connectStateChanged, this,
+            [this](const _Jx_DEVICE_DATA&, bool connected, bool, bool, bool) {
+                if (!connected)
+                    m_langTransferActive = false;
+            });
 }
 
 }  // namespace Jxen

@@ -1,0 +1,325 @@
+// The K8 language-pack transfer end to end: the K8 adapter's worker thread
+// against the simulated K8 machine's language-pack receiver over the loopback
+// link. Packet bytes, the machine's verdicts, stop, disconnection, an
+// unreadable pack, a second transfer over a running one, and the
+// acknowledgement routing once a transfer is over.
+#include "TestSupport.h"
+
+#include "JxLoopbackLink.h"
+#include "SimulatedLangPack.h"
+#include "SimulatedMachine.h"
+#include "SimulatedTextCutter.h"
+#include "device_manager.h"
+#include "langupgradeworker.h"
+#include "tst_device_k8_fixture.h"
+
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <memory>
+
+using namespace Jxen;
+using testsupport::SimulatedLangPack;
+using testsupport::SimulatedMachine;
+using testsupport::SimulatedTextCutter;
+
+namespace {
+
+// The device manager, recording each write's flag and the thread it came on.
+class RecordingManager : public DeviceManager
+{
+public:
+    QList<bool> flags;
+    QList<QByteArray> writes;
+    bool allOnOwnThread = true;
+
+    bool sendData(const QByteArray& bytes, bool flag) override
+    {
+        if (QThread::currentThread() != thread())
+            allOnOwnThread = false;
+        writes << bytes;
+        flags << flag;
+        return DeviceManager::sendData(bytes, flag);
+    }
+};
+
+QByteArray pattern(int size)
+{
+    QByteArray out(size, '\0');
+    for (int i = 0; i < size; ++i)
+        out[i] = char((i * 37 + i / 1000) & 0xff);
+    return out;
+}
+
+QByteArray chunkPacket(const QByteArray& data)
+{
+    return QByteArray("TOVA") + QByteArray::fromHex("00400000") + data;
+}
+
+}  // namespace
+
+class TestDeviceLangPack : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void byteOrderHelpers();
+    void refusedPath_data();
+    void refusedPath();
+    void packetsOfAPack_data();
+    void packetsOfAPack();
+    void verdicts_data();
+    void verdicts();
+    void stopDuringTransfer();
+    void disconnectDuringTransfer();
+    void unopenablePack();
+    void secondTransferStopsTheFirst();
+
+private:
+    QString writePack(const QString& name, const QByteArray& data);
+    // The transfer is over on every side: worker and thread gone, flag clear.
+    bool waitTransferOver();
+    // A "0100;" from the machine is a cut-data acknowledgement again.
+    void acknowledgementIsForCutDataAgain();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<RecordingManager> m_manager;
+    std::unique_ptr<SimulatedMachine> m_machine;
+    std::shared_ptr<SimulatedTextCutter> m_k8;
+    std::shared_ptr<SimulatedLangPack> m_pack;
+};
+
+void TestDeviceLangPack::initTestCase()
+{
+    fixture::setCurrentMachine(fixture::kModelK8);
+}
+
+void TestDeviceLangPack::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_manager = std::make_unique<RecordingManager>();
+    m_manager->setBackends({std::make_shared<JxLoopbackBackend>()});
+    m_machine = std::make_unique<SimulatedMachine>();
+    m_k8 = SimulatedTextCutter::install(*m_machine, SimulatedTextCutter::K8);
+    m_pack = SimulatedLangPack::install(*m_machine);
+    m_manager->connectToDevice(m_machine->record(), false);
+    QVERIFY(testsupport::waitUntil([&] { return m_manager->isDeviceConnected(); }));
+}
+
+void TestDeviceLangPack::cleanup()
+{
+    // No worker may outlive its test.
+    QVERIFY(waitTransferOver());
+    m_manager.reset();
+    m_machine.reset();
+    m_k8.reset();
+    m_pack.reset();
+    m_dir.reset();
+}
+
+QString TestDeviceLangPack::writePack(const QString& name, const QByteArray& data)
+{
+    const QString path = m_dir->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        return QString();
+    return path;
+}
+
+bool TestDeviceLangPack::waitTransferOver()
+{
+    DeviceAdapterK8* k8 = m_manager->k8Adapter();
+    return testsupport::waitUntil(
+        [k8] { return !k8->langWorker() && !k8->langThread() && !k8->isLangTransferActive(); }, 5000);
+}
+
+void TestDeviceLangPack::acknowledgementIsForCutDataAgain()
+{
+    QSignalSpy cutAck(m_manager.get(), &DeviceManager::sig_sendCuttingDataSuccess);
+    QSignalSpy chunkRequest(m_manager->k8Adapter(), &DeviceAdapterK8::sig_requestNextChunk);
+    m_machine->send("0100;");
+    QVERIFY(testsupport::waitForSignal(cutAck));
+    QCOMPARE(cutAck.first().at(0).toBool(), true);
+    QCOMPARE(chunkRequest.count(), 0);
+}
+
+void TestDeviceLangPack::byteOrderHelpers()
+{
+    LangUpgradeWorker worker(QStringLiteral("unused.bin"));
+    QCOMPARE(worker.int2Bytes(40000), QByteArray::fromHex("00009c40"));
+    QCOMPARE(worker.reverseBytes(worker.int2Bytes(40000)), QByteArray::fromHex("409c0000"));
+    QCOMPARE(worker.int2Bytes(-1), QByteArray::fromHex("ffffffff"));
+    QCOMPARE(worker.reverseBytes(QByteArray()), QByteArray());
+    QCOMPARE(worker.getBeginUpdate(), QByteArray::fromHex("1f1414"));
+    QCOMPARE(worker.getPrefix(), QByteArray::fromHex("544f564100400000"));
+}
+
+void TestDeviceLangPack::refusedPath_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("other suffix") << QStringLiteral("pack.txt");
+    QTest::newRow(".bin inside the name") << QStringLiteral("pack.bin.txt");
+    QTest::newRow("capital suffix") << QStringLiteral("pack.BIN");
+    QTest::newRow("empty") << QString();
+}
+
+void TestDeviceLangPack::refusedPath()
+{
+    QFETCH(QString, name);
+    const QString path = name.isEmpty() ? QString() : writePack(name, pattern(100));
+    QTest::ignoreMessage(QtWarningMsg, "the lang format is incorrect");
+    m_manager->upgradeLang(path);
+    DeviceAdapterK8* k8 = m_manager->k8Adapter();
+    QVERIFY(!k8->isLangTransferActive());
+    QVERIFY(!k8->langWorker());
+    QTest::qWait(50);
+    QVERIFY(m_manager->writes.isEmpty());
+    acknowledgementIsForCutDataAgain();
+}
+
+void TestDeviceLangPack::packetsOfAPack_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QByteArray>("begin");
+    QTest::addColumn<QList<int>>("chunkSizes");
+    QTest::newRow("40000 bytes") << 40000 << QByteArray::fromHex("1f1414409c0000") << QList<int>{16384, 16384, 7232};
+    QTest::newRow("empty") << 0 << QByteArray::fromHex("1f141400000000") << QList<int>{};
+    QTest::newRow("one chunk exactly") << 16384 << QByteArray::fromHex("1f141400400000") << QList<int>{16384};
+    QTest::newRow("one byte over") << 16385 << QByteArray::fromHex("1f141401400000") << QList<int>{16384, 1};
+}
+
+void TestDeviceLangPack::packetsOfAPack()
+{
+    QFETCH(int, size);
+    QFETCH(QByteArray, begin);
+    QFETCH(QList<int>, chunkSizes);
+    const QByteArray pack = pattern(size);
+    QSignalSpy verdict(m_manager.get(), &DeviceManager::sig_upgradeLangStatu);
+    m_manager->upgradeLang(writePack("lang_de.bin", pack));
+    QVERIFY(m_manager->k8Adapter()->isLangTransferActive());
+    QVERIFY(testsupport::waitForSignal(verdict));
+    QCOMPARE(verdict.first().at(0).toBool(), true);
+    QVERIFY(waitTransferOver());
+
+    QList<QByteArray> expected{begin};
+    QList<bool> flags{false};
+    int at = 0;
+    for (int chunk : chunkSizes) {
+        expected << chunkPacket(pack.mid(at, chunk));
+        flags << true;
+        at += chunk;
+    }
+    QCOMPARE(m_pack->packets(), expected);
+    QCOMPARE(m_manager->writes, expected);
+    QCOMPARE(m_manager->flags, flags);
+    QVERIFY(m_manager->allOnOwnThread);
+    QCOMPARE(m_pack->data(), pack);
+    QTest::qWait(30);
+    QCOMPARE(verdict.count(), 1);
+    acknowledgementIsForCutDataAgain();
+}
+
+void TestDeviceLangPack::verdicts_data()
+{
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("UPGRADE:OK;") << int(SimulatedLangPack::Ok) << true;
+    QTest::newRow("UPGRADE:OK") << int(SimulatedLangPack::OkWithoutEnd) << true;
+    QTest::newRow("UPGRADE:FAIL;") << int(SimulatedLangPack::Fail) << false;
+    QTest::newRow("0180;") << int(SimulatedLangPack::Error0180) << false;
+}
+
+void TestDeviceLangPack::verdicts()
+{
+    QFETCH(int, verdict);
+    QFETCH(bool, ok);
+    m_pack->setVerdict(SimulatedLangPack::Verdict(verdict));
+    QSignalSpy status(m_manager.get(), &DeviceManager::sig_upgradeLangStatu);
+    m_manager->upgradeLang(writePack("pack.bin", pattern(20000)));
+    QVERIFY(testsupport::waitForSignal(status));
+    QCOMPARE(status.first().at(0).toBool(), ok);
+    QVERIFY(waitTransferOver());
+    QCOMPARE(status.count(), 1);
+    acknowledgementIsForCutDataAgain();
+}
+
+void TestDeviceLangPack::stopDuringTransfer()
+{
+    m_pack->silentFromChunk(2);  // chunk 2 stays unacknowledged for now
+    QSignalSpy status(m_manager.get(), &DeviceManager::sig_upgradeLangStatu);
+    m_manager->upgradeLang(writePack("pack.bin", pattern(60000)));
+    QVERIFY(testsupport::waitUntil([&] { return m_pack->chunks().size() == 2; }));
+    emit m_manager->sig_closeLangUpdate();
+    QTest::qWait(30);
+    QVERIFY(m_manager->k8Adapter()->langWorker());  // waits for the acknowledgement
+    // The acknowledgement of the chunk in flight ends the worker: no chunk 3.
+    m_machine->send("0100;");
+    QVERIFY(waitTransferOver());
+    QTest::qWait(30);
+    QCOMPARE(m_pack->chunks().size(), 2);
+    QCOMPARE(status.count(), 0);
+    m_pack->reset();
+    acknowledgementIsForCutDataAgain();
+}
+
+void TestDeviceLangPack::disconnectDuringTransfer()
+{
+    m_pack->unplugAtChunk(2);
+    QSignalSpy status(m_manager.get(), &DeviceManager::sig_upgradeLangStatu);
+    m_manager->upgradeLang(writePack("pack.bin", pattern(60000)));
+    QVERIFY(testsupport::waitForSignal(status));
+    QCOMPARE(status.first().at(0).toBool(), false);
+    // The worker ends at once, without any acknowledgement.
+    QVERIFY(waitTransferOver());
+    QCOMPARE(status.count(), 1);
+    QCOMPARE(m_pack->chunks().size(), 2);
+
+    m_machine->plugIn();
+    m_manager->connectToDevice(m_machine->record(), false);
+    QVERIFY(testsupport::waitUntil([&] { return m_manager->isDeviceConnected(); }));
+    m_pack->reset();
+    acknowledgementIsForCutDataAgain();
+}
+
+void TestDeviceLangPack::unopenablePack()
+{
+    QSignalSpy status(m_manager.get(), &DeviceManager::sig_upgradeLangStatu);
+    m_manager->upgradeLang(m_dir->filePath("missing/pack.bin"));
+    QVERIFY(testsupport::waitForSignal(status));
+    QCOMPARE(status.first().at(0).toBool(), false);
+    QVERIFY(waitTransferOver());
+    QVERIFY(m_manager->writes.isEmpty());
+    QCOMPARE(status.count(), 1);
+    acknowledgementIsForCutDataAgain();
+}
+
+void TestDeviceLangPack::secondTransferStopsTheFirst()
+{
+    m_pack->silentFromChunk(1);  // nothing acknowledged until the test says so
+    const QByteArray first = pattern(40000);
+    const QByteArray second = pattern(20000).right(20000 - 7) + "second!";
+    m_manager->upgradeLang(writePack("first.bin", first));
+    QVERIFY(testsupport::waitUntil([&] { return m_pack->chunks().size() == 1; }));
+    m_manager->upgradeLang(writePack("second.bin", second));
+    QVERIFY(testsupport::waitUntil([&] { return m_pack->chunks().size() == 2; }));
+    QCOMPARE(m_pack->beginPackets(), 2);
+    QCOMPARE(m_pack->chunks().at(1), chunkPacket(second.left(16384)));
+
+    // One acknowledgement: the first worker ends, the second sends its next
+    // chunk; then the second goes on alone.
+    m_pack->silentFromChunk(-1);
+    m_machine->send("0100;");
+    QVERIFY(testsupport::waitUntil([&] { return m_pack->chunks().size() == 3; }));
+    QCOMPARE(m_pack->chunks().at(2), chunkPacket(second.mid(16384)));
+    // The machine acknowledges the last chunk itself: the second worker ends.
+    QVERIFY(waitTransferOver());
+    QCOMPARE(m_pack->data(), second);
+    QTest::qWait(30);
+    QCOMPARE(m_pack->chunks().size(), 3);
+}
+
+DORVIK_TEST_CORE_MAIN(TestDeviceLangPack)
+#include "tst_device_langpack.moc"
