@@ -191,12 +191,44 @@ void SimulatedK7::handlePackage(SimulatedMachine& machine, const QByteArray& pla
     if (accepted && m_jobSize >= 0 && sequence != 1 && m_jobData.size() >= m_jobSize) {
         // All announced bytes are in: the job runs and ends.
         report(machine, 0x45, QByteArray(1, char(100)));
-        QByteArray end(1, char(m_jobEndResult));
-        if (m_jobEndResult == 4)
+        const int result = (!scanRequest().isNull() && !m_marksFound) ? 2 : m_jobEndResult;
+        QByteArray end(1, char(result));
+        if (result == 4)
             end.append(char(m_jobEndFault));
         report(machine, 0x67, end);
         m_jobSize = -1;
     }
+}
+
+static int scanCommandLength(const QByteArray& data)
+{
+    if (!data.startsWith("!MK"))
+        return 0;
+    const int end = data.indexOf(';');
+    return end < 0 ? 0 : end + 1;
+}
+
+QRect SimulatedK7::scanRequest() const
+{
+    const int length = scanCommandLength(m_jobData);
+    if (length == 0)
+        return QRect();
+    const QList<QByteArray> numbers = m_jobData.mid(3, length - 4).split(',');
+    if (numbers.size() != 4)
+        return QRect();
+    int values[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        values[i] = numbers.at(i).trimmed().toInt(&ok);
+        if (!ok)
+            return QRect();
+    }
+    return QRect(values[0], values[1], values[2], values[3]);
+}
+
+QByteArray SimulatedK7::plotData() const
+{
+    return m_jobData.mid(scanCommandLength(m_jobData));
 }
 
 void SimulatedK7::handleCommand(SimulatedMachine& machine, const QByteArray& plain)

@@ -17,6 +17,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QRect>
 #include <QSet>
 #include <QString>
 
@@ -58,6 +59,9 @@ public:
     {
         m_firmwareReceiver = std::move(receiver);
     }
+    // Whether a registration-mark scan asked for in front of the cut data
+    // finds the four marks; when it does not, the job ends with result 2.
+    void setMarksFound(bool found) { m_marksFound = found; }
 
     // ---- what the machine saw
     // Deciphered commands (padding removed), in arrival order, packages too.
@@ -72,6 +76,11 @@ public:
     int jobSize() const { return m_jobSize; }
     QByteArray jobData() const { return m_jobData; }
     QList<int> packageSequence() const { return m_sequence; }
+    // The mark scan "!MK x,y,w,l;" the job data starts with (x, y, w, l in
+    // 1/400 cm), or a null rectangle when the job asks for none.
+    QRect scanRequest() const;
+    // The job data after the scan command (all of it without one).
+    QByteArray plotData() const;
     // Bytes received raw after the firmware receiver asked for the file.
     QByteArray firmwareBytes() const { return m_firmwareBytes; }
     bool isReceivingFirmware() const { return m_receivingFirmware; }
@@ -109,6 +118,7 @@ private:
     int m_jobEndFault = 0;
     QSet<quint8> m_refused;
     bool m_acceptUpgrade = true;
+    bool m_marksFound = true;
 
     QList<QByteArray> m_plain;
     int m_badFrames = 0;
