@@ -7,16 +7,25 @@
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace testsupport {
 
 // Runs a test offscreen (unless the test runner chose a platform) and keeps
-// every standard location inside Qt's test folders, never the user's.
+// every standard location inside Qt's test folders, never the user's. Each
+// test program gets a home folder of its own, so test programs running side
+// by side never share settings, data or cache files; child processes it
+// starts inherit that home. The folder is removed when the program ends.
 inline void prepareTestEnvironment()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/dorvik-test-home-XXXXXX"));
+    if (home.isValid())
+        qputenv("HOME", QFile::encodeName(home.path()));
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        qunsetenv(name);
     QStandardPaths::setTestModeEnabled(true);
 }
 
