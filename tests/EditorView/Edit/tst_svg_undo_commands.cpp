@@ -25,6 +25,24 @@ private:
     QString m_name;
 };
 
+QStringList captured;
+
+void capture(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    captured << message;
+}
+
+// Debug lines written while `run` runs.
+template <typename Run>
+QStringList debugLines(Run run)
+{
+    captured.clear();
+    QtMessageHandler previous = qInstallMessageHandler(capture);
+    run();
+    qInstallMessageHandler(previous);
+    return captured;
+}
+
 }  // namespace
 
 class TestSvgUndoCommands : public QObject
@@ -146,8 +164,15 @@ private slots:
         doc.Undo();
         delete gone;
         QCOMPARE(destroyed, 3);
-        doc.undoManager()->clear();
+        const QStringList lines = debugLines([&] { doc.undoManager()->clear(); });
         QCOMPARE(destroyed, 3);
+        QVERIFY(!lines.isEmpty());
+        QVERIFY2(lines.first().startsWith(QStringLiteral("====~UndoCommandAdd()==== ")), qPrintable(lines.first()));
+        QVERIFY(lines.first().endsWith(QStringLiteral("twin")));
+        // The id left the id set with the destroyed element although its
+        // twin lives on: the id cannot tell which element is gone.
+        QVERIFY(lines.contains(QStringLiteral("false")));
+        QVERIFY(lines.contains(QStringLiteral("该节点已删除...")));
     }
 
     void deleteRestoresNeighboursInOrder()
