@@ -206,8 +206,10 @@ void CSVGDocument::ScaleG(QTransform t, CSVGElement* element, CSVGElement* refer
                 updateParentElementRect(child, false, nullptr);
                 break;
             case SVGNode::Text: {
-                if (cs->getEditState())
+                if (cs->getEditState()) {
+                    m_textEditIndex = -1;
                     return;
+                }
                 QTransform m = cs->getTotalQTransform();
                 sw.mapOutline(cs);
                 sw.mapGlyphs(svgedit::text(child));
