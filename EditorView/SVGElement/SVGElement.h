@@ -15,11 +15,13 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CSVGDocument;
@@ -185,6 +187,38 @@ public:
     QVector<GoodsInfo>& goodsInfo() { return m_goodsInfo; }
     QVector<QString>& topicIds() { return m_topicIds; }
     QVector<ParentInfo>& parentInfo() { return m_parentInfo; }
+    // The setters give the list to this element and every descendant, but
+    // not to the parts of a text. The getters of a g, merge or distort
+    // answer the union over their leaves (first entry of an id wins); any
+    // other element answers its own list.
+    void setGoodsInfo(const QVector<GoodsInfo>& list);
+    void setParentInfo(const QVector<ParentInfo>& list);
+    void setTopicInfo(const QVector<QString>& list);
+    QVector<GoodsInfo> getGoodsInfo();
+    QVector<ParentInfo> getParentInfo();
+    QVector<QString> getTopicInfo();
+
+    // ---- Cut types and size compliance against the current machine ----------
+    bool IsComplianceCutType();
+    // Empty when every shown leaf fits its mat or paper, else the cut type
+    // standing for the first leaf that does not.
+    QString IsComplianceSize();
+    bool hasPCTypeByElement(CSVGElement* element);
+    bool hasPCType();
+    QStringList getCutTypeData();
+    QStringList getShowCutTypeData();
+    bool hasBWCType(const STRUCT_ELEMENT_DATA& record);
+    bool hasTowCType(const STRUCT_ELEMENT_DATA& record);
+    // One map per shape leaf with the keys "fill" and "ctype".
+    QList<QMap<QString, QString>> getChildElementAttr();
+    std::vector<std::pair<CSVGElement*, QPainterPath>> getBezierPaths();
+
+    // ---- Report record and picture ---------------------------------------------
+    // The shape's record for a drawable element, the defaults otherwise.
+    STRUCT_ELEMENT_DATA getElementInfo();
+    // The element drawn into a transparent ARGB32 picture of that size,
+    // scaled to fit and centred.
+    QImage SaveElementImage(int width, int height);
 
     // ---- XML text --------------------------------------------------------------
     const std::wstring& getAttrxml();

@@ -64,6 +64,11 @@ struct STRUCT_ELEMENT_DATA
 };
 typedef STRUCT_ELEMENT_DATA ELEMENT_DATA;
 
+// Registers "QVector<GoodsInfo>" and the record under "ELEMENT_DATA" (and
+// its own name) with the meta-type system, for queued signals between the
+// document and its parse worker. Runs once at start-up; safe to call again.
+void registerElementRecordMetaTypes();
+
 Q_DECLARE_METATYPE(GoodsInfo)
 Q_DECLARE_METATYPE(ParentInfo)
 Q_DECLARE_METATYPE(STRUCT_ELEMENT_DATA)

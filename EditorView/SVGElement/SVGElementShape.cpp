@@ -353,34 +353,3 @@ void CSVGElementShape::updateFocusInfo(CActionComposite* composite, bool record)
             action->EndValue();
     }
 }
-
-// The basic fields of the report record; the compliance checks, picture
-// data and text-specific fields are filled by the element report code.
-STRUCT_ELEMENT_DATA CSVGElementShape::getElementInfo()
-{
-    STRUCT_ELEMENT_DATA data;
-    data.index = m_index;
-    data.pen = GetPen();
-    data.brush = GetSingleBrush();
-    data.path = GetPainterPath();
-    data.originalPath = m_originalPath;
-    data.center = m_center;
-    data.rotate = m_rotate;
-    data.rect = m_rect;
-    data.scale = getScale();
-    data.nodeType = m_nodeType;
-    data.mergeType = m_mergeType;
-    data.text = QString::fromStdWString(m_nodeValue);
-    data.lineType = m_lineType;
-    data.editNameEnable = m_nodeType == SVGNode::Text ? m_editNameEnable : true;
-    for (const std::wstring& name : getAttrNames())
-        data.attrs.insert(QString::fromStdWString(name), QString::fromStdWString(getAttribute(name)));
-    for (CSVGElement* child : m_children)
-        if (child && child->IsShape())
-            data.children.append(static_cast<CSVGElementShape*>(child)->getElementInfo());
-    data.goodsInfo = m_goodsInfo;
-    data.parentInfo = m_parentInfo;
-    data.topicInfo = m_topicIds;
-    data.aiStyleInfo = QString::fromStdWString(getAttribute(L"aiStyleInfo"));
-    return data;
-}

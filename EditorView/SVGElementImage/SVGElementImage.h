@@ -20,6 +20,10 @@
 #include <QImage>
 #include <QPainterPath>
 
+namespace cv {
+class Mat;
+}
+
 class CSVGElementImage : public CSVGElementShape
 {
 public:
@@ -62,9 +66,17 @@ public:
     std::wstring GetEmbedImageData() const;
     static std::wstring GetEmbedImageDataBySrcImage(std::wstring text);
 
-    // Traces the picture's opaque area into the outline (the tracing
-    // component); started at most once per element from resetPath.
+    // Traces the picture's opaque area into the outline, crops the picture
+    // to it and shifts the total transform by the crop origin; started at
+    // most once per element from resetPath. The text is not used.
     void querySVGLayer(const std::wstring& text);
+    // The picture as an 8-bit, 4-channel matrix owning its pixels, in the
+    // byte order of the 32-bit formats (blue, green, red, alpha); other
+    // formats are first converted to ARGB32.
+    static cv::Mat QImage2Mat(QImage image);
+    // An ARGB32 copy in which every pixel with some opacity is black with
+    // its alpha kept.
+    static QImage makeOpaqueAreasBlackFast(const QImage& image);
 
     float x() const { return m_x; }
     float y() const { return m_y; }

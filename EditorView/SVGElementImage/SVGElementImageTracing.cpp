@@ -1,7 +1,196 @@
-// TEMPORARY MINIMAL STAND-IN, to be replaced by the outline tracing
-// component: tracing the picture's opaque area into the element's outline is
-// not part of the model yet, so starting it changes nothing.
+// Outline tracing of a newly decoded picture: the opaque area is traced
+// into the picture's print-then-cut outline, the picture is cropped to it
+// and the element is moved so the cropped picture stays where it was.
 
 #include "SVGElementImage.h"
+#include "SVGImageTraceServices.h"
 
-void CSVGElementImage::querySVGLayer(const std::wstring&) {}
+#include "SVGDocument/SVGDocument.h"
+#include "SVGGlobal.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDebug>
+#include <QMutex>
+#include <QXmlStreamReader>
+
+#include <opencv2/imgproc.hpp>
+
+#include <memory>
+
+// ---- Stand-in of the image-processing library's tracer ----------------------------------
+
+namespace {
+
+QMutex g_tracerMutex;
+OCTTree::Tracer g_tracer;
+
+std::vector<std::string> traceOpaqueContours(cv::Mat& srcImg)
+{
+    CV_Assert(srcImg.channels() == 3 || srcImg.channels() == 4);
+    cv::Mat picture = srcImg;
+    if (picture.channels() == 3)
+        cv::cvtColor(srcImg, picture, cv::COLOR_BGR2BGRA);
+    cv::Mat alpha;
+    cv::extractChannel(picture, alpha, 3);
+    cv::Mat mask = alpha >= 128;
+    std::vector<std::vector<cv::Point>> contours;
+    cv::findContours(mask, contours, cv::RETR_CCOMP, cv::CHAIN_APPROX_SIMPLE);
+
+    std::string d;
+    for (const std::vector<cv::Point>& contour : contours) {
+        for (size_t i = 0; i < contour.size(); ++i) {
+            d += i == 0 ? "M" : "L";
+            d += std::to_string(contour[i].x) + " " + std::to_string(contour[i].y) + " ";
+        }
+        if (!contour.empty())
+            d += "Z ";
+    }
+    std::string svg = "<svg id=\"svg\" version=\"1.1\" width=\"" + std::to_string(picture.cols) + "\" height=\"" +
+                      std::to_string(picture.rows) + "\" xmlns=\"http://www.w3.org/2000/svg\">";
+    if (!d.empty())
+        svg += "<path d=\"" + d + "\"/>";
+    svg += "</svg>";
+    return {svg, std::string()};
+}
+
+}  // namespace
+
+std::vector<std::string> OCTTree::getPrintThenCutSVG(cv::Mat& srcImg)
+{
+    Tracer tracer;
+    {
+        QMutexLocker lock(&g_tracerMutex);
+        tracer = g_tracer;
+    }
+    return tracer ? tracer(srcImg) : traceOpaqueContours(srcImg);
+}
+
+void OCTTree::setTracer(Tracer tracer)
+{
+    QMutexLocker lock(&g_tracerMutex);
+    g_tracer = std::move(tracer);
+}
+
+// ---- Stand-in of the document's SVG reader for traced outlines ---------------------------
+
+QList<STRUCT_ELEMENT_DATA> svgtrace::LoadImageBuff(CSVGDocument* document, const std::wstring& svgText)
+{
+    QList<STRUCT_ELEMENT_DATA> records;
+    if (!document)
+        return records;
+    std::unique_ptr<CSVGElement> group(document->createElement(L"g"));
+    if (!group)
+        return records;
+
+    QXmlStreamReader reader(QString::fromStdWString(svgText));
+    QList<CSVGElement*> open;  // elements whose content is being read
+    bool rootSeen = false;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            if (!rootSeen) {  // the root svg: its content goes into the group
+                rootSeen = true;
+                open.append(group.get());
+                continue;
+            }
+            CSVGElement* e = document->createElement(reader.qualifiedName().toString().toStdWString());
+            if (!e) {
+                reader.skipCurrentElement();
+                continue;
+            }
+            for (const QXmlStreamAttribute& a : reader.attributes())
+                e->setAttribute(a.qualifiedName().toString().toStdWString(), a.value().toString().toStdWString(),
+                                false);
+            open.last()->addChild(e, false, false);
+            open.append(e);
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (!open.isEmpty())
+                open.removeLast();
+        }
+    }
+    for (unsigned int i = 0; i < group->getChildCount(); ++i) {
+        CSVGElement* child = group->getChild(i);
+        if (child && child->IsShape())
+            records.append(child->getElementInfo());
+    }
+    return records;
+}
+
+// ---- Picture conversions -----------------------------------------------------------------
+
+cv::Mat CSVGElementImage::QImage2Mat(QImage image)
+{
+    const QImage::Format f = image.format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+        image = image.convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull())
+        return cv::Mat();
+    const cv::Mat view(image.height(), image.width(), CV_8UC4, const_cast<uchar*>(image.constBits()),
+                       static_cast<size_t>(image.bytesPerLine()));
+    return view.clone();
+}
+
+QImage CSVGElementImage::makeOpaqueAreasBlackFast(const QImage& image)
+{
+    QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if (qAlpha(line[x]) != 0)
+                line[x] &= 0xFF000000u;
+    }
+    return out;
+}
+
+// ---- Tracing -------------------------------------------------------------------------------
+
+void CSVGElementImage::querySVGLayer(const std::wstring&)
+{
+    if (m_image.isNull()) {
+        qDebug().noquote() << QStringLiteral("图像元素加载失败！");
+        return;
+    }
+
+    cv::Mat mat = QImage2Mat(m_image.copy());
+    cv::cvtColor(mat, mat, cv::COLOR_BGR2RGBA);
+    const std::vector<std::string> texts = OCTTree::getPrintThenCutSVG(mat);
+    if (texts.size() != 2)
+        return;
+
+    QByteArray latin = QString::fromUtf8(texts[0].data(), static_cast<int>(texts[0].size())).toLatin1();
+    const int nul = latin.indexOf('\0');
+    if (nul >= 0)
+        latin.truncate(nul);
+    const std::wstring svgText = QString::fromLatin1(latin).toStdWString();
+
+    QList<STRUCT_ELEMENT_DATA> records;
+    if (m_ownerDocument)
+        records = svgtrace::LoadImageBuff(m_ownerDocument, svgText);
+
+    QPainterPath outline;
+    for (const STRUCT_ELEMENT_DATA& record : records)
+        outline = outline.united(record.path);
+
+    const QRectF r = outline.boundingRect();
+    const QRect crop(static_cast<int>(r.x()), static_cast<int>(r.y()), static_cast<int>(r.width()),
+                     static_cast<int>(r.height()));
+    const QImage cropped = crop.isEmpty() ? m_image : m_image.copy(crop);
+
+    setTotalQTransform(getTotalQTransform() * QTransform::fromTranslate(r.x(), r.y()));
+
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        cropped.save(&buffer, "PNG");
+    }
+    m_image = cropped;
+    setAttribute(L"href", QString::fromLatin1(png.toBase64()).toStdWString(), true);
+
+    const int width = cropped.width();
+    const int height = cropped.height();
+    setAttribute(L"d", global.pathToString(outline), true);
+    setFloatAttribute(L"width", static_cast<float>(width), true);
+    setFloatAttribute(L"height", static_cast<float>(height), true);
+}

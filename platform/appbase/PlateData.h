@@ -85,6 +85,9 @@ struct STRUCT_PAPER_DATA {
     bool isDefault = false;
     STRUCT_EDGE_DATA border;         // distance of the registration marks from the edges
     STRUCT_EDGE_DATA contentOffset;
+    // The two size lists keep this order: "adapterSizes" first, "contentSizes"
+    // second. The print-then-cut size check on K9 machines reads the second
+    // list, the printable area for each mat spec.
     QList<STRUCT_ADAPTER_SIZES_DATA> adapterSizes;  // material sizes the paper takes
     QList<STRUCT_ADAPTER_SIZES_DATA> contentSizes;  // print area per mat spec, by tag
 

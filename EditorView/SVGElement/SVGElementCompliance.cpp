@@ -1,0 +1,415 @@
+// Cut-type and size compliance of elements against the current machine, the
+// cut-type lists and record tests built on them, the fill and cut type of
+// each leaf and the outlines of paths and texts with their owners.
+//
+// Sizes: 28.35 document units make one centimetre; every size entering a
+// comparison is rounded to two decimals. A leaf may be turned by a quarter
+// turn to fit; equal values fit.
+
+#include "SVGElement.h"
+#include "SVGComplianceSource.h"
+#include "SVGElementShape.h"
+
+#include "AppConstants.h"
+#include "Common.h"
+
+#include <QTransform>
+
+#include <atomic>
+
+#if __has_include("SVGElementKindServices.h")
+#include "SVGElementKindServices.h"
+#define DORVIK_HAS_TEXT_SHAPE_SERVICES 1
+#endif
+
+// ---- Where machine, mats and paper come from ---------------------------------------
+
+bool CSVGComplianceSource::currentMachineIsK7() const { return Common::Instance()->currentMachineIsK7(); }
+bool CSVGComplianceSource::currentMachineIsK8() const { return Common::Instance()->currentMachineIsK8(); }
+bool CSVGComplianceSource::currentMachineIsK9() const { return Common::Instance()->currentMachineIsK9(); }
+
+QList<STRUCT_BASE_PLATE_DATA> CSVGComplianceSource::getBasePlateData() const
+{
+    return Common::Instance()->getBasePlateData();
+}
+
+STRUCT_BASE_PLATE_DATA CSVGComplianceSource::getDefaultPlateData() const
+{
+    return Common::Instance()->getDefaultPlateData();
+}
+
+STRUCT_PAPER_DATA CSVGComplianceSource::getDefaultPaperData() const
+{
+    return Common::Instance()->getDefaultPaperData();
+}
+
+namespace {
+
+std::atomic<const CSVGComplianceSource*> g_installedSource{nullptr};
+
+}  // namespace
+
+const CSVGComplianceSource& CSVGComplianceSource::current()
+{
+    static const CSVGComplianceSource commonSource;
+    const CSVGComplianceSource* installed = g_installedSource.load();
+    return installed ? *installed : commonSource;
+}
+
+void CSVGComplianceSource::install(const CSVGComplianceSource* source)
+{
+    g_installedSource.store(source);
+}
+
+// ---- Helpers ------------------------------------------------------------------------------
+
+namespace {
+
+constexpr double kUnitsPerCm = 28.35;
+
+QString attrOf(CSVGElement* e, const wchar_t* name)
+{
+    return QString::fromStdWString(e->getAttribute(name));
+}
+
+QString ctypeOf(CSVGElement* e)
+{
+    return attrOf(e, L"ctype");
+}
+
+bool isHidden(CSVGElement* e)
+{
+    const QString v = attrOf(e, L"visibility");
+    return v == QLatin1String("hidden") || v == QLatin1String("none");
+}
+
+bool isMergeOfType(CSVGElement* e, int type)
+{
+    return e->getNodeType() == SVGNode::Merge && e->getMergeType() == type;
+}
+
+bool isPlainCutType(const QString& c)
+{
+    return c == CTYPE_JC || c == CTYPE_HB || c.isEmpty();
+}
+
+bool isSpecialCutType(const QString& c)
+{
+    return c == CTYPE_BW || c == CTYPE_YW || c == CTYPE_CK || c == CTYPE_WL || c == CTYPE_DK || c == CTYPE_KH ||
+           c == CTYPE_BZY;
+}
+
+// Fixed-point text with two fraction digits, read back.
+double round2(double v)
+{
+    return QString::number(v, 'f', 2).toDouble();
+}
+
+struct SizeCm
+{
+    double width = 0;
+    double height = 0;
+};
+
+SizeCm sizeOf(const QPainterPath& outline)
+{
+    const QRectF r = outline.boundingRect();
+    return {round2(r.width() / kUnitsPerCm), round2(r.height() / kUnitsPerCm)};
+}
+
+// The printable area of the default paper.
+SizeCm paperLimit(const CSVGComplianceSource& source)
+{
+    const STRUCT_PAPER_DATA paper = source.getDefaultPaperData();
+    const STRUCT_BASE_PLATE_DATA mat = source.getDefaultPlateData();
+    SizeCm limit;
+    if (source.currentMachineIsK9()) {
+        // The print areas per mat spec are the paper's second size list.
+        for (const STRUCT_ADAPTER_SIZES_DATA& entry : paper.contentSizes) {
+            if (mat.type == QLatin1String("General")) {
+                if (entry.tag == mat.spec) {
+                    limit = {entry.width, entry.height};
+                    break;
+                }
+            } else if (entry.width >= limit.width && entry.height >= limit.height) {
+                limit = {entry.width, entry.height};
+            }
+        }
+    } else {
+        limit.width = paper.width - paper.border.left - paper.border.right - paper.contentOffset.left -
+                      paper.contentOffset.right;
+        limit.height = paper.height - paper.border.top - paper.border.bottom - paper.contentOffset.top -
+                       paper.contentOffset.bottom;
+    }
+    return {round2(limit.width), round2(limit.height)};
+}
+
+// The cutting area of the mat the cut type is processed on.
+SizeCm matLimit(const CSVGComplianceSource& source, const QString& ctype)
+{
+    const QList<STRUCT_BASE_PLATE_DATA> mats = source.getBasePlateData();
+    const STRUCT_BASE_PLATE_DATA defaultMat = source.getDefaultPlateData();
+    const bool plain = isPlainCutType(ctype);
+    const bool special = isSpecialCutType(ctype);
+    STRUCT_BASE_PLATE_DATA choice;
+    for (const STRUCT_BASE_PLATE_DATA& mat : mats) {
+        bool candidate = false;
+        if (plain) {
+            if (defaultMat.type == QLatin1String("Card")) {
+                choice = defaultMat;
+                break;
+            }
+            if (mat.type == QLatin1String("None")) {
+                choice = mat;
+                break;
+            }
+            continue;
+        }
+        if (special) {
+            if (defaultMat.type != QLatin1String("None")) {
+                choice = defaultMat;
+                break;
+            }
+            candidate = mat.type == QLatin1String("Card") || mat.type == QLatin1String("General");
+        } else {
+            candidate = mat.type == QLatin1String("General");
+        }
+        if (candidate && mat.width >= choice.width && mat.height >= choice.height)
+            choice = mat;
+    }
+    const double w = choice.width - (choice.contentOffset.left + choice.contentOffset.right + choice.border.left +
+                                     choice.border.right);
+    const double h = choice.height - (choice.contentOffset.top + choice.contentOffset.bottom + choice.border.top +
+                                      choice.border.bottom);
+    return {round2(w), round2(h)};
+}
+
+// The record tests: an attach merge answers for its nested records.
+template <typename Test>
+bool recordHas(const STRUCT_ELEMENT_DATA& record, Test test)
+{
+    if (record.nodeType == SVGNode::Merge && record.mergeType == MERGE_ATTACH) {
+        for (const STRUCT_ELEMENT_DATA& child : record.children)
+            if (recordHas(child, test))
+                return true;
+        return false;
+    }
+    return test(record.attrs.value(QStringLiteral("ctype")));
+}
+
+QList<QPainterPath> textBasePaths(CSVGElementShape* text)
+{
+#ifdef DORVIK_HAS_TEXT_SHAPE_SERVICES
+    if (auto* services = dynamic_cast<CSVGTextShapeServices*>(text))
+        return services->GetBasePaths();
+#endif
+    return {text->GetPainterPath()};
+}
+
+}  // namespace
+
+// ---- Cut-type compliance ------------------------------------------------------------------
+
+bool CSVGElement::IsComplianceCutType()
+{
+    const QString ctype = ctypeOf(this);
+    const QString visibility = attrOf(this, L"visibility");
+    if (!visibility.isEmpty() && visibility != QLatin1String("visible"))
+        return true;
+    const CSVGComplianceSource& source = CSVGComplianceSource::current();
+    if (source.currentMachineIsK8() || source.currentMachineIsK9())
+        return !(ctype == CTYPE_BW || ctype == CTYPE_CK || ctype == CTYPE_WL || ctype == CTYPE_DK);
+    if (source.currentMachineIsK7())
+        return !(ctype == CTYPE_KH || ctype == CTYPE_BZY);
+    return true;
+}
+
+// ---- Print then cut -------------------------------------------------------------------------
+
+bool CSVGElement::hasPCTypeByElement(CSVGElement* element)
+{
+    if (!element)
+        return false;
+    if (isMergeOfType(element, MERGE_FLATTEN))
+        return true;
+    for (CSVGElement* leaf : element->GetAllChildElementByAttach()) {
+        if (isMergeOfType(leaf, MERGE_FLATTEN))
+            return true;
+        if (isHidden(leaf))
+            continue;
+        if (ctypeOf(leaf) == CTYPE_PC)
+            return true;
+    }
+    return false;
+}
+
+bool CSVGElement::hasPCType()
+{
+    if (ctypeOf(this) == CTYPE_PC)
+        return true;
+    for (CSVGElement* child : m_children)
+        if (child && child->IsShape() && child->hasPCType())
+            return true;
+    return false;
+}
+
+// ---- Size compliance ------------------------------------------------------------------------
+
+QString CSVGElement::IsComplianceSize()
+{
+    const CSVGComplianceSource& source = CSVGComplianceSource::current();
+    for (CSVGElement* leaf : GetAllChildElementByGroup()) {
+        if (!leaf || !leaf->IsShape())
+            continue;
+        auto* shape = static_cast<CSVGElementShape*>(leaf);
+        QString ctype = ctypeOf(leaf);
+        if (isHidden(leaf))
+            continue;
+
+        QPainterPath outline;
+        if (isMergeOfType(leaf, MERGE_ATTACH) || isMergeOfType(leaf, MERGE_FLATTEN)) {
+            for (CSVGElement* part : leaf->GetAllChildElement()) {
+                if (!part || !part->IsShape() || ctypeOf(part) == CTYPE_YD || isHidden(part))
+                    continue;
+                outline.addPath(static_cast<CSVGElementShape*>(part)->GetPainterPath());
+            }
+        } else if (leaf->getNodeType() == SVGNode::Text && ctype == CTYPE_YD) {
+            continue;
+        } else {
+            outline = shape->GetPainterPath();
+        }
+
+        // Measured unrotated.
+        if (shape->getRotate() != 0.0f) {
+            const QPointF c = shape->getCenter();
+            QTransform unturn;
+            unturn.translate(c.x(), c.y());
+            unturn.rotate(-static_cast<qreal>(shape->getRotate()));
+            unturn.translate(-c.x(), -c.y());
+            outline = unturn.map(outline);
+        }
+        SizeCm size = sizeOf(outline);
+
+        SizeCm limit;
+        QString failText;
+        if (hasPCTypeByElement(leaf)) {
+            limit = paperLimit(source);
+            failText = CTYPE_PC;
+        } else {
+            if (isMergeOfType(leaf, MERGE_ATTACH)) {
+                const QStringList kinds = leaf->getCutTypeData();
+                if (kinds.contains(CTYPE_PC)) {
+                    ctype = CTYPE_PC;
+                } else {
+                    ctype = CTYPE_JC;
+                    for (const QString& k : kinds)
+                        if (isSpecialCutType(k)) {
+                            ctype = CTYPE_DK;
+                            break;
+                        }
+                }
+            }
+            limit = matLimit(source, ctype);
+            failText = ctype;
+        }
+
+        // A quarter turn when only the width is in the way.
+        if (size.width > limit.width && size.height <= limit.width) {
+            QTransform quarter;
+            quarter.rotate(90);
+            size = sizeOf(quarter.map(outline));
+        }
+        if (size.width > limit.width || size.height > limit.height)
+            return failText;
+    }
+    return QStringLiteral("");
+}
+
+// ---- Cut-type lists and record tests ------------------------------------------------------
+
+QStringList CSVGElement::getCutTypeData()
+{
+    QStringList out;
+    for (CSVGElement* leaf : GetAllChildElementByAttachAndFlat()) {
+        const QString c = ctypeOf(leaf);
+        if (!out.contains(c))
+            out.append(c);
+    }
+    return out;
+}
+
+QStringList CSVGElement::getShowCutTypeData()
+{
+    QStringList out;
+    for (CSVGElement* leaf : GetAllChildElementByAttachAndFlat()) {
+        if (isHidden(leaf))
+            continue;
+        const QString c = ctypeOf(leaf);
+        if (!out.contains(c))
+            out.append(c);
+    }
+    return out;
+}
+
+bool CSVGElement::hasBWCType(const STRUCT_ELEMENT_DATA& record)
+{
+    return recordHas(record, [](const QString& c) { return c == CTYPE_BW; });
+}
+
+bool CSVGElement::hasTowCType(const STRUCT_ELEMENT_DATA& record)
+{
+    return recordHas(record, [](const QString& c) {
+        return c == CTYPE_YW || c == CTYPE_CK || c == CTYPE_DK || c == CTYPE_WL || c == CTYPE_BZY || c == CTYPE_KH;
+    });
+}
+
+// ---- Leaf attributes and outlines ---------------------------------------------------------
+
+QList<QMap<QString, QString>> CSVGElement::getChildElementAttr()
+{
+    QList<QMap<QString, QString>> out;
+    for (CSVGElement* child : m_children) {
+        if (!child || !child->IsShape())
+            continue;
+        const unsigned short t = child->getNodeType();
+        if (t == SVGNode::G || t == SVGNode::Distort) {
+            out += child->getChildElementAttr();
+            continue;
+        }
+        QMap<QString, QString> entry;
+        entry.insert(QStringLiteral("fill"),
+                     QString::fromStdWString(static_cast<CSVGElementShape*>(child)->GetUseStyleVlaue(0)));
+        entry.insert(QStringLiteral("ctype"), ctypeOf(child));
+        out.append(entry);
+    }
+    return out;
+}
+
+std::vector<std::pair<CSVGElement*, QPainterPath>> CSVGElement::getBezierPaths()
+{
+    std::vector<std::pair<CSVGElement*, QPainterPath>> out;
+    switch (m_nodeType) {
+    case SVGNode::G:
+    case SVGNode::Merge:
+    case SVGNode::Distort:
+        for (CSVGElement* child : m_children) {
+            if (!child || !child->IsShape())
+                continue;
+            const auto part = child->getBezierPaths();
+            out.insert(out.end(), part.begin(), part.end());
+        }
+        break;
+    case SVGNode::Path:
+        if (IsShape())
+            out.emplace_back(this, static_cast<CSVGElementShape*>(this)->GetPainterPath());
+        break;
+    case SVGNode::Text:
+        if (IsShape())
+            for (const QPainterPath& glyph : textBasePaths(static_cast<CSVGElementShape*>(this)))
+                out.emplace_back(this, glyph);
+        break;
+    default:
+        break;
+    }
+    return out;
+}

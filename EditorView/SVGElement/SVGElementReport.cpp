@@ -1,0 +1,99 @@
+// The element report record: a value snapshot of an element and its shape
+// descendants for the layer panel, the toolbars, the make page and the
+// project writer.
+
+#include "SVGElement.h"
+#include "SVGElementShape.h"
+
+#include "SVGElementImage/SVGElementImage.h"
+#include "SVGElementTextServices.h"
+#include "SVGGlobal.h"
+
+namespace {
+
+QString textUpToNul(const std::wstring& text)
+{
+    const size_t nul = text.find(L'\0');
+    return QString::fromStdWString(nul == std::wstring::npos ? text : text.substr(0, nul));
+}
+
+}  // namespace
+
+STRUCT_ELEMENT_DATA CSVGElement::getElementInfo()
+{
+    if (IsShape())
+        return static_cast<CSVGElementShape*>(this)->getElementInfo();
+    return STRUCT_ELEMENT_DATA();
+}
+
+STRUCT_ELEMENT_DATA CSVGElementShape::getElementInfo()
+{
+    STRUCT_ELEMENT_DATA data;
+    data.index = m_index;
+
+    // Hole and embossing dashes follow the zoom: the first two entries of
+    // the pattern times the document scale.
+    QPen pen = GetPen();
+    const QString ctype = QString::fromStdWString(getAttribute(L"ctype"));
+    if (ctype == QLatin1String("_ct_ck") || ctype == QLatin1String("_ct_yw")) {
+        const QVector<qreal> dashes = pen.dashPattern();
+        if (dashes.size() >= 2) {
+            const qreal scale = static_cast<qreal>(getScale());
+            pen.setDashPattern(QVector<qreal>{dashes.at(0) * scale, dashes.at(1) * scale});
+        }
+    }
+    data.pen = pen;
+    data.brush = GetSingleBrush();
+
+    data.center = m_center;
+    data.rotate = m_rotate;
+    data.path = GetPainterPath();
+    data.originalPath = m_originalPath;
+    data.rect = m_rect;
+    data.scale = getScale();
+    data.lineType = m_lineType;
+    data.nodeType = m_nodeType;
+    data.mergeType = m_mergeType;
+    data.text = QString::fromStdWString(getNodeValue());
+
+    data.goodsInfo = m_goodsInfo;
+    data.topicInfo = m_topicIds;
+    data.parentInfo = m_parentInfo;
+    data.aiStyleInfo = QString::fromStdWString(getAttribute(L"aiStyleInfo"));
+
+    if (m_nodeType == SVGNode::Image) {
+        if (auto* picture = dynamic_cast<CSVGElementImage*>(this)) {
+            data.image = picture->getImage();
+            std::wstring source = picture->getImageData();
+            if (source.empty())
+                source = getAttribute(L"href");
+            if (source.empty())
+                source = getAttribute(L"xlink:href");
+            if (!source.empty())
+                data.imageData = textUpToNul(source);
+        }
+    } else if (m_nodeType == SVGNode::Text) {
+        data.editNameEnable = m_editNameEnable;
+        if (auto* text = dynamic_cast<CSVGTextServices*>(this))
+            data.svgFont = text->isSvgFont();
+    }
+
+    data.sizeCompliance = IsComplianceSize();
+    data.cutTypeCompliant = IsComplianceCutType();
+
+    for (const auto& entry : m_attrs) {
+        const std::wstring name = global.getAttrNameByIndex(entry.first);
+        if (name == L"xlink:href" || name == L"href")
+            continue;
+        data.attrs.insert(QString::fromStdWString(name), QString::fromStdWString(entry.second));
+    }
+
+    if (m_nodeType != SVGNode::Text) {
+        for (unsigned int i = 0; i < getChildCount(); ++i) {
+            CSVGElement* child = getChild(i);
+            if (child && child->IsShape())
+                data.children.append(static_cast<CSVGElementShape*>(child)->getElementInfo());
+        }
+    }
+    return data;
+}
