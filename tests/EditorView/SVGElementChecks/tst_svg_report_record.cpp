@@ -1,0 +1,215 @@
+// The element report record: defaults for non-shapes, the dash adjustment
+// of hole and embossing pens, display and original paths, pictures, texts,
+// children, lists, compliance fields and the meta type.
+
+#include "TestSupport.h"
+#include "checks_fixtures.h"
+
+#include "SVGElementImage/SVGElementImage.h"
+
+#include <QVariant>
+
+#include <memory>
+
+using namespace checks;
+
+class TestSvgReportRecord : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<CSVGDocument> doc;
+
+private slots:
+    void init() { doc.reset(new CSVGDocument); }
+    void cleanup()
+    {
+        CSVGComplianceSource::install(nullptr);
+        doc.reset();
+    }
+    void cleanupTestCase() { setFamily(QString()); }
+
+    void nonShapeGivesDefaults_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("gradient") << "linearGradient";
+        QTest::newRow("comment") << "comment_node";
+        QTest::newRow("defs") << "defs";
+    }
+    void nonShapeGivesDefaults()
+    {
+        QFETCH(QString, tag);
+        std::unique_ptr<CSVGElement> e(doc->createElement(tag.toStdWString()));
+        QVERIFY(e && !e->IsShape());
+        e->setIndex(7);
+        e->setAttribute(L"ctype", L"_ct_dk", false);
+        const STRUCT_ELEMENT_DATA r = e->getElementInfo();
+        QCOMPARE(r.index, 0);
+        QCOMPARE(r.nodeType, static_cast<unsigned short>(0));
+        QCOMPARE(r.scale, 1.0f);
+        QVERIFY(r.cutTypeCompliant);
+        QVERIFY(r.editNameEnable);
+        QVERIFY(r.sizeCompliance.isNull());
+        QVERIFY(r.children.isEmpty());
+        QVERIFY(r.attrs.isEmpty());
+        QVERIFY(!r.aiStyleInfo.isNull() && r.aiStyleInfo.isEmpty());
+    }
+
+    void holeAndEmbossingDashesFollowTheZoom_data()
+    {
+        QTest::addColumn<QString>("ctype");
+        QTest::addColumn<QString>("dash");
+        QTest::addColumn<QVector<qreal>>("expected");
+        QTest::newRow("embossing, three entries") << "_ct_yw" << "4,2,1" << QVector<qreal>{8, 4};
+        QTest::newRow("hole") << "_ct_ck" << "3 1" << QVector<qreal>{6, 2};
+        QTest::newRow("hole, solid pen unchanged") << "_ct_ck" << "" << QVector<qreal>{};
+        QTest::newRow("other cut types unchanged") << "_ct_jc" << "3 1" << QVector<qreal>{3, 1};
+    }
+    void holeAndEmbossingDashesFollowTheZoom()
+    {
+        QFETCH(QString, ctype);
+        QFETCH(QString, dash);
+        QFETCH(QVector<qreal>, expected);
+        doc->SetScale(2.0);
+        std::unique_ptr<CSVGElementShape> r(
+            make(*doc, L"rect", {{L"width", L"10"}, {L"height", L"10"}, {L"stroke", L"#000000"}, {L"stroke-width", L"1"}}));
+        r->setAttribute(L"ctype", ctype.toStdWString(), false);
+        if (dash == QLatin1String("4,2,1"))  // odd patterns are completed by QPen
+            QTest::ignoreMessage(QtWarningMsg, "QPen::setDashPattern: Pattern not of even length");
+        if (!dash.isEmpty())
+            r->setAttribute(L"stroke-dasharray", dash.toStdWString(), false);
+        const STRUCT_ELEMENT_DATA rec = r->getElementInfo();
+        QCOMPARE(rec.scale, 2.0f);
+        if (expected.isEmpty())
+            QCOMPARE(rec.pen.style(), Qt::SolidLine);
+        else
+            QCOMPARE(rec.pen.dashPattern(), expected);
+    }
+
+    void displayAndOriginalPaths()
+    {
+        std::unique_ptr<CSVGElementShape> p(make(*doc, L"path", {{L"d", L"M0 0 L10 0 L10 10 Z"}}));
+        p->resetPath();
+        QPainterPath distorted;
+        distorted.addEllipse(QRectF(100, 100, 50, 20));
+        p->setDistortPath(distorted);
+        const STRUCT_ELEMENT_DATA r = p->getElementInfo();
+        QCOMPARE(r.path.boundingRect(), QRectF(100, 100, 50, 20));
+        QCOMPARE(r.originalPath.boundingRect(), QRectF(0, 0, 10, 10));
+        QCOMPARE(r.nodeType, static_cast<unsigned short>(SVGNode::Path));
+        QCOMPARE(r.attrs.value("d"), QStringLiteral("M0 0 L10 0 L10 10 Z"));
+    }
+
+    void placementFields()
+    {
+        std::unique_ptr<CSVGElementShape> r(make(*doc, L"rect", {{L"width", L"10"}, {L"height", L"4"}}));
+        r->setIndex(12);
+        r->setRotate(30);
+        r->setCenter(QPointF(5, 2));
+        r->setRect(QRectF(0, 0, 10, 4));
+        r->setLineType(2);
+        r->setMergeType(MERGE_WELD);
+        const STRUCT_ELEMENT_DATA rec = r->getElementInfo();
+        QCOMPARE(rec.index, 12);
+        QCOMPARE(rec.rotate, 30.0f);
+        QCOMPARE(rec.center, QPointF(5, 2));
+        QCOMPARE(rec.rect, QRectF(0, 0, 10, 4));
+        QCOMPARE(rec.lineType, 2);
+        QCOMPARE(rec.mergeType, int(MERGE_WELD));
+        QCOMPARE(rec.path.boundingRect(), QRectF(0, 0, 10, 4));
+        QVERIFY(rec.extraImage.isNull());
+    }
+
+    void pictureReportsImageAndSourceButNotHref_data()
+    {
+        QTest::addColumn<QString>("attr");
+        QTest::newRow("href") << "href";
+        QTest::newRow("xlink:href") << "xlink:href";
+    }
+    void pictureReportsImageAndSourceButNotHref()
+    {
+        QFETCH(QString, attr);
+        std::unique_ptr<CSVGElementImage> img(make<CSVGElementImage>(*doc, L"image", {{L"width", L"4"}, {L"height", L"3"}}));
+        img->setLayerQueried(true);
+        img->setAttribute(attr.toStdWString(), L"picture.png", false);
+        QImage picture(4, 3, QImage::Format_ARGB32);
+        picture.fill(Qt::blue);
+        img->setImage(picture);
+        const STRUCT_ELEMENT_DATA r = img->getElementInfo();
+        QCOMPARE(r.imageData, QStringLiteral("picture.png"));
+        QCOMPARE(r.image, picture);
+        QVERIFY(!r.attrs.contains("href"));
+        QVERIFY(!r.attrs.contains("xlink:href"));
+        QCOMPARE(r.attrs.value("width"), QStringLiteral("4"));
+    }
+
+    void textReportsNoChildrenAndItsNameFlag()
+    {
+        auto* text = new CSVGElementShape(doc.get(), L"text", SVGNode::Text);
+        std::unique_ptr<CSVGElementShape> owner(text);
+        text->addChild(new CSVGElementShape(doc.get(), L"tspan", SVGNode::Tspan), false, false);
+        text->setEditNameEnable(false);
+        const STRUCT_ELEMENT_DATA r = text->getElementInfo();
+        QVERIFY(r.children.isEmpty());
+        QVERIFY(!r.editNameEnable);
+        QVERIFY(!r.svgFont);
+
+        // Other kinds always report an editable name.
+        std::unique_ptr<CSVGElementShape> path(make(*doc, L"path"));
+        path->setEditNameEnable(false);
+        QVERIFY(path->getElementInfo().editNameEnable);
+    }
+
+    void groupReportsShapeChildrenAndItsOwnLists()
+    {
+        CSVGElementShape* rect = make(*doc, L"rect", {{L"width", L"3"}, {L"height", L"3"}});
+        std::unique_ptr<CSVGElementShape> g(group(*doc, {rect, doc->createElement(L"linearGradient")}));
+        g->setGoodsInfo({{QStringLiteral("G"), 1}});
+        rect->goodsInfo() = {{QStringLiteral("R"), 2}};
+        rect->topicIds() = {QStringLiteral("topic")};
+        g->setAttribute(L"aiStyleInfo", L"{\"style\":1}", false);
+        const STRUCT_ELEMENT_DATA r = g->getElementInfo();
+        QCOMPARE(r.children.size(), 1);
+        QCOMPARE(r.children.at(0).nodeType, static_cast<unsigned short>(SVGNode::Rect));
+        QCOMPARE(r.goodsInfo, (QVector<GoodsInfo>{{QStringLiteral("G"), 1}}));
+        QCOMPARE(r.children.at(0).goodsInfo, (QVector<GoodsInfo>{{QStringLiteral("R"), 2}}));
+        QCOMPARE(r.children.at(0).topicInfo, QVector<QString>{QStringLiteral("topic")});
+        QCOMPARE(r.aiStyleInfo, QStringLiteral("{\"style\":1}"));
+        QVERIFY(!r.children.at(0).aiStyleInfo.isNull() && r.children.at(0).aiStyleInfo.isEmpty());
+    }
+
+    void complianceVerdicts()
+    {
+        FixtureSource source;
+        source.mats = {mat("None", 11, 11)};
+        source.defaultMat = mat("General", 30, 30);
+        SourceGuard guard(&source);
+        setFamily(QStringLiteral("K8"));
+        std::unique_ptr<CSVGElementShape> big(rectCm(*doc, 12, 12, {{L"ctype", L"_ct_jc"}}));
+        std::unique_ptr<CSVGElementShape> sculpture(rectCm(*doc, 12, 12, {{L"ctype", L"_ct_dk"}}));
+        std::unique_ptr<CSVGElementShape> small(rectCm(*doc, 2, 2, {{L"ctype", L"_ct_jc"}}));
+        const STRUCT_ELEMENT_DATA a = big->getElementInfo();
+        QCOMPARE(a.sizeCompliance, QStringLiteral("_ct_jc"));
+        QVERIFY(a.cutTypeCompliant);
+        const STRUCT_ELEMENT_DATA b = sculpture->getElementInfo();
+        QVERIFY(!b.cutTypeCompliant);
+        const STRUCT_ELEMENT_DATA c = small->getElementInfo();
+        QVERIFY(!c.sizeCompliance.isNull() && c.sizeCompliance.isEmpty());
+    }
+
+    void recordIsAValueThatSurvivesItsElement()
+    {
+        STRUCT_ELEMENT_DATA r;
+        {
+            std::unique_ptr<CSVGElementShape> g(group(*doc, {make(*doc, L"path", {{L"d", L"M0 0 L4 4"}})}));
+            r = g->getElementInfo();
+        }
+        const QVariant v = QVariant::fromValue(r);
+        QCOMPARE(QMetaType::type("ELEMENT_DATA"), v.userType());
+        const STRUCT_ELEMENT_DATA back = v.value<STRUCT_ELEMENT_DATA>();
+        QCOMPARE(back.children.size(), 1);
+        QCOMPARE(back.children.at(0).path.boundingRect(), QRectF(0, 0, 4, 4));
+    }
+};
+
+DORVIK_TEST_GUI_MAIN(TestSvgReportRecord)
+#include "tst_svg_report_record.moc"
