@@ -25,35 +25,6 @@ namespace {
 QMutex g_tracerMutex;
 OCTTree::Tracer g_tracer;
 
-std::vector<std::string> traceOpaqueContours(cv::Mat& srcImg)
-{
-    CV_Assert(srcImg.channels() == 3 || srcImg.channels() == 4);
-    cv::Mat picture = srcImg;
-    if (picture.channels() == 3)
-        cv::cvtColor(srcImg, picture, cv::COLOR_BGR2BGRA);
-    cv::Mat alpha;
-    cv::extractChannel(picture, alpha, 3);
-    cv::Mat mask = alpha >= 128;
-    std::vector<std::vector<cv::Point>> contours;
-    cv::findContours(mask, contours, cv::RETR_CCOMP, cv::CHAIN_APPROX_SIMPLE);
-
-    std::string d;
-    for (const std::vector<cv::Point>& contour : contours) {
-        for (size_t i = 0; i < contour.size(); ++i) {
-            d += i == 0 ? "M" : "L";
-            d += std::to_string(contour[i].x) + " " + std::to_string(contour[i].y) + " ";
-        }
-        if (!contour.empty())
-            d += "Z ";
-    }
-    std::string svg = "<svg id=\"svg\" version=\"1.1\" width=\"" + std::to_string(picture.cols) + "\" height=\"" +
-                      std::to_string(picture.rows) + "\" xmlns=\"http://www.w3.org/2000/svg\">";
-    if (!d.empty())
-        svg += "<path d=\"" + d + "\"/>";
-    svg += "</svg>";
-    return {svg, std::string()};
-}
-
 }  // namespace
 
 std::vector<std::string> OCTTree::getPrintThenCutSVG(cv::Mat& srcImg)
@@ -63,7 +34,11 @@ std::vector<std::string> OCTTree::getPrintThenCutSVG(cv::Mat& srcImg)
         QMutexLocker lock(&g_tracerMutex);
         tracer = g_tracer;
     }
-    return tracer ? tracer(srcImg) : traceOpaqueContours(srcImg);
+    if (tracer)
+        return tracer(srcImg);
+    // Without the library nothing is traced: an empty result leaves the
+    // element as it is.
+    return {};
 }
 
 void OCTTree::setTracer(Tracer tracer)

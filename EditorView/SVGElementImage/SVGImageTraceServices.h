@@ -2,9 +2,9 @@
 // TEMPORARY MINIMAL STAND-INS, to be replaced by their owning components:
 // - OCTTree::getPrintThenCutSVG of the image-processing library, which
 //   traces the opaque area of a picture (fourth channel at least 128) into
-//   an SVG document. Until that library is built, the stand-in follows the
-//   outer and inner contours of the opaque area with OpenCV and writes them
-//   as one path per contour. A test may replace it with a double.
+//   an SVG document. Until that library is built the stand-in traces
+//   nothing and returns an empty list, so pictures keep their whole area
+//   and no outline; a test may replace it with a double.
 // - CSVGDocument::LoadImageBuff of the document's SVG reader: the stand-in
 //   reads the shape elements of an SVG text into a temporary "g" of the
 //   document through its element factory and returns their records.

@@ -1,6 +1,6 @@
 // Outline tracing of pictures: the matrix conversion, the opaque-to-black
 // copy, the crop and transform shift with a tracer double, the tracer's
-// result rules, the failure log and the stand-in tracer.
+// result rules and the failure log.
 
 #include "TestSupport.h"
 #include "checks_fixtures.h"
@@ -257,20 +257,6 @@ private slots:
         img->resetPath();
         QCOMPARE(tracer.calls, 0);
         QCOMPARE(img->getImage().size(), QSize(40, 30));
-    }
-
-    void standInTracerFollowsTheOpaqueArea()
-    {
-        auto img = insertPicture(blockPicture(400, 300, QRect(50, 40, 200, 100)));
-        img->resetPath();
-        img->resetPath();
-        const QRectF box = img->GetPainterPath().boundingRect();
-        QVERIFY2(qAbs(box.x() - 50) <= 1 && qAbs(box.y() - 40) <= 1, qPrintable(QString("%1 %2").arg(box.x()).arg(box.y())));
-        QVERIFY(qAbs(box.width() - 200) <= 1 && qAbs(box.height() - 100) <= 1);
-        QVERIFY(qAbs(img->getImage().width() - 200) <= 1);
-
-        cv::Mat two(2, 2, CV_8UC2, cv::Scalar(0));
-        QVERIFY_EXCEPTION_THROWN(OCTTree::getPrintThenCutSVG(two), cv::Exception);
     }
 };
 
