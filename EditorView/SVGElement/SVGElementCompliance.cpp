@@ -8,6 +8,7 @@
 
 #include "SVGElement.h"
 #include "SVGComplianceSource.h"
+#include "SVGElementKindServices.h"
 #include "SVGElementShape.h"
 
 #include "AppConstants.h"
@@ -17,10 +18,6 @@
 
 #include <atomic>
 
-#if __has_include("SVGElementKindServices.h")
-#include "SVGElementKindServices.h"
-#define DORVIK_HAS_TEXT_SHAPE_SERVICES 1
-#endif
 
 // ---- Where machine, mats and paper come from ---------------------------------------
 
@@ -199,10 +196,8 @@ bool recordHas(const STRUCT_ELEMENT_DATA& record, Test test)
 
 QList<QPainterPath> textBasePaths(CSVGElementShape* text)
 {
-#ifdef DORVIK_HAS_TEXT_SHAPE_SERVICES
     if (auto* services = dynamic_cast<CSVGTextShapeServices*>(text))
         return services->GetBasePaths();
-#endif
     return {text->GetPainterPath()};
 }
 
