@@ -4,6 +4,8 @@
 #include "TestSupport.h"
 #include "checks_fixtures.h"
 
+#include "SVGElement/SVGElementKindServices.h"
+
 #include <QTransform>
 
 #include <cmath>
@@ -65,6 +67,24 @@ CSVGElementShape* turnedRectCm(CSVGDocument& doc, double wCm, double hCm, double
     p->setCenter(r.center());
     return p;
 }
+
+// A text whose unbent glyph outlines are given.
+class GlyphText : public CSVGElementShape, public CSVGTextShapeServices
+{
+public:
+    GlyphText(CSVGDocument* doc, QList<QPainterPath> glyphs)
+        : CSVGElementShape(doc, L"text", SVGNode::Text), m_glyphs(glyphs)
+    {
+    }
+    QList<QPainterPath> GetBasePaths() override { return m_glyphs; }
+    QRectF getEditBoundingRect() override { return QRectF(); }
+    float getCurvature() const override { return 0; }
+    bool hasCurveGuideCircle() override { return false; }
+    QPainterPath getCurveGuideCirclePath() override { return QPainterPath(); }
+
+private:
+    QList<QPainterPath> m_glyphs;
+};
 
 STRUCT_ELEMENT_DATA record(const QString& ctype, int nodeType = SVGNode::Path, int mergeType = MERGE_NONE,
                            QList<STRUCT_ELEMENT_DATA> children = {})
@@ -430,6 +450,18 @@ private slots:
         QCOMPARE(pairs[1].first, static_cast<CSVGElement*>(p2));
         QCOMPARE(pairs[1].second.boundingRect(), QRectF(20, 20, 10, 10));
         QVERIFY(rect->getBezierPaths().empty());
+
+        // A text gives one pair per unbent glyph outline, inside merges too.
+        QPainterPath a, b;
+        a.addRect(0, 0, 2, 3);
+        b.addRect(5, 0, 2, 3);
+        auto* text = new GlyphText(doc.get(), {a, b});
+        std::unique_ptr<CSVGElementShape> m(merge(*doc, MERGE_UNIFY, {text}));
+        const auto glyphs = m->getBezierPaths();
+        QCOMPARE(glyphs.size(), size_t(2));
+        QCOMPARE(glyphs[0].first, static_cast<CSVGElement*>(text));
+        QCOMPARE(glyphs[1].first, static_cast<CSVGElement*>(text));
+        QCOMPARE(glyphs[1].second.boundingRect(), QRectF(5, 0, 2, 3));
     }
 };
 
