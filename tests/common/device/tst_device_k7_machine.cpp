@@ -15,6 +15,8 @@
 #include "tst_device_k8_fixture.h"
 #include "ymodemfiletransmit.h"
 
+#include "CNCTool.h"
+
 #include <QTemporaryDir>
 
 #include <memory>
@@ -114,6 +116,8 @@ private slots:
     void refusedAcknowledgementEndsTheJob();
     void acknowledgementResult5CountsAsSuccess();
     void jobEndFaultReachesTheCaller();
+    void markScanInFrontOfTheCutData_data();
+    void markScanInFrontOfTheCutData();
     void reconnectResumesTheHeartbeat();
 
     void firmwareHandOff();
@@ -366,6 +370,40 @@ void TestDeviceK7Machine::jobEndFaultReachesTheCaller()
     QVERIFY(testsupport::waitForSignal(status, 1, 10000));
     QCOMPARE(status.first(), (QList<QVariant>{4, 2}));
     QVERIFY(!m_adapter->isHeartbeatSuspended());
+}
+
+void TestDeviceK7Machine::markScanInFrontOfTheCutData_data()
+{
+    QTest::addColumn<bool>("marksFound");
+    QTest::addColumn<int>("status");
+    QTest::newRow("marks found: the job runs") << true << 1;
+    QTest::newRow("marks missing: scan failed") << false << 2;
+}
+
+// A print-then-cut job: the scan command of the tool-path library goes
+// straight in front of the first PLT text, and the machine reads the mark
+// rectangle from it before cutting.
+void TestDeviceK7Machine::markScanInFrontOfTheCutData()
+{
+    QFETCH(bool, marksFound);
+    QFETCH(int, status);
+    connectMachine();
+    m_k7->setMarksFound(marksFound);
+
+    std::string path = "M0,0;L4000,0;L4000,4000;L0,4000;L0,0";
+    const std::string plt = CNCTool::getPLTString(path, CNCDeviceK7, CNCToolFineBlade, 0, 1, true, 0.0f, 0.0f,
+                                                  {}, {}, true);
+    QVERIFY(!plt.empty());
+    const QByteArray cut = "IN;" + QByteArray::fromStdString(plt) + "!PG;";
+    const QByteArray data = QByteArray::fromStdString(CNCTool::getScanPLTString(400, 800, 8000, 12000)) + cut;
+
+    QSignalSpy statusSpy(m_adapter.get(), &DeviceAdapterK7::sig_cuttingStatus);
+    JobRunner job(*m_adapter, 41);
+    job.start(data);
+    QVERIFY(testsupport::waitForSignal(statusSpy, 1, 10000));
+    QCOMPARE(statusSpy.first().at(0).toInt(), status);
+    QCOMPARE(m_k7->scanRequest(), QRect(400, 800, 8000, 12000));
+    QCOMPARE(m_k7->plotData(), cut);
 }
 
 void TestDeviceK7Machine::reconnectResumesTheHeartbeat()
