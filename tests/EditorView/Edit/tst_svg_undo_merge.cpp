@@ -153,6 +153,51 @@ private slots:
         QCOMPARE(childIds(d), QStringLiteral("a b"));
         QCOMPARE(selectionIds(doc), QStringLiteral("d"));
     }
+
+    void draggingBetweenDistortGroupsRefreshesBoth()
+    {
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        auto distortGroup = [&](const std::wstring& id) {
+            auto* d = static_cast<CSVGElementDistort*>(doc.createElement(L"distort"));
+            d->setAttribute(L"id", id, false);
+            d->setAttribute(L"distortType", L"1", false);
+            d->setAttribute(L"distortValue", L"30", false);
+            root->addChild(d, true, false);
+            return d;
+        };
+        CSVGElementDistort* from = distortGroup(L"from");
+        CSVGElementDistort* to = distortGroup(L"to");
+        CSVGElementShape* a = path(doc, 0, 0, 40, 40, L"a");
+        from->addChild(a, true, false);
+        from->addChild(path(doc, 50, 0, 40, 40, L"b"), true, false);
+        to->addChild(path(doc, 0, 50, 40, 40, L"c"), true, false);
+
+        distortCalls = 0;
+        doc.undoManager()->addCommand(new UndoCommandLayerAfter(&doc, to, a, to->getChild(0)));
+        QCOMPARE(childIds(to), QStringLiteral("c a"));
+        QCOMPARE(distortCalls, 1);  // only the receiving group
+        distortCalls = 0;
+        doc.Undo();
+        QCOMPARE(childIds(from), QStringLiteral("a b"));
+        QCOMPARE(childIds(to), QStringLiteral("c"));
+        QCOMPARE(distortCalls, 2);  // the group it left and the one it returns to
+        distortCalls = 0;
+        doc.Redo();
+        QCOMPARE(childIds(to), QStringLiteral("c a"));
+        QCOMPARE(distortCalls, 1);
+
+        // Dropped into a distort group and taken back out: outside every
+        // distort group it keeps no distorted outline.
+        CSVGElementShape* z = path(doc, 100, 100, 40, 40, L"z");
+        root->addChild(z, true, false);
+        doc.undoManager()->addCommand(new UndoCommandLayerAfter(&doc, to, z, nullptr));
+        QCOMPARE(childIds(to), QStringLiteral("c a z"));
+        z->setDistortPath(z->GetOriginalPath().translated(2, 2));
+        doc.Undo();
+        QCOMPARE(childIds(root), QStringLiteral("from to z"));
+        QVERIFY(z->GetDistortPath().isEmpty());
+    }
 };
 
 DORVIK_TEST_MAIN(TestSvgUndoMerge)
