@@ -199,6 +199,25 @@ private slots:
         QCOMPARE(made->getChildCount(), 2u);
     }
 
+    void layerRowsAndOutlineRebuild()
+    {
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        CSVGElementShape* g = group(doc, L"g");
+        root->addChild(g, true, false);
+        g->addChild(path(doc, 0, 0, 10, 10, L"a"), true, false);
+        g->addChild(path(doc, 30, 0, 10, 10, L"b"), true, false);
+        CSVGElement* defs = doc.createElement(L"defs");
+        root->addChild(defs, true, false);
+        root->addChild(path(doc, 0, 50, 5, 5, L"c"), true, false);
+        // One row per shape child of the root, in order.
+        QCOMPARE(doc.getCanvasELementData().size(), 2);
+
+        QPainterPath all;
+        doc.ResetSize(root, all);
+        QVERIFY(sameRect(all.boundingRect(), QRectF(0, 0, 40, 55)));
+    }
+
     // ---- Moves and scales ---------------------------------------------------------
 
     void movingTheSelectionBoxMovesEachOnce()
