@@ -26,6 +26,9 @@
 #include "SVGElementStyleClass.h"
 #include "SVGElementSwitch.h"
 #include "SVGElementSymbol.h"
+#include "SVGElementText.h"
+#include "SVGElementTextContent.h"
+#include "SVGElementTspan.h"
 #include "SVGElementUse.h"
 #include "SVGGlobal.h"
 
@@ -154,9 +157,9 @@ CSVGElement* CSVGDocument::createElement(const std::wstring& tag)
     case SVGNode::Distort: e = new CSVGElementDistort(this); break;
     case SVGNode::Use: e = new CSVGElementUse(this); break;
     case SVGNode::Merge: e = new CSVGElementMerge(this); break;
-    // The element kinds below join the model with their own classes; until
-    // then their tags get a plain element like every other tag:
-    // 85 text, 89 tspan, 94 textcontent.
+    case SVGNode::Text: e = new CSVGElementText(this); break;
+    case SVGNode::Tspan: e = new CSVGElementTspan(this); break;
+    case SVGNode::TextContent: e = new CSVGElementTextContent(this); break;
     default: e = new CSVGElement(this, tag, 0); break;
     }
     m_treeChanged.store(true);

@@ -1,0 +1,369 @@
+#include "SVGElementText.h"
+
+#include "Common.h"
+#include "SVGDocument/SVGDocument.h"
+#include "SVGElementTextContent.h"
+#include "SVGElementTspan.h"
+#include "SVGGlobal.h"
+
+#include <QFont>
+#include <QPolygonF>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+
+CSVGElementText::CSVGElementText(CSVGDocument* document)
+    : CSVGElementShape(document, L"text", SVGNode::Text), fontPixelSize(12.0f * global.textScaleFactor)
+{
+    setAttribute(L"font-size", L"12pt", false);
+}
+
+CSVGElementText::~CSVGElementText() = default;
+
+// ---- Attributes and values -------------------------------------------------------
+
+bool CSVGElementText::addorsetAttribute(const std::wstring& name, const std::wstring& value, bool)
+{
+    if (name == L"x") {
+        textX = global.atof_3(value);
+        m_translate.x = textX;
+        return true;
+    }
+    if (name == L"y") {
+        textY = global.atof_3(value);
+        m_translate.y = textY;
+        return true;
+    }
+    if (name == L"text-curvature") {
+        curvature = static_cast<float>(global.strtoi(value));
+        return true;
+    }
+    return false;
+}
+
+void CSVGElementText::setAttribute(const std::wstring& name, const std::wstring& value, bool notify)
+{
+    if (addorsetAttribute(name, value, notify))
+        CSVGElement::setAttribute(name, value, notify);
+    else
+        CSVGElementStyleable::setAttribute(name, value, notify);
+    if (name != L"id")
+        for (CSVGElement* child : m_children)
+            if (child)
+                child->setAttribute(name, value, notify);
+    if (notify)
+        pathHasChange();
+}
+
+void CSVGElementText::setNodeValue(const std::wstring& value, bool notify)
+{
+    m_nodeValue = value;
+    if (m_children.empty() && m_ownerDocument) {
+        if (CSVGElement* content = m_ownerDocument->createElement(L"textcontent")) {
+            content->setAttribute(L"id", m_ownerDocument->GenerateId(content->getTagName()), false);
+            addChild(content, false, notify);
+            content->setNodeValue(value, notify);
+            setAttrChange(true);
+        }
+    }
+    for (CSVGElement* child : m_children)
+        if (child)
+            child->setNodeValue(value, notify);
+}
+
+std::wstring CSVGElementText::getNodeValue()
+{
+    std::wstring value;
+    for (CSVGElement* child : m_children) {
+        if (!child)
+            continue;
+        if (child->getNodeType() == SVGNode::TextContent) {
+            value += child->getNodeValue();
+        } else if (child->getNodeType() == SVGNode::Tspan) {
+            for (CSVGElement* run : child->childList()) {
+                if (run && run->getNodeType() == SVGNode::TextContent) {
+                    value.push_back(L'\r');
+                    value += run->getNodeValue();
+                }
+            }
+        }
+    }
+    return value;
+}
+
+std::wstring CSVGElementText::getBaseNodeValue()
+{
+    return m_baseNodeValue;
+}
+
+void CSVGElementText::setBaseValue(const std::wstring& value)
+{
+    m_baseNodeValue = value;
+}
+
+std::wstring CSVGElementText::GetText()
+{
+    std::wstring text;
+    for (CSVGElementTextContent* content : GetTextContentArray())
+        text += content->getNodeValue();
+    return text;
+}
+
+QList<CSVGElementTextContent*> CSVGElementText::GetTextContentArray() const
+{
+    QList<CSVGElementTextContent*> list;
+    for (CSVGElement* child : m_children) {
+        if (!child)
+            continue;
+        if (child->getNodeType() == SVGNode::TextContent) {
+            if (auto* content = dynamic_cast<CSVGElementTextContent*>(child))
+                list.append(content);
+        } else if (child->getNodeType() == SVGNode::Tspan) {
+            for (CSVGElement* run : child->childList())
+                if (run && run->getNodeType() == SVGNode::TextContent)
+                    if (auto* content = dynamic_cast<CSVGElementTextContent*>(run))
+                        list.append(content);
+        }
+    }
+    return list;
+}
+
+bool CSVGElementText::HasChildTSpan() const
+{
+    for (CSVGElement* child : m_children)
+        if (child && child->getNodeType() == SVGNode::Tspan)
+            return true;
+    return false;
+}
+
+bool CSVGElementText::isTextBottom()
+{
+    return getUseStyle(svgtext::attrIndex(L"writing-mode")) == L"tb";
+}
+
+bool CSVGElementText::isSvgFont()
+{
+    const std::wstring id = getAttribute(L"json-font-id");
+    return Common::Instance()->getSVGFontFamilyData().contains(QString::fromStdWString(id));
+}
+
+void CSVGElementText::ResetTextFont()
+{
+    const QMap<int, std::wstring>& style = GetUseStyle();
+    float size = 0.0f;
+    if (svgtext::parseFontSize(style.value(svgtext::attrIndex(L"font-size")), size))
+        fontPixelSize = size;
+    fontFamily = style.value(svgtext::attrIndex(L"font-family"));
+    letterSpacing = global.atof_3(style.value(svgtext::attrIndex(L"letter-spacing")));
+    if (fontFamily.empty() && m_ownerDocument)
+        fontFamily = m_ownerDocument->GetDefaultFontName();
+
+    underline = bold = italic = regular = medium = black = mediumItalic = boldItalic = blackItalic = false;
+    const QString fontStyle = QString::fromStdWString(style.value(svgtext::attrIndex(L"font-style"))).toLower();
+    if (fontStyle == QLatin1String("italic"))
+        italic = true;
+    else if (fontStyle == QLatin1String("bold"))
+        bold = true;
+    else if (fontStyle == QLatin1String("regular"))
+        regular = true;
+    else if (fontStyle == QLatin1String("medium"))
+        medium = true;
+    else if (fontStyle == QLatin1String("black"))
+        black = true;
+    else if (fontStyle == QLatin1String("mediumitalic"))
+        mediumItalic = true;
+    else if (fontStyle == QLatin1String("bolditalic"))
+        boldItalic = true;
+    else if (fontStyle == QLatin1String("blackitalic"))
+        blackItalic = true;
+    underline = style.value(svgtext::attrIndex(L"text-decoration")) == L"underline";
+    vertical = style.value(svgtext::attrIndex(L"writing-mode")) == L"tb";
+}
+
+// ---- Geometry queries ---------------------------------------------------------------
+
+void CSVGElementText::calBBox()
+{
+    m_bbox.Empty();
+    for (CSVGElement* child : m_children) {
+        if (!child || (child->getNodeType() != SVGNode::TextContent && child->getNodeType() != SVGNode::Tspan))
+            continue;
+        const CSVGRectF box = static_cast<CSVGElementShape*>(child)->getBBox();
+        if (box.IsEmpty())
+            continue;
+        if (m_bbox.IsEmpty()) {
+            m_bbox = box;
+            continue;
+        }
+        const float left = std::min(m_bbox.x, box.x);
+        const float top = std::min(m_bbox.y, box.y);
+        const float right = std::max(m_bbox.x + m_bbox.width, box.x + box.width);
+        const float bottom = std::max(m_bbox.y + m_bbox.height, box.y + box.height);
+        m_bbox = CSVGRectF(left, top, right - left, bottom - top);
+    }
+    if (!m_bbox.IsEmpty())
+        return;
+    // An empty text is measured as the letter "I" at its position.
+    const QMap<int, std::wstring>& style = GetUseStyle();
+    std::wstring family = style.value(svgtext::attrIndex(L"font-family"));
+    if (family.empty() && m_ownerDocument)
+        family = m_ownerDocument->GetDefaultFontName();
+    int pointSize = 16;
+    float size = 0.0f;
+    if (svgtext::parseFontSize(style.value(svgtext::attrIndex(L"font-size")), size))
+        pointSize = static_cast<int>(size);
+    QFont font(QString::fromStdWString(family));
+    if (pointSize > 0)
+        font.setPointSize(pointSize);
+    QPainterPath placeholder;
+    placeholder.addText(QPointF(static_cast<qreal>(textX), static_cast<qreal>(textY)), font, QStringLiteral("I"));
+    const QRectF r = placeholder.boundingRect();
+    m_bbox = CSVGRectF(static_cast<float>(r.x()), static_cast<float>(r.y()), static_cast<float>(r.width()),
+                       static_cast<float>(r.height()));
+}
+
+QPointF CSVGElementText::getTextCenter() const
+{
+    return m_originalPath.boundingRect().center();
+}
+
+QRectF CSVGElementText::getBoundingRect() const
+{
+    if (m_rotate == 0.0f)
+        return m_originalPath.boundingRect();
+    const QPointF c = m_originalPath.boundingRect().center();
+    return turnAbout(c, -static_cast<qreal>(m_rotate)).map(m_originalPath).boundingRect();
+}
+
+bool CSVGElementText::IsPtInShape(float x, int y, std::wstring&, std::wstring& second)
+{
+    const QTransform t = turnAbout(m_center, static_cast<qreal>(m_rotate));
+    QPolygonF corners;
+    corners << t.map(m_rect.topLeft()) << t.map(m_rect.topRight()) << t.map(m_rect.bottomRight())
+            << t.map(m_rect.bottomLeft()) << t.map(m_rect.topLeft());
+    const bool hit = corners.containsPoint(QPointF(static_cast<qreal>(x), static_cast<qreal>(y)), Qt::WindingFill);
+    if (hit)
+        second = getAttributeId();
+    return hit;
+}
+
+void CSVGElementText::resetpatternPath(int width, int height)
+{
+    resetPath(true);
+    const double sx = width / static_cast<double>(m_bbox.width) + 0.00001;
+    const double sy = height / static_cast<double>(m_bbox.height) + 0.00001;
+    // A text without box keeps its box (an empty box would scale by infinity).
+    if (!std::isfinite(sx) || !std::isfinite(sy))
+        return;
+    const float fx = static_cast<float>(sx);
+    const float fy = static_cast<float>(sy);
+    m_bbox = CSVGRectF(m_bbox.x * fx, m_bbox.y * fy, m_bbox.width * fx, m_bbox.height * fy);
+}
+
+// ---- Glyph outline stores --------------------------------------------------------------
+
+QList<QPainterPath> CSVGElementText::GetPaths()
+{
+    return textPaths.values();
+}
+
+void CSVGElementText::setDistortPathList(const QList<QPainterPath>& list)
+{
+    distortPathList = list;
+    m_distortPath = QPainterPath();
+    for (const QPainterPath& p : distortPathList)
+        m_distortPath += p;
+}
+
+void CSVGElementText::setCurvedPathList(const QList<QPainterPath>& list)
+{
+    curvedPathList = list;
+    m_curvedPath = QPainterPath();
+    for (const QPainterPath& p : curvedPathList)
+        m_curvedPath += p;
+}
+
+QList<QPainterPath> CSVGElementText::GetBasePaths() const
+{
+    QList<QPainterPath> list;
+    for (CSVGElementTextContent* content : GetTextContentArray())
+        for (const QPainterPath& p : content->basePaths)
+            list.append(p);
+    return list;
+}
+
+// ---- Child collectors and distributors -------------------------------------------------------
+// The runs read and written here are the text's own text content children.
+
+namespace {
+
+template <typename Map, typename Getter>
+Map collectFromRuns(const std::vector<CSVGElement*>& children, Getter get)
+{
+    Map out;
+    for (CSVGElement* child : children) {
+        if (!child || child->getNodeType() != SVGNode::TextContent)
+            continue;
+        const Map part = get(static_cast<CSVGElementTextContent*>(child));
+        for (auto it = part.constBegin(); it != part.constEnd(); ++it)
+            out.insert(it.key(), it.value());
+    }
+    return out;
+}
+
+template <typename Setter>
+void giveToRuns(const std::vector<CSVGElement*>& children, Setter set)
+{
+    for (CSVGElement* child : children)
+        if (child && child->getNodeType() == SVGNode::TextContent)
+            set(static_cast<CSVGElementTextContent*>(child));
+}
+
+}  // namespace
+
+std::map<int, CSVGRectF> CSVGElementText::getContentRectData()
+{
+    const QMap<int, CSVGRectF> boxes = collectFromRuns<QMap<int, CSVGRectF>>(
+        m_children, [](CSVGElementTextContent* c) { return c->getBoundingRects(); });
+    return boxes.toStdMap();
+}
+
+QMap<int, CSVGRectF> CSVGElementText::getBaseBoundingRects() const
+{
+    return collectFromRuns<QMap<int, CSVGRectF>>(m_children,
+                                                 [](CSVGElementTextContent* c) { return c->getBaseBoundingRects(); });
+}
+
+void CSVGElementText::setBaseBoundingRects(const QMap<int, CSVGRectF>& map)
+{
+    giveToRuns(m_children, [&](CSVGElementTextContent* c) { c->setBaseBoundingRects(map); });
+}
+
+QMap<int, QPainterPath> CSVGElementText::getContentPathData() const
+{
+    return collectFromRuns<QMap<int, QPainterPath>>(m_children,
+                                                    [](CSVGElementTextContent* c) { return c->GetPaths(); });
+}
+
+QMap<int, QPainterPath> CSVGElementText::getBasePaths() const
+{
+    return collectFromRuns<QMap<int, QPainterPath>>(m_children,
+                                                    [](CSVGElementTextContent* c) { return c->getBasePaths(); });
+}
+
+void CSVGElementText::setBasePaths(const QMap<int, QPainterPath>& map)
+{
+    giveToRuns(m_children, [&](CSVGElementTextContent* c) { c->setBasePaths(map); });
+}
+
+QMap<int, QChar> CSVGElementText::getCharValueData() const
+{
+    return collectFromRuns<QMap<int, QChar>>(m_children,
+                                             [](CSVGElementTextContent* c) { return c->getCharValueData(); });
+}
+
+void CSVGElementText::setCharValueData(const QMap<int, QChar>& map)
+{
+    giveToRuns(m_children, [&](CSVGElementTextContent* c) { c->setCharValueData(map); });
+}

@@ -1,0 +1,200 @@
+#pragma once
+// CSVGElementText: the text node of the SVG model (tag "text", node type 85).
+// Its outline is assembled from the glyph outlines of its children: text
+// content runs and, in imported files, tspans holding runs. The text passes
+// its attributes (all but the id) and its value down to the children, keeps
+// the per-character glyph outlines and their distorted and bent variants,
+// a small cache of its font description, the curvature of curved text with
+// its base angle and guide circle, and the characters selected while it is
+// edited.
+//
+// After its value, font or size change, callers re-run the layout with
+// resetPath(true), resetMatrix(true), then the document's
+// updateParentElementRect. Moves, scales and rotations map the stored
+// outlines with updateTextMat; they do not lay the glyphs out again.
+//
+// No locks: it runs on the caller's thread (the GUI thread, or the
+// document's worker when curvature is applied in bulk).
+
+#include "SVGElement/SVGElementShape.h"
+#include "SVGElementTextServices.h"
+
+#include <QChar>
+#include <QList>
+#include <QMap>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QTransform>
+
+#include <map>
+#include <string>
+
+class CSVGElementTextContent;
+class QPainter;
+
+class CSVGElementText : public CSVGElementShape, public CSVGTextServices
+{
+public:
+    explicit CSVGElementText(CSVGDocument* document);
+    ~CSVGElementText() override;
+
+    // ---- Overridden slots -------------------------------------------------------
+    void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
+    std::wstring getNodeValue() override;
+    std::wstring getBaseNodeValue() override;
+    void setNodeValue(const std::wstring& value, bool notify) override;
+    void resetpatternPath(int width, int height) override;
+    bool IsPtInShape(float x, int y, std::wstring& first, std::wstring& second) override;
+    void calBBox() override;
+    // ---- Added slots -------------------------------------------------------------
+    virtual void setBaseValue(const std::wstring& value);
+    // Lays every child out anew and rebuilds all outlines; `curved` also
+    // bends the glyphs again when the text is curved.
+    virtual void resetPath(bool curved);
+    using CSVGElementShape::resetPath;
+
+    // ---- Attributes and values -------------------------------------------------------
+    // Handles "x", "y" and "text-curvature"; false for any other name.
+    bool addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify);
+    std::wstring GetText();
+    QList<CSVGElementTextContent*> GetTextContentArray() const;
+    bool HasChildTSpan() const;
+    bool isTextBottom();
+    bool isSvgFont() override;
+    void ResetTextFont();
+
+    // ---- Geometry queries -------------------------------------------------------------
+    QPointF getPos() const { return QPointF(static_cast<qreal>(textX), static_cast<qreal>(textY)); }
+    QPointF getTextCenter() const;
+    QRectF getBoundingRect() const;
+
+    // ---- Glyph outline stores ------------------------------------------------------------
+    QList<QPainterPath> GetPaths() override;
+    QMap<int, QPainterPath> GetTextPaths() const { return textPaths; }
+    void setTextPaths(const QMap<int, QPainterPath>& map) { textPaths = map; }
+    QList<QPainterPath> GetDistortPaths() override { return distortPathList; }
+    void setDistortPathList(const QList<QPainterPath>& list) override;
+    QList<QPainterPath> GetCurvedPaths() override { return curvedPathList; }
+    void setCurvedPathList(const QList<QPainterPath>& list);
+    QList<QPainterPath> GetBasePaths() const;
+
+    // ---- Child collectors and distributors --------------------------------------------------
+    // Edit boxes per character index over all runs (a later run wins on the
+    // same index); an ordered map, as the drawing interface takes it.
+    std::map<int, CSVGRectF> getContentRectData() override;
+    QMap<int, CSVGRectF> getBaseBoundingRects() const;
+    void setBaseBoundingRects(const QMap<int, CSVGRectF>& map);
+    QMap<int, QPainterPath> getContentPathData() const;
+    QMap<int, QPainterPath> getBasePaths() const;
+    void setBasePaths(const QMap<int, QPainterPath>& map);
+    QMap<int, QChar> getCharValueData() const;
+    void setCharValueData(const QMap<int, QChar>& map);
+
+    // ---- Outline assembly and placement ----------------------------------------------------
+    void updateMat(QTransform t, bool curved);
+    void resetMatrix(bool curved);
+    void updateTextMat(QTransform t);
+    void updateMatForRect(QTransform t);
+
+    // ---- Curved text ------------------------------------------------------------------------
+    void setCurvature(float value);
+    float getCurvature() const override { return curvature; }
+    void syncCurveParamsFromAttr();
+    void setBaseAngle(float degrees);
+    float getBaseAngle() const { return baseAngle; }
+    void applyCurvatureToContent(CSVGElementTextContent* content, float value, float baseAngleDegrees, bool unused);
+    void resetMatrixToCurve();
+    void updateMatToCurve(QTransform t);
+    void setCurveGuideData(const QPointF& centre, double radius, double thetaStart, double thetaEnd, double bendDir,
+                           bool unused = false);
+    void clearCurveGuideData();
+    void syncCurveGuideDataFromContent(CSVGElementTextContent* content);
+    bool curveGuideValid() const { return guideValid; }
+    QPointF curveGuideCenter() const { return guideCenter; }
+    double curveGuideRadius() const { return guideRadius; }
+    double curveGuideThetaStart() const { return guideThetaStart; }
+    double curveGuideThetaEnd() const { return guideThetaEnd; }
+    double curveGuideBendDir() const { return guideBendDir; }
+    void setCurveGuideCircle(const QPointF& centre, double radius);
+    void setCurveGuideCirclePath(const QPainterPath& path, const QPointF& centre, double radius);
+    void clearCurveGuideCircle();
+    bool hasCurveGuideCircle() const { return guideCircleShown && !guideCirclePath.isEmpty(); }
+    QPainterPath getCurveGuideCirclePath() const { return guideCirclePath; }
+    QPointF curveGuideCircleCenter() const { return guideCircleCenter; }
+    double curveGuideCircleRadius() const { return guideCircleRadius; }
+    void updateCurveGuideCircleMat(const QTransform& t);
+    void drawCurveGuideCircle(QPainter* painter, double scale) const;
+    void drawCurveGuideCircle(QPainter* painter, double scale) override
+    {
+        static_cast<const CSVGElementText*>(this)->drawCurveGuideCircle(painter, scale);
+    }
+    double curveGuideDisplayRadius() const;
+
+    // ---- Editing ------------------------------------------------------------------------------
+    int GetTextPos(float x, float y);
+    QRectF getEditBoundingRect();
+    CSVGRectF GetLeftTextBox(int index);
+    int GetLeftFontPixelSize();
+    void updateSelectIndex(const CSVGRectF& rect);
+    QList<int> getSelectTextIndex() override;
+    void drawEditText(QPainter* painter) override;
+    void drawEditSelection(QPainter* painter);
+
+    // ---- Font cache (read-only views) ----------------------------------------------------------
+    float getTextX() const { return textX; }
+    float getTextY() const { return textY; }
+    std::wstring getFontFamily() const { return fontFamily; }
+    float getFontPixelSize() const { return fontPixelSize; }
+    float getLetterSpacing() const { return letterSpacing; }
+    bool isVertical() const { return vertical; }
+    bool isUnderline() const { return underline; }
+    bool isBold() const { return bold; }
+    bool isItalic() const { return italic; }
+    bool isRegular() const { return regular; }
+    bool isMedium() const { return medium; }
+    bool isBlack() const { return black; }
+    bool isMediumItalic() const { return mediumItalic; }
+    bool isBoldItalic() const { return boldItalic; }
+    bool isBlackItalic() const { return blackItalic; }
+
+private:
+    // Merges one child's glyph outlines into the original path and textPaths.
+    void mergeChildPaths(CSVGElementTextContent* child, bool svgFont);
+    // The placement sequence of resetMatrix with the given step.
+    template <typename Step>
+    void placeOutlines(QRectF r, Step step);
+
+    // Members, in their fixed order.
+    float textX = 0.0f;
+    float textY = 0.0f;
+    std::wstring fontFamily = L"SimSun";
+    bool underline = false;
+    bool bold = false;
+    bool italic = false;
+    bool regular = false;
+    bool medium = false;
+    bool black = false;
+    bool mediumItalic = false;
+    bool boldItalic = false;
+    bool blackItalic = false;
+    float fontPixelSize;
+    bool vertical = false;
+    float letterSpacing = 0.0f;
+    float curvature = 0.0f;
+    float baseAngle = 0.0f;
+    QList<int> selectIndexes;
+    QMap<int, QPainterPath> textPaths;
+    QList<QPainterPath> distortPathList;
+    QList<QPainterPath> curvedPathList;
+    bool guideCircleShown = false;
+    QPointF guideCircleCenter;
+    double guideCircleRadius = 0.0;
+    QPainterPath guideCirclePath;
+    bool guideValid = false;
+    QPointF guideCenter;
+    double guideRadius = 0.0;
+    double guideThetaStart = 0.0;
+    double guideThetaEnd = 0.0;
+    double guideBendDir = 1.0;
+};

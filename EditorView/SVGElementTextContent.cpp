@@ -1,0 +1,196 @@
+#include "SVGElementTextContent.h"
+
+#include "Common.h"
+#include "SVGGlobal.h"
+
+#include <QDebug>
+#include <QFontDatabase>
+#include <QString>
+
+namespace svgtext {
+
+int attrIndex(const wchar_t* name)
+{
+    return global.getIndexByAttrName(name);
+}
+
+bool parseFontSize(const std::wstring& value, float& size)
+{
+    if (value.empty())
+        return false;
+    QString text = QString::fromStdWString(value);
+    if (text.indexOf(QLatin1String("pt"), 0, Qt::CaseInsensitive) >= 1) {
+        text.remove(QLatin1String("pt"), Qt::CaseInsensitive);
+        size = global.atof_3(text.toStdWString()) * global.textScaleFactor;
+    } else {
+        text.remove(QLatin1String("px"), Qt::CaseInsensitive);
+        size = global.atof_3(text.toStdWString());
+    }
+    return true;
+}
+
+}  // namespace svgtext
+
+CSVGElementTextContent::CSVGElementTextContent(CSVGDocument* document)
+    : CSVGElementShape(document, L"textcontent", SVGNode::TextContent),
+      fontPixelSize(12.0f * global.textScaleFactor)
+{
+    m_show = true;
+}
+
+CSVGElementTextContent::~CSVGElementTextContent() = default;
+
+void CSVGElementTextContent::setNodeValue(const std::wstring& value, bool notify)
+{
+    CSVGElement::setNodeValue(value, notify);
+    ClearXML();
+    if (notify)
+        pathHasChange();
+}
+
+bool CSVGElementTextContent::IsShapeInRect(const CSVGRectF&)
+{
+    return false;
+}
+
+bool CSVGElementTextContent::usesSvgFont() const
+{
+    if (jsonFontId.empty())
+        return false;
+    return Common::Instance()->getSVGFontFamilyData().contains(QString::fromStdWString(jsonFontId));
+}
+
+void CSVGElementTextContent::ResetTextFont(const std::wstring&, float, float)
+{
+    const QMap<int, std::wstring>& style = GetUseStyle();
+    float size = 0.0f;
+    if (svgtext::parseFontSize(style.value(svgtext::attrIndex(L"font-size")), size))
+        fontPixelSize = size;
+    fontFamily = style.value(svgtext::attrIndex(L"font-family"));
+    jsonFontId = getAttribute(L"json-font-id");
+    letterSpacing = global.atof_3(style.value(svgtext::attrIndex(L"letter-spacing")));
+    leading = global.atof_3(style.value(svgtext::attrIndex(L"leading")));
+
+    underline = bold = italic = regular = medium = black = mediumItalic = boldItalic = blackItalic = false;
+    const QString fontStyle = QString::fromStdWString(style.value(svgtext::attrIndex(L"font-style"))).toLower();
+    if (fontStyle == QLatin1String("italic"))
+        italic = true;
+    else if (fontStyle == QLatin1String("bold"))
+        bold = true;
+    else if (fontStyle == QLatin1String("regular"))
+        regular = true;
+    else if (fontStyle == QLatin1String("medium"))
+        medium = true;
+    else if (fontStyle == QLatin1String("black"))
+        black = true;
+    else if (fontStyle == QLatin1String("mediumitalic"))
+        mediumItalic = true;
+    else if (fontStyle == QLatin1String("bolditalic"))
+        boldItalic = true;
+    else if (fontStyle == QLatin1String("blackitalic"))
+        blackItalic = true;
+    underline = style.value(svgtext::attrIndex(L"text-decoration")) == L"underline";
+}
+
+namespace {
+
+// Style and weight of the first style flag that is set.
+void applyStyleFlags(QFont& font, bool regular, bool bold, bool italic, bool medium, bool black, bool mediumItalic,
+                     bool boldItalic, bool blackItalic)
+{
+    if (regular) {
+        font.setStyle(QFont::StyleNormal);
+    } else if (bold) {
+        font.setWeight(75);
+    } else if (italic) {
+        font.setStyle(QFont::StyleItalic);
+    } else if (medium) {
+        font.setWeight(57);
+    } else if (black) {
+        font.setWeight(87);
+    } else if (mediumItalic) {
+        font.setStyle(QFont::StyleItalic);
+        font.setWeight(57);
+    } else if (boldItalic) {
+        font.setStyle(QFont::StyleItalic);
+        font.setWeight(75);
+    } else if (blackItalic) {
+        font.setStyle(QFont::StyleItalic);
+        font.setWeight(87);
+    }
+}
+
+}  // namespace
+
+QFont CSVGElementTextContent::layoutFont() const
+{
+    QFont font;
+    font.setFamily(QString::fromStdWString(fontFamily));
+    font.setPixelSize(static_cast<int>(fontPixelSize));
+    font.setUnderline(underline);
+    applyStyleFlags(font, regular, bold, italic, medium, black, mediumItalic, boldItalic, blackItalic);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, static_cast<qreal>(letterSpacing));
+    return font;
+}
+
+QFont CSVGElementTextContent::boxFont() const
+{
+    QFont font;
+    font.setFamily(QString::fromStdWString(fontFamily));
+    font.setPointSizeF(static_cast<qreal>(fontPixelSize));
+    font.setUnderline(underline);
+    applyStyleFlags(font, regular, bold, italic, medium, black, mediumItalic, boldItalic, blackItalic);
+    return font;
+}
+
+bool CSVGElementTextContent::doesFontSupportChar(QFont font, QChar ch)
+{
+    // Building a raw font is costly: one per layout (per font) is enough.
+    if (!m_rawFontReady || !(m_rawFontSource == font)) {
+        m_rawFont = QRawFont::fromFont(font, QFontDatabase::Any);
+        m_rawFontSource = font;
+        m_rawFontReady = true;
+    }
+    if (m_rawFont.isValid())
+        return m_rawFont.supportsCharacter(ch);
+    if (!m_rawFontWarned) {
+        m_rawFontWarned = true;
+        qWarning().noquote() << QStringLiteral("无法加载字体:") + QString::fromStdWString(fontFamily);
+    }
+    return false;
+}
+
+void CSVGElementTextContent::FormatSpaceString()
+{
+    std::wstring out;
+    out.reserve(m_nodeValue.size());
+    for (wchar_t c : m_nodeValue) {
+        if (c == L'\t')
+            out.push_back(L' ');
+        else if (c != L'\n')
+            out.push_back(c);
+    }
+    m_nodeValue = out;
+}
+
+void CSVGElementTextContent::resetCurveGuide()
+{
+    guideValid = false;
+    guideCenter = QPointF();
+    guideRadius = 0.0;
+    guideThetaStart = 0.0;
+    guideThetaEnd = 0.0;
+    guideBendDir = 1.0;
+}
+
+// The run's bounding box follows its whole-run outline, so the text and the
+// tspan can measure themselves from their runs.
+void CSVGElementTextContent::refreshBox()
+{
+    const QRectF r = m_originalPath.boundingRect();
+    if (m_originalPath.isEmpty() || r.isNull())
+        m_bbox.Empty();
+    else
+        m_bbox = CSVGRectF(static_cast<float>(r.x()), static_cast<float>(r.y()), static_cast<float>(r.width()),
+                           static_cast<float>(r.height()));
+}

@@ -1,0 +1,172 @@
+#pragma once
+// CSVGElementTextContent: one run of characters of a text (tag "textcontent",
+// node type 94). Its node value holds the characters; resetTextPath lays them
+// out at an origin, one outline and one box per character index (1-based
+// UTF-16 code units; lines break only at line feeds), with a system font
+// through Qt or with an SVG font of the application's SVG font table, where
+// one em is laid out as 50 units. It also measures lines for the text anchor,
+// turns the layout boxes into edit boxes, answers caret and selection hit
+// tests and carries its boxes, outlines and curve guide through transforms.
+//
+// The text element (CSVGElementText) reads the maps below, replaces some of
+// them through the setters and writes the bent outlines and the curve guide
+// directly. No locks: one caller at a time, on the caller's thread.
+
+#include "SVGElement/SVGElementShape.h"
+#include "SVGPointF.h"
+#include "SVGRectF.h"
+
+#include <QChar>
+#include <QFont>
+#include <QList>
+#include <QMap>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRawFont>
+#include <QTransform>
+
+#include <string>
+
+class CSVGElementText;
+
+class CSVGElementTextContent : public CSVGElementShape
+{
+    friend class CSVGElementText;
+
+public:
+    explicit CSVGElementTextContent(CSVGDocument* document);
+    ~CSVGElementTextContent() override;
+
+    void setNodeValue(const std::wstring& value, bool notify) override;
+    bool IsShapeInRect(const CSVGRectF& rect) override;
+
+    // ---- Font --------------------------------------------------------------
+    // Refreshes the font members from the used style; the arguments are not
+    // consulted.
+    void ResetTextFont(const std::wstring& text, float x, float y);
+    // True when the font has a glyph for the character. The raw font is
+    // built once per layout and reused while the font stays the same.
+    bool doesFontSupportChar(QFont font, QChar ch);
+    // The font the system-font layout uses: family, pixel size, underline,
+    // style and weight of the first style flag set, letter spacing.
+    QFont layoutFont() const;
+    // The same font sized in points and without letter spacing (text boxes).
+    QFont boxFont() const;
+
+    int GetFontPixelSize() const { return static_cast<int>(fontPixelSize); }
+    CSVGPointF GetContentPos() const { return CSVGPointF(contentX, contentY); }
+    int GetTextLength() const { return static_cast<int>(m_nodeValue.size()); }
+    // Tabs become spaces, line feeds are dropped.
+    void FormatSpaceString();
+
+    // ---- Maps -----------------------------------------------------------------
+    QMap<int, QPainterPath> GetPaths() const { return paths; }
+    QMap<int, QPainterPath> getBasePaths() const { return basePaths; }
+    void setBasePaths(const QMap<int, QPainterPath>& map) { basePaths = map; }
+    QMap<int, CSVGRectF> getBoundingRects() const { return boundingRects; }
+    QMap<int, CSVGRectF> getBaseBoundingRects() const { return baseBoundingRects; }
+    void setBaseBoundingRects(const QMap<int, CSVGRectF>& map) { baseBoundingRects = map; }
+    QMap<int, QChar> getCharValueData() const { return charValueData; }
+    void setCharValueData(const QMap<int, QChar>& map) { charValueData = map; }
+    QMap<int, QPointF> getGlyphOrigins() const { return glyphOrigins; }
+    QMap<int, QPainterPath> getCurvedPaths() const { return curvedPaths; }
+    QMap<int, int> getLineWidths() const { return lineWidths; }
+    QMap<int, int> getLineAnchorOffsets() const { return lineAnchorOffsets; }
+
+    // ---- Font members (read-only views) -------------------------------------------
+    std::wstring getFontFamily() const { return fontFamily; }
+    std::wstring getJsonFontId() const { return jsonFontId; }
+    std::wstring getTextAnchor() const { return textAnchor; }
+    float getFontPixelSizeF() const { return fontPixelSize; }
+    float getLetterSpacing() const { return letterSpacing; }
+    float getLeading() const { return leading; }
+    bool isUnderline() const { return underline; }
+    bool isBold() const { return bold; }
+    bool isItalic() const { return italic; }
+    bool isRegular() const { return regular; }
+    bool isMedium() const { return medium; }
+    bool isBlack() const { return black; }
+    bool isMediumItalic() const { return mediumItalic; }
+    bool isBoldItalic() const { return boldItalic; }
+    bool isBlackItalic() const { return blackItalic; }
+    // True when the run uses an SVG font of the application's table.
+    bool usesSvgFont() const;
+
+    // ---- Curve guide of the bent glyphs ----------------------------------------------
+    bool curveGuideValid() const { return guideValid; }
+    QPointF curveGuideCenter() const { return guideCenter; }
+    double curveGuideRadius() const { return guideRadius; }
+    double curveGuideThetaStart() const { return guideThetaStart; }
+    double curveGuideThetaEnd() const { return guideThetaEnd; }
+    double curveGuideBendDir() const { return guideBendDir; }
+
+    // ---- Layout ---------------------------------------------------------------------
+    void resetTextPath(float x, float y);
+
+    // ---- Anchor, edit boxes, hit tests, transforms --------------------------------------
+    void CalculateTextAnchor(const std::wstring& text, QFont font);
+    QMap<int, CSVGRectF> CalculateTextEditRect(QMap<int, CSVGRectF> rects);
+    static CSVGRectF transformTextEditRect(const CSVGRectF& box, const QTransform& t);
+    CSVGRectF GetTextBox(const std::wstring& text, float x, float y);
+    CSVGRectF GetTextBox(int index);
+    int GetTextBoxIndex(float x, float y);
+    void updateMat(QTransform t);
+    void updateMatForRect(QTransform t);
+    QList<int> updateSelectIndex(CSVGRectF sel);
+
+private:
+    void layoutSystemFont();
+    void layoutSvgFont();
+    void computeAnchorOffsets();
+    void resetCurveGuide();
+    void refreshBox();
+
+    // Members, in their fixed order.
+    std::wstring fontFamily = L"SimSun";
+    std::wstring jsonFontId;
+    std::wstring textAnchor = L"start";
+    bool underline = false;
+    bool bold = false;
+    bool italic = false;
+    bool regular = false;
+    bool medium = false;
+    bool black = false;
+    bool mediumItalic = false;
+    bool boldItalic = false;
+    bool blackItalic = false;
+    float fontPixelSize;
+    float letterSpacing = 0.0f;
+    float leading = 0.0f;
+    float contentX = 0.0f;
+    float contentY = 0.0f;
+    QMap<int, QChar> charValueData;
+    QMap<int, QPainterPath> paths;
+    QMap<int, QPainterPath> basePaths;
+    QMap<int, CSVGRectF> boundingRects;
+    QMap<int, CSVGRectF> baseBoundingRects;
+    QMap<int, int> lineWidths;
+    QMap<int, int> lineAnchorOffsets;
+    bool guideValid = false;
+    QPointF guideCenter;
+    double guideRadius = 0.0;
+    double guideThetaStart = 0.0;
+    double guideThetaEnd = 0.0;
+    double guideBendDir = 1.0;
+    QMap<int, QPointF> glyphOrigins;
+    QMap<int, QPainterPath> curvedPaths;
+
+    // Raw font of the current layout (see doesFontSupportChar).
+    QRawFont m_rawFont;
+    QFont m_rawFontSource;
+    bool m_rawFontReady = false;
+    bool m_rawFontWarned = false;
+};
+
+namespace svgtext {
+// "font-size" rule shared by the text classes: a value with "pt" from its
+// second character on is in points (every "pt" removed, times the point
+// factor); otherwise every "px" is removed. False for an empty value.
+bool parseFontSize(const std::wstring& value, float& size);
+// Attribute index of a style name in the global table.
+int attrIndex(const wchar_t* name);
+}

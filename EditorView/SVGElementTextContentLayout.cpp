@@ -1,0 +1,293 @@
+// Glyph layout of a text run: system fonts through Qt, SVG fonts from the
+// application's SVG font table.
+
+#include "SVGElementTextContent.h"
+
+#include "Common.h"
+#include "SVGGlobal.h"
+
+#include <QFontMetricsF>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+CSVGRectF fromQRect(const QRectF& r)
+{
+    return CSVGRectF(static_cast<float>(r.x()), static_cast<float>(r.y()), static_cast<float>(r.width()),
+                     static_cast<float>(r.height()));
+}
+
+// A box with both diagonals: how a character without glyph is shown.
+QPainterPath crossedBox(const QRectF& r)
+{
+    QPainterPath p;
+    p.addRect(r);
+    p.moveTo(r.topLeft());
+    p.lineTo(r.bottomRight());
+    p.moveTo(r.bottomLeft());
+    p.lineTo(r.topRight());
+    p.closeSubpath();
+    return p;
+}
+
+}  // namespace
+
+namespace svgtext {
+// Units per em of an SVG font face; a face without a usable value counts as
+// 1000 units, so the layout scale stays finite.
+float unitsPerEm(const SVGFontElementAttributes& face)
+{
+    const float u = std::fabs(face.value(QStringLiteral("units-per-em")).toFloat());
+    return (u > 0.0f && std::isfinite(u)) ? u : 1000.0f;
+}
+
+// The first glyph entry (most recently added first) for a character, or null.
+const SVGFontElementAttributes* findGlyph(const QList<SVGFontElementAttributes>& glyphs, QChar c)
+{
+    const QString key(c);
+    for (const SVGFontElementAttributes& g : glyphs)
+        if (g.value(QStringLiteral("unicode")) == key)
+            return &g;
+    return nullptr;
+}
+}  // namespace svgtext
+
+void CSVGElementTextContent::resetTextPath(float x, float y)
+{
+    contentX = x;
+    contentY = y;
+    ResetStyleUsed(nullptr);
+    ResetTextFont(m_nodeValue, x, y);
+
+    m_originalPath = QPainterPath();
+    charValueData.clear();
+    basePaths.clear();
+    baseBoundingRects.clear();
+    glyphOrigins.clear();
+    curvedPaths.clear();
+    m_curvedPath = QPainterPath();
+    resetCurveGuide();
+    m_rawFontReady = false;
+    m_rawFontWarned = false;
+
+    const QString value = QString::fromStdWString(m_nodeValue);
+    for (int i = 0; i < value.size(); ++i)
+        charValueData.insert(i + 1, value.at(i));
+
+    if (usesSvgFont())
+        layoutSvgFont();
+    else
+        layoutSystemFont();
+    paths = basePaths;
+    refreshBox();
+}
+
+void CSVGElementTextContent::computeAnchorOffsets()
+{
+    textAnchor = getUseStyle(svgtext::attrIndex(L"text-anchor"));
+    lineAnchorOffsets.clear();
+    int maxWidth = 0;
+    for (int w : lineWidths)
+        maxWidth = std::max(maxWidth, w);
+    for (auto it = lineWidths.constBegin(); it != lineWidths.constEnd(); ++it) {
+        int offset = 0;
+        if (textAnchor == L"end")
+            offset = maxWidth - it.value();
+        else if (textAnchor == L"middle")
+            offset = (maxWidth - it.value()) / 2;
+        lineAnchorOffsets.insert(it.key(), offset);
+    }
+}
+
+void CSVGElementTextContent::layoutSystemFont()
+{
+    const QFont font = layoutFont();
+    CalculateTextAnchor(m_nodeValue, font);
+    int maxWidth = 0;
+    for (int w : lineWidths)
+        maxWidth = std::max(maxWidth, w);
+    computeAnchorOffsets();
+
+    const QFontMetricsF metrics(font);
+    const qreal asc = metrics.ascent();
+    const qreal desc = metrics.descent();
+    const qreal lineHeight = asc + desc;
+    const qreal spacing = font.letterSpacing();
+
+    qreal penX = contentX + lineAnchorOffsets.value(1, 0);
+    qreal baseline = contentY + asc;
+    int line = 1;
+    const int halfMax = maxWidth / 2;
+
+    if (charValueData.isEmpty())
+        baseBoundingRects.insert(0, CSVGRectF(0, 0, 0, static_cast<float>(lineHeight)));
+
+    const int last = charValueData.isEmpty() ? 0 : charValueData.lastKey();
+    for (auto it = charValueData.constBegin(); it != charValueData.constEnd(); ++it) {
+        const int i = it.key();
+        const QChar c = it.value();
+        if (c == QChar(0x0A)) {
+            const int next = line + 1;
+            penX = contentX + lineAnchorOffsets.value(next, 0);
+            baseline = contentY + next * asc + line * (static_cast<qreal>(leading) + desc);
+            QRectF box(penX, baseline - asc, 0, lineHeight);
+            if (i == last)
+                box.moveLeft(static_cast<qreal>(contentX) + halfMax);
+            baseBoundingRects.insert(i, fromQRect(box));
+            glyphOrigins.insert(i, QPointF(penX, baseline));
+            line = next;
+            continue;
+        }
+        QPainterPath outline;
+        qreal advance = 0;
+        if (doesFontSupportChar(font, c)) {
+            const QPointF pen(penX, baseline);
+            m_originalPath.addText(pen, font, QString(c));
+            outline.addText(pen, font, QString(c));
+            advance = metrics.leftBearing(c) + metrics.rightBearing(c) + outline.boundingRect().width() + spacing;
+            glyphOrigins.insert(i, pen);
+        } else {
+            const qreal w = metrics.averageCharWidth();
+            const QRectF r(penX, baseline - asc, w, lineHeight);
+            m_originalPath.addRect(r);
+            outline = crossedBox(r);
+            advance = w + spacing;
+        }
+        const QRectF box(penX, baseline - asc, advance, lineHeight);
+        basePaths.insert(i, outline);
+        baseBoundingRects.insert(i, fromQRect(box));
+        if (i == 1)
+            baseBoundingRects.insert(0, CSVGRectF(static_cast<float>(box.x()), static_cast<float>(box.y()), 0,
+                                                  static_cast<float>(box.height())));
+        penX += advance;
+    }
+    boundingRects = baseBoundingRects;
+}
+
+void CSVGElementTextContent::layoutSvgFont()
+{
+    const SVGFontElements fontData =
+        Common::Instance()->getSVGFontFamilyData().value(QString::fromStdWString(jsonFontId));
+    const SVGFontElementAttributes face = fontData.value(QStringLiteral("font-face"));
+    const float U = svgtext::unitsPerEm(face);
+    const float A = std::fabs(face.value(QStringLiteral("ascent")).toFloat());
+    const float D = std::fabs(face.value(QStringLiteral("descent")).toFloat());
+
+    QFont measureFont;
+    measureFont.setFamily(face.value(QStringLiteral("font-family")));
+    CalculateTextAnchor(m_nodeValue, measureFont);
+    computeAnchorOffsets();
+
+    const float s = 50.0f / U;
+    // Font units to document units: up by one em, then scaled.
+    QTransform toDocument;
+    toDocument.scale(static_cast<qreal>(s), static_cast<qreal>(s));
+    toDocument.translate(0, -static_cast<qreal>(U));
+    auto place = [&](const QRectF& r) { return fromQRect(toDocument.mapRect(r)); };
+
+    const QList<SVGFontElementAttributes> glyphs = fontData.values(QStringLiteral("glyph"));
+    const QString fontAdvance = fontData.value(QStringLiteral("font")).value(QStringLiteral("horiz-adv-x"));
+    const QString missingAdvance =
+        fontData.value(QStringLiteral("missing-glyph")).value(QStringLiteral("horiz-adv-x"));
+
+    float penX = contentX + static_cast<float>(lineAnchorOffsets.value(1, 0));
+    float baseline = contentY + A;
+    int line = 1;
+
+    baseBoundingRects.insert(0, place(QRectF(static_cast<qreal>(penX), static_cast<qreal>(contentY + A + D), 0,
+                                             static_cast<qreal>(A + D))));
+
+    for (auto it = charValueData.constBegin(); it != charValueData.constEnd(); ++it) {
+        const int i = it.key();
+        const QChar c = it.value();
+        if (c == QChar(0x0A)) {
+            const int next = line + 1;
+            penX = contentX + static_cast<float>(lineAnchorOffsets.value(next, 0));
+            baseline = contentY + static_cast<float>(next) * A + static_cast<float>(line) * (D + leading / s);
+            baseBoundingRects.insert(i, place(QRectF(static_cast<qreal>(penX), static_cast<qreal>(baseline - A), 2.0,
+                                                     static_cast<qreal>(A + D))));
+            basePaths.insert(i, QPainterPath());
+            line = next;
+            continue;
+        }
+        QString advanceText;
+        QPainterPath outline;
+        if (const SVGFontElementAttributes* glyph = svgtext::findGlyph(glyphs, c)) {
+            advanceText = glyph->value(QStringLiteral("horiz-adv-x"));
+            if (advanceText.isEmpty())
+                advanceText = fontAdvance;
+            outline = global.SVGFontStringToPath(glyph->value(QStringLiteral("d")).toStdWString());
+            const qreal cx = outline.boundingRect().center().x();
+            QTransform flip;
+            flip.translate(cx, static_cast<qreal>(U) / 2);
+            flip.scale(1, -1);
+            flip.translate(-cx, -static_cast<qreal>(U) / 2);
+            outline = flip.map(outline);
+        } else {
+            advanceText = missingAdvance;
+            const float a = global.atof_3(advanceText.toStdWString());
+            outline = crossedBox(QRectF(0, static_cast<qreal>(D), static_cast<qreal>(a), static_cast<qreal>(A + D)));
+        }
+        outline.translate(static_cast<qreal>(penX), static_cast<qreal>(baseline));
+        const float advance = global.atof_3(advanceText.toStdWString()) + letterSpacing / s;
+        const QRectF box(static_cast<qreal>(penX), static_cast<qreal>(baseline + D), static_cast<qreal>(advance),
+                         static_cast<qreal>(A + D));
+        outline = toDocument.map(outline);
+        glyphOrigins.insert(i, toDocument.map(QPointF(static_cast<qreal>(penX), static_cast<qreal>(baseline))));
+        baseBoundingRects.insert(i, place(box));
+        basePaths.insert(i, outline);
+        m_originalPath.addPath(outline);
+        penX += advance;
+    }
+    boundingRects = CalculateTextEditRect(baseBoundingRects);
+}
+
+// ---- Line widths for the anchor -------------------------------------------------
+
+void CSVGElementTextContent::CalculateTextAnchor(const std::wstring& text, QFont font)
+{
+    lineWidths.clear();
+    const QString value = QString::fromStdWString(text);
+    int line = 1;
+    int width = 0;
+    if (!usesSvgFont()) {
+        const QFontMetrics metrics(font);
+        const qreal spacing = font.letterSpacing();
+        for (const QChar c : value) {
+            if (c == QChar(0x0A)) {
+                ++line;
+                width = 0;
+                continue;
+            }
+            QPainterPath scratch;
+            scratch.addText(QPointF(0, 0), font, QString(c));
+            const int w = static_cast<int>(scratch.boundingRect().width() +
+                                           (metrics.leftBearing(c) + metrics.rightBearing(c)) + spacing);
+            width += w;
+            lineWidths[line] = width;
+        }
+        return;
+    }
+    const SVGFontElements fontData =
+        Common::Instance()->getSVGFontFamilyData().value(QString::fromStdWString(jsonFontId));
+    const float U = svgtext::unitsPerEm(fontData.value(QStringLiteral("font-face")));
+    const float s = 50.0f / U;
+    const QList<SVGFontElementAttributes> glyphs = fontData.values(QStringLiteral("glyph"));
+    const QString missingAdvance =
+        fontData.value(QStringLiteral("missing-glyph")).value(QStringLiteral("horiz-adv-x"));
+    for (const QChar c : value) {
+        if (c == QChar(0x0A)) {
+            ++line;
+            width = 0;
+            continue;
+        }
+        const SVGFontElementAttributes* glyph = svgtext::findGlyph(glyphs, c);
+        const QString advanceText = glyph ? glyph->value(QStringLiteral("horiz-adv-x")) : missingAdvance;
+        const int w = static_cast<int>(global.atof_3(advanceText.toStdWString()) + letterSpacing / s);
+        width += w;
+        lineWidths[line] = width;
+    }
+}
