@@ -62,6 +62,14 @@ void CSVGElementText::setNodeValue(const std::wstring& value, bool notify)
     if (m_children.empty() && m_ownerDocument) {
         if (CSVGElement* content = m_ownerDocument->createElement(L"textcontent")) {
             content->setAttribute(L"id", m_ownerDocument->GenerateId(content->getTagName()), false);
+            // The run lays out in the text's font and style: it takes the
+            // attributes the text already has (all but the id), as it gets
+            // every later one.
+            for (const auto& attribute : m_attrs) {
+                const std::wstring name = global.getAttrNameByIndex(attribute.first);
+                if (!name.empty() && name != L"id")
+                    content->setAttribute(name, attribute.second, false);
+            }
             addChild(content, false, notify);
             content->setNodeValue(value, notify);
             setAttrChange(true);

@@ -41,10 +41,12 @@ void CSVGElementText::resetPath(bool curved)
 
     m_originalPath = QPainterPath();
     textPaths.clear();
-    curvedPathList.clear();
     QPainterPath accumulated;
 
+    // The bent outlines are rebuilt only when asked for: without `curved`
+    // the curved path, its list and the guide stay as they were.
     if (curved && curvature != 0.0f) {
+        curvedPathList.clear();
         clearCurveGuideCircle();
         syncCurveParamsFromAttr();
         m_curvedPath = QPainterPath();
@@ -90,10 +92,11 @@ void CSVGElementText::updateMat(QTransform t, bool curved)
 {
     m_originalPath = QPainterPath();
     textPaths.clear();
-    curvedPathList.clear();
     const bool bend = curved && curvature != 0.0f;
-    if (bend)
+    if (bend) {
+        curvedPathList.clear();
         m_curvedPath = QPainterPath();
+    }
     const bool svgFont = isSvgFont();
     QPainterPath accumulated;
     for (CSVGElementTextContent* content : GetTextContentArray()) {
