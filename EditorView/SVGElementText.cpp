@@ -21,6 +21,32 @@ CSVGElementText::CSVGElementText(CSVGDocument* document)
 
 CSVGElementText::~CSVGElementText() = default;
 
+// ---- Copies ------------------------------------------------------------------------
+
+namespace {
+
+// The base copy gives the copy the value before it copies the runs, and the
+// value makes a run of its own when the copy has none yet: drop that one
+// when the original's runs follow.
+CSVGElement* withoutValueRun(CSVGElement* copy, size_t originalRuns, bool deep)
+{
+    if (copy && deep && originalRuns > 0 && copy->getChildCount() == originalRuns + 1)
+        copy->deleteChild(copy->getChild(0));
+    return copy;
+}
+
+}  // namespace
+
+CSVGElement* CSVGElementText::cloneNode(bool deep)
+{
+    return withoutValueRun(CSVGElementShape::cloneNode(deep), m_children.size(), deep);
+}
+
+CSVGElement* CSVGElementText::cloneNodeWithId(bool deep)
+{
+    return withoutValueRun(CSVGElementShape::cloneNodeWithId(deep), m_children.size(), deep);
+}
+
 // ---- Attributes and values -------------------------------------------------------
 
 bool CSVGElementText::addorsetAttribute(const std::wstring& name, const std::wstring& value, bool)

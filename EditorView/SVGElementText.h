@@ -40,6 +40,10 @@ public:
     ~CSVGElementText() override;
 
     // ---- Overridden slots -------------------------------------------------------
+    // Copies: the value given to the copy must not leave an extra run beside
+    // the copied runs.
+    CSVGElement* cloneNode(bool deep) override;
+    CSVGElement* cloneNodeWithId(bool deep) override;
     void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
     std::wstring getNodeValue() override;
     std::wstring getBaseNodeValue() override;

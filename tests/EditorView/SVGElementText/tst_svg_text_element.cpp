@@ -107,6 +107,21 @@ private slots:
         QCOMPARE(ws(t->getBaseNodeValue()), QStringLiteral("base"));
     }
 
+    void copiesKeepOneSetOfRuns()
+    {
+        CSVGElementText* t = text(doc.get(), L"ab", {{L"font-size", L"20px"}});
+        std::unique_ptr<CSVGElement> copy(t->cloneNode(true));
+        QCOMPARE(copy->getChildCount(), 1u);
+        QCOMPARE(ws(copy->getNodeValue()), QStringLiteral("ab"));
+        std::unique_ptr<CSVGElement> withId(t->cloneNodeWithId(true));
+        QCOMPARE(withId->getChildCount(), 1u);
+        QCOMPARE(ws(withId->getNodeValue()), QStringLiteral("ab"));
+        // A shallow copy gets its run from the value.
+        std::unique_ptr<CSVGElement> shallow(t->cloneNode(false));
+        QCOMPARE(shallow->getChildCount(), 1u);
+        QCOMPARE(ws(shallow->getNodeValue()), QStringLiteral("ab"));
+    }
+
     void attributesReachEveryRunButTheId()
     {
         CSVGElementText* t = text(doc.get(), L"ab");
