@@ -285,6 +285,8 @@ bool CSVGElementText::IsPtInShape(float x, int y, std::wstring&, std::wstring& s
 void CSVGElementText::resetpatternPath(int width, int height)
 {
     resetPath(true);
+    // The box of the fresh layout is the one to scale.
+    calBBox();
     const double sx = width / static_cast<double>(m_bbox.width) + 0.00001;
     const double sy = height / static_cast<double>(m_bbox.height) + 0.00001;
     // A text without box keeps its box (an empty box would scale by infinity).

@@ -250,10 +250,13 @@ private slots:
         back.translate(-glyphs.center().x(), -glyphs.center().y());
         QVERIFY(nearRect(t->getBoundingRect(), back.map(t->GetOriginalPath()).boundingRect(), 1e-6));
 
-        // Pattern scaling: the box is scaled to the given size.
+        // Pattern scaling: the box of a fresh layout is scaled to the given size.
         t->setRotate(0);
         t->resetpatternPath(200, 100);
         QVERIFY(near(t->getBBox().width, 200, 0.01) && near(t->getBBox().height, 100, 0.01));
+        CSVGElementText* fresh = text(doc.get(), L"abc", {{L"font-size", L"20px"}});
+        fresh->resetpatternPath(300, 60);
+        QVERIFY(near(fresh->getBBox().width, 300, 0.01) && near(fresh->getBBox().height, 60, 0.01));
     }
 
     void hitTestOnTheTurnedRectangle()
