@@ -73,6 +73,9 @@ CSVGDocument::CSVGDocument(QObject* parent) : QObject(parent), CSVGElement(this,
 
 CSVGDocument::~CSVGDocument()
 {
+    // Elements the action history holds out of the tree go while the
+    // selection, the id tables and the grid still exist.
+    m_actionHistory.ClearAll();
     delete m_transformComposite;
     m_transformComposite = nullptr;
     if (m_undoManager) {

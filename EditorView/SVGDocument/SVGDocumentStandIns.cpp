@@ -42,28 +42,3 @@ const FocusFlash* CFocusManager::GetFlashFocus() const
         return nullptr;
     return &m_sets.first()->m_flash;
 }
-
-CActionAttr::CActionAttr(CSVGDocument* document, CSVGElement* element, const std::wstring& name)
-    : m_document(document), m_element(element), m_name(name)
-{
-    m_old = element ? element->getAttribute(name) : std::wstring();
-    m_new = m_old;
-}
-
-void CActionAttr::EndValue()
-{
-    if (m_element)
-        m_new = m_element->getAttribute(m_name);
-}
-
-CActionComposite::~CActionComposite()
-{
-    for (CActionBase* action : m_actions)
-        delete action;
-}
-
-void CActionComposite::EndValue()
-{
-    for (CActionBase* action : m_actions)
-        action->EndValue();
-}

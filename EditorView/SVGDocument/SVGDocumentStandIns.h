@@ -1,12 +1,12 @@
 #pragma once
 // TEMPORARY MINIMAL STAND-INS, to be replaced by their owning components:
 // the selection handles (CFocusManager, CFocusForElement) of the document's
-// editing half, the action history records (CActionBase, CActionAttr,
-// CActionComposite, CActionHistory) and the document's parse worker
-// (CSVGParse). Each
+// editing half and the document's parse worker (CSVGParse). Each
 // has exactly the interface the element model and the document core use of
 // it and nothing more; none of them counts as built.
 
+#include "ActionHistory/ActionHistory.h"
+#include "ActionHistory/ElementActions.h"
 #include "SVGPointF.h"
 
 #include <QColor>
@@ -82,48 +82,6 @@ public:
 
 private:
     QVector<CFocusForElement*> m_sets;
-};
-
-// ---- Action history records ---------------------------------------------------
-
-class CActionBase
-{
-public:
-    virtual ~CActionBase() = default;
-    virtual void EndValue() {}
-};
-
-class CActionAttr : public CActionBase
-{
-public:
-    CActionAttr(CSVGDocument* document, CSVGElement* element, const std::wstring& name);
-    void EndValue() override;
-    const std::wstring& name() const { return m_name; }
-    const std::wstring& oldValue() const { return m_old; }
-    const std::wstring& newValue() const { return m_new; }
-
-private:
-    CSVGDocument* m_document;
-    CSVGElement* m_element;
-    std::wstring m_name;
-    std::wstring m_old;
-    std::wstring m_new;
-};
-
-class CActionComposite : public CActionBase
-{
-public:
-    ~CActionComposite() override;
-    void PushBack(CActionBase* action) { m_actions.push_back(action); }
-    void EndValue() override;
-    const std::vector<CActionBase*>& actions() const { return m_actions; }
-
-private:
-    std::vector<CActionBase*> m_actions;
-};
-
-class CActionHistory
-{
 };
 
 // ---- Parse worker ---------------------------------------------------------------------

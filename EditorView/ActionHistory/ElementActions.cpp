@@ -1,0 +1,603 @@
+#include "ElementActions.h"
+
+#include "SVGDocument/SVGDocument.h"
+#include "SVGElement/SVGElement.h"
+#include "SVGElement/SVGElementShape.h"
+#include "SVGElementTextServices.h"
+#include "SVGGlobal.h"
+#include "SVGMatrix.h"
+#include "Undo/SVGElementLife.h"
+
+#include <QColor>
+#include <QDebug>
+#include <QPainterPath>
+#include <QTransform>
+
+#include <algorithm>
+
+namespace {
+
+void logStep(const char* className, const char* operation)
+{
+    qDebug().noquote() << QStringLiteral("====%1::%2()====").arg(QLatin1String(className), QLatin1String(operation));
+}
+
+CSVGElementShape* asShape(CSVGElement* e)
+{
+    return e && e->IsShape() ? static_cast<CSVGElementShape*>(e) : nullptr;
+}
+
+CSVGTextServices* asText(CSVGElement* e)
+{
+    return e && e->getNodeType() == SVGNode::Text ? dynamic_cast<CSVGTextServices*>(e) : nullptr;
+}
+
+// The text's rectangle without its rotation: the bounding rectangle of its
+// own outline turned back about that rectangle's centre.
+QRectF unrotatedBoundingRect(CSVGElementShape* shape)
+{
+    QPainterPath path = shape->GetOriginalPath();
+    const float rotate = shape->getRotate();
+    if (rotate != 0) {
+        const QPointF c = path.boundingRect().center();
+        QTransform t;
+        t.translate(c.x(), c.y());
+        t.rotate(-rotate);
+        t.translate(-c.x(), -c.y());
+        path = t.map(path);
+    }
+    return path.boundingRect();
+}
+
+void updateRects(CSVGDocument* document, CSVGElement* element)
+{
+    if (document)
+        document->updateParentElementRect(element, true, nullptr);
+}
+
+void select(CSVGDocument* document, CSVGElement* element)
+{
+    if (document)
+        document->AddToSelect(element, QColor(Qt::green), true);
+}
+
+void unselect(CSVGDocument* document, CSVGElement* element)
+{
+    if (document)
+        document->RemoveFromSelect(element);
+}
+
+void changed(CSVGDocument* document)
+{
+    if (document)
+        document->SetContentHasChange();
+}
+
+void reindex(CSVGDocument* document)
+{
+    if (document)
+        document->ReSetAllElementIndex();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Owned element
+
+void CActionOwnedElement::set(CSVGElement* element)
+{
+    m_element = element;
+    m_serial = svgElementLife::serial(element);
+}
+
+void CActionOwnedElement::destroy()
+{
+    CSVGElement* element = m_element;
+    const quint64 serial = m_serial;
+    m_element = nullptr;
+    m_serial = 0;
+    // Gone already, or back in a tree that owns it now.
+    if (!svgElementLife::isAlive(element, serial) || element->getParentNode())
+        return;
+    delete element;
+}
+
+// ---------------------------------------------------------------------------
+// Add
+
+CActionAdd::CActionAdd(CSVGDocument* document, CSVGElement* parent, CSVGElement* element)
+    : CActionBase(2, document), m_element(element), m_parent(parent)
+{
+}
+
+std::wstring CActionAdd::Undo()
+{
+    logStep("CActionAdd", "Undo");
+    if (m_element) {
+        unselect(m_document, m_element);
+        changed(m_document);
+        m_element->remove(true);
+        m_toBeDeleted.set(m_element);
+    }
+    return std::wstring();
+}
+
+std::wstring CActionAdd::Redo()
+{
+    logStep("CActionAdd", "Redo");
+    if (m_element) {
+        if (m_parent)
+            m_parent->addChild(m_element, true, true);
+        select(m_document, m_element);
+        changed(m_document);
+        m_toBeDeleted.clear();
+    }
+    return std::wstring();
+}
+
+// ---------------------------------------------------------------------------
+// Attribute
+
+CActionAttr::CActionAttr(CSVGDocument* document, CSVGElement* element, const std::wstring& name)
+    : CActionBase(4, document), m_element(element), m_name(name)
+{
+    if (element)
+        m_old = element->getAttribute(name);
+    m_new = m_old;
+}
+
+void CActionAttr::apply(const std::wstring& value)
+{
+    if (m_element) {
+        if (m_name == L"d") {
+            if (m_element->getNodeType() == SVGNode::Path) {
+                m_element->setPathHasChanged(true);
+                m_element->setAttribute(L"d", value, true);
+            }
+        } else if (m_name == L"angle") {
+            if (CSVGElementShape* shape = asShape(m_element)) {
+                shape->setAttribute(L"angle", value, true);
+                shape->setRotate(shape->getFloatAttribute(L"angle"));
+            }
+        } else {
+            m_element->setAttribute(m_name, value, true);
+        }
+        if (m_element->getNodeType() == SVGNode::Text) {
+            CSVGMatrix m;
+            m.setText(m_element->getAttribute(L"transform"));
+            if (CSVGElementShape* shape = asShape(m_element))
+                shape->setTotalQTransform(global.SVGMatrixToQTransform(m));
+            if (CSVGTextServices* text = asText(m_element)) {
+                text->resetPath(true);
+                text->resetMatrix(true);
+            }
+        }
+    }
+    updateRects(m_document, m_element);
+}
+
+std::wstring CActionAttr::Undo()
+{
+    logStep("CActionAttr", "Undo");
+    apply(m_old);
+    return std::wstring();
+}
+
+std::wstring CActionAttr::Redo()
+{
+    logStep("CActionAttr", "Redo");
+    apply(m_new);
+    return std::wstring();
+}
+
+void CActionAttr::EndValue()
+{
+    if (!m_element)
+        return;
+    m_new = m_element->getAttribute(m_name);
+    // A fill cleared by the change still shows the fill the shape inherits:
+    // redo writes that one explicitly.
+    if (m_name == L"fill" && m_new.empty()) {
+        if (CSVGElementShape* shape = asShape(m_element))
+            m_new = shape->GetUseStyleVlaue(0);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Value
+
+CActionValue::CActionValue(CSVGDocument* document, CSVGElement* element)
+    : CActionBase(5, document), m_element(element)
+{
+    if (element)
+        m_old = element->getNodeValue();
+    m_new = m_old;
+}
+
+void CActionValue::EndValue()
+{
+    if (m_element)
+        m_new = m_element->getNodeValue();
+}
+
+void CActionValue::apply(const std::wstring& value)
+{
+    CSVGElementShape* shape = asShape(m_element);
+    if (!shape)
+        return;
+    shape->setNodeValue(value, true);
+    CSVGTextServices* text = asText(shape);
+    if (text)
+        text->resetPath(true);
+    shape->resetUseMatrix(nullptr);
+    if (text)
+        text->resetMatrix(true);
+    const QRectF r = unrotatedBoundingRect(shape);
+    shape->setCenter(QPointF(r.x() + 0.5 * r.width(), r.y() + 0.5 * r.height()));
+    shape->setRect(r);
+    if (m_document) {
+        m_document->AddElementToArea(shape);
+        m_document->SetContentHasChange();
+    }
+}
+
+std::wstring CActionValue::Undo()
+{
+    logStep("CActionValue", "Undo");
+    apply(m_old);
+    return std::wstring();
+}
+
+std::wstring CActionValue::Redo()
+{
+    logStep("CActionValue", "Redo");
+    apply(m_new);
+    return std::wstring();
+}
+
+// ---------------------------------------------------------------------------
+// Delete
+
+CActionDel::CActionDel(CSVGDocument* document, CSVGElement* element) : CActionBase(6, document), m_element(element)
+{
+    if (element) {
+        m_parent = element->getParentNode();
+        m_previous = element->getPreviousSibling();
+        m_next = element->getNextSibling();
+    }
+    m_toBeDeleted.set(element);
+}
+
+std::vector<CSVGElement*> CActionDel::getToBeDeletedShapes()
+{
+    return {m_toBeDeleted.get()};
+}
+
+std::wstring CActionDel::Undo()
+{
+    logStep("CActionDel", "Undo");
+    if (m_parent) {
+        if (m_previous)
+            m_parent->insertAfter(m_element, m_previous, true, true);
+        else if (m_next)
+            m_parent->insertBefore(m_element, m_next, true, true, true);
+        else
+            m_parent->insertAfter(m_element, nullptr, true, true);
+    }
+    updateRects(m_document, m_element);
+    reindex(m_document);
+    select(m_document, m_element);
+    m_toBeDeleted.clear();
+    return std::wstring();
+}
+
+std::wstring CActionDel::Redo()
+{
+    logStep("CActionDel", "Redo");
+    unselect(m_document, m_element);
+    if (m_element)
+        m_element->remove(true);
+    updateRects(m_document, m_parent);
+    changed(m_document);
+    m_toBeDeleted.set(m_element);
+    return std::wstring();
+}
+
+// ---------------------------------------------------------------------------
+// Layer order
+
+CActionLayerBase::CActionLayerBase(CSVGDocument* document, CSVGElement* element)
+    : CActionBase(0, document), m_element(element)
+{
+    if (element)
+        m_parent = element->getParentNode();
+}
+
+void CActionLayerBase::insertBefore(CSVGElement* parent, CSVGElement* reference)
+{
+    parent->insertBefore(m_element, reference, true, true);
+}
+
+void CActionLayerBase::insertAfter(CSVGElement* parent, CSVGElement* reference)
+{
+    parent->insertAfter(m_element, reference, true);
+}
+
+void CActionLayerBase::run(bool undo)
+{
+    logStep(className(), undo ? "Undo" : "Redo");
+    if (!m_element)
+        return;
+    CSVGElement* current = m_element->getParentNode();
+    if (m_parent) {
+        if (undo)
+            insertUndo(m_parent, current);
+        else
+            insertRedo(m_parent, current);
+    }
+    updateRects(m_document, current);
+    updateRects(m_document, m_parent);
+    m_parent = current;
+    reindex(m_document);
+}
+
+std::wstring CActionLayerBase::Undo()
+{
+    run(true);
+    return std::wstring();
+}
+
+std::wstring CActionLayerBase::Redo()
+{
+    run(false);
+    return std::wstring();
+}
+
+// m_ref1: previous sibling when made; m_ref2: previous sibling after.
+CActionLayer::CActionLayer(CSVGDocument* document, CSVGElement* element) : CActionLayerBase(document, element)
+{
+    if (element)
+        m_ref1 = element->getPreviousSibling();
+}
+
+void CActionLayer::EndValue()
+{
+    if (m_element)
+        m_ref2 = m_element->getPreviousSibling();
+}
+
+void CActionLayer::insertUndo(CSVGElement* parent, CSVGElement*)
+{
+    if (m_ref1)
+        insertAfter(parent, m_ref1);
+    else
+        insertBefore(parent, nullptr);
+}
+
+void CActionLayer::insertRedo(CSVGElement* parent, CSVGElement*)
+{
+    if (m_ref2)
+        insertAfter(parent, m_ref2);
+    else
+        insertBefore(parent, nullptr);
+}
+
+// m_ref1: next sibling after the move; m_ref2: previous sibling after.
+void CActionLayerUp::EndValue()
+{
+    if (!m_element)
+        return;
+    m_ref1 = m_element->getNextSibling();
+    m_ref2 = m_element->getPreviousSibling();
+}
+
+void CActionLayerUp::insertUndo(CSVGElement* parent, CSVGElement* current)
+{
+    if (m_ref2) {
+        if (current == parent)
+            insertBefore(parent, m_ref2);
+        else
+            insertAfter(parent, m_ref2);
+    } else {
+        insertBefore(parent, nullptr);
+    }
+}
+
+void CActionLayerUp::insertRedo(CSVGElement* parent, CSVGElement*)
+{
+    insertAfter(parent, m_ref1 ? m_ref2 : nullptr);
+}
+
+void CActionLayerDown::EndValue()
+{
+    if (!m_element)
+        return;
+    m_ref1 = m_element->getNextSibling();
+    m_ref2 = m_element->getPreviousSibling();
+}
+
+void CActionLayerDown::insertUndo(CSVGElement* parent, CSVGElement* current)
+{
+    if (!m_ref1)
+        insertAfter(parent, nullptr);
+    else if (current == parent)
+        insertAfter(parent, m_ref1);
+    else
+        insertBefore(parent, m_ref1);
+}
+
+void CActionLayerDown::insertRedo(CSVGElement* parent, CSVGElement*)
+{
+    insertBefore(parent, m_ref2 ? m_ref1 : nullptr);
+}
+
+// m_ref1: next sibling when made; m_ref2: previous sibling after.
+CActionLayerTop::CActionLayerTop(CSVGDocument* document, CSVGElement* element)
+    : CActionLayerBase(document, element)
+{
+    if (element)
+        m_ref1 = element->getNextSibling();
+}
+
+void CActionLayerTop::EndValue()
+{
+    if (m_element)
+        m_ref2 = m_element->getPreviousSibling();
+}
+
+void CActionLayerTop::insertUndo(CSVGElement* parent, CSVGElement*)
+{
+    insertBefore(parent, m_ref1);
+}
+
+void CActionLayerTop::insertRedo(CSVGElement* parent, CSVGElement*)
+{
+    insertAfter(parent, m_ref2);
+}
+
+// m_ref1: previous sibling when made; m_ref2: next sibling after.
+CActionLayerBottom::CActionLayerBottom(CSVGDocument* document, CSVGElement* element)
+    : CActionLayerBase(document, element)
+{
+    if (element)
+        m_ref1 = element->getPreviousSibling();
+}
+
+void CActionLayerBottom::EndValue()
+{
+    if (m_element)
+        m_ref2 = m_element->getNextSibling();
+}
+
+void CActionLayerBottom::insertUndo(CSVGElement* parent, CSVGElement*)
+{
+    insertAfter(parent, m_ref1);
+}
+
+void CActionLayerBottom::insertRedo(CSVGElement* parent, CSVGElement*)
+{
+    insertBefore(parent, m_ref2);
+}
+
+// ---------------------------------------------------------------------------
+// Group
+
+bool CActionSortElementByIndex(CSVGElement* a, CSVGElement* b)
+{
+    return a && b && a->getIndex() < b->getIndex();
+}
+
+CActionGroup::CActionGroup(CSVGDocument* document, CSVGElement* group) : CActionBase(0, document), m_group(group)
+{
+    if (group)
+        m_parent = group->getParentNode();
+}
+
+std::wstring CActionGroup::Undo()
+{
+    logStep("CActionGroup", "Undo");
+    unselect(m_document, m_group);
+    if (m_group) {
+        for (unsigned int i = 0; i < m_group->getChildCount(); ++i)
+            m_members.push_back(m_group->getChild(i));
+        std::stable_sort(m_members.begin(), m_members.end(), CActionSortElementByIndex);
+        for (CSVGElement* member : m_members) {
+            if (!member)
+                continue;
+            m_group->removeChildOnly(member);
+            if (m_parent)
+                m_parent->addChild(member, true, true);
+            updateRects(m_document, member);
+            if (m_document)
+                m_document->AddElementToArea(asShape(member));
+        }
+        m_toBeDeleted.set(m_group);
+        m_group->remove(true);
+    }
+    return std::wstring();
+}
+
+std::wstring CActionGroup::Redo()
+{
+    logStep("CActionGroup", "Redo");
+    if (m_group) {
+        for (CSVGElement* member : m_members) {
+            if (!member)
+                continue;
+            unselect(m_document, member);
+            member->remove(true);
+            m_group->addChild(member, true, true);
+        }
+        if (m_parent)
+            m_parent->appendChild(m_group, true);
+        updateRects(m_document, m_group);
+        updateRects(m_document, m_parent);
+        select(m_document, m_group);
+        m_members.clear();
+        m_toBeDeleted.clear();
+    }
+    return std::wstring();
+}
+
+// ---------------------------------------------------------------------------
+// Ungroup
+
+CActionUnGroup::CActionUnGroup(CSVGDocument* document, CSVGElement* group) : CActionBase(0, document), m_group(group)
+{
+    if (group) {
+        m_parent = group->getParentNode();
+        m_next = group->getNextSibling();
+        for (unsigned int i = 0; i < group->getChildCount(); ++i)
+            m_members.push_back(group->getChild(i));
+    }
+    m_toBeDeleted.set(group);
+}
+
+std::wstring CActionUnGroup::Undo()
+{
+    logStep("CActionUnGroup", "Undo");
+    if (m_parent && m_group) {
+        m_parent->insertBefore(m_group, m_next, false, true, false);
+        for (CSVGElement* member : m_members) {
+            if (!member)
+                continue;
+            m_parent->removeChildOnly(member);
+            m_group->appendChild(member, false);
+            if (member->IsShape()) {
+                CSVGMatrix m = m_group->getMatrix();
+                m.Inverse();
+                m.Add(member->getMatrix());
+                member->setAttribute(L"transform", m.getText(), true);
+                member->resetUseMatrix(nullptr);
+            }
+        }
+        updateRects(m_document, m_group);
+        updateRects(m_document, m_parent);
+        m_toBeDeleted.clear();
+    }
+    return std::wstring();
+}
+
+std::wstring CActionUnGroup::Redo()
+{
+    logStep("CActionUnGroup", "Redo");
+    if (m_parent && m_group && m_parent->hasChildElement(m_group)) {
+        CSVGElement* reference = m_group;
+        for (auto it = m_members.rbegin(); it != m_members.rend(); ++it) {
+            CSVGElement* member = *it;
+            if (!member || !member->IsShape() || !m_parent->IsShape())
+                continue;
+            member->remove(true);
+            CSVGMatrix m = m_group->getMatrix();
+            m.Add(member->getMatrix());
+            member->setAttribute(L"transform", m.getText(), true);
+            member->resetUseMatrix(nullptr);
+            m_parent->insertBefore(member, reference, false, true, false);
+            reference = member;
+        }
+        m_group->remove(true);
+        m_toBeDeleted.set(m_group);
+        updateRects(m_document, m_parent);
+    }
+    return std::wstring();
+}

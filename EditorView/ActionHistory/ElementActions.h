@@ -1,0 +1,255 @@
+#pragma once
+// The element actions of the action history: one change of a document's
+// element tree each (an element added, an attribute changed, a text value
+// changed, an element deleted, an element moved in the layer order, a group
+// made or dissolved), able to take it back (Undo) and do it again (Redo).
+//
+// Element pointers are not owned, except the element an action holds out of
+// the tree (an added element after Undo, a deleted one after Redo, a group
+// after its grouping was undone, a dissolved group). That element is
+// destroyed with the action only while it is still alive and still out of
+// the tree: an element put back by other means belongs to the tree again.
+//
+// Every Undo and Redo writes a debug line "====<Class>::Undo()====" (or
+// Redo) and returns an empty string. GUI thread only.
+
+#include "ActionHistory.h"
+
+#include <QtGlobal>
+
+#include <string>
+#include <vector>
+
+class CSVGDocument;
+class CSVGElement;
+
+// The element an action holds out of the tree, remembered with its
+// liveness serial so a later element at the same address is never taken
+// for it.
+class CActionOwnedElement
+{
+public:
+    CActionOwnedElement() = default;
+    ~CActionOwnedElement() { destroy(); }
+    CActionOwnedElement(const CActionOwnedElement&) = delete;
+    CActionOwnedElement& operator=(const CActionOwnedElement&) = delete;
+
+    void set(CSVGElement* element);
+    void clear() { set(nullptr); }
+    CSVGElement* get() const { return m_element; }
+    // Destroys the element when it is alive and has no parent; forgets it.
+    void destroy();
+
+private:
+    CSVGElement* m_element = nullptr;
+    quint64 m_serial = 0;
+};
+
+// Kind 2. Made after the element was added to `parent`.
+class CActionAdd : public CActionBase
+{
+public:
+    CActionAdd(CSVGDocument* document, CSVGElement* parent, CSVGElement* element);
+    std::wstring Undo() override;
+    std::wstring Redo() override;
+    void disownElements() override { m_toBeDeleted.clear(); }
+    CSVGElement* toBeDeleted() const { return m_toBeDeleted.get(); }
+
+private:
+    CSVGElement* m_element;
+    CSVGElement* m_parent;
+    CActionOwnedElement m_toBeDeleted;
+};
+
+// Kind 4. Made before the change; EndValue after it.
+class CActionAttr : public CActionBase
+{
+public:
+    CActionAttr(CSVGDocument* document, CSVGElement* element, const std::wstring& name);
+    std::wstring Undo() override;
+    std::wstring Redo() override;
+    void EndValue() override;
+
+    const std::wstring& name() const { return m_name; }
+    const std::wstring& oldValue() const { return m_old; }
+    const std::wstring& newValue() const { return m_new; }
+
+private:
+    void apply(const std::wstring& value);
+
+    CSVGElement* m_element;
+    std::wstring m_name;
+    std::wstring m_old;
+    std::wstring m_new;
+};
+
+// Kind 5: the node value of a text element.
+class CActionValue : public CActionBase
+{
+public:
+    CActionValue(CSVGDocument* document, CSVGElement* element);
+    std::wstring Undo() override;
+    std::wstring Redo() override;
+    void EndValue() override;
+
+    const std::wstring& oldValue() const { return m_old; }
+    const std::wstring& newValue() const { return m_new; }
+
+private:
+    void apply(const std::wstring& value);
+
+    CSVGElement* m_element;
+    std::wstring m_old;
+    std::wstring m_new;
+};
+
+// Kind 6. Made while the element is still in the tree, just before it is
+// taken out; owns the element from then on.
+class CActionDel : public CActionBase
+{
+public:
+    CActionDel(CSVGDocument* document, CSVGElement* element);
+    std::wstring Undo() override;
+    std::wstring Redo() override;
+    // One entry: the owned element (null while it is in the tree).
+    std::vector<CSVGElement*> getToBeDeletedShapes() override;
+    void disownElements() override { m_toBeDeleted.clear(); }
+
+private:
+    CSVGElement* m_previous = nullptr;
+    CSVGElement* m_next = nullptr;
+    CSVGElement* m_element;
+    CSVGElement* m_parent = nullptr;
+    CActionOwnedElement m_toBeDeleted;
+};
+
+// Layer order (kind 0). Each notes the parent when made; EndValue, called
+// after the move, notes sibling references in it. Undo and Redo put the
+// element back into the noted parent and then note the parent it came from.
+class CActionLayerBase : public CActionBase
+{
+public:
+    CActionLayerBase(CSVGDocument* document, CSVGElement* element);
+    std::wstring Undo() override;
+    std::wstring Redo() override;
+
+protected:
+    virtual const char* className() const = 0;
+    // Re-inserts the element into `parent`; `current` is its parent now.
+    virtual void insertUndo(CSVGElement* parent, CSVGElement* current) = 0;
+    virtual void insertRedo(CSVGElement* parent, CSVGElement* current) = 0;
+    void insertBefore(CSVGElement* parent, CSVGElement* reference);
+    void insertAfter(CSVGElement* parent, CSVGElement* reference);
+
+    CSVGElement* m_element;
+    CSVGElement* m_parent = nullptr;
+    CSVGElement* m_ref1 = nullptr;
+    CSVGElement* m_ref2 = nullptr;
+
+private:
+    void run(bool undo);
+};
+
+// Moved anywhere within its parent: before = previous sibling when made,
+// after = previous sibling after the move.
+class CActionLayer : public CActionLayerBase
+{
+public:
+    CActionLayer(CSVGDocument* document, CSVGElement* element);
+    void EndValue() override;
+
+protected:
+    const char* className() const override { return "CActionLayer"; }
+    void insertUndo(CSVGElement* parent, CSVGElement* current) override;
+    void insertRedo(CSVGElement* parent, CSVGElement* current) override;
+};
+
+// One step up: next and previous sibling after the move.
+class CActionLayerUp : public CActionLayerBase
+{
+public:
+    using CActionLayerBase::CActionLayerBase;
+    void EndValue() override;
+
+protected:
+    const char* className() const override { return "CActionLayerUp"; }
+    void insertUndo(CSVGElement* parent, CSVGElement* current) override;
+    void insertRedo(CSVGElement* parent, CSVGElement* current) override;
+};
+
+// One step down: next and previous sibling after the move.
+class CActionLayerDown : public CActionLayerBase
+{
+public:
+    using CActionLayerBase::CActionLayerBase;
+    void EndValue() override;
+
+protected:
+    const char* className() const override { return "CActionLayerDown"; }
+    void insertUndo(CSVGElement* parent, CSVGElement* current) override;
+    void insertRedo(CSVGElement* parent, CSVGElement* current) override;
+};
+
+// To the top: the next sibling when made, the previous sibling after.
+class CActionLayerTop : public CActionLayerBase
+{
+public:
+    CActionLayerTop(CSVGDocument* document, CSVGElement* element);
+    void EndValue() override;
+
+protected:
+    const char* className() const override { return "CActionLayerTop"; }
+    void insertUndo(CSVGElement* parent, CSVGElement* current) override;
+    void insertRedo(CSVGElement* parent, CSVGElement* current) override;
+};
+
+// To the bottom: the previous sibling when made, the next sibling after.
+class CActionLayerBottom : public CActionLayerBase
+{
+public:
+    CActionLayerBottom(CSVGDocument* document, CSVGElement* element);
+    void EndValue() override;
+
+protected:
+    const char* className() const override { return "CActionLayerBottom"; }
+    void insertUndo(CSVGElement* parent, CSVGElement* current) override;
+    void insertRedo(CSVGElement* parent, CSVGElement* current) override;
+};
+
+// Strict less-than of the document order index; false unless both exist.
+bool CActionSortElementByIndex(CSVGElement* a, CSVGElement* b);
+
+// Kind 0. Made after the group was made.
+class CActionGroup : public CActionBase
+{
+public:
+    CActionGroup(CSVGDocument* document, CSVGElement* group);
+    std::wstring Undo() override;
+    std::wstring Redo() override;
+    void disownElements() override { m_toBeDeleted.clear(); }
+    CSVGElement* toBeDeleted() const { return m_toBeDeleted.get(); }
+
+private:
+    CSVGElement* m_group;
+    CSVGElement* m_parent = nullptr;
+    CActionOwnedElement m_toBeDeleted;
+    std::vector<CSVGElement*> m_members;
+};
+
+// Kind 0. Made before the group is dissolved; owns the group from then on.
+class CActionUnGroup : public CActionBase
+{
+public:
+    CActionUnGroup(CSVGDocument* document, CSVGElement* group);
+    std::wstring Undo() override;
+    std::wstring Redo() override;
+    void disownElements() override { m_toBeDeleted.clear(); }
+    CSVGElement* toBeDeleted() const { return m_toBeDeleted.get(); }
+
+private:
+    CSVGElement* m_group;
+    CSVGElement* m_parent = nullptr;
+    CSVGElement* m_next = nullptr;
+    CActionOwnedElement m_toBeDeleted;
+    std::vector<CSVGElement*> m_members;
+};
