@@ -161,6 +161,7 @@ public:
     bool HasCanvasBack() const { return m_hasCanvasBack; }
     SVGElementUndoManager* undoManager() const { return m_undoManager; }
     CFocusManager& focusManager() { return m_focusManager; }
+    CActionHistory& actionHistory() { return m_actionHistory; }
     const QImage& backgroundLayer() const { return m_layerbottomImage; }
     const QImage& foregroundLayer() const { return m_layertopImage; }
     void setMouseOperation(int op) { m_mouseOperation = op; }
