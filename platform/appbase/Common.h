@@ -202,7 +202,7 @@ public:
     // Replaces every occurrence of from by to in text and returns the result.
     static QString StrReplace(const QString& text, const QString& from, const QString& to);
 
-    // Keys 0..15 of the K7 packet checksum: config.ini "device/secrets/<n>"
+    // The 16 secrets that scramble K8/K9 tagged PLT packets: config.ini "device/secrets/<n>"
     // with deployment placeholder defaults; never empty.
     QMap<int, QString> getSecrets() const;
 
