@@ -110,6 +110,39 @@ private slots:
         QVERIFY(found);
     }
 
+    void thinLineIsWidenedAndDrawnUnderTheFit()
+    {
+        // A horizontal line 10 long: its box is widened to 10 x 20, scaled by
+        // 100 / 20 = 5 and centred, so the segment runs along row 50 from
+        // x 25 to 75 with a 1-unit pen drawn 5 pixels thick.
+        std::unique_ptr<CSVGElementShape> line(
+            make(*doc, L"line", {{L"x1", L"0"}, {L"y1", L"5"}, {L"x2", L"10"}, {L"y2", L"5"}, {L"ctype", L"_ct_jc"}}));
+        const QImage img = line->SaveElementImage(100, 100);
+        QCOMPARE(img.pixel(50, 50), qRgba(0, 0, 0, 255));
+        QCOMPARE(img.pixel(30, 51), qRgba(0, 0, 0, 255));
+        QVERIFY(isTransparent(img, 50, 45));
+        QVERIFY(isTransparent(img, 15, 50));
+        QVERIFY(isTransparent(img, 85, 50));
+    }
+
+    void sunkenOutlineIsTwiceAsThick()
+    {
+        // Both cut types leave the inside empty; "_ct_ax" strokes with 2
+        // pixels, "_ct_dk" with 1.
+        auto inkInColumn = [](const QImage& img) {
+            int ink = 0;
+            for (int y = 0; y < img.height(); ++y)
+                ink += qAlpha(img.pixel(50, y));
+            return ink;
+        };
+        auto sunken = rect(10, 5, {{L"ctype", L"_ct_ax"}});
+        auto sculpture = rect(10, 5, {{L"ctype", L"_ct_dk"}});
+        const int thick = inkInColumn(sunken->SaveElementImage(100, 100));
+        const int thin = inkInColumn(sculpture->SaveElementImage(100, 100));
+        QVERIFY(thin > 0);
+        QVERIFY2(qAbs(thick - 2 * thin) <= thin / 4, qPrintable(QStringLiteral("%1 vs %2").arg(thick).arg(thin)));
+    }
+
     void hiddenLeafIsFaded()
     {
         auto r = rect(10, 5, {{L"fill", L"#ff0000"}, {L"ctype", L"_ct_jc"}, {L"visibility", L"hidden"}});
