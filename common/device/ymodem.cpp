@@ -31,8 +31,7 @@ void Ymodem::reset()
 {
     m_packetState = 0;
     m_stage = StageNone;
-    m_timeCount = 0;
-    m_errorCount = 0;
+    restartCounters();
     m_blockCounter = 0;
 }
 
@@ -65,6 +64,20 @@ void Ymodem::idle(Status giveUpStatus, bool repeat)
     }
     if (repeat && m_timeCount % period == 0)
         sendBuffer();
+}
+
+void Ymodem::cancelOrIdle(Code code, Status giveUpStatus, bool repeat)
+{
+    if (isCancel(code))
+        reportAborted();
+    else
+        idle(giveUpStatus, repeat);
+}
+
+void Ymodem::restartCounters()
+{
+    m_timeCount = 0;
+    m_errorCount = 0;
 }
 
 bool Ymodem::countError()
@@ -104,6 +117,18 @@ void Ymodem::buildBlock(uint8_t header, uint8_t number, uint32_t dataLength)
     m_txBuffer[3 + dataLength] = uint8_t(crc >> 8);
     m_txBuffer[4 + dataLength] = uint8_t(crc & 0xff);
     m_txLength = dataLength + 5;
+}
+
+void Ymodem::buildEot()
+{
+    m_txBuffer[0] = CodeEot;
+    m_txLength = 1;
+}
+
+Ymodem::Code Ymodem::requestData(uint32_t* length)
+{
+    std::memset(m_txBuffer + 3, 0, kBlockSize);
+    return callback(StatusData, m_txBuffer + 3, length);
 }
 
 void Ymodem::buildEndOfBatch()
@@ -187,17 +212,12 @@ void Ymodem::transmitStageEstablishing()
             length = kHeaderSize;
         buildBlock(CodeSoh, 0x00, kHeaderSize);
         m_stage = StageEstablished;
-        m_timeCount = 0;
-        m_errorCount = 0;
+        restartCounters();
         m_blockCounter = 0;
         sendBuffer();
         return;
     }
-    if (isCancel(code)) {
-        reportAborted();
-        return;
-    }
-    idle(StatusTimedOut, false);
+    cancelOrIdle(code, StatusTimedOut, false);
 }
 
 void Ymodem::transmitStageEstablished()
@@ -205,22 +225,18 @@ void Ymodem::transmitStageEstablished()
     const Code code = receivePacket();
     switch (code) {
     case CodeAck: {
-        std::memset(m_txBuffer + 3, 0, kBlockSize);
         uint32_t length = kBlockSize;
-        const Code answer = callback(StatusData, m_txBuffer + 3, &length);
+        const Code answer = requestData(&length);
         if (answer == CodeEot) {
-            m_txBuffer[0] = CodeEot;
-            m_txLength = 1;
+            buildEot();
             m_blockCounter = 2;
-            m_timeCount = 0;
-            m_errorCount = 0;
+            restartCounters();
             sendBuffer();
         } else if (answer == CodeAck) {
             const bool small = length <= kHeaderSize;
             buildBlock(small ? CodeSoh : CodeStx, 0x01, small ? kHeaderSize : kBlockSize);
             m_blockCounter = 1;
-            m_timeCount = 0;
-            m_errorCount = 0;
+            restartCounters();
         } else {
             abort();
         }
@@ -231,8 +247,7 @@ void Ymodem::transmitStageEstablished()
             giveUp(StatusFailed);
             return;
         }
-        m_timeCount = 0;
-        m_errorCount = 0;
+        restartCounters();
         m_stage = m_stage + m_blockCounter;
         sendBuffer();
         return;
@@ -241,11 +256,7 @@ void Ymodem::transmitStageEstablished()
             sendBuffer();
         return;
     default:
-        if (isCancel(code)) {
-            reportAborted();
-            return;
-        }
-        idle(StatusFailed, true);
+        cancelOrIdle(code, StatusFailed, true);
         return;
     }
 }
@@ -255,21 +266,17 @@ void Ymodem::transmitStageTransmitting()
     const Code code = receivePacket();
     switch (code) {
     case CodeAck: {
-        std::memset(m_txBuffer + 3, 0, kBlockSize);
         uint32_t length = kBlockSize;
-        const Code answer = callback(StatusData, m_txBuffer + 3, &length);
+        const Code answer = requestData(&length);
         if (answer == CodeEot) {
             m_stage = StageFinishing;
-            m_timeCount = 0;
-            m_errorCount = 0;
+            restartCounters();
             m_blockCounter = 0;
-            m_txBuffer[0] = CodeEot;
-            m_txLength = 1;
+            buildEot();
             sendBuffer();
         } else if (answer == CodeAck) {
             ++m_blockCounter;
-            m_timeCount = 0;
-            m_errorCount = 0;
+            restartCounters();
             const bool small = length <= kHeaderSize;
             buildBlock(small ? CodeSoh : CodeStx, m_blockCounter, small ? kHeaderSize : kBlockSize);
             sendBuffer();
@@ -283,11 +290,7 @@ void Ymodem::transmitStageTransmitting()
             sendBuffer();
         return;
     default:
-        if (isCancel(code)) {
-            reportAborted();
-            return;
-        }
-        idle(StatusFailed, true);
+        cancelOrIdle(code, StatusFailed, true);
         return;
     }
 }
@@ -296,26 +299,19 @@ void Ymodem::transmitStageFinishing()
 {
     const Code code = receivePacket();
     if (code == CodeNak) {
-        m_txBuffer[0] = CodeEot;
-        m_txLength = 1;
-        m_timeCount = 0;
-        m_errorCount = 0;
+        buildEot();
+        restartCounters();
         sendBuffer();
         return;
     }
     if (code == CodeC) {
         buildEndOfBatch();
         m_stage = StageFinished;
-        m_timeCount = 0;
-        m_errorCount = 0;
+        restartCounters();
         sendBuffer();
         return;
     }
-    if (isCancel(code)) {
-        reportAborted();
-        return;
-    }
-    idle(StatusFailed, true);
+    cancelOrIdle(code, StatusFailed, true);
 }
 
 void Ymodem::transmitStageFinished()
@@ -331,11 +327,7 @@ void Ymodem::transmitStageFinished()
             sendBuffer();
         return;
     }
-    if (isCancel(code)) {
-        reportAborted();
-        return;
-    }
-    idle(StatusFailed, true);
+    cancelOrIdle(code, StatusFailed, true);
 }
 
 // ------------------------------------------------------------ receiving
@@ -362,6 +354,15 @@ void Ymodem::receive()
         receiveStageFinished();
         break;
     }
+}
+
+// The first EOT of the sender: ask for it again to be sure.
+void Ymodem::beginReceiveFinishing()
+{
+    m_stage = StageFinishing;
+    restartCounters();
+    m_blockCounter = 0;
+    sendControl(CodeNak);
 }
 
 bool Ymodem::blockIs(uint8_t number) const
@@ -398,8 +399,7 @@ void Ymodem::receiveStageEstablishing()
                 return;
             }
             m_stage = StageEstablished;
-            m_timeCount = 0;
-            m_errorCount = 0;
+            restartCounters();
             // A repeat now asks for the block again.
             m_txBuffer[0] = CodeNak;
             m_txLength = 1;
@@ -410,11 +410,7 @@ void Ymodem::receiveStageEstablishing()
             sendControl(CodeC);
         return;
     }
-    if (isCancel(code)) {
-        reportAborted();
-        return;
-    }
-    idle(StatusTimedOut, true);
+    cancelOrIdle(code, StatusTimedOut, true);
 }
 
 void Ymodem::receiveStageEstablished()
@@ -429,8 +425,7 @@ void Ymodem::receiveStageEstablished()
             }
             m_blockCounter = 1;
             m_stage = StageTransmitting;
-            m_timeCount = 0;
-            m_errorCount = 0;
+            restartCounters();
             sendControl(CodeAck);
             return;
         }
@@ -444,18 +439,10 @@ void Ymodem::receiveStageEstablished()
         return;
     }
     if (code == CodeEot) {
-        m_stage = StageFinishing;
-        m_timeCount = 0;
-        m_errorCount = 0;
-        m_blockCounter = 0;
-        sendControl(CodeNak);
+        beginReceiveFinishing();
         return;
     }
-    if (isCancel(code)) {
-        reportAborted();
-        return;
-    }
-    idle(StatusFailed, true);
+    cancelOrIdle(code, StatusFailed, true);
 }
 
 void Ymodem::receiveStageTransmitting()
@@ -469,8 +456,7 @@ void Ymodem::receiveStageTransmitting()
                 abort();
                 return;
             }
-            m_timeCount = 0;
-            m_errorCount = 0;
+            restartCounters();
             m_blockCounter = next;
             sendControl(CodeAck);
             return;
@@ -485,18 +471,10 @@ void Ymodem::receiveStageTransmitting()
         return;
     }
     if (code == CodeEot) {
-        m_stage = StageFinishing;
-        m_timeCount = 0;
-        m_errorCount = 0;
-        m_blockCounter = 0;
-        sendControl(CodeNak);
+        beginReceiveFinishing();
         return;
     }
-    if (isCancel(code)) {
-        reportAborted();
-        return;
-    }
-    idle(StatusFailed, true);
+    cancelOrIdle(code, StatusFailed, true);
 }
 
 void Ymodem::receiveStageFinishing()
@@ -504,16 +482,11 @@ void Ymodem::receiveStageFinishing()
     const Code code = receivePacket();
     if (code == CodeEot) {
         m_stage = StageFinished;
-        m_timeCount = 0;
-        m_errorCount = 0;
+        restartCounters();
         sendControls(CodeAck, CodeC);
         return;
     }
-    if (isCancel(code)) {
-        reportAborted();
-        return;
-    }
-    idle(StatusFailed, true);
+    cancelOrIdle(code, StatusFailed, true);
 }
 
 void Ymodem::receiveStageFinished()
@@ -535,9 +508,5 @@ void Ymodem::receiveStageFinished()
             sendControls(CodeAck, CodeC);
         return;
     }
-    if (isCancel(code)) {
-        reportAborted();
-        return;
-    }
-    idle(StatusFailed, true);
+    cancelOrIdle(code, StatusFailed, true);
 }

@@ -120,6 +120,11 @@ private:
     // Counts an idle step: repeats (when given) on every (divide + 1)th step,
     // gives up with the status beyond the limit.
     void idle(Status giveUpStatus, bool repeat);
+    // What every stage does with a code it does not expect: a cancel ends the
+    // session, anything else counts as an idle step.
+    void cancelOrIdle(Code code, Status giveUpStatus, bool repeat);
+    // Clears the idle and error counts after progress.
+    void restartCounters();
     // Counts an error; true when the engine gave up.
     bool countError();
     void sendControl(uint8_t code);
@@ -128,6 +133,11 @@ private:
     // Builds a block of the data already in the send buffer's data field.
     void buildBlock(uint8_t header, uint8_t number, uint32_t dataLength);
     void buildEndOfBatch();
+    // The single EOT byte in the send buffer.
+    void buildEot();
+    // Asks the owner for the next data block into the cleared data field.
+    Code requestData(uint32_t* length);
+    void beginReceiveFinishing();
     static bool isCancel(uint8_t code) { return code == CodeCan || code == CodeA1 || code == CodeA2; }
     // Checks the number, its complement and the CRC of the block in the
     // receive buffer.
