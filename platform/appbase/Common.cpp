@@ -134,6 +134,25 @@ QString plateResourceOf(const QString& series)
     return paper.replace(QStringLiteral("_LocalPaper.json"), QStringLiteral("_BasePlate.json"));
 }
 
+// The records of a series' table file, read once and cached per series (an
+// empty resource gives an empty table). The caller holds the lock.
+template <typename Record>
+QList<Record> cachedSeriesTable(QHash<QString, QList<Record>>& cache, const QString& series,
+                                const QString& resource, const QString& listKey,
+                                Record (*read)(const QJsonObject&))
+{
+    auto it = cache.constFind(series);
+    if (it != cache.constEnd())
+        return it.value();
+    QList<Record> records;
+    if (!resource.isEmpty()) {
+        for (const QJsonValue& v : readTable(resource, listKey))
+            records << read(v.toObject());
+    }
+    cache.insert(series, records);
+    return records;
+}
+
 }  // namespace
 
 namespace Jxen {
@@ -491,17 +510,8 @@ QString Common::currentSeries() const
 QList<STRUCT_BASE_PLATE_DATA> Common::getBasePlateDataOfSeries(const QString& series) const
 {
     QMutexLocker lock(&m_mutex);
-    auto it = m_plateCache.constFind(series);
-    if (it != m_plateCache.constEnd())
-        return it.value();
-    QList<STRUCT_BASE_PLATE_DATA> plates;
-    const QString resource = plateResourceOf(series);
-    if (!resource.isEmpty()) {
-        for (const QJsonValue& v : readTable(resource, QStringLiteral("basePlates")))
-            plates << readPlate(v.toObject());
-    }
-    m_plateCache.insert(series, plates);
-    return plates;
+    return cachedSeriesTable(m_plateCache, series, plateResourceOf(series), QStringLiteral("basePlates"),
+                             readPlate);
 }
 
 QList<STRUCT_BASE_PLATE_DATA> Common::getBasePlateData() const
@@ -569,17 +579,8 @@ STRUCT_BASE_PLATE_DATA Common::getPalteData(PlateStyle style) const
 QList<STRUCT_PAPER_DATA> Common::getLocalPaperDataOfSeries(const QString& series) const
 {
     QMutexLocker lock(&m_mutex);
-    auto it = m_paperCache.constFind(series);
-    if (it != m_paperCache.constEnd())
-        return it.value();
-    QList<STRUCT_PAPER_DATA> papers;
-    const QString resource = LocalPaperHash.value(series);
-    if (!resource.isEmpty()) {
-        for (const QJsonValue& v : readTable(resource, QStringLiteral("papers")))
-            papers << readPaper(v.toObject());
-    }
-    m_paperCache.insert(series, papers);
-    return papers;
+    return cachedSeriesTable(m_paperCache, series, LocalPaperHash.value(series), QStringLiteral("papers"),
+                             readPaper);
 }
 
 QList<STRUCT_PAPER_DATA> Common::getLocalPaperData() const
