@@ -66,14 +66,35 @@ void DeviceManager::initDeviceAdapter()
     connect(this, &DeviceManager::clearBuffer, m_k9Adapter.data(), &DeviceAdapterK9::clearBuffer);
 }
 
-void DeviceManager::relayK7(DeviceAdapterK7* a)
+void DeviceManager::relayIdentity(DeviceAdapterBase* a)
 {
-    connect(a, &DeviceAdapterK7::sig_sendDataTimeout, this, &DeviceManager::sig_sendDataTimeout);
     connect(a, &DeviceAdapterBase::sig_transportSN, this, &DeviceManager::sig_transportSN);
     connect(a, &DeviceAdapterBase::sig_transportFirmwareVersion, this,
             &DeviceManager::sig_transportFirmwareVersion);
     connect(a, &DeviceAdapterBase::sig_transportMacAddr, this, &DeviceManager::sig_transportMacAddr);
     connect(a, &DeviceAdapterBase::sig_reportMachineError, this, &DeviceManager::sig_reportMachineError);
+}
+
+// What both text families relay; K9 relays the job status and pause like K8,
+// so a silent K9 machine ends the job with an error.
+void DeviceManager::relayText(DeviceAdapterText* a)
+{
+    relayIdentity(a);
+    connect(a, &DeviceAdapterBase::sig_transportBlueVer, this, &DeviceManager::sig_transportBlueVer);
+    connect(a, &DeviceAdapterBase::sig_transportMachineError, this, &DeviceManager::sig_transportMachineError);
+    connect(a, &DeviceAdapterText::sig_sendCuttingDataSuccess, this, &DeviceManager::sig_sendCuttingDataSuccess);
+    connect(a, &DeviceAdapterText::sig_cuttingStatus, this, &DeviceManager::sig_cuttingStatus);
+    connect(a, &DeviceAdapterText::sig_updateCutCurrRate, this, &DeviceManager::sig_updateCutCurrRateK8);
+    connect(a, &DeviceAdapterText::sig_pauseCutting, this, &DeviceManager::sig_pauseCutting);
+    connect(a, &DeviceAdapterText::sig_reSendCuttData, this, &DeviceManager::sig_reSendCuttData);
+    connect(a, &DeviceAdapterText::sig_materialChecking, this, &DeviceManager::sig_materialChecking);
+    connect(a, &DeviceAdapterText::sig_error, this, &DeviceManager::sig_error);
+}
+
+void DeviceManager::relayK7(DeviceAdapterK7* a)
+{
+    connect(a, &DeviceAdapterK7::sig_sendDataTimeout, this, &DeviceManager::sig_sendDataTimeout);
+    relayIdentity(a);
     connect(a, &DeviceAdapterK7::sig_updateFirmwareProgress, this, &DeviceManager::sig_updateFirmwareProgress);
     connect(a, &DeviceAdapterK7::sig_updateFirmwareFinished, this, &DeviceManager::sig_updateFirmwareFinished);
     connect(a, &DeviceAdapterK7::sig_feedPaperSwitchStatus, this, &DeviceManager::sig_feedPaperSwitchStatus);
@@ -110,47 +131,20 @@ void DeviceManager::relayK7(DeviceAdapterK7* a)
 
 void DeviceManager::relayK8(DeviceAdapterK8* a)
 {
-    connect(a, &DeviceAdapterBase::sig_transportSN, this, &DeviceManager::sig_transportSN);
-    connect(a, &DeviceAdapterBase::sig_transportFirmwareVersion, this,
-            &DeviceManager::sig_transportFirmwareVersion);
-    connect(a, &DeviceAdapterBase::sig_transportMacAddr, this, &DeviceManager::sig_transportMacAddr);
-    connect(a, &DeviceAdapterBase::sig_transportBlueVer, this, &DeviceManager::sig_transportBlueVer);
-    connect(a, &DeviceAdapterBase::sig_transportMachineError, this, &DeviceManager::sig_transportMachineError);
-    connect(a, &DeviceAdapterBase::sig_reportMachineError, this, &DeviceManager::sig_reportMachineError);
+    relayText(a);
     connect(a, &DeviceAdapterK8::sig_responseStartCut, this, &DeviceManager::sig_responseStartCut);
-    connect(a, &DeviceAdapterText::sig_sendCuttingDataSuccess, this, &DeviceManager::sig_sendCuttingDataSuccess);
-    connect(a, &DeviceAdapterText::sig_cuttingStatus, this, &DeviceManager::sig_cuttingStatus);
-    connect(a, &DeviceAdapterText::sig_updateCutCurrRate, this, &DeviceManager::sig_updateCutCurrRateK8);
-    connect(a, &DeviceAdapterText::sig_pauseCutting, this, &DeviceManager::sig_pauseCutting);
     connect(a, &DeviceAdapterK8::sig_continueCutting, this, &DeviceManager::sig_continueCutting);
-    connect(a, &DeviceAdapterText::sig_reSendCuttData, this, &DeviceManager::sig_reSendCuttData);
-    connect(a, &DeviceAdapterText::sig_materialChecking, this, &DeviceManager::sig_materialChecking);
     connect(a, &DeviceAdapterK8::sig_transportLcd, this, &DeviceManager::sig_transportLcd);
     connect(a, &DeviceAdapterK8::sig_scanSuccess, this, &DeviceManager::sig_scanSuccess);
     connect(a, &DeviceAdapterK8::sig_upgradeLangStatu, this, &DeviceManager::sig_upgradeLangStatu);
     connect(a, &DeviceAdapterK8::sig_cancelFinish, this, &DeviceManager::sig_cancelFinish);
     connect(a, &DeviceAdapterK8::sig_unloadFinish, this, &DeviceManager::sig_unloadFinish);
     connect(a, &DeviceAdapterK8::sig_machineOffest, this, &DeviceManager::sig_machineOffest);
-    connect(a, &DeviceAdapterText::sig_error, this, &DeviceManager::sig_error);
 }
 
 void DeviceManager::relayK9(DeviceAdapterK9* a)
 {
-    connect(a, &DeviceAdapterBase::sig_transportSN, this, &DeviceManager::sig_transportSN);
-    connect(a, &DeviceAdapterBase::sig_transportFirmwareVersion, this,
-            &DeviceManager::sig_transportFirmwareVersion);
-    connect(a, &DeviceAdapterBase::sig_transportMacAddr, this, &DeviceManager::sig_transportMacAddr);
-    connect(a, &DeviceAdapterBase::sig_transportBlueVer, this, &DeviceManager::sig_transportBlueVer);
-    connect(a, &DeviceAdapterBase::sig_transportMachineError, this, &DeviceManager::sig_transportMachineError);
-    connect(a, &DeviceAdapterBase::sig_reportMachineError, this, &DeviceManager::sig_reportMachineError);
-    connect(a, &DeviceAdapterText::sig_sendCuttingDataSuccess, this, &DeviceManager::sig_sendCuttingDataSuccess);
-    connect(a, &DeviceAdapterText::sig_updateCutCurrRate, this, &DeviceManager::sig_updateCutCurrRateK8);
-    connect(a, &DeviceAdapterText::sig_reSendCuttData, this, &DeviceManager::sig_reSendCuttData);
-    connect(a, &DeviceAdapterText::sig_materialChecking, this, &DeviceManager::sig_materialChecking);
-    connect(a, &DeviceAdapterText::sig_error, this, &DeviceManager::sig_error);
-    // Relayed as for K8: a silent K9 machine must end the job with an error.
-    connect(a, &DeviceAdapterText::sig_cuttingStatus, this, &DeviceManager::sig_cuttingStatus);
-    connect(a, &DeviceAdapterText::sig_pauseCutting, this, &DeviceManager::sig_pauseCutting);
+    relayText(a);
 }
 
 void DeviceManager::slot_comHIDDevicePlug(const QString& devicePath)
@@ -245,6 +239,16 @@ bool DeviceManager::getHeartbeat()
 
 // ---------------------------------------------------------------- forwarding
 
+DeviceAdapterBase* DeviceManager::familyAdapter() const
+{
+    const Common* common = Common::Instance();
+    if (common->currentMachineIsK7())
+        return m_k7Adapter.data();
+    if (common->currentMachineIsK8())
+        return m_k8Adapter.data();
+    return m_k9Adapter.data();
+}
+
 DeviceAdapterText* DeviceManager::textAdapter() const
 {
     if (Common::Instance()->currentMachineIsK9())
@@ -262,12 +266,8 @@ bool DeviceManager::getMachineStatus()
 bool DeviceManager::getSNNumber(bool flag)
 {
     qDebug() << "========getSNNumber=========";
-    const Common* common = Common::Instance();
-    if (common->currentMachineIsK7())
-        return m_k7Adapter && m_k7Adapter->getSNNumber(flag);
-    if (common->currentMachineIsK8())
-        return m_k8Adapter && m_k8Adapter->getSNNumber(flag);
-    return m_k9Adapter && m_k9Adapter->getSNNumber(flag);
+    DeviceAdapterBase* adapter = familyAdapter();
+    return adapter && adapter->getSNNumber(flag);
 }
 
 bool DeviceManager::setSNNumber(const QByteArray& sn)
@@ -280,12 +280,8 @@ bool DeviceManager::setSNNumber(const QByteArray& sn)
 bool DeviceManager::getFirmwareVersion()
 {
     qDebug() << "========getFirmwareVersion=========";
-    const Common* common = Common::Instance();
-    if (common->currentMachineIsK7())
-        return m_k7Adapter && m_k7Adapter->getFirmwareVersion();
-    if (common->currentMachineIsK8())
-        return m_k8Adapter && m_k8Adapter->getFirmwareVersion();
-    return m_k9Adapter && m_k9Adapter->getFirmwareVersion();
+    DeviceAdapterBase* adapter = familyAdapter();
+    return adapter && adapter->getFirmwareVersion();
 }
 
 bool DeviceManager::getBleVersion()

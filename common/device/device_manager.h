@@ -166,6 +166,10 @@ private:
     void stopHeartbeatAndResume();
     // The adapter of the "K9 else K8" rule.
     DeviceAdapterText* textAdapter() const;
+    // The adapter of the current machine's family (K9 when it is none of K7, K8).
+    DeviceAdapterBase* familyAdapter() const;
+    void relayIdentity(DeviceAdapterBase* adapter);
+    void relayText(DeviceAdapterText* adapter);
     void relayK7(DeviceAdapterK7* adapter);
     void relayK8(DeviceAdapterK8* adapter);
     void relayK9(DeviceAdapterK9* adapter);
