@@ -5,6 +5,7 @@
 
 namespace {
 
+// The maker tag in front of every chunk ("TOVA").
 const QByteArray& tagBytes()
 {
     static const QByteArray tag = QByteArray::fromHex("544F5641");
@@ -16,11 +17,6 @@ const QByteArray& tagBytes()
 LangUpgradeWorker::LangUpgradeWorker(const QString& path, QObject* parent) : QObject(parent), m_file(path) {}
 
 LangUpgradeWorker::~LangUpgradeWorker() = default;
-
-QByteArray LangUpgradeWorker::makerTag()
-{
-    return tagBytes();
-}
 
 QByteArray LangUpgradeWorker::getBeginUpdate() const
 {

@@ -41,9 +41,6 @@ public:
 
     qint64 bytesSent() const { return m_bytesSent; }
 
-    // The maker tag in front of every chunk ("TOVA").
-    static QByteArray makerTag();
-
 signals:
     void sendData(const QByteArray& data);  // kept for callers; never emitted
     void finished();

@@ -81,7 +81,6 @@ signals:
 private:
     friend class JxLoopbackLink;
     bool acceptLink(JxLoopbackLink* link, QString* reason);
-    void releaseLink(JxLoopbackLink* link);
     void endSession(quint64 session);
 
     _Jx_DEVICE_DATA m_record;
