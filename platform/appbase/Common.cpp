@@ -5,6 +5,7 @@
 #include "JxConfigManager.h"
 #include "JxHttp.h"
 #include "JxLanguageManager.h"
+#include "JxMachineKinds.h"
 
 #include <QColor>
 #include <QDataStream>
@@ -362,22 +363,7 @@ Jxen::_Jx_DEVICE_DATA Common::getDeviceFromDeviceType(DEVICETYPE type) const
 {
     if (!Jxen::deviceTable.contains(type))
         return Jxen::_Jx_DEVICE_DATA();
-    const Jxen::DeviceInfo info = Jxen::deviceTable.value(type);
-    const QString model = info.name.section(QLatin1Char('-'), 0, 0);
-    Jxen::_Jx_DEVICE_DATA record;
-    record.type = model;
-    for (const Jxen::_Jx_DEVICE_DATA& known : getDevicesData()) {
-        if (known.type == model) {
-            record = known;
-            break;
-        }
-    }
-    record.name = info.name;
-    record.vid = info.vid;
-    record.pid = info.pid;
-    record.isHid = info.name.endsWith(QLatin1String("-HID"));
-    record.isUsb = info.name.endsWith(QLatin1String("-USB"));
-    return record;
+    return Jxen::recordForKind(type, getDevicesData());
 }
 
 Jxen::_Jx_DEVICE_DATA Common::getFirstDeviceK7() const
