@@ -1,0 +1,247 @@
+// The editing core on text elements: moves and scales keep the glyph
+// caches and the matrix, the value and transform commands restore them, the
+// text tool and the end of text editing.
+
+#include "TestSupport.h"
+#include "edit_fixtures.h"
+
+#include "SVGElementText.h"
+
+#include <QFontDatabase>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace editfx;
+
+namespace {
+
+QString family()
+{
+    static const QString name = [] {
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(DORVIK_TEST_FONT_FILE));
+        const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+        return families.isEmpty() ? QString() : families.first();
+    }();
+    return name;
+}
+
+CSVGElementText* text(CSVGDocument& doc, CSVGElement* parent, const std::wstring& value)
+{
+    auto* t = static_cast<CSVGElementText*>(doc.createElement(L"text"));
+    parent->addChild(t, true, false);
+    t->setAttribute(L"font-family", family().toStdWString(), false);
+    t->setAttribute(L"font-size", L"20", false);
+    t->setAttribute(L"id", L"t", false);
+    t->setNodeValue(value, false);
+    t->resetPath(true);
+    t->resetMatrix(true);
+    doc.updateParentElementRect(t, true);
+    return t;
+}
+
+QRectF unitedGlyphs(const QMap<int, QPainterPath>& glyphs)
+{
+    QRectF r;
+    for (const QPainterPath& p : glyphs)
+        r = r.united(p.boundingRect());
+    return r;
+}
+
+}  // namespace
+
+class TestSvgEditText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<QMap<int, QString>>("QMap<int,QString>");
+        QVERIFY(!family().isEmpty());
+    }
+
+    void movingATextAccumulatesItsMatrix()
+    {
+        CSVGDocument doc;
+        CSVGElementText* t = text(doc, doc.GetRootSVGElement(), L"AB");
+        const QRectF outline = t->GetOriginalPath().boundingRect();
+        const QRectF glyphs = unitedGlyphs(t->GetTextPaths());
+        QVERIFY(!outline.isEmpty());
+        const QTransform before = t->getTotalQTransform();
+        doc.TranslateG(QTransform::fromTranslate(10, 5), t, false);
+        QVERIFY(sameRect(t->GetOriginalPath().boundingRect(), outline.translated(10, 5)));
+        QVERIFY(sameRect(unitedGlyphs(t->GetTextPaths()), glyphs.translated(10, 5)));
+        QCOMPARE(t->getTotalQTransform(), before * QTransform::fromTranslate(10, 5));
+        QCOMPARE(qs(t->getAttribute(L"transform")), qs(t->getTotalMatrix().getText()));
+
+        // A text being edited is never moved.
+        t->setEditState(true);
+        doc.TranslateG(QTransform::fromTranslate(10, 5), t, false);
+        QVERIFY(sameRect(t->GetOriginalPath().boundingRect(), outline.translated(10, 5)));
+    }
+
+    void scaledTextChildGetsItsTurnFromItsMatrix()
+    {
+        CSVGDocument doc;
+        CSVGElementShape* g = group(doc, L"g");
+        doc.GetRootSVGElement()->addChild(g, true, false);
+        CSVGElementText* t = text(doc, g, L"AB");
+        const QPointF c = t->getCenter();
+        QTransform turn;
+        turn.translate(c.x(), c.y());
+        turn.rotate(200);
+        turn.translate(-c.x(), -c.y());
+        doc.ScaleG(turn, g, g, false);
+        QVERIFY(qAbs(t->getRotate() - 200.0f) < 1e-3f);
+        QCOMPARE(qs(t->getAttribute(L"transform")),
+                 qs(global.QTransformToSVGMatrix(t->getTotalQTransform()).getText()));
+
+        // A text in edit state ends the scaling at once.
+        t->setEditState(true);
+        doc.setTextEditIndex(1);
+        const QRectF outline = t->GetOriginalPath().boundingRect();
+        doc.ScaleG(QTransform::fromScale(2, 2), g, g, false);
+        QCOMPARE(doc.getTextEditIndex(), -1);
+        QVERIFY(sameRect(t->GetOriginalPath().boundingRect(), outline));
+    }
+
+    void valueCommandRestoresTextAndCaches()
+    {
+        CSVGDocument doc;
+        CSVGElementText* t = text(doc, doc.GetRootSVGElement(), L"AB");
+        const QRectF oldOutline = t->GetOriginalPath().boundingRect();
+        doc.setTextEditIndex(2);
+        auto* cmd = new UndoCommandValue(&doc, t, L"", 2);
+        t->setNodeValue(L"ABCD", true);
+        t->resetPath(true);
+        t->resetMatrix(true);
+        doc.setTextEditIndex(4);
+        cmd->EndValue();
+        doc.undoManager()->addCommand(cmd);
+        const QRectF newOutline = t->GetOriginalPath().boundingRect();
+        QVERIFY(newOutline.width() > oldOutline.width());
+        doc.Undo();
+        QCOMPARE(qs(t->getNodeValue()), QStringLiteral("AB"));
+        QCOMPARE(t->GetTextPaths().size(), 2);
+        QVERIFY(sameRect(t->GetOriginalPath().boundingRect(), oldOutline));
+        QCOMPARE(doc.getTextEditIndex(), 2);
+        doc.Redo();
+        QCOMPARE(qs(t->getNodeValue()), QStringLiteral("ABCD"));
+        QCOMPARE(t->GetTextPaths().size(), 4);
+        QVERIFY(sameRect(t->GetOriginalPath().boundingRect(), newOutline));
+        QCOMPARE(doc.getTextEditIndex(), 4);
+    }
+
+    void transformCommandRestoresTextMatrix()
+    {
+        CSVGDocument doc;
+        CSVGElementText* t = text(doc, doc.GetRootSVGElement(), L"AB");
+        const QTransform total = t->getTotalQTransform();
+        const std::wstring transformText = t->getAttribute(L"transform");
+        const QRectF glyphs = unitedGlyphs(t->GetTextPaths());
+        doc.BeginElementTransformAction();
+        doc.transformComposite()->PushBack(new UndoCommandTransform(&doc, t));
+        doc.TranslateG(QTransform::fromTranslate(30, 0), t, false);
+        doc.EndElementAttrAction();
+        doc.Undo();
+        QCOMPARE(t->getTotalQTransform(), total);
+        QCOMPARE(qs(t->getAttribute(L"transform")), qs(transformText));
+        QVERIFY(sameRect(unitedGlyphs(t->GetTextPaths()), glyphs));
+        doc.Redo();
+        QVERIFY(sameRect(unitedGlyphs(t->GetTextPaths()), glyphs.translated(30, 0)));
+    }
+
+    void curvatureAttributeCommandBendsAndStraightens()
+    {
+        CSVGDocument doc;
+        CSVGElementText* t = text(doc, doc.GetRootSVGElement(), L"ABCD");
+        const QRectF straight = t->GetPainterPath().boundingRect();
+        doc.undoManager()->addCommand(new UndoCommandAttr(&doc, t, L"text-curvature", L"50", true));
+        QCOMPARE(t->getCurvature(), 50.0f);
+        QVERIFY(hasTextCurvature(t));
+        doc.Undo();
+        QCOMPARE(t->getCurvature(), 0.0f);
+        QVERIFY(!hasTextCurvature(t));
+        QVERIFY(sameRect(t->GetPainterPath().boundingRect(), straight, 0.05));
+    }
+
+    void textTool_data()
+    {
+        QTest::addColumn<bool>("pairs");
+        QTest::addColumn<QString>("ctype");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("defaults") << false << "_ct_jc" << "Source Han Sans";
+        QTest::newRow("given pairs") << true << "_ct_hb" << "Given";
+    }
+
+    void textTool()
+    {
+        QFETCH(bool, pairs);
+        QFETCH(QString, ctype);
+        QFETCH(QString, family);
+        CSVGDocument doc;
+        doc.setPlacePoint(QPoint(300, 200));
+        QSignalSpy toolbar(&doc, &CSVGDocument::sig_textToolbarChange);
+        QSignalSpy added(&doc, &CSVGDocument::sig_addElement);
+        QSignalSpy selected(&doc, &CSVGDocument::sig_addSelectElement);
+        doc.SetDrawTool(12, {L"font-family", L"font-id"}, {L"Given", L"7"}, false, pairs);
+        CSVGElement* root = doc.GetRootSVGElement();
+        QCOMPARE(root->getChildCount(), 1u);
+        auto* t = static_cast<CSVGElementText*>(root->getChild(0));
+        QCOMPARE(t->getNodeType(), static_cast<unsigned short>(SVGNode::Text));
+        QCOMPARE(qs(t->getNodeValue()), QStringLiteral("cut_Text"));
+        QCOMPARE(qs(t->getAttribute(L"ctype")), ctype);
+        QCOMPARE(qs(t->getAttribute(L"font-family")), family);
+        const QList<QPair<QString, QString>> fixed{{"fill", "#4D4D4D"},   {"font-size", "72pt"},
+                                                   {"text-anchor", "middle"}, {"color-name", "黑色"},
+                                                   {"stroke", "#000000"}, {"letter-spacing", "0"}};
+        for (const auto& attr : fixed)
+            QCOMPARE(qs(t->getAttribute(attr.first.toStdWString())), attr.second);
+        QCOMPARE(t->getAttribute(L"layer-id"), t->getAttribute(L"id"));
+        QCOMPARE(qs(t->getAttribute(L"font-id")), pairs ? QStringLiteral("7") : QStringLiteral("-1"));
+        QCOMPARE(doc.getPlacePoint(), QPoint(320, 220));
+        QCOMPARE(selectionIds(doc), qs(t->getAttribute(L"id")));
+        QCOMPARE(doc.getTextEditIndex(), -1);
+        QCOMPARE(doc.GetDrawTool(), 0);
+        QCOMPARE(doc.undoManager()->count(), 1);
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(toolbar.count(), 1);
+        const auto flags = toolbar.at(0).at(0).value<QMap<int, QString>>();
+        QCOMPARE(flags.value(-101), QStringLiteral("1"));
+        QCOMPARE(flags.value(-102), QStringLiteral("1"));
+        QCOMPARE(flags.value(-103), QStringLiteral("0"));
+        QVERIFY(testsupport::waitForSignal(selected, 1, 5000));
+        QCOMPARE(selected.last().at(1).toBool(), true);
+        doc.Undo();
+        QCOMPARE(root->getChildCount(), 0u);
+    }
+
+    void textToolWithEditFlagStartsEditingLater()
+    {
+        CSVGDocument doc;
+        doc.SetDrawTool(12, {}, {}, true, false);
+        auto* t = static_cast<CSVGElementText*>(doc.GetRootSVGElement()->getChild(0));
+        QCOMPARE(doc.getTextEditIndex(), QStringLiteral("cut_Text").length());
+        QVERIFY(!t->getEditState());
+        QVERIFY(testsupport::waitUntil([&] { return t->getEditState(); }, 5000));
+    }
+
+    void blankTextIsDeletedWhenEditingEnds()
+    {
+        CSVGDocument doc;
+        CSVGElementText* t = text(doc, doc.GetRootSVGElement(), L"AB");
+        t->setBaseValue(L"AB");
+        doc.AddToSelect(t);
+        t->setEditState(true);
+        doc.setTextEditIndex(0);
+        t->setNodeValue(L"  ", true);
+        doc.resetTextFocus(false);
+        QCOMPARE(doc.GetRootSVGElement()->getChildCount(), 0u);
+        doc.Undo();
+        QCOMPARE(doc.GetRootSVGElement()->getChildCount(), 1u);
+        QCOMPARE(qs(t->getNodeValue()), QStringLiteral("AB"));
+    }
+};
+
+DORVIK_TEST_MAIN(TestSvgEditText)
+#include "tst_svg_edit_text.moc"
