@@ -3,6 +3,7 @@
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElement.h"
 #include "SVGElement/SVGElementShape.h"
+#include "SVGElementText.h"
 #include "SVGElementTextServices.h"
 #include "SVGGlobal.h"
 #include "SVGMatrix.h"
@@ -32,10 +33,14 @@ CSVGTextServices* asText(CSVGElement* e)
     return e && e->getNodeType() == SVGNode::Text ? dynamic_cast<CSVGTextServices*>(e) : nullptr;
 }
 
-// The text's rectangle without its rotation: the bounding rectangle of its
-// own outline turned back about that rectangle's centre.
+// The rectangle without the rotation: a text's own bounding rectangle; for
+// another shape, the bounding rectangle of its own outline turned back
+// about that rectangle's centre.
 QRectF unrotatedBoundingRect(CSVGElementShape* shape)
 {
+    if (shape->getNodeType() == SVGNode::Text)
+        if (auto* text = dynamic_cast<CSVGElementText*>(shape))
+            return text->getBoundingRect();
     QPainterPath path = shape->GetOriginalPath();
     const float rotate = shape->getRotate();
     if (rotate != 0) {
