@@ -17,6 +17,7 @@
 // document's worker when curvature is applied in bulk).
 
 #include "SVGElement/SVGElementShape.h"
+#include "SVGElement/SVGElementKindServices.h"
 #include "SVGElementTextServices.h"
 
 #include <QChar>
@@ -33,7 +34,7 @@
 class CSVGElementTextContent;
 class QPainter;
 
-class CSVGElementText : public CSVGElementShape, public CSVGTextServices
+class CSVGElementText : public CSVGElementShape, public CSVGTextServices, public CSVGTextShapeServices
 {
 public:
     explicit CSVGElementText(CSVGDocument* document);
@@ -81,7 +82,7 @@ public:
     void setDistortPathList(const QList<QPainterPath>& list) override;
     QList<QPainterPath> GetCurvedPaths() override { return curvedPathList; }
     void setCurvedPathList(const QList<QPainterPath>& list);
-    QList<QPainterPath> GetBasePaths() const;
+    QList<QPainterPath> GetBasePaths() const override;
 
     // ---- Child collectors and distributors --------------------------------------------------
     // Edit boxes per character index over all runs (a later run wins on the
@@ -123,8 +124,8 @@ public:
     void setCurveGuideCircle(const QPointF& centre, double radius);
     void setCurveGuideCirclePath(const QPainterPath& path, const QPointF& centre, double radius);
     void clearCurveGuideCircle();
-    bool hasCurveGuideCircle() const { return guideCircleShown && !guideCirclePath.isEmpty(); }
-    QPainterPath getCurveGuideCirclePath() const { return guideCirclePath; }
+    bool hasCurveGuideCircle() const override { return guideCircleShown && !guideCirclePath.isEmpty(); }
+    QPainterPath getCurveGuideCirclePath() const override { return guideCirclePath; }
     QPointF curveGuideCircleCenter() const { return guideCircleCenter; }
     double curveGuideCircleRadius() const { return guideCircleRadius; }
     void updateCurveGuideCircleMat(const QTransform& t);
@@ -137,7 +138,7 @@ public:
 
     // ---- Editing ------------------------------------------------------------------------------
     int GetTextPos(float x, float y);
-    QRectF getEditBoundingRect();
+    QRectF getEditBoundingRect() override;
     CSVGRectF GetLeftTextBox(int index);
     int GetLeftFontPixelSize();
     void updateSelectIndex(const CSVGRectF& rect);

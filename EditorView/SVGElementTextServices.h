@@ -1,9 +1,6 @@
 #pragma once
-// TEMPORARY MINIMAL STAND-IN, to be replaced by the owning component (the
-// text element): the services of a text that element drawing and the
-// distortion group call. The text element implements this interface; until
-// it lands, no element of the model does, and drawing and distortion treat
-// a text like any other shape.
+// The services of a text that element drawing, the distortion group, the
+// editing core and the undo commands call, implemented by the text element.
 
 #include "SVGRectF.h"
 

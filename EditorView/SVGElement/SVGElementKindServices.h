@@ -1,9 +1,7 @@
 #pragma once
-// TEMPORARY MINIMAL STAND-IN, to be replaced by its owning component (the
-// text element): what the drawable base and the document's spatial grid ask
-// of a text. The text element implements this interface; until it lands no
-// element of the model does, and the drawable base and the grid treat a text
-// like any other shape (its display path).
+// What the drawable base, the document's spatial grid and the compliance
+// checks ask of a text, implemented by the text element. Keeping it an
+// interface lets the element base stay free of the text model.
 
 #include <QList>
 #include <QPainterPath>
@@ -15,12 +13,12 @@ class CSVGTextShapeServices
 public:
     virtual ~CSVGTextShapeServices() = default;
     // The unbent glyph outlines, one per outline of the content children.
-    virtual QList<QPainterPath> GetBasePaths() = 0;
+    virtual QList<QPainterPath> GetBasePaths() const = 0;
     // The editing rectangle of a text being edited.
     virtual QRectF getEditBoundingRect() = 0;
     // The curvature value; 0 for a straight text.
     virtual float getCurvature() const = 0;
     // The guide circle of a curved text, when it has one.
-    virtual bool hasCurveGuideCircle() = 0;
-    virtual QPainterPath getCurveGuideCirclePath() = 0;
+    virtual bool hasCurveGuideCircle() const = 0;
+    virtual QPainterPath getCurveGuideCirclePath() const = 0;
 };

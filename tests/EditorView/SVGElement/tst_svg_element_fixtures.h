@@ -100,11 +100,11 @@ class TestText : public TestRect, public CSVGTextShapeServices
 {
 public:
     explicit TestText(CSVGDocument* doc) : TestRect(doc, L"text", 85) {}
-    QList<QPainterPath> GetBasePaths() override { return basePaths; }
+    QList<QPainterPath> GetBasePaths() const override { return basePaths; }
     QRectF getEditBoundingRect() override { return editRect; }
     float getCurvature() const override { return curvature; }
-    bool hasCurveGuideCircle() override { return !guide.isEmpty(); }
-    QPainterPath getCurveGuideCirclePath() override { return guide; }
+    bool hasCurveGuideCircle() const override { return !guide.isEmpty(); }
+    QPainterPath getCurveGuideCirclePath() const override { return guide; }
     QList<QPainterPath> basePaths;
     QRectF editRect;
     float curvature = 0;

@@ -76,11 +76,11 @@ public:
         : CSVGElementShape(doc, L"text", SVGNode::Text), m_glyphs(glyphs)
     {
     }
-    QList<QPainterPath> GetBasePaths() override { return m_glyphs; }
+    QList<QPainterPath> GetBasePaths() const override { return m_glyphs; }
     QRectF getEditBoundingRect() override { return QRectF(); }
     float getCurvature() const override { return 0; }
-    bool hasCurveGuideCircle() override { return false; }
-    QPainterPath getCurveGuideCirclePath() override { return QPainterPath(); }
+    bool hasCurveGuideCircle() const override { return false; }
+    QPainterPath getCurveGuideCirclePath() const override { return QPainterPath(); }
 
 private:
     QList<QPainterPath> m_glyphs;

@@ -416,6 +416,28 @@ private slots:
         QCOMPARE(subpaths(svg->GetOriginalPath()), 2);
     }
 
+    // A group's outlines take a text's glyphs one by one, not its joined
+    // outline; the editing rectangle decides hits while the text is edited.
+    void drawableBaseUsesTheGlyphs()
+    {
+        auto* group = doc->createElement(L"g");
+        doc->GetRootSVGElement()->addChild(group, false, false);
+        CSVGElementText* t = text(doc.get(), L"ab", {{L"font-size", L"20px"}});
+        doc->GetRootSVGElement()->removeChildOnly(t);
+        group->addChild(t, false, false);
+        t->resetPath(false);
+        QCOMPARE(t->GetBasePaths().size(), 2);
+        const QList<QPainterPath> outlines = static_cast<CSVGElementShape*>(group)->GetAllPath();
+        QCOMPARE(outlines.size(), 2);
+        QCOMPARE(outlines.at(0).boundingRect(), t->GetBasePaths().at(0).boundingRect());
+
+        t->setEditState(true);
+        const QRectF edit = t->getEditBoundingRect();
+        QVERIFY(!edit.isEmpty());
+        QVERIFY(t->IsContainsPt(float(edit.center().x()), int(edit.center().y())));
+        QVERIFY(!t->IsContainsPt(float(edit.right() + 50), int(edit.center().y())));
+    }
+
     void resetPathWithoutRunsOrBend()
     {
         CSVGElementText* empty = text(doc.get(), L"");
