@@ -1,6 +1,7 @@
 #include "CCosManager.h"
 
 #include "JxConfigManager.h"
+#include "MainThreadObject.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -32,12 +33,7 @@ bool safeKey(const QString& key)
 
 CCosManager* CCosManager::instance()
 {
-    static CCosManager* manager = [] {
-        auto* m = new CCosManager;
-        if (QCoreApplication::instance() && m->thread() != QCoreApplication::instance()->thread())
-            m->moveToThread(QCoreApplication::instance()->thread());
-        return m;
-    }();
+    static CCosManager* manager = Jxen::movedToMainThread(new CCosManager);
     return manager;
 }
 

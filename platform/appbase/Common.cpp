@@ -6,6 +6,7 @@
 #include "JxHttp.h"
 #include "JxLanguageManager.h"
 #include "JxMachineKinds.h"
+#include "MainThreadObject.h"
 
 #include <QColor>
 #include <QDataStream>
@@ -190,12 +191,7 @@ const bool kRecordTypesRegistered = [] {
 
 Common* Common::Instance()
 {
-    static Common* instance = [] {
-        auto* c = new Common;
-        if (QCoreApplication::instance() && c->thread() != QCoreApplication::instance()->thread())
-            c->moveToThread(QCoreApplication::instance()->thread());
-        return c;
-    }();
+    static Common* instance = Jxen::movedToMainThread(new Common);
     return instance;
 }
 

@@ -1,6 +1,7 @@
 #include "JxHttp.h"
 
 #include "JxConfigManager.h"
+#include "MainThreadObject.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -213,13 +214,7 @@ bool JxHttp::getVisitor()
 
 JxHttpNotifyCenter* JxHttp::notifyCenter()
 {
-    static JxHttpNotifyCenter* center = [] {
-        auto* c = new JxHttpNotifyCenter;
-        // Lives for the process on the main thread, whoever asks first.
-        if (QCoreApplication::instance() && c->thread() != QCoreApplication::instance()->thread())
-            c->moveToThread(QCoreApplication::instance()->thread());
-        return c;
-    }();
+    static JxHttpNotifyCenter* center = Jxen::movedToMainThread(new JxHttpNotifyCenter);
     return center;
 }
 

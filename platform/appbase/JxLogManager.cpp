@@ -2,6 +2,7 @@
 
 #include "JxConfigManager.h"
 #include "JxPath.h"
+#include "MainThreadObject.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -28,12 +29,7 @@ const char* levelName(QtMsgType type)
 
 JxLogManager& JxLogManager::Instance()
 {
-    static JxLogManager* manager = [] {
-        auto* m = new JxLogManager;
-        if (QCoreApplication::instance() && m->thread() != QCoreApplication::instance()->thread())
-            m->moveToThread(QCoreApplication::instance()->thread());
-        return m;
-    }();
+    static JxLogManager* manager = Jxen::movedToMainThread(new JxLogManager);
     return *manager;
 }
 
