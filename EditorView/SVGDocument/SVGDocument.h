@@ -15,6 +15,7 @@
 // their own read-write lock.
 
 #include "AreaManager.h"
+#include "SVGDocumentMetaTypes.h"
 #include "SVGDocumentStandIns.h"
 #include "Undo/SVGElementUndoCommand.h"
 #include "SVGElement/SVGElement.h"
@@ -117,6 +118,29 @@ public:
     void ParseGetRefText(CSVGElement* context, CSVGElement* element, std::wstring& out);
     void setLocalFolder(const std::wstring& folder) { m_localFolder = folder; }
     std::wstring getLocalFolder() const { return m_localFolder; }
+
+    // ---- Reading and writing SVG text (SVGDocumentRead*.cpp, SVGDocumentWrite.cpp) ----
+    void ParserBuffer(wchar_t* buffer, CSVGElement* parent);
+    bool LoadFromFile(const std::wstring& path);
+    bool LoadFromBuff(const std::wstring& text, const QString& name);
+    void outputTagName(CSVGElement* element);
+    bool LoadSVGBuff(const std::wstring& text, const QString& name, QVector<GoodsInfo> goods,
+                     QVector<QString> topics, MaterialType type, qlonglong id);
+    using CSVGElement::Toxml;
+    std::wstring Toxml();
+    std::wstring ToFileXml();
+    void RepairNameSpace();
+    CSVGElement* InitElement(CSVGElement* element, QString name);
+    // Drops every id-table entry that points into the subtree of `element`
+    // (before the subtree is freed).
+    void forgetIdsOf(CSVGElement* element);
+    bool isLoading() const { return m_loading; }
+    // Files larger than this many bytes are refused unread (0: no limit).
+    static void setMaxFileSize(qint64 bytes);
+    static qint64 maxFileSize();
+    // Namespace name declared for prefixes the writer does not know.
+    static void setFallbackNamespace(const std::wstring& name);
+    static std::wstring fallbackNamespace();
 
     // ---- State accessors ---------------------------------------------------------
     bool IsModify() const { return m_modified; }
@@ -313,6 +337,8 @@ signals:
     void sig_autoCTypeSuccess();
     // Requests to the parse worker whose types exist in the model so far;
     // the project and material requests join them with the worker.
+    void sig_parseSvg(std::wstring text, QString name, QVector<GoodsInfo> goods, QVector<QString> topics,
+                      MaterialType type, qlonglong id);
     void sig_pasteElement(QVector<CSVGElement*> elements);
     void sig_layerMerge(QVector<CSVGElement*> elements, UndoCommandComposite* composite, MERGE_TYPE mergeType);
     void sig_layerDistort(QVector<CSVGElement*> elements, UndoCommandComposite* composite,

@@ -1,7 +1,8 @@
 #pragma once
 // TEMPORARY MINIMAL STAND-INS, to be replaced by their owning components:
 // the selection handles (CFocusManager, CFocusForElement) of the document's
-// editing half and the document's parse worker (CSVGParse). Each
+// editing half and the document's parse worker (CSVGParse), and the
+// material type of the project format component. Each
 // has exactly the interface the element model and the document core use of
 // it and nothing more; none of them counts as built.
 
@@ -12,6 +13,7 @@
 #include <QColor>
 #include <QObject>
 #include <QVariantMap>
+#include <QMetaType>
 #include <QVector>
 
 #include <string>
@@ -83,6 +85,15 @@ public:
 private:
     QVector<CFocusForElement*> m_sets;
 };
+
+// ---- Project document format (types of the project format's component) ----
+
+// The kind of library material a parse request carries. Stand-in: the
+// project format component defines the values; only the type travels here.
+enum MaterialType : int {
+    MaterialType_None = 0
+};
+Q_DECLARE_METATYPE(MaterialType)
 
 // ---- Parse worker ---------------------------------------------------------------------
 

@@ -1,0 +1,481 @@
+// Element initialisation on import: turns freshly read SVG elements into the
+// form the design canvas works with (paths, texts, images, groups, merges),
+// with generated ids, cut types from the markers in the incoming ids, import
+// styles, pen identification and folded transforms.
+
+#include "SVGDocument.h"
+
+#include "Common.h"
+#include "SVGElement/SVGElementShape.h"
+#include "SVGElementUse.h"
+#include "SVGGlobal.h"
+#include "SVGMatrix.h"
+
+#include <QCoreApplication>
+#include <QPainterPath>
+#include <QTransform>
+
+#include <QMutexLocker>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+struct Marker
+{
+    std::wstring marker;
+    bool found = false;
+};
+
+// Markers in search order; "_ct_kh" is read as "_ct_yw".
+Marker findMarker(const std::wstring& id)
+{
+    static const wchar_t* const ranks[] = {L"_ct_jc", L"_ct_bw", L"_ct_ck", L"_ct_hb", L"_ct_dk", L"_ct_yw",
+                                           L"_ct_ax", L"_ct_yd", L"_ct_pc", L"_ct_bzy", L"_ct_kh"};
+    for (const wchar_t* m : ranks) {
+        if (id.find(m) != std::wstring::npos) {
+            const std::wstring marker = m;
+            return {marker == L"_ct_kh" ? std::wstring(L"_ct_yw") : marker, true};
+        }
+    }
+    return {L"_ct_jc", false};
+}
+
+CSVGElementShape* asShape(CSVGElement* e)
+{
+    return e && e->IsShape() ? static_cast<CSVGElementShape*>(e) : nullptr;
+}
+
+bool parseTransform(CSVGElement* e, QTransform& t)
+{
+    const std::wstring text = e->getAttribute(L"transform");
+    if (text.empty())
+        return false;
+    CSVGMatrix m;
+    m.setText(text);
+    t = global.SVGMatrixToQTransform(m);
+    return true;
+}
+
+void setBounds(CSVGElementShape* s, const QRectF& r)
+{
+    s->setRect(r);
+    s->setCenter(QPointF(r.x() + r.width() * 0.5, r.y() + r.height() * 0.5));
+    s->setFloatAttribute(L"rect-x", static_cast<float>(r.x()), true);
+    s->setFloatAttribute(L"rect-y", static_cast<float>(r.y()), true);
+    s->setFloatAttribute(L"rect-width", static_cast<float>(r.width()), true);
+    s->setFloatAttribute(L"rect-height", static_cast<float>(r.height()), true);
+}
+
+void copyAttributes(CSVGElement* from, CSVGElement* to)
+{
+    for (const auto& entry : from->getMapAttrValue())
+        to->setAttribute(global.getAttrNameByIndex(entry.first), entry.second, true);
+}
+
+// Puts `replacement` in the slot of `old` under old's parent and frees old.
+void replaceInParent(CSVGDocument* doc, CSVGElement* old, CSVGElement* replacement)
+{
+    CSVGElement* parent = old->getParentNode();
+    if (!parent)
+        return;
+    parent->insertBefore(replacement, old, false, true);
+    parent->removeChildOnly(old);
+    doc->forgetIdsOf(old);
+    delete old;
+}
+
+QString translated(const char* key)
+{
+    return QCoreApplication::translate("CSVGDocument", key);
+}
+
+const std::vector<std::wstring>& modelAttributes()
+{
+    static const std::vector<std::wstring> names{L"stroke-dasharray", L"stroke", L"stroke-width", L"stroke-opacity",
+                                                 L"fill", L"fill-opacity", L"color-name", L"style", L"opacity",
+                                                 L"class"};
+    return names;
+}
+
+}  // namespace
+
+namespace importstyle {
+
+// Pen identification: the first pen of width `w` decides; its first colour
+// containing `stroke` gives the pen ids.
+void identifyPen(CSVGElement* target, float w, const std::wstring& stroke)
+{
+    if (stroke.empty())
+        return;
+    const QString c = QString::fromStdWString(stroke);
+    const QList<STRUCT_BRUSH_DATA> pens = Common::Instance()->getBrushData();
+    for (const STRUCT_BRUSH_DATA& pen : pens) {
+        if (!(pen.thickness == w))
+            continue;
+        for (const STRUCT_BRUSH_COLOR_DATA& colour : pen.colorList) {
+            if (colour.color.contains(c)) {
+                target->setAttribute(L"pen-group-id", std::to_wstring(pen.brushId), true);
+                target->setAttribute(L"pen-color-id", std::to_wstring(colour.colorId), true);
+                return;
+            }
+        }
+        return;
+    }
+}
+
+void applyCutTypeStyle(CSVGElement* e, const std::wstring& marker)
+{
+    if (marker == L"_ct_jc" || marker == L"_ct_bw") {
+        e->setAttribute(L"fill-opacity", L"1", true);
+        e->setAttribute(L"stroke-opacity", L"1", true);
+    } else if (marker == L"_ct_pc") {
+        e->setAttribute(L"fill-opacity", L"1", true);
+        e->setAttribute(L"stroke-opacity", L"0", true);
+    } else if (marker == L"_ct_bzy") {
+        // Foil elements take their pen from the foil colour table.
+        const QHash<QString, STRUCT_BRUSH_DATA> foils = Common::Instance()->getBZYBrushData();
+        const std::wstring stroke = e->getAttribute(L"stroke");
+        for (auto it = foils.cbegin(); it != foils.cend(); ++it) {
+            for (const STRUCT_BRUSH_COLOR_DATA& colour : it->colorList) {
+                if (!stroke.empty() && colour.color.compare(QString::fromStdWString(stroke), Qt::CaseInsensitive) == 0) {
+                    e->setAttribute(L"pen-group-id", std::to_wstring(it->brushId), true);
+                    e->setAttribute(L"pen-color-id", std::to_wstring(colour.colorId), true);
+                    return;
+                }
+            }
+        }
+    } else if (marker == L"_ct_yw") {
+        e->setAttribute(L"stroke-width", L"1", true);
+        e->setAttribute(L"fill-opacity", L"0", true);
+        e->setAttribute(L"stroke-dasharray", L"20 10", true);
+    } else {
+        e->setAttribute(L"fill-opacity", L"0", true);
+    }
+}
+
+}  // namespace importstyle
+
+void CSVGDocument::forgetIdsOf(CSVGElement* element)
+{
+    if (!element)
+        return;
+    std::vector<CSVGElement*> all;
+    element->GetAllElementFlat(all, true);
+    const std::set<CSVGElement*> doomed(all.begin(), all.end());
+    QMutexLocker lock(&m_idMutex);
+    for (auto it = m_idMap.begin(); it != m_idMap.end();) {
+        if (it->second && doomed.count(it->second))
+            it = m_idMap.erase(it);
+        else
+            ++it;
+    }
+}
+
+CSVGElement* CSVGDocument::InitElement(CSVGElement* element, QString name)
+{
+    CSVGElementShape* shape = asShape(element);
+    if (!shape)
+        return nullptr;
+    const std::wstring wname = name.toStdWString();
+    const unsigned short type = element->getNodeType();
+    CSVGElement* result = element;
+
+    // Path and text import style (the common part).
+    auto styleOwn = [&](CSVGElementShape* s, bool isText) {
+        const Marker m = findMarker(s->getAttributeId());
+        s->setAttribute(L"ctype", m.marker, true);
+        if (isText) {
+            s->setAttribute(L"layer-id", s->getAttributeId(), true);
+            s->setAttribute(L"name", s->getNodeValue(), false);
+        } else {
+            s->setAttribute(L"name", wname, true);
+            s->setAttribute(L"layer-id", s->getAttributeId(), true);
+        }
+        s->setAttribute(L"id", GenerateId(s->getTagName()), true);
+        const std::wstring fill = s->GetUseStyleVlaue(0);
+        const std::wstring stroke = s->GetUseStyleVlaue(24);
+        s->setAttribute(L"fill", fill, true);
+        s->setAttribute(L"stroke", stroke, true);
+        if (fill.find(L"none") != std::wstring::npos)
+            s->setAttribute(L"fill", L"#FFFFFF", true);
+        if (s->getFloatAttribute(L"stroke-width") == 0.0f)
+            s->setAttribute(L"stroke-width", L"1", true);
+        s->setAttribute(L"stroke-opacity", L"1", true);
+        importstyle::identifyPen(s, s->getFloatAttribute(L"stroke-width"), stroke);
+        importstyle::applyCutTypeStyle(s, m.marker);
+    };
+
+    // Import style of an element converted into the path `n`.
+    auto styleConverted = [&](CSVGElementShape* old, CSVGElementShape* n) {
+        const Marker m = findMarker(n->getAttributeId());
+        importstyle::applyCutTypeStyle(n, m.marker);
+        const std::wstring fill = old->GetUseStyleVlaue(0);
+        const std::wstring stroke = old->GetUseStyleVlaue(24);
+        n->setAttribute(L"fill", fill, true);
+        n->setAttribute(L"stroke", stroke, true);
+        if (old->getFloatAttribute(L"stroke-width") == 0.0f)
+            n->setAttribute(L"stroke-width", L"1", true);
+        importstyle::identifyPen(n, old->getFloatAttribute(L"stroke-width"), stroke);
+        if (fill.find(L"none") != std::wstring::npos)
+            n->setAttribute(L"fill", L"#FFFFFF", true);
+        n->setAttribute(L"ctype", m.marker, true);
+        n->setAttribute(L"name", wname, true);
+        n->setAttribute(L"layer-id", old->getAttributeId(), true);
+        n->setAttribute(L"id", GenerateId(old->getTagName()), true);
+    };
+
+    // Resolves a use: a detached copy of its target, or null. A target that
+    // contains the use itself is refused (it would copy itself forever).
+    auto useTarget = [&](CSVGElement* use) -> CSVGElement* {
+        auto* u = dynamic_cast<CSVGElementUse*>(use);
+        CSVGElement* target = u ? u->getUseElement() : nullptr;
+        if (!target || target == use || target->containsElement(use))
+            return nullptr;
+        const std::wstring originalId = target->getAttribute(L"id");
+        CSVGElement* copy = CopyByNode(target);
+        // The copy took over the original's id entry; give it back.
+        if (!originalId.empty())
+            buildIdElement(target, originalId);
+        if (copy)
+            copy->setAttribute(L"id", GenerateId(copy->getTagName()), true);
+        return copy;
+    };
+    auto placeUsed = [&](CSVGElement* use, CSVGElement* target) -> CSVGElement* {
+        const float x = use->getFloatAttribute(L"x");
+        const float y = use->getFloatAttribute(L"y");
+        static const wchar_t* const held[] = {L"fill", L"stroke", L"fill-opacity", L"stroke-opacity",
+                                              L"stroke-width"};
+        std::vector<std::wstring> values;
+        for (const wchar_t* n : held)
+            values.push_back(use->getAttribute(n));
+        CSVGElement* parent = use->getParentNode();
+        if (parent) {
+            if (target)
+                parent->insertBefore(target, use, false, true);
+            forgetIdsOf(use);
+            parent->deleteChild(use);
+        } else if (target) {
+            // A lone use outside any tree: the target stands free.
+        }
+        if (!target)
+            return nullptr;
+        CSVGElement* r = InitElement(target, name);
+        if (!r)
+            return nullptr;
+        for (size_t i = 0; i < values.size(); ++i)
+            if (!values[i].empty())
+                r->setAttribute(held[i], values[i], true);
+        QTransform t;
+        t.translate(x, y);
+        TranslateG(t, r, false);
+        updateParentElementRect(r, true);
+        return r;
+    };
+
+    if (type == SVGNode::G || type == SVGNode::Distort || type == SVGNode::Merge) {
+        std::vector<CSVGElement*> uses;
+        for (unsigned int i = 0; i < element->getChildCount(); ++i) {
+            CSVGElement* child = element->getChild(i);
+            if (!child)
+                continue;
+            if (child->getNodeType() == SVGNode::Use)
+                uses.push_back(child);
+            else
+                InitElement(child, name);
+        }
+        for (CSVGElement* use : uses)
+            placeUsed(use, useTarget(use));
+
+        QPainterPath outline;
+        for (CSVGElement* leaf : element->GetAllChildElementByGroup())
+            if (CSVGElementShape* s = asShape(leaf))
+                outline.addPath(s->GetPainterPath());
+        setBounds(shape, outline.isEmpty() ? QRectF(0, 0, 0, 0) : outline.boundingRect());
+
+        const Marker m = findMarker(element->getAttributeId());
+        element->setAttribute(L"ctype", m.marker, true);
+        if (m.found)
+            element->setChildAttribute(L"ctype", m.marker, nullptr, true);
+        if (element->getAttributeId().empty()) {
+            element->setAttribute(L"name", translated("cut_group").toStdWString(), true);
+            element->setAttribute(L"id", GenerateId(element->getTagName()), true);
+        } else if (m.marker == L"_ct_bzy") {
+            element->setAttribute(L"stroke-width", L"5", true);
+            element->setAttribute(L"stroke", L"#EEDB5F", true);
+        } else if (m.marker == L"_ct_yw") {
+            element->setAttribute(L"stroke-width", L"1", true);
+            element->setAttribute(L"fill-opacity", L"0", true);
+            element->setAttribute(L"stroke-dasharray", L"20 10", true);
+        } else {
+            element->setAttribute(L"name", wname, true);
+        }
+        element->setAttribute(L"layer-id", element->getAttributeId(), true);
+        element->setAttribute(L"id", GenerateId(element->getTagName()), true);
+        QTransform t;
+        if (parseTransform(element, t)) {
+            element->RemoveAttrByName({L"transform"});
+            ScaleG(t, element, element, false);
+        }
+        shape->resetPath();
+    } else if (type == SVGNode::Path) {
+        QPainterPath p = shape->GetPainterPath();
+        QTransform t;
+        if (parseTransform(element, t)) {
+            element->RemoveAttrByName({L"transform"});
+            p = t.map(p);
+            element->setAttribute(L"d", global.pathToString(p), true);
+        }
+        const bool closed = isCloseedPath(p);
+        const QRectF r = p.boundingRect();
+        if (r.width() == 0 && r.height() != 0)
+            shape->setLineType(1);
+        else if (r.height() == 0 && r.width() != 0)
+            shape->setLineType(2);
+        else if (!closed)
+            shape->setLineType(3);
+        setBounds(shape, r);
+        styleOwn(shape, false);
+        shape->resetPath();
+    } else if (type == SVGNode::Text) {
+        styleOwn(shape, true);
+        QTransform t;
+        if (parseTransform(element, t)) {
+            shape->setTotalQTransform(t);
+        } else {
+            const std::wstring identity = CSVGMatrix().getText();
+            for (const wchar_t* n : {L"transform", L"translate-transform", L"scale-transform", L"rotate-transform"})
+                element->setAttribute(n, identity, true);
+        }
+        element->setAttribute(L"font-family", L"Source Han Sans", true);
+        element->setAttribute(L"font-name", L"思源黑体", true);
+        element->setAttribute(L"font-id", L"-1", true);
+        element->setAttribute(L"json-font-id", L"-1", true);
+        element->setAttribute(L"font-style", L"Regular", true);
+        QTransform move;
+        move.translate(element->getFloatAttribute(L"x"), element->getFloatAttribute(L"y"));
+        element->setFloatAttribute(L"x", 0, true);
+        element->setFloatAttribute(L"y", 0, true);
+        shape->resetPath();
+        TranslateG(move, element, false);
+        updateParentElementRect(element, true);
+    } else if (type == SVGNode::Switch || type == SVGNode::Symbol || type == SVGNode::A) {
+        CSVGElement* g = createElement(L"g");
+        g->setAttribute(L"name", wname, true);
+        g->setAttribute(L"layer-id", element->getAttributeId(), true);
+        g->setAttribute(L"id", GenerateId(g->getTagName()), true);
+        for (CSVGElement* leaf : element->GetAllChildElementByGroup()) {
+            if (CSVGElement* parent = leaf->getParentNode())
+                parent->removeChildOnly(leaf);
+            g->addChild(leaf, true, true);
+        }
+        InitElement(g, name);
+        if (element->getParentNode())
+            replaceInParent(this, element, g);
+        result = g;
+    } else if (type == SVGNode::Image) {
+        element->setAttribute(L"ctype", L"_ct_pc", true);
+        element->setAttribute(L"layer-id", element->getAttributeId(), true);
+        element->setAttribute(L"name", wname, false);
+        element->setAttribute(L"id", GenerateId(element->getTagName()), true);
+        QTransform t;
+        if (parseTransform(element, t))
+            shape->setTotalQTransform(t);
+        shape->resetPath();
+        const QRectF r = shape->GetPainterPath().boundingRect();
+        setBounds(shape, QRectF(0, 0, r.width(), r.height()));
+        updateParentElementRect(element, true);
+    } else if (type == SVGNode::Use) {
+        result = placeUsed(element, useTarget(element));
+    } else {
+        // Lines and every other drawable become paths.
+        auto* n = static_cast<CSVGElementShape*>(createElement(L"path"));
+        copyAttributes(element, n);
+        if (type != SVGNode::Line)
+            shape->resetPath();
+        QPainterPath p = shape->GetPainterPath();
+        QTransform t;
+        if (parseTransform(element, t))
+            p = t.map(p);
+        element->RemoveAttrByName({L"transform"});
+        n->RemoveAttrByName({L"transform"});
+        n->setAttribute(L"d", global.pathToString(p), true);
+        n->setPath(p);
+        const QRectF r = p.boundingRect();
+        if (type == SVGNode::Line) {
+            if (r.height() < 1.0)
+                n->setLineType(2);
+            else if (r.width() < 1.0)
+                n->setLineType(1);
+        }
+        setBounds(n, r);
+        styleConverted(shape, n);
+        if (element->getParentNode())
+            replaceInParent(this, element, n);
+        result = n;
+    }
+
+    // Foil attach group.
+    if (type == SVGNode::G && result == element &&
+        element->getAttribute(L"layer-id").find(L"_ct_fs") != std::wstring::npos) {
+        auto* merge = static_cast<CSVGElementShape*>(createElement(L"merge"));
+        merge->setMergeType(MERGE_ATTACH);
+        merge->setAttribute(L"name", wname, true);
+        merge->setAttribute(L"layer-id", element->getAttribute(L"layer-id"), true);
+        merge->setAttribute(L"id", GenerateId(merge->getTagName()), true);
+        const QList<CSVGElement*> leaves = element->GetAllChildElementByGroup();
+        for (CSVGElement* leaf : leaves) {
+            if (CSVGElement* parent = leaf->getParentNode())
+                parent->removeChildOnly(leaf);
+            merge->appendChild(leaf, true);
+        }
+        CSVGElement* model = nullptr;
+        for (CSVGElement* leaf : leaves) {
+            const std::wstring vis = leaf->getAttribute(L"visibility");
+            const std::wstring ct = leaf->getAttribute(L"ctype");
+            if (leaf->IsShape() && vis != L"hidden" && vis != L"none" && (ct == L"_ct_bw" || ct == L"_ct_jc")) {
+                model = leaf;
+                break;
+            }
+        }
+        if (model) {
+            for (const std::wstring& n : modelAttributes())
+                merge->setAttribute(n, model->getAttribute(n), true);
+        } else if (!leaves.isEmpty()) {
+            model = leaves.first();
+        }
+        if (model) {
+            for (CSVGElement* k : merge->GetChildElements()) {
+                if (!k || !k->IsShape())
+                    continue;
+                const std::wstring ct = k->getAttribute(L"ctype");
+                if (ct == L"_ct_pc")
+                    continue;
+                for (const std::wstring& n : modelAttributes()) {
+                    if (ct == L"_ct_bw" || ct == L"_ct_jc")
+                        k->setAttribute(n, model->getAttribute(n), true);
+                    else if (n == L"fill")
+                        k->setAttribute(n, model->getAttribute(n), true);
+                }
+            }
+        }
+        merge->setPathHasChanged(true);
+        merge->resetPath();
+        merge->setCenter(shape->getCenter());
+        const QRectF r = shape->getRect();
+        merge->setRect(r);
+        merge->setFloatAttribute(L"rect-x", static_cast<float>(r.x()), true);
+        merge->setFloatAttribute(L"rect-y", static_cast<float>(r.y()), true);
+        merge->setFloatAttribute(L"rect-width", static_cast<float>(r.width()), true);
+        merge->setFloatAttribute(L"rect-height", static_cast<float>(r.height()), true);
+        merge->setAttribute(L"ctype", L"_ct_jc", true);
+        merge->setAttribute(L"name", translated("cut_attach").toStdWString(), true);
+        merge->setAttribute(L"fill-opacity", L"1", true);
+        if (element->getParentNode()) {
+            replaceInParent(this, element, merge);
+        }
+        result = merge;
+    }
+    return result;
+}

@@ -1,0 +1,390 @@
+// Reading SVG text: the document's own single-pass tokenizer and the loaders
+// that turn a file or a wide string into the document's tree.
+//
+// The tokenizer is forgiving: it never reports an error and never checks
+// that end tags match. Attribute values and text runs are decoded
+// (predefined entities and numeric character references), matching the
+// escaping of the element writer; comments, declarations and character data
+// keep their raw text. Outside files are untrusted: every scan stops at the
+// terminating zero, nesting is bounded (the tree code recurses), and file
+// size is bounded before a file is read whole.
+
+#include "SVGDocument.h"
+
+#include "SVGElement/SVGElementEscape.h"
+#include "SVGElement/SVGElementShape.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QTransform>
+
+#include <atomic>
+#include <vector>
+
+namespace {
+
+// Deeper nesting than this ends the walk: the element tree is freed,
+// copied and written recursively.
+constexpr size_t kMaxDepth = 512;
+// Events are let through at most this often while a long text loads.
+constexpr qint64 kEventIntervalMs = 50;
+
+std::atomic<qint64> g_maxFileSize{256LL * 1024 * 1024};
+
+inline bool isSpace(wchar_t c)
+{
+    return c == 9 || c == 10 || c == 13 || c == 32;
+}
+
+// Position of the first occurrence of `needle` at or after `p`, or null.
+const wchar_t* findText(const wchar_t* p, const wchar_t* needle)
+{
+    for (; *p; ++p) {
+        const wchar_t* a = p;
+        const wchar_t* b = needle;
+        while (*a && *b && *a == *b) {
+            ++a;
+            ++b;
+        }
+        if (!*b)
+            return p;
+        if (!*a)
+            return nullptr;
+    }
+    return nullptr;
+}
+
+const wchar_t* findChar(const wchar_t* p, wchar_t c)
+{
+    for (; *p; ++p)
+        if (*p == c)
+            return p;
+    return nullptr;
+}
+
+bool isTextElement(CSVGElement* e)
+{
+    return e && (e->getNodeType() == SVGNode::Text || e->getTagName() == L"text");
+}
+
+}  // namespace
+
+void CSVGDocument::setMaxFileSize(qint64 bytes)
+{
+    g_maxFileSize.store(bytes);
+}
+
+qint64 CSVGDocument::maxFileSize()
+{
+    return g_maxFileSize.load();
+}
+
+void CSVGDocument::ParserBuffer(wchar_t* buffer, CSVGElement* parent)
+{
+    if (!buffer || !parent)
+        return;
+    m_loading = true;
+
+    std::vector<CSVGElement*> stack{parent};
+    CSVGElement* current = parent;
+    bool preserve = false;
+    CSVGElement* preserveElement = nullptr;
+    const wchar_t* p = buffer;
+
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
+    auto letEventsRun = [&]() {
+        if (sinceEvents.elapsed() >= kEventIntervalMs) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            sinceEvents.restart();
+        }
+    };
+    auto attach = [&](CSVGElement* e) {
+        if (e && current)
+            current->addChild(e, false, false);
+    };
+
+    while (*p) {
+        letEventsRun();
+        if (!preserve)
+            while (isSpace(*p))
+                ++p;
+        if (!*p)
+            break;
+
+        if (*p != L'<') {
+            const wchar_t* end = findChar(p, L'<');
+            if (!end)
+                break;
+            if (current)
+                current->setNodeValue(SVGEscape::decode(std::wstring(p, end)), false);
+            p = end;
+            continue;
+        }
+
+        const wchar_t* start = p;
+        if (p[1] == L'!') {
+            if (p[2] == L'-' && p[3] == L'-') {
+                const wchar_t* end = findText(p + 2, L"-->");
+                if (!end)
+                    break;
+                end += 2;
+                CSVGElement* e = createElement(L"comment_node");
+                attach(e);
+                if (e)
+                    e->setNodeValue(std::wstring(start, end + 1), false);
+                p = end + 1;
+                continue;
+            }
+            const wchar_t* nameEnd = p + 2;
+            while (*nameEnd && !isSpace(*nameEnd))
+                ++nameEnd;
+            if (!*nameEnd)
+                break;
+            CSVGElement* e = createElement(std::wstring(p + 2, nameEnd));
+            attach(e);
+            const wchar_t* from = nameEnd;
+            if (e && e->getNodeType() == SVGNode::DataSection) {
+                const wchar_t* close = findText(from, L"]]>");
+                if (close)
+                    from = close;
+                else
+                    while (*from)
+                        ++from;
+            }
+            const wchar_t* end = findChar(from, L'>');
+            if (!end)
+                break;
+            if (e)
+                e->setNodeValue(std::wstring(start, end + 1), false);
+            p = end + 1;
+            continue;
+        }
+
+        if (p[1] == L'/') {
+            const wchar_t* end = findChar(p, L'>');
+            if (end) {
+                p = end + 1;
+            } else {
+                while (*p)
+                    ++p;
+            }
+            if (current)
+                current->parseReady();
+            if (!stack.empty()) {
+                stack.pop_back();
+                if (!stack.empty()) {
+                    current = stack.back();
+                    if (preserve && current == preserveElement)
+                        preserve = false;
+                }
+            }
+            continue;
+        }
+
+        if (p[1] == L'?') {
+            const wchar_t* end = findText(p + 1, L"?>");
+            if (!end)
+                break;
+            end += 1;
+            CSVGElement* e = createElement(L"comment_node");
+            attach(e);
+            if (e)
+                e->setNodeValue(std::wstring(start, end + 1), false);
+            p = end + 1;
+            continue;
+        }
+
+        // Start tag.
+        const wchar_t* nameEnd = p + 1;
+        while (*nameEnd && !isSpace(*nameEnd) && *nameEnd != L'/' && *nameEnd != L'>')
+            ++nameEnd;
+        if (!*nameEnd)
+            break;
+        CSVGElement* e = createElement(std::wstring(p + 1, nameEnd));
+        attach(e);
+        p = nameEnd;
+        bool stop = false;
+        for (;;) {
+            while (isSpace(*p))
+                ++p;
+            if (!*p) {
+                stop = true;
+                break;
+            }
+            if (p[0] == L'/' && p[1] == L'>') {
+                p += 2;
+                break;
+            }
+            if (*p == L'>') {
+                ++p;
+                if (e) {
+                    if (stack.size() >= kMaxDepth) {
+                        stop = true;
+                        break;
+                    }
+                    stack.push_back(e);
+                    current = e;
+                    if (!preserveElement && isTextElement(e) && e->getAttribute(L"xml:space") == L"preserve") {
+                        preserve = true;
+                        preserveElement = e;
+                    }
+                }
+                break;
+            }
+            const wchar_t* eq = findChar(p, L'=');
+            if (!eq) {
+                stop = true;
+                break;
+            }
+            const std::wstring name(p, eq);
+            const wchar_t* q = eq + 1;
+            while (*q && *q != L'"' && *q != L'\'')
+                ++q;
+            if (!*q) {
+                if (e)
+                    e->setAttribute(name, std::wstring(), false);
+                stop = true;
+                break;
+            }
+            const wchar_t quote = *q;
+            const wchar_t* close = findChar(q + 1, quote);
+            if (!close) {
+                if (e)
+                    e->setAttribute(name, std::wstring(), false);
+                stop = true;
+                break;
+            }
+            if (e)
+                e->setAttribute(name, SVGEscape::decode(std::wstring(q + 1, close)), false);
+            p = close + 1;
+        }
+        if (stop)
+            break;
+    }
+    m_loading = false;
+}
+
+bool CSVGDocument::LoadFromFile(const std::wstring& path)
+{
+    if (path.empty())
+        return false;
+    m_showGrid = true;
+    m_showRule = true;
+    m_showCanvas = true;
+    m_redrawBackground = true;
+    m_redrawForeground = true;
+
+    const QString qpath = QString::fromStdWString(path);
+    QString name;
+    const QStringList parts = qpath.split(QStringLiteral("】"), Qt::SkipEmptyParts);
+    if (!parts.isEmpty()) {
+        const QStringList pieces = parts.last().split(QLatin1Char('-'), Qt::SkipEmptyParts);
+        if (!pieces.isEmpty())
+            name = pieces.first().trimmed();
+    }
+
+    // The folder is the path up to its last separator of either kind.
+    const int cut = std::max(qpath.lastIndexOf(QLatin1Char('/')), qpath.lastIndexOf(QLatin1Char('\\')));
+    m_filePath = cut >= 0 ? qpath.left(cut).toStdWString() : path;
+
+    QFile file(qpath);
+    const qint64 limit = maxFileSize();
+    if (limit > 0 && QFileInfo(qpath).size() > limit) {
+        qDebug() << "file too large to load:" << qpath;
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QByteArray bytes = limit > 0 ? file.read(limit + 1) : file.readAll();
+    if (limit > 0 && bytes.size() > limit)
+        return false;
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    return LoadFromBuff(QString::fromUtf8(bytes).toStdWString(), name);
+}
+
+void CSVGDocument::outputTagName(CSVGElement* element)
+{
+    if (!element)
+        return;
+    for (unsigned int i = 0; i < element->getChildCount(); ++i) {
+        CSVGElement* child = element->getChild(i);
+        if (child)
+            InitElement(child, QString());
+    }
+}
+
+bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
+{
+    std::vector<wchar_t> buffer(text.begin(), text.end());
+    buffer.push_back(0);
+    Clear();
+
+    // The text is read into a holder outside the tree, so GUI events that
+    // run during a long load cannot free the elements being built.
+    CSVGElement holder(this, L"document", SVGNode::Document);
+    ParserBuffer(buffer.data(), &holder);
+    CSVGElement* svg = nullptr;
+    while (holder.getChildCount() > 0) {
+        CSVGElement* node = holder.getChild(0);
+        holder.removeChildOnly(node);
+        addChild(node, false, false);
+        if (!svg && node && node->getNodeType() == SVGNode::Svg)
+            svg = node;
+    }
+    if (svg)
+        m_root = svg;
+    CSVGElement* root = m_root;
+    outputTagName(root);
+
+    if (root->getChildShapeCount() >= 2) {
+        CSVGElement* group = createElement(L"g");
+        group->setAttribute(L"name", name.toStdWString(), true);
+        group->setAttribute(L"id", GenerateId(group->getTagName()), true);
+        std::vector<CSVGElement*> shapes;
+        for (CSVGElement* child : root->childList())
+            if (child && child->IsShape())
+                shapes.push_back(child);
+        for (CSVGElement* child : shapes) {
+            root->removeChildOnly(child);
+            group->addChild(child, true, true);
+        }
+        updateParentElementRect(group, true);
+        root->addChild(group, true, true);
+        AddElementToArea(static_cast<CSVGElementShape*>(group));
+        if (!name.isEmpty())
+            ChangeChildName(group, name);
+    }
+
+    for (CSVGElement* child : std::vector<CSVGElement*>(root->childList())) {
+        if (!child || !child->IsShape())
+            continue;
+        const QRectF r = static_cast<CSVGElementShape*>(child)->getRect();
+        QTransform t;
+        t.translate(-r.x(), -r.y());
+        TranslateG(t, child, false);
+    }
+    ResettoAreaIfChange(root);
+
+    QList<STRUCT_ELEMENT_DATA> shapes;
+    for (CSVGElement* child : root->childList())
+        if (child && child->IsShape())
+            shapes.append(static_cast<CSVGElementShape*>(child)->getElementInfo());
+    emit sig_svgRootElement(getCanvasELementData(), root->getAttribute(L"id"), shapes);
+    return true;
+}
+
+bool CSVGDocument::LoadSVGBuff(const std::wstring& text, const QString& name, QVector<GoodsInfo> goods,
+                               QVector<QString> topics, MaterialType type, qlonglong id)
+{
+    qDebug() << "添加素材" << name << QString::fromStdWString(text.substr(0, 500));
+    resetTextFocus(false);
+    emit sig_parseSvg(text, name, goods, topics, type, id);
+    return true;
+}

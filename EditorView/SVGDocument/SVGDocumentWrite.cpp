@@ -1,0 +1,122 @@
+// Writing SVG text: the document is written once, read back into a
+// temporary document (import normalisation, grouping, move to the origin)
+// and written again from there, with namespace declarations for every
+// prefix in use.
+
+#include "SVGDocument.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <map>
+#include <set>
+#include <vector>
+
+namespace {
+
+const wchar_t* const kSvgNamespace = L"http://www.w3.org/2000/svg";
+const wchar_t* const kXlinkNamespace = L"http://www.w3.org/1999/xlink";
+
+const std::map<std::wstring, std::wstring>& namespaceTable()
+{
+    static const std::map<std::wstring, std::wstring> table{
+        {L"xmlns:dc", L"http://purl.org/dc/elements/1.1/"},
+        {L"xmlns:cc", L"http://creativecommons.org/ns#"},
+        {L"xmlns:rdf", L"http://www.w3.org/1999/02/22-rdf-syntax-ns#"},
+        {L"xmlns:svg", kSvgNamespace},
+        {L"xmlns:xlink", kXlinkNamespace},
+        {L"xmlns:sodipodi", L"http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd"},
+        {L"xmlns:inkscape", L"http://www.inkscape.org/namespaces/inkscape"},
+        {L"xmlns:xmlns", L""},
+        {L"xmlns:xml", L""},
+    };
+    return table;
+}
+
+QMutex g_fallbackMutex;
+std::wstring g_fallbackNamespace = L"urn:x-dorvik:unknown-prefix";
+
+void collectPrefix(const std::wstring& name, std::set<std::wstring>& prefixes)
+{
+    const size_t colon = name.find(L':');
+    if (colon != std::wstring::npos && colon > 0)
+        prefixes.insert(name.substr(0, colon));
+}
+
+}  // namespace
+
+void CSVGDocument::setFallbackNamespace(const std::wstring& name)
+{
+    QMutexLocker lock(&g_fallbackMutex);
+    g_fallbackNamespace = name;
+}
+
+std::wstring CSVGDocument::fallbackNamespace()
+{
+    QMutexLocker lock(&g_fallbackMutex);
+    return g_fallbackNamespace;
+}
+
+void CSVGDocument::RepairNameSpace()
+{
+    CSVGElement* root = m_root;
+    if (!root)
+        return;
+    root->setAttribute(L"xmlns", kSvgNamespace, true);
+    root->setAttribute(L"xmlns:xlink", kXlinkNamespace, true);
+    root->setAttribute(L"version", L"1.1", true);
+
+    std::set<std::wstring> prefixes;
+    std::vector<CSVGElement*> all;
+    root->GetAllElementFlat(all, true);
+    for (CSVGElement* e : all) {
+        if (!e)
+            continue;
+        collectPrefix(e->getTagName(), prefixes);
+        for (const std::wstring& attr : e->getAttrNames())
+            collectPrefix(attr, prefixes);
+    }
+    const std::set<std::wstring> rootNames = root->getAttrNames();
+    const auto& table = namespaceTable();
+    for (const std::wstring& prefix : prefixes) {
+        const std::wstring attr = L"xmlns:" + prefix;
+        if (rootNames.count(attr) && !root->getAttribute(attr).empty())
+            continue;
+        const auto it = table.find(attr);
+        const std::wstring value = it != table.end() ? it->second : fallbackNamespace();
+        if (!value.empty())
+            root->setAttribute(attr, value, true);
+    }
+}
+
+std::wstring CSVGDocument::Toxml()
+{
+    ResetUrlUsed();
+    RepairNameSpace();
+    m_buildIds = false;
+    std::wstring first;
+    if (m_root)
+        m_root->Toxml(first, 0);
+
+    std::wstring result;
+    {
+        CSVGDocument temp;
+        temp.LoadFromBuff(first, QString());
+        temp.ResetUrlUsed();
+        temp.RepairNameSpace();
+        CSVGElement* root = temp.GetRootSVGElement();
+        if (root) {
+            for (CSVGElement* child : root->childList())
+                if (child && child->IsShape())
+                    child->resetUseMatrix(nullptr);
+            root->Toxml(result, 0);
+        }
+    }
+    m_buildIds = true;
+    return result;
+}
+
+std::wstring CSVGDocument::ToFileXml()
+{
+    return L"<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?>" + Toxml();
+}
