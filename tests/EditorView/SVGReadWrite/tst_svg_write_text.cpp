@@ -1,0 +1,164 @@
+// Writing SVG text: namespace declarations, the written-and-reloaded form,
+// unused paint servers, the file declaration and round trips of texts that
+// hold markup characters.
+
+#include "TestSupport.h"
+
+#include "SVGDocument/SVGDocument.h"
+#include "SVGElement/SVGElementShape.h"
+
+namespace {
+
+QString ws(const std::wstring& s)
+{
+    return QString::fromStdWString(s);
+}
+
+CSVGElement* findByAttr(CSVGElement* root, const std::wstring& name, const std::wstring& value)
+{
+    std::vector<CSVGElement*> all;
+    root->GetAllElementFlat(all, true);
+    for (CSVGElement* e : all)
+        if (e->getAttribute(name) == value)
+            return e;
+    return nullptr;
+}
+
+CSVGElement* findByTag(CSVGElement* root, const std::wstring& tag)
+{
+    std::vector<CSVGElement*> all;
+    root->GetAllElementFlat(all, true);
+    for (CSVGElement* e : all)
+        if (e->getTagName() == tag)
+            return e;
+    return nullptr;
+}
+
+}  // namespace
+
+class TestSvgWriteText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyDocument()
+    {
+        CSVGDocument doc;
+        doc.SetModify(false);
+        const QString text = ws(doc.Toxml());
+        QVERIFY2(text.startsWith("<svg "), qPrintable(text));
+        QVERIFY2(text.trimmed().endsWith("/>"), qPrintable(text));
+        QCOMPARE(text.count("<svg"), 1);
+        QVERIFY(text.contains("xmlns=\"http://www.w3.org/2000/svg\""));
+        QVERIFY(text.contains("xmlns:xlink=\"http://www.w3.org/1999/xlink\""));
+        QVERIFY(text.contains("version=\"1.1\""));
+        // The namespaces were added to the document itself.
+        QVERIFY(doc.IsModify());
+        QCOMPARE(ws(doc.GetRootSVGElement()->getAttribute(L"version")), QStringLiteral("1.1"));
+    }
+
+    void fileDeclaration()
+    {
+        CSVGDocument doc;
+        const QString text = ws(doc.ToFileXml());
+        const QString declaration = "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?>";
+        QCOMPARE(declaration.size(), 54);
+        QVERIFY(text.startsWith(declaration + "<svg"));
+    }
+
+    void namespacePrefixes()
+    {
+        CSVGDocument doc;
+        CSVGDocument::setFallbackNamespace(L"urn:test:fallback");
+        QVERIFY(doc.LoadFromBuff(L"<svg><rect width=\"5\" height=\"5\" inkscape:label=\"a\" sodipodi:role=\"b\" "
+                                 L"xml:space=\"preserve\" foo:bar=\"c\"/></svg>",
+                                 QString()));
+        doc.RepairNameSpace();
+        CSVGElement* root = doc.GetRootSVGElement();
+        QCOMPARE(ws(root->getAttribute(L"xmlns:inkscape")),
+                 QStringLiteral("http://www.inkscape.org/namespaces/inkscape"));
+        QCOMPARE(ws(root->getAttribute(L"xmlns:sodipodi")),
+                 QStringLiteral("http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd"));
+        QVERIFY(root->getAttribute(L"xmlns:xml").empty());
+        QCOMPARE(ws(root->getAttribute(L"xmlns:foo")), QStringLiteral("urn:test:fallback"));
+        // A declaration already present is kept.
+        root->setAttribute(L"xmlns:inkscape", L"urn:mine", false);
+        doc.RepairNameSpace();
+        QCOMPARE(ws(root->getAttribute(L"xmlns:inkscape")), QStringLiteral("urn:mine"));
+        CSVGDocument::setFallbackNamespace(L"urn:x-dorvik:unknown-prefix");
+    }
+
+    void shapesAreGroupedAndMovedToOrigin()
+    {
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        for (int x : {100, 300}) {
+            CSVGElement* rect = doc.createElement(L"rect");
+            rect->setAttribute(L"x", std::to_wstring(x), false);
+            rect->setAttribute(L"y", L"100", false);
+            rect->setAttribute(L"width", L"50", false);
+            rect->setAttribute(L"height", L"40", false);
+            root->addChild(rect, true, false);
+        }
+        const std::wstring text = doc.Toxml();
+        QVERIFY(ws(text).contains("<g"));
+        // Nothing of the document itself moved.
+        QCOMPARE(int(root->getChildCount()), 2);
+
+        CSVGDocument reread;
+        QVERIFY(reread.LoadFromBuff(text, QString()));
+        CSVGElement* rroot = reread.GetRootSVGElement();
+        QCOMPARE(rroot->getChildShapeCount(), 1);
+        auto* group = static_cast<CSVGElementShape*>(rroot->getChild(0));
+        QCOMPARE(ws(group->getTagName()), QStringLiteral("g"));
+        QCOMPARE(int(group->getChildCount()), 2);
+        QCOMPARE(group->getRect(), QRectF(0, 0, 250, 40));
+    }
+
+    void unusedGradientsAreLeftOut()
+    {
+        CSVGDocument doc;
+        QVERIFY(doc.LoadFromBuff(
+            L"<svg><defs><linearGradient id=\"unused\"><stop offset=\"0\" stop-color=\"#000\"/></linearGradient>"
+            L"<linearGradient id=\"used\"><stop offset=\"0\" stop-color=\"#fff\"/></linearGradient></defs>"
+            L"<rect width=\"5\" height=\"5\" fill=\"url(#used)\"/></svg>",
+            QString()));
+        const QString text = ws(doc.Toxml());
+        QVERIFY2(!text.contains("\"unused\""), qPrintable(text));
+        QVERIFY2(text.contains("\"used\""), qPrintable(text));
+    }
+
+    void markupCharactersSurviveRoundTrip()
+    {
+        const std::wstring value = L"1 < 2 & \"three\" > 0";
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        CSVGElement* note = doc.createElement(L"desc");
+        note->setAttribute(L"id", L"note", false);
+        note->setAttribute(L"title", value, false);
+        note->setNodeValue(value, false);
+        root->addChild(note, true, false);
+        CSVGElement* rect = doc.createElement(L"rect");
+        rect->setAttribute(L"width", L"5", false);
+        rect->setAttribute(L"height", L"5", false);
+        rect->setAttribute(L"data-label", value, false);
+        root->addChild(rect, true, false);
+
+        const std::wstring text = doc.ToFileXml();
+        CSVGDocument reread;
+        QVERIFY(reread.LoadFromBuff(text, QString()));
+        CSVGElement* desc = findByTag(reread.GetRootSVGElement(), L"desc");
+        QVERIFY(desc);
+        // The writer indents the end tag of a nested element; the reader keeps
+        // trailing blanks of a run.
+        QCOMPARE(ws(desc->getNodeValue()).trimmed(), ws(value));
+        QCOMPARE(ws(desc->getAttribute(L"title")), ws(value));
+        QVERIFY(findByAttr(reread.GetRootSVGElement(), L"data-label", value));
+
+        // Written a second time, the text is stable.
+        QCOMPARE(ws(reread.Toxml()).count("&amp;"), ws(doc.Toxml()).count("&amp;"));
+    }
+};
+
+DORVIK_TEST_MAIN(TestSvgWriteText)
+#include "tst_svg_write_text.moc"
