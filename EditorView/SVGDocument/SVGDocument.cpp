@@ -112,6 +112,7 @@ void CSVGDocument::createSVGParse()
     m_svgParse->setCSVGDocument(this);
     m_parseThread = new QThread(this);
     m_svgParse->moveToThread(m_parseThread);
+    connectSVGParse();
     connect(m_parseThread, &QThread::finished, m_svgParse, &QObject::deleteLater);
     connect(m_parseThread, &QThread::finished, m_parseThread, &QObject::deleteLater);
     m_parseThread->start(QThread::InheritPriority);

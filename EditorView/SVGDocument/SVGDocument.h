@@ -131,6 +131,9 @@ public:
     std::wstring ToFileXml();
     void RepairNameSpace();
     CSVGElement* InitElement(CSVGElement* element, QString name);
+    QList<STRUCT_ELEMENT_DATA> LoadDefaultFile(const QString& path);
+    QList<STRUCT_ELEMENT_DATA> LoadDefaultBuff(const std::wstring& text);
+    QList<STRUCT_ELEMENT_DATA> LoadImageBuff(const std::wstring& text);
     // Drops every id-table entry that points into the subtree of `element`
     // (before the subtree is freed).
     void forgetIdsOf(CSVGElement* element);
@@ -191,6 +194,7 @@ public:
     void setMouseOperation(int op) { m_mouseOperation = op; }
     void setRubberBand(const CSVGRectF& r) { m_rubberBand = r; }
     QThread* parseThread() const { return m_parseThread; }
+    CSVGParse* svgParse() const { return m_svgParse; }
 
     // ---- Selection (editing half; what the element model relies on) -----------------
     void RemoveFromSelect(CSVGElement* element);
@@ -340,16 +344,36 @@ signals:
     void sig_parseSvg(std::wstring text, QString name, QVector<GoodsInfo> goods, QVector<QString> topics,
                       MaterialType type, qlonglong id);
     void sig_pasteElement(QVector<CSVGElement*> elements);
+    void sig_parseProject(QList<QSharedPointer<Node_JSON>> nodes, const ProjectJsonInfo& info, bool editProject,
+                          bool isDefault);
+    void sig_parsePhrase(QList<QSharedPointer<Node_JSON>> nodes);
+    void sig_makeProject(const ProjectJsonInfo& info);
     void sig_layerMerge(QVector<CSVGElement*> elements, UndoCommandComposite* composite, MERGE_TYPE mergeType);
     void sig_layerDistort(QVector<CSVGElement*> elements, UndoCommandComposite* composite,
                           QMap<QString, QVariant> options);
     void sig_layerCurvature(QVector<CSVGElement*> elements, UndoCommandComposite* composite, int curvature);
 
 public slots:
-    void slot_doChange() {}
+    void slot_doChange(QList<QSharedPointer<Node_JSON>>) {}
+    // Results of the parse worker (GUI thread).
+    void slot_parseProjectData(QVector<CSVGElement*> elements, const ProjectJsonInfo& info, bool noMake,
+                               bool noUndo);
+    void slot_parsePhraseData(CSVGElement* group);
+    void slot_layerMergeResult(UndoCommandComposite* composite);
+    void slot_layerDistortResult(CSVGElement* element, UndoCommandComposite* composite, bool a, bool b);
+    void slot_layerCurvatureResult(CSVGElement* element, UndoCommandComposite* composite, bool a);
 
 private:
     void createSVGParse();
+    // Worker wiring and result helpers (SVGDocumentParseResults.cpp).
+    static void registerParseTypes();
+    void connectSVGParse();
+    void onPasteResult(QVector<CSVGElement*> elements);
+    void renumber();
+    void refreshSelectionBox(bool resetFocus);
+    QList<STRUCT_ELEMENT_DATA> selectionData();
+    void emitCanvasLists();
+    QList<STRUCT_ELEMENT_DATA> loadRecords(const std::wstring& text, bool makeDefault);
     void dropCellImages();
     void destroyGrid();
     void paintCellShapes(AreaManager* cell, QPainter& painter, const CSVGMatrix& matrix);

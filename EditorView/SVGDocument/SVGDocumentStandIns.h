@@ -2,18 +2,25 @@
 // TEMPORARY MINIMAL STAND-INS, to be replaced by their owning components:
 // the selection handles (CFocusManager, CFocusForElement) of the document's
 // editing half and the document's parse worker (CSVGParse), and the
-// material type of the project format component. Each
+// material type, project node and project header of the project format
+// component. Each
 // has exactly the interface the element model and the document core use of
 // it and nothing more; none of them counts as built.
 
 #include "ActionHistory/ActionHistory.h"
 #include "ActionHistory/ElementActions.h"
 #include "SVGPointF.h"
+#include "SVGElement/SVGElement.h"
+#include "SVGElement/SVGElementData.h"
+#include "SVGDocumentMetaTypes.h"
 
 #include <QColor>
 #include <QObject>
 #include <QVariantMap>
+#include <QList>
 #include <QMetaType>
+#include <QSharedPointer>
+#include <QString>
 #include <QVector>
 
 #include <string>
@@ -95,11 +102,30 @@ enum MaterialType : int {
 };
 Q_DECLARE_METATYPE(MaterialType)
 
+// A node of a project document. Stand-in: the project format component
+// defines the node kinds; here the node only travels in shared pointers.
+struct Node_JSON
+{
+    virtual ~Node_JSON() = default;
+};
+
+// The header of a loaded project. Stand-in with the fields the document
+// reads (the project format component holds the full record).
+struct ProjectJsonInfo
+{
+    QString projectName;
+    int viewStartX = 0;
+    int viewStartY = 0;
+    float canvasScale = 1.0f;
+};
+Q_DECLARE_METATYPE(ProjectJsonInfo)
+Q_DECLARE_METATYPE(QList<QSharedPointer<Node_JSON>>)
+
 // ---- Parse worker ---------------------------------------------------------------------
 
-// The worker's request slots whose types exist in the model so far; they do
-// no work and emit nothing. The project, phrase and material requests and
-// the result wiring come with the worker itself.
+// The worker's request slots and result signals. The stand-in slots do no
+// work and emit nothing; the results are delivered by the worker itself once
+// it exists (tests emit the result signals directly).
 class CSVGParse : public QObject
 {
     Q_OBJECT
@@ -110,12 +136,20 @@ public:
     void resetDistort() {}
 
 public slots:
+    void slot_parseSvg(std::wstring, QString, QVector<GoodsInfo>, QVector<QString>, MaterialType, qlonglong) {}
     void slot_pasteElement(QVector<CSVGElement*>) {}
-    void slot_layerMerge(QVector<CSVGElement*>, UndoCommandComposite*, int) {}
+    void slot_parseProject(QList<QSharedPointer<Node_JSON>>, const ProjectJsonInfo&, bool, bool) {}
+    void slot_parsePhrase(QList<QSharedPointer<Node_JSON>>) {}
+    void slot_layerMerge(QVector<CSVGElement*>, UndoCommandComposite*, MERGE_TYPE) {}
     void slot_layerDistort(QVector<CSVGElement*>, UndoCommandComposite*, QVariantMap) {}
     void slot_layerCurvature(QVector<CSVGElement*>, UndoCommandComposite*, int) {}
 
 signals:
+    void sig_parseResult(CSVGElement* parsed, QString name, QVector<GoodsInfo> goods, QVector<QString> topics,
+                         MaterialType type, qlonglong id);
+    void sig_parseProjectResult(QVector<CSVGElement*> elements, const ProjectJsonInfo& info, bool editProject,
+                                bool isDefault);
+    void sig_parsePhraseResult(CSVGElement* group);
     void sig_pasteResult(QVector<CSVGElement*> elements);
     void sig_layerMergeResult(UndoCommandComposite* composite);
     void sig_layerDistortResult(CSVGElement* element, UndoCommandComposite* composite, bool a, bool b);

@@ -1,0 +1,334 @@
+// The document's side of its parse worker: the worker is wired to the
+// document with queued connections, and the results it hands back are put
+// into the tree, the grid, the selection and the undo stack here, on the GUI
+// thread.
+
+#include "SVGDocument.h"
+
+#include "SVGElement/SVGElementShape.h"
+#include "SVGElementDistort.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QMetaType>
+#include <QPainterPath>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+CSVGElementShape* asShape(CSVGElement* e)
+{
+    return e && e->IsShape() ? static_cast<CSVGElementShape*>(e) : nullptr;
+}
+
+// The outermost distortion group above `element`, or null.
+CSVGElementDistort* outermostDistort(CSVGElement* element)
+{
+    CSVGElementDistort* found = nullptr;
+    for (CSVGElement* e = element; e; e = e->getParentNode())
+        if (e->getNodeType() == SVGNode::Distort)
+            found = static_cast<CSVGElementDistort*>(e);
+    return found;
+}
+
+}  // namespace
+
+void CSVGDocument::registerParseTypes()
+{
+    qRegisterMetaType<std::wstring>("std::wstring");
+    qRegisterMetaType<QVector<GoodsInfo>>("QVector<GoodsInfo>");
+    qRegisterMetaType<MaterialType>("MaterialType");
+    qRegisterMetaType<QVector<CSVGElement*>>("QVector<CSVGElement*>");
+    qRegisterMetaType<QList<QSharedPointer<Node_JSON>>>("QList<QSharedPointer<Node_JSON> >");
+    qRegisterMetaType<ProjectJsonInfo>("ProjectJsonInfo");
+    qRegisterMetaType<MERGE_TYPE>("MERGE_TYPE");
+}
+
+void CSVGDocument::connectSVGParse()
+{
+    registerParseTypes();
+    CSVGParse* w = m_svgParse;
+    connect(this, &CSVGDocument::sig_parseSvg, w, &CSVGParse::slot_parseSvg);
+    connect(this, &CSVGDocument::sig_pasteElement, w, &CSVGParse::slot_pasteElement);
+    connect(this, &CSVGDocument::sig_parseProject, w, &CSVGParse::slot_parseProject);
+    connect(this, &CSVGDocument::sig_parsePhrase, w, &CSVGParse::slot_parsePhrase);
+    connect(this, &CSVGDocument::sig_layerMerge, w, &CSVGParse::slot_layerMerge);
+    connect(this, &CSVGDocument::sig_layerDistort, w, &CSVGParse::slot_layerDistort);
+    connect(this, &CSVGDocument::sig_layerCurvature, w, &CSVGParse::slot_layerCurvature, Qt::QueuedConnection);
+    connect(w, &CSVGParse::sig_parseProjectResult, this, &CSVGDocument::slot_parseProjectData);
+    connect(w, &CSVGParse::sig_parsePhraseResult, this, &CSVGDocument::slot_parsePhraseData);
+    connect(w, &CSVGParse::sig_layerMergeResult, this, &CSVGDocument::slot_layerMergeResult);
+    connect(w, &CSVGParse::sig_layerDistortResult, this, &CSVGDocument::slot_layerDistortResult);
+    connect(w, &CSVGParse::sig_layerCurvatureResult, this, &CSVGDocument::slot_layerCurvatureResult,
+            Qt::QueuedConnection);
+    connect(w, &CSVGParse::sig_showWarnContent, this, &CSVGDocument::sig_showWarnContent);
+    connect(w, &CSVGParse::sig_pasteResult, this, [this](QVector<CSVGElement*> elements) { onPasteResult(elements); });
+}
+
+void CSVGDocument::renumber()
+{
+    int counter = 0;
+    if (m_root)
+        ReSetChildElementIndex(m_root, counter);
+}
+
+void CSVGDocument::refreshSelectionBox(bool resetFocus)
+{
+    updateParentElementRect(m_focusPointInfo, true);
+    if (resetFocus)
+        m_focusManager.ResetFocus(m_focusPointInfo, -1);
+}
+
+QList<STRUCT_ELEMENT_DATA> CSVGDocument::selectionData()
+{
+    QList<STRUCT_ELEMENT_DATA> out;
+    for (CSVGElement* e : m_selection)
+        if (CSVGElementShape* s = asShape(e))
+            out.append(s->getElementInfo());
+    return out;
+}
+
+void CSVGDocument::emitCanvasLists()
+{
+    emit sig_svgRootElement(getCanvasELementData(), m_root ? m_root->getAttribute(L"id") : std::wstring(),
+                            selectionData());
+}
+
+void CSVGDocument::slot_parseProjectData(QVector<CSVGElement*> elements, const ProjectJsonInfo& info, bool noMake,
+                                         bool noUndo)
+{
+    qDebug() << "slot_parseProjectData" << QDateTime::currentDateTime();
+    UndoCommandComposite* composite = noUndo ? nullptr : new UndoCommandComposite(this);
+    m_textEditIndex = -1;
+    ClearAllSelect();
+    QVector<STRUCT_ELEMENT_DATA> added;
+    for (CSVGElement* e : elements) {
+        CSVGElementShape* s = asShape(e);
+        if (!s)
+            continue;
+        if (composite) {
+            composite->PushBack(new UndoCommandAdd(this, m_root, s));
+        } else {
+            m_root->addChild(s, true, true);
+            AddToSelect(s, QColor(Qt::green), true);
+        }
+        added.append(s->getElementInfo());
+        AddElementToArea(s);
+    }
+    const double scale = info.canvasScale;
+    m_screenMatrix.SetEmpty();
+    m_scale = scale;
+    emit sig_ZoomScale(static_cast<float>(scale));
+    m_screenMatrix = CSVGMatrix(scale, 0, 0, scale, (2 - scale) * info.viewStartX, (2 - scale) * info.viewStartY);
+    m_redrawBackground = true;
+    m_redrawForeground = true;
+    m_redrawAreas = true;
+    updateCanvasCurPos();
+    if (composite)
+        m_undoManager->addCommand(composite);
+    refreshSelectionBox(true);
+    // An empty selection has nothing to bring into view; scrolling to it
+    // would undo the project's own view start.
+    if (!m_selection.isEmpty())
+        showElementInCanvas(m_focusPointInfo);
+    dropCellImages();
+    renumber();
+    emit sig_addElement(added);
+    emit sig_loadSVGSuccess(true);
+    // The main window's modified mark is cleared by the window itself when
+    // it receives the loaded project; it is not reachable from here.
+    const QVector<STRUCT_ELEMENT_DATA> copy = added;
+    QTimer::singleShot(20, this, [this, copy]() {
+        for (const STRUCT_ELEMENT_DATA& d : copy)
+            emit sig_addSelectElement(d, true);
+    });
+    if (!noMake)
+        emit sig_makeProject(info);
+}
+
+void CSVGDocument::slot_parsePhraseData(CSVGElement* group)
+{
+    if (!group) {
+        emit sig_loadElementSuccess(false);
+        return;
+    }
+    CSVGElementShape* g = asShape(group);
+    if (!g || group->getChildCount() == 0) {
+        delete group;
+        emit sig_loadElementSuccess(false);
+        return;
+    }
+    QPainterPath outline;
+    for (CSVGElement* leaf : group->GetAllChildElementByGroup()) {
+        CSVGElementShape* s = asShape(leaf);
+        const std::wstring vis = leaf->getAttribute(L"visibility");
+        if (s && (vis == L"visible" || vis.empty()))
+            outline.addRect(s->getRect());
+    }
+    const QRectF r = outline.boundingRect();
+    g->setRect(r);
+    g->setCenter(r.center());
+    m_placePoint += QPoint(20, 20);
+    QTransform move;
+    move.translate(m_placePoint.x() - r.x(), m_placePoint.y() - r.y());
+    const bool record = m_recordTransform;
+    m_recordTransform = false;
+    TranslateG(move, group, false);
+    m_recordTransform = record;
+    ClearAllSelect();
+
+    QVector<STRUCT_ELEMENT_DATA> added;
+    CSVGElement* last = nullptr;
+    if (group->getChildShapeCount() >= 2) {
+        AddToSelect(group, QColor(Qt::green), true);
+        group->setAttribute(L"name", tr("cut_group").toStdWString(), true);
+        group->setAttribute(L"id", GenerateId(group->getTagName()), true);
+        m_undoManager->addCommand(new UndoCommandAdd(this, m_root, group));
+        AddElementToArea(g);
+        added.append(g->getElementInfo());
+        last = group;
+    } else {
+        std::vector<CSVGElement*> children;
+        for (CSVGElement* c : group->childList())
+            if (c && c->IsShape())
+                children.push_back(c);
+        for (CSVGElement* c : children) {
+            group->removeChildOnly(c);
+            m_undoManager->addCommand(new UndoCommandAdd(this, m_root, c));
+            AddElementToArea(static_cast<CSVGElementShape*>(c));
+            AddToSelect(c, QColor(Qt::green), true);
+            added.append(static_cast<CSVGElementShape*>(c)->getElementInfo());
+            last = c;
+        }
+        forgetIdsOf(group);
+        delete group;
+    }
+    checkedCopyElement(m_focusPointInfo);
+    refreshSelectionBox(false);
+    showElementInCanvas(m_focusPointInfo);
+    emit sig_addElement(added);
+    emit sig_saveDoProject();
+    emit sig_loadSVGSuccess(true);
+    m_focusManager.ResetFocus(m_focusPointInfo, -1);
+    m_redrawAreas = true;
+    renumber();
+    ResetSelectElementToAreaIfChange();
+    if (last) {
+        const STRUCT_ELEMENT_DATA d = static_cast<CSVGElementShape*>(last)->getElementInfo();
+        QTimer::singleShot(20, this, [this, d]() { emit sig_addSelectElement(d, true); });
+    }
+}
+
+void CSVGDocument::slot_layerMergeResult(UndoCommandComposite* composite)
+{
+    if (!composite)
+        return;
+    ClearAllSelect();
+    m_undoManager->addCommand(composite);
+    renumber();
+    m_redrawForeground = true;
+    m_redrawAreas = true;
+    ResetSelectElementToAreaIfChange();
+    m_focusManager.ResetFocus(m_focusPointInfo, -1);
+    emitCanvasLists();
+    emit sig_update();
+}
+
+void CSVGDocument::slot_layerDistortResult(CSVGElement* element, UndoCommandComposite* composite, bool, bool)
+{
+    if (!element)
+        return;
+    if (composite) {
+        ClearAllSelect();
+        m_undoManager->addCommand(composite);
+        AddToSelect(element, QColor(Qt::green), true);
+    }
+    if (CSVGElementDistort* distort = outermostDistort(element)) {
+        distort->resetChildDistortPath();
+        distort->resetDistortPath(true);
+    }
+    renumber();
+    m_redrawForeground = true;
+    m_redrawAreas = true;
+    ResetSelectElementToAreaIfChange();
+    refreshSelectionBox(true);
+    UpdatePropertyInfo(false);
+    emitCanvasLists();
+    emit sig_update();
+}
+
+void CSVGDocument::slot_layerCurvatureResult(CSVGElement* element, UndoCommandComposite* composite, bool)
+{
+    if (!element)
+        return;
+    if (composite)
+        m_undoManager->addCommand(composite);
+    updateParentElementRect(element, true);
+    if (CSVGElementDistort* distort = outermostDistort(element)) {
+        distort->resetChildDistortPath();
+        distort->resetDistortPath(true);
+    }
+    renumber();
+    m_redrawForeground = true;
+    m_redrawAreas = true;
+    ResettoAreaIfChange(element);
+    refreshSelectionBox(true);
+    QVector<STRUCT_ELEMENT_DATA> list;
+    if (CSVGElementShape* s = asShape(element))
+        list.append(s->getElementInfo());
+    CSVGElement* top = nullptr;
+    for (CSVGElement* e = element->getParentNode(); e && e != m_root; e = e->getParentNode())
+        if (e->getParentNode() == m_root)
+            top = e;
+    if (top) {
+        list.clear();
+        for (CSVGElement* d : top->GetAllChildElement())
+            if (CSVGElementShape* s = asShape(d))
+                list.append(s->getElementInfo());
+    }
+    emit sig_updateElement(list);
+    QTimer::singleShot(100, this, [this]() { emit sig_update(); });
+}
+
+void CSVGDocument::onPasteResult(QVector<CSVGElement*> elements)
+{
+    if (elements.isEmpty())
+        return;
+    auto* composite = new UndoCommandComposite(this);
+    QVector<STRUCT_ELEMENT_DATA> added;
+    for (CSVGElement* e : elements) {
+        if (!e)
+            continue;
+        composite->PushBack(new UndoCommandAdd(this, m_root, e));
+        if (CSVGElementShape* s = asShape(e))
+            added.append(s->getElementInfo());
+    }
+    m_undoManager->addCommand(composite);
+    QTransform move;
+    move.translate(m_pasteOffset.x(), m_pasteOffset.y());
+    const bool record = m_recordTransform;
+    m_recordTransform = false;
+    TranslateG(move, m_focusPointInfo, false);
+    m_recordTransform = record;
+    m_pasteOffset += QPointF(20, 20);
+    checkedCopyElement(m_focusPointInfo);
+    updateParentElementRect(m_focusPointInfo, true);
+    m_focusManager.ResetFocus(m_focusPointInfo, -1);
+    showElementInCanvas(m_focusPointInfo);
+    m_redrawForeground = true;
+    m_redrawAreas = true;
+    renumber();
+    ResettoAreaIfChange(m_root);
+    emit sig_addElement(added);
+    emit sig_update();
+    emit sig_saveDoProject();
+    // The records are taken now: an element may be undone and freed before
+    // the notice goes out.
+    const QVector<STRUCT_ELEMENT_DATA> copy = added;
+    QTimer::singleShot(20, this, [this, copy]() {
+        for (const STRUCT_ELEMENT_DATA& d : copy)
+            emit sig_addSelectElement(d, true);
+    });
+}

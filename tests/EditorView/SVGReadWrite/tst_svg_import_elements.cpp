@@ -1,0 +1,402 @@
+// Element initialisation on import: kinds turned into paths, groups, merges
+// and copies, line types, folded transforms, cut-type markers, import styles
+// and pen identification; default designs and traced image layers.
+
+#include "TestSupport.h"
+
+#include "Common.h"
+#include "SVGDocument/SVGDocument.h"
+#include "SVGElement/SVGElementShape.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace {
+
+QString ws(const std::wstring& s)
+{
+    return QString::fromStdWString(s);
+}
+
+// Reads `text` under the document's root and imports its last top-level node.
+CSVGElement* importOne(CSVGDocument& doc, const QString& text)
+{
+    CSVGElement* root = doc.GetRootSVGElement();
+    std::wstring w = text.toStdWString();
+    std::vector<wchar_t> buffer(w.begin(), w.end());
+    buffer.push_back(0);
+    doc.ParserBuffer(buffer.data(), root);
+    if (!root->getChildCount())
+        return nullptr;
+    return doc.InitElement(root->getChild(root->getChildCount() - 1), QStringLiteral("Design"));
+}
+
+CSVGElementShape* shape(CSVGElement* e)
+{
+    return e && e->IsShape() ? static_cast<CSVGElementShape*>(e) : nullptr;
+}
+
+STRUCT_BRUSH_DATA pen(int id, float thickness, const QList<QPair<QString, int>>& colours)
+{
+    STRUCT_BRUSH_DATA d;
+    d.brushId = id;
+    d.thickness = thickness;
+    for (const auto& c : colours) {
+        STRUCT_BRUSH_COLOR_DATA colour;
+        colour.color = c.first;
+        colour.colorId = c.second;
+        d.colorList.append(colour);
+    }
+    return d;
+}
+
+}  // namespace
+
+class TestSvgImportElements : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { Common::Instance()->setBrushData({}); }
+
+    void pathLineTypes_data()
+    {
+        QTest::addColumn<QString>("d");
+        QTest::addColumn<int>("lineType");
+        QTest::newRow("vertical") << "M10 10 L10 50" << 1;
+        QTest::newRow("horizontal") << "M10 10 L50 10" << 2;
+        QTest::newRow("open curve") << "M0 0 C10 10 20 0 30 30" << 3;
+        QTest::newRow("closed") << "M0 0 L10 0 L10 10 Z" << 0;
+    }
+
+    void pathLineTypes()
+    {
+        QFETCH(QString, d);
+        QFETCH(int, lineType);
+        CSVGDocument doc;
+        CSVGElementShape* p = shape(importOne(doc, QString("<path id=\"p\" d=\"%1\"/>").arg(d)));
+        QVERIFY(p);
+        QCOMPARE(int(p->getLineType()), lineType);
+        QCOMPARE(ws(p->getAttribute(L"name")), QStringLiteral("Design"));
+    }
+
+    void linesBecomePaths_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("lineType");
+        QTest::newRow("flat") << "x1=\"0\" y1=\"0\" x2=\"10\" y2=\"0.5\"" << 2;
+        QTest::newRow("narrow") << "x1=\"0\" y1=\"0\" x2=\"0.5\" y2=\"10\"" << 1;
+        QTest::newRow("slanted") << "x1=\"0\" y1=\"0\" x2=\"10\" y2=\"10\"" << 0;
+    }
+
+    void linesBecomePaths()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, lineType);
+        CSVGDocument doc;
+        CSVGElementShape* p = shape(importOne(doc, QString("<line id=\"l\" %1 stroke=\"#000000\"/>").arg(line)));
+        QVERIFY(p);
+        QCOMPARE(ws(p->getTagName()), QStringLiteral("path"));
+        QCOMPARE(int(p->getLineType()), lineType);
+        QCOMPARE(ws(p->getAttribute(L"layer-id")), QStringLiteral("l"));
+        // The line itself left the tree.
+        QCOMPARE(int(doc.GetRootSVGElement()->getChildCount()), 1);
+        QCOMPARE(doc.GetRootSVGElement()->getChild(0), static_cast<CSVGElement*>(p));
+    }
+
+    void transformsAreFolded_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QRectF>("rect");
+        QTest::newRow("rect") << "<rect x=\"0\" y=\"0\" width=\"5\" height=\"4\" transform=\"translate(10,20)\"/>"
+                              << QRectF(10, 20, 5, 4);
+        QTest::newRow("line") << "<line x1=\"0\" y1=\"0\" x2=\"5\" y2=\"4\" transform=\"translate(10,20)\"/>"
+                              << QRectF(10, 20, 5, 4);
+        QTest::newRow("path") << "<path d=\"M0 0 L5 4\" transform=\"scale(2)\"/>" << QRectF(0, 0, 10, 8);
+    }
+
+    void transformsAreFolded()
+    {
+        QFETCH(QString, element);
+        QFETCH(QRectF, rect);
+        CSVGDocument doc;
+        CSVGElementShape* p = shape(importOne(doc, element));
+        QVERIFY(p);
+        QCOMPARE(ws(p->getTagName()), QStringLiteral("path"));
+        QVERIFY(p->getAttribute(L"transform").empty());
+        QCOMPARE(p->getRect(), rect);
+        QCOMPARE(p->getFloatAttribute(L"rect-x"), float(rect.x()));
+        QCOMPARE(p->getFloatAttribute(L"rect-width"), float(rect.width()));
+        // The outline in "d" is the transformed one.
+        CSVGDocument reread;
+        CSVGElementShape* again = shape(importOne(reread, QString("<path d=\"%1\"/>").arg(ws(p->getAttribute(L"d")))));
+        QVERIFY(again);
+        QCOMPARE(again->getRect(), rect);
+    }
+
+    void markersAndStyles_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("ctype");
+        QTest::addColumn<QString>("fillOpacity");
+        QTest::addColumn<QString>("strokeOpacity");
+        QTest::addColumn<QString>("strokeWidth");
+        QTest::addColumn<QString>("dash");
+        QTest::newRow("no marker") << "p1" << "_ct_jc" << "1" << "1" << "1" << "";
+        QTest::newRow("earlier rank wins") << "a_ct_bw_ct_jc" << "_ct_jc" << "1" << "1" << "1" << "";
+        QTest::newRow("ripple") << "a_ct_bw" << "_ct_bw" << "1" << "1" << "1" << "";
+        QTest::newRow("kh reads as yw") << "a_ct_kh" << "_ct_yw" << "0" << "1" << "1" << "20 10";
+        QTest::newRow("print then cut") << "a_ct_pc" << "_ct_pc" << "1" << "0" << "1" << "";
+        QTest::newRow("pen") << "a_ct_hb" << "_ct_hb" << "0" << "1" << "1" << "";
+        QTest::newRow("markers are case-sensitive") << "a_CT_BW" << "_ct_jc" << "1" << "1" << "1" << "";
+    }
+
+    void markersAndStyles()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, ctype);
+        QFETCH(QString, fillOpacity);
+        QFETCH(QString, strokeOpacity);
+        QFETCH(QString, strokeWidth);
+        QFETCH(QString, dash);
+        for (const QString& kind : {QStringLiteral("<path id=\"%1\" d=\"M0 0 L5 5 L0 5 Z\" fill=\"none\"/>"),
+                                    QStringLiteral("<rect id=\"%1\" width=\"5\" height=\"5\" fill=\"none\"/>")}) {
+            CSVGDocument doc;
+            CSVGElementShape* p = shape(importOne(doc, kind.arg(id)));
+            QVERIFY(p);
+            QCOMPARE(ws(p->getAttribute(L"ctype")), ctype);
+            QCOMPARE(ws(p->getAttribute(L"fill-opacity")), fillOpacity);
+            // Paths always get a stroke opacity; converted shapes only where
+            // the cut type sets one.
+            const bool converted = kind.startsWith("<rect");
+            if (!converted || ctype == "_ct_jc" || ctype == "_ct_bw" || ctype == "_ct_pc")
+                QCOMPARE(ws(p->getAttribute(L"stroke-opacity")), strokeOpacity);
+            QCOMPARE(ws(p->getAttribute(L"stroke-width")), strokeWidth);
+            QCOMPARE(ws(p->getAttribute(L"stroke-dasharray")), dash);
+            QCOMPARE(ws(p->getAttribute(L"fill")), QStringLiteral("#FFFFFF"));
+            QCOMPARE(ws(p->getAttribute(L"layer-id")), id);
+            QVERIFY(p->getAttribute(L"id").rfind(L"path_", 0) == 0 || p->getAttribute(L"id").rfind(L"rect_", 0) == 0);
+            QCOMPARE(doc.getElementById(p->getAttribute(L"id")), static_cast<CSVGElement*>(p));
+        }
+    }
+
+    void penIdentification_data()
+    {
+        QTest::addColumn<QList<STRUCT_BRUSH_DATA>>("pens");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("colour");
+        QTest::newRow("first of the width") << QList<STRUCT_BRUSH_DATA>{pen(5, 1.0f, {{"#FF0000", 1}}),
+                                                                        pen(7, 0.5f, {{"#00FF00", 2}, {"#FF0000", 3}})}
+                                            << "7" << "3";
+        QTest::newRow("only the first of the width is consulted")
+            << QList<STRUCT_BRUSH_DATA>{pen(7, 0.5f, {{"#00FF00", 2}}), pen(8, 0.5f, {{"#FF0000", 3}})} << ""
+            << "";
+        QTest::newRow("no pen of the width") << QList<STRUCT_BRUSH_DATA>{pen(7, 1.0f, {{"#FF0000", 3}})} << "" << "";
+        QTest::newRow("empty table") << QList<STRUCT_BRUSH_DATA>{} << "" << "";
+    }
+
+    void penIdentification()
+    {
+        QFETCH(QList<STRUCT_BRUSH_DATA>, pens);
+        QFETCH(QString, group);
+        QFETCH(QString, colour);
+        Common::Instance()->setBrushData(pens);
+        for (const QString& kind : {QStringLiteral("<path d=\"M0 0 L5 5\" stroke=\"#FF0000\" stroke-width=\"0.5\"/>"),
+                                    QStringLiteral("<line x2=\"5\" y2=\"5\" stroke=\"#FF0000\" stroke-width=\"0.5\"/>")}) {
+            CSVGDocument doc;
+            CSVGElementShape* p = shape(importOne(doc, kind));
+            QVERIFY(p);
+            QCOMPARE(ws(p->getAttribute(L"pen-group-id")), group);
+            QCOMPARE(ws(p->getAttribute(L"pen-color-id")), colour);
+        }
+    }
+
+    void groups()
+    {
+        CSVGDocument doc;
+        CSVGElement* g = importOne(doc, "<g><rect id=\"a_ct_bw\" width=\"5\" height=\"5\"/><rect x=\"10\" width=\"5\" "
+                                        "height=\"5\"/></g>");
+        QVERIFY(g);
+        QCOMPARE(ws(g->getAttribute(L"name")), QStringLiteral("cut_group"));
+        QVERIFY(g->getAttribute(L"id").rfind(L"g_", 0) == 0);
+        QCOMPARE(shape(g)->getRect(), QRectF(0, 0, 15, 5));
+        QCOMPARE(ws(g->getChild(0)->getAttribute(L"ctype")), QStringLiteral("_ct_bw"));
+
+        CSVGElement* foil = importOne(doc, "<g id=\"x_ct_bzy\"><rect width=\"5\" height=\"5\"/></g>");
+        QVERIFY(foil);
+        QCOMPARE(ws(foil->getAttribute(L"stroke-width")), QStringLiteral("5"));
+        QCOMPARE(ws(foil->getAttribute(L"stroke")), QStringLiteral("#EEDB5F"));
+        QVERIFY(foil->getAttribute(L"name").empty());
+        // A marker on the group passes to every descendant.
+        QCOMPARE(ws(foil->getChild(0)->getAttribute(L"ctype")), QStringLiteral("_ct_bzy"));
+
+        CSVGElement* moved = importOne(doc, "<g id=\"m\" transform=\"translate(100,0)\"><rect width=\"5\" height=\"5\"/></g>");
+        QVERIFY(moved);
+        QVERIFY(moved->getAttribute(L"transform").empty());
+        QCOMPARE(shape(moved)->getRect(), QRectF(100, 0, 5, 5));
+        QCOMPARE(ws(moved->getAttribute(L"name")), QStringLiteral("Design"));
+    }
+
+    void foilAttachGroup()
+    {
+        CSVGDocument doc;
+        CSVGElement* m = importOne(doc, "<g id=\"f_ct_fs\"><path id=\"h\" visibility=\"hidden\" fill=\"#111111\" "
+                                        "d=\"M0 0 L5 0 L5 5 Z\"/><path id=\"v\" fill=\"#222222\" d=\"M0 0 L9 0 L9 "
+                                        "9 Z\"/><path id=\"c_ct_pc\" fill=\"#333333\" d=\"M0 0 L2 0 L2 2 Z\"/></g>");
+        QVERIFY(m);
+        QCOMPARE(int(m->getNodeType()), int(SVGNode::Merge));
+        QCOMPARE(m->getMergeType(), int(MERGE_ATTACH));
+        QCOMPARE(ws(m->getAttribute(L"name")), QStringLiteral("cut_attach"));
+        QCOMPARE(ws(m->getAttribute(L"ctype")), QStringLiteral("_ct_jc"));
+        QCOMPARE(ws(m->getAttribute(L"fill-opacity")), QStringLiteral("1"));
+        QCOMPARE(ws(m->getAttribute(L"layer-id")), QStringLiteral("f_ct_fs"));
+        QCOMPARE(int(m->getChildCount()), 3);
+        // The hidden leaf is not the model; the print leaf keeps its fill.
+        QCOMPARE(ws(m->getAttribute(L"fill")), QStringLiteral("#222222"));
+        QCOMPARE(ws(m->getChild(0)->getAttribute(L"fill")), QStringLiteral("#222222"));
+        QCOMPARE(ws(m->getChild(2)->getAttribute(L"fill")), QStringLiteral("#333333"));
+        QCOMPARE(m->getParentNode(), doc.GetRootSVGElement());
+        QCOMPARE(shape(m)->getRect(), QRectF(0, 0, 9, 9));
+    }
+
+    void usesBecomeCopies()
+    {
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        importOne(doc, "<defs><path id=\"src\" d=\"M0 0 L4 0 L4 4 Z\" fill=\"#000000\"/></defs>");
+        CSVGElementShape* copy =
+            shape(importOne(doc, "<use xlink:href=\"#src\" x=\"10\" y=\"20\" fill=\"#FF0000\"/>"));
+        QVERIFY(copy);
+        QCOMPARE(ws(copy->getTagName()), QStringLiteral("path"));
+        QCOMPARE(ws(copy->getAttribute(L"fill")), QStringLiteral("#FF0000"));
+        QCOMPARE(copy->getRect(), QRectF(10, 20, 4, 4));
+        QCOMPARE(int(root->getChildCount()), 2);  // defs and the copy; the use is gone
+        // The original stays where it was, under its id.
+        CSVGElement* source = doc.getElementById(L"src");
+        QVERIFY(source && source != copy);
+        QCOMPARE(ws(source->getAttribute(L"fill")), QStringLiteral("#000000"));
+
+        // Inside a group, a use of a group gets a copy too; two uses, two copies.
+        CSVGElement* g = importOne(doc, "<g id=\"outer\"><use xlink:href=\"#src\" x=\"1\"/>"
+                                        "<use xlink:href=\"#src\" x=\"2\"/></g>");
+        QVERIFY(g);
+        QCOMPARE(int(g->getChildCount()), 2);
+        QVERIFY(g->getChild(0) != g->getChild(1));
+        QVERIFY(g->getChild(0) != source && g->getChild(1) != source);
+    }
+
+    void usesThatCannotResolve()
+    {
+        CSVGDocument doc;
+        // Missing target, a use of itself, a use of its own container.
+        QVERIFY(!importOne(doc, "<use xlink:href=\"#missing\"/>"));
+        QVERIFY(!importOne(doc, "<use id=\"self\" xlink:href=\"#self\"/>"));
+        CSVGElement* g = importOne(doc, "<g id=\"loop\"><rect width=\"2\" height=\"2\"/><use xlink:href=\"#loop\"/></g>");
+        QVERIFY(g);
+        QCOMPARE(int(g->getChildCount()), 1);
+        QCOMPARE(doc.GetRootSVGElement()->getChildCount(), 1u);
+    }
+
+    void switchSymbolLinkBecomeGroups_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("switch") << "switch";
+        QTest::newRow("symbol") << "symbol";
+        QTest::newRow("link") << "a";
+    }
+
+    void switchSymbolLinkBecomeGroups()
+    {
+        QFETCH(QString, tag);
+        CSVGDocument doc;
+        CSVGElement* g = importOne(doc, QString("<%1 id=\"old\"><rect width=\"3\" height=\"3\"/><rect x=\"5\" "
+                                                "width=\"3\" height=\"3\"/></%1>").arg(tag));
+        QVERIFY(g);
+        QCOMPARE(ws(g->getTagName()), QStringLiteral("g"));
+        // The new group is normalised as a container, which renames it once more.
+        QVERIFY(g->getAttribute(L"id").rfind(L"g_", 0) == 0);
+        QVERIFY(!doc.getElementById(L"old") || doc.getElementById(L"old") == g);
+        QCOMPARE(int(g->getChildCount()), 2);
+        QCOMPARE(shape(g)->getRect(), QRectF(0, 0, 8, 3));
+        QCOMPARE(doc.GetRootSVGElement()->getChild(0), g);
+    }
+
+    void notDrawableIsLeftAlone()
+    {
+        CSVGDocument doc;
+        QVERIFY(!doc.InitElement(nullptr, QString()));
+        QVERIFY(!importOne(doc, "<linearGradient id=\"lg\"/>"));
+        QCOMPARE(ws(doc.GetRootSVGElement()->getChild(0)->getAttribute(L"id")), QStringLiteral("lg"));
+    }
+
+    void defaultDocuments_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QSizeF>("size");
+        QTest::newRow("tall rectangle") << "<rect x=\"7\" y=\"9\" width=\"10\" height=\"20\"/>" << QSizeF(141.75, 283.5);
+        QTest::newRow("wide group") << "<g><rect width=\"100\" height=\"20\"/><rect y=\"30\" width=\"50\" height=\"20\"/></g>"
+                                    << QSizeF(141.75, 70.875);
+    }
+
+    void defaultDocuments()
+    {
+        QFETCH(QString, content);
+        QFETCH(QSizeF, size);
+        CSVGDocument doc;
+        const QList<STRUCT_ELEMENT_DATA> records = doc.LoadDefaultBuff(QString("<svg>%1</svg>").arg(content).toStdWString());
+        // One record per drawable leaf; together they span the scaled element.
+        QVERIFY(!records.isEmpty());
+        QRectF all;
+        for (const STRUCT_ELEMENT_DATA& d : records)
+            all = all.isNull() ? d.rect : all.united(d.rect);
+        QCOMPARE(all.topLeft(), QPointF(0, 0));
+        QVERIFY2(qAbs(all.width() - size.width()) < 1e-3, qPrintable(QString::number(all.width())));
+        QVERIFY2(qAbs(all.height() - size.height()) < 1e-3, qPrintable(QString::number(all.height())));
+        // Nothing joined the canvas.
+        QCOMPARE(doc.GetRootSVGElement()->getChildCount(), 0u);
+    }
+
+    void defaultDocumentEdges()
+    {
+        CSVGDocument doc;
+        QVERIFY(doc.LoadDefaultFile(QString()).isEmpty());
+        QVERIFY(doc.LoadDefaultFile(QStringLiteral("/nonexistent/default.svg")).isEmpty());
+        QVERIFY(doc.LoadDefaultBuff(L"<g><rect width=\"2\" height=\"2\"/></g>").isEmpty());
+        // Only the last svg is read.
+        const auto two = doc.LoadDefaultBuff(L"<svg><rect width=\"2\" height=\"2\"/><rect x=\"5\" width=\"2\" height=\"2\"/></svg>"
+                                             L"<svg><rect width=\"4\" height=\"2\"/></svg>");
+        QCOMPARE(two.size(), 1);
+        QCOMPARE(two[0].rect.height(), 70.875);
+        // An element without width is listed unscaled instead of scaled by infinity.
+        const auto flat = doc.LoadDefaultBuff(L"<svg><path d=\"M0 0 L0 0\"/></svg>");
+        for (const STRUCT_ELEMENT_DATA& d : flat)
+            QVERIFY(qIsFinite(d.rect.width()) && qIsFinite(d.rect.height()));
+
+        QTemporaryDir dir;
+        QFile f(dir.filePath("default.svg"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<svg><rect width=\"10\" height=\"5\"/></svg>");
+        f.close();
+        const auto fromFile = doc.LoadDefaultFile(f.fileName());
+        QCOMPARE(fromFile.size(), 1);
+        QCOMPARE(fromFile[0].rect.width(), 141.75);
+    }
+
+    void imageLayers()
+    {
+        CSVGDocument doc;
+        const auto records = doc.LoadImageBuff(
+            L"<svg><rect x=\"3\" y=\"4\" width=\"10\" height=\"20\"/>"
+            L"<g id=\"a_ct_fs\"><path d=\"M0 0 C1 1 2 0 3 3\"/><path visibility=\"hidden\" d=\"M5 0 L5 9\"/></g></svg>");
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records[0].rect, QRectF(3, 4, 10, 20));
+        QCOMPARE(records[1].children.size(), 2);
+        QCOMPARE(records[1].lineType, 3);
+    }
+};
+
+DORVIK_TEST_MAIN(TestSvgImportElements)
+#include "tst_svg_import_elements.moc"

@@ -1,0 +1,269 @@
+// The document's side of the parse worker: the wiring and registered types,
+// the material request, and the result handlers driven by emitting the
+// worker's result signals with elements built on the GUI thread.
+
+#include "TestSupport.h"
+
+#include "SVGDocument/SVGDocument.h"
+#include "SVGElement/SVGElementShape.h"
+
+#include <QSignalSpy>
+#include <QThread>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+QString ws(const std::wstring& s)
+{
+    return QString::fromStdWString(s);
+}
+
+// Detached, imported shapes of `doc` built from SVG text.
+QVector<CSVGElement*> build(CSVGDocument& doc, const QString& text)
+{
+    std::unique_ptr<CSVGElement> holder(doc.createElement(L"g"));
+    std::wstring w = text.toStdWString();
+    std::vector<wchar_t> buffer(w.begin(), w.end());
+    buffer.push_back(0);
+    doc.ParserBuffer(buffer.data(), holder.get());
+    for (unsigned int i = 0; i < holder->getChildCount(); ++i)
+        doc.InitElement(holder->getChild(i), QString());
+    QVector<CSVGElement*> out;
+    while (holder->getChildCount()) {
+        CSVGElement* e = holder->getChild(0);
+        holder->removeChildOnly(e);
+        out.append(e);
+    }
+    return out;
+}
+
+const QString kTwoRects = QStringLiteral("<rect x=\"10\" y=\"10\" width=\"5\" height=\"5\"/>"
+                                         "<rect x=\"30\" y=\"10\" width=\"5\" height=\"5\"/>");
+
+CSVGElementShape* shape(CSVGElement* e)
+{
+    return static_cast<CSVGElementShape*>(e);
+}
+
+}  // namespace
+
+class TestSvgWorkerResults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wiring()
+    {
+        CSVGDocument doc;
+        for (const char* name : {"std::wstring", "QVector<GoodsInfo>", "MaterialType", "QVector<CSVGElement*>",
+                                 "QList<QSharedPointer<Node_JSON> >", "ProjectJsonInfo", "MERGE_TYPE"})
+            QVERIFY2(QMetaType::type(name) != QMetaType::UnknownType, name);
+        QVERIFY(doc.svgParse());
+        QCOMPARE(doc.svgParse()->thread(), doc.parseThread());
+        QVERIFY(doc.parseThread()->isRunning());
+        QSignalSpy warn(&doc, &CSVGDocument::sig_showWarnContent);
+        emit doc.svgParse()->sig_showWarnContent(QStringLiteral("careful"));
+        QCOMPARE(warn.count(), 1);
+        QCOMPARE(warn.at(0).at(0).toString(), QStringLiteral("careful"));
+    }
+
+    void materialRequestLeavesTreeAlone()
+    {
+        CSVGDocument doc;
+        QSignalSpy spy(&doc, &CSVGDocument::sig_parseSvg);
+        const unsigned int before = doc.GetRootSVGElement()->getChildCount();
+        GoodsInfo goods;
+        goods.id = QStringLiteral("g1");
+        QVERIFY(doc.LoadSVGBuff(L"<svg><rect width=\"1\" height=\"1\"/></svg>", QStringLiteral("Star"), {goods},
+                                {QStringLiteral("t1")}, MaterialType_None, 42));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(ws(spy.at(0).at(0).value<std::wstring>()), QStringLiteral("<svg><rect width=\"1\" height=\"1\"/></svg>"));
+        QCOMPARE(spy.at(0).at(1).toString(), QStringLiteral("Star"));
+        QCOMPARE(spy.at(0).at(2).value<QVector<GoodsInfo>>().value(0).id, QStringLiteral("g1"));
+        QCOMPARE(spy.at(0).at(5).toLongLong(), 42LL);
+        QCOMPARE(doc.GetRootSVGElement()->getChildCount(), before);
+    }
+
+    void projectWithAndWithoutUndo()
+    {
+        for (bool noUndo : {true, false}) {
+            CSVGDocument doc;
+            const int steps = doc.undoManager()->count();
+            QVector<CSVGElement*> elements = build(doc, kTwoRects);
+            elements.append(nullptr);
+            QSignalSpy added(&doc, &CSVGDocument::sig_addElement);
+            QSignalSpy loaded(&doc, &CSVGDocument::sig_loadSVGSuccess);
+            emit doc.svgParse()->sig_parseProjectResult(elements, ProjectJsonInfo(), true, noUndo);
+            CSVGElement* root = doc.GetRootSVGElement();
+            QCOMPARE(root->getChildShapeCount(), 2);
+            QCOMPARE(doc.GetSelectElements().size(), 2);
+            QCOMPARE(added.count(), 1);
+            QCOMPARE(added.at(0).at(0).value<QVector<STRUCT_ELEMENT_DATA>>().size(), 2);
+            QCOMPARE(loaded.count(), 1);
+            if (noUndo) {
+                QCOMPARE(doc.undoManager()->count(), steps);
+            } else {
+                QCOMPARE(doc.undoManager()->count(), steps + 1);
+                doc.undoManager()->undo();
+                QCOMPARE(root->getChildShapeCount(), 0);
+            }
+        }
+    }
+
+    void projectView_data()
+    {
+        QTest::addColumn<float>("scale");
+        QTest::addColumn<int>("vx");
+        QTest::addColumn<int>("vy");
+        QTest::addColumn<QList<double>>("matrix");
+        QTest::newRow("scale 1") << 1.0f << 20 << 20 << QList<double>{1, 0, 0, 1, 20, 20};
+        QTest::newRow("scale 2") << 2.0f << 10 << 0 << QList<double>{2, 0, 0, 2, 0, 0};
+        QTest::newRow("scale 0.5") << 0.5f << 40 << 0 << QList<double>{0.5, 0, 0, 0.5, 60, 0};
+    }
+
+    void projectView()
+    {
+        QFETCH(float, scale);
+        QFETCH(int, vx);
+        QFETCH(int, vy);
+        QFETCH(QList<double>, matrix);
+        CSVGDocument doc;
+        ProjectJsonInfo info;
+        info.canvasScale = scale;
+        info.viewStartX = vx;
+        info.viewStartY = vy;
+        QSignalSpy zoom(&doc, &CSVGDocument::sig_ZoomScale);
+        emit doc.svgParse()->sig_parseProjectResult({}, info, true, true);
+        const CSVGMatrix m = doc.getScreenSVGMat();
+        QVERIFY2(m == CSVGMatrix(matrix[0], matrix[1], matrix[2], matrix[3], matrix[4], matrix[5]),
+                 qPrintable(QStringLiteral("%1 %2 %3 %4 %5 %6").arg(m.a).arg(m.b).arg(m.c).arg(m.d).arg(m.e).arg(m.f)));
+        QCOMPARE(doc.getScale(), scale);
+        QCOMPARE(zoom.count(), 1);
+    }
+
+    void projectMakeFlagAndNotices()
+    {
+        for (bool noMake : {true, false}) {
+            CSVGDocument doc;
+            QSignalSpy make(&doc, &CSVGDocument::sig_makeProject);
+            QSignalSpy select(&doc, &CSVGDocument::sig_addSelectElement);
+            ProjectJsonInfo info;
+            info.projectName = QStringLiteral("Design");
+            emit doc.svgParse()->sig_parseProjectResult(build(doc, kTwoRects), info, noMake, true);
+            QCOMPARE(make.count(), noMake ? 0 : 1);
+            if (!noMake)
+                QCOMPARE(make.at(0).at(0).value<ProjectJsonInfo>().projectName, QStringLiteral("Design"));
+            // The selection notices follow on a short timer.
+            QCOMPARE(select.count(), 0);
+            QVERIFY(testsupport::waitForSignal(select, 2, 5000));
+        }
+    }
+
+    void phrases()
+    {
+        CSVGDocument doc;
+        QSignalSpy failed(&doc, &CSVGDocument::sig_loadElementSuccess);
+        emit doc.svgParse()->sig_parsePhraseResult(nullptr);
+        emit doc.svgParse()->sig_parsePhraseResult(doc.createElement(L"g"));
+        QCOMPARE(failed.count(), 2);
+        QCOMPARE(failed.at(0).at(0).toBool(), false);
+        QCOMPARE(failed.at(1).at(0).toBool(), false);
+
+        // One shape: the child stands under the root, no group remains.
+        CSVGElement* group = doc.createElement(L"g");
+        for (CSVGElement* e : build(doc, "<rect x=\"3\" y=\"3\" width=\"5\" height=\"5\"/>"))
+            group->addChild(e, true, false);
+        CSVGElement* child = group->getChild(0);
+        const int steps = doc.undoManager()->count();
+        emit doc.svgParse()->sig_parsePhraseResult(group);
+        CSVGElement* root = doc.GetRootSVGElement();
+        QCOMPARE(int(root->getChildCount()), 1);
+        QCOMPARE(root->getChild(0), child);
+        QCOMPARE(doc.undoManager()->count(), steps + 1);
+        const QPoint place = doc.getPlacePoint();
+        QCOMPARE(shape(child)->getRect().topLeft(), QPointF(place));
+
+        // Two shapes: the group stays, named, and lands 20 further on.
+        CSVGElement* pair = doc.createElement(L"g");
+        for (CSVGElement* e : build(doc, kTwoRects))
+            pair->addChild(e, true, false);
+        emit doc.svgParse()->sig_parsePhraseResult(pair);
+        QCOMPARE(int(root->getChildCount()), 2);
+        QCOMPARE(root->getChild(1), pair);
+        QCOMPARE(ws(pair->getAttribute(L"name")), QStringLiteral("cut_group"));
+        QCOMPARE(doc.getPlacePoint(), place + QPoint(20, 20));
+        QCOMPARE(shape(pair)->getRect().topLeft(), QPointF(doc.getPlacePoint()));
+    }
+
+    void pastesLandApart()
+    {
+        CSVGDocument doc;
+        QVector<QPointF> corners;
+        for (int i = 0; i < 2; ++i) {
+            QVector<CSVGElement*> elements = build(doc, "<rect x=\"10\" y=\"10\" width=\"5\" height=\"5\"/>");
+            emit doc.svgParse()->sig_pasteResult(elements);
+            corners.append(shape(elements[0])->getRect().topLeft());
+        }
+        QCOMPARE(corners[1] - corners[0], QPointF(20, 20));
+        QCOMPARE(doc.GetRootSVGElement()->getChildShapeCount(), 2);
+        emit doc.svgParse()->sig_pasteResult({});
+        QCOMPARE(doc.GetRootSVGElement()->getChildShapeCount(), 2);
+    }
+
+    void distortPreviewAndNullResults()
+    {
+        CSVGDocument doc;
+        QVector<CSVGElement*> elements = build(doc, kTwoRects);
+        for (CSVGElement* e : elements)
+            doc.GetRootSVGElement()->addChild(e, true, false);
+        doc.AddToSelect(elements[0]);
+        const int steps = doc.undoManager()->count();
+        QSignalSpy update(&doc, &CSVGDocument::sig_update);
+        emit doc.svgParse()->sig_layerDistortResult(elements[1], nullptr, false, false);
+        QCOMPARE(doc.GetSelectElements(), QVector<CSVGElement*>{elements[0]});
+        QCOMPARE(doc.undoManager()->count(), steps);
+        QCOMPARE(update.count(), 1);
+
+        emit doc.svgParse()->sig_layerDistortResult(nullptr, nullptr, false, false);
+        emit doc.svgParse()->sig_layerMergeResult(nullptr);
+        emit doc.svgParse()->sig_layerCurvatureResult(nullptr, nullptr, false);
+        QCoreApplication::processEvents();
+        QCOMPARE(update.count(), 1);
+        QCOMPARE(doc.undoManager()->count(), steps);
+    }
+
+    void curvatureResultIsQueued()
+    {
+        CSVGDocument doc;
+        QVector<CSVGElement*> elements = build(doc, kTwoRects);
+        for (CSVGElement* e : elements)
+            doc.GetRootSVGElement()->addChild(e, true, false);
+        QSignalSpy updated(&doc, &CSVGDocument::sig_updateElement);
+        QSignalSpy update(&doc, &CSVGDocument::sig_update);
+        emit doc.svgParse()->sig_layerCurvatureResult(elements[0], nullptr, false);
+        QCOMPARE(updated.count(), 0);  // explicitly queued, even from this thread
+        QVERIFY(testsupport::waitForSignal(updated, 1, 5000));
+        QCOMPARE(updated.at(0).at(0).value<QVector<STRUCT_ELEMENT_DATA>>().size(), 1);
+        QVERIFY(testsupport::waitForSignal(update, 1, 5000));
+    }
+
+    void mergeResultIsPushed()
+    {
+        CSVGDocument doc;
+        QVector<CSVGElement*> elements = build(doc, kTwoRects);
+        auto* composite = new UndoCommandComposite(&doc);
+        composite->PushBack(new UndoCommandAdd(&doc, doc.GetRootSVGElement(), elements[0]));
+        const int steps = doc.undoManager()->count();
+        QSignalSpy lists(&doc, &CSVGDocument::sig_svgRootElement);
+        emit doc.svgParse()->sig_layerMergeResult(composite);
+        QCOMPARE(doc.undoManager()->count(), steps + 1);
+        QCOMPARE(doc.GetRootSVGElement()->getChildShapeCount(), 1);
+        QCOMPARE(lists.count(), 1);
+        delete elements[1];
+    }
+};
+
+DORVIK_TEST_MAIN(TestSvgWorkerResults)
+#include "tst_svg_worker_results.moc"
