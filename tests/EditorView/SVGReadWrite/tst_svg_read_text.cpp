@@ -102,8 +102,8 @@ private slots:
             << "<a/><b/><!-- never ends <c/>" << "a,b";
         QTest::newRow("unterminated instruction") << "<a/><? x" << "a";
         QTest::newRow("preserve keeps both blank runs")
-            << "<text xml:space=\"preserve\">  A  </text>" << "text=  A  ";
-        QTest::newRow("without preserve leading blanks go") << "<text>  A  </text>" << "text=A  ";
+            << "<text xml:space=\"preserve\">  A  </text>" << "text=  A  (textcontent=  A  )";
+        QTest::newRow("without preserve leading blanks go") << "<text>  A  </text>" << "text=A  (textcontent=A  )";
         QTest::newRow("last run wins") << "<g>one<a/>two</g>" << "g=two(a)";
         QTest::newRow("run without a following tag is dropped") << "<g/>trailing" << "g";
         QTest::newRow("slash with a blank is not self-closing")
