@@ -7,6 +7,7 @@
 
 #include "Common.h"
 #include "SVGElement/SVGElementShape.h"
+#include "SVGElementText.h"
 #include "SVGElementUse.h"
 #include "SVGGlobal.h"
 #include "SVGMatrix.h"
@@ -357,7 +358,12 @@ CSVGElement* CSVGDocument::InitElement(CSVGElement* element, QString name)
         move.translate(element->getFloatAttribute(L"x"), element->getFloatAttribute(L"y"));
         element->setFloatAttribute(L"x", 0, true);
         element->setFloatAttribute(L"y", 0, true);
-        shape->resetPath();
+        if (auto* text = dynamic_cast<CSVGElementText*>(element)) {
+            text->resetPath(true);
+            text->resetMatrix(true);
+        } else {
+            shape->resetPath();
+        }
         TranslateG(move, element, false);
         updateParentElementRect(element, true);
     } else if (type == SVGNode::Switch || type == SVGNode::Symbol || type == SVGNode::A) {

@@ -324,6 +324,26 @@ private slots:
         QCOMPARE(doc.GetRootSVGElement()->getChild(0), g);
     }
 
+    void texts()
+    {
+        CSVGDocument doc;
+        CSVGElementShape* t = shape(importOne(doc, "<text id=\"t_ct_bw\" x=\"5\" y=\"7\" font-size=\"20\">Hi</text>"));
+        QVERIFY(t);
+        QCOMPARE(int(t->getNodeType()), int(SVGNode::Text));
+        QCOMPARE(t->getFloatAttribute(L"x"), 0.0f);
+        QCOMPARE(t->getFloatAttribute(L"y"), 0.0f);
+        QCOMPARE(ws(t->getAttribute(L"ctype")), QStringLiteral("_ct_bw"));
+        QCOMPARE(ws(t->getAttribute(L"layer-id")), QStringLiteral("t_ct_bw"));
+        QCOMPARE(ws(t->getAttribute(L"font-family")), QStringLiteral("Source Han Sans"));
+        QCOMPARE(ws(t->getAttribute(L"font-name")), QStringLiteral("思源黑体"));
+        QCOMPARE(ws(t->getAttribute(L"font-id")), QStringLiteral("-1"));
+        QCOMPARE(ws(t->getAttribute(L"json-font-id")), QStringLiteral("-1"));
+        QCOMPARE(ws(t->getAttribute(L"font-style")), QStringLiteral("Regular"));
+        // The position moved into the element's transform.
+        const QTransform total = t->getTotalQTransform();
+        QCOMPARE(total.map(QPointF(0, 0)), QPointF(5, 7));
+    }
+
     void notDrawableIsLeftAlone()
     {
         CSVGDocument doc;

@@ -155,6 +155,21 @@ private slots:
         QCOMPARE(ws(desc->getAttribute(L"title")), ws(value));
         QVERIFY(findByAttr(reread.GetRootSVGElement(), L"data-label", value));
 
+        // A text element's run, written and read back twice.
+        CSVGDocument design;
+        QVERIFY(design.LoadFromBuff(L"<svg><text x=\"1\" y=\"20\" font-size=\"20\">a &lt; b &amp; &quot;c&quot;</text>"
+                                    L"<rect width=\"5\" height=\"5\"/></svg>",
+                                    QString()));
+        std::wstring saved = design.ToFileXml();
+        for (int round = 0; round < 2; ++round) {
+            CSVGDocument again;
+            QVERIFY(again.LoadFromBuff(saved, QString()));
+            CSVGElement* content = findByTag(again.GetRootSVGElement(), L"textcontent");
+            QVERIFY(content);
+            QCOMPARE(ws(content->getNodeValue()), QStringLiteral("a < b & \"c\""));
+            saved = again.ToFileXml();
+        }
+
         // Written a second time, the text is stable.
         QCOMPARE(ws(reread.Toxml()).count("&amp;"), ws(doc.Toxml()).count("&amp;"));
     }
