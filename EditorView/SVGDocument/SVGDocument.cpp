@@ -172,6 +172,7 @@ CSVGElement* CSVGDocument::createElement(const std::wstring& tag)
 
 void CSVGDocument::Clear()
 {
+    waitForWorker();
     ClearAllSelect();
     if (m_offsetFuture.isRunning()) {
         m_offsetFuture.cancel();

@@ -195,6 +195,9 @@ public:
     void setRubberBand(const CSVGRectF& r) { m_rubberBand = r; }
     QThread* parseThread() const { return m_parseThread; }
     CSVGParse* svgParse() const { return m_svgParse; }
+    // Lets the worker finish the requests it has and delivers its results
+    // here, so no element handed to it is freed while it works on it.
+    void waitForWorker();
 
     // ---- Selection (editing half; what the element model relies on) -----------------
     void RemoveFromSelect(CSVGElement* element);

@@ -67,6 +67,16 @@ void CSVGDocument::connectSVGParse()
     connect(w, &CSVGParse::sig_pasteResult, this, [this](QVector<CSVGElement*> elements) { onPasteResult(elements); });
 }
 
+void CSVGDocument::waitForWorker()
+{
+    if (!m_svgParse || !m_parseThread || !m_parseThread->isRunning() || QThread::currentThread() == m_parseThread)
+        return;
+    // Requests are handled in order, so once this empty call has run the
+    // worker is done with everything sent before it.
+    QMetaObject::invokeMethod(m_svgParse, []() {}, Qt::BlockingQueuedConnection);
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
 void CSVGDocument::renumber()
 {
     int counter = 0;

@@ -69,6 +69,21 @@ private slots:
         QCOMPARE(warn.at(0).at(0).toString(), QStringLiteral("careful"));
     }
 
+    void clearWaitsForTheWorker()
+    {
+        CSVGDocument doc;
+        QSignalSpy warn(&doc, &CSVGDocument::sig_showWarnContent);
+        CSVGParse* worker = doc.svgParse();
+        // Work queued on the worker thread that answers with a result.
+        QMetaObject::invokeMethod(worker, [worker]() {
+            QThread::msleep(50);
+            emit worker->sig_showWarnContent(QStringLiteral("done"));
+        });
+        doc.Clear();
+        // The result was delivered before the tree went, without an event loop.
+        QCOMPARE(warn.count(), 1);
+    }
+
     void materialRequestLeavesTreeAlone()
     {
         CSVGDocument doc;
