@@ -221,6 +221,17 @@ bool DeviceAdapterK7::prepareFrame(const QByteArray& command, QByteArray& frame)
     return true;
 }
 
+bool DeviceAdapterK7::sendRequest(const QByteArray& command, int state, const QString& note)
+{
+    QByteArray frame;
+    if (!prepareFrame(command, frame))
+        return false;
+    m_requestState = state;
+    qDebug().noquote() << note << frame.toHex(' ');
+    sendDataProcess(frame, false);
+    return true;
+}
+
 bool DeviceAdapterK7::sendCommand(const QByteArray& command, QByteArray* frameOut)
 {
     QByteArray frame;
@@ -322,16 +333,10 @@ bool DeviceAdapterK7::requestReadyFeedPaper(int length)
 {
     CutReportContext::set(QStringLiteral("cut_width"), QStringLiteral("0"));
     CutReportContext::set(QStringLiteral("cut_length"), QString::number(length));
-    QByteArray frame;
     QByteArray command = hexBytes("bb00590200");
     command.append(char((length >> 8) & 0xff));
     command.append(char(length & 0xff));
-    if (!prepareFrame(command, frame))
-        return false;
-    m_requestState = StateReadyFeedPaper;
-    qDebug() << "检查纸张长度，设置准备进纸(BB 59):" << frame.toHex(' ');
-    sendDataProcess(frame, false);
-    return true;
+    return sendRequest(command, StateReadyFeedPaper, QStringLiteral("检查纸张长度，设置准备进纸(BB 59):"));
 }
 
 bool DeviceAdapterK7::requestCancelFeedPaper()
@@ -385,13 +390,7 @@ bool DeviceAdapterK7::setCuttingHead(int head)
 
 bool DeviceAdapterK7::checkBladeCode()
 {
-    QByteArray frame;
-    if (!prepareFrame(hexBytes("aa00530000"), frame))
-        return false;
-    m_requestState = StateCheckBladeCode;
-    qDebug() << "查询刀具编码（AA 53）:" << frame.toHex(' ');
-    sendDataProcess(frame, false);
-    return true;
+    return sendRequest(hexBytes("aa00530000"), StateCheckBladeCode, QStringLiteral("查询刀具编码（AA 53）:"));
 }
 
 bool DeviceAdapterK7::setBladeCode(const QString& code)
@@ -407,24 +406,14 @@ bool DeviceAdapterK7::setBladeCode(const QString& code)
     }
     QByteArray payload(4 - bytes.size(), '\0');
     payload.append(bytes);
-    QByteArray frame;
-    if (!prepareFrame(hexBytes("bb00530400") + payload, frame))
-        return false;
-    m_requestState = StateSetBladeCode;
-    qDebug() << "设置刀具编码（BB 53） " << code;
-    sendDataProcess(frame, false);
-    return true;
+    return sendRequest(hexBytes("bb00530400") + payload, StateSetBladeCode,
+                       QStringLiteral("设置刀具编码（BB 53） %1").arg(code));
 }
 
 bool DeviceAdapterK7::setCuttingToolType(int type)
 {
-    QByteArray frame;
-    if (!prepareFrame(hexBytes("bb00520100") + QByteArray(1, char(type & 0xff)), frame))
-        return false;
-    m_requestState = StateToolType;
-    qDebug() << "设置右刀刀头类型（BB 52） 0: 普通刀，1：旋转刀，2：旋转深切刀---->" << type << frame.toHex(' ');
-    sendDataProcess(frame, false);
-    return true;
+    return sendRequest(hexBytes("bb00520100") + QByteArray(1, char(type & 0xff)), StateToolType,
+                       QStringLiteral("设置右刀刀头类型（BB 52） 0: 普通刀，1：旋转刀，2：旋转深切刀----> %1").arg(type));
 }
 
 bool DeviceAdapterK7::setCuttingToolPressure(int pressure)
@@ -432,24 +421,12 @@ bool DeviceAdapterK7::setCuttingToolPressure(int pressure)
     QByteArray command = hexBytes("bb00110200");
     command.append(char(pressure & 0xff));
     command.append(char((pressure >> 8) & 0xff));
-    QByteArray frame;
-    if (!prepareFrame(command, frame))
-        return false;
-    m_requestState = StateToolPressure;
-    qDebug() << "设置刀压（BB 11）: " << pressure << frame.toHex(' ');
-    sendDataProcess(frame, false);
-    return true;
+    return sendRequest(command, StateToolPressure, QStringLiteral("设置刀压（BB 11）: %1").arg(pressure));
 }
 
 bool DeviceAdapterK7::requestReadyCut()
 {
-    QByteArray frame;
-    if (!prepareFrame(hexBytes("bb00610000"), frame))
-        return false;
-    m_requestState = StateReadyCut;
-    qDebug() << "设置准备切割(BB 61):" << frame.toHex(' ');
-    sendDataProcess(frame, false);
-    return true;
+    return sendRequest(hexBytes("bb00610000"), StateReadyCut, QStringLiteral("设置准备切割(BB 61):"));
 }
 
 bool DeviceAdapterK7::sendCalibraData()

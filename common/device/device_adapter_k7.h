@@ -184,6 +184,9 @@ private:
     bool hasTransport() const;
     // Frames a plain command and sends it; false without transport or key.
     bool sendCommand(const QByteArray& command, QByteArray* frameOut = nullptr);
+    // Frames the command, records the request its reply answers, logs the
+    // note with the frame and sends it; false (state unchanged) without a frame.
+    bool sendRequest(const QByteArray& command, int state, const QString& note);
     bool prepareFrame(const QByteArray& command, QByteArray& frame) const;
     void handleQueryReply(const QByteArray& reply);
     void handleSetReply(const QByteArray& reply);
