@@ -147,8 +147,10 @@ void JxMainFrame::showMainWindow(bool show)
 {
     if (!m_mainWindow) {
         m_mainWindow = new JxMainWindow();  // no parent; never deleted by the frame
-        if (m_canvasMgr)
+        if (m_canvasMgr) {
             connect(m_mainWindow, &JxMainWindow::sig_selectDevice, m_canvasMgr, &JxCanvasMgr::slot_deviceQT2WebChange);
+            connect(m_canvasMgr, &JxCanvasMgr::sig_make, m_mainWindow, &JxMainWindow::slot_make);
+        }
         if (m_deviceMgr)
             connect(m_deviceMgr, &JxDeviceMgr::sig_updateDeviceConnectionStatus, m_mainWindow,
                     &JxMainWindow::onUpdateDeviceConnectionStatus);

@@ -9,6 +9,9 @@
 #include <functional>
 
 #include "JxDeviceData.h"
+#include "PlateData.h"
+#include "SVGDocument/SVGDocumentStandIns.h"
+#include "SVGElement/SVGElementData.h"
 
 class QTimer;
 
@@ -43,6 +46,10 @@ public slots:
 signals:
     void sig_updateSettingPageMachine(int index);
     void sig_closeLangUpdate();
+    // Make was pressed: the mat, the element records per mat, the mat text,
+    // the project and the flat element list, for the make page.
+    void sig_make(STRUCT_BASE_PLATE_DATA plate, QMap<int, QList<STRUCT_ELEMENT_DATA>> elementsPerMat,
+                  QString text, ProjectJsonInfo project, QList<STRUCT_ELEMENT_DATA> elements);
 
 private:
     QTimer* m_autoSaveTimer = nullptr;

@@ -78,3 +78,13 @@ void JxMainWindow::resizeEvent(QResizeEvent* event)
         m_lastNormalHeight = event->size().height();
     }
 }
+
+void JxMainWindow::slot_make(STRUCT_BASE_PLATE_DATA plate, QMap<int, QList<STRUCT_ELEMENT_DATA>> elementsPerMat,
+                             QString text, ProjectJsonInfo project, QList<STRUCT_ELEMENT_DATA> elements)
+{
+    m_makeCallsForStandIn.append(QStringLiteral("%1|%2|%3|%4|%5")
+                                     .arg(plate.name)
+                                     .arg(elementsPerMat.size())
+                                     .arg(text, project.projectName)
+                                     .arg(elements.size()));
+}

@@ -9,6 +9,9 @@
 #include <QWidget>
 
 #include "JxDeviceData.h"
+#include "PlateData.h"
+#include "SVGDocument/SVGDocumentStandIns.h"
+#include "SVGElement/SVGElementData.h"
 
 class JxMainWindow : public QWidget {
     Q_OBJECT
@@ -47,9 +50,16 @@ public:
     int m_initDeviceSelectionCount = 0;
     QString m_projectName;
     QList<QPair<bool, QString>> m_connectionStatusUpdates;
+    // Stand-in only: the make requests received (mat name, mats with
+    // elements, text, project name, element count).
+    QStringList m_makeCallsForStandIn;
 
 public slots:
     void onUpdateDeviceConnectionStatus(bool connected, const QString& name);
+    // Shows the make view and hands the mat, the elements per mat and the
+    // project to the make page (the stand-in records the request).
+    void slot_make(STRUCT_BASE_PLATE_DATA plate, QMap<int, QList<STRUCT_ELEMENT_DATA>> elementsPerMat, QString text,
+                   ProjectJsonInfo project, QList<STRUCT_ELEMENT_DATA> elements);
 
 signals:
     void sig_selectDevice(Jxen::_Jx_DEVICE_DATA device);

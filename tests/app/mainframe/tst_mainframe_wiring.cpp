@@ -247,6 +247,18 @@ private slots:
         emit frame->m_deviceMgr->sig_updateDeviceConnectionStatus(true, QStringLiteral("M760"));
         QCOMPARE(window->m_connectionStatusUpdates.size(), 1);
         QCOMPARE(window->m_connectionStatusUpdates.first(), qMakePair(true, QStringLiteral("M760")));
+
+        // Make on the canvas opens the make view with the same mat, elements and project.
+        STRUCT_BASE_PLATE_DATA plate;
+        plate.name = QStringLiteral("cut_StandardMat");
+        QMap<int, QList<STRUCT_ELEMENT_DATA>> perMat{{0, {STRUCT_ELEMENT_DATA(), STRUCT_ELEMENT_DATA()}},
+                                                     {1, {STRUCT_ELEMENT_DATA()}}};
+        ProjectJsonInfo project;
+        project.projectName = QStringLiteral("Card");
+        window->m_makeCallsForStandIn.clear();
+        emit frame->m_canvasMgr->sig_make(plate, perMat, QStringLiteral("30*30"), project,
+                                          QList<STRUCT_ELEMENT_DATA>{STRUCT_ELEMENT_DATA()});
+        QCOMPARE(window->m_makeCallsForStandIn, QStringList{"cut_StandardMat|2|30*30|Card|1"});
     }
 
     void reportEvent()
