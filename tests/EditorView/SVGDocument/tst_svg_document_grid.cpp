@@ -274,7 +274,12 @@ private slots:
             previews.emplace_back(r);
         }
         std::atomic<bool> done{false};
+        std::atomic<bool> drawing{false};
         QThread* job = QThread::create([&] {
+            // Start filing only once the first frame is under way, so the two
+            // really overlap even on a loaded machine.
+            while (!drawing)
+                QThread::yieldCurrentThread();
             for (int round = 0; round < 3; ++round)
                 for (auto& r : previews)
                     doc.AddElementToArea(r.get());
@@ -283,12 +288,13 @@ private slots:
         job->start();
         QImage canvas(600, 400, QImage::Format_ARGB32);
         int frames = 0;
-        while (!done && frames < 10000) {
+        do {
             QPainter painter(&canvas);
             doc.SetNeedRepaintAll();
+            drawing = true;
             doc.Draw(&painter);
             ++frames;
-        }
+        } while (!done && frames < 10000);
         QVERIFY(job->wait(60000));
         delete job;
         QVERIFY(frames > 0);
