@@ -323,6 +323,14 @@ void CSVGDocument::RemoveId(const std::wstring& id)
     m_idSet.erase(id);
 }
 
+void CSVGDocument::forgetIdEntry(const std::wstring& id, const CSVGElement* element)
+{
+    QMutexLocker lock(&m_idMutex);
+    const auto it = m_idMap.find(id);
+    if (it != m_idMap.end() && it->second == element)
+        m_idMap.erase(it);
+}
+
 std::set<std::wstring> CSVGDocument::GetIdsSet() const
 {
     QMutexLocker lock(&m_idMutex);

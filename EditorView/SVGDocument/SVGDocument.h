@@ -106,6 +106,9 @@ public:
     CSVGElement* getElementById(const std::wstring& id) const;
     void removeFromId(CSVGElement* element);
     void RemoveId(const std::wstring& id);
+    // Drops the map entry of `id` only while it still names `element`, so a
+    // destroyed element never leaves a dangling lookup behind.
+    void forgetIdEntry(const std::wstring& id, const CSVGElement* element);
     std::set<std::wstring> GetIdsSet() const;
     bool idMapContains(const std::wstring& id) const;
     void ResetUrlUsed();

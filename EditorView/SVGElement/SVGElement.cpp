@@ -29,6 +29,7 @@ CSVGElement::~CSVGElement()
     if (m_ownerDocument) {
         m_ownerDocument->RemoveFromSelect(this);
         m_ownerDocument->RemoveId(id);
+        m_ownerDocument->forgetIdEntry(id, this);
     }
     qDebug() << "=========delete===========" << QString::fromStdWString(id) << QString::fromStdWString(m_name)
              << QString::fromStdWString(m_tagName);

@@ -109,6 +109,19 @@ private slots:
         QVERIFY(!doc.GetIdsSet().count(L"same"));
         doc.RemoveId(L"");  // nothing happens
         QCOMPARE(doc.getElementById(L"nothing"), static_cast<CSVGElement*>(nullptr));
+
+        // A destroyed element is never found again by its id, while a live
+        // element holding the same id keeps its entry.
+        CSVGElement* doomed = doc.createElement(L"g");
+        doomed->setAttribute(L"id", L"gone_1", false);
+        QCOMPARE(doc.getElementById(L"gone_1"), doomed);
+        delete doomed;
+        QCOMPARE(doc.getElementById(L"gone_1"), static_cast<CSVGElement*>(nullptr));
+        CSVGElement* older = doc.createElement(L"g");
+        older->setAttribute(L"id", L"twin", false);
+        a->setAttribute(L"id", L"twin", false);
+        delete older;
+        QCOMPARE(doc.getElementById(L"twin"), a.get());
     }
 
     void clear()
