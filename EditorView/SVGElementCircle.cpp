@@ -18,13 +18,8 @@ void CSVGElementCircle::setAttribute(const std::wstring& name, const std::wstrin
 
 bool CSVGElementCircle::addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
-    float* field = name == L"cx" ? &m_cx : name == L"cy" ? &m_cy : name == L"r" ? &m_r : nullptr;
-    if (!field)
-        return false;
-    *field = global.atof_3(value);
-    if (notify)
-        pathHasChange();
-    return true;
+    return svgshape::setNumberAttribute(*this, name, value, notify,
+                                        {{L"cx", &m_cx}, {L"cy", &m_cy}, {L"r", &m_r}});
 }
 
 std::set<std::wstring> CSVGElementCircle::getAttrNames()

@@ -18,17 +18,8 @@ void CSVGElementEllipse::setAttribute(const std::wstring& name, const std::wstri
 
 bool CSVGElementEllipse::addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
-    float* field = name == L"cx"   ? &m_cx
-                   : name == L"cy" ? &m_cy
-                   : name == L"rx" ? &m_rx
-                   : name == L"ry" ? &m_ry
-                                   : nullptr;
-    if (!field)
-        return false;
-    *field = global.atof_3(value);
-    if (notify)
-        pathHasChange();
-    return true;
+    return svgshape::setNumberAttribute(*this, name, value, notify,
+                                        {{L"cx", &m_cx}, {L"cy", &m_cy}, {L"rx", &m_rx}, {L"ry", &m_ry}});
 }
 
 bool CSVGElementEllipse::IsPtInShape(float x, int y, std::wstring&, std::wstring& second)

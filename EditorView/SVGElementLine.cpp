@@ -19,17 +19,8 @@ void CSVGElementLine::setAttribute(const std::wstring& name, const std::wstring&
 
 bool CSVGElementLine::addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
-    float* field = name == L"x1"   ? &m_x1
-                   : name == L"y1" ? &m_y1
-                   : name == L"x2" ? &m_x2
-                   : name == L"y2" ? &m_y2
-                                   : nullptr;
-    if (!field)
-        return false;
-    *field = global.atof_3(value);
-    if (notify)
-        pathHasChange();
-    return true;
+    return svgshape::setNumberAttribute(*this, name, value, notify,
+                                        {{L"x1", &m_x1}, {L"y1", &m_y1}, {L"x2", &m_x2}, {L"y2", &m_y2}});
 }
 
 std::set<std::wstring> CSVGElementLine::getAttrNames()

@@ -19,19 +19,8 @@ void CSVGElementRect::setAttribute(const std::wstring& name, const std::wstring&
 
 bool CSVGElementRect::addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
-    float* field = name == L"x"        ? &m_x
-                   : name == L"y"      ? &m_y
-                   : name == L"rx"     ? &m_rx
-                   : name == L"ry"     ? &m_ry
-                   : name == L"width"  ? &m_width
-                   : name == L"height" ? &m_height
-                                       : nullptr;
-    if (!field)
-        return false;
-    *field = global.atof_3(value);
-    if (notify)
-        pathHasChange();
-    return true;
+    return svgshape::setNumberAttribute(*this, name, value, notify,
+                                        {{L"x", &m_x}, {L"y", &m_y}, {L"rx", &m_rx}, {L"ry", &m_ry}, {L"width", &m_width}, {L"height", &m_height}});
 }
 
 std::set<std::wstring> CSVGElementRect::getAttrNames()

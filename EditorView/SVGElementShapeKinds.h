@@ -5,8 +5,36 @@
 #include "SVGGlobal.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <string>
+#include <utility>
 
 namespace svgshape {
+
+using NumberFields = std::initializer_list<std::pair<const wchar_t*, float*>>;
+
+// The number field that holds the attribute `name`, or null.
+inline float* numberField(const std::wstring& name, NumberFields fields)
+{
+    for (const auto& field : fields)
+        if (name == field.first)
+            return field.second;
+    return nullptr;
+}
+
+// Reads a number attribute into its field and, when notified, marks the
+// element's outline as changed; false when `name` is none of the fields.
+inline bool setNumberAttribute(CSVGElement& element, const std::wstring& name, const std::wstring& value,
+                               bool notify, NumberFields fields)
+{
+    float* field = numberField(name, fields);
+    if (!field)
+        return false;
+    *field = global.atof_3(value);
+    if (notify)
+        element.pathHasChange();
+    return true;
+}
 
 // The point mapped by the inverse of `m`.
 inline CSVGPointF mapInverse(CSVGMatrix m, float x, float y)

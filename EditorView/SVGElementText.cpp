@@ -193,24 +193,8 @@ void CSVGElementText::ResetTextFont()
     if (fontFamily.empty() && m_ownerDocument)
         fontFamily = m_ownerDocument->GetDefaultFontName();
 
-    underline = bold = italic = regular = medium = black = mediumItalic = boldItalic = blackItalic = false;
-    const QString fontStyle = QString::fromStdWString(style.value(svgtext::attrIndex(L"font-style"))).toLower();
-    if (fontStyle == QLatin1String("italic"))
-        italic = true;
-    else if (fontStyle == QLatin1String("bold"))
-        bold = true;
-    else if (fontStyle == QLatin1String("regular"))
-        regular = true;
-    else if (fontStyle == QLatin1String("medium"))
-        medium = true;
-    else if (fontStyle == QLatin1String("black"))
-        black = true;
-    else if (fontStyle == QLatin1String("mediumitalic"))
-        mediumItalic = true;
-    else if (fontStyle == QLatin1String("bolditalic"))
-        boldItalic = true;
-    else if (fontStyle == QLatin1String("blackitalic"))
-        blackItalic = true;
+    std::tie(bold, italic, regular, medium, black, mediumItalic, boldItalic, blackItalic) =
+        svgtext::faceFlags(style.value(svgtext::attrIndex(L"font-style")));
     underline = style.value(svgtext::attrIndex(L"text-decoration")) == L"underline";
     vertical = style.value(svgtext::attrIndex(L"writing-mode")) == L"tb";
 }
@@ -219,23 +203,7 @@ void CSVGElementText::ResetTextFont()
 
 void CSVGElementText::calBBox()
 {
-    m_bbox.Empty();
-    for (CSVGElement* child : m_children) {
-        if (!child || (child->getNodeType() != SVGNode::TextContent && child->getNodeType() != SVGNode::Tspan))
-            continue;
-        const CSVGRectF box = static_cast<CSVGElementShape*>(child)->getBBox();
-        if (box.IsEmpty())
-            continue;
-        if (m_bbox.IsEmpty()) {
-            m_bbox = box;
-            continue;
-        }
-        const float left = std::min(m_bbox.x, box.x);
-        const float top = std::min(m_bbox.y, box.y);
-        const float right = std::max(m_bbox.x + m_bbox.width, box.x + box.width);
-        const float bottom = std::max(m_bbox.y + m_bbox.height, box.y + box.height);
-        m_bbox = CSVGRectF(left, top, right - left, bottom - top);
-    }
+    m_bbox = svgtext::unionOfChildBoxes(m_children, {SVGNode::TextContent, SVGNode::Tspan});
     if (!m_bbox.IsEmpty())
         return;
     // An empty text is measured as the letter "I" at its position.

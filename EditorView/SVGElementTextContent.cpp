@@ -6,6 +6,9 @@
 #include <QDebug>
 #include <QFontDatabase>
 #include <QString>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace svgtext {
 
@@ -27,6 +30,38 @@ bool parseFontSize(const std::wstring& value, float& size)
         size = global.atof_3(text.toStdWString());
     }
     return true;
+}
+
+std::tuple<bool, bool, bool, bool, bool, bool, bool, bool> faceFlags(const std::wstring& fontStyle)
+{
+    static const QStringList faces = {QStringLiteral("bold"),       QStringLiteral("italic"),
+                                      QStringLiteral("regular"),    QStringLiteral("medium"),
+                                      QStringLiteral("black"),      QStringLiteral("mediumitalic"),
+                                      QStringLiteral("bolditalic"), QStringLiteral("blackitalic")};
+    const int face = faces.indexOf(QString::fromStdWString(fontStyle).toLower());
+    return {face == 0, face == 1, face == 2, face == 3, face == 4, face == 5, face == 6, face == 7};
+}
+
+CSVGRectF unionOfChildBoxes(const std::vector<CSVGElement*>& children, std::initializer_list<unsigned short> kinds)
+{
+    CSVGRectF total;
+    for (CSVGElement* child : children) {
+        if (!child || std::find(kinds.begin(), kinds.end(), child->getNodeType()) == kinds.end())
+            continue;
+        const CSVGRectF box = static_cast<CSVGElementShape*>(child)->getBBox();
+        if (box.IsEmpty())
+            continue;
+        if (total.IsEmpty()) {
+            total = box;
+            continue;
+        }
+        const float left = std::min(total.x, box.x);
+        const float top = std::min(total.y, box.y);
+        const float right = std::max(total.x + total.width, box.x + box.width);
+        const float bottom = std::max(total.y + total.height, box.y + box.height);
+        total = CSVGRectF(left, top, right - left, bottom - top);
+    }
+    return total;
 }
 
 }  // namespace svgtext
@@ -71,24 +106,8 @@ void CSVGElementTextContent::ResetTextFont(const std::wstring&, float, float)
     letterSpacing = global.atof_3(style.value(svgtext::attrIndex(L"letter-spacing")));
     leading = global.atof_3(style.value(svgtext::attrIndex(L"leading")));
 
-    underline = bold = italic = regular = medium = black = mediumItalic = boldItalic = blackItalic = false;
-    const QString fontStyle = QString::fromStdWString(style.value(svgtext::attrIndex(L"font-style"))).toLower();
-    if (fontStyle == QLatin1String("italic"))
-        italic = true;
-    else if (fontStyle == QLatin1String("bold"))
-        bold = true;
-    else if (fontStyle == QLatin1String("regular"))
-        regular = true;
-    else if (fontStyle == QLatin1String("medium"))
-        medium = true;
-    else if (fontStyle == QLatin1String("black"))
-        black = true;
-    else if (fontStyle == QLatin1String("mediumitalic"))
-        mediumItalic = true;
-    else if (fontStyle == QLatin1String("bolditalic"))
-        boldItalic = true;
-    else if (fontStyle == QLatin1String("blackitalic"))
-        blackItalic = true;
+    std::tie(bold, italic, regular, medium, black, mediumItalic, boldItalic, blackItalic) =
+        svgtext::faceFlags(style.value(svgtext::attrIndex(L"font-style")));
     underline = style.value(svgtext::attrIndex(L"text-decoration")) == L"underline";
 }
 

@@ -12,6 +12,8 @@
 // them through the setters and writes the bent outlines and the curve guide
 // directly. No locks: one caller at a time, on the caller's thread.
 
+#include <initializer_list>
+#include <tuple>
 #include "SVGElement/SVGElementShape.h"
 #include "SVGPointF.h"
 #include "SVGRectF.h"
@@ -169,4 +171,10 @@ namespace svgtext {
 bool parseFontSize(const std::wstring& value, float& size);
 // Attribute index of a style name in the global table.
 int attrIndex(const wchar_t* name);
+// The face flags of a "font-style" value, compared without case: bold,
+// italic, regular, medium, black, medium italic, bold italic, black italic;
+// at most one is set.
+std::tuple<bool, bool, bool, bool, bool, bool, bool, bool> faceFlags(const std::wstring& fontStyle);
+// The union of the non-empty boxes of the children of the given kinds.
+CSVGRectF unionOfChildBoxes(const std::vector<CSVGElement*>& children, std::initializer_list<unsigned short> kinds);
 }

@@ -80,23 +80,7 @@ void CSVGElementTspan::resetTextPath(float px, float py)
 
 void CSVGElementTspan::calBBox()
 {
-    m_bbox.Empty();
-    for (CSVGElement* child : m_children) {
-        if (!child || child->getNodeType() != SVGNode::TextContent)
-            continue;
-        const CSVGRectF box = static_cast<CSVGElementShape*>(child)->getBBox();
-        if (box.IsEmpty())
-            continue;
-        if (m_bbox.IsEmpty()) {
-            m_bbox = box;
-            continue;
-        }
-        const float left = std::min(m_bbox.x, box.x);
-        const float top = std::min(m_bbox.y, box.y);
-        const float right = std::max(m_bbox.x + m_bbox.width, box.x + box.width);
-        const float bottom = std::max(m_bbox.y + m_bbox.height, box.y + box.height);
-        m_bbox = CSVGRectF(left, top, right - left, bottom - top);
-    }
+    m_bbox = svgtext::unionOfChildBoxes(m_children, {SVGNode::TextContent});
 }
 
 CSVGRectF CSVGElementTspan::GetTextBox(const std::wstring& text, float px, float py)

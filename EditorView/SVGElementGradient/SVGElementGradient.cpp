@@ -178,17 +178,8 @@ CSVGElementLinearGradient::~CSVGElementLinearGradient() = default;
 
 bool CSVGElementLinearGradient::addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
-    float* field = name == L"x1"   ? &m_x1
-                   : name == L"y1" ? &m_y1
-                   : name == L"x2" ? &m_x2
-                   : name == L"y2" ? &m_y2
-                                   : nullptr;
-    if (!field)
-        return false;
-    *field = global.atof_3(value);
-    if (notify)
-        pathHasChange();
-    return true;
+    return svgshape::setNumberAttribute(*this, name, value, notify,
+                                        {{L"x1", &m_x1}, {L"y1", &m_y1}, {L"x2", &m_x2}, {L"y2", &m_y2}});
 }
 
 void CSVGElementLinearGradient::setAttribute(const std::wstring& name, const std::wstring& value, bool notify)
@@ -449,11 +440,8 @@ bool CSVGElementPattern::addorsetAttribute(const std::wstring& name, const std::
     if (name == L"patternContentUnits") {
         m_contentUnits = value;
     } else {
-        float* field = name == L"x"        ? &m_x
-                       : name == L"y"      ? &m_y
-                       : name == L"width"  ? &m_width
-                       : name == L"height" ? &m_height
-                                           : nullptr;
+        float* field = svgshape::numberField(name, {{L"x", &m_x}, {L"y", &m_y}, {L"width", &m_width},
+                                                    {L"height", &m_height}});
         if (!field)
             return false;
         *field = global.atof_3(value);

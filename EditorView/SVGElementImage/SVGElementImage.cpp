@@ -75,11 +75,8 @@ void CSVGElementImage::setAttribute(const std::wstring& name, const std::wstring
 
 bool CSVGElementImage::addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
-    float* field = name == L"x"        ? &m_x
-                   : name == L"y"      ? &m_y
-                   : name == L"width"  ? &m_width
-                   : name == L"height" ? &m_height
-                                       : nullptr;
+    float* field = svgshape::numberField(name, {{L"x", &m_x}, {L"y", &m_y}, {L"width", &m_width},
+                                                {L"height", &m_height}});
     if (field) {
         *field = global.atof_3(value);
     } else if (name == L"xlink:href" || name == L"href") {
