@@ -217,6 +217,20 @@ UndoCommandAdd::UndoCommandAdd(CSVGDocument* document, CSVGElement* parent, CSVG
     recordElement(element);
 }
 
+void SVGElementUndoCommand::takeBackAdded(CSVGElement* element)
+{
+    if (!element)
+        return;
+    if (m_document) {
+        m_document->RemoveFromSelect(element);
+        m_document->SetContentHasChange();
+        if (CSVGElementShape* shape = asShape(element))
+            m_document->ReMoveElementFromArea(shape);
+    }
+    element->remove(true);
+    holdDetached(element);
+}
+
 UndoCommandAdd::~UndoCommandAdd()
 {
     releaseDetached("UndoCommandAdd", true);
@@ -224,16 +238,7 @@ UndoCommandAdd::~UndoCommandAdd()
 
 void UndoCommandAdd::undo()
 {
-    if (!m_element)
-        return;
-    if (m_document) {
-        m_document->RemoveFromSelect(m_element);
-        m_document->SetContentHasChange();
-        if (CSVGElementShape* shape = asShape(m_element))
-            m_document->ReMoveElementFromArea(shape);
-    }
-    m_element->remove(true);
-    holdDetached(m_element);
+    takeBackAdded(m_element);
 }
 
 void UndoCommandAdd::redo()
@@ -541,16 +546,7 @@ UndoCommanLayerOffset::~UndoCommanLayerOffset()
 
 void UndoCommanLayerOffset::undo()
 {
-    if (!m_element)
-        return;
-    if (m_document) {
-        m_document->RemoveFromSelect(m_element);
-        m_document->SetContentHasChange();
-        if (CSVGElementShape* shape = asShape(m_element))
-            m_document->ReMoveElementFromArea(shape);
-    }
-    m_element->remove(true);
-    holdDetached(m_element);
+    takeBackAdded(m_element);
 }
 
 void UndoCommanLayerOffset::redo()

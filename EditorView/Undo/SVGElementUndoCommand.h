@@ -62,6 +62,9 @@ protected:
     // Takes `element` as the detached element (null gives it up).
     void holdDetached(CSVGElement* element);
     CSVGElement* detached() const { return m_detached; }
+    // Takes an added element back out: out of the selection, the grid and
+    // its parent, kept as the detached element.
+    void takeBackAdded(CSVGElement* element);
     // The release rule: log, check liveness, free the detached element.
     void releaseDetached(const char* className, bool logFound = false);
 
