@@ -38,6 +38,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -202,6 +203,63 @@ public:
     // here, so no element handed to it is freed while it works on it.
     void waitForWorker();
 
+    // ---- Busy state (SVGDocumentParseResults.cpp) ----------------------------------
+    // Every request to the worker goes through sendToWorker: the document is
+    // busy from the request until the worker has finished it and every
+    // result it produced has been handled here (a request may answer with
+    // one result, several, a warning only, or nothing at all, so the end is
+    // marked by a round trip through the worker queued behind the request).
+    // While busy, the user's canvas edits are refused (they would change
+    // elements the worker may be reading) and sig_busyChanged(true) asks for
+    // the loading indicator. Result handlers themselves are never refused.
+    bool isBusy() const { return m_pendingRequests > 0; }
+    int pendingRequests() const { return m_pendingRequests; }
+    // Public requests to the worker (the paste and layer commands use them).
+    void requestPaste(QVector<CSVGElement*> elements);
+    void requestLayerMerge(QVector<CSVGElement*> elements, UndoCommandComposite* composite, MERGE_TYPE mergeType);
+    void requestLayerDistort(QVector<CSVGElement*> elements, UndoCommandComposite* composite,
+                             QMap<QString, QVariant> options);
+    void requestLayerCurvature(QVector<CSVGElement*> elements, UndoCommandComposite* composite, int curvature);
+
+    // ---- Adding parsed content (SVGDocumentAddContent.cpp) -----------------------
+    // Size limits of the material kinds, in document units.
+    static constexpr double kUserSvgSizeLimit = 14175.0;
+    static constexpr float kAiPictureWidthLimit = 208.9395f;
+    static constexpr double kMaterialSizeLimit = 300.0;
+    // Joins the tree the worker read from material SVG text (the root "g",
+    // its svg children holding the content) to the document: one placed,
+    // scaled, named, stamped, selected top-level element and one undo step
+    // per svg child with drawable content. Returns their records. Does not
+    // free the parsed tree; what it does not take over stays in it.
+    QVector<ELEMENT_DATA> updateSVG(CSVGElement* pParentElement, QString name, QVector<GoodsInfo> goodsInfoList,
+                                    QVector<QString> topicInfo, MaterialType materialTyp, qlonglong styleId);
+    // Hand phrase and project node lists to the worker (parent and composite
+    // are not read). An empty project answers sig_loadSVGSuccess(true) at
+    // once without a request.
+    void addPhraseData(QList<QSharedPointer<Node_JSON>> datas, CSVGElement* parent = nullptr,
+                       CActionComposite* composite = nullptr);
+    void addProjectData(QList<QSharedPointer<Node_JSON>> datas, const ProjectJsonInfo& projectInfo,
+                        bool bEditProject, bool bDefault, CSVGElement* parent = nullptr,
+                        CActionComposite* composite = nullptr);
+    // True when a top-level element not hidden ("visibility" exactly
+    // "hidden") is or holds a distortion group.
+    bool hasDistortElement();
+    // True when a leaf of the selection uses an SVG font.
+    bool IsContainsSVGFontForSelect();
+    // Adds a drawn shape (or each shape of a group) to the root, filed,
+    // named after its id and selected alone; no undo step.
+    void addShapeElement(CSVGElement* element);
+    // Adds a gradient or pattern definition and fills the selection with it.
+    void FillUrl(const std::wstring& text);
+    // One "M..;L..;C..;" text per subpath of the outline.
+    static QStringList ConvertPathToStringList(const QPainterPath& path);
+    // The outlines of a group's leaves (nested groups opened), or the
+    // element's own outline.
+    QList<QPainterPath> getGroupPathData(CSVGElement* element);
+    // Foil-transfer pen attributes ("ft-style", "color-name") from the foil
+    // brush table of the application state.
+    void initBZYElement(CSVGElement* element);
+
     // ---- Selection (editing half; what the element model relies on) -----------------
     void RemoveFromSelect(CSVGElement* element);
 
@@ -358,6 +416,9 @@ signals:
     void sig_layerDistort(QVector<CSVGElement*> elements, UndoCommandComposite* composite,
                           QMap<QString, QVariant> options);
     void sig_layerCurvature(QVector<CSVGElement*> elements, UndoCommandComposite* composite, int curvature);
+    // The busy state began (true) or ended (false): show or hide the
+    // loading indicator.
+    void sig_busyChanged(bool busy);
 
 public slots:
     void slot_doChange(QList<QSharedPointer<Node_JSON>>) {}
@@ -375,6 +436,13 @@ private:
     static void registerParseTypes();
     void connectSVGParse();
     void onPasteResult(QVector<CSVGElement*> elements);
+    void onMaterialResult(CSVGElement* parsed, QString name, QVector<GoodsInfo> goods, QVector<QString> topics,
+                          MaterialType type, qlonglong id);
+    // Emits one request to the worker inside the busy state (see isBusy).
+    void sendToWorker(const std::function<void()>& emitRequest);
+    void leaveBusy();
+    // True (and logged) when a user edit must wait for the worker.
+    bool refuseWhileBusy(const char* what) const;
     void renumber();
     void refreshSelectionBox(bool resetFocus);
     QList<STRUCT_ELEMENT_DATA> selectionData();
@@ -468,6 +536,7 @@ private:
     QFuture<QList<CSVGElementPath*>> m_offsetFuture;
     CSVGParse* m_svgParse = nullptr;
     QThread* m_parseThread = nullptr;
+    int m_pendingRequests = 0;
 
     // Guards.
     mutable QMutex m_idMutex;

@@ -178,6 +178,8 @@ void CSVGDocument::updateParentElementRect(CSVGElement* element, bool climb, CAc
 
 void CSVGDocument::MakeGroup()
 {
+    if (refuseWhileBusy("MakeGroup"))
+        return;
     if (!m_root || m_root->getChildCount() < 2)
         return;
     QList<CSVGElement*> children;

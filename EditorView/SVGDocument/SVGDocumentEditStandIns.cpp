@@ -2,8 +2,8 @@
 // the members of the document's editing half (ResetAllFocus, EditText,
 // UpdatePropertyInfo, BeginElementTransformAction, EndElementAttrAction,
 // MoveOver, Undo, Redo, CanUndo, CanRedo, CopyByNode) and of its operations
-// half (updateDistortElement, getParentDistortElement, GetChildElement,
-// isCloseedPath, undoStatckEmpty) that the editing core calls. Each does
+// half (updateDistortElement, getParentDistortElement, isCloseedPath,
+// undoStatckEmpty) that the editing core calls. Each does
 // what its interface promises in the simplest way and nothing more; none
 // counts as built.
 
@@ -48,15 +48,6 @@ void CSVGDocument::updateDistortElement(CSVGElement* element, bool deep)
     static_cast<CSVGElementDistort*>(outer)->resetDistortPath(true);
 }
 
-void CSVGDocument::GetChildElement(CSVGElement* element, std::vector<CSVGElement*>& out)
-{
-    if (!element)
-        return;
-    out.push_back(element);
-    for (CSVGElement* child : element->childList())
-        GetChildElement(child, out);
-}
-
 bool CSVGDocument::isCloseedPath(const QPainterPath& path)
 {
     for (const QPolygonF& sub : path.toSubpathPolygons()) {
@@ -68,6 +59,8 @@ bool CSVGDocument::isCloseedPath(const QPainterPath& path)
 
 void CSVGDocument::EditText()
 {
+    if (refuseWhileBusy("EditText"))
+        return;
     if (m_selection.size() != 1)
         return;
     CSVGElementShape* t = shape(m_selection.first());
@@ -125,6 +118,8 @@ void CSVGDocument::MoveOver()
 
 void CSVGDocument::Undo()
 {
+    if (refuseWhileBusy("Undo"))
+        return;
     if (m_undoManager)
         m_undoManager->undo();
     m_redrawBackground = m_redrawForeground = m_redrawAreas = true;
@@ -132,6 +127,8 @@ void CSVGDocument::Undo()
 
 void CSVGDocument::Redo()
 {
+    if (refuseWhileBusy("Redo"))
+        return;
     if (m_undoManager)
         m_undoManager->redo();
     m_redrawBackground = m_redrawForeground = m_redrawAreas = true;

@@ -42,6 +42,8 @@ void setTextToolbarFlags(QMap<int, QString>& map, bool shown, bool enabled, bool
 void CSVGDocument::SetDrawTool(int tool, std::vector<std::wstring> names, std::vector<std::wstring> values,
                                bool edit, bool usePairs)
 {
+    if (refuseWhileBusy("SetDrawTool"))
+        return;
     if (tool == 9) {
         CSVGElement* created = createElement(L"path");
         CSVGElementShape* p = shape(created);

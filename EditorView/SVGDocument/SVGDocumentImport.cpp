@@ -126,7 +126,7 @@ void identifyPen(CSVGElement* target, float w, const std::wstring& stroke)
     }
 }
 
-void applyCutTypeStyle(CSVGElement* e, const std::wstring& marker)
+void applyCutTypeStyle(CSVGDocument* doc, CSVGElement* e, const std::wstring& marker)
 {
     if (marker == L"_ct_jc" || marker == L"_ct_bw") {
         e->setAttribute(L"fill-opacity", L"1", true);
@@ -135,18 +135,7 @@ void applyCutTypeStyle(CSVGElement* e, const std::wstring& marker)
         e->setAttribute(L"fill-opacity", L"1", true);
         e->setAttribute(L"stroke-opacity", L"0", true);
     } else if (marker == L"_ct_bzy") {
-        // Foil elements take their pen from the foil colour table.
-        const QHash<QString, STRUCT_BRUSH_DATA> foils = Common::Instance()->getBZYBrushData();
-        const std::wstring stroke = e->getAttribute(L"stroke");
-        for (auto it = foils.cbegin(); it != foils.cend(); ++it) {
-            for (const STRUCT_BRUSH_COLOR_DATA& colour : it->colorList) {
-                if (!stroke.empty() && colour.color.compare(QString::fromStdWString(stroke), Qt::CaseInsensitive) == 0) {
-                    e->setAttribute(L"pen-group-id", std::to_wstring(it->brushId), true);
-                    e->setAttribute(L"pen-color-id", std::to_wstring(colour.colorId), true);
-                    return;
-                }
-            }
-        }
+        doc->initBZYElement(e);
     } else if (marker == L"_ct_yw") {
         e->setAttribute(L"stroke-width", L"1", true);
         e->setAttribute(L"fill-opacity", L"0", true);
@@ -205,13 +194,13 @@ CSVGElement* CSVGDocument::InitElement(CSVGElement* element, QString name)
             s->setAttribute(L"stroke-width", L"1", true);
         s->setAttribute(L"stroke-opacity", L"1", true);
         importstyle::identifyPen(s, s->getFloatAttribute(L"stroke-width"), stroke);
-        importstyle::applyCutTypeStyle(s, m.marker);
+        importstyle::applyCutTypeStyle(this, s, m.marker);
     };
 
     // Import style of an element converted into the path `n`.
     auto styleConverted = [&](CSVGElementShape* old, CSVGElementShape* n) {
         const Marker m = findMarker(n->getAttributeId());
-        importstyle::applyCutTypeStyle(n, m.marker);
+        importstyle::applyCutTypeStyle(this, n, m.marker);
         const std::wstring fill = old->GetUseStyleVlaue(0);
         const std::wstring stroke = old->GetUseStyleVlaue(24);
         n->setAttribute(L"fill", fill, true);

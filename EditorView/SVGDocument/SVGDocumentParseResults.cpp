@@ -4,6 +4,7 @@
 // thread.
 
 #include "SVGDocument.h"
+#include "SVGDocumentHost.h"
 
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElementDistort.h"
@@ -65,6 +66,65 @@ void CSVGDocument::connectSVGParse()
             Qt::QueuedConnection);
     connect(w, &CSVGParse::sig_showWarnContent, this, &CSVGDocument::sig_showWarnContent);
     connect(w, &CSVGParse::sig_pasteResult, this, [this](QVector<CSVGElement*> elements) { onPasteResult(elements); });
+    connect(w, &CSVGParse::sig_parseResult, this,
+            [this](CSVGElement* parsed, QString name, QVector<GoodsInfo> goods, QVector<QString> topics,
+                   MaterialType type, qlonglong id) { onMaterialResult(parsed, name, goods, topics, type, id); });
+}
+
+void CSVGDocument::sendToWorker(const std::function<void()>& emitRequest)
+{
+    if (++m_pendingRequests == 1)
+        emit sig_busyChanged(true);
+    emitRequest();
+    if (!m_svgParse || !m_parseThread || !m_parseThread->isRunning()) {
+        leaveBusy();
+        return;
+    }
+    // Queued behind the request on the worker thread: by the time it runs
+    // the worker is done with the request and has queued every result of
+    // it to this thread, ahead of the notice posted from here.
+    QMetaObject::invokeMethod(m_svgParse, [this]() {
+        QMetaObject::invokeMethod(this, [this]() { leaveBusy(); }, Qt::QueuedConnection);
+    }, Qt::QueuedConnection);
+}
+
+void CSVGDocument::leaveBusy()
+{
+    if (m_pendingRequests <= 0)
+        return;
+    if (--m_pendingRequests == 0)
+        emit sig_busyChanged(false);
+}
+
+bool CSVGDocument::refuseWhileBusy(const char* what) const
+{
+    if (!isBusy())
+        return false;
+    qDebug() << "元素操作：" << what << "refused while the worker holds elements";
+    return true;
+}
+
+void CSVGDocument::requestPaste(QVector<CSVGElement*> elements)
+{
+    sendToWorker([&]() { emit sig_pasteElement(elements); });
+}
+
+void CSVGDocument::requestLayerMerge(QVector<CSVGElement*> elements, UndoCommandComposite* composite,
+                                     MERGE_TYPE mergeType)
+{
+    sendToWorker([&]() { emit sig_layerMerge(elements, composite, mergeType); });
+}
+
+void CSVGDocument::requestLayerDistort(QVector<CSVGElement*> elements, UndoCommandComposite* composite,
+                                       QMap<QString, QVariant> options)
+{
+    sendToWorker([&]() { emit sig_layerDistort(elements, composite, options); });
+}
+
+void CSVGDocument::requestLayerCurvature(QVector<CSVGElement*> elements, UndoCommandComposite* composite,
+                                         int curvature)
+{
+    sendToWorker([&]() { emit sig_layerCurvature(elements, composite, curvature); });
 }
 
 void CSVGDocument::waitForWorker()
@@ -147,8 +207,9 @@ void CSVGDocument::slot_parseProjectData(QVector<CSVGElement*> elements, const P
     renumber();
     emit sig_addElement(added);
     emit sig_loadSVGSuccess(true);
-    // The main window's modified mark is cleared by the window itself when
-    // it receives the loaded project; it is not reachable from here.
+    // The main window's modified mark, reached through the hooks the
+    // application frame installs (no context: it outlives this document).
+    QTimer::singleShot(100, []() { SVGDocumentHost::callClearDirty(); });
     const QVector<STRUCT_ELEMENT_DATA> copy = added;
     QTimer::singleShot(20, this, [this, copy]() {
         for (const STRUCT_ELEMENT_DATA& d : copy)
@@ -341,4 +402,36 @@ void CSVGDocument::onPasteResult(QVector<CSVGElement*> elements)
         for (const STRUCT_ELEMENT_DATA& d : copy)
             emit sig_addSelectElement(d, true);
     });
+}
+
+void CSVGDocument::onMaterialResult(CSVGElement* parsed, QString name, QVector<GoodsInfo> goods,
+                                    QVector<QString> topics, MaterialType type, qlonglong id)
+{
+    const QVector<ELEMENT_DATA> list = updateSVG(parsed, name, goods, topics, type, id);
+    if (!list.isEmpty()) {
+        m_redrawBackground = true;
+        m_redrawForeground = true;
+        m_redrawAreas = true;
+        showElementInCanvas(m_focusPointInfo);
+        dropCellImages();
+        renumber();
+        ResettoAreaIfChange(m_root);
+        m_focusManager.ResetFocus(m_focusPointInfo, -1);
+        emit sig_addElement(list);
+        QTimer::singleShot(200, this, [this]() { emit sig_loadSVGSuccess(true); });
+        emit sig_saveDoProject();
+        for (const ELEMENT_DATA& d : list)
+            emit sig_addSelectElement(d, true);
+    } else {
+        emit sig_loadElementSuccess(true);
+    }
+    if (!parsed)
+        return;
+    parsed->remove(true);
+    // The detached container is ours: what updateSVG did not take over
+    // (definitions, nested svg elements, non-shapes) goes with it. Its id
+    // entries go first, so none is left pointing at a freed element; the
+    // elements moved into the design are no longer in it and keep theirs.
+    forgetIdsOf(parsed);
+    delete parsed;
 }

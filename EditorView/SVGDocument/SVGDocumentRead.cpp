@@ -385,6 +385,11 @@ bool CSVGDocument::LoadSVGBuff(const std::wstring& text, const QString& name, QV
 {
     qDebug() << "添加素材" << name << QString::fromStdWString(text.substr(0, 500));
     resetTextFocus(false);
-    emit sig_parseSvg(text, name, goods, topics, type, id);
+    // The worker answers empty text with nothing at all, so such a request
+    // is sent without entering the busy state.
+    if (text.empty())
+        emit sig_parseSvg(text, name, goods, topics, type, id);
+    else
+        sendToWorker([&]() { emit sig_parseSvg(text, name, goods, topics, type, id); });
     return true;
 }

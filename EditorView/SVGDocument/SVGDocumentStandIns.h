@@ -95,10 +95,14 @@ private:
 
 // ---- Project document format (types of the project format's component) ----
 
-// The kind of library material a parse request carries. Stand-in: the
-// project format component defines the values; only the type travels here.
+// The kind of library resource a parse request carries: 0 image, 1 phrase,
+// 2 font, 3 shape, 5 SVG uploaded by the user, 6 AI-generated picture, any
+// other value a project. Stand-in: the project format component names the
+// values; the document only tells 5 and 6 apart from the rest.
 enum MaterialType : int {
-    MaterialType_None = 0
+    MaterialType_None = 0,
+    MaterialType_UserSvg = 5,
+    MaterialType_AiPicture = 6
 };
 Q_DECLARE_METATYPE(MaterialType)
 

@@ -1,0 +1,439 @@
+// Bringing content built elsewhere into the document: the material tree the
+// parse worker read from SVG text, the phrase and project requests, drawn
+// shapes and paint-server definitions, and the small queries used around
+// them.
+
+#include "SVGDocument.h"
+#include "SVGDocumentHost.h"
+
+#include "Common.h"
+#include "SVGElement/SVGElementShape.h"
+#include "SVGElementText.h"
+#include "SVGGlobal.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainterPath>
+#include <QTransform>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+CSVGElementShape* asShape(CSVGElement* e)
+{
+    return e && e->IsShape() ? static_cast<CSVGElementShape*>(e) : nullptr;
+}
+
+bool isGroupKind(CSVGElement* e)
+{
+    return e && (e->getNodeType() == SVGNode::G || e->getNodeType() == SVGNode::Distort);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Material trees
+
+namespace {
+
+// The text of a text element's parts, in order; tspans end with a line feed.
+std::wstring flattenedText(CSVGDocument* doc, CSVGElement* text)
+{
+    std::wstring value;
+    for (CSVGElement* part : text->childList()) {
+        if (!part)
+            continue;
+        switch (part->getNodeType()) {
+        case SVGNode::TextContent:
+        case SVGNode::AltGlyph:
+        case SVGNode::TextPath:
+            value += part->getNodeValue();
+            break;
+        case SVGNode::Tspan:
+            value += part->getNodeValue();
+            value += L'\n';
+            break;
+        case SVGNode::Tref: {
+            std::wstring ref = part->getAttribute(L"xlink:href");
+            if (ref.empty())
+                ref = part->getAttribute(L"href");
+            const std::wstring id = global.UrlStringGetId(ref);
+            if (CSVGElement* target = id.empty() ? nullptr : doc->getElementById(id))
+                value += target->getNodeValue();
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return value;
+}
+
+}  // namespace
+
+QVector<ELEMENT_DATA> CSVGDocument::updateSVG(CSVGElement* pParentElement, QString name,
+                                              QVector<GoodsInfo> goodsInfoList, QVector<QString> topicInfo,
+                                              MaterialType materialTyp, qlonglong styleId)
+{
+    QVector<ELEMENT_DATA> result;
+    const bool aiPicture = materialTyp == MaterialType_AiPicture;
+    const double limit = materialTyp == MaterialType_UserSvg ? kUserSvgSizeLimit
+                         : aiPicture                         ? double(kAiPictureWidthLimit)
+                                                             : kMaterialSizeLimit;
+    const std::wstring wname = name.toStdWString();
+    const bool record = m_recordTransform;
+    m_recordTransform = false;
+
+    const std::vector<CSVGElement*> svgs = pParentElement ? pParentElement->childList() : std::vector<CSVGElement*>();
+    for (CSVGElement* svg : svgs) {
+        if (!svg || svg->getNodeType() != SVGNode::Svg)
+            continue;
+
+        // The drawable content, texts flattened into one node value.
+        std::vector<CSVGElement*> drawn;
+        for (CSVGElement* child : svg->childList()) {
+            if (!child || !child->IsShape() || child->getNodeType() == SVGNode::Svg)
+                continue;
+            if (child->getNodeType() == SVGNode::Text) {
+                const std::wstring value = flattenedText(this, child);
+                for (CSVGElement* part : std::vector<CSVGElement*>(child->childList()))
+                    if (part)
+                        child->deleteChild(part);
+                child->setNodeValue(value, true);
+            }
+            drawn.push_back(child);
+        }
+        if (drawn.empty())
+            continue;
+
+        CSVGElement* added = nullptr;
+        const bool wrapped = drawn.size() >= 2;
+        if (!wrapped) {
+            CSVGElement* e = drawn.front();
+            const QList<CSVGElement*> leaves = e->GetAllChildElementByGroup();
+            if (leaves.size() == 1)
+                e = leaves.first();
+            while (e->getChildShapeCount() == 1 && e->getNodeType() != SVGNode::Text) {
+                const auto& kids = e->childList();
+                e = *std::find_if(kids.begin(), kids.end(), [](CSVGElement* k) { return k && k->IsShape(); });
+            }
+            ClearAllSelect();
+            added = InitElement(e, name);
+        } else {
+            added = createElement(L"g");
+            if (added) {
+                for (CSVGElement* entry : drawn) {
+                    svg->removeChildOnly(entry);
+                    added->addChild(entry, true, true);
+                }
+                ClearAllSelect();
+                InitElement(added, name);
+            }
+        }
+        if (!added)
+            continue;
+
+        // Size and place.
+        if (CSVGElementShape* s = asShape(added)) {
+            const QRectF r = s->getRect();
+            TranslateG(QTransform::fromTranslate(-r.x(), -r.y()), added, false);
+            const QRectF sized = s->getRect();
+            const double w = sized.width();
+            const double h = sized.height();
+            double factor = 0;
+            if (aiPicture) {
+                if (w > limit)
+                    factor = limit / w;
+            } else {
+                const double side = w > h ? w : h;
+                if (side > limit)
+                    factor = limit / side;
+            }
+            if (factor > 0)
+                ScaleG(QTransform::fromScale(factor, factor), added, added, false);
+        }
+        if (!wname.empty())
+            added->setAttribute(L"name", wname, true);
+        else if (added->getTagName() == L"g")
+            added->setAttribute(L"name", tr("cut_group").toStdWString(), true);
+        m_placePoint += QPoint(20, 20);
+        TranslateG(QTransform::fromTranslate(m_placePoint.x(), m_placePoint.y()), added, false);
+        added->remove(true);
+
+        // Catalogue and AI style stamps.
+        if (aiPicture) {
+            QString written;
+            if (!wrapped) {
+                const AIChatStyleItem item = SVGDocumentHost::styleItem(static_cast<int>(styleId));
+                QJsonObject info;
+                info.insert(QStringLiteral("resource_id"), item.id);
+                info.insert(QStringLiteral("resource_type"), QStringLiteral("AI创作"));
+                info.insert(QStringLiteral("tag_id"), item.type);
+                written = QString::fromUtf8(QJsonDocument(QJsonArray{info}).toJson(QJsonDocument::Compact));
+                added->setAttribute(L"aiStyleInfo", written.toStdWString(), true);
+            } else {
+                written = QString::number(styleId);
+                added->setAttribute(L"ai-make", L"1", true);
+                added->setAttribute(L"ai-style-id", written.toStdWString(), true);
+            }
+            qDebug() << "ai-style-id=============================" << written << styleId;
+        }
+        added->setGoodsInfo(goodsInfoList);
+        if (!wrapped)
+            added->setTopicInfo(topicInfo);
+
+        // One undo step; the element ends selected alone.
+        m_undoManager->addCommand(new UndoCommandAdd(this, m_root, added));
+        result.append(added->getElementInfo());
+        AddToSelect(added, QColor(Qt::green), true);
+        updateParentElementRect(m_focusPointInfo, true);
+        checkedCopyElement(m_focusPointInfo);
+        m_focusManager.ResetFocus(m_focusPointInfo, -1);
+    }
+    m_recordTransform = record;
+    m_loading = false;
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Phrase and project requests
+
+void CSVGDocument::addPhraseData(QList<QSharedPointer<Node_JSON>> datas, CSVGElement*, CActionComposite*)
+{
+    qDebug() << "元素操作：" << "添加短语";
+    resetTextFocus(false);
+    sendToWorker([&]() { emit sig_parsePhrase(datas); });
+}
+
+void CSVGDocument::addProjectData(QList<QSharedPointer<Node_JSON>> datas, const ProjectJsonInfo& projectInfo,
+                                  bool bEditProject, bool bDefault, CSVGElement*, CActionComposite*)
+{
+    qDebug() << "元素操作：" << "添加项目" << projectInfo.projectName;
+    if (datas.isEmpty()) {
+        emit sig_loadSVGSuccess(true);
+        return;
+    }
+    sendToWorker([&]() { emit sig_parseProject(datas, projectInfo, bEditProject, bDefault); });
+}
+
+// ---------------------------------------------------------------------------
+// Queries
+
+bool CSVGDocument::hasDistortElement()
+{
+    if (!m_root)
+        return false;
+    for (CSVGElement* child : m_root->childList()) {
+        if (!child || child->getAttribute(L"visibility") == L"hidden")
+            continue;
+        if (child->getNodeType() == SVGNode::Distort || child->hasDistortElement())
+            return true;
+    }
+    return false;
+}
+
+bool CSVGDocument::IsContainsSVGFontForSelect()
+{
+    for (CSVGElement* selected : m_selection) {
+        if (!selected)
+            continue;
+        for (CSVGElement* leaf : selected->GetAllChildElementByAttach()) {
+            auto* text = dynamic_cast<CSVGElementText*>(leaf);
+            if (text && text->isSvgFont())
+                return true;
+        }
+    }
+    return false;
+}
+
+void CSVGDocument::GetChildElement(CSVGElement* element, std::vector<CSVGElement*>& out)
+{
+    if (!element)
+        return;
+    out.push_back(element);
+    for (CSVGElement* child : element->childList())
+        GetChildElement(child, out);
+}
+
+QStringList CSVGDocument::ConvertPathToStringList(const QPainterPath& path)
+{
+    QStringList out;
+    QString current;
+    bool open = false;
+    const int count = path.elementCount();
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            if (open)
+                out << current;
+            current = QStringLiteral("M%1,%2;").arg(e.x).arg(e.y);
+            open = true;
+        } else if (e.isLineTo()) {
+            current += QStringLiteral("L%1,%2;").arg(e.x).arg(e.y);
+        } else if (e.isCurveTo()) {
+            if (i + 2 >= count)
+                break;  // a cubic without its two data points is dropped
+            const QPainterPath::Element c2 = path.elementAt(i + 1);
+            const QPainterPath::Element end = path.elementAt(i + 2);
+            current += QStringLiteral("C%1,%2 %3,%4 %5,%6;")
+                           .arg(e.x)
+                           .arg(e.y)
+                           .arg(c2.x)
+                           .arg(c2.y)
+                           .arg(end.x)
+                           .arg(end.y);
+            i += 2;
+        }
+    }
+    if (open)
+        out << current;
+    return out;
+}
+
+QList<QPainterPath> CSVGDocument::getGroupPathData(CSVGElement* element)
+{
+    QList<QPainterPath> out;
+    if (!element)
+        return out;
+    if (!isGroupKind(element)) {
+        if (CSVGElementShape* s = asShape(element))
+            out << s->GetPainterPath();
+        return out;
+    }
+    for (CSVGElement* child : element->childList()) {
+        if (isGroupKind(child))
+            out += getGroupPathData(child);
+        else if (CSVGElementShape* s = asShape(child))
+            out << s->GetPainterPath();
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// Drawn shapes and paint servers
+
+void CSVGDocument::addShapeElement(CSVGElement* element)
+{
+    if (!element || refuseWhileBusy("addShapeElement"))
+        return;
+    if (isGroupKind(element)) {
+        // Each member moves to the root on its own; it leaves the group
+        // first, so no element ends up listed under two parents.
+        for (CSVGElement* child : std::vector<CSVGElement*>(element->childList())) {
+            if (!child)
+                continue;
+            element->removeChildOnly(child);
+            addShapeElement(child);
+        }
+        return;
+    }
+    CSVGElementShape* s = asShape(element);
+    if (!s || !m_root)
+        return;
+    const QRectF r = s->GetPainterPath().boundingRect();
+    s->setRect(r);
+    s->setCenter(r.center());
+    s->setFloatAttribute(L"rect-x", static_cast<float>(r.x()), true);
+    s->setFloatAttribute(L"rect-y", static_cast<float>(r.y()), true);
+    s->setFloatAttribute(L"rect-width", static_cast<float>(r.width()), true);
+    s->setFloatAttribute(L"rect-height", static_cast<float>(r.height()), true);
+    s->setAttribute(L"ctype", L"_ct_jc", true);
+    const std::wstring id = s->getAttribute(L"id");
+    s->setAttribute(L"name", id, true);
+    s->setAttribute(L"layer-id", id, true);
+    s->setAttribute(L"id", GenerateId(s->getTagName()), true);
+    m_root->addChild(s, true, true);
+    AddElementToArea(s);
+    ClearAllSelect();
+    AddToSelect(s, QColor(Qt::green), true);
+    emit sig_addSelectElement(s->getElementInfo(), true);
+}
+
+void CSVGDocument::FillUrl(const std::wstring& text)
+{
+    if (refuseWhileBusy("FillUrl") || !m_root)
+        return;
+    auto* composite = new CActionComposite(this);
+    m_actionHistory.AddAction(composite);
+
+    std::vector<CSVGElement*> moved;
+    {
+        CSVGDocument source;
+        CSVGElement holder(&source, L"document", SVGNode::Document);
+        std::vector<wchar_t> buffer(text.begin(), text.end());
+        buffer.push_back(0);
+        source.ParserBuffer(buffer.data(), &holder);
+        for (CSVGElement* e : std::vector<CSVGElement*>(holder.childList())) {
+            if (!e)
+                continue;
+            // Its id entries leave the temporary document before it goes.
+            source.forgetIdsOf(e);
+            holder.removeChild(e, true);
+            m_root->appendChild(e, true);
+            e->resetUseMatrix(nullptr);
+            composite->PushBack(new CActionAdd(this, m_root, e));
+            moved.push_back(e);
+        }
+    }
+    std::wstring id;
+    if (moved.size() == 1) {
+        id = global.MakeId();
+        moved.front()->setAttribute(L"id", id, true);
+    }
+    renumber();
+    if (!id.empty()) {
+        std::vector<CSVGElement*> targets;
+        if (m_selectChild)
+            targets.push_back(m_selectChild);
+        else
+            targets.assign(m_selection.begin(), m_selection.end());
+        const std::wstring url = L"url(#" + id + L")";
+        for (CSVGElement* target : targets) {
+            if (!target)
+                continue;
+            auto* fill = new CActionAttr(this, target, L"fill");
+            auto* opacity = new CActionAttr(this, target, L"fill-opacity");
+            target->setAttribute(L"fill", url, true);
+            target->setAttribute(L"fill-opacity", L"1", true);
+            fill->EndValue();
+            opacity->EndValue();
+            composite->PushBack(fill);
+            composite->PushBack(opacity);
+        }
+    }
+    m_redrawForeground = true;
+    m_redrawAreas = true;
+}
+
+// ---------------------------------------------------------------------------
+// Foil transfer
+
+void CSVGDocument::initBZYElement(CSVGElement* element)
+{
+    if (!element)
+        return;
+    const float width = element->getFloatAttribute(L"stroke-width");
+    const QString stroke = QString::fromStdWString(element->getAttribute(L"stroke")).toUpper();
+    const QHash<QString, STRUCT_BRUSH_DATA> foils = Common::Instance()->getBZYBrushData();
+    // Walked in key order, so the first matching record is always the same.
+    QStringList keys = foils.keys();
+    keys.sort();
+    for (const QString& key : keys) {
+        const STRUCT_BRUSH_DATA& foil = foils[key];
+        if (QString::number(foil.thickness, 'f', 2).toFloat() != width)
+            continue;
+        element->setAttribute(L"ft-style", foil.brushCode.toStdWString(), true);
+        for (const STRUCT_BRUSH_COLOR_DATA& colour : foil.colorList) {
+            if (colour.color.toUpper() == stroke) {
+                element->setAttribute(L"color-name", colour.colorLocalName.toStdWString(), true);
+                break;
+            }
+        }
+        return;
+    }
+    element->setAttribute(L"ft-style", L"FM", true);
+}

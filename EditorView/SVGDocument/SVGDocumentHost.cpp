@@ -1,0 +1,20 @@
+#include "SVGDocumentHost.h"
+
+SVGDocumentHost& SVGDocumentHost::instance()
+{
+    static SVGDocumentHost host;
+    return host;
+}
+
+void SVGDocumentHost::callClearDirty()
+{
+    if (instance().clearDirty)
+        instance().clearDirty();
+}
+
+AIChatStyleItem SVGDocumentHost::styleItem(int id)
+{
+    if (instance().styleItemForId)
+        return instance().styleItemForId(id);
+    return AIChatStyleItem();
+}
