@@ -18,6 +18,7 @@
 #include "JxWebComMgr.h"
 #include "JxWebCommon.h"
 #include "JxWebEngine.h"
+#include "SVGDocument/SVGDocumentHost.h"
 #include "SubBridge.h"
 #include "device_manager.h"
 #include "jxSubWinManager.h"
@@ -82,6 +83,18 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
     connect(this, &JxMainFrame::sigLogin, this, &JxMainFrame::onLogin);
 
     PLT_Manager::Instance(nullptr);
+
+    // What the design documents ask of the main window (they cannot reach
+    // it themselves); looked up when called, so a later window is found.
+    SVGDocumentHost& host = SVGDocumentHost::instance();
+    host.clearDirty = []() {
+        if (JxMainWindow* window = JxMainFrame::install()->getMainWindow())
+            window->clearDirty();
+    };
+    host.styleItemForId = [](int id) {
+        JxMainWindow* window = JxMainFrame::install()->getMainWindow();
+        return window ? window->getStyleItemForId(id) : AIChatStyleItem();
+    };
 
     m_deviceMgr = new JxDeviceMgr(this);
     m_canvasMgr = new JxCanvasMgr(this);

@@ -88,3 +88,8 @@ void JxMainWindow::slot_make(STRUCT_BASE_PLATE_DATA plate, QMap<int, QList<STRUC
                                      .arg(text, project.projectName)
                                      .arg(elements.size()));
 }
+
+AIChatStyleItem JxMainWindow::getStyleItemForId(int) const
+{
+    return AIChatStyleItem();
+}

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "AIChatStyleItem.h"
 #include "JxDeviceData.h"
 #include "PlateData.h"
 #include "SVGDocument/SVGDocumentStandIns.h"
@@ -42,6 +43,15 @@ public:
     void initDeviceSelection();
     void updateProjectName(const QString& name);
 
+    // Unsaved-changes state of the open design: set by edits, cleared once a
+    // project has been loaded or saved.
+    void setDirty(bool dirty) { m_dirty = dirty; }
+    bool isDirty() const { return m_dirty; }
+    void clearDirty() { m_dirty = false; }
+    // The AI image style with that id from the AI chat's loaded styles, or
+    // an empty item. The stand-in has no AI chat and always answers empty.
+    AIChatStyleItem getStyleItemForId(int id) const;
+
     // Stand-in only: what the calls above received, in order.
     QStringList m_closedWebViews;
     int m_closeCurrentWebViewCount = 0;
@@ -71,4 +81,5 @@ protected:
 
 private:
     bool m_closing = false;
+    bool m_dirty = false;
 };

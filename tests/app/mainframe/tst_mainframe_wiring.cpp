@@ -19,6 +19,8 @@
 #include "JxWebCommon.h"
 #include "JxWebEngine.h"
 #include "JxWebView.h"
+#include "SVGDocument/SVGDocument.h"
+#include "SVGDocument/SVGDocumentHost.h"
 #include "SubBridge.h"
 #include "device_manager.h"
 #include "jxSubWinManager.h"
@@ -435,6 +437,25 @@ private slots:
         QCOMPARE(toMain.count(), 1);
         QCOMPARE(toMain.at(0).at(0).toString(), QStringLiteral("setGuide"));
         Common::Instance()->setGuide(false);
+    }
+
+    void designDocumentsReachTheMainWindow()
+    {
+        JxMainWindow* window = frame->getMainWindow();
+        QVERIFY(window);
+        // A loaded project clears the window's unsaved mark a moment later.
+        CSVGDocument doc;
+        window->setDirty(true);
+        emit doc.svgParse()->sig_parseProjectResult({}, ProjectJsonInfo(), true, true);
+        QVERIFY(window->isDirty());
+        QVERIFY(testsupport::waitUntil([&] { return !window->isDirty(); }, 5000));
+
+        // Style look-ups go to the window, which knows no AI style yet.
+        QVERIFY(SVGDocumentHost::instance().styleItemForId);
+        const AIChatStyleItem item = SVGDocumentHost::styleItem(7);
+        QCOMPARE(item.id, qint64(0));
+        QCOMPARE(item.type, qint64(0));
+        QVERIFY(item.name.isEmpty() && item.previewUrl.isEmpty());
     }
 
     void cleanupTestCase()
