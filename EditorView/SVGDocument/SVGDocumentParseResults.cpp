@@ -45,6 +45,10 @@ void CSVGDocument::registerParseTypes()
     qRegisterMetaType<QList<QSharedPointer<Node_JSON>>>("QList<QSharedPointer<Node_JSON> >");
     qRegisterMetaType<ProjectJsonInfo>("ProjectJsonInfo");
     qRegisterMetaType<MERGE_TYPE>("MERGE_TYPE");
+    // The topic lists of the material request and result: without this the
+    // queued result is dropped ("Cannot queue arguments") when the worker
+    // answers from its thread.
+    qRegisterMetaType<QVector<QString>>("QVector<QString>");
 }
 
 void CSVGDocument::connectSVGParse()
@@ -432,6 +436,25 @@ void CSVGDocument::onMaterialResult(CSVGElement* parsed, QString name, QVector<G
     // (definitions, nested svg elements, non-shapes) goes with it. Its id
     // entries go first, so none is left pointing at a freed element; the
     // elements moved into the design are no longer in it and keep theirs.
+    std::vector<CSVGElement*> doomed;
+    parsed->GetAllElementFlat(doomed, true);
+    std::set<std::wstring> doomedIds;
+    for (CSVGElement* e : doomed) {
+        const std::wstring id = e->getAttribute(L"id");
+        if (!id.empty())
+            doomedIds.insert(id);
+    }
     forgetIdsOf(parsed);
     delete parsed;
+    // An id the material shared with an element of the design was taken
+    // over by the material's element while it was read; give it back.
+    if (doomedIds.empty() || !m_root)
+        return;
+    std::vector<CSVGElement*> design;
+    m_root->GetAllElementFlat(design, true);
+    for (CSVGElement* e : design) {
+        const std::wstring id = e->getAttribute(L"id");
+        if (doomedIds.count(id))
+            buildIdElement(e, id);
+    }
 }

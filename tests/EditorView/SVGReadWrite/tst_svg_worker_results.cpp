@@ -58,7 +58,8 @@ private slots:
     {
         CSVGDocument doc;
         for (const char* name : {"std::wstring", "QVector<GoodsInfo>", "MaterialType", "QVector<CSVGElement*>",
-                                 "QList<QSharedPointer<Node_JSON> >", "ProjectJsonInfo", "MERGE_TYPE"})
+                                 "QList<QSharedPointer<Node_JSON> >", "ProjectJsonInfo", "MERGE_TYPE",
+                                 "QVector<QString>"})
             QVERIFY2(QMetaType::type(name) != QMetaType::UnknownType, name);
         QVERIFY(doc.svgParse());
         QCOMPARE(doc.svgParse()->thread(), doc.parseThread());

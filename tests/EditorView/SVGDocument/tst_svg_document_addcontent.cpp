@@ -1,0 +1,689 @@
+// Adding content built elsewhere to the document: material trees from the
+// parse worker (placing, scaling, naming, stamping, freeing what is left),
+// phrase and project requests, the busy state while the worker holds
+// elements, the foil pen styles, and the small queries around them. Worker
+// results are emitted directly with trees built on the GUI thread.
+
+#include "TestSupport.h"
+#include "tst_svg_element_fixtures.h"
+
+#include "Common.h"
+#include "SVGDocument/SVGDocument.h"
+#include "SVGDocument/SVGDocumentHost.h"
+#include "SVGElementText.h"
+#include "Undo/SVGElementLife.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace fixtures;
+
+namespace {
+
+// The tree the worker builds from material SVG text: a root "g" holding
+// what the text held (its svg elements).
+CSVGElement* parsedTree(CSVGDocument& doc, const QString& text)
+{
+    CSVGElement* root = doc.createElement(L"g");
+    std::wstring w = text.toStdWString();
+    std::vector<wchar_t> buffer(w.begin(), w.end());
+    buffer.push_back(0);
+    doc.ParserBuffer(buffer.data(), root);
+    return root;
+}
+
+QString svg(const QString& body)
+{
+    return QStringLiteral("<svg>") + body + QStringLiteral("</svg>");
+}
+
+CSVGElementShape* lastAdded(CSVGDocument& doc)
+{
+    CSVGElement* root = doc.GetRootSVGElement();
+    return root->getChildCount() ? static_cast<CSVGElementShape*>(root->getChild(root->getChildCount() - 1))
+                                 : nullptr;
+}
+
+// Adds a material through the worker's result signal, as the worker would.
+void deliverMaterial(CSVGDocument& doc, const QString& text, const QString& name = QString(),
+                     MaterialType type = MaterialType_None, qlonglong styleId = 0,
+                     QVector<GoodsInfo> goods = {}, QVector<QString> topics = {})
+{
+    emit doc.svgParse()->sig_parseResult(parsedTree(doc, text), name, goods, topics, type, styleId);
+}
+
+bool fuzzy(double a, double b)
+{
+    return qAbs(a - b) < 0.01;
+}
+
+// Restores the process-wide hooks after a test changed them.
+struct HostGuard
+{
+    SVGDocumentHost saved = SVGDocumentHost::instance();
+    ~HostGuard() { SVGDocumentHost::instance() = saved; }
+};
+
+}  // namespace
+
+class TestSvgDocumentAddContent : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void singleGroupIsUnwrappedAndPlaced()
+    {
+        CSVGDocument doc;
+        const QPoint before = doc.getPlacePoint();
+        QSignalSpy added(&doc, &CSVGDocument::sig_addElement);
+        deliverMaterial(doc, svg("<g><path d=\"M10 10 L50 10 L50 40 Z\"/></g>"), QStringLiteral("Star"));
+        CSVGElement* root = doc.GetRootSVGElement();
+        QCOMPARE(root->getChildShapeCount(), 1);
+        CSVGElementShape* path = lastAdded(doc);
+        QCOMPARE(int(path->getNodeType()), int(SVGNode::Path));
+        QCOMPARE(ws(path->getAttribute(L"name")), QStringLiteral("Star"));
+        QCOMPARE(doc.getPlacePoint(), before + QPoint(20, 20));
+        QCOMPARE(path->getRect().topLeft(), QPointF(doc.getPlacePoint()));
+        QCOMPARE(doc.GetSelectElements(), QVector<CSVGElement*>{path});
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(added.at(0).at(0).value<QVector<STRUCT_ELEMENT_DATA>>().size(), 1);
+        QVERIFY(!doc.isLoading());
+
+        // One undo step takes it away again.
+        doc.Undo();
+        QCOMPARE(root->getChildShapeCount(), 0);
+    }
+
+    void severalShapesAreWrappedInOrder()
+    {
+        CSVGDocument doc;
+        deliverMaterial(doc, svg("<rect width=\"10\" height=\"5\"/><rect width=\"20\" height=\"5\"/>"
+                                 "<rect width=\"30\" height=\"5\"/>"));
+        CSVGElement* root = doc.GetRootSVGElement();
+        QCOMPARE(root->getChildShapeCount(), 1);
+        CSVGElementShape* group = lastAdded(doc);
+        QCOMPARE(ws(group->getTagName()), QStringLiteral("g"));
+        QCOMPARE(ws(group->getAttribute(L"name")), QStringLiteral("cut_group"));
+        QCOMPARE(int(group->getChildCount()), 3);
+        QList<double> widths;
+        for (CSVGElement* c : group->childList())
+            widths << static_cast<CSVGElementShape*>(c)->getRect().width();
+        QCOMPARE(widths, (QList<double>{10, 20, 30}));
+        QCOMPARE(group->getRect().topLeft(), QPointF(doc.getPlacePoint()));
+    }
+
+    void sizeLimits_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("library, wide") << int(MaterialType_None) << 600.0 << 150.0 << 0.5;
+        QTest::newRow("library, tall") << 3 << 150.0 << 600.0 << 0.5;
+        QTest::newRow("library, small") << 3 << 120.0 << 80.0 << 1.0;
+        QTest::newRow("user svg") << int(MaterialType_UserSvg) << 600.0 << 150.0 << 1.0;
+        QTest::newRow("ai, tall") << int(MaterialType_AiPicture) << 100.0 << 400.0 << 1.0;
+        QTest::newRow("ai, wide") << int(MaterialType_AiPicture) << 418.0 << 100.0
+                                  << double(CSVGDocument::kAiPictureWidthLimit) / 418.0;
+    }
+
+    void sizeLimits()
+    {
+        QFETCH(int, type);
+        QFETCH(double, width);
+        QFETCH(double, height);
+        QFETCH(double, factor);
+        CSVGDocument doc;
+        deliverMaterial(doc, svg(QStringLiteral("<rect x=\"40\" y=\"30\" width=\"%1\" height=\"%2\"/>")
+                                     .arg(width)
+                                     .arg(height)),
+                        QStringLiteral("Box"), MaterialType(type));
+        const QRectF r = lastAdded(doc)->getRect();
+        QVERIFY2(fuzzy(r.width(), width * factor) && fuzzy(r.height(), height * factor),
+                 qPrintable(QStringLiteral("%1 x %2").arg(r.width()).arg(r.height())));
+        QCOMPARE(r.topLeft(), QPointF(doc.getPlacePoint()));
+    }
+
+    void materialsLandTwentyApart()
+    {
+        CSVGDocument doc;
+        QVector<QPointF> corners;
+        for (int i = 0; i < 2; ++i) {
+            deliverMaterial(doc, svg("<rect x=\"100\" y=\"100\" width=\"10\" height=\"10\"/>"));
+            corners << lastAdded(doc)->getRect().topLeft();
+        }
+        QCOMPARE(corners[1] - corners[0], QPointF(20, 20));
+        // Only the last one stays selected.
+        QCOMPARE(doc.GetSelectElements(), QVector<CSVGElement*>{lastAdded(doc)});
+    }
+
+    void textsAreFlattened_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("tspans") << "<text><tspan>AB</tspan><tspan>CD</tspan></text>" << "AB\nCD\n";
+        QTest::newRow("tref") << "<defs><text id=\"src\">XY</text></defs>"
+                                 "<text><tref xlink:href=\"#src\"/><tspan>Z</tspan></text>"
+                              << "XYZ\n";
+        QTest::newRow("tref to nothing") << "<text><tref xlink:href=\"#missing\"/><tspan>Z</tspan></text>"
+                                         << "Z\n";
+    }
+
+    void textsAreFlattened()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, value);
+        CSVGDocument doc;
+        deliverMaterial(doc, svg(body), QStringLiteral("Words"));
+        CSVGElementShape* text = lastAdded(doc);
+        QVERIFY(text);
+        QCOMPARE(int(text->getNodeType()), int(SVGNode::Text));
+        QCOMPARE(ws(text->getNodeValue()), value);
+        for (CSVGElement* part : text->childList())
+            QVERIFY(part->getNodeType() != SVGNode::Tspan && part->getNodeType() != SVGNode::Tref);
+    }
+
+    void singleUseIsReplacedByItsContent()
+    {
+        CSVGDocument doc;
+        deliverMaterial(doc, svg("<defs><rect id=\"r\" width=\"10\" height=\"8\"/></defs>"
+                                 "<use xlink:href=\"#r\" x=\"5\" y=\"5\"/>"),
+                        QStringLiteral("Used"));
+        CSVGElementShape* placed = lastAdded(doc);
+        QVERIFY(placed);
+        QVERIFY(placed->getNodeType() != SVGNode::Use);
+        QCOMPARE(ws(placed->getAttribute(L"name")), QStringLiteral("Used"));
+        QCOMPARE(placed->getRect().size(), QSizeF(10, 8));
+        QCOMPARE(doc.GetSelectElements(), QVector<CSVGElement*>{placed});
+    }
+
+    void nothingDrawable_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("defs only") << svg("<defs><linearGradient id=\"lg\"/></defs>");
+        QTest::newRow("no svg element") << QStringLiteral("<rect id=\"lg\" width=\"5\" height=\"5\"/>");
+        QTest::newRow("nested svg only") << svg("<svg id=\"lg\"><rect width=\"5\" height=\"5\"/></svg>");
+    }
+
+    void nothingDrawable()
+    {
+        QFETCH(QString, text);
+        CSVGDocument doc;
+        CSVGElement* tree = parsedTree(doc, text);
+        const quint64 serial = svgElementLife::serial(tree);
+        QVERIFY(doc.getElementById(L"lg"));
+        QSignalSpy element(&doc, &CSVGDocument::sig_loadElementSuccess);
+        QSignalSpy added(&doc, &CSVGDocument::sig_addElement);
+        emit doc.svgParse()->sig_parseResult(tree, QString(), {}, {}, MaterialType_None, 0);
+        QCOMPARE(element.count(), 1);
+        QCOMPARE(element.at(0).at(0).toBool(), true);
+        QCOMPARE(added.count(), 0);
+        QCOMPARE(doc.GetRootSVGElement()->getChildCount(), 0u);
+        // The container and all it held are freed, and no id points at them.
+        QVERIFY(!svgElementLife::isAlive(tree, serial));
+        QCOMPARE(doc.getElementById(L"lg"), static_cast<CSVGElement*>(nullptr));
+    }
+
+    void resultHandlerFreesWhatIsLeftOnly()
+    {
+        CSVGDocument doc;
+        CSVGElement* tree = parsedTree(doc, svg("<defs><linearGradient id=\"lg\"/></defs>"
+                                                "<g id=\"wrap\"><rect id=\"r\" width=\"5\" height=\"5\" "
+                                                "fill=\"url(#lg)\"/></g>"));
+        const quint64 serial = svgElementLife::serial(tree);
+        QSignalSpy added(&doc, &CSVGDocument::sig_addElement);
+        QSignalSpy saved(&doc, &CSVGDocument::sig_saveDoProject);
+        QSignalSpy select(&doc, &CSVGDocument::sig_addSelectElement);
+        QSignalSpy loaded(&doc, &CSVGDocument::sig_loadSVGSuccess);
+        QElapsedTimer clock;
+        clock.start();
+        emit doc.svgParse()->sig_parseResult(tree, QStringLiteral("Leaf"), {}, {}, MaterialType_None, 0);
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(select.count(), 1);
+        QCOMPARE(select.at(0).at(1).toBool(), true);
+        QCOMPARE(loaded.count(), 0);  // follows on a timer
+        QVERIFY(testsupport::waitForSignal(loaded, 1, 5000));
+        QVERIFY(clock.elapsed() >= 150);
+        QCOMPARE(loaded.at(0).at(0).toBool(), true);
+
+        // The unwrapped rectangle lives on in the design with its own id;
+        // the container, the wrapper group and the definitions are gone.
+        QVERIFY(!svgElementLife::isAlive(tree, serial));
+        CSVGElementShape* leaf = lastAdded(doc);
+        QVERIFY(leaf);
+        QCOMPARE(doc.getElementById(leaf->getAttributeId()), static_cast<CSVGElement*>(leaf));
+        QCOMPARE(doc.getElementById(L"lg"), static_cast<CSVGElement*>(nullptr));
+        QCOMPARE(doc.getElementById(L"wrap"), static_cast<CSVGElement*>(nullptr));
+        QCOMPARE(doc.GetRootSVGElement()->getChildCount(), 1u);
+        // Undo and redo still work on it, and nothing is freed twice.
+        doc.Undo();
+        QCOMPARE(doc.GetRootSVGElement()->getChildCount(), 0u);
+        doc.Redo();
+        QCOMPARE(lastAdded(doc), leaf);
+    }
+
+    void sharedIdsGoBackToTheDesign()
+    {
+        CSVGDocument doc;
+        TestRect* mine = rect(&doc, 0, 0, 5, 5, L"shared_1");
+        doc.GetRootSVGElement()->addChild(mine, true, false);
+        // Reading the material takes the id over for its own definition.
+        CSVGElement* tree = parsedTree(doc, svg("<defs><linearGradient id=\"shared_1\"/></defs>"
+                                                "<rect width=\"5\" height=\"5\"/>"));
+        QVERIFY(doc.getElementById(L"shared_1") != mine);
+        emit doc.svgParse()->sig_parseResult(tree, QString(), {}, {}, MaterialType_None, 0);
+        QCOMPARE(doc.getElementById(L"shared_1"), static_cast<CSVGElement*>(mine));
+        QVERIFY(doc.GetIdsSet().count(L"shared_1"));
+    }
+
+    void aiPicturesAreStamped()
+    {
+        HostGuard guard;
+        SVGDocumentHost::instance().styleItemForId = [](int id) {
+            AIChatStyleItem item;
+            if (id == 42) {
+                item.id = 4200000000LL;
+                item.type = 2;
+            }
+            return item;
+        };
+        const QVector<GoodsInfo> goods{GoodsInfo{QStringLiteral("g1"), 3}};
+        const QVector<QString> topics{QStringLiteral("t1")};
+        for (qlonglong styleId : {42LL, 7LL}) {
+            CSVGDocument doc;
+            deliverMaterial(doc, svg("<rect width=\"10\" height=\"10\"/>"), QStringLiteral("Cat"),
+                            MaterialType_AiPicture, styleId, goods, topics);
+            CSVGElementShape* single = lastAdded(doc);
+            const QJsonArray info =
+                QJsonDocument::fromJson(ws(single->getAttribute(L"aiStyleInfo")).toUtf8()).array();
+            QCOMPARE(info.size(), 1);
+            const QJsonObject o = info.at(0).toObject();
+            QCOMPARE(o.value("resource_id").toDouble(), styleId == 42 ? 4200000000.0 : 0.0);
+            QCOMPARE(o.value("tag_id").toDouble(), styleId == 42 ? 2.0 : 0.0);
+            QCOMPARE(o.value("resource_type").toString(), QStringLiteral("AI创作"));
+            QCOMPARE(single->goodsInfo(), goods);
+            QCOMPARE(single->topicIds(), topics);
+            QVERIFY(single->getAttribute(L"ai-make").empty());
+        }
+
+        CSVGDocument doc;
+        deliverMaterial(doc, svg("<rect width=\"10\" height=\"10\"/><rect x=\"20\" width=\"10\" height=\"10\"/>"),
+                        QStringLiteral("Cats"), MaterialType_AiPicture, 42, goods, topics);
+        CSVGElementShape* group = lastAdded(doc);
+        QCOMPARE(ws(group->getAttribute(L"ai-make")), QStringLiteral("1"));
+        QCOMPARE(ws(group->getAttribute(L"ai-style-id")), QStringLiteral("42"));
+        QVERIFY(group->getAttribute(L"aiStyleInfo").empty());
+        QCOMPARE(group->getGoodsInfo(), goods);
+        QVERIFY(group->getTopicInfo().isEmpty());
+    }
+
+    void projectAndPhraseRequests()
+    {
+        CSVGDocument doc;
+        QSignalSpy project(&doc, &CSVGDocument::sig_parseProject);
+        QSignalSpy phrase(&doc, &CSVGDocument::sig_parsePhrase);
+        QSignalSpy loaded(&doc, &CSVGDocument::sig_loadSVGSuccess);
+        ProjectJsonInfo info;
+        info.projectName = QStringLiteral("Card");
+        doc.addProjectData({}, info, false, false);
+        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(loaded.at(0).at(0).toBool(), true);
+        QCOMPARE(project.count(), 0);
+        QVERIFY(!doc.isBusy());
+
+        doc.addPhraseData({});
+        QCOMPARE(phrase.count(), 1);  // sent even when empty
+
+        const QList<QSharedPointer<Node_JSON>> nodes{QSharedPointer<Node_JSON>(new Node_JSON)};
+        doc.addProjectData(nodes, info, true, false);
+        QCOMPARE(project.count(), 1);
+        QCOMPARE(project.at(0).at(0).value<QList<QSharedPointer<Node_JSON>>>().size(), 1);
+        QCOMPARE(project.at(0).at(1).value<ProjectJsonInfo>().projectName, QStringLiteral("Card"));
+        QCOMPARE(project.at(0).at(2).toBool(), true);
+        QCOMPARE(loaded.count(), 1);
+    }
+
+    void projectLoadClearsTheWindowsUnsavedMark()
+    {
+        HostGuard guard;
+        int cleared = 0;
+        SVGDocumentHost::instance().clearDirty = [&cleared]() { ++cleared; };
+        CSVGDocument doc;
+        QElapsedTimer clock;
+        clock.start();
+        emit doc.svgParse()->sig_parseProjectResult({}, ProjectJsonInfo(), true, true);
+        QCOMPARE(cleared, 0);
+        QVERIFY(testsupport::waitUntil([&] { return cleared == 1; }, 5000));
+        QVERIFY(clock.elapsed() >= 80);
+        // Without hooks nothing happens and nothing fails.
+        SVGDocumentHost::instance().clearDirty = nullptr;
+        SVGDocumentHost::callClearDirty();
+        QCOMPARE(cleared, 1);
+    }
+
+    void busyFromRequestToDone_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::newRow("material") << "material";
+        QTest::newRow("paste") << "paste";
+        QTest::newRow("merge") << "merge";
+        QTest::newRow("distort") << "distort";
+        QTest::newRow("curvature") << "curvature";
+        QTest::newRow("phrase") << "phrase";
+        QTest::newRow("project") << "project";
+    }
+
+    void busyFromRequestToDone()
+    {
+        QFETCH(QString, request);
+        CSVGDocument doc;
+        QSignalSpy busy(&doc, &CSVGDocument::sig_busyChanged);
+        const QMap<QString, std::function<void()>> send{
+            {"material", [&] { doc.LoadSVGBuff(L"<svg/>", QString(), {}, {}, MaterialType_None, 0); }},
+            {"paste", [&] { doc.requestPaste({}); }},
+            {"merge", [&] { doc.requestLayerMerge({}, nullptr, MERGE_UNIFY); }},
+            {"distort", [&] { doc.requestLayerDistort({}, nullptr, {}); }},
+            {"curvature", [&] { doc.requestLayerCurvature({}, nullptr, 30); }},
+            {"phrase", [&] { doc.addPhraseData({}); }},
+            {"project", [&] { doc.addProjectData({QSharedPointer<Node_JSON>(new Node_JSON)}, ProjectJsonInfo(),
+                                                 false, false); }},
+        };
+        send.value(request)();
+        QVERIFY(doc.isBusy());
+        send.value(request)();
+        QCOMPARE(doc.pendingRequests(), 2);
+        QCOMPARE(busy.count(), 1);
+        QCOMPARE(busy.at(0).at(0).toBool(), true);
+        // The stand-in worker answers nothing: the busy state still ends
+        // once the worker is through with both requests.
+        QVERIFY(testsupport::waitUntil([&] { return !doc.isBusy(); }, 5000));
+        QCOMPARE(busy.count(), 2);
+        QCOMPARE(busy.at(1).at(0).toBool(), false);
+    }
+
+    void busyEndsAfterTheResultsAreIn()
+    {
+        CSVGDocument doc;
+        CSVGParse* worker = doc.svgParse();
+        CSVGElement* tree = parsedTree(doc, svg("<rect width=\"10\" height=\"10\"/>"));
+        // The worker answers on its own thread, a little later.
+        connect(&doc, &CSVGDocument::sig_parseSvg, worker,
+                [worker, tree](std::wstring, QString name, QVector<GoodsInfo> goods, QVector<QString> topics,
+                               MaterialType type, qlonglong id) {
+                    QThread::msleep(30);
+                    emit worker->sig_parseResult(tree, name, goods, topics, type, id);
+                });
+        unsigned int childrenWhenDone = 0;
+        connect(&doc, &CSVGDocument::sig_busyChanged, this, [&](bool on) {
+            if (!on)
+                childrenWhenDone = doc.GetRootSVGElement()->getChildCount();
+        });
+        doc.LoadSVGBuff(L"<svg><rect width=\"10\" height=\"10\"/></svg>", QStringLiteral("R"), {}, {},
+                        MaterialType_None, 0);
+        QVERIFY(doc.isBusy());
+        QVERIFY(testsupport::waitUntil([&] { return !doc.isBusy(); }, 5000));
+        QCOMPARE(doc.GetRootSVGElement()->getChildCount(), 1u);
+        QCOMPARE(childrenWhenDone, 1u);  // the handler ran inside the busy state
+
+        // A failed merge reports a warning only; that still ends the state.
+        connect(&doc, &CSVGDocument::sig_layerMerge, worker, [worker]() {
+            emit worker->sig_showWarnContent(QStringLiteral("nothing to merge"));
+        });
+        QSignalSpy warn(&doc, &CSVGDocument::sig_showWarnContent);
+        doc.requestLayerMerge({}, nullptr, MERGE_WELD);
+        QVERIFY(doc.isBusy());
+        // Clearing waits for the worker and delivers what it sent.
+        doc.Clear();
+        QVERIFY(!doc.isBusy());
+        QCOMPARE(warn.count(), 1);
+    }
+
+    void editsAreRefusedWhileBusy()
+    {
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        TestRect* a = rect(&doc, 0, 0, 10, 10, L"a");
+        TestRect* b = rect(&doc, 20, 0, 10, 10, L"b");
+        root->addChild(a, true, false);
+        doc.undoManager()->addCommand(new UndoCommandAdd(&doc, root, b));
+        QCOMPARE(root->getChildCount(), 2u);
+        const int tool = doc.GetDrawTool();
+
+        doc.requestLayerDistort({a}, nullptr, {});
+        QVERIFY(doc.isBusy());
+        struct Edit
+        {
+            const char* name;
+            std::function<void()> run;
+            std::function<bool()> unchanged;
+        };
+        const std::vector<Edit> edits{
+            {"MakeGroup", [&] { doc.MakeGroup(); }, [&] { return root->getChild(0) == a; }},
+            {"Undo", [&] { doc.Undo(); }, [&] { return root->getChildCount() == 2; }},
+            {"Redo", [&] { doc.Redo(); }, [&] { return root->getChildCount() == 2; }},
+            {"SetDrawTool", [&] { doc.SetDrawTool(9, {}, {}, false, false); },
+             [&] { return doc.GetDrawTool() == tool; }},
+            {"addShapeElement",
+             [&] { doc.addShapeElement(rect(&doc, 0, 0, 5, 5, L"c")); },
+             [&] { return root->getChildCount() == 2; }},
+            {"FillUrl", [&] { doc.FillUrl(L"<linearGradient id=\"lg\"/>"); },
+             [&] { return root->getChildCount() == 2; }},
+        };
+        std::vector<CSVGElement*> refusedShapes;
+        for (const Edit& edit : edits) {
+            edit.run();
+            QVERIFY2(edit.unchanged(), edit.name);
+        }
+        QVERIFY(testsupport::waitUntil([&] { return !doc.isBusy(); }, 5000));
+        // Once the worker is done the same edits go through.
+        doc.Undo();
+        QCOMPARE(root->getChildCount(), 1u);
+        doc.Redo();
+        QCOMPARE(root->getChildCount(), 2u);
+    }
+
+    void foilPenStyle_data()
+    {
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("stroke");
+        QTest::addColumn<bool>("table");
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("colour");
+        QTest::newRow("two decimals match") << "0.5" << "#ff0000" << true << "FT-GOLD" << "Red gold";
+        QTest::newRow("colour not listed") << "0.5" << "#00ff00" << true << "FT-GOLD" << "keep";
+        QTest::newRow("second colour") << "0.5" << "#AbCdEf" << true << "FT-GOLD" << "Pale";
+        QTest::newRow("other width") << "0.49" << "#ff0000" << true << "FM" << "keep";
+        QTest::newRow("empty table") << "0.5" << "#ff0000" << false << "FM" << "keep";
+    }
+
+    void foilPenStyle()
+    {
+        QFETCH(QString, width);
+        QFETCH(QString, stroke);
+        QFETCH(bool, table);
+        QFETCH(QString, style);
+        QFETCH(QString, colour);
+        STRUCT_BRUSH_DATA gold;
+        gold.brushCode = QStringLiteral("FT-GOLD");
+        gold.thickness = 0.499f;
+        gold.colorList = {{QStringLiteral("#FF0000"), 1, QStringLiteral("Red gold")},
+                          {QStringLiteral("#abcdef"), 2, QStringLiteral("Pale")}};
+        STRUCT_BRUSH_DATA wide;
+        wide.brushCode = QStringLiteral("FT-WIDE");
+        wide.thickness = 2.0f;
+        Common::Instance()->setBZYBrushData(table ? QHash<QString, STRUCT_BRUSH_DATA>{{"gold", gold}, {"wide", wide}}
+                                                  : QHash<QString, STRUCT_BRUSH_DATA>{});
+        CSVGDocument doc;
+        std::unique_ptr<CSVGElement> e(doc.createElement(L"path"));
+        e->setAttribute(L"stroke-width", width.toStdWString(), false);
+        e->setAttribute(L"stroke", stroke.toStdWString(), false);
+        e->setAttribute(L"color-name", L"keep", false);
+        doc.initBZYElement(e.get());
+        QCOMPARE(ws(e->getAttribute(L"ft-style")), style);
+        QCOMPARE(ws(e->getAttribute(L"color-name")), colour);
+
+        // Imported foil elements are styled the same way.
+        std::unique_ptr<CSVGElement> holder(parsedTree(
+            doc, QStringLiteral("<path id=\"p_ct_bzy\" d=\"M0 0 L5 5\" stroke=\"%1\" stroke-width=\"%2\"/>")
+                     .arg(stroke, width)));
+        CSVGElement* imported = doc.InitElement(holder->getChild(0), QString());
+        QVERIFY(imported);
+        QCOMPARE(ws(imported->getAttribute(L"ctype")), QStringLiteral("_ct_bzy"));
+        QCOMPARE(ws(imported->getAttribute(L"ft-style")), style);
+        Common::Instance()->setBZYBrushData({});
+    }
+
+    void hasDistortElement_data()
+    {
+        QTest::addColumn<QString>("visibility");
+        QTest::addColumn<bool>("withDistort");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("visible") << "" << true << true;
+        QTest::newRow("hidden") << "hidden" << true << false;
+        QTest::newRow("none") << "none" << true << true;
+        QTest::newRow("no distortion") << "" << false << false;
+    }
+
+    void hasDistortElement()
+    {
+        QFETCH(QString, visibility);
+        QFETCH(bool, withDistort);
+        QFETCH(bool, expected);
+        CSVGDocument doc;
+        CSVGElement* group = doc.createElement(L"g");
+        if (!visibility.isEmpty())
+            group->setAttribute(L"visibility", visibility.toStdWString(), false);
+        group->addChild(withDistort ? doc.createElement(L"distort") : rect(&doc, 0, 0, 5, 5), true, false);
+        doc.GetRootSVGElement()->addChild(rect(&doc, 0, 0, 5, 5), true, false);
+        doc.GetRootSVGElement()->addChild(group, true, false);
+        QCOMPARE(doc.hasDistortElement(), expected);
+    }
+
+    void svgFontInSelection()
+    {
+        Common::Instance()->setSVGFontFamilyData({{QStringLiteral("svgfont-1"), SVGFontElements()}});
+        CSVGDocument doc;
+        CSVGElement* group = doc.createElement(L"g");
+        auto* text = static_cast<CSVGElementShape*>(doc.createElement(L"text"));
+        group->addChild(rect(&doc, 0, 0, 5, 5), true, false);
+        group->addChild(text, true, false);
+        doc.GetRootSVGElement()->addChild(group, true, false);
+        doc.AddToSelect(group);
+        QVERIFY(!doc.IsContainsSVGFontForSelect());
+        text->setAttribute(L"json-font-id", L"svgfont-1", false);
+        QVERIFY(doc.IsContainsSVGFontForSelect());
+        doc.ClearAllSelect();
+        QVERIFY(!doc.IsContainsSVGFontForSelect());
+        Common::Instance()->setSVGFontFamilyData({});
+    }
+
+    void subtreeQueries()
+    {
+        CSVGDocument doc;
+        std::unique_ptr<CSVGElement> outer(doc.createElement(L"g"));
+        CSVGElement* inner = doc.createElement(L"g");
+        TestRect* a = rect(&doc, 0, 0, 5, 5, L"a");
+        TestRect* b = rect(&doc, 10, 0, 5, 5, L"b");
+        TestRect* c = rect(&doc, 20, 0, 7, 5, L"c");
+        outer->addChild(a, true, false);
+        inner->addChild(b, true, false);
+        outer->addChild(inner, true, false);
+        outer->addChild(c, true, false);
+
+        std::vector<CSVGElement*> flat;
+        doc.GetChildElement(outer.get(), flat);
+        QCOMPARE(flat, (std::vector<CSVGElement*>{outer.get(), a, inner, b, c}));
+        doc.GetChildElement(nullptr, flat);
+        QCOMPARE(flat.size(), size_t(5));
+
+        QList<double> lefts;
+        for (const QPainterPath& p : doc.getGroupPathData(outer.get()))
+            lefts << p.boundingRect().left();
+        QCOMPARE(lefts, (QList<double>{0, 10, 20}));
+        QCOMPARE(doc.getGroupPathData(c).size(), 1);
+        QCOMPARE(doc.getGroupPathData(c).first().boundingRect(), c->GetPainterPath().boundingRect());
+    }
+
+    void pathTexts()
+    {
+        QPainterPath path;
+        path.moveTo(0, 0);
+        path.lineTo(10.5, 0);
+        path.cubicTo(1, 2, 3, 4, 5, 6);
+        path.moveTo(7, 8);
+        path.lineTo(9, 9);
+        const QStringList texts = CSVGDocument::ConvertPathToStringList(path);
+        QCOMPARE(texts.size(), 2);
+        QCOMPARE(texts[0], QStringLiteral("M0,0;L10.5,0;C1,2 3,4 5,6;"));
+        QCOMPARE(texts[1], QStringLiteral("M7,8;L9,9;"));
+        QVERIFY(CSVGDocument::ConvertPathToStringList(QPainterPath()).isEmpty());
+    }
+
+    void drawnShapesJoinTheRoot()
+    {
+        CSVGDocument doc;
+        QSignalSpy select(&doc, &CSVGDocument::sig_addSelectElement);
+        TestRect* lone = rect(&doc, 3, 4, 10, 20, L"drawn_1");
+        doc.addShapeElement(lone);
+        CSVGElement* root = doc.GetRootSVGElement();
+        QCOMPARE(lone->getParentNode(), root);
+        QCOMPARE(ws(lone->getAttribute(L"name")), QStringLiteral("drawn_1"));
+        QCOMPARE(ws(lone->getAttribute(L"layer-id")), QStringLiteral("drawn_1"));
+        QCOMPARE(ws(lone->getAttribute(L"ctype")), QStringLiteral("_ct_jc"));
+        QVERIFY(lone->getAttributeId() != L"drawn_1");
+        QCOMPARE(lone->getRect(), QRectF(3, 4, 10, 20));
+        QCOMPARE(lone->getFloatAttribute(L"rect-height"), 20.0f);
+        QVERIFY(!lone->areaList().empty());
+        QCOMPARE(select.count(), 1);
+
+        // A group hands each member to the root; the last one ends selected alone.
+        std::unique_ptr<CSVGElement> group(doc.createElement(L"g"));
+        TestRect* m1 = rect(&doc, 0, 0, 5, 5, L"m1");
+        TestRect* m2 = rect(&doc, 9, 0, 5, 5, L"m2");
+        group->addChild(m1, true, false);
+        group->addChild(m2, true, false);
+        doc.addShapeElement(group.get());
+        QCOMPARE(root->getChildCount(), 3u);
+        QCOMPARE(m2->getParentNode(), root);
+        QCOMPARE(group->getChildCount(), 0u);
+        QCOMPARE(doc.GetSelectElements(), QVector<CSVGElement*>{m2});
+        QCOMPARE(select.count(), 3);
+    }
+
+    void fillWithPaintServer()
+    {
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        TestRect* r = rect(&doc, 0, 0, 5, 5, L"r");
+        root->addChild(r, true, false);
+        doc.AddToSelect(r);
+        const size_t actions = doc.actionHistory().size();
+        doc.FillUrl(L"<linearGradient id=\"lg\"><stop offset=\"0\"/></linearGradient>");
+        QCOMPARE(root->getChildCount(), 2u);
+        CSVGElement* gradient = root->getChild(1);
+        QCOMPARE(int(gradient->getNodeType()), int(SVGNode::LinearGradient));
+        QCOMPARE(gradient->getChild(0)->getOwnerDocument(), &doc);
+        const std::wstring id = gradient->getAttributeId();
+        QVERIFY(id != L"lg");
+        QCOMPARE(ws(r->getAttribute(L"fill")), QStringLiteral("url(#%1)").arg(ws(id)));
+        QCOMPARE(ws(r->getAttribute(L"fill-opacity")), QStringLiteral("1"));
+        QCOMPARE(doc.getElementById(id), gradient);
+        QCOMPARE(doc.actionHistory().size(), actions + 1);
+
+        // Two definitions at once: added, but no fill is set.
+        doc.FillUrl(L"<linearGradient id=\"x\"/><radialGradient id=\"y\"/>");
+        QCOMPARE(root->getChildCount(), 4u);
+        QCOMPARE(ws(r->getAttribute(L"fill")), QStringLiteral("url(#%1)").arg(ws(id)));
+    }
+};
+
+DORVIK_TEST_MAIN(TestSvgDocumentAddContent)
+#include "tst_svg_document_addcontent.moc"
