@@ -1,5 +1,6 @@
 #include "AppLauncher.h"
 #include "AppProcess.h"
+#include "AppResources.h"
 #include "CCosManager.h"
 #include "Common.h"
 #include "JxCertManager.h"
@@ -68,7 +69,9 @@ int main(int argc, char* argv[])
     Jxen::qmlregisteralltype();
     Jxen::registerTranslatorSingleton();
 
-    // 10. Log, certificates, object storage, language.
+    // 10. Log, certificates, object storage, language (its translations are
+    // in the compiled-in bundles).
+    AppResources::ensureLoaded();
     JxLogManager::Instance().init(argc, argv);
     JxCertManager::InitLocalCert();
     CCosManager::instance()->initPreUrl();

@@ -66,6 +66,9 @@ void JxLanguageManager::initWithLanguage(QCoreApplication* app, const QString& c
         chosen = QLocale::system().name();
     m_translationName = translationNameFor(chosen);
     m_uiLocale = uiLocaleFor(chosen);
+    // Installed first, so the chosen translation is asked before it.
+    if (app && !m_englishInstalled && m_english.load(LangPrefix + QStringLiteral("en_US"), QStringLiteral(":/i18n/")))
+        m_englishInstalled = app->installTranslator(&m_english);
     m_loaded = m_translator.load(m_translationName, QStringLiteral(":/i18n/"));
     if (app && m_loaded && !m_installed)
         m_installed = app->installTranslator(&m_translator);

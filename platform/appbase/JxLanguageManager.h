@@ -7,7 +7,10 @@
 // locale's language; unsupported languages fall back to English. The
 // translation name is "Mervo_" followed by the locale: "Mervo_en_US" for
 // English, "Mervo_zh_CN" for Chinese, "Mervo_<code>" otherwise. The
-// translator is loaded from ":/i18n/" and installed on the application.
+// translator is loaded from ":/i18n/" and installed on the application,
+// above the English translation "Mervo_en_US": a key the chosen language has
+// no text for (or a language without a translation file) shows the English
+// text rather than the bare key.
 
 #include <QString>
 #include <QTranslator>
@@ -40,6 +43,8 @@ private:
     JxLanguageManager() = default;
 
     QTranslator m_translator;
+    QTranslator m_english;
+    bool m_englishInstalled = false;
     QString m_translationName = QStringLiteral("Mervo_en_US");
     QString m_uiLocale = QStringLiteral("en");
     bool m_loaded = false;

@@ -1,8 +1,13 @@
 #include "JxWebEngine.h"
 
+#include "JxConfigManager.h"
+#include "JxPath.h"
 #include "JxWebCommon.h"
+#include "JxWebPage.h"
 #include "JxWebView.h"
 
+#include <QDebug>
+#include <QDir>
 #include <QUrlQuery>
 #include <QWebChannel>
 #include <QWebEnginePage>
@@ -27,9 +32,35 @@ QString JxWebEngine::pageNameOf(const QUrl& url)
     return QUrlQuery(url).queryItemValue(QStringLiteral("page"));
 }
 
+bool JxWebEngine::isAllowedPageUrl(const QUrl& url)
+{
+    if (!url.isValid())
+        return false;
+    if (url.scheme() == QLatin1String("about") && url.path() == QLatin1String("blank"))
+        return true;
+    if (url.isLocalFile()) {
+        if (!url.host().isEmpty())
+            return false;  // a file on another machine
+        const QString folder = QDir::cleanPath(Jxen::JxPath::getAppWebRespath());
+        const QString path = QDir::cleanPath(url.toLocalFile());
+        return !folder.isEmpty() && path.startsWith(folder + QLatin1Char('/'));
+    }
+    const Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();
+    if (!config->isTest())
+        return false;
+    const QUrl server(config->testPageUrl());
+    const bool web = url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+    return web && server.isValid() && !server.host().isEmpty() && url.scheme() == server.scheme()
+           && url.host().compare(server.host(), Qt::CaseInsensitive) == 0
+           && url.port(url.scheme() == QLatin1String("https") ? 443 : 80)
+                  == server.port(server.scheme() == QLatin1String("https") ? 443 : 80);
+}
+
 JxWebView* JxWebEngine::createWebEngineView(const QUrl& url, QWidget* parent)
 {
     auto* view = new JxWebView(parent);
+    auto* page = new JxWebPage(view);
+    view->setPage(page);
     auto* bridge = new JxWebCommon(view);
     auto* channel = new QWebChannel(view->page());
     channel->registerObject(QStringLiteral("webCommon"), bridge);
@@ -54,7 +85,13 @@ JxWebView* JxWebEngine::createWebEngineView(const QUrl& url, QWidget* parent)
                 emit recreateWebView(view->page());
             });
     connect(view, &QObject::destroyed, this, [this, view] { forget(view); });
-    view->load(url);
+    // The page refuses any other address as well; checking here keeps the
+    // engine from starting work for a page that is never shown.
+    if (isAllowedPageUrl(url))
+        view->load(url);
+    else
+        qWarning() << "web view: refused to load"
+                   << url.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment).toString();
     return view;
 }
 

@@ -10,6 +10,13 @@
 // When a page's render process ends abnormally the engine emits hideQtView()
 // and then recreateWebView(page) so the owner can rebuild it.
 //
+// The web engine runs without its sandbox, so the views load only our own
+// pages: local files inside the embedded web pages folder
+// (Jxen::JxPath::getAppWebRespath()) and, only while config.ini sets test
+// mode, the configured development page server (same scheme, host and port
+// as "server/testPageUrl"). A view created for another address loads nothing;
+// its page refuses later navigations elsewhere (JxWebPage).
+//
 // GUI thread only. This header includes no web engine header.
 
 #include <QHash>
@@ -44,6 +51,8 @@ public:
 
     // The page name of a URL: its query item "page", else empty.
     static QString pageNameOf(const QUrl& url);
+    // Whether a view may show url (see the rule above); "about:blank" too.
+    static bool isAllowedPageUrl(const QUrl& url);
 
 signals:
     void clearChannel(const QString& key);

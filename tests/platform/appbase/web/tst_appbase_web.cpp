@@ -1,13 +1,20 @@
 #include "TestSupport.h"
 
+#include "JxConfigManager.h"
+#include "JxPath.h"
 #include "JxWebCommon.h"
 #include "JxWebEngine.h"
+#include "JxWebPage.h"
 #include "JxWebView.h"
 #include "WebViewPool.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QWebEnginePage>
+
+#include <memory>
 
 namespace {
 
@@ -34,18 +41,72 @@ const char kPage[] =
 class TestAppbaseWeb : public QObject {
     Q_OBJECT
 
+    // The shipped resources: the pages live in its "web" folder.
     QTemporaryDir dir;
     QString pageUrl(const QString& name) const
     {
-        return QUrl::fromLocalFile(dir.filePath("index.html")).toString() + "?page=" + name;
+        return QUrl::fromLocalFile(dir.filePath("web/index.html")).toString() + "?page=" + name;
+    }
+
+    static void writePage(const QString& path)
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(kPage);
     }
 
 private slots:
     void initTestCase()
     {
-        QFile f(dir.filePath("index.html"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(kPage);
+        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("paths/resources"), dir.path());
+        Jxen::JxConfigManager::instance()->setTest(false);
+        QCOMPARE(QDir::cleanPath(Jxen::JxPath::getAppWebRespath()), QDir::cleanPath(dir.filePath("web")));
+        writePage(dir.filePath("web/index.html"));
+        // A page of the same kind outside the pages folder.
+        writePage(dir.filePath("webx/index.html"));
+    }
+
+    void pageAddressRule_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("testMode");
+        QTest::addColumn<bool>("allowed");
+
+        const QString web = QUrl::fromLocalFile(dir.filePath("web")).toString();
+        const QString root = QUrl::fromLocalFile(dir.path()).toString();
+        QTest::newRow("main page") << web + "/mainpage/index.html?page=MainPage" << false << true;
+        QTest::newRow("page of a sub-folder") << web + "/user/info.html#top" << false << true;
+        QTest::newRow("the folder itself") << web << false << false;
+        QTest::newRow("sibling folder sharing the prefix") << root + "/webx/index.html" << false << false;
+        QTest::newRow("climbing out") << web + "/../secret.html" << false << false;
+        QTest::newRow("climbing out, encoded") << web + "/%2E%2E/secret.html" << false << false;
+        QTest::newRow("other local file") << "file:///etc/passwd" << false << false;
+        QTest::newRow("file on another machine") << "file://server" + dir.filePath("web/index.html") << false << false;
+        QTest::newRow("about:blank") << "about:blank" << false << true;
+        QTest::newRow("remote site") << "https://example.org/index.html" << false << false;
+        QTest::newRow("data url") << "data:text/html,<b>x</b>" << false << false;
+        QTest::newRow("test server outside test mode") << "http://localhost:3000/index.html" << false << false;
+        QTest::newRow("test server in test mode") << "http://localhost:3000/index.html?page=MainPage" << true << true;
+        QTest::newRow("test server, other page") << "http://LOCALHOST:3000/user.html" << true << true;
+        QTest::newRow("test host, other port") << "http://localhost:3001/index.html" << true << false;
+        QTest::newRow("test host, other scheme") << "https://localhost:3000/index.html" << true << false;
+        QTest::newRow("remote site in test mode") << "https://example.org/" << true << false;
+        QTest::newRow("local pages in test mode") << web + "/mainpage/index.html" << true << true;
+    }
+
+    // The web engine runs without its sandbox: only our pages are shown.
+    void pageAddressRule()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, testMode);
+        QFETCH(bool, allowed);
+        Jxen::JxConfigManager::instance()->setTest(testMode);
+        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/testPageUrl"),
+                                                    QStringLiteral("http://localhost:3000/index.html"));
+        const bool result = JxWebEngine::isAllowedPageUrl(QUrl(url));
+        Jxen::JxConfigManager::instance()->setTest(false);
+        QCOMPARE(result, allowed);
     }
 
     void bridgeCarriesMessagesBothWays()
@@ -95,6 +156,34 @@ private slots:
         QVERIFY(!engine->getWebCommon(pageUrl("MainPage")));
         QCOMPARE(cleared.count(), 2);
         QVERIFY(engine->getLoadStatue());
+    }
+
+    void viewsShowOnlyOurPages()
+    {
+        auto* engine = JxWebEngine::install();
+        const QUrl outside = QUrl::fromLocalFile(dir.filePath("webx/index.html"));
+
+        // A view made for another address loads nothing.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^web view: refused to load"));
+        std::unique_ptr<JxWebView> refused(engine->createWebEngineView(outside));
+        QVERIFY(refused->url().isEmpty());
+
+        // A shown page cannot be navigated away to another address.
+        std::unique_ptr<JxWebView> view(engine->createWebEngineView(QUrl(pageUrl("Guarded"))));
+        auto* page = qobject_cast<JxWebPage*>(view->page());
+        QVERIFY(page);
+        QSignalSpy loaded(view.get(), &QWebEngineView::loadFinished);
+        view->resize(300, 200);
+        view->show();
+        if (!testsupport::waitForSignal(loaded, 1, 60000))
+            QSKIP("the web engine does not start in this environment");
+        QVERIFY(loaded.at(0).at(0).toBool());
+        QSignalSpy refusedNavigation(page, &JxWebPage::navigationRefused);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^web view: refused to load"));
+        page->runJavaScript(QStringLiteral("location.href = '%1';").arg(outside.toString()));
+        QVERIFY(testsupport::waitForSignal(refusedNavigation, 1, 10000));
+        QCOMPARE(refusedNavigation.at(0).at(0).toUrl(), outside);
+        QCOMPARE(view->url(), QUrl(pageUrl("Guarded")));
     }
 
     void poolKeepsOneViewPerUrlAndEvicts()
