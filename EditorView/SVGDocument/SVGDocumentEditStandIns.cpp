@@ -11,6 +11,7 @@
 #include "SVGDocumentEditCommon.h"
 
 #include "SVGElementDistort.h"
+#include "SVGElementImage/SVGElementImage.h"
 #include "SVGGlobal.h"
 
 using namespace svgedit;
@@ -149,7 +150,41 @@ bool CSVGDocument::undoStatckEmpty() const
     return m_undoManager && m_undoManager->count() == 0;
 }
 
+namespace {
+
+// What a plain clone leaves out of a document copy: the catalogue
+// references, and for pictures the decoded picture with the tracing marked
+// as done, so a copy is never traced again. Walks source and copy side by
+// side while their child lists match.
+void carryOverCopyState(CSVGElement* source, CSVGElement* copy)
+{
+    if (!source || !copy)
+        return;
+    copy->goodsInfo() = source->goodsInfo();
+    copy->parentInfo() = source->parentInfo();
+    copy->topicIds() = source->topicIds();
+    if (source->getNodeType() == SVGNode::Image && copy->getNodeType() == SVGNode::Image) {
+        auto* from = dynamic_cast<CSVGElementImage*>(source);
+        auto* to = dynamic_cast<CSVGElementImage*>(copy);
+        if (from && to) {
+            if (!from->getImage().isNull())
+                to->setImage(from->getImage());
+            to->setLayerQueried(true);
+        }
+    }
+    if (source->getChildCount() != copy->getChildCount())
+        return;
+    for (unsigned int i = 0; i < source->getChildCount(); ++i)
+        carryOverCopyState(source->getChild(i), copy->getChild(i));
+}
+
+}  // namespace
+
 CSVGElement* CSVGDocument::CopyByNode(CSVGElement* element)
 {
-    return element ? element->cloneNode(true) : nullptr;
+    if (!element)
+        return nullptr;
+    CSVGElement* copy = element->cloneNode(true);
+    carryOverCopyState(element, copy);
+    return copy;
 }

@@ -258,6 +258,42 @@ private slots:
         QCOMPARE(tracer.calls, 0);
         QCOMPARE(img->getImage().size(), QSize(40, 30));
     }
+
+    void documentCopiesAreNeverTraced()
+    {
+        // An untraced picture inside a group, and a picture already traced
+        // and cropped: copies of either keep the source's picture and
+        // catalogue references and are never handed to the tracer.
+        tracer.result = {svgWithRect(5, 5, 10, 10), ""};
+        tracer.install();
+        auto fresh = insertPicture(blockPicture(40, 30, QRect(5, 5, 10, 10)));
+        fresh->setGoodsInfo({{QStringLiteral("G"), 3}});
+        std::unique_ptr<CSVGElementShape> g(group(*doc, {fresh.release()}));
+        std::unique_ptr<CSVGElement> groupCopy(doc->CopyByNode(g.get()));
+        QCOMPARE(groupCopy->getChildCount(), 1u);
+        auto* inner = dynamic_cast<CSVGElementImage*>(groupCopy->getChild(0));
+        QVERIFY(inner);
+        QVERIFY(inner->layerQueried());
+        QCOMPARE(inner->goodsInfo(), (QVector<GoodsInfo>{{QStringLiteral("G"), 3}}));
+        inner->resetPath();
+        QCOMPARE(tracer.calls, 0);
+        QCOMPARE(inner->getImage().size(), QSize(40, 30));  // decoded, not cropped
+
+        auto traced = insertPicture(blockPicture(40, 30, QRect(5, 5, 10, 10)));
+        traced->resetPath();
+        traced->resetPath();
+        QCOMPARE(tracer.calls, 1);
+        const QImage cropped = traced->getImage();
+        QCOMPARE(cropped.size(), QSize(10, 10));
+        std::unique_ptr<CSVGElement> copy(doc->CopyByNode(traced.get()));
+        auto* picture = dynamic_cast<CSVGElementImage*>(copy.get());
+        QVERIFY(picture);
+        QCOMPARE(picture->getImage(), cropped);
+        picture->resetPath();
+        QCOMPARE(tracer.calls, 1);
+        QCOMPARE(picture->getImage().size(), QSize(10, 10));
+        QCOMPARE(picture->GetPainterPath().boundingRect(), QRectF(5, 5, 10, 10));
+    }
 };
 
 DORVIK_TEST_GUI_MAIN(TestSvgTraceOutline)
