@@ -164,11 +164,23 @@ private slots:
         QVERIFY(near(t->curveGuideCircleRadius(), R, 1e-6));
         QVERIFY(near(t->curveGuideThetaEnd() - t->curveGuideThetaStart(), 2 * kPi * turns, 1e-9));
         QCOMPARE(t->curveGuideBendDir(), curvature > 0 ? 1.0 : -1.0);
-        // Every glyph is on the arc: its anchor point lies at distance R from
-        // the centre (before placement, in the run's own frame).
+        // Every glyph sits on the arc, outside the circle: its outline comes
+        // no nearer to the centre than R, and its nearest point is no
+        // further than the corner of its foot (half its width beside the
+        // point where it touches the arc).
         QCOMPARE(c->getCurvedPaths().size(), 4);
         QCOMPARE(t->GetCurvedPaths().size(), 4);
         QVERIFY(!t->getCurvedPath().isEmpty());
+        const QPointF C = c->curveGuideCenter();
+        for (int k = 1; k <= 4; ++k) {
+            double nearest = 1e9;
+            for (const QPolygonF& polygon : c->getCurvedPaths().value(k).toFillPolygons())
+                for (const QPointF& p : polygon)
+                    nearest = std::min(nearest, std::hypot(p.x() - C.x(), p.y() - C.y()));
+            const double halfWidth = std::fabs(c->getBaseBoundingRects().value(k).width) / 2;
+            QVERIFY2(nearest >= R - 1e-3 && nearest <= std::hypot(R, halfWidth) + 1e-3,
+                     qPrintable(QString("glyph %1: %2 from the centre, radius %3").arg(k).arg(nearest).arg(R)));
+        }
     }
 
     void middleGlyphStaysUpright()
