@@ -7,7 +7,9 @@
 #include "CNCTool.h"
 #include "SVGElementDistort.h"
 #include "SVGElementMerge.h"
+#include "SVGElementText.h"
 
+#include <QFontDatabase>
 #include <QtTest>
 
 using namespace editfx;
@@ -20,6 +22,16 @@ std::vector<CNCContourList> countingDistort(std::vector<std::string> texts, floa
 {
     ++distortCalls;
     return CNCTool::distortionPath(texts, value, kind);
+}
+
+QString testFamily()
+{
+    static const QString name = [] {
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(DORVIK_TEST_FONT_FILE));
+        const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+        return families.isEmpty() ? QString() : families.first();
+    }();
+    return name;
 }
 
 CSVGElementShape* merge(CSVGDocument& doc, int kind, const std::wstring& id)
@@ -152,6 +164,43 @@ private slots:
         QCOMPARE(childIds(root), QStringLiteral("d"));
         QCOMPARE(childIds(d), QStringLiteral("a b"));
         QCOMPARE(selectionIds(doc), QStringLiteral("d"));
+    }
+
+    void movedTextRefreshesItsDistortGroupOnUndoOnly()
+    {
+        QVERIFY(!testFamily().isEmpty());
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        auto* d = static_cast<CSVGElementDistort*>(doc.createElement(L"distort"));
+        d->setAttribute(L"id", L"d", false);
+        d->setAttribute(L"distortType", L"1", false);
+        d->setAttribute(L"distortValue", L"30", false);
+        root->addChild(d, true, false);
+        auto* t = static_cast<CSVGElementText*>(doc.createElement(L"text"));
+        d->addChild(t, true, false);
+        t->setAttribute(L"font-family", testFamily().toStdWString(), false);
+        t->setAttribute(L"font-size", L"20", false);
+        t->setNodeValue(L"AB", false);
+        t->resetPath(true);
+        t->resetMatrix(true);
+        doc.updateParentElementRect(t, true);
+        const QTransform before = t->getTotalQTransform();
+
+        doc.BeginElementTransformAction();
+        doc.transformComposite()->PushBack(new UndoCommandTransform(&doc, t));
+        doc.TranslateG(QTransform::fromTranslate(30, 0), t, false);
+        const QTransform after = t->getTotalQTransform();
+        doc.EndElementAttrAction();
+        QVERIFY(after != before);
+
+        distortCalls = 0;
+        doc.Undo();
+        QCOMPARE(t->getTotalQTransform(), before);
+        QVERIFY(distortCalls > 0);
+        distortCalls = 0;
+        doc.Redo();
+        QCOMPARE(t->getTotalQTransform(), after);
+        QCOMPARE(distortCalls, 0);
     }
 
     void draggingBetweenDistortGroupsRefreshesBoth()
