@@ -124,15 +124,32 @@ void DeviceAdapterK7::parseData(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
         return;
-    if (bytes.at(0) == kFirmwareRequest && m_assembler.buffer().isEmpty()) {
-        // The firmware receiver asking for the file; never a frame. While a
-        // frame is half received, the chunk is its continuation instead (a
-        // cipher byte may well be 0x43), so the frame is not lost.
+    if (bytes.at(0) == kFirmwareRequest && isFirmwareRequestChunk()) {
+        // The firmware receiver asking for the file; never a frame.
         handleFirmwareRequest();
         return;
     }
     parseDeviceResponseData(bytes);
     tryStartFirmwareTransfer();
+}
+
+bool DeviceAdapterK7::isFirmwareRequestChunk()
+{
+    if (m_assembler.buffer().isEmpty())
+        return true;
+    // Once the cutter has accepted the upgrade it runs its firmware receiver,
+    // which sends no more frames: whatever is left half received is stale
+    // and must not swallow the receiver's requests.
+    const bool upgrading = m_requestState == StateUpgradeRequested || m_requestState == StateUpgradeReceiverReady;
+    if (upgrading && m_upgradeAccepted) {
+        qWarning() << "K7: dropping" << m_assembler.buffer().size()
+                   << "bytes of an unfinished frame; the firmware receiver is asking";
+        m_assembler.clear();
+        return true;
+    }
+    // Otherwise a frame is half received and the chunk is its continuation
+    // (a cipher byte may well be 0x43), so the frame is not lost.
+    return false;
 }
 
 void DeviceAdapterK7::parseDeviceResponseData(const QByteArray& bytes)

@@ -16,8 +16,10 @@
 // - The resend count also clears when a job is given up, so the next job gets
 //   its three resends again.
 // - A start mark split over two chunks is kept and completed by the next chunk.
-// - A chunk beginning with "C" is the firmware receiver's request only when no
-//   frame is half received; otherwise it continues that frame.
+// - A chunk beginning with "C" is the firmware receiver's request when no
+//   frame is half received, and always once the cutter has accepted an
+//   upgrade (what is left half received is then stale and dropped);
+//   otherwise it continues that frame.
 // - A connect or disconnect of the transport clears the heartbeat suspension
 //   (as the device manager does), and stopUpgradeFirmware ends the hand-off on
 //   this side (the sender is dropped, the heartbeat runs again).
@@ -192,6 +194,9 @@ private:
     void handleSetReply(const QByteArray& reply);
     void handleCutDataAck(const QByteArray& reply);
     void onResendTimeout();
+    // Whether a chunk beginning with "C" is the firmware receiver's request
+    // rather than the continuation of a half-received frame.
+    bool isFirmwareRequestChunk();
     void handleFirmwareRequest();
     void tryStartFirmwareTransfer();
     void endFirmwareTransfer();

@@ -210,6 +210,7 @@ private slots:
     void sendBetweenAcceptanceAndRequestCancelsTheHandOff();
     void firmwareFileMissing();
     void firmwareRequestOutsideAnUpgradeIsIgnored();
+    void firmwareRequestBehindAHalfReceivedFrame();
 
 private:
     std::unique_ptr<RecordingTransport> m_transport;
@@ -743,6 +744,37 @@ void TestDeviceK7Adapter::firmwareRequestOutsideAnUpgradeIsIgnored()
     m_adapter->parseData("CCC");
     QCOMPARE(m_adapter->requestState(), 4);
     QVERIFY(m_adapter->firmwareTransmit() == nullptr);
+}
+
+void TestDeviceK7Adapter::firmwareRequestBehindAHalfReceivedFrame()
+{
+    QSignalSpy finished(m_adapter.get(), &DeviceAdapterK7::sig_updateFirmwareFinished);
+    QVERIFY(m_adapter->prepareUpgradeFirmware("/nowhere/fw.bin"));
+
+    // The acceptance split right before a byte 0x43 of its frame: before the
+    // acceptance, that piece continues the frame and is no firmware request.
+    QByteArray acceptance;
+    int at = -1;
+    for (int result = 0; result < 256 && at < 0; ++result) {
+        acceptance = replyFrame(hex("bb0047000000") + QByteArray(1, char(result)));
+        at = acceptance.indexOf('C', 1);
+    }
+    QVERIFY(at > 0);
+    m_adapter->parseData(acceptance.left(at));
+    m_adapter->parseData(acceptance.mid(at));
+    QVERIFY(m_adapter->isUpgradeAccepted());
+    QCOMPARE(m_adapter->requestState(), 9);
+    QVERIFY(m_adapter->receiveBuffer().isEmpty());
+
+    // After it, the cutter runs its firmware receiver: a stale half frame
+    // left in the buffer must not swallow the receiver's request.
+    m_adapter->parseData(replyFrame(hex("aa00450100000032")).left(9));
+    QVERIFY(!m_adapter->receiveBuffer().isEmpty());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unfinished frame"));
+    m_adapter->parseData("C");
+    QCOMPARE(m_adapter->requestState(), 11);
+    QVERIFY(m_adapter->receiveBuffer().isEmpty());
+    QCOMPARE(finished.count(), 1);  // the file is missing: the hand-off ends at once
 }
 
 DORVIK_TEST_CORE_MAIN(TestDeviceK7Adapter)
