@@ -43,13 +43,19 @@ public:
     // Language-pack transfer (the transfer itself lives with the language-pack
     // worker). While it runs, an acknowledgement asks for the next chunk.
     // Only a path ending in ".bin" is taken. The flag clears with the
-    // machine's verdict, and also when the latest worker ends or the link
-    // drops, so a transfer without a verdict never keeps the acknowledgements
+    // machine's verdict, and also when the latest worker ends, the link
+    // drops or a stopped transfer gets no acknowledgement within the grace
+    // time, so a transfer without a verdict never keeps the acknowledgements
     // of later cut data.
     void upgradeLang(const QString& path);
     void setLangTransferActive(bool active) { m_langTransferActive = active; }
     bool isLangTransferActive() const { return m_langTransferActive; }
     LangUpgradeWorker* langWorker() const { return m_langWorker.data(); }
+    // After the user stops a transfer, how long the acknowledgement of the
+    // chunk in flight is awaited before the transfer is ended without it.
+    static constexpr int kDefaultLangStopGraceMs = 10000;
+    void setLangStopGrace(int ms) { m_langStopGraceMs = ms > 0 ? ms : kDefaultLangStopGraceMs; }
+    int langStopGrace() const { return m_langStopGraceMs; }
     QThread* langThread() const { return m_langThread.data(); }
 
     // The numbers of a scan result reply, as texts, in reply order.
@@ -95,6 +101,7 @@ private:
     QPointer<QThread> m_langThread;
     QPointer<LangUpgradeWorker> m_langWorker;
     int m_langGeneration = 0;
+    int m_langStopGraceMs = kDefaultLangStopGraceMs;
     bool m_langHooksConnected = false;
     int m_scanX = 0;
     int m_scanY = 0;

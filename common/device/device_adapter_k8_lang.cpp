@@ -9,6 +9,7 @@
 
 #include <QDebug>
 #include <QThread>
+#include <QTimer>
 
 namespace Jxen {
 
@@ -41,6 +42,21 @@ void DeviceAdapterK8::upgradeLang(const QString& path)
     if (auto* manager = qobject_cast<DeviceManager*>(transport())) {
         connect(manager, &DeviceManager::sig_closeLangUpdate, worker, &LangUpgradeWorker::stop);
         connect(manager, &DeviceManager::sig_closeFromDisconnect, worker, &LangUpgradeWorker::disconnect);
+        // A stopped transfer ends with the acknowledgement of the chunk in
+        // flight. A machine that never sends it would leave the flag set and
+        // swallow the first acknowledgement of the next cut job: after the
+        // grace time the transfer is ended here. (The thread object lives in
+        // this thread and goes with the transfer, so it scopes the connection.)
+        connect(manager, &DeviceManager::sig_closeLangUpdate, thread, [this, generation] {
+            QTimer::singleShot(m_langStopGraceMs, this, [this, generation] {
+                if (generation != m_langGeneration || !m_langTransferActive)
+                    return;
+                qWarning() << "language pack: no acknowledgement after the stop; transfer ended";
+                m_langTransferActive = false;
+                if (m_langWorker)
+                    QMetaObject::invokeMethod(m_langWorker.data(), "disconnect", Qt::QueuedConnection);
+            });
+        });
     }
     // The transport belongs to this (the GUI) thread: the worker's packets
     // are handed over here, queued, in the order the worker made them.

@@ -74,6 +74,7 @@ private slots:
     void verdicts_data();
     void verdicts();
     void stopDuringTransfer();
+    void stopWithASilentMachine();
     void disconnectDuringTransfer();
     void unopenablePack();
     void secondTransferStopsTheFirst();
@@ -262,6 +263,25 @@ void TestDeviceLangPack::stopDuringTransfer()
     QCOMPARE(m_pack->chunks().size(), 2);
     QCOMPARE(status.count(), 0);
     m_pack->reset();
+    acknowledgementIsForCutDataAgain();
+}
+
+void TestDeviceLangPack::stopWithASilentMachine()
+{
+    QCOMPARE(m_manager->k8Adapter()->langStopGrace(), DeviceAdapterK8::kDefaultLangStopGraceMs);
+    m_manager->k8Adapter()->setLangStopGrace(150);
+    m_pack->silentFromChunk(2);  // the chunk in flight is never acknowledged
+    QSignalSpy status(m_manager.get(), &DeviceManager::sig_upgradeLangStatu);
+    m_manager->upgradeLang(writePack("pack.bin", pattern(60000)));
+    QVERIFY(testsupport::waitUntil([&] { return m_pack->chunks().size() == 2; }));
+    QTest::ignoreMessage(QtWarningMsg, "language pack: no acknowledgement after the stop; transfer ended");
+    emit m_manager->sig_closeLangUpdate();
+    // No acknowledgement comes: the transfer still ends, without a verdict.
+    QVERIFY(waitTransferOver());
+    QCOMPARE(m_pack->chunks().size(), 2);
+    QCOMPARE(status.count(), 0);
+    m_pack->reset();
+    // The next cut job's acknowledgement is not taken for a chunk request.
     acknowledgementIsForCutDataAgain();
 }
 
