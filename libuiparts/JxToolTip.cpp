@@ -5,6 +5,7 @@
 #include "Common.h"
 
 #include <QCursor>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QProcess>
@@ -99,15 +100,25 @@ void JxToolTip::hideToolTip()
     m_showTimer.stop();
     if (!m_tip)
         return;
+    // The tip closed here is let go before its close, so a show asked for
+    // after this call survives it. The delayed close applies to this tip
+    // only, never to one placed meanwhile.
     if (!m_animationPath.isEmpty()) {
-        QTimer::singleShot(100, this, [this] {
-            if (m_tip && !m_tip->underMouse())
-                m_tip->close();
+        const QPointer<JxToolTipWidget> tip = m_tip;
+        QTimer::singleShot(100, this, [this, tip] {
+            if (!tip || tip->underMouse())
+                return;
+            if (tip == m_tip)
+                releaseTip();
+            tip->close();
         });
         return;
     }
-    if (!m_tip->underMouse())
-        m_tip->close();
+    if (!m_tip->underMouse()) {
+        JxToolTipWidget* tip = m_tip;
+        releaseTip();
+        tip->close();
+    }
 }
 
 void JxToolTip::placeTip()
@@ -121,6 +132,7 @@ void JxToolTip::placeTip()
         tip->setContent(m_title, m_content, m_animationPath);
         tip->setEnabled(true);
         connect(tip, &QObject::destroyed, this, &JxToolTip::onTipDestroyed);
+        tip->installEventFilter(this);
         m_tip = tip;
 
         QPoint topLeft;
@@ -151,6 +163,28 @@ void JxToolTip::onTipDestroyed()
 {
     m_showTimer.stop();
     m_tip = nullptr;
+}
+
+void JxToolTip::onTipClosing()
+{
+    m_showTimer.stop();
+    releaseTip();
+}
+
+void JxToolTip::releaseTip()
+{
+    if (!m_tip)
+        return;
+    disconnect(m_tip.data(), &QObject::destroyed, this, &JxToolTip::onTipDestroyed);
+    m_tip->removeEventFilter(this);
+    m_tip = nullptr;
+}
+
+bool JxToolTip::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Close && m_tip && watched == m_tip.data())
+        onTipClosing();
+    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace Jxen

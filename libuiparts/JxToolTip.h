@@ -67,9 +67,19 @@ public:
 
     static QAtomicPointer<JxToolTip> _instance;
 
+protected:
+    // Watches the current tip for its close.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void placeTip();
     void onTipDestroyed();
+    // The current tip closes: a show pending at that moment is dropped and the
+    // tip is let go, so that its deferred deletion cannot cancel a show asked
+    // for later (the pointer moving on from one control to the next).
+    void onTipClosing();
+    // Lets the tip go without touching the show timer.
+    void releaseTip();
 
     QPointer<JxToolTipWidget> m_tip;
     QTimer m_showTimer;

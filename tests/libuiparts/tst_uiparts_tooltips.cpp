@@ -326,6 +326,62 @@ private slots:
         QVERIFY(!tips()->currentTip());
     }
 
+    // The pointer moves on from one control to the next: the first tip goes
+    // (hidden by its control, or left by the pointer) and the next control
+    // asks for its own tip. The first tip's close or deferred deletion must
+    // not cancel that show, and the delayed close of an animated tip must not
+    // take the next tip with it.
+    void nextControlGetsItsTip_data()
+    {
+        QTest::addColumn<QString>("animation");
+        QTest::addColumn<bool>("byLeave");
+        QTest::addColumn<bool>("immediate");
+        const QString gif = QStringLiteral(":/images/common/doing.gif");
+        QTest::newRow("hidden, next after the delay") << QString() << false << false;
+        QTest::newRow("hidden, next at once") << QString() << false << true;
+        QTest::newRow("animated hidden, next after the delay") << gif << false << false;
+        QTest::newRow("animated hidden, next at once") << gif << false << true;
+        QTest::newRow("left by the pointer, next after the delay") << QString() << true << false;
+        QTest::newRow("animated left by the pointer, next at once") << gif << true << true;
+    }
+
+    void nextControlGetsItsTip()
+    {
+        QFETCH(QString, animation);
+        QFETCH(bool, byLeave);
+        QFETCH(bool, immediate);
+        auto* next = new QWidget(m_window);
+        next->setGeometry(300, 60, 80, 30);
+        next->show();
+
+        tips()->showToolTip(QString(), QStringLiteral("First control"), animation, m_anchor,
+                            JxToolTip::BelowAnchor, 0, true);
+        QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() != nullptr; }));
+        QPointer<JxToolTipWidget> first = tips()->currentTip();
+        if (byLeave) {
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(first, &leave);
+        } else {
+            tips()->hideToolTip();
+        }
+        tips()->showToolTip(QString(), QStringLiteral("Next control"), QString(), next, JxToolTip::BelowAnchor, 0,
+                            immediate);
+
+        QVERIFY(testsupport::waitUntil(
+            [] {
+                JxToolTipWidget* tip = tips()->currentTip();
+                return tip && tip->contentLabel()->text() == QLatin1String("Next control");
+            },
+            2000));
+        QPointer<JxToolTipWidget> second = tips()->currentTip();
+        QCOMPARE(second->pos(), next->mapToGlobal(QPoint(-8, 30)));
+        QVERIFY(testsupport::waitUntil([&] { return !first; }));
+        QTest::qWait(200);  // past the 100 ms close of an animated first tip
+        QVERIFY(second);
+        QVERIFY(second->isVisible());
+        QCOMPARE(tips()->currentTip(), second.data());
+    }
+
     void hideWithoutAnimationClosesAtOnce()
     {
         tips()->showToolTip(QString(), QStringLiteral("Plain"), QString(), m_anchor, JxToolTip::BelowAnchor, 0, true);
