@@ -157,6 +157,34 @@ private slots:
         QCOMPARE(spy.at(1).at(0).toString(), QStringLiteral("upload_3"));
     }
 
+    // The picture fills the thumbnail 8 px inside its edges, also for the
+    // spaces and brackets that user pictures often have in their names.
+    void thumbnailShowsItsPicture_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("plain") << "picture.png";
+        QTest::newRow("space") << "my picture.png";
+        QTest::newRow("brackets") << "picture (1).png";
+    }
+
+    void thumbnailShowsItsPicture()
+    {
+        QFETCH(QString, fileName);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(fileName);
+        QPixmap picture(40, 40);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(picture.save(path, "PNG"));
+
+        JxPicThumbnail thumb(path);
+        thumb.resize(120, 100);
+        thumb.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&thumb));
+        const QImage image = thumb.grab().toImage();
+        QVERIFY2(near(image.pixelColor(60, 60), QColor(Qt::darkGreen)), qPrintable(image.pixelColor(60, 60).name()));
+        QVERIFY(!near(image.pixelColor(3, 60), QColor(Qt::darkGreen)));  // the 8 px margin
+    }
+
     void movieWidgetPlaysWithRoundedCorners()
     {
         JxIrregularShapeMovieWG movie;
@@ -196,7 +224,8 @@ private slots:
         QVERIFY(!movie.movie()->scaledSize().isValid());
 
         movie.resize(80, 80);
-        QCoreApplication::sendEvent(&movie, new QResizeEvent(QSize(80, 80), QSize(160, 160)));
+        QResizeEvent other(QSize(80, 80), QSize(160, 160));
+        QCoreApplication::sendEvent(&movie, &other);
         QCOMPARE(movie.movie()->scaledSize(), QSize(80, 80));
     }
 
