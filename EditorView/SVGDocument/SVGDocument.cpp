@@ -37,6 +37,8 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include <limits>
+
 namespace {
 
 // The per-user application data folder (base library).
@@ -239,7 +241,9 @@ std::wstring CSVGDocument::GenerateId(const std::wstring& prefix)
         std::wstring candidate = prefix + L"_" + std::to_wstring(m_idCounter);
         if (m_idSet.insert(candidate).second)
             return candidate;
-        ++m_idCounter;
+        // The id set keeps ids unique; at the top of the range the numbers
+        // start again from 1 instead of overflowing.
+        m_idCounter = m_idCounter == std::numeric_limits<int>::max() ? 1 : m_idCounter + 1;
     }
 }
 
@@ -282,8 +286,11 @@ void CSVGDocument::buildIdElement(CSVGElement* element, const std::wstring& id)
     if (underscore != std::wstring::npos) {
         const std::wstring rest = id.substr(underscore + 1);
         if (!rest.empty()) {
+            // A number at the top of the int range (ids of files read from
+            // elsewhere, "x_99999999999") cannot be passed: the counter stays,
+            // and the id set still keeps generated ids apart from it.
             const int number = global.strtoi(rest);
-            if (number >= m_idCounter)
+            if (number >= m_idCounter && number < std::numeric_limits<int>::max())
                 m_idCounter = number + 1;
         }
     }

@@ -97,6 +97,18 @@ private slots:
             QCOMPARE(low.idCounter(), 8);
         }
 
+        // Numbers at the top of the int range (ids of files from elsewhere)
+        // never push the counter past it; generated ids stay unique.
+        CSVGDocument top;
+        std::unique_ptr<CSVGElement> d(top.createElement(L"g"));
+        d->setAttribute(L"id", L"x_2147483520", false);  // numbers are read in single precision
+        QCOMPARE(top.idCounter(), 2147483521);
+        for (const wchar_t* id : {L"y_2147483647", L"y_99999999999", L"y_1e30"}) {
+            d->setAttribute(L"id", id, false);
+            QCOMPARE(top.idCounter(), 2147483521);
+        }
+        QCOMPARE(ws(top.GenerateId(L"path")), QStringLiteral("path_2147483521"));
+
         // The map gives the later element; the set holds the id once.
         a->setAttribute(L"id", L"same", false);
         b->setAttribute(L"id", L"same", false);
