@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -468,6 +469,17 @@ bool CSVGElementPattern::Toxml(std::wstring& out, int depth)
 
 QBrush CSVGElementPattern::getBrush(const CSVGRectF& box)
 {
+    // A tile shape filled with this pattern, directly or through other
+    // patterns, would paint the tile again without end: inside its own tile
+    // the pattern gives no fill.
+    thread_local std::set<const CSVGElementPattern*> painting;
+    if (!painting.insert(this).second)
+        return QBrush();
+    struct Leave {
+        const CSVGElementPattern* pattern;
+        ~Leave() { painting.erase(pattern); }
+    } leave{this};
+
     const bool objectBox = m_contentUnits == L"objectBoundingBox";
     const int tileW = static_cast<int>(std::trunc(objectBox ? box.width * m_width : m_width));
     const int tileH = static_cast<int>(std::trunc(objectBox ? box.height * m_height : m_height));

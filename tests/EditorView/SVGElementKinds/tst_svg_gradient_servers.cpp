@@ -271,6 +271,41 @@ private slots:
         QCOMPARE(empty.pixel(5, 5), 0u);
     }
 
+    // A tile shape filled with its own pattern, directly or through a second
+    // pattern, is painted without that fill instead of recursing without end.
+    void patternsFillingThemselves()
+    {
+        auto pattern = [this](const wchar_t* id, const wchar_t* loopFill) {
+            auto* p = make<CSVGElementPattern>(*doc, L"pattern", {{L"id", id}, {L"patternContentUnits", L"objectBoundingBox"},
+                                                                  {L"width", L"0.5"}, {L"height", L"0.5"}});
+            for (const wchar_t* fill : {L"#00FF00", loopFill}) {
+                auto* r = make<CSVGElementRect>(*doc, L"rect", {{L"width", L"1"}, {L"height", L"1"}, {L"fill", fill},
+                                                                {L"ctype", L"_ct_jc"}, {L"stroke", L"none"}});
+                p->addChild(r, false, false);
+            }
+            doc->GetRootSVGElement()->addChild(p, true, false);
+            return p;
+        };
+        // The second tile shape would fill with the pattern itself: only the
+        // first one's plain fill shows.
+        CSVGElementPattern* self = pattern(L"self", L"url(#self)");
+        const QImage selfTile = self->getBrush(CSVGRectF(0, 0, 40, 40)).textureImage();
+        QCOMPARE(selfTile.size(), QSize(20, 20));
+        QCOMPARE(selfTile.pixelColor(10, 10), QColor(0, 255, 0));
+
+        CSVGElementPattern* a = pattern(L"pa", L"url(#pb)");
+        pattern(L"pb", L"url(#pa)");
+        const QImage loopTile = a->getBrush(CSVGRectF(0, 0, 40, 40)).textureImage();
+        QCOMPARE(loopTile.size(), QSize(20, 20));
+        // The second shape is filled with the tiles of "pb", whose own
+        // second shape gets no fill: green cells in black outlines.
+        QCOMPARE(loopTile.pixelColor(5, 5), QColor(0, 255, 0));
+        QCOMPARE(loopTile.pixelColor(15, 15), QColor(0, 255, 0));
+        QCOMPARE(loopTile.pixelColor(10, 5), QColor(0, 0, 0));
+        // Once a tile is done the pattern can be painted again.
+        QCOMPARE(a->getBrush(CSVGRectF(0, 0, 40, 40)).textureImage(), loopTile);
+    }
+
     void copiesKeepTheirSettings()
     {
         auto* g = gradient<CSVGElementLinearGradient>(L"linearGradient", {"0.25:#FF0000"},
