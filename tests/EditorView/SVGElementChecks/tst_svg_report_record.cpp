@@ -6,6 +6,8 @@
 #include "checks_fixtures.h"
 
 #include "SVGElementImage/SVGElementImage.h"
+#include "SVGElementText.h"
+#include "SVGElementTspan.h"
 
 #include <QVariant>
 
@@ -157,6 +159,38 @@ private slots:
         std::unique_ptr<CSVGElementShape> path(make(*doc, L"path"));
         path->setEditNameEnable(false);
         QVERIFY(path->getElementInfo().editNameEnable);
+    }
+
+    void textElementReportsItsFontKindWithoutItsParts()
+    {
+        // The text element itself: a run and a span below it, an SVG font
+        // from the application's table.
+        const SVGFontFamilyTable saved = Common::Instance()->getSVGFontFamilyData();
+        SVGFontFamilyTable table = saved;
+        table.insert(QStringLiteral("stroke-font"), SVGFontElements());
+        Common::Instance()->setSVGFontFamilyData(table);
+        auto* text = static_cast<CSVGElementText*>(doc->createElement(L"text"));
+        std::unique_ptr<CSVGElement> owner(text);
+        text->setNodeValue(L"ab", false);
+        auto* span = static_cast<CSVGElementTspan*>(doc->createElement(L"tspan"));
+        text->addChild(span, false, false);
+        span->setNodeValue(L"cd", false);
+        QCOMPARE(text->getChildCount(), 2u);
+        text->setEditNameEnable(false);
+
+        STRUCT_ELEMENT_DATA r = owner->getElementInfo();
+        QCOMPARE(r.nodeType, static_cast<unsigned short>(SVGNode::Text));
+        QVERIFY(r.children.isEmpty());
+        QVERIFY(!r.editNameEnable);
+        QVERIFY(!r.svgFont);
+        QCOMPARE(r.text, QStringLiteral("ab\rcd"));
+
+        text->setAttribute(L"json-font-id", L"stroke-font", false);
+        r = owner->getElementInfo();
+        QVERIFY(r.svgFont);
+        QCOMPARE(r.attrs.value(QStringLiteral("json-font-id")), QStringLiteral("stroke-font"));
+        QVERIFY(r.children.isEmpty());
+        Common::Instance()->setSVGFontFamilyData(saved);
     }
 
     void groupReportsShapeChildrenAndItsOwnLists()
