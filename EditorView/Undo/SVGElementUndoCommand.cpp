@@ -110,6 +110,11 @@ void SVGElementUndoCommand::releaseDetached(const char* className, bool logFound
     }
     CSVGElement* doomed = m_detached;
     m_detached = nullptr;
+    // An element that is in a tree belongs to it: a command dropped before
+    // its first redo took the element out (a delete command never pushed)
+    // must not take it from the document.
+    if (doomed->getParentNode())
+        return;
     doomed->remove(true);
     delete doomed;
 }

@@ -16,8 +16,10 @@
 // command holds detached from the tree (an added element after undo, a
 // deleted one after redo, a wrapping container after undo, a dissolved
 // container after redo). The destructor frees that element only while it is
-// still alive; liveness is tracked by element identity (SVGElementLife.h),
-// the recorded id only feeds the log lines.
+// still alive and out of every tree (a delete command dropped before its
+// first redo leaves its element in the document); liveness is tracked by
+// element identity (SVGElementLife.h), the recorded id only feeds the log
+// lines.
 //
 // GUI thread only for undo, redo, EndValue, pushes and destruction; the
 // document's worker may build commands into a composite made by the GUI

@@ -214,6 +214,34 @@ private slots:
         QCOMPARE(destroyed, 1);
     }
 
+    void commandsDroppedUnpushedLeaveTreeElementsAlone()
+    {
+        // A delete command holds its element from construction; dropped
+        // before any push (a composite given up, a result never applied),
+        // the element is still in the tree and stays there.
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        int destroyed = 0;
+        TrackedPath* kept = tracked(doc, &destroyed, 0, L"kept");
+        root->addChild(kept, true, false);
+        root->addChild(path(doc, 0, 0, 5, 5, L"other"), true, false);
+        doc.AddToSelect(kept);
+        delete new UndoCommandDelete(&doc, kept);
+        auto* composite = new UndoCommandComposite(&doc);
+        composite->PushBack(new UndoCommandDelete(&doc, kept));
+        delete composite;
+        QCOMPARE(destroyed, 0);
+        QCOMPARE(childIds(root), QStringLiteral("kept other"));
+        QCOMPARE(doc.getElementById(L"kept"), static_cast<CSVGElement*>(kept));
+        QCOMPARE(selectionIds(doc), QStringLiteral("kept"));
+
+        // Pushed, the same command frees it once the stack lets it go.
+        doc.undoManager()->addCommand(new UndoCommandDelete(&doc, kept));
+        QCOMPARE(childIds(root), QStringLiteral("other"));
+        doc.undoManager()->clear();
+        QCOMPARE(destroyed, 1);
+    }
+
     void attributeTransformRestoresTotalTransform()
     {
         CSVGDocument doc;
