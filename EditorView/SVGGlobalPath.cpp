@@ -495,14 +495,18 @@ std::vector<CSVGBezierPiece> CSVGGlobal::arctobezier(float x0, float y0, float r
     if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(rx)
         || !std::isfinite(ry) || !std::isfinite(angle))
         return pieces;
-    if (rx == 0.0f || ry == 0.0f) {
-        // One zero radius: the arc is a straight line to the end point.
+    // A straight line to the end point, as one cubic piece on the line.
+    auto straight = [&]() {
         const float dx = x - x0;
         const float dy = y - y0;
-        pieces.push_back({CSVGPointF(x0, y0), CSVGPointF(x0 + dx / 3, y0 + dy / 3),
-                          CSVGPointF(x0 + 2 * dx / 3, y0 + 2 * dy / 3), CSVGPointF(x, y)});
-        return pieces;
-    }
+        std::vector<CSVGBezierPiece> line;
+        line.push_back({CSVGPointF(x0, y0), CSVGPointF(x0 + dx / 3, y0 + dy / 3),
+                        CSVGPointF(x0 + 2 * dx / 3, y0 + 2 * dy / 3), CSVGPointF(x, y)});
+        return line;
+    };
+    // One zero radius: the arc is a straight line to the end point.
+    if (rx == 0.0f || ry == 0.0f)
+        return straight();
 
     const float dx = x0 - x;
     const float dy = y0 - y;
@@ -543,8 +547,11 @@ std::vector<CSVGBezierPiece> CSVGGlobal::arctobezier(float x0, float y0, float r
         delta += kTwoPi;
     if (sweepFlag == 0 && delta > 0)
         delta -= kTwoPi;
-    if (!std::isfinite(delta))
-        return pieces;
+    // Radii so small or so large that their squares leave the single
+    // precision range give no finite centre: such an arc still reaches its
+    // end point, in a straight line.
+    if (!std::isfinite(delta) || !std::isfinite(rxd) || !std::isfinite(ryd))
+        return straight();
 
     const int n = static_cast<int>(std::ceil(std::fabs(delta) / kHalfPi));
     if (n < 1)
@@ -569,6 +576,9 @@ std::vector<CSVGBezierPiece> CSVGGlobal::arctobezier(float x0, float y0, float r
         const CSVGPointF end = E(next);
         const CSVGPointF c1(static_cast<float>(S.x + t * Dx(theta)), static_cast<float>(S.y + t * Dy(theta)));
         const CSVGPointF c2(static_cast<float>(end.x - t * Dx(next)), static_cast<float>(end.y - t * Dy(next)));
+        if (!std::isfinite(c1.x) || !std::isfinite(c1.y) || !std::isfinite(c2.x) || !std::isfinite(c2.y) ||
+            !std::isfinite(end.x) || !std::isfinite(end.y))
+            return straight();
         pieces.push_back({S, c1, c2, end});
         S = end;
         theta = next;

@@ -434,16 +434,20 @@ private slots:
         }
     }
 
-    // Exactly one zero radius: a straight line to the end point, all finite.
-    void arcWithOneZeroRadius_data()
+    // Exactly one zero radius, or radii whose squares leave the single
+    // precision range: a straight line to the end point, all finite.
+    void arcsThatAreStraightLines_data()
     {
         QTest::addColumn<float>("rx");
         QTest::addColumn<float>("ry");
         QTest::newRow("rx 0") << 0.0f << 10.0f;
         QTest::newRow("ry 0") << 10.0f << 0.0f;
+        QTest::newRow("tiny radii") << 1e-30f << 1e-30f;
+        QTest::newRow("huge radii") << 1e30f << 1e30f;
+        QTest::newRow("one huge radius") << 5.0f << 1e30f;
     }
 
-    void arcWithOneZeroRadius()
+    void arcsThatAreStraightLines()
     {
         QFETCH(float, rx);
         QFETCH(float, ry);
@@ -455,7 +459,9 @@ private slots:
         QVERIFY(near(pieces[0][3], 30, 60));
 
         const QPainterPath path = global.StringToPath(
-            QStringLiteral("M0 0 A%1 %2 0 0 1 30 60").arg(rx).arg(ry).toStdWString());
+            QStringLiteral("M0 0 A%1 %2 0 0 1 30 60")
+                .arg(QString::number(rx, 'g', 9).remove('+'), QString::number(ry, 'g', 9).remove('+'))
+                .toStdWString());
         QCOMPARE(path.currentPosition(), QPointF(30, 60));
         for (int i = 0; i < path.elementCount(); ++i)
             QVERIFY(std::isfinite(path.elementAt(i).x) && std::isfinite(path.elementAt(i).y));
