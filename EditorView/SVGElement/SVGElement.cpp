@@ -1095,20 +1095,32 @@ void CSVGElement::DeclineMoreClass()
     if (styles.size() < 2)
         return;
     CSVGElementStyle* first = styles.front();
+    const std::set<CSVGElement*> later(styles.begin() + 1, styles.end());
     for (size_t i = 1; i < styles.size(); ++i) {
-        CSVGElementStyle* later = styles[i];
-        for (const std::wstring& name : later->GetClassNames()) {
+        for (const std::wstring& name : styles[i]->GetClassNames()) {
             if (first->getClassByName(name))
                 continue;
-            CSVGElementStyleClass* rule = later->getClassByName(name);
+            CSVGElementStyleClass* rule = styles[i]->getClassByName(name);
             if (!rule)
                 continue;
             CSVGElementStyleClass* copy = rule->Clone();
             if (!first->addClass(copy))
                 delete copy;
         }
-        if (later->m_parent)
-            later->m_parent->removeChild(later, false);
-        delete later;
+    }
+    // A sheet held inside another later sheet goes with that one: deleting
+    // it on its own would release it twice.
+    std::vector<CSVGElementStyle*> outermost;
+    for (size_t i = 1; i < styles.size(); ++i) {
+        bool nested = false;
+        for (CSVGElement* up = styles[i]->m_parent; up && !nested; up = up->m_parent)
+            nested = later.count(up) != 0;
+        if (!nested)
+            outermost.push_back(styles[i]);
+    }
+    for (CSVGElementStyle* sheet : outermost) {
+        if (sheet->m_parent)
+            sheet->m_parent->removeChild(sheet, false);
+        delete sheet;
     }
 }

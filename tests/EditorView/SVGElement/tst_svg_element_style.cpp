@@ -446,6 +446,27 @@ private slots:
         QCOMPARE(ws(first->getClassByName(L"a")->getAttr(L"fill")), QStringLiteral("red"));
         QVERIFY(first->getClassByName(L"b"));
         QCOMPARE(ws(first->getClassByName(L"b")->getAttr(L"stroke")), QStringLiteral("green"));
+
+        // A sheet inside a later sheet (a file may nest them): its rules are
+        // merged too, and it goes once, with the sheet that holds it.
+        auto* outer = static_cast<CSVGElementStyle*>(doc->createElement(L"style"));
+        outer->parserValue(L".c{fill:#00FF00}");
+        g->addChild(outer, true, false);
+        auto* inner = static_cast<CSVGElementStyle*>(doc->createElement(L"style"));
+        inner->parserValue(L".d{stroke:#0000FF}");
+        auto* innerA = new CSVGElementStyleClass;
+        innerA->setName(L"a");
+        innerA->parseClass(L"fill:black");
+        inner->addClass(innerA);
+        outer->addChild(inner, true, false);
+        outer->addChild(doc->createElement(L"title"), true, false);
+        QCOMPARE(doc->GetStyleElements().size(), size_t(3));
+        root->DeclineMoreClass();
+        QCOMPARE(g->getChildCount(), 0u);
+        QCOMPARE(doc->GetStyleElements(), (std::vector<CSVGElementStyle*>{first}));
+        QCOMPARE(ws(first->getClassByName(L"a")->getAttr(L"fill")), QStringLiteral("red"));
+        QCOMPARE(ws(first->getClassByName(L"c")->getAttr(L"fill")), QStringLiteral("#00FF00"));
+        QCOMPARE(ws(first->getClassByName(L"d")->getAttr(L"stroke")), QStringLiteral("#0000FF"));
     }
 
 private:
