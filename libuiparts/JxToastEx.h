@@ -19,7 +19,9 @@ class UIPARTS_EXPORT JxToastEx : public QWidget
 {
     Q_OBJECT
 public:
-    enum ToastType
+    // Based on int so that any kind number read from elsewhere is a valid
+    // value; kinds other than these look like Info.
+    enum ToastType : int
     {
         Success = 1,
         Info = 2,
