@@ -70,8 +70,8 @@ JxWebView* JxWebEngine::createWebEngineView(const QUrl& url, QWidget* parent)
 
     const QString urlKey = url.toString();
     const QString name = pageNameOf(url);
-    if (m_views.value(urlKey))
-        forget(m_views.value(urlKey));
+    if (JxWebView* previous = viewOf(m_views.value(urlKey)))
+        forget(previous);
     m_views.insert(urlKey, view);
     if (!name.isEmpty())
         m_views.insert(name, view);
@@ -84,7 +84,9 @@ JxWebView* JxWebEngine::createWebEngineView(const QUrl& url, QWidget* parent)
                 emit hideQtView();
                 emit recreateWebView(view->page());
             });
-    connect(view, &QObject::destroyed, this, [this, view] { forget(view); });
+    // Emitted from ~QWidget: the object is no JxWebView any more, so it is
+    // only compared as a QObject.
+    connect(view, &QObject::destroyed, this, [this](QObject* gone) { forget(gone); });
     // The page refuses any other address as well; checking here keeps the
     // engine from starting work for a page that is never shown.
     if (isAllowedPageUrl(url))
@@ -95,7 +97,12 @@ JxWebView* JxWebEngine::createWebEngineView(const QUrl& url, QWidget* parent)
     return view;
 }
 
-void JxWebEngine::forget(JxWebView* view)
+JxWebView* JxWebEngine::viewOf(const QPointer<QObject>& entry)
+{
+    return qobject_cast<JxWebView*>(entry.data());
+}
+
+void JxWebEngine::forget(const QObject* view)
 {
     QStringList dropped;
     for (auto it = m_views.begin(); it != m_views.end();) {
@@ -112,7 +119,7 @@ void JxWebEngine::forget(JxWebView* view)
 
 void JxWebEngine::closeWebEngineView(const QString& key)
 {
-    JxWebView* view = m_views.value(key);
+    JxWebView* view = viewOf(m_views.value(key));
     if (!view)
         return;
     forget(view);
@@ -122,22 +129,22 @@ void JxWebEngine::closeWebEngineView(const QString& key)
 
 JxWebCommon* JxWebEngine::getWebCommon(const QString& key) const
 {
-    JxWebView* view = m_views.value(key);
+    JxWebView* view = viewOf(m_views.value(key));
     return view ? view->m_webCommon.data() : nullptr;
 }
 
 JxWebView* JxWebEngine::getWebView(const QString& key) const
 {
-    return m_views.value(key).data();
+    return viewOf(m_views.value(key));
 }
 
 QWebEngineView* JxWebEngine::getWebEngineView(JxWebCommon* bridge) const
 {
     if (!bridge)
         return nullptr;
-    for (const QPointer<JxWebView>& view : m_views)
-        if (view && view->m_webCommon == bridge)
-            return view.data();
+    for (const QPointer<QObject>& entry : m_views)
+        if (JxWebView* view = viewOf(entry); view && view->m_webCommon == bridge)
+            return view;
     return nullptr;
 }
 
@@ -157,7 +164,7 @@ void JxWebEngine::showDebugView(JxWebCommon* bridge)
 
 bool JxWebEngine::getLoadStatue() const
 {
-    JxWebView* main = m_views.value(QStringLiteral("MainPage"));
+    JxWebView* main = viewOf(m_views.value(QStringLiteral("MainPage")));
     return !main || !main->m_loadOk;
 }
 

@@ -61,7 +61,10 @@ signals:
 
 private:
     JxWebEngine();
-    void forget(JxWebView* view);
+    void forget(const QObject* view);
+    // The live view of an entry; null for a view that is gone or being
+    // destroyed (its destroyed() signal comes after it stopped being a JxWebView).
+    static JxWebView* viewOf(const QPointer<QObject>& entry);
 
-    QHash<QString, QPointer<JxWebView>> m_views;
+    QHash<QString, QPointer<QObject>> m_views;
 };

@@ -186,6 +186,38 @@ private slots:
         QCOMPARE(view->url(), QUrl(pageUrl("Guarded")));
     }
 
+    // A view deleted by its owner (not through closeWebEngineView) leaves
+    // the registry under both its keys; the other views stay.
+    void deletedViewLeavesRegistry()
+    {
+        auto* engine = JxWebEngine::install();
+        auto* gone = engine->createWebEngineView(QUrl(pageUrl("Gone")));
+        std::unique_ptr<JxWebView> kept(engine->createWebEngineView(QUrl(pageUrl("Kept"))));
+        QCOMPARE(engine->getWebView("Gone"), gone);
+        QSignalSpy cleared(engine, &JxWebEngine::clearChannel);
+        QStringList seenDuringClear;
+        connect(engine, &JxWebEngine::clearChannel, this, [&](const QString& key) {
+            if (engine->getWebView(key))
+                seenDuringClear << key;
+        });
+
+        delete gone;
+
+        QStringList clearedKeys;
+        for (const auto& args : cleared)
+            clearedKeys << args.at(0).toString();
+        clearedKeys.sort();
+        QStringList want{pageUrl("Gone"), QStringLiteral("Gone")};
+        want.sort();
+        QCOMPARE(clearedKeys, want);
+        QVERIFY(seenDuringClear.isEmpty());
+        QVERIFY(!engine->keys().contains("Gone"));
+        QVERIFY(!engine->getWebView(pageUrl("Gone")));
+        QCOMPARE(engine->getWebView("Kept"), kept.get());
+        QCOMPARE(engine->getWebEngineView(kept->m_webCommon.data()), static_cast<QWebEngineView*>(kept.get()));
+        disconnect(engine, &JxWebEngine::clearChannel, this, nullptr);
+    }
+
     void poolKeepsOneViewPerUrlAndEvicts()
     {
         QWidget window;
