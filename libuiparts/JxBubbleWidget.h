@@ -18,7 +18,9 @@ class UIPARTS_EXPORT JxBubbleWidget : public QWidget
 {
     Q_OBJECT
 public:
-    enum ArrowDirection {
+    // Based on int: a direction number read from guide data is a valid value
+    // even when it names no arrow (such a bubble is not placed).
+    enum ArrowDirection : int {
         ArrowNone = 0,
         ArrowRight = 1,
         ArrowBottom = 2,
