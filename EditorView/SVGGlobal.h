@@ -151,6 +151,10 @@ public:
     // Shared path text "M%1,%2;L%1,%2;C%1,%2 %3,%4 %5,%6;" with every
     // subpath ended by "Z;" (numbers in Qt's 'g' form), as UTF-8.
     std::string pathToString2(const QPainterPath& path) const;
+    // "C<c1x>,<c1y> <c2x>,<c2y> <x>,<y>;" for the cubic whose first control
+    // point is element `i` of `path` (elements i + 1 and i + 2 must exist);
+    // numbers in QString::arg's default form.
+    static QString cubicStepText(const QPainterPath& path, int i);
     // Segment texts joined by ";" (a repeated close is written once).
     std::wstring pathToString(const CSVGPathSegList& segments) const;
     // Segment path data of a painter path: "M%.2f %.2f", "L%.2f %.2f",

@@ -588,6 +588,14 @@ std::vector<CSVGBezierPiece> CSVGGlobal::arctobezier(float x0, float y0, float r
 
 // ---- Writing ------------------------------------------------------------------
 
+QString CSVGGlobal::cubicStepText(const QPainterPath& path, int i)
+{
+    const QPainterPath::Element c1 = path.elementAt(i);
+    const QPainterPath::Element c2 = path.elementAt(i + 1);
+    const QPainterPath::Element end = path.elementAt(i + 2);
+    return QStringLiteral("C%1,%2 %3,%4 %5,%6;").arg(c1.x).arg(c1.y).arg(c2.x).arg(c2.y).arg(end.x).arg(end.y);
+}
+
 std::string CSVGGlobal::pathToString2(const QPainterPath& path) const
 {
     if (path.isEmpty())
@@ -608,15 +616,7 @@ std::string CSVGGlobal::pathToString2(const QPainterPath& path) const
             out += QStringLiteral("L%1,%2;").arg(e.x).arg(e.y);
             ++i;
         } else if (e.type == QPainterPath::CurveToElement && i + 2 < count) {
-            const QPainterPath::Element c2 = path.elementAt(i + 1);
-            const QPainterPath::Element end = path.elementAt(i + 2);
-            out += QStringLiteral("C%1,%2 %3,%4 %5,%6;")
-                       .arg(e.x)
-                       .arg(e.y)
-                       .arg(c2.x)
-                       .arg(c2.y)
-                       .arg(end.x)
-                       .arg(end.y);
+            out += cubicStepText(path, i);
             i += 3;
         } else {
             ++i;

@@ -277,15 +277,7 @@ QStringList CSVGDocument::ConvertPathToStringList(const QPainterPath& path)
         } else if (e.isCurveTo()) {
             if (i + 2 >= count)
                 break;  // a cubic without its two data points is dropped
-            const QPainterPath::Element c2 = path.elementAt(i + 1);
-            const QPainterPath::Element end = path.elementAt(i + 2);
-            current += QStringLiteral("C%1,%2 %3,%4 %5,%6;")
-                           .arg(e.x)
-                           .arg(e.y)
-                           .arg(c2.x)
-                           .arg(c2.y)
-                           .arg(end.x)
-                           .arg(end.y);
+            current += CSVGGlobal::cubicStepText(path, i);
             i += 2;
         }
     }
