@@ -11,15 +11,23 @@
 
 namespace svgshape {
 
-using NumberFields = std::initializer_list<std::pair<const wchar_t*, float*>>;
+template <typename T>
+using AttributeFields = std::initializer_list<std::pair<const wchar_t*, T*>>;
+using NumberFields = AttributeFields<float>;
 
-// The number field that holds the attribute `name`, or null.
-inline float* numberField(const std::wstring& name, NumberFields fields)
+// The field that holds the attribute `name`, or null.
+template <typename T>
+T* attributeField(const std::wstring& name, AttributeFields<T> fields)
 {
     for (const auto& field : fields)
         if (name == field.first)
             return field.second;
     return nullptr;
+}
+
+inline float* numberField(const std::wstring& name, NumberFields fields)
+{
+    return attributeField<float>(name, fields);
 }
 
 // Reads a number attribute into its field and, when notified, marks the

@@ -313,6 +313,12 @@ bool CSVGDocument::idMapContains(const std::wstring& id) const
     return m_idMap.count(id) != 0;
 }
 
+bool CSVGDocument::idSetContains(const std::wstring& id) const
+{
+    QMutexLocker lock(&m_idMutex);
+    return m_idSet.count(id) != 0;
+}
+
 void CSVGDocument::removeFromId(CSVGElement* element)
 {
     if (!element)

@@ -112,6 +112,8 @@ public:
     void forgetIdEntry(const std::wstring& id, const CSVGElement* element);
     std::set<std::wstring> GetIdsSet() const;
     bool idMapContains(const std::wstring& id) const;
+    // Whether `id` is in the id set, without copying the set.
+    bool idSetContains(const std::wstring& id) const;
     void ResetUrlUsed();
     bool IsUrlIdUsedByShape(const std::wstring& id) const { return m_urlUsed.count(id) != 0; }
     const std::set<std::wstring>& GetUrlUsed() const { return m_urlUsed; }

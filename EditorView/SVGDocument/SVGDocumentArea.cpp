@@ -293,12 +293,11 @@ CSVGElementShape* CSVGDocument::getShapeByPoint(int x, int y)
             return nullptr;
         cell = it->second;
     }
-    const std::set<std::wstring> ids = GetIdsSet();
     std::vector<std::pair<std::wstring, CSVGElementShape*>> entries;
     {
         QReadLocker lock(&cell->m_lock);
         for (const auto& entry : cell->m_shapes)
-            if (entry.second && ids.count(entry.first))
+            if (entry.second && idSetContains(entry.first))
                 entries.emplace_back(entry.first, entry.second);
     }
     std::stable_sort(entries.begin(), entries.end(),

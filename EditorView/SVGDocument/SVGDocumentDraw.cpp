@@ -41,13 +41,12 @@ bool isHiddenHandle(int kind)
 
 void CSVGDocument::paintCellShapes(AreaManager* cell, QPainter& painter, const CSVGMatrix& matrix)
 {
-    const std::set<std::wstring> ids = GetIdsSet();
     std::vector<CSVGElementShape*> shapes;
     {
         QReadLocker lock(&cell->m_lock);
         for (const auto& entry : cell->m_shapes) {
             CSVGElementShape* shape = entry.second;
-            if (!shape || !ids.count(entry.first))
+            if (!shape || !idSetContains(entry.first))
                 continue;
             if (shape->getFloatAttribute(L"offset-preview") == 1.0f || (m_root && m_root->containsElement(shape)))
                 shapes.push_back(shape);

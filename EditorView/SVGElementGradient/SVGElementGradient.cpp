@@ -279,12 +279,8 @@ CSVGElementRadialGradient::~CSVGElementRadialGradient() = default;
 
 bool CSVGElementRadialGradient::addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
-    std::wstring* field = name == L"cx"   ? &m_cx
-                          : name == L"cy" ? &m_cy
-                          : name == L"r"  ? &m_r
-                          : name == L"fx" ? &m_fx
-                          : name == L"fy" ? &m_fy
-                                          : nullptr;
+    std::wstring* field = svgshape::attributeField<std::wstring>(
+        name, {{L"cx", &m_cx}, {L"cy", &m_cy}, {L"r", &m_r}, {L"fx", &m_fx}, {L"fy", &m_fy}});
     if (!field)
         return false;
     *field = value;

@@ -93,12 +93,8 @@ void SVGElementUndoCommand::releaseDetached(const char* className, bool logFound
 {
     qDebug().noquote() << QStringLiteral("====~%1()====").arg(QLatin1String(className)) << qs(m_name) << qs(m_tag)
                        << qs(m_id);
-    if (m_document) {
-        const std::set<std::wstring> ids = m_document->GetIdsSet();
-        const bool idFound = ids.count(m_id) != 0;
-        if (logFound)
-            qDebug().noquote() << (idFound ? "true" : "false");
-    }
+    if (m_document && logFound)
+        qDebug().noquote() << (m_document->idSetContains(m_id) ? "true" : "false");
     if (!m_detached)
         return;
     // Ids repeat (copies keep theirs), so the id lookup cannot tell whether
