@@ -1,0 +1,179 @@
+#include "CustomMaterFile.h"
+
+#include "MaterJson.h"
+
+#include "FileUtil.h"
+#include "JxAccountManager.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QSaveFile>
+
+#include <algorithm>
+
+// The lists of one account's file, shared by every holder of that file.
+struct CustomMaterLists {
+    QList<MATER_INFO> custom;
+    QList<MATER_INFO> changed;
+};
+
+namespace {
+
+// Stores alive, by the file path they were opened for.
+QHash<QString, std::weak_ptr<CustomMaterLists>>& liveStores()
+{
+    static QHash<QString, std::weak_ptr<CustomMaterLists>> stores;
+    return stores;
+}
+
+std::shared_ptr<CustomMaterLists> storeFor(const QString& path)
+{
+    auto& stores = liveStores();
+    if (std::shared_ptr<CustomMaterLists> store = stores.value(path).lock())
+        return store;
+    auto store = std::make_shared<CustomMaterLists>();
+    stores.insert(path, store);
+    return store;
+}
+
+bool isUnsafeFileNameChar(QChar c)
+{
+    static const QString unsafe = QStringLiteral("/\\:*?\"<>|");
+    return c.unicode() < 0x20 || c.unicode() == 0x7f || unsafe.contains(c);
+}
+
+}  // namespace
+
+CustomMaterFile::Options CustomMaterFile::libraryOptions()
+{
+    Options options;
+    options.computeCustomCompatibility = true;
+    options.logSavePath = false;
+    return options;
+}
+
+CustomMaterFile::Options CustomMaterFile::editorOptions()
+{
+    Options options;
+    options.computeCustomCompatibility = false;
+    options.logSavePath = true;
+    return options;
+}
+
+CustomMaterFile::CustomMaterFile(const Options& options)
+    : m_options(options), m_lists(storeFor(filePath()))
+{
+}
+
+CustomMaterFile::~CustomMaterFile() = default;
+
+QString CustomMaterFile::fileNameForAccount(const QString& account)
+{
+    QString safe = account;
+    for (QChar& c : safe) {
+        if (isUnsafeFileNameChar(c))
+            c = QLatin1Char('_');
+    }
+    return QStringLiteral("customMater_%1.json").arg(safe);
+}
+
+QString CustomMaterFile::filePath()
+{
+    const QString account = Jxen::JxAccountManager::Instance()->getAccount();
+    return QDir(FileUtil::getAppdataDir()).filePath(fileNameForAccount(account));
+}
+
+bool CustomMaterFile::parseCustomMaterFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        qDebug() << "Failed to parse JSON:" << error.errorString();
+        return false;
+    }
+
+    m_lists->custom.clear();
+    m_lists->changed.clear();
+    const materjson::Format format = materjson::Format::file();
+    const QJsonArray array = document.array();
+    for (const QJsonValue& value : array) {
+        const QJsonObject object = value.toObject();
+        MATER_INFO info = materjson::materFromJson(object, format);
+        if (info.isCustom()) {
+            if (m_options.computeCustomCompatibility)
+                info.isCompatible = isCompatibleWithCutTypes(info, m_cTypeList);
+            m_lists->custom.append(info);
+        } else {
+            m_lists->changed.append(info);
+        }
+    }
+    return true;
+}
+
+bool CustomMaterFile::updateJsonData()
+{
+    QJsonArray array;
+    for (const MATER_INFO& info : qAsConst(m_lists->custom))
+        array.append(materjson::materToFileJson(info));
+    for (const MATER_INFO& info : qAsConst(m_lists->changed))
+        array.append(materjson::materToFileJson(info));
+
+    const QString path = filePath();
+    if (m_options.logSavePath)
+        qDebug() << "custom save filename:" << path;
+
+    // Written through a temporary file renamed into place, so a failed write
+    // never leaves a half file behind.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        qDebug() << "file error!";
+        return false;
+    }
+    file.write(QJsonDocument(array).toJson(QJsonDocument::Indented));
+    if (!file.commit()) {
+        qDebug() << "file error!";
+        return false;
+    }
+    return true;
+}
+
+bool CustomMaterFile::createJsonFile()
+{
+    const QString path = filePath();
+    QFile file(path);
+    if (!file.exists() && file.open(QIODevice::WriteOnly | QIODevice::Text))
+        file.close();
+    return QFileInfo::exists(path);
+}
+
+QJsonArray CustomMaterFile::QStringListToJsonArray(const QStringList& list)
+{
+    return materjson::stringListToJsonArray(list);
+}
+
+QList<MATER_INFO>& CustomMaterFile::customMaterList() { return m_lists->custom; }
+QList<MATER_INFO>& CustomMaterFile::changedMaterList() { return m_lists->changed; }
+const QList<MATER_INFO>& CustomMaterFile::customMaterList() const { return m_lists->custom; }
+const QList<MATER_INFO>& CustomMaterFile::changedMaterList() const { return m_lists->changed; }
+
+int CustomMaterFile::nextCustomId() const
+{
+    int largest = -1;
+    for (const MATER_INFO& info : m_lists->custom)
+        largest = std::max(largest, info.id);
+    for (const MATER_INFO& info : m_lists->changed)
+        largest = std::max(largest, info.id);
+    return largest + 1;
+}

@@ -1,0 +1,41 @@
+#include "MaterInfo.h"
+
+#include <QtGlobal>
+
+void registerMaterMetaTypes()
+{
+    qRegisterMetaType<MATER_INFO>("MATER_INFO");
+    qRegisterMetaType<MATER_KNIFECONFIG_INFO>("MATER_KNIFECONFIG_INFO");
+    qRegisterMetaType<MATER_PAINTBRUSHCONFIG_INFO>("MATER_PAINTBRUSHCONFIG_INFO");
+    qRegisterMetaType<QList<MATER_INFO>>("QList<MATER_INFO>");
+}
+
+// Runs when the shared library is loaded, before any signal can carry a record.
+Q_CONSTRUCTOR_FUNCTION(registerMaterMetaTypes)
+
+QStringList requiredToolCodes(const QStringList& cutTypes)
+{
+    QStringList codes;
+    for (const QString& type : cutTypes) {
+        if (type == QLatin1String("_ct_jc"))
+            codes.append(kBaseKnifeCode);
+        else if (type == QLatin1String("_ct_hb"))
+            codes.append(kPenCode);
+    }
+    return codes;
+}
+
+bool isCompatibleWithCutTypes(const MATER_INFO& info, const QStringList& cutTypes)
+{
+    QStringList toolCodes;
+    for (const MATER_KNIFECONFIG_INFO& knife : info.supportKnifeConfigList)
+        toolCodes.append(knife.knifeCode);
+    for (const MATER_PAINTBRUSHCONFIG_INFO& pen : info.supportPaintingBrushConfigList)
+        toolCodes.append(pen.knifeCode);
+    const QStringList needed = requiredToolCodes(cutTypes);
+    for (const QString& code : needed) {
+        if (!toolCodes.contains(code))
+            return false;
+    }
+    return true;
+}

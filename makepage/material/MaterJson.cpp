@@ -1,0 +1,229 @@
+#include "MaterJson.h"
+
+#include <QJsonValue>
+
+namespace materjson {
+
+namespace {
+
+// Presence-tested readers: an absent key leaves the member as it is.
+void readInt(const QJsonObject& object, const QString& key, int& member)
+{
+    const auto it = object.constFind(key);
+    if (it != object.constEnd())
+        member = it->toInt();
+}
+
+void readFloat(const QJsonObject& object, const QString& key, float& member)
+{
+    const auto it = object.constFind(key);
+    if (it != object.constEnd())
+        member = static_cast<float>(it->toDouble());
+}
+
+void readString(const QJsonObject& object, const QString& key, QString& member)
+{
+    const auto it = object.constFind(key);
+    if (it != object.constEnd())
+        member = it->toString();
+}
+
+void readBool(const QJsonObject& object, const QString& key, bool& member)
+{
+    const auto it = object.constFind(key);
+    if (it != object.constEnd())
+        member = it->toBool();
+}
+
+// Material-level readers: optional keys keep the default, else the value is
+// read as it stands (absent reads 0, empty or false).
+void materInt(const QJsonObject& object, const QString& key, bool optional, int& member)
+{
+    if (optional)
+        readInt(object, key, member);
+    else
+        member = object.value(key).toInt();
+}
+
+void materString(const QJsonObject& object, const QString& key, bool optional, QString& member)
+{
+    if (optional)
+        readString(object, key, member);
+    else
+        member = object.value(key).toString();
+}
+
+void materBool(const QJsonObject& object, const QString& key, bool optional, bool& member)
+{
+    if (optional)
+        readBool(object, key, member);
+    else
+        member = object.value(key).toBool();
+}
+
+}  // namespace
+
+Format Format::reply(const QString& penCode)
+{
+    Format format;
+    format.materialKeysOptional = true;
+    format.pensAsArray = false;
+    format.readUpdateTime = true;
+    format.popularKeys = QStringList{QStringLiteral("hotFlag")};
+    format.penCode = penCode;
+    return format;
+}
+
+Format Format::file()
+{
+    Format format;
+    format.materialKeysOptional = false;
+    format.pensAsArray = true;
+    format.readUpdateTime = false;
+    format.popularKeys = QStringList{QStringLiteral("hotFlag"), QStringLiteral("popularFlag")};
+    return format;
+}
+
+MATER_KNIFECONFIG_INFO knifeFromJson(const QJsonObject& object)
+{
+    MATER_KNIFECONFIG_INFO knife;
+    readFloat(object, QStringLiteral("closureCompensation"), knife.closureCompensation);
+    readInt(object, QStringLiteral("defaultCutPressure"), knife.defaultCutPressure);
+    readInt(object, QStringLiteral("defaultCutTimes"), knife.defaultCutTimes);
+    readInt(object, QStringLiteral("id"), knife.id);
+    readString(object, QStringLiteral("knifeCode"), knife.knifeCode);
+    readInt(object, QStringLiteral("materialId"), knife.materialId);
+    readInt(object, QStringLiteral("maxCutPressure"), knife.maxCutPressure);
+    readInt(object, QStringLiteral("minCutPressure"), knife.minCutPressure);
+    readFloat(object, QStringLiteral("shapeAngleCompensation"), knife.shapeAngleCompensation);
+    readString(object, QStringLiteral("updateTime"), knife.updateTime);
+    return knife;
+}
+
+MATER_PAINTBRUSHCONFIG_INFO penFromJson(const QJsonObject& object)
+{
+    MATER_PAINTBRUSHCONFIG_INFO pen;
+    readInt(object, QStringLiteral("defaultCutPressure"), pen.defaultCutPressure);
+    readInt(object, QStringLiteral("id"), pen.id);
+    readInt(object, QStringLiteral("materialId"), pen.materialId);
+    readInt(object, QStringLiteral("maxCutPressure"), pen.maxCutPressure);
+    readInt(object, QStringLiteral("minCutPressure"), pen.minCutPressure);
+    readString(object, QStringLiteral("updateTime"), pen.updateTime);
+    return pen;
+}
+
+MATER_INFO materFromJson(const QJsonObject& object, const Format& format)
+{
+    const bool optional = format.materialKeysOptional;
+    MATER_INFO info;
+    materInt(object, QStringLiteral("id"), optional, info.id);
+    materString(object, QStringLiteral("localizedName"), optional, info.localizedName);
+    materInt(object, QStringLiteral("materialTypeId"), optional, info.materialTypeId);
+    materString(object, QStringLiteral("localizedMaterialType"), optional, info.localizedMaterialType);
+
+    if (!optional || object.contains(QStringLiteral("supportSubplateCodeList")))
+        info.supportSubplateCodeList = jsonArrayToStringList(object.value(QStringLiteral("supportSubplateCodeList")).toArray());
+
+    const QJsonArray knives = object.value(QStringLiteral("supportKnifeConfigList")).toArray();
+    for (const QJsonValue& knife : knives)
+        info.supportKnifeConfigList.append(knifeFromJson(knife.toObject()));
+
+    auto addPen = [&](const QJsonObject& penObject) {
+        MATER_PAINTBRUSHCONFIG_INFO pen = penFromJson(penObject);
+        if (!format.penCode.isEmpty()) {
+            pen.knifeCode = format.penCode;
+            pen.defaultCutTimes = 1;
+        }
+        info.supportPaintingBrushConfigList.append(pen);
+    };
+    if (format.pensAsArray) {
+        const QJsonArray pens = object.value(QStringLiteral("supportPaintingBrushConfigList")).toArray();
+        for (const QJsonValue& pen : pens)
+            addPen(pen.toObject());
+    } else {
+        const QJsonObject pen = object.value(QStringLiteral("supportPaintingBrushConfig")).toObject();
+        if (!pen.isEmpty())
+            addPen(pen);
+    }
+
+    materBool(object, QStringLiteral("isCompatible"), optional, info.isCompatible);
+    for (const QString& key : format.popularKeys) {
+        if (object.contains(key)) {
+            info.popularFlag = object.value(key).toBool();
+            break;
+        }
+    }
+    materBool(object, QStringLiteral("inBookmark"), optional, info.inBookmark);
+    if (format.readUpdateTime)
+        materString(object, QStringLiteral("updateTime"), optional, info.updateTime);
+    return info;
+}
+
+QJsonObject knifeToJson(const MATER_KNIFECONFIG_INFO& knife)
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("closureCompensation"), static_cast<double>(knife.closureCompensation));
+    object.insert(QStringLiteral("defaultCutPressure"), knife.defaultCutPressure);
+    object.insert(QStringLiteral("defaultCutTimes"), knife.defaultCutTimes);
+    object.insert(QStringLiteral("id"), knife.id);
+    object.insert(QStringLiteral("knifeCode"), knife.knifeCode);
+    object.insert(QStringLiteral("materialId"), knife.materialId);
+    object.insert(QStringLiteral("maxCutPressure"), knife.maxCutPressure);
+    object.insert(QStringLiteral("minCutPressure"), knife.minCutPressure);
+    object.insert(QStringLiteral("shapeAngleCompensation"), static_cast<double>(knife.shapeAngleCompensation));
+    object.insert(QStringLiteral("updateTime"), knife.updateTime);
+    return object;
+}
+
+QJsonObject penToJson(const MATER_PAINTBRUSHCONFIG_INFO& pen)
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("defaultCutPressure"), pen.defaultCutPressure);
+    object.insert(QStringLiteral("id"), pen.id);
+    object.insert(QStringLiteral("materialId"), pen.materialId);
+    object.insert(QStringLiteral("maxCutPressure"), pen.maxCutPressure);
+    object.insert(QStringLiteral("minCutPressure"), pen.minCutPressure);
+    object.insert(QStringLiteral("updateTime"), pen.updateTime);
+    return object;
+}
+
+QJsonObject materToFileJson(const MATER_INFO& info)
+{
+    QJsonArray knives;
+    for (const MATER_KNIFECONFIG_INFO& knife : info.supportKnifeConfigList)
+        knives.append(knifeToJson(knife));
+    QJsonArray pens;
+    for (const MATER_PAINTBRUSHCONFIG_INFO& pen : info.supportPaintingBrushConfigList)
+        pens.append(penToJson(pen));
+
+    QJsonObject object;
+    object.insert(QStringLiteral("id"), info.id);
+    object.insert(QStringLiteral("inBookmark"), info.inBookmark);
+    object.insert(QStringLiteral("isCompatible"), info.isCompatible);
+    object.insert(QStringLiteral("localizedMaterialType"), info.localizedMaterialType);
+    object.insert(QStringLiteral("localizedName"), info.localizedName);
+    object.insert(QStringLiteral("materialTypeId"), info.materialTypeId);
+    object.insert(QStringLiteral("popularFlag"), info.popularFlag);
+    object.insert(QStringLiteral("supportKnifeConfigList"), knives);
+    object.insert(QStringLiteral("supportPaintingBrushConfigList"), pens);
+    object.insert(QStringLiteral("supportSubplateCodeList"), stringListToJsonArray(info.supportSubplateCodeList));
+    return object;
+}
+
+QJsonArray stringListToJsonArray(const QStringList& list)
+{
+    QJsonArray array;
+    for (const QString& text : list)
+        array.append(text);
+    return array;
+}
+
+QStringList jsonArrayToStringList(const QJsonArray& array)
+{
+    QStringList list;
+    for (const QJsonValue& value : array)
+        list.append(value.toString());
+    return list;
+}
+
+}  // namespace materjson
