@@ -25,17 +25,21 @@ QStringList requiredToolCodes(const QStringList& cutTypes)
     return codes;
 }
 
-bool isCompatibleWithCutTypes(const MATER_INFO& info, const QStringList& cutTypes)
+bool servesToolCodes(const MATER_INFO& info, const QStringList& toolCodes)
 {
-    QStringList toolCodes;
+    QStringList own;
     for (const MATER_KNIFECONFIG_INFO& knife : info.supportKnifeConfigList)
-        toolCodes.append(knife.knifeCode);
+        own.append(knife.knifeCode);
     for (const MATER_PAINTBRUSHCONFIG_INFO& pen : info.supportPaintingBrushConfigList)
-        toolCodes.append(pen.knifeCode);
-    const QStringList needed = requiredToolCodes(cutTypes);
-    for (const QString& code : needed) {
-        if (!toolCodes.contains(code))
+        own.append(pen.knifeCode);
+    for (const QString& code : toolCodes) {
+        if (!own.contains(code))
             return false;
     }
     return true;
+}
+
+bool isCompatibleWithCutTypes(const MATER_INFO& info, const QStringList& cutTypes)
+{
+    return servesToolCodes(info, requiredToolCodes(cutTypes));
 }

@@ -97,6 +97,10 @@ void registerMaterMetaTypes();
 // "Base", "_ct_hb" the pen "Pen"; other cut types need nothing.
 QStringList requiredToolCodes(const QStringList& cutTypes);
 
+// True when every code of toolCodes is among the material's knife and pen
+// codes (exact comparison); an empty list gives true.
+bool servesToolCodes(const MATER_INFO& info, const QStringList& toolCodes);
+
 // True when every tool code the cut types need is among the material's knife
 // and pen codes (exact comparison); no needed code means compatible.
 bool isCompatibleWithCutTypes(const MATER_INFO& info, const QStringList& cutTypes);

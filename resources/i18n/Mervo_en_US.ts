@@ -73,4 +73,145 @@
         <translation>Clear</translation>
     </message>
 </context>
+<context>
+    <name>MakeAllMaterSet</name>
+    <message>
+        <source>cut_AllMater</source>
+        <translation>All materials</translation>
+    </message>
+    <message>
+        <source>cut_Bookmarked</source>
+        <translation>Bookmarked</translation>
+    </message>
+    <message>
+        <source>cut_Compatible</source>
+        <translation>Compatible</translation>
+    </message>
+    <message>
+        <source>cut_SearchContent</source>
+        <translation>Search materials</translation>
+    </message>
+    <message>
+        <source>cut_Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>cut_MaterSet</source>
+        <translation>Material settings</translation>
+    </message>
+    <message>
+        <source>cut_Completed</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>cut_CustomMater</source>
+        <translation>Custom material</translation>
+    </message>
+    <message>
+        <source>cut_ThereAreCurrentlyNoCollection</source>
+        <translation>There are no bookmarked materials yet.</translation>
+    </message>
+    <message>
+        <source>cut_ThisMaterialIsNotCompatible</source>
+        <translation>This material is not compatible with the current mat and tools.</translation>
+    </message>
+    <message>
+        <source>cut_YouCanCollectUpTo10Materials</source>
+        <translation>You can bookmark up to 10 materials.</translation>
+    </message>
+</context>
+<context>
+    <name>MakeCustomMaterWidget</name>
+    <message>
+        <source>cut_MachineConnection</source>
+        <translation>Machine:</translation>
+    </message>
+    <message>
+        <source>cut_CustomMaterials</source>
+        <translation>Custom materials</translation>
+    </message>
+    <message>
+        <source>cut_AddNewMater</source>
+        <translation>Add a material</translation>
+    </message>
+    <message>
+        <source>cut_MaterName</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>cut_CuttingPressure</source>
+        <translation>Cutting pressure</translation>
+    </message>
+    <message>
+        <source>cut_MultipleCuts</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>cut_ToolType</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <source>cut_NewMater</source>
+        <translation>New material</translation>
+    </message>
+    <message>
+        <source>cut_DefineTheMaterialName</source>
+        <translation>Name the material</translation>
+    </message>
+    <message>
+        <source>cut_EnterMaterialName</source>
+        <translation>Material name</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>cut_Completed</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>cut_NamingDuplicates</source>
+        <translation>A material with this name already exists.</translation>
+    </message>
+    <message>
+        <source>cut_CustomMater</source>
+        <translation>Custom material</translation>
+    </message>
+</context>
+<context>
+    <name>MakeCustomMaterItem</name>
+    <message>
+        <source>cut_Brush</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <source>cut_Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>cut_Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Standard blade</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Pen</translation>
+    </message>
+</context>
 </TS>
