@@ -43,3 +43,21 @@ bool isCompatibleWithCutTypes(const MATER_INFO& info, const QStringList& cutType
 {
     return servesToolCodes(info, requiredToolCodes(cutTypes));
 }
+
+int indexOfName(const QList<MATER_INFO>& list, const QString& name)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        if (list.at(i).localizedName == name)
+            return i;
+    }
+    return -1;
+}
+
+bool replaceFirstByName(QList<MATER_INFO>& list, const MATER_INFO& info)
+{
+    const int index = indexOfName(list, info.localizedName);
+    if (index < 0)
+        return false;
+    list[index] = info;
+    return true;
+}

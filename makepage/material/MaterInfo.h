@@ -97,6 +97,11 @@ void registerMaterMetaTypes();
 // "Base", "_ct_hb" the pen "Pen"; other cut types need nothing.
 QStringList requiredToolCodes(const QStringList& cutTypes);
 
+// Position of the first material of that name (exact comparison), -1 when none.
+int indexOfName(const QList<MATER_INFO>& list, const QString& name);
+// Replaces the first material with the name of info; false when there is none.
+bool replaceFirstByName(QList<MATER_INFO>& list, const MATER_INFO& info);
+
 // True when every code of toolCodes is among the material's knife and pen
 // codes (exact comparison); an empty list gives true.
 bool servesToolCodes(const MATER_INFO& info, const QStringList& toolCodes);

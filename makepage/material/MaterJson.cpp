@@ -6,59 +6,29 @@ namespace materjson {
 
 namespace {
 
-// Presence-tested readers: an absent key leaves the member as it is.
-void readInt(const QJsonObject& object, const QString& key, int& member)
+void convert(const QJsonValue& value, int& member) { member = value.toInt(); }
+void convert(const QJsonValue& value, float& member) { member = static_cast<float>(value.toDouble()); }
+void convert(const QJsonValue& value, QString& member) { member = value.toString(); }
+void convert(const QJsonValue& value, bool& member) { member = value.toBool(); }
+
+// Presence-tested reader: an absent key leaves the member as it is.
+template <typename T>
+void readPresent(const QJsonObject& object, const QString& key, T& member)
 {
     const auto it = object.constFind(key);
     if (it != object.constEnd())
-        member = it->toInt();
+        convert(*it, member);
 }
 
-void readFloat(const QJsonObject& object, const QString& key, float& member)
-{
-    const auto it = object.constFind(key);
-    if (it != object.constEnd())
-        member = static_cast<float>(it->toDouble());
-}
-
-void readString(const QJsonObject& object, const QString& key, QString& member)
-{
-    const auto it = object.constFind(key);
-    if (it != object.constEnd())
-        member = it->toString();
-}
-
-void readBool(const QJsonObject& object, const QString& key, bool& member)
-{
-    const auto it = object.constFind(key);
-    if (it != object.constEnd())
-        member = it->toBool();
-}
-
-// Material-level readers: optional keys keep the default, else the value is
+// Material-level reader: optional keys keep the default, else the value is
 // read as it stands (absent reads 0, empty or false).
-void materInt(const QJsonObject& object, const QString& key, bool optional, int& member)
+template <typename T>
+void readMater(const QJsonObject& object, const QString& key, bool optional, T& member)
 {
     if (optional)
-        readInt(object, key, member);
+        readPresent(object, key, member);
     else
-        member = object.value(key).toInt();
-}
-
-void materString(const QJsonObject& object, const QString& key, bool optional, QString& member)
-{
-    if (optional)
-        readString(object, key, member);
-    else
-        member = object.value(key).toString();
-}
-
-void materBool(const QJsonObject& object, const QString& key, bool optional, bool& member)
-{
-    if (optional)
-        readBool(object, key, member);
-    else
-        member = object.value(key).toBool();
+        convert(object.value(key), member);
 }
 
 }  // namespace
@@ -87,28 +57,28 @@ Format Format::file()
 MATER_KNIFECONFIG_INFO knifeFromJson(const QJsonObject& object)
 {
     MATER_KNIFECONFIG_INFO knife;
-    readFloat(object, QStringLiteral("closureCompensation"), knife.closureCompensation);
-    readInt(object, QStringLiteral("defaultCutPressure"), knife.defaultCutPressure);
-    readInt(object, QStringLiteral("defaultCutTimes"), knife.defaultCutTimes);
-    readInt(object, QStringLiteral("id"), knife.id);
-    readString(object, QStringLiteral("knifeCode"), knife.knifeCode);
-    readInt(object, QStringLiteral("materialId"), knife.materialId);
-    readInt(object, QStringLiteral("maxCutPressure"), knife.maxCutPressure);
-    readInt(object, QStringLiteral("minCutPressure"), knife.minCutPressure);
-    readFloat(object, QStringLiteral("shapeAngleCompensation"), knife.shapeAngleCompensation);
-    readString(object, QStringLiteral("updateTime"), knife.updateTime);
+    readPresent(object, QStringLiteral("closureCompensation"), knife.closureCompensation);
+    readPresent(object, QStringLiteral("defaultCutPressure"), knife.defaultCutPressure);
+    readPresent(object, QStringLiteral("defaultCutTimes"), knife.defaultCutTimes);
+    readPresent(object, QStringLiteral("id"), knife.id);
+    readPresent(object, QStringLiteral("knifeCode"), knife.knifeCode);
+    readPresent(object, QStringLiteral("materialId"), knife.materialId);
+    readPresent(object, QStringLiteral("maxCutPressure"), knife.maxCutPressure);
+    readPresent(object, QStringLiteral("minCutPressure"), knife.minCutPressure);
+    readPresent(object, QStringLiteral("shapeAngleCompensation"), knife.shapeAngleCompensation);
+    readPresent(object, QStringLiteral("updateTime"), knife.updateTime);
     return knife;
 }
 
 MATER_PAINTBRUSHCONFIG_INFO penFromJson(const QJsonObject& object)
 {
     MATER_PAINTBRUSHCONFIG_INFO pen;
-    readInt(object, QStringLiteral("defaultCutPressure"), pen.defaultCutPressure);
-    readInt(object, QStringLiteral("id"), pen.id);
-    readInt(object, QStringLiteral("materialId"), pen.materialId);
-    readInt(object, QStringLiteral("maxCutPressure"), pen.maxCutPressure);
-    readInt(object, QStringLiteral("minCutPressure"), pen.minCutPressure);
-    readString(object, QStringLiteral("updateTime"), pen.updateTime);
+    readPresent(object, QStringLiteral("defaultCutPressure"), pen.defaultCutPressure);
+    readPresent(object, QStringLiteral("id"), pen.id);
+    readPresent(object, QStringLiteral("materialId"), pen.materialId);
+    readPresent(object, QStringLiteral("maxCutPressure"), pen.maxCutPressure);
+    readPresent(object, QStringLiteral("minCutPressure"), pen.minCutPressure);
+    readPresent(object, QStringLiteral("updateTime"), pen.updateTime);
     return pen;
 }
 
@@ -116,10 +86,10 @@ MATER_INFO materFromJson(const QJsonObject& object, const Format& format)
 {
     const bool optional = format.materialKeysOptional;
     MATER_INFO info;
-    materInt(object, QStringLiteral("id"), optional, info.id);
-    materString(object, QStringLiteral("localizedName"), optional, info.localizedName);
-    materInt(object, QStringLiteral("materialTypeId"), optional, info.materialTypeId);
-    materString(object, QStringLiteral("localizedMaterialType"), optional, info.localizedMaterialType);
+    readMater(object, QStringLiteral("id"), optional, info.id);
+    readMater(object, QStringLiteral("localizedName"), optional, info.localizedName);
+    readMater(object, QStringLiteral("materialTypeId"), optional, info.materialTypeId);
+    readMater(object, QStringLiteral("localizedMaterialType"), optional, info.localizedMaterialType);
 
     if (!optional || object.contains(QStringLiteral("supportSubplateCodeList")))
         info.supportSubplateCodeList = jsonArrayToStringList(object.value(QStringLiteral("supportSubplateCodeList")).toArray());
@@ -146,16 +116,16 @@ MATER_INFO materFromJson(const QJsonObject& object, const Format& format)
             addPen(pen);
     }
 
-    materBool(object, QStringLiteral("isCompatible"), optional, info.isCompatible);
+    readMater(object, QStringLiteral("isCompatible"), optional, info.isCompatible);
     for (const QString& key : format.popularKeys) {
         if (object.contains(key)) {
             info.popularFlag = object.value(key).toBool();
             break;
         }
     }
-    materBool(object, QStringLiteral("inBookmark"), optional, info.inBookmark);
+    readMater(object, QStringLiteral("inBookmark"), optional, info.inBookmark);
     if (format.readUpdateTime)
-        materString(object, QStringLiteral("updateTime"), optional, info.updateTime);
+        readMater(object, QStringLiteral("updateTime"), optional, info.updateTime);
     return info;
 }
 

@@ -289,12 +289,10 @@ void MakeAllMaterSet::setMaterData(const MaterMap& map)
         m_allItemMap.insert(it.key(), item);
         m_pAllMaterCombo->addItem(it.key(), it.key());
         for (MATER_INFO copy : it.value()) {
-            for (const MATER_INFO& saved : changed) {
-                if (saved.localizedName == copy.localizedName) {
-                    copy.supportKnifeConfigList = saved.supportKnifeConfigList;
-                    copy.supportPaintingBrushConfigList = saved.supportPaintingBrushConfigList;
-                    break;
-                }
+            const int saved = indexOfName(changed, copy.localizedName);
+            if (saved >= 0) {
+                copy.supportKnifeConfigList = changed.at(saved).supportKnifeConfigList;
+                copy.supportPaintingBrushConfigList = changed.at(saved).supportPaintingBrushConfigList;
             }
             if (copy.inBookmark)
                 m_storeMaterMap[copy.localizedMaterialType].append(copy);
@@ -392,11 +390,8 @@ void MakeAllMaterSet::initCustomMater(const QString& path)
 
 MATER_INFO MakeAllMaterSet::getMemoryInfo(const QString& name) const
 {
-    for (const MATER_INFO& info : m_file.customMaterList()) {
-        if (info.localizedName == name)
-            return info;
-    }
-    return MATER_INFO();
+    const int index = indexOfName(m_file.customMaterList(), name);
+    return index >= 0 ? m_file.customMaterList().at(index) : MATER_INFO();
 }
 
 void MakeAllMaterSet::showToast(const QString& text, int x, int y, int fontSize)
@@ -546,28 +541,26 @@ void MakeAllMaterSet::applyBookmark(bool stored)
 
 void MakeAllMaterSet::onReceivedHttpResults(const QString& requestId, const QByteArray& reply)
 {
+    const bool collect = requestId == HTTP_REQUEST_MATERIAL_BOOKMARK_COLLECT;
+    const bool remove = requestId == HTTP_REQUEST_MATERIAL_BOOKMARK_REMOVEFORM;
+    if (collect || remove)
+        m_bookmarkPending = false;
+
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(reply, &error);
     if (error.error != QJsonParseError::NoError) {
         qWarning() << "CWorksSideBar_HTTP:" << requestId
                    << "parse SubscribeInfo fcst Failed to parse text message as JSON object:" << replyForLog(reply)
                    << "Error is:" << error.errorString();
-        if (requestId == HTTP_REQUEST_MATERIAL_BOOKMARK_COLLECT || requestId == HTTP_REQUEST_MATERIAL_BOOKMARK_REMOVEFORM)
-            m_bookmarkPending = false;
         return;
     }
     if (!document.isObject()) {
         qWarning() << "CWorksSideBar_HTTP:" << requestId
                    << "parse SubscribeInfo fcst Received JSON message that is not an object: " << replyForLog(reply);
-        if (requestId == HTTP_REQUEST_MATERIAL_BOOKMARK_COLLECT || requestId == HTTP_REQUEST_MATERIAL_BOOKMARK_REMOVEFORM)
-            m_bookmarkPending = false;
         return;
     }
-    const bool collect = requestId == HTTP_REQUEST_MATERIAL_BOOKMARK_COLLECT;
-    const bool remove = requestId == HTTP_REQUEST_MATERIAL_BOOKMARK_REMOVEFORM;
     if (!collect && !remove)
         return;  // catalogue replies leave the dialog as it is; other ids are not ours
-    m_bookmarkPending = false;
 
     const QJsonObject object = document.object();
     if (object.contains(QStringLiteral("ok")) && object.value(QStringLiteral("ok")).toBool()) {
@@ -592,20 +585,9 @@ void MakeAllMaterSet::onHttpRequestError(const QString& text)
 void MakeAllMaterSet::slot_materSave(MATER_INFO info)
 {
     info.updateTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
-    for (MATER_INFO& entry : m_file.customMaterList()) {
-        if (entry.localizedName == info.localizedName) {
-            entry = info;
-            break;
-        }
-    }
-    for (auto it = m_allMaterMap.begin(); it != m_allMaterMap.end(); ++it) {
-        for (MATER_INFO& entry : it.value()) {
-            if (entry.localizedName == info.localizedName) {
-                entry = info;
-                break;
-            }
-        }
-    }
+    replaceFirstByName(m_file.customMaterList(), info);
+    for (auto it = m_allMaterMap.begin(); it != m_allMaterMap.end(); ++it)
+        replaceFirstByName(it.value(), info);
     updateJsonData();
     emit sig_materSave(info);
 }
@@ -619,12 +601,9 @@ void MakeAllMaterSet::slot_materAdd(const MATER_INFO& info)
 void MakeAllMaterSet::slot_materDelete(const MATER_INFO& info)
 {
     QList<MATER_INFO>& list = m_file.customMaterList();
-    for (int i = 0; i < list.size(); ++i) {
-        if (list.at(i).localizedName == info.localizedName) {
-            list.removeAt(i);
-            break;
-        }
-    }
+    const int index = indexOfName(list, info.localizedName);
+    if (index >= 0)
+        list.removeAt(index);
     updateJsonData();
 }
 

@@ -51,6 +51,22 @@ QPushButton* stepButton(QWidget* parent, const QString& icon)
     return button;
 }
 
+// Changes the tool record stored in an entry of the tool list (knife or pen).
+template <typename Change>
+void changeToolRecord(QComboBox* tools, int index, bool pen, Change change)
+{
+    const QVariant data = tools->itemData(index, Qt::UserRole);
+    if (pen) {
+        MATER_PAINTBRUSHCONFIG_INFO record = data.value<MATER_PAINTBRUSHCONFIG_INFO>();
+        change(record);
+        tools->setItemData(index, QVariant::fromValue(record), Qt::UserRole);
+    } else {
+        MATER_KNIFECONFIG_INFO record = data.value<MATER_KNIFECONFIG_INFO>();
+        change(record);
+        tools->setItemData(index, QVariant::fromValue(record), Qt::UserRole);
+    }
+}
+
 QString currentStamp()
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
@@ -207,32 +223,25 @@ void MakeCustomMaterItem::buildToolList()
     m_pBladeTypeCombo->clear();
     int selection = -1;
     QStringList names;
-    if (m_materInfo.supportKnifeConfigList.isEmpty() && m_materInfo.isCustom()) {
-        m_pBladeTypeCombo->addItem(tr("Base"), QVariant::fromValue(MATER_KNIFECONFIG_INFO()));
-        m_pBladeTypeCombo->setItemData(m_pBladeTypeCombo->count() - 1, false, kUsedRole);
-    } else {
-        for (const MATER_KNIFECONFIG_INFO& knife : qAsConst(m_materInfo.supportKnifeConfigList)) {
-            const QString text = tr(knife.knifeCode.toUtf8().constData());
-            m_pBladeTypeCombo->addItem(text, QVariant::fromValue(knife));
+    // The material's own tools (used), or for a custom material without any
+    // the default one (offered only).
+    auto addTools = [&](const auto& records, const QString& defaultText, const QVariant& defaultRecord) {
+        if (records.isEmpty() && m_materInfo.isCustom()) {
+            m_pBladeTypeCombo->addItem(defaultText, defaultRecord);
+            m_pBladeTypeCombo->setItemData(m_pBladeTypeCombo->count() - 1, false, kUsedRole);
+            return;
+        }
+        for (const auto& record : records) {
+            const QString text = tr(record.knifeCode.toUtf8().constData());
+            m_pBladeTypeCombo->addItem(text, QVariant::fromValue(record));
             m_pBladeTypeCombo->setItemData(m_pBladeTypeCombo->count() - 1, true, kUsedRole);
             names.append(text);
             if (selection < 0)
                 selection = m_pBladeTypeCombo->count() - 1;
         }
-    }
-    if (m_materInfo.supportPaintingBrushConfigList.isEmpty() && m_materInfo.isCustom()) {
-        m_pBladeTypeCombo->addItem(tr("Pen"), QVariant::fromValue(MATER_PAINTBRUSHCONFIG_INFO()));
-        m_pBladeTypeCombo->setItemData(m_pBladeTypeCombo->count() - 1, false, kUsedRole);
-    } else {
-        for (const MATER_PAINTBRUSHCONFIG_INFO& pen : qAsConst(m_materInfo.supportPaintingBrushConfigList)) {
-            const QString text = tr(pen.knifeCode.toUtf8().constData());
-            m_pBladeTypeCombo->addItem(text, QVariant::fromValue(pen));
-            m_pBladeTypeCombo->setItemData(m_pBladeTypeCombo->count() - 1, true, kUsedRole);
-            names.append(text);
-            if (selection < 0)
-                selection = m_pBladeTypeCombo->count() - 1;
-        }
-    }
+    };
+    addTools(m_materInfo.supportKnifeConfigList, tr("Base"), QVariant::fromValue(MATER_KNIFECONFIG_INFO()));
+    addTools(m_materInfo.supportPaintingBrushConfigList, tr("Pen"), QVariant::fromValue(MATER_PAINTBRUSHCONFIG_INFO()));
     // QComboBox selects its first entry by itself; only the chosen one stays selected.
     m_pBladeTypeCombo->setCurrentIndex(selection);
     setBladeConnected(true);
@@ -368,32 +377,14 @@ void MakeCustomMaterItem::slot_multiCutndexChanged(int index)
     if (index < 0 || tool < 0)
         return;
     const int count = m_pMultiCutCombo->itemData(index).toInt();
-    const QVariant data = m_pBladeTypeCombo->itemData(tool, Qt::UserRole);
-    if (isPenEntry(tool)) {
-        MATER_PAINTBRUSHCONFIG_INFO pen = data.value<MATER_PAINTBRUSHCONFIG_INFO>();
-        pen.defaultCutTimes = count;
-        m_pBladeTypeCombo->setItemData(tool, QVariant::fromValue(pen), Qt::UserRole);
-    } else {
-        MATER_KNIFECONFIG_INFO knife = data.value<MATER_KNIFECONFIG_INFO>();
-        knife.defaultCutTimes = count;
-        m_pBladeTypeCombo->setItemData(tool, QVariant::fromValue(knife), Qt::UserRole);
-    }
+    changeToolRecord(m_pBladeTypeCombo, tool, isPenEntry(tool), [count](auto& record) { record.defaultCutTimes = count; });
 }
 
 void MakeCustomMaterItem::onPressureChanged(int value)
 {
     const int tool = m_pBladeTypeCombo->currentIndex();
     if (tool >= 0) {
-        const QVariant data = m_pBladeTypeCombo->itemData(tool, Qt::UserRole);
-        if (isPenEntry(tool)) {
-            MATER_PAINTBRUSHCONFIG_INFO pen = data.value<MATER_PAINTBRUSHCONFIG_INFO>();
-            pen.defaultCutPressure = value;
-            m_pBladeTypeCombo->setItemData(tool, QVariant::fromValue(pen), Qt::UserRole);
-        } else {
-            MATER_KNIFECONFIG_INFO knife = data.value<MATER_KNIFECONFIG_INFO>();
-            knife.defaultCutPressure = value;
-            m_pBladeTypeCombo->setItemData(tool, QVariant::fromValue(knife), Qt::UserRole);
-        }
+        changeToolRecord(m_pBladeTypeCombo, tool, isPenEntry(tool), [value](auto& record) { record.defaultCutPressure = value; });
         m_pBladeTypeCombo->setItemData(tool, true, kUsedRole);
     }
     m_pPressureSetLabel->setText(QString::number(value - kPressureShift));

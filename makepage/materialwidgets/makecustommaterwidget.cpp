@@ -212,13 +212,11 @@ MakeCustomMaterItem* MakeCustomMaterWidget::addRow(bool edit)
 void MakeCustomMaterWidget::addCustomMater(const QString& name)
 {
     m_pCompletedBtn->setEnabled(true);
-    for (const MATER_INFO& info : m_file.customMaterList()) {
-        if (info.localizedName == name) {
-            qDebug() << "命名重复!";
-            Jxen::JxToast::showToast(tr("cut_NamingDuplicates"), this, 14, 3000, QPixmap(), false, false,
-                                     QPoint(0, 0), QString());
-            return;
-        }
+    if (indexOfName(m_file.customMaterList(), name) >= 0) {
+        qDebug() << "命名重复!";
+        Jxen::JxToast::showToast(tr("cut_NamingDuplicates"), this, 14, 3000, QPixmap(), false, false, QPoint(0, 0),
+                                 QString());
+        return;
     }
 
     MATER_INFO mater;
@@ -248,12 +246,11 @@ void MakeCustomMaterWidget::setCustomMaterData(const QList<MATER_INFO>& list)
 {
     for (MATER_INFO mater : list) {
         MakeCustomMaterItem* row = addRow(false);
-        for (const MATER_INFO& saved : m_file.changedMaterList()) {
-            if (saved.localizedName == mater.localizedName) {
-                mater.supportKnifeConfigList = saved.supportKnifeConfigList;
-                mater.supportPaintingBrushConfigList = saved.supportPaintingBrushConfigList;
-                break;
-            }
+        const QList<MATER_INFO>& changed = m_file.changedMaterList();
+        const int saved = indexOfName(changed, mater.localizedName);
+        if (saved >= 0) {
+            mater.supportKnifeConfigList = changed.at(saved).supportKnifeConfigList;
+            mater.supportPaintingBrushConfigList = changed.at(saved).supportPaintingBrushConfigList;
         }
         row->setMaterData(mater);
         m_materItemMap.insert(mater.localizedName, row);
@@ -282,23 +279,9 @@ void MakeCustomMaterWidget::slot_saveMater(const MATER_INFO& info)
 {
     m_curMater = info;
     m_pAddMaterBtn->setEnabled(true);
-    bool found = false;
-    for (MATER_INFO& entry : m_file.customMaterList()) {
-        if (entry.localizedName == info.localizedName) {
-            entry = info;
-            found = true;
-            break;
-        }
-    }
-    bool changed = false;
-    for (MATER_INFO& entry : m_file.changedMaterList()) {
-        if (entry.localizedName == info.localizedName) {
-            entry = info;
-            changed = true;
-            break;
-        }
-    }
-    if (!found && !changed)
+    const bool custom = replaceFirstByName(m_file.customMaterList(), info);
+    const bool changed = replaceFirstByName(m_file.changedMaterList(), info);
+    if (!custom && !changed)
         m_file.changedMaterList().append(info);
     m_file.updateJsonData();
     emit sig_saveMater(info);
@@ -308,16 +291,14 @@ void MakeCustomMaterWidget::slot_deleteMater(const MATER_INFO& info)
 {
     m_pAddMaterBtn->setEnabled(true);
     QList<MATER_INFO>& list = m_file.customMaterList();
-    for (int i = 0; i < list.size(); ++i) {
-        if (list.at(i).localizedName != info.localizedName)
-            continue;
-        list.removeAt(i);
+    const int index = indexOfName(list, info.localizedName);
+    if (index >= 0) {
+        list.removeAt(index);
         if (MakeCustomMaterItem* row = m_materItemMap.take(info.localizedName)) {
             m_pMaterListLayout->removeWidget(row);
             row->hide();
             row->deleteLater();
         }
-        break;
     }
     m_file.updateJsonData();
     emit sig_deleteMater(info);
