@@ -89,7 +89,7 @@ QString CustomMaterFile::filePath()
     return QDir(FileUtil::getAppdataDir()).filePath(fileNameForAccount(account));
 }
 
-bool CustomMaterFile::parseCustomMaterFile(const QString& path)
+bool CustomMaterFile::readMaterials(const QString& path, QList<MATER_INFO>& materials)
 {
     QFile file(path);
     if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -104,13 +104,22 @@ bool CustomMaterFile::parseCustomMaterFile(const QString& path)
         return false;
     }
 
-    m_lists->custom.clear();
-    m_lists->changed.clear();
+    materials.clear();
     const materjson::Format format = materjson::Format::file();
     const QJsonArray array = document.array();
-    for (const QJsonValue& value : array) {
-        const QJsonObject object = value.toObject();
-        MATER_INFO info = materjson::materFromJson(object, format);
+    for (const QJsonValue& value : array)
+        materials.append(materjson::materFromJson(value.toObject(), format));
+    return true;
+}
+
+bool CustomMaterFile::parseCustomMaterFile(const QString& path)
+{
+    QList<MATER_INFO> materials;
+    if (!readMaterials(path, materials))
+        return false;
+    m_lists->custom.clear();
+    m_lists->changed.clear();
+    for (MATER_INFO& info : materials) {
         if (info.isCustom()) {
             if (m_options.computeCustomCompatibility)
                 info.isCompatible = isCompatibleWithCutTypes(info, m_cTypeList);

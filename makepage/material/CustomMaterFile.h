@@ -72,6 +72,12 @@ public:
 
     static QJsonArray QStringListToJsonArray(const QStringList& list);
 
+    // Reads every material of a custom material file, in file order, into
+    // materials (replacing its content). False, materials untouched, when
+    // there is no file, it cannot be opened or it is no JSON ("Failed to
+    // parse JSON:" in the debug log). A top-level object holds no material.
+    static bool readMaterials(const QString& path, QList<MATER_INFO>& materials);
+
     QList<MATER_INFO>& customMaterList();
     QList<MATER_INFO>& changedMaterList();
     const QList<MATER_INFO>& customMaterList() const;

@@ -214,4 +214,11 @@
         <translation>Pen</translation>
     </message>
 </context>
+<context>
+    <name>MakePageWindow</name>
+    <message>
+        <source>cut_Pen</source>
+        <translation>Pen</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,7 @@
+#include "makepagewindow.h"
+
+MakePageWindow::MakePageWindow(QWidget* parent) : QWidget(parent)
+{
+}
+
+MakePageWindow::~MakePageWindow() = default;
