@@ -1,0 +1,126 @@
+// The pressure slider: range and value, handle placement, steps, dragging
+// and the numbers it draws.
+
+#include "TestSupport.h"
+
+#include "MakeCutPressureSlider.h"
+
+#include <QImage>
+
+class TestPressureSlider : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rangeAndValueAreClamped()
+    {
+        MakeCutPressureSlider slider;
+        QCOMPARE(slider.minimum(), 0.0f);
+        QCOMPARE(slider.maximum(), 99.0f);
+        QVERIFY(!slider.hasHandle());
+        slider.setRange(800, 700);
+        QCOMPARE(slider.minimum(), 700.0f);
+        QCOMPARE(slider.maximum(), 700.0f);
+
+        QSignalSpy changed(&slider, &MakeCutPressureSlider::sig_updatePressure);
+        slider.setRange(650, 1000);
+        slider.setCurValue(1200);
+        QCOMPARE(slider.getCurValue(), 1000.0f);
+        slider.setCurValue(100);
+        QCOMPARE(slider.getCurValue(), 650.0f);
+        QVERIFY(slider.hasHandle());
+        QCOMPARE(changed.count(), 0);  // set by the host: not reported
+    }
+
+    void handleFollowsTheValue()
+    {
+        MakeCutPressureSlider slider;
+        slider.resize(820, 60);
+        slider.setRange(650, 1000);
+        slider.setCurValue(825);
+        QCOMPARE(slider.handleCentre(), QPointF(410, (60 - 1) / 2 - 5));
+        slider.setCurValue(650);
+        QCOMPARE(slider.handleCentre().x(), 10.0);
+        slider.setRange(0, 0);
+        slider.setCurValue(0);
+        QCOMPARE(slider.handleCentre().x(), 10.0);  // no range: at the start
+    }
+
+    void stepsAreClampedAndAlwaysReported()
+    {
+        MakeCutPressureSlider slider;
+        slider.resize(300, 60);
+        slider.setRange(650, 1000);
+        slider.setCurValue(997);
+        QSignalSpy changed(&slider, &MakeCutPressureSlider::sig_updatePressure);
+        slider.slot_mulValue();
+        slider.slot_mulValue();
+        QCOMPARE(slider.getCurValue(), 1000.0f);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(changed.last().first().toInt(), 1000);
+        slider.setCurValue(652);
+        slider.slot_subValue();
+        QCOMPARE(slider.getCurValue(), 650.0f);
+        QCOMPARE(changed.last().first().toInt(), 650);
+        QCOMPARE(changed.count(), 3);
+    }
+
+    void draggingMovesTheHandleWithinTheTrack()
+    {
+        MakeCutPressureSlider slider;
+        slider.resize(220, 60);
+        slider.setRange(600, 800);
+        slider.setCurValue(700);  // centre at x 110
+        const QPoint centre = slider.handleCentre().toPoint();
+        QSignalSpy changed(&slider, &MakeCutPressureSlider::sig_updatePressure);
+
+        // A press beside the handle starts nothing.
+        QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(180, centre.y()));
+        QVERIFY(!slider.isDragging());
+        QTest::mouseMove(&slider, QPoint(200, centre.y()));
+        QCOMPARE(changed.count(), 0);
+
+        QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, centre);
+        QVERIFY(slider.isDragging());
+        QMouseEvent move(QEvent::MouseMove, QPointF(centre.x() + 50, centre.y()), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&slider, &move);
+        QCOMPARE(changed.last().first().toInt(), 750);
+        QCOMPARE(slider.handleCentre().x(), 160.0);
+
+        // Past the start: the minimum is reported, the handle stays inside.
+        QMouseEvent far(QEvent::MouseMove, QPointF(-200, centre.y()), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&slider, &far);
+        QCOMPARE(changed.last().first().toInt(), 600);
+        QCOMPARE(slider.handleCentre().x(), 160.0);
+        QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(0, centre.y()));
+        QVERIFY(!slider.isDragging());
+    }
+
+    void numbersAreShownLessTheOffset()
+    {
+        MakeCutPressureSlider slider;
+        slider.resize(400, 80);
+        slider.setRange(650, 1000);
+        slider.setCurValue(650);
+        QImage withText(slider.size(), QImage::Format_ARGB32);
+        withText.fill(Qt::white);
+        slider.render(&withText);
+        slider.setDrawText(false);
+        QImage without(slider.size(), QImage::Format_ARGB32);
+        without.fill(Qt::white);
+        slider.render(&without);
+        QVERIFY(withText != without);  // the three numbers are drawn only with texts on
+        // Texts are dark pixels above the handle (value "25") and below the track.
+        auto darkRows = [](const QImage& image, int top, int bottom) {
+            int dark = 0;
+            for (int y = top; y < bottom; ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    dark += qGray(image.pixel(x, y)) < 60 ? 1 : 0;
+            return dark;
+        };
+        QVERIFY(darkRows(withText, 0, 20) > 0);
+        QCOMPARE(darkRows(without, 0, 20), 0);
+    }
+};
+
+DORVIK_TEST_MAIN(TestPressureSlider)
+#include "tst_pressure_slider.moc"
