@@ -8,8 +8,6 @@
 #include "makeallmaterset.h"
 
 #include "Common.h"
-#include "JxAccountManager.h"
-#include "JxConfigManager.h"
 #include "JxHttp.h"
 
 #include <QDebug>
@@ -56,8 +54,7 @@ QJsonObject MakePageWindow::materialQueryBody(int searchType, const QStringList&
 
 void MakePageWindow::setMaterialToken()
 {
-    const bool designTool = Jxen::JxConfigManager::instance()->isDesignToolModel();
-    materialHttp->setLoginToken(designTool ? QString() : Jxen::JxAccountManager::Instance()->getAccountToken());
+    materialHttp->setLoginToken(materialRequestToken());
 }
 
 void MakePageWindow::queryMaterials(const QString& requestId, int searchType, bool createClient)

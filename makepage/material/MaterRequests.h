@@ -25,3 +25,7 @@ inline QByteArray replyForLog(const QByteArray& bytes)
 {
     return bytes.size() > 1024 ? bytes.left(1024) + QByteArrayLiteral("...") : bytes;
 }
+
+// The login token the material requests carry: none in design-tool mode,
+// otherwise the signed-in account's token.
+QString materialRequestToken();

@@ -7,8 +7,6 @@
 
 #include "Common.h"
 #include "DpiUtil.h"
-#include "JxAccountManager.h"
-#include "JxConfigManager.h"
 #include "JxHttp.h"
 #include "JxToast.h"
 
@@ -443,8 +441,7 @@ void MakeAllMaterSet::postRequest(const QString& requestId, const QString& path,
         connect(m_pHttp, &JxHttp::signalReceiveResults, this, &MakeAllMaterSet::onReceivedHttpResults);
         connect(m_pHttp, &JxHttp::signalHttpError, this, &MakeAllMaterSet::onHttpRequestError);
     }
-    const bool designTool = Jxen::JxConfigManager::instance()->isDesignToolModel();
-    m_pHttp->setLoginToken(designTool ? QString() : Jxen::JxAccountManager::Instance()->getAccountToken());
+    m_pHttp->setLoginToken(materialRequestToken());
     m_pHttp->post(requestId, Common::Instance()->getHost() + path, body);
 }
 
