@@ -15,13 +15,15 @@
 #include "JxTitleMgr.h"
 #include "JxTrack.h"
 #include "JxUserInfoViewMgr.h"
-#include "JxWebComMgr.h"
+#include "JxWebComFrameHost.h"
 #include "JxWebCommon.h"
 #include "JxWebEngine.h"
 #include "SVGDocument/SVGDocumentHost.h"
 #include "SubBridge.h"
+#include "captchawidget.h"
 #include "device_manager.h"
 #include "jxSubWinManager.h"
+#include "jxwebcommgr.h"
 #include "plt_manager.h"
 
 #include <QCoreApplication>
@@ -83,6 +85,7 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
     connect(this, &JxMainFrame::sigLogin, this, &JxMainFrame::onLogin);
 
     PLT_Manager::Instance(nullptr);
+    CCaptchaWidget::languageProvider() = [] { return JxMainFrame::install()->getLanguage(); };
 
     // What the design documents ask of the main window (they cannot reach
     // it themselves); looked up when called, so a later window is found.
@@ -98,7 +101,7 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
 
     m_deviceMgr = new JxDeviceMgr(this);
     m_canvasMgr = new JxCanvasMgr(this);
-    m_webComMgr = new JxWebComMgr(this);
+    m_webComMgr = new JxWebComMgr(this, new JxWebComFrameHost(this));
     m_userInfoViewMgr = new JxUserInfoViewMgr(this);
     m_userInfoViewMgr->m_translator = translator;
     m_userInfoViewMgr->m_currentLanguage = i18nName.contains(CHINESE_FLAG) ? LANG_CHINESE : LANG_ENGLISH;

@@ -15,6 +15,17 @@
 
 class QTimer;
 
+// One row of the local project table.
+struct LocalProjectInfo {
+    QString id;
+    QString imageFileData;  // Base64 PNG text
+    QString localName;
+    QString projectName;
+    QString jsonFilePath;
+    QString updateTime;
+    bool isEncrypt = false;
+};
+
 class JxCanvasMgr : public QObject {
     Q_OBJECT
 public:
@@ -31,6 +42,38 @@ public:
 
     // Stand-in only: the names of the slots below in the order they ran.
     QStringList m_slotCallsForStandIn;
+
+    // Requests of the web pages. The stand-in has no canvas, dialogs or
+    // project database: each call is recorded as "name" or "name:arguments"
+    // in m_slotCallsForStandIn; the project query fills in nothing.
+    void showSaveProjectWindow(bool flag) { record(QStringLiteral("showSaveProjectWindow:%1").arg(flag)); }
+    void makeBtnClicked(const ProjectJsonInfo&) { record(QStringLiteral("makeBtnClicked")); }
+    void showMakeTip(bool show, int ms) { record(QStringLiteral("showMakeTip:%1,%2").arg(show).arg(ms)); }
+    void newCanvas(const QString& target) { record(QStringLiteral("newCanvas:") + target); }
+    void saveCanvas(bool flag) { record(QStringLiteral("saveCanvas:%1").arg(flag)); }
+    void replaceCanvas(bool a, bool b) { record(QStringLiteral("replaceCanvas:%1,%2").arg(a).arg(b)); }
+    void queryLocalDbLocalProject(QList<LocalProjectInfo>&) { record(QStringLiteral("queryLocalDbLocalProject")); }
+    void editProject(const QString& fileKey, QString id, const QString& name, int type, bool isEncrypt)
+    {
+        record(QStringLiteral("editProject:") + fileKey + QLatin1Char(',') + id + QLatin1Char(',') + name
+               + QStringLiteral(",%1,%2").arg(type).arg(isEncrypt));
+    }
+    void makeProject(const QString& fileKey, QString id, const QString& name, int type, const QString& reportInfo,
+                     bool isEncrypt)
+    {
+        record(QStringLiteral("makeProject:") + fileKey + QLatin1Char(',') + id + QLatin1Char(',') + name
+               + QStringLiteral(",%1,").arg(type) + reportInfo + QStringLiteral(",%1").arg(isEncrypt));
+    }
+    void drawText(bool flag) { record(QStringLiteral("drawText:%1").arg(flag)); }
+    void resetProjectId(QString id) { record(QStringLiteral("resetProjectId:") + id); }
+    void loadDefaultCanvasProject() { record(QStringLiteral("loadDefaultCanvasProject")); }
+    void stopGuideRevertCanvas() { record(QStringLiteral("stopGuideRevertCanvas")); }
+    void addImageToCanvas(const QString& file, MaterialType type, const QString& name, const QString& id,
+                          const QString&)
+    {
+        record(QStringLiteral("addImageToCanvas:") + file + QStringLiteral(",%1,").arg(int(type)) + name
+               + QLatin1Char(',') + id);
+    }
 
 public slots:
     void slot_deviceChange(Jxen::_Jx_DEVICE_DATA device);
@@ -52,5 +95,6 @@ signals:
                   QString text, ProjectJsonInfo project, QList<STRUCT_ELEMENT_DATA> elements);
 
 private:
+    void record(const QString& call) { m_slotCallsForStandIn << call; }
     QTimer* m_autoSaveTimer = nullptr;
 };

@@ -13,6 +13,10 @@ public:
 
     void showView() { m_callsForStandIn << QStringLiteral("showView"); }
     void hideView() { m_callsForStandIn << QStringLiteral("hideView"); }
+    void showViewByType(const QString& page, bool isEmail)
+    {
+        m_callsForStandIn << QStringLiteral("showViewByType:") + page + QStringLiteral(",%1").arg(isEmail);
+    }
 
     // True once showView opened the account window as the first-start login.
     bool m_firstStart = false;

@@ -93,3 +93,25 @@ AIChatStyleItem JxMainWindow::getStyleItemForId(int) const
 {
     return AIChatStyleItem();
 }
+
+QWidget* JxMainWindow::showWebView(int x, int y, int width, int height, const QString&, int webWidth, int webHeight,
+                                   const QString& url, const QString& id, const QString& data, const QString& rx,
+                                   const QString& ry, bool& created, QWidget*, bool isToast, const int& inset)
+{
+    created = false;
+    record(QStringLiteral("showWebView:%1,%2,%3,%4,%5,%6,").arg(x).arg(y).arg(width).arg(height).arg(webWidth).arg(webHeight)
+           + url + QLatin1Char(',') + id + QLatin1Char(',') + data + QLatin1Char(',') + rx + QLatin1Char(',') + ry
+           + QStringLiteral(",%1,%2").arg(isToast).arg(inset));
+    return nullptr;
+}
+
+void JxMainWindow::setWebView(const QString& url, int width, int height, int webWidth, int webHeight)
+{
+    record(QStringLiteral("setWebView:") + url
+           + QStringLiteral(",%1,%2,%3,%4").arg(width).arg(height).arg(webWidth).arg(webHeight));
+}
+
+void JxMainWindow::onMakeView(const QString& value, QObject*)
+{
+    record(QStringLiteral("onMakeView:") + value);
+}

@@ -48,6 +48,34 @@ public:
     void setDirty(bool dirty) { m_dirty = dirty; }
     bool isDirty() const { return m_dirty; }
     void clearDirty() { m_dirty = false; }
+    // Requests of the web pages (routed by the web message router). The
+    // stand-in has no pages, tabs, message boxes or design window: each call
+    // is recorded as "name" or "name:arguments" in m_webRequestsForStandIn.
+    void showMsgBox(const QString& description) { record(QStringLiteral("showMsgBox:") + description); }
+    void hideMsgBox() { record(QStringLiteral("hideMsgBox")); }
+    // True: the stand-in has no design window, so no canvas content.
+    bool dataIsEmpty() const { return true; }
+    void setDraggable(int x, int y, int width, int height)
+    {
+        record(QStringLiteral("setDraggable:%1,%2,%3,%4").arg(x).arg(y).arg(width).arg(height));
+    }
+    void addTab(int pageType) { record(QStringLiteral("addTab:%1").arg(pageType)); }
+    void showCanvasView() { record(QStringLiteral("showCanvasView")); }
+    QWidget* showWebView(int x, int y, int width, int height, const QString& styleSheet, int webWidth, int webHeight,
+                         const QString& url, const QString& id, const QString& data, const QString& rx,
+                         const QString& ry, bool& created, QWidget* updateWindow, bool isToast, const int& inset);
+    void hideWebView(const QString& url) { record(QStringLiteral("hideWebView:") + url); }
+    void setWebView(const QString& url, int width, int height, int webWidth, int webHeight);
+    void onMakeView(const QString& value, QObject* bridge);
+    void showManualView() { record(QStringLiteral("showManualView")); }
+    void hideManualView() { record(QStringLiteral("hideManualView")); }
+    void resizeWeb(const QString& data) { record(QStringLiteral("resizeWeb:") + data); }
+    void hideAiChatPanel() { record(QStringLiteral("hideAiChatPanel")); }
+    void showMainPage() { record(QStringLiteral("showMainPage")); }
+    void closeCanvasTab() { record(QStringLiteral("closeCanvasTab")); }
+    void resetCanvsTab() { record(QStringLiteral("resetCanvsTab")); }
+    QStringList m_webRequestsForStandIn;
+
     // The AI image style with that id from the AI chat's loaded styles, or
     // an empty item. The stand-in has no AI chat and always answers empty.
     AIChatStyleItem getStyleItemForId(int id) const;
@@ -66,6 +94,10 @@ public:
 
 public slots:
     void onUpdateDeviceConnectionStatus(bool connected, const QString& name);
+    void showTargetPage(int pageType, const QString& data)
+    {
+        record(QStringLiteral("showTargetPage:%1,").arg(pageType) + data);
+    }
     // Shows the make view and hands the mat, the elements per mat and the
     // project to the make page (the stand-in records the request).
     void slot_make(STRUCT_BASE_PLATE_DATA plate, QMap<int, QList<STRUCT_ELEMENT_DATA>> elementsPerMat, QString text,
@@ -80,6 +112,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void record(const QString& call) { m_webRequestsForStandIn << call; }
     bool m_closing = false;
     bool m_dirty = false;
 };

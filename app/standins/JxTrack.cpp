@@ -53,6 +53,11 @@ void JxTrack::registerCommonProperties(const std::string& json)
     calls().push_back("registerCommonProperties:" + json);
 }
 
+void JxTrack::trackEvent(const std::string& name)
+{
+    calls().push_back("trackEvent:" + name);
+}
+
 void JxTrack::trackEvent(const std::string& name, const std::string& json)
 {
     calls().push_back("trackEvent:" + name + ":" + json);

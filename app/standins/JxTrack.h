@@ -18,12 +18,13 @@ public:
 
     static void updateLanguage(const std::string& label);
     static void registerCommonProperties(const std::string& json);
+    static void trackEvent(const std::string& name);
     static void trackEvent(const std::string& name, const std::string& json);
     static void flush();
 
     // Stand-in only: what the calls above received, in order, as
     // "updateLanguage:<label>", "registerCommonProperties:<json>",
-    // "trackEvent:<name>:<json>" and "flush".
+    // "trackEvent:<name>", "trackEvent:<name>:<json>" and "flush".
     static std::vector<std::string> recordedCalls();
     static void clearRecordedCalls();
 

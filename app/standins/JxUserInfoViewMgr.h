@@ -35,6 +35,21 @@ public:
     // Finishes a logout; emits the frame's sigLogout.
     void exitLoginSuccess();
 
+    // Requests of the web pages. The stand-in has no views or settings:
+    // each call is recorded as "name" or "name:arguments" in
+    // m_callsForStandIn.
+    void onRestart() { m_callsForStandIn << QStringLiteral("onRestart"); }
+    void onLoginBtnMouseLeave() { m_callsForStandIn << QStringLiteral("onLoginBtnMouseLeave"); }
+    void showAboutView(bool a, bool b) { m_callsForStandIn << QStringLiteral("showAboutView:%1,%2").arg(a).arg(b); }
+    void hideAboutView() { m_callsForStandIn << QStringLiteral("hideAboutView"); }
+    void showSettingView() { m_callsForStandIn << QStringLiteral("showSettingView"); }
+    void openHelpCenter() { m_callsForStandIn << QStringLiteral("openHelpCenter"); }
+    void deleteLocal(int id) { m_callsForStandIn << QStringLiteral("deleteLocal:%1").arg(id); }
+    void uploadCustom() { m_callsForStandIn << QStringLiteral("uploadCustom"); }
+    // Whether the program closes to restart for a language switch.
+    bool isForSwitchLanguageRestartApp() const { return m_switchLanguageRestart; }
+    bool m_switchLanguageRestart = false;
+
     // Stand-in only: the open settings dialog (none by default), the replies
     // given to setLoginInfo and the calls made, in order.
     QPointer<QWidget> m_settingDialog;
@@ -44,6 +59,10 @@ public:
 public slots:
     void slot_machineCbIndexChanged(int index);
     void slot_updateDeviceList();
+    void slot_openSetDialog(QString text, const int& n)
+    {
+        m_callsForStandIn << QStringLiteral("slot_openSetDialog:%1,").arg(n) + text;
+    }
 
 signals:
     void sig_deviceChange(Jxen::_Jx_DEVICE_DATA device);

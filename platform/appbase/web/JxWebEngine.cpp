@@ -104,10 +104,22 @@ JxWebView* JxWebEngine::viewOf(const QPointer<QObject>& entry)
 
 void JxWebEngine::forget(const QObject* view)
 {
+    // Keys of a view that is still whole are announced while they still
+    // lead to its bridge, so listeners can tell which page goes; keys of a
+    // view being destroyed (or already gone) only after they were dropped.
+    QStringList live;
+    for (auto it = m_views.cbegin(); it != m_views.cend(); ++it) {
+        if (it.value().data() == view && viewOf(it.value()))
+            live << it.key();
+    }
+    for (const QString& key : live)
+        emit clearChannel(key);
+
     QStringList dropped;
     for (auto it = m_views.begin(); it != m_views.end();) {
         if (it.value().isNull() || it.value().data() == view) {
-            dropped << it.key();
+            if (!live.contains(it.key()))
+                dropped << it.key();
             it = m_views.erase(it);
         } else {
             ++it;

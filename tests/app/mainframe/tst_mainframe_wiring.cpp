@@ -15,7 +15,7 @@
 #include "JxTitleMgr.h"
 #include "JxTrack.h"
 #include "JxUserInfoViewMgr.h"
-#include "JxWebComMgr.h"
+#include "jxwebcommgr.h"
 #include "JxWebCommon.h"
 #include "JxWebEngine.h"
 #include "JxWebView.h"
@@ -172,6 +172,36 @@ private slots:
         JxDeviceMgr* device = frame->m_deviceMgr;
         frame->init(&translator, QStringLiteral("Mervo_en_US"), false);
         QCOMPARE(frame->m_deviceMgr, device);
+    }
+
+    // The router carries page messages to the frame's managers and window and
+    // sends the frame's notices to the pages it subscribed.
+    void pageMessagesReachTheManagers()
+    {
+        JxWebCommon* shared = Jxen::CommonManager::Instance();
+        QVERIFY(shared);
+        frame->m_canvasMgr->m_slotCallsForStandIn.clear();
+        frame->m_loginMgr->m_callsForStandIn.clear();
+        shared->jsToQt(QStringLiteral("showSaveProjectView"), QString());
+        shared->jsToQt(QStringLiteral("showLoginView"), QStringLiteral("{\"type\":1}"));
+        shared->jsToQt(QStringLiteral("setMainWindowDraggable"), QStringLiteral("{\"x\":0,\"y\":0,\"width\":300,\"height\":40}"));
+        QCOMPARE(frame->m_canvasMgr->m_slotCallsForStandIn, QStringList({"showSaveProjectWindow:0"}));
+        QCOMPARE(frame->m_loginMgr->m_callsForStandIn, QStringList({"showView"}));
+        QCOMPARE(frame->getMainWindow()->m_webRequestsForStandIn.last(), QStringLiteral("setDraggable:0,0,300,40"));
+
+        JxWebCommon page;
+        frame->m_webComMgr->connectWebcom(&page);
+        QCOMPARE(page.m_device, frame->getDevice());
+        QSignalSpy toPage(&page, &JxWebCommon::qtToJs);
+        emit frame->sigLogin(QByteArray("{}"));
+        QCOMPARE(toPage.count(), 1);
+        QCOMPARE(toPage.at(0).at(0).toString(), QStringLiteral("UserLogin"));
+
+        QSignalSpy toShared(shared, &JxWebCommon::qtToJs);
+        page.jsToQt(QStringLiteral("encryptRequest"), QStringLiteral("plain"));
+        QCOMPARE(toShared.count(), 1);
+        QCOMPARE(toShared.at(0).at(0).toString(), QStringLiteral("enRequest"));
+        QVERIFY(!toShared.at(0).at(1).toString().isEmpty());
     }
 
     void connectionTable_data()

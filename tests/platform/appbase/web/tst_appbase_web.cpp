@@ -158,6 +158,42 @@ private slots:
         QVERIFY(engine->getLoadStatue());
     }
 
+    // The shipped page script: queued messages, program messages to the
+    // page's handlers and the heartbeat answer.
+    void pageScriptCarriesMessagesAndAnswersHeartbeat()
+    {
+        QVERIFY(QDir().mkpath(dir.filePath("web/common")));
+        QFile::remove(dir.filePath("web/common/webcommon.js"));
+        QVERIFY(QFile::copy(QStringLiteral(DORVIK_PAGE_SCRIPT), dir.filePath("web/common/webcommon.js")));
+        QFile page(dir.filePath("web/scripted.html"));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<!doctype html><html><head>\n"
+                   "<script src=\"qrc:///qtwebchannel/qwebchannel.js\"></script>\n"
+                   "<script src=\"common/webcommon.js\"></script>\n"
+                   "<script>\n"
+                   "dorvikBridge.send('early', { n: 1 });\n"
+                   "dorvikBridge.on('ping', function (payload) { dorvikBridge.send('pong', payload); });\n"
+                   "</script></head><body></body></html>\n");
+        page.close();
+
+        auto* engine = JxWebEngine::install();
+        std::unique_ptr<JxWebView> view(
+            engine->createWebEngineView(QUrl::fromLocalFile(dir.filePath("web/scripted.html"))));
+        JxWebCommon* bridge = view->m_webCommon.data();
+        QSignalSpy received(bridge, &JxWebCommon::recvFromJs);
+        view->resize(300, 200);
+        view->show();
+        if (!testsupport::waitUntil([&] { return received.count() >= 1; }, 60000))
+            QSKIP("the web engine does not start in this environment");
+        QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("early"));
+        QCOMPARE(received.at(0).at(1).toString(), QStringLiteral("{\"n\":1}"));
+        bridge->sendToJs("ping", "abc");
+        bridge->sendToJs("heartbeat", "");
+        QVERIFY(testsupport::waitUntil([&] { return received.count() >= 3; }, 10000));
+        QCOMPARE(received.at(1).at(0).toString() + "|" + received.at(1).at(1).toString(), QStringLiteral("pong|abc"));
+        QCOMPARE(received.at(2).at(0).toString() + "|" + received.at(2).at(1).toString(), QStringLiteral("heartbeat|"));
+    }
+
     void viewsShowOnlyOurPages()
     {
         auto* engine = JxWebEngine::install();

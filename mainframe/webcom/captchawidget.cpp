@@ -1,0 +1,366 @@
+#include "captchawidget.h"
+
+#include "JxHttp.h"
+#include "WebComSettings.h"
+#include "WebTextForLog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMouseEvent>
+#include <QWebChannel>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+
+namespace {
+
+// A JavaScript string literal holding text.
+QString jsString(const QString& text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// CCaptchaWebEngineView
+// ---------------------------------------------------------------------------
+
+CCaptchaWebEngineView::CCaptchaWebEngineView(QWidget* parent, QWebEngineProfile* profile)
+    : QWebEngineView(parent)
+{
+    if (profile)
+        setPage(new QWebEnginePage(profile, this));
+    connect(page(), &QWebEnginePage::linkHovered, this, &CCaptchaWebEngineView::linkHovered);
+    connect(this, &QWebEngineView::loadProgress, this, &CCaptchaWebEngineView::progressChanged);
+    connect(this, &QWebEngineView::loadFinished, this, &CCaptchaWebEngineView::progressFinished);
+    qApp->installEventFilter(this);
+}
+
+CCaptchaWebEngineView::~CCaptchaWebEngineView()
+{
+    qApp->removeEventFilter(this);
+}
+
+void CCaptchaWebEngineView::linkHovered(const QUrl& url)
+{
+    m_lastHoveredLink = url;
+}
+
+void CCaptchaWebEngineView::progressChanged(int progress)
+{
+    QWidget* top = window();
+    if (!top)
+        return;
+    if (progress == 100)
+        top->setWindowTitle(title());
+    else
+        top->setWindowTitle(QStringLiteral("%1 - %2%").arg(title()).arg(progress));
+}
+
+void CCaptchaWebEngineView::progressFinished(bool)
+{
+    emit webViewLoadFinished();
+}
+
+QWebEngineView* CCaptchaWebEngineView::createWindow(QWebEnginePage::WebWindowType)
+{
+    load(m_lastHoveredLink);
+    return nullptr;
+}
+
+bool CCaptchaWebEngineView::eventFilter(QObject* object, QEvent* event)
+{
+    if (object && object->parent() == this) {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+            mouseMoveEvent(static_cast<QMouseEvent*>(event));
+            break;
+        case QEvent::MouseButtonRelease:
+            mouseReleaseEvent(static_cast<QMouseEvent*>(event));
+            break;
+        case QEvent::MouseButtonPress:
+            mousePressEvent(static_cast<QMouseEvent*>(event));
+            emit mousePress();
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// CWebInteractionContext
+// ---------------------------------------------------------------------------
+
+CWebInteractionContext::CWebInteractionContext(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void CWebInteractionContext::jscallme()
+{
+    qDebug() << "captcha page: jscallme";
+}
+
+void CWebInteractionContext::onMsg(const QString& msg)
+{
+    qDebug().noquote() << "captcha page message:" << webTextForLog(msg, 200);
+}
+
+void CWebInteractionContext::onGetValidateCode(const QString& code)
+{
+    emit actionVerifySuccess(code);
+}
+
+void CWebInteractionContext::onCloseCaptchaWindow()
+{
+    emit actionVerifyFail();
+}
+
+QString CWebInteractionContext::helpButtonScript()
+{
+    return QStringLiteral(
+               "(function () {\n"
+               "  if (window.__helpButtonTimer) { clearTimeout(window.__helpButtonTimer); }\n"
+               "  var tries = 0;\n"
+               "  function look() {\n"
+               "    window.__helpButtonTimer = null;\n"
+               "    var button = document.querySelector('.yidun_feedback');\n"
+               "    if (button) { button.remove(); return; }\n"
+               "    if (++tries >= %1) { return; }\n"
+               "    window.__helpButtonTimer = setTimeout(look, 100);\n"
+               "  }\n"
+               "  look();\n"
+               "})();\n")
+        .arg(kHelpButtonTries);
+}
+
+void CWebInteractionContext::removeHelpButton(QWebEngineView* webView)
+{
+    if (webView && webView->page())
+        webView->page()->runJavaScript(helpButtonScript());
+}
+
+void CWebInteractionContext::stopHelpButtonRemoval(QWebEngineView* webView)
+{
+    if (webView && webView->page())
+        webView->page()->runJavaScript(QStringLiteral(
+            "if (window.__helpButtonTimer) { clearTimeout(window.__helpButtonTimer); window.__helpButtonTimer = null; }"));
+}
+
+QString CWebInteractionContext::languageOption(const QString& language)
+{
+    if (language.contains(QLatin1String("zh"), Qt::CaseSensitive))
+        return QString();
+    QString escaped = language;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return QStringLiteral("lang: '%1',").arg(escaped);
+}
+
+QString CWebInteractionContext::loaderScript(const QString& language, const QString& loaderHost,
+                                             const QString& captchaId)
+{
+    const QString source = loaderHost + QStringLiteral("/load.min.js?lang=")
+                           + QString::fromLatin1(QUrl::toPercentEncoding(language));
+    return QStringLiteral(
+               "(function () {\n"
+               "  var script = document.createElement('script');\n"
+               "  script.src = %1;\n"
+               "  script.onload = function () {\n"
+               "    initNECaptcha({\n"
+               "      captchaId: %2,\n"
+               "      element: '#captcha',\n"
+               "      mode: 'popup',\n"
+               "      width: '320px',\n"
+               "      apiVersion: 2,\n"
+               "      %3\n"
+               "      onClose: function () { webobj.onCloseCaptchaWindow(); },\n"
+               "      onVerify: function (err, data) {\n"
+               "        if (err) { return; }\n"
+               "        console.log(data.validate);\n"
+               "        webobj.onGetValidateCode(data.validate);\n"
+               "      }\n"
+               "    }, function (instance) {\n"
+               "      window.captchaIns = instance;\n"
+               "    }, function (err) {\n"
+               "      console.log(err);\n"
+               "      webobj.onGetValidateCode('error');\n"
+               "    });\n"
+               "  };\n"
+               "  script.onerror = function () {\n"
+               "    console.log('load.min.js load failed');\n"
+               "    webobj.onGetValidateCode(\"load_failed\");\n"
+               "  };\n"
+               "  document.head.appendChild(script);\n"
+               "})();\n")
+        .arg(jsString(source), jsString(captchaId), languageOption(language));
+}
+
+void CWebInteractionContext::setLang(QWebEngineView* webView)
+{
+    if (!webView || !webView->page())
+        return;
+    const QString language = CCaptchaWidget::languageProvider() ? CCaptchaWidget::languageProvider()() : QString();
+    webView->page()->runJavaScript(
+        loaderScript(language, webcomsettings::captchaLoaderHost(), webcomsettings::captchaId()));
+}
+
+// ---------------------------------------------------------------------------
+// CCaptchaWidget
+// ---------------------------------------------------------------------------
+
+std::function<QString()>& CCaptchaWidget::languageProvider()
+{
+    static std::function<QString()> provider = [] { return JxHttp::getI18nName(); };
+    return provider;
+}
+
+CCaptchaWidget::CCaptchaWidget(QWidget* parent)
+    : CCaptchaWidget(QString(), parent)
+{
+}
+
+CCaptchaWidget::CCaptchaWidget(const QString& url, QWidget* parent)
+    : QWidget(parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    m_profile = new QWebEngineProfile(this);
+    initUI();
+    m_retryTimer.setSingleShot(true);
+    connect(&m_retryTimer, &QTimer::timeout, this, &CCaptchaWidget::checkCaptcha);
+
+    if (!url.isEmpty()) {
+        m_profile->clearHttpCache();
+        m_profile->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+        m_view->load(QUrl(url));
+    }
+    m_channel = new QWebChannel(m_view);
+    m_context = new CWebInteractionContext;
+    m_channel->registerObject(QStringLiteral("webContext"), m_context);
+    m_view->page()->setWebChannel(m_channel);
+    initConnections();
+}
+
+CCaptchaWidget::~CCaptchaWidget()
+{
+    m_retryTimer.stop();
+    // The page must go before its profile.
+    delete m_view;
+    m_view = nullptr;
+    delete m_context;
+}
+
+void CCaptchaWidget::initUI()
+{
+    setFixedSize(360, 310);
+    m_view = new CCaptchaWebEngineView(this, m_profile);
+    m_view->page()->profile()->setHttpAcceptLanguage(QStringLiteral("en-US"));
+    m_profile->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    m_view->setGeometry(0, 0, width(), height());
+}
+
+void CCaptchaWidget::initUIConnections()
+{
+    connect(m_view, &CCaptchaWebEngineView::webViewLoadFinished, this, &CCaptchaWidget::onWebViewLoadFinished);
+}
+
+void CCaptchaWidget::initConnections()
+{
+    initUIConnections();
+    initWebEngineConnections();
+}
+
+void CCaptchaWidget::initWebEngineConnections()
+{
+    connect(m_view, &QWebEngineView::urlChanged, this, [this] {
+        if (m_context)
+            m_context->removeHelpButton(m_view);
+    });
+    connect(m_context, &CWebInteractionContext::actionVerifySuccess, this,
+            qOverload<const QString&>(&CCaptchaWidget::onCloseCaptchaWidget));
+    connect(m_context, &CWebInteractionContext::actionVerifyFail, this,
+            qOverload<>(&CCaptchaWidget::onCloseCaptchaWidget));
+}
+
+void CCaptchaWidget::setJsFuncToExec(const QString& script)
+{
+    m_jsFunc = script;
+}
+
+void CCaptchaWidget::callWebViewJsFunc(const QString& script)
+{
+    if (m_view && m_view->page())
+        m_view->page()->runJavaScript(script);
+}
+
+void CCaptchaWidget::loadUrl(const QString& url)
+{
+    if (m_view)
+        m_view->load(QUrl(url));
+}
+
+void CCaptchaWidget::waitForCaptchaReady(int retries)
+{
+    m_retriesLeft = retries;
+    checkCaptcha();
+}
+
+void CCaptchaWidget::onWebViewLoadFinished()
+{
+    if (m_context)
+        m_context->setLang(m_view);
+    m_retryTimer.stop();
+    m_probesMade = 0;
+    waitForCaptchaReady(kMaxProbes);
+}
+
+void CCaptchaWidget::checkCaptcha()
+{
+    if (m_retriesLeft <= 0) {
+        qWarning() << "captchaIns not ready after max retries";
+        return;
+    }
+    if (!m_view || !m_view->page())
+        return;
+    ++m_probesMade;
+    const QPointer<CCaptchaWidget> self(this);
+    const QPointer<CCaptchaWebEngineView> view(m_view);
+    m_view->page()->runJavaScript(QString::fromLatin1(kReadyProbe), [self, view](const QVariant& result) {
+        if (!self || !view)
+            return;
+        if (!result.toBool()) {
+            --self->m_retriesLeft;
+            self->m_retryTimer.start(self->m_retryIntervalMs);
+            return;
+        }
+        qDebug() << "captchaIns is ready, calling JS...";
+        self->callWebViewJsFunc(self->m_jsFunc);
+    });
+}
+
+void CCaptchaWidget::onCloseCaptchaWidget(const QString& verifyCode)
+{
+    close();
+    emit captchaViewClosed();
+    emit captchaCodeGet(verifyCode);
+}
+
+void CCaptchaWidget::onCloseCaptchaWidget()
+{
+    close();
+    emit captchaViewClosed();
+}
+
+void CCaptchaWidget::closeEvent(QCloseEvent* event)
+{
+    if (m_context)
+        m_context->stopHelpButtonRemoval(m_view);
+    QWidget::closeEvent(event);
+}

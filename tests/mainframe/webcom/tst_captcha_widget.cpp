@@ -1,0 +1,278 @@
+#include "TestSupport.h"
+
+#include "FakeHttpServer.h"
+#include "JxConfigManager.h"
+#include "captchawidget.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+
+#include <memory>
+
+namespace {
+
+// The captcha service's loader as the tests serve it: initNECaptcha keeps its
+// options in window.__options and, unless told otherwise, creates the
+// instance at once. The instance counts its pop-ups.
+QByteArray loaderScript(bool createInstance)
+{
+    QByteArray script =
+        "window.__popups = 0;\n"
+        "window.initNECaptcha = function (options, onload, onerror) {\n"
+        "  window.__options = options;\n";
+    if (createInstance)
+        script += "  onload({ popUp: function () { window.__popups++; } });\n";
+    script += "};\n";
+    return script;
+}
+
+// A page whose captcha instance exists from the 5th readiness probe on: each
+// probe reads captchaIns once while it is missing and twice once it exists.
+const char kCountingPage[] =
+    "<!doctype html><html><head>\n"
+    "<script src=\"qrc:///qtwebchannel/qwebchannel.js\"></script>\n"
+    "<script>\n"
+    "window.__reads = 0; window.__popups = 0;\n"
+    "var instance = { popUp: function () { window.__popups++; } };\n"
+    "Object.defineProperty(window, 'captchaIns', { get: function () {\n"
+    "  window.__reads++; return window.__reads >= 5 ? instance : undefined; } });\n"
+    "function showCaptcha() { instance.popUp(); }\n"
+    "</script></head><body><div id=\"captcha\"></div></body></html>\n";
+
+}  // namespace
+
+class TestCaptchaWidget : public QObject {
+    Q_OBJECT
+
+    testsupport::FakeHttpServer server;
+    QTemporaryDir dir;
+    QString shippedPage;
+
+    void useLoader(const QString& folder)
+    {
+        Jxen::JxConfigManager::instance()->setValue("captcha/loaderHost", server.baseUrl() + folder);
+    }
+
+    // Runs a script in the widget's page and waits for its result.
+    static QVariant evaluate(CCaptchaWidget& widget, const QString& script)
+    {
+        QVariant result;
+        bool done = false;
+        widget.view()->page()->runJavaScript(script, [&](const QVariant& value) {
+            result = value;
+            done = true;
+        });
+        if (!testsupport::waitUntil([&] { return done; }, 20000))
+            return QVariant();
+        return result;
+    }
+
+    std::unique_ptr<CCaptchaWidget> openCaptcha(const QString& url)
+    {
+        auto widget = std::make_unique<CCaptchaWidget>(url);
+        widget->setRetryInterval(10);
+        widget->setJsFuncToExec("showCaptcha()");
+        widget->show();
+        return widget;
+    }
+
+    bool waitForPopUp(CCaptchaWidget& widget)
+    {
+        return testsupport::waitUntil([&] { return evaluate(widget, "window.__popups").toInt() >= 1; }, 30000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(server.listen());
+        server.route("GET", "/ready/load.min.js", testsupport::FakeResponse::bytes(loaderScript(true), "text/javascript"));
+        server.route("GET", "/never/load.min.js", testsupport::FakeResponse::bytes(loaderScript(false), "text/javascript"));
+        Jxen::JxConfigManager::instance()->setValue("captcha/id", "test-captcha-id");
+        shippedPage = QUrl::fromLocalFile(QStringLiteral(DORVIK_CAPTCHA_PAGE)).toString();
+        QVERIFY(QFile::exists(QStringLiteral(DORVIK_CAPTCHA_PAGE)));
+        QFile counting(dir.filePath("counting.html"));
+        QVERIFY(counting.open(QIODevice::WriteOnly));
+        counting.write(kCountingPage);
+    }
+
+    void cleanup() { server.clearRequests(); }
+
+    void languageOption_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("option");
+        QTest::newRow("Chinese") << "zh-CN" << "";
+        QTest::newRow("Chinese, other region") << "zh-TW" << "";
+        QTest::newRow("English") << "en-US" << "lang: 'en-US',";
+        QTest::newRow("case-sensitive") << "ZH-cn" << "lang: 'ZH-cn',";
+        QTest::newRow("quote cannot end the text") << "en'x" << "lang: 'en\\'x',";
+    }
+
+    void languageOption()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, option);
+        QCOMPARE(CWebInteractionContext::languageOption(language), option);
+        QVERIFY(CWebInteractionContext::loaderScript(language, "https://h", "id").contains(option));
+    }
+
+    void windowShapeAndOwnProfile()
+    {
+        CCaptchaWidget widget(shippedPage);
+        QCOMPARE(widget.size(), QSize(360, 310));
+        QVERIFY(widget.windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(widget.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(widget.testAttribute(Qt::WA_TranslucentBackground));
+        QCOMPARE(widget.view()->geometry(), QRect(0, 0, 360, 310));
+        QVERIFY(widget.view()->page()->profile() != QWebEngineProfile::defaultProfile());
+        QVERIFY(widget.view()->page()->profile()->settings()->testAttribute(
+            QWebEngineSettings::LocalContentCanAccessRemoteUrls));
+        QVERIFY(!QWebEngineProfile::defaultProfile()->settings()->testAttribute(
+            QWebEngineSettings::LocalContentCanAccessRemoteUrls));
+        QCOMPARE(widget.view()->page()->profile()->httpAcceptLanguage(), QStringLiteral("en-US"));
+    }
+
+    void verifyClosesThenHandsOverTheCode_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QVariant>("langOption");
+        QTest::newRow("English") << "en-US" << QVariant("en-US");
+        QTest::newRow("Chinese") << "zh-CN" << QVariant();
+    }
+
+    void verifyClosesThenHandsOverTheCode()
+    {
+        QFETCH(QString, language);
+        QFETCH(QVariant, langOption);
+        CCaptchaWidget::languageProvider() = [language] { return language; };
+        useLoader("/ready");
+        auto widget = openCaptcha(shippedPage);
+        QStringList events;
+        connect(widget.get(), &CCaptchaWidget::captchaViewClosed, this, [&] { events << "closed"; });
+        connect(widget.get(), &CCaptchaWidget::captchaCodeGet, this, [&](const QString& code) { events << code; });
+
+        if (!waitForPopUp(*widget))
+            QSKIP("the web engine does not run scripts in this environment");
+        const auto loads = server.requests("GET", "/ready/load.min.js");
+        QCOMPARE(loads.size(), 1);
+        QCOMPARE(loads.at(0).query.queryItemValue("lang"), language);
+        QCOMPARE(evaluate(*widget, "window.__options.captchaId").toString(), QStringLiteral("test-captcha-id"));
+        QCOMPARE(evaluate(*widget, "window.__options.element + ' ' + window.__options.mode").toString(),
+                 QStringLiteral("#captcha popup"));
+        QCOMPARE(evaluate(*widget, "window.__options.lang === undefined ? null : window.__options.lang"), langOption);
+
+        widget->view()->page()->runJavaScript("window.__options.onVerify(null, { validate: 'v-123' });");
+        QTRY_COMPARE_WITH_TIMEOUT(events, QStringList({"closed", "v-123"}), 20000);
+        QVERIFY(!widget->isVisible());
+    }
+
+    void pageCloseOnlyReportsTheClose()
+    {
+        useLoader("/ready");
+        auto widget = openCaptcha(shippedPage);
+        QSignalSpy closed(widget.get(), &CCaptchaWidget::captchaViewClosed);
+        QSignalSpy code(widget.get(), &CCaptchaWidget::captchaCodeGet);
+        if (!waitForPopUp(*widget))
+            QSKIP("the web engine does not run scripts in this environment");
+        widget->view()->page()->runJavaScript("window.__options.onClose();");
+        QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, 20000);
+        QCOMPARE(code.count(), 0);
+        QVERIFY(!widget->isVisible());
+    }
+
+    void loaderThatCannotLoadReportsLoadFailed()
+    {
+        useLoader("/missing");
+        auto widget = openCaptcha(shippedPage);
+        QStringList events;
+        connect(widget.get(), &CCaptchaWidget::captchaViewClosed, this, [&] { events << "closed"; });
+        connect(widget.get(), &CCaptchaWidget::captchaCodeGet, this, [&](const QString& code) { events << code; });
+        QTRY_COMPARE_WITH_TIMEOUT(events, QStringList({"closed", "load_failed"}), 30000);
+        QVERIFY(!widget->isVisible());
+    }
+
+    void storedScriptRunsOnceReadyFromTheFifthProbe()
+    {
+        useLoader("/never");
+        auto widget = openCaptcha(QUrl::fromLocalFile(dir.filePath("counting.html")).toString());
+        if (!waitForPopUp(*widget))
+            QSKIP("the web engine does not run scripts in this environment");
+        QCOMPARE(widget->probesMade(), 5);
+        QVERIFY(!widget->isProbing());
+        QCOMPARE(evaluate(*widget, "window.__popups").toInt(), 1);
+        QVERIFY(widget->isVisible());
+    }
+
+    void neverReadyGivesUpAfterTwentyProbes()
+    {
+        useLoader("/never");
+        auto widget = openCaptcha(shippedPage);
+        QSignalSpy closed(widget.get(), &CCaptchaWidget::captchaViewClosed);
+        QTest::ignoreMessage(QtWarningMsg, "captchaIns not ready after max retries");
+        QTRY_VERIFY_WITH_TIMEOUT(widget->retriesLeft() == 0 && widget->probesMade() == CCaptchaWidget::kMaxProbes
+                                     && !widget->isProbing(),
+                                 30000);
+        QCOMPARE(evaluate(*widget, "window.__popups").toInt(), 0);
+        QCOMPARE(widget->probesMade(), 20);
+        QVERIFY(widget->isVisible());
+        QCOMPARE(closed.count(), 0);
+    }
+
+    void pageHooksOnlyLog()
+    {
+        CWebInteractionContext context;
+        QSignalSpy success(&context, &CWebInteractionContext::actionVerifySuccess);
+        QSignalSpy fail(&context, &CWebInteractionContext::actionVerifyFail);
+        QTest::ignoreMessage(QtDebugMsg, "captcha page: jscallme");
+        QTest::ignoreMessage(QtDebugMsg, "captcha page message: two lines");
+        context.jscallme();
+        context.onMsg("two\nlines");
+        QCOMPARE(success.count() + fail.count(), 0);
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void helpButtonIsRemovedThenTheSearchStops()
+    {
+        useLoader("/never");
+        auto widget = openCaptcha(shippedPage);
+        QSignalSpy loaded(widget->view(), &CCaptchaWebEngineView::webViewLoadFinished);
+        if (!testsupport::waitForSignal(loaded, 1, 30000))
+            QSKIP("the web engine does not load pages in this environment");
+        const QString searching = "window.__helpButtonTimer !== null && window.__helpButtonTimer !== undefined";
+        widget->context()->removeHelpButton(widget->view());
+        QVERIFY(testsupport::waitUntil([&] { return evaluate(*widget, searching).toBool(); }, 20000));
+        widget->view()->page()->runJavaScript(
+            "var b = document.createElement('div'); b.className = 'yidun_feedback'; document.body.appendChild(b);");
+        QVERIFY(testsupport::waitUntil(
+            [&] {
+                return evaluate(*widget, "document.querySelectorAll('.yidun_feedback').length === 0 && !("
+                                             + searching + ")")
+                    .toBool();
+            },
+            20000));
+
+        // A search in progress ends when the window closes.
+        widget->context()->removeHelpButton(widget->view());
+        QVERIFY(testsupport::waitUntil([&] { return evaluate(*widget, searching).toBool(); }, 20000));
+        widget->close();
+        QVERIFY(testsupport::waitUntil([&] { return !evaluate(*widget, searching).toBool(); }, 20000));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
+    testsupport::prepareTestEnvironment();
+    QApplication app(argc, argv);
+    testsupport::nameApplication();
+    TestCaptchaWidget tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_captcha_widget.moc"
