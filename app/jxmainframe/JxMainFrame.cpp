@@ -106,6 +106,7 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
     m_userInfoViewMgr->m_translator = translator;
     m_userInfoViewMgr->m_currentLanguage = i18nName.contains(CHINESE_FLAG) ? LANG_CHINESE : LANG_ENGLISH;
     m_titleMgr = new JxTitleMgr(this);
+    m_titleMgr->setMainWindow([this]() -> QWidget* { return m_mainWindow; });
     m_loginMgr = new JxLoginMgr(this);
 
     JxUserInfoViewMgr* user = m_userInfoViewMgr;

@@ -57,6 +57,16 @@ def main():
         "mainpage/turn_right.png": render(66, 66, [
             (disc(33, 33, 32), hex_rgba("#000000", 90)),
             (chevron(33, 33, 10, 2.2, False), hex_rgba("#FFFFFF"))]),
+        # Glyphs of the title bar's caption dots (12 px) and the tab close button.
+        "main_title/close_mac.png": render(12, 12, [(cross(6, 6, 2.2, 0.7), hex_rgba("#4D0000", 200))]),
+        "main_title/minimize_mac.png": render(12, 12, [(rect(2.5, 5.3, 9.5, 6.7), hex_rgba("#995700", 220))]),
+        "main_title/maximize_mac.png": render(12, 12, [
+            (lambda x, y: x >= 3 and y >= 3 and x + y <= 9.5, hex_rgba("#006500", 220)),
+            (lambda x, y: x <= 9 and y <= 9 and x + y >= 14.5, hex_rgba("#006500", 220))]),
+        "main_title/restore_maximize_mac.png": render(12, 12, [
+            (lambda x, y: x <= 5.5 and y <= 5.5 and x + y >= 6.5, hex_rgba("#006500", 220)),
+            (lambda x, y: x >= 6.5 and y >= 6.5 and x + y <= 17.5, hex_rgba("#006500", 220))]),
+        "main_title/close_18.png": close_picture(18, None, hex_rgba("#CCCCCC")),
         "mainpage/select.png": render(10, 10, [(disc(5, 5, 4.5), hex_rgba("#23D0D8"))]),
         "mainpage/unselect.png": render(10, 10, [(disc(5, 5, 4.5), hex_rgba("#CCCCCC"))]),
         "mainpage/CarouselImageBack.png": render(96, 48, [

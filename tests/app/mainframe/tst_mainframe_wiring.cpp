@@ -188,6 +188,10 @@ private slots:
         QCOMPARE(frame->m_canvasMgr->m_slotCallsForStandIn, QStringList({"showSaveProjectWindow:0"}));
         QCOMPARE(frame->m_loginMgr->m_callsForStandIn, QStringList({"showView"}));
         QCOMPARE(frame->getMainWindow()->m_webRequestsForStandIn.last(), QStringLiteral("setDraggable:0,0,300,40"));
+        shared->jsToQt(QStringLiteral("showTitle"), QStringLiteral("{\"text\":\"T\"}"));
+        QCOMPARE(frame->m_titleMgr->description(), QStringLiteral("{\"text\":\"T\"}"));
+        shared->jsToQt(QStringLiteral("hideTitle"), QString());
+        QCOMPARE(frame->m_titleMgr->description(), QString());
 
         JxWebCommon page;
         frame->m_webComMgr->connectWebcom(&page);
