@@ -151,10 +151,16 @@ private slots:
         QCOMPARE(received.at(0).at(1).toString(), QStringLiteral("titlerbarClick|2"));
 
         QSignalSpy cleared(engine, &JxWebEngine::clearChannel);
+        // A closed page's keys still lead to its bridge while they are announced.
+        QList<JxWebCommon*> bridgesDuringClear;
+        connect(engine, &JxWebEngine::clearChannel, this,
+                [&](const QString& key) { bridgesDuringClear << engine->getWebCommon(key); });
         engine->closeWebEngineView("MainPage");
+        disconnect(engine, &JxWebEngine::clearChannel, this, nullptr);
         QVERIFY(!engine->getWebCommon("MainPage"));
         QVERIFY(!engine->getWebCommon(pageUrl("MainPage")));
         QCOMPARE(cleared.count(), 2);
+        QCOMPARE(bridgesDuringClear, QList<JxWebCommon*>({bridge, bridge}));
         QVERIFY(engine->getLoadStatue());
     }
 
