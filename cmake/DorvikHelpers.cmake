@@ -6,7 +6,7 @@
 function(dorvik_enable_ccache)
   find_program(DORVIK_CCACHE ccache)
   if(DORVIK_CCACHE)
-    set(launcher "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;CCACHE_BASEDIR=${CMAKE_SOURCE_DIR};CCACHE_NOHASHDIR=1;${DORVIK_CCACHE}")
+    set(launcher "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;CCACHE_BASEDIR=${PROJECT_SOURCE_DIR};CCACHE_NOHASHDIR=1;${DORVIK_CCACHE}")
     set(CMAKE_C_COMPILER_LAUNCHER "${launcher}" PARENT_SCOPE)
     set(CMAKE_CXX_COMPILER_LAUNCHER "${launcher}" PARENT_SCOPE)
   endif()

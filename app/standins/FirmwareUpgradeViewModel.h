@@ -1,8 +1,7 @@
 #pragma once
-// TEMPORARY MINIMAL STAND-IN, to be replaced by the owning component (device
-// connection and upgrades): the firmware check view model. The stand-in makes
-// no request; checkUpgradeVersion runs the hook a test installs (nothing
-// happens without one).
+// TEMPORARY MINIMAL STAND-IN. Placeholder for the firmware check view model of
+// the device connection: it makes no request; checkUpgradeVersion runs the
+// hook a test installs (nothing happens without one).
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
-// TEMPORARY MINIMAL STAND-IN, to be replaced by the owning component (project
-// saving and local database). Only the interface the application core and the
-// application frame call.
+// TEMPORARY MINIMAL STAND-IN. Placeholder for the canvas manager (project
+// saving and local database): it has the interface the application core and
+// the application frame call, records the calls and saves nothing.
 
 #include <QObject>
 #include <QStringList>

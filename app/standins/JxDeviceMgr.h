@@ -1,7 +1,7 @@
 #pragma once
-// TEMPORARY MINIMAL STAND-IN, to be replaced by the owning component (device
-// connection and upgrades). Only the interface the application frame calls;
-// the views are not built, the calls are recorded.
+// TEMPORARY MINIMAL STAND-IN. Placeholder for the device connection manager:
+// it has the interface the application frame calls; it shows no view and
+// records the calls.
 
 #include <QList>
 #include <QObject>

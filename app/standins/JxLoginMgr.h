@@ -1,7 +1,7 @@
 #pragma once
-// TEMPORARY MINIMAL STAND-IN, to be replaced by the owning component
-// (account, login and user centre). Only the interface the application frame
-// calls.
+// TEMPORARY MINIMAL STAND-IN. Placeholder for the login manager (account,
+// login and user centre): it has the interface the application frame calls,
+// records the calls and shows no page.
 
 #include <QObject>
 #include <QStringList>

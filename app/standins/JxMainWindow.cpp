@@ -1,8 +1,5 @@
 #include "JxMainWindow.h"
 
-#include "JxCanvasMgr.h"
-#include "JxMainFrame.h"
-
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
@@ -16,8 +13,7 @@ JxMainWindow::JxMainWindow(QWidget* parent)
 void JxMainWindow::closeWindow()
 {
     m_closing = true;
-    if (JxCanvasMgr* canvas = JxMainFrame::install()->m_canvasMgr)
-        canvas->flushSaveCurrCanvasProject();
+    emit sig_closing();
 }
 
 void JxMainWindow::centerWidget(int offsetX, int offsetY)

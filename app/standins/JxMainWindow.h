@@ -1,7 +1,7 @@
 #pragma once
-// TEMPORARY MINIMAL STAND-IN, to be replaced by the owning component (main
-// window and web bridge). An empty top-level window with only the interface
-// the application core and the application frame call.
+// TEMPORARY MINIMAL STAND-IN. Placeholder for the main window: an empty
+// top-level window with the interface the application core and the
+// application frame call; it records what those calls receive.
 
 #include <QList>
 #include <QString>
@@ -19,8 +19,8 @@ class JxMainWindow : public QWidget {
 public:
     explicit JxMainWindow(QWidget* parent = nullptr);
 
-    // Marks the window as closing and makes the canvas manager save a pending
-    // auto-save at once.
+    // Marks the window as closing and emits sig_closing (the application frame
+    // makes the canvas manager save a pending auto-save at once).
     void closeWindow();
 
     // Stand-in only: whether closeWindow ran.
@@ -104,6 +104,8 @@ public slots:
                    ProjectJsonInfo project, QList<STRUCT_ELEMENT_DATA> elements);
 
 signals:
+    // The window is closing (emitted by closeWindow).
+    void sig_closing();
     void sig_selectDevice(Jxen::_Jx_DEVICE_DATA device);
     void sig_showUserInfo();
     void sig_hideUserInfo();

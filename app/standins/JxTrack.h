@@ -1,7 +1,6 @@
 #pragma once
-// TEMPORARY MINIMAL STAND-IN, to be replaced by the telemetry library
-// libjxtrack. Nothing is collected or sent; init and cleanup only keep the
-// values they were given.
+// TEMPORARY MINIMAL STAND-IN. Placeholder for the telemetry client: nothing is
+// collected or sent; init and cleanup only keep the values they were given.
 
 #include <string>
 #include <vector>

@@ -1,7 +1,5 @@
 #include "JxUserInfoViewMgr.h"
 
-#include "JxMainFrame.h"
-
 JxUserInfoViewMgr::JxUserInfoViewMgr(QObject* parent)
     : QObject(parent)
 {
@@ -34,7 +32,7 @@ void JxUserInfoViewMgr::hideView()
 void JxUserInfoViewMgr::exitLoginSuccess()
 {
     m_callsForStandIn << QStringLiteral("exitLoginSuccess");
-    emit JxMainFrame::install()->sigLogout();
+    emit sig_logout();
 }
 
 void JxUserInfoViewMgr::slot_machineCbIndexChanged(int)

@@ -1,7 +1,7 @@
 #pragma once
-// TEMPORARY MINIMAL STAND-IN, to be replaced by the owning component
-// (account, login and user centre). Only the interface the application core
-// and the application frame call.
+// TEMPORARY MINIMAL STAND-IN. Placeholder for the user-info view manager
+// (account, login and user centre): it has the interface the application core
+// and the application frame call, records the calls and shows no view.
 
 #include <QByteArray>
 #include <QList>
@@ -32,7 +32,7 @@ public:
     void setLoginInfo(const QByteArray& reply);
     void showView();
     void hideView();
-    // Finishes a logout; emits the frame's sigLogout.
+    // Finishes a logout; emits sig_logout (relayed as the frame's sigLogout).
     void exitLoginSuccess();
 
     // Requests of the web pages. The stand-in has no views or settings:
@@ -65,6 +65,8 @@ public slots:
     }
 
 signals:
+    // A logout has finished (emitted by exitLoginSuccess).
+    void sig_logout();
     void sig_deviceChange(Jxen::_Jx_DEVICE_DATA device);
     void sig_sizeChange();
     void sig_selectMachineValidate(Jxen::_Jx_DEVICE_DATA device, int index);

@@ -1,7 +1,6 @@
 #pragma once
-// TEMPORARY MINIMAL STAND-IN, to be replaced by the owning component
-// (account, login and user centre). The QML account bridge with only the
-// interface the application frame uses.
+// TEMPORARY MINIMAL STAND-IN. Placeholder for the QML account bridge: it keeps
+// the locale it is handed and carries the relogin signal, nothing else.
 
 #include <QObject>
 #include <QString>

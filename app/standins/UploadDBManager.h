@@ -1,6 +1,6 @@
 #pragma once
-// TEMPORARY MINIMAL STAND-IN, to be replaced by the owning component (upload
-// page and image library). Only the interface the launcher calls.
+// TEMPORARY MINIMAL STAND-IN. Placeholder for the upload page's image library
+// manager: init() only marks it initialised; it opens no database.
 
 class UploadDBManager {
 public:

@@ -1,8 +1,8 @@
 #pragma once
-// TEMPORARY MINIMAL STAND-IN, to be replaced by the QML editor shell. Only the
+// TEMPORARY MINIMAL STAND-IN. Placeholder for the QML editor shell: it has the
 // interface the launcher calls.
 //
-// Stand-in choices: start() loads one plain QML window (qml/Z5StandInWindow.qml)
+// start() loads one plain QML window (qml/Z5StandInWindow.qml)
 // in place of the editor; the environment variable "DORVIK_Z5_MAIN_QML" may
 // name another main-window URL, which lets tests make the start fail.
 

@@ -1,7 +1,7 @@
 #pragma once
-// TEMPORARY MINIMAL STAND-IN, to be replaced by the owning component (main
-// window and web bridge). Only the interface the launcher and the application
-// frame call.
+// TEMPORARY MINIMAL STAND-IN. Placeholder for the sub-window manager of the
+// main window: it has the interface the launcher and the application frame
+// call and keeps what they hand it.
 
 #include <QObject>
 #include <QString>

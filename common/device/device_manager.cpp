@@ -2,7 +2,6 @@
 
 #include "Common.h"
 #include "CutReportContext.h"
-#include "JxMainFrame.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -194,8 +193,7 @@ void DeviceManager::onConnectStateChanged(bool connected)
 
 void DeviceManager::onDisconnectDevice()
 {
-    JxMainFrame::install()->sendMsg(QStringLiteral("MainPage"), QStringLiteral("DeviceConnect"),
-                                    QStringLiteral("0"));
+    emit sig_deviceDisconnected();
     stopHeartbeatAndResume();
 }
 

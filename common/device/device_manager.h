@@ -157,6 +157,9 @@ signals:
     void sig_cancelFinish();
     void sig_unloadFinish();
     void sig_machineOffest(const QMap<QString, int>& info);
+    // The link to the machine has ended (asked for or lost), emitted before the
+    // heartbeat stops; the application tells its pages ("DeviceConnect" "0").
+    void sig_deviceDisconnected();
 
 private:
     void startHeartbeat();

@@ -297,6 +297,27 @@ private slots:
         QCOMPARE(window->m_makeCallsForStandIn, QStringList{"cut_StandardMat|2|30*30|Card|1"});
     }
 
+    void closingWindowSavesPendingProject()
+    {
+        JxCanvasMgr* canvas = frame->m_canvasMgr;
+        int saves = 0;
+        canvas->m_saveProjectForStandIn = [&] { ++saves; };
+        canvas->autoSaveTimer()->start();
+        frame->getMainWindow()->closeWindow();
+        QCOMPARE(saves, 1);
+        QVERIFY(!canvas->autoSaveTimer()->isActive());
+        canvas->m_saveProjectForStandIn = nullptr;
+    }
+
+    void deviceDisconnectionReachesThePages()
+    {
+        QSignalSpy toShared(Jxen::CommonManager::Instance(), &JxWebCommon::qtToJs);
+        emit Jxen::DeviceManager::instance().sig_deviceDisconnected();
+        QCOMPARE(toShared.count(), 1);
+        QCOMPARE(toShared.at(0).at(0).toString(), QStringLiteral("DeviceConnect"));
+        QCOMPARE(toShared.at(0).at(1).toString(), QStringLiteral("0"));
+    }
+
     void reportEvent()
     {
         Jxen::JxTrack::clearRecordedCalls();

@@ -394,7 +394,7 @@ void TestDeviceManagerFront::managerSignalsInOrder()
         "sig_continueCutting", "sig_reSendCuttData", "sig_materialChecking", "sig_transportLcd",
         "sig_scanSuccess", "sig_error", "sig_upgradeLangStatu", "sig_continueCutWhenReconnect",
         "sig_closeLangUpdate", "sig_closeFromDisconnect", "sig_cancelFinish", "sig_unloadFinish",
-        "sig_machineOffest"};
+        "sig_machineOffest", "sig_deviceDisconnected"};
     const QMetaObject& meta = DeviceManager::staticMetaObject;
     QStringList own;
     for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {

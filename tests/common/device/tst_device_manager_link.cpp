@@ -7,8 +7,6 @@
 #include "SimulatedK7.h"
 #include "SimulatedMachine.h"
 #include "device_manager.h"
-#include "CommonManager.h"
-#include "JxWebCommon.h"
 #include "tst_device_k8_fixture.h"
 
 #include <memory>
@@ -171,20 +169,15 @@ void TestDeviceManagerLink::disconnectionReportsAndStops()
     connect(m_manager.get(), &DeviceManager::sig_closeFromDisconnect, this, [&] { events << "close"; });
     connect(m_manager.get(), &DeviceManager::sig_upgradeLangStatu, this,
             [&](bool ok) { events << QStringLiteral("lang:%1").arg(int(ok)); });
-    // The frame delivers page messages to the shared web bridge too.
-    QMetaObject::Connection web = connect(
-        Jxen::CommonManager::Instance(), &JxWebCommon::qtToJs, this,
-        [&](const QString& name, const QString& value) {
-            events << QStringLiteral("web:%1,%2").arg(name, value);
-        });
+    // The application frame turns this signal into the pages' message.
+    connect(m_manager.get(), &DeviceManager::sig_deviceDisconnected, this, [&] { events << "disconnected"; });
 
     if (byMachine)
         m_machine->unplug();
     else
         m_manager->disconnectDevice();
     QVERIFY(testsupport::waitUntil([&] { return events.size() >= 3; }));
-    disconnect(web);
-    QCOMPARE(events, QStringList({"close", "lang:0", "web:DeviceConnect,0"}));
+    QCOMPARE(events, QStringList({"close", "lang:0", "disconnected"}));
     QVERIFY(!m_manager->isHeartbeatRunning());
     QVERIFY(!m_manager->k7Adapter()->isHeartbeatSuspended());
     const int beats = m_k7->heartbeats();

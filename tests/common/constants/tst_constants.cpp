@@ -431,4 +431,4 @@ private slots:
 };
 
 DORVIK_TEST_CORE_MAIN(TestAppConstants)
-#include "tst_app_constants.moc"
+#include "tst_constants.moc"

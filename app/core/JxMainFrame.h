@@ -160,6 +160,8 @@ private:
     void onLogout();
     void onRelogin();
     void recreateWebViewFromUrl(const QString& url);
+    // Creates the user-info view manager and relays its logout as sigLogout.
+    JxUserInfoViewMgr* createUserInfoViewMgr();
 
     void updateIPRegionToHelper(const QByteArray& body);
     void updateTimeDifferenceToHelper(const QByteArray& body);

@@ -102,7 +102,7 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
     m_deviceMgr = new JxDeviceMgr(this);
     m_canvasMgr = new JxCanvasMgr(this);
     m_webComMgr = new JxWebComMgr(this, new JxWebComFrameHost(this));
-    m_userInfoViewMgr = new JxUserInfoViewMgr(this);
+    m_userInfoViewMgr = createUserInfoViewMgr();
     m_userInfoViewMgr->m_translator = translator;
     m_userInfoViewMgr->m_currentLanguage = i18nName.contains(CHINESE_FLAG) ? LANG_CHINESE : LANG_ENGLISH;
     m_titleMgr = new JxTitleMgr(this);
@@ -118,6 +118,10 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
     connect(canvas, &JxCanvasMgr::sig_updateSettingPageMachine, user, &JxUserInfoViewMgr::slot_machineCbIndexChanged);
     connect(canvas, &JxCanvasMgr::sig_closeLangUpdate, &Jxen::DeviceManager::instance(),
             &Jxen::DeviceManager::sig_closeLangUpdate);
+    // The device front reports a disconnection; the pages learn it here.
+    connect(&Jxen::DeviceManager::instance(), &Jxen::DeviceManager::sig_deviceDisconnected, this, [this] {
+        sendMsg(QStringLiteral("MainPage"), QStringLiteral("DeviceConnect"), QStringLiteral("0"));
+    });
     connect(device, &JxDeviceMgr::sig_currentDeviceDataChanged, canvas, &JxCanvasMgr::slot_deviceChange);
     connect(device, &JxDeviceMgr::sig_closePadSettingWidget, canvas, &JxCanvasMgr::slot_closePadSettingWidget);
     connect(user, &JxUserInfoViewMgr::sig_showLoading, canvas, &JxCanvasMgr::slot_showLoading);
@@ -173,6 +177,10 @@ void JxMainFrame::showMainWindow(bool show)
                     &JxMainWindow::onUpdateDeviceConnectionStatus);
         connect(m_mainWindow, &JxMainWindow::sig_showUserInfo, this, &JxMainFrame::showUserInfoView);
         connect(m_mainWindow, &JxMainWindow::sig_hideUserInfo, this, &JxMainFrame::hideUserInfoView);
+        connect(m_mainWindow, &JxMainWindow::sig_closing, this, [this] {
+            if (m_canvasMgr)
+                m_canvasMgr->flushSaveCurrCanvasProject();
+        });
     }
 
     QSize screenSize(kDefaultWidth, kDefaultHeight);
@@ -235,8 +243,15 @@ void JxMainFrame::hideLoginView()
 void JxMainFrame::showUserInfoView()
 {
     if (!m_userInfoViewMgr)
-        m_userInfoViewMgr = new JxUserInfoViewMgr(this);
+        m_userInfoViewMgr = createUserInfoViewMgr();
     m_userInfoViewMgr->showView();
+}
+
+JxUserInfoViewMgr* JxMainFrame::createUserInfoViewMgr()
+{
+    auto* manager = new JxUserInfoViewMgr(this);
+    connect(manager, &JxUserInfoViewMgr::sig_logout, this, &JxMainFrame::sigLogout);
+    return manager;
 }
 
 void JxMainFrame::hideUserInfoView()
