@@ -32,7 +32,9 @@
 #include "SVGElementUse.h"
 #include "SVGGlobal.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QMutexLocker>
 #include <QThread>
@@ -85,10 +87,7 @@ CSVGDocument::~CSVGDocument()
         delete m_undoManager;
         m_undoManager = nullptr;
     }
-    if (m_parseThread && m_parseThread->isRunning()) {
-        m_parseThread->quit();
-        m_parseThread->wait();
-    }
+    endParseThread();
     delete m_focusPointInfo;
     m_focusPointInfo = nullptr;
     if (m_offsetFuture.isRunning()) {
@@ -106,6 +105,32 @@ CSVGDocument::~CSVGDocument()
     m_root = nullptr;
     destroyGrid();
     m_ownerDocument = nullptr;
+}
+
+void CSVGDocument::endParseThread()
+{
+    if (!m_parseThread || !m_parseThread->isRunning())
+        return;
+    // Nothing more from the worker reaches this document. A call the worker
+    // already queued here is dropped unrun, which also lets go of a worker
+    // that waits for it, so the thread can end.
+    if (m_svgParse)
+        disconnect(m_svgParse, nullptr, this, nullptr);
+    m_parseThread->quit();
+    QDeadlineTimer deadline(m_workerWaitMs);
+    while (!m_parseThread->wait(qBound(qint64(0), deadline.remainingTime(), qint64(kWorkerWaitSliceMs)))) {
+        QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+        if (deadline.hasExpired())
+            break;
+    }
+    if (m_parseThread->isRunning()) {
+        // The thread and the worker delete themselves when the thread ends.
+        qWarning() << "文档关闭：the parse worker did not end within" << m_workerWaitMs
+                   << "ms; it is left to end on its own";
+        m_parseThread->setParent(nullptr);
+        m_parseThread = nullptr;
+        m_svgParse = nullptr;
+    }
 }
 
 void CSVGDocument::createSVGParse()
@@ -174,7 +199,10 @@ CSVGElement* CSVGDocument::createElement(const std::wstring& tag)
 
 void CSVGDocument::Clear()
 {
-    waitForWorker();
+    if (!waitForWorker()) {
+        qWarning() << "文档清空：the parse worker still holds elements; the document is left as it is";
+        return;
+    }
     ClearAllSelect();
     if (m_offsetFuture.isRunning()) {
         m_offsetFuture.cancel();

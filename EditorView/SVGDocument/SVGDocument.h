@@ -92,6 +92,9 @@ public:
     // ---- Life, factory, emptying -------------------------------------------
     void NewDocument();
     CSVGElement* createElement(const std::wstring& tag);
+    // Empties the document once the worker has let go of what it was handed
+    // (waitForWorker); when it does not within the bound, the document is
+    // left as it is and the refusal is logged.
     void Clear();
     void ClearAllSelect();
 
@@ -202,8 +205,17 @@ public:
     QThread* parseThread() const { return m_parseThread; }
     CSVGParse* svgParse() const { return m_svgParse; }
     // Lets the worker finish the requests it has and delivers its results
-    // here, so no element handed to it is freed while it works on it.
-    void waitForWorker();
+    // here, so no element handed to it is freed while it works on it. Waits
+    // at most workerWaitBound() ms; meanwhile calls the worker queues to this
+    // document are delivered, so a worker that itself waits on the document
+    // goes on. False (logged) when the bound was hit; the worker then still
+    // holds what it was handed.
+    bool waitForWorker();
+    // The bound of each wait for the worker: waitForWorker, and the end of
+    // the worker thread when the document goes (default 5000 ms).
+    static constexpr int kDefaultWorkerWaitMs = 5000;
+    int workerWaitBound() const { return m_workerWaitMs; }
+    void setWorkerWaitBound(int ms) { m_workerWaitMs = qMax(0, ms); }
 
     // ---- Busy state (SVGDocumentParseResults.cpp) ----------------------------------
     // Every request to the worker goes through sendToWorker: the document is
@@ -433,6 +445,11 @@ public slots:
     void slot_layerCurvatureResult(CSVGElement* element, UndoCommandComposite* composite, bool a);
 
 private:
+    // Ends the worker thread, waiting at most the worker bound (see
+    // waitForWorker); a thread that outlives the bound is left to end and
+    // delete itself and the worker.
+    void endParseThread();
+    static constexpr int kWorkerWaitSliceMs = 10;
     void createSVGParse();
     // Worker wiring and result helpers (SVGDocumentParseResults.cpp).
     static void registerParseTypes();
@@ -539,6 +556,7 @@ private:
     CSVGParse* m_svgParse = nullptr;
     QThread* m_parseThread = nullptr;
     int m_pendingRequests = 0;
+    int m_workerWaitMs = kDefaultWorkerWaitMs;
 
     // Guards.
     mutable QMutex m_idMutex;

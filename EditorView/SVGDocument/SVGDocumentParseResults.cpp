@@ -13,9 +13,14 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QMetaType>
+#include <QDeadlineTimer>
 #include <QPainterPath>
+#include <QPointer>
+#include <QSemaphore>
 #include <QThread>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -87,8 +92,10 @@ void CSVGDocument::sendToWorker(const std::function<void()>& emitRequest)
     // Queued behind the request on the worker thread: by the time it runs
     // the worker is done with the request and has queued every result of
     // it to this thread, ahead of the notice posted from here.
-    QMetaObject::invokeMethod(m_svgParse, [this]() {
-        QMetaObject::invokeMethod(this, [this]() { leaveBusy(); }, Qt::QueuedConnection);
+    QPointer<CSVGDocument> self(this);
+    QMetaObject::invokeMethod(m_svgParse, [self]() {
+        if (CSVGDocument* document = self.data())
+            QMetaObject::invokeMethod(document, [document]() { document->leaveBusy(); }, Qt::QueuedConnection);
     }, Qt::QueuedConnection);
 }
 
@@ -131,14 +138,27 @@ void CSVGDocument::requestLayerCurvature(QVector<CSVGElement*> elements, UndoCom
     sendToWorker([&]() { emit sig_layerCurvature(elements, composite, curvature); });
 }
 
-void CSVGDocument::waitForWorker()
+bool CSVGDocument::waitForWorker()
 {
     if (!m_svgParse || !m_parseThread || !m_parseThread->isRunning() || QThread::currentThread() == m_parseThread)
-        return;
+        return true;
     // Requests are handled in order, so once this empty call has run the
-    // worker is done with everything sent before it.
-    QMetaObject::invokeMethod(m_svgParse, []() {}, Qt::BlockingQueuedConnection);
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    // worker is done with everything sent before it. The semaphore is shared
+    // with the call, which may still run after a wait that gave up.
+    auto reached = std::make_shared<QSemaphore>(0);
+    QMetaObject::invokeMethod(m_svgParse, [reached]() { reached->release(); }, Qt::QueuedConnection);
+    QDeadlineTimer deadline(m_workerWaitMs);
+    bool done = false;
+    while (!done) {
+        done = reached->tryAcquire(1, int(qBound(qint64(0), deadline.remainingTime(), qint64(kWorkerWaitSliceMs))));
+        // What the worker queued here, including a call it waits on.
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        if (!done && deadline.hasExpired())
+            break;
+    }
+    if (!done)
+        qWarning() << "文档：the parse worker did not finish its requests within" << m_workerWaitMs << "ms";
+    return done;
 }
 
 void CSVGDocument::renumber()

@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSemaphore>
 #include <QThread>
 
 #include <memory>
@@ -370,6 +372,65 @@ private slots:
             QVERIFY(thread->isRunning());
         }
         QVERIFY(thread.isNull());
+    }
+
+    void workerWaitingOnTheDocumentIsServed()
+    {
+        // The worker calls into the document and waits for the answer while
+        // the document waits for the worker: both go on.
+        CSVGDocument doc;
+        QThread* gui = QThread::currentThread();
+        bool answered = false;
+        QMetaObject::invokeMethod(doc.svgParse(), [&doc, &answered, gui]() {
+            QMetaObject::invokeMethod(&doc, [&answered, gui]() { answered = QThread::currentThread() == gui; },
+                                      Qt::BlockingQueuedConnection);
+        }, Qt::QueuedConnection);
+        QVERIFY(doc.waitForWorker());
+        QVERIFY(answered);
+    }
+
+    void stuckWorkerBoundsEveryWait()
+    {
+        auto doc = std::make_unique<CSVGDocument>();
+        TestRect* a = rect(doc.get(), 0, 0, 10, 10, L"a");
+        doc->GetRootSVGElement()->addChild(a, true, false);
+        auto entered = std::make_shared<QSemaphore>(0);
+        auto gate = std::make_shared<QSemaphore>(0);
+        auto holdWorker = [&] {
+            QMetaObject::invokeMethod(doc->svgParse(), [entered, gate]() {
+                entered->release();
+                gate->acquire();
+            }, Qt::QueuedConnection);
+            return entered->tryAcquire(1, 10000);
+        };
+
+        // A worker that does not finish: the wait ends at its bound, and the
+        // clear leaves the elements the worker may still hold.
+        QVERIFY(holdWorker());
+        doc->setWorkerWaitBound(50);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("did not finish its requests within 50 ms"));
+        QVERIFY(!doc->waitForWorker());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("did not finish its requests within 50 ms"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("left as it is"));
+        doc->Clear();
+        QCOMPARE(doc->getElementById(L"a"), static_cast<CSVGElement*>(a));
+
+        // Once it goes on, the clear empties the document.
+        gate->release();
+        doc->setWorkerWaitBound(CSVGDocument::kDefaultWorkerWaitMs);
+        doc->Clear();
+        QVERIFY(!doc->getElementById(L"a"));
+
+        // The document goes while its worker is stuck; the thread is left to
+        // end on its own and then deletes itself.
+        QVERIFY(holdWorker());
+        doc->setWorkerWaitBound(50);
+        QPointer<QThread> thread = doc->parseThread();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("did not end within 50 ms"));
+        doc.reset();
+        QVERIFY(thread && thread->isRunning());
+        gate->release();
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 10000);
     }
 
     void clearSelectionAndPreviews()

@@ -23,12 +23,13 @@ using testsupport::FakeResponse;
 
 namespace {
 
+// The Base64 cipher text of `plain`; empty when the cipher failed (callers
+// check with QVERIFY).
 QByteArray encipher(const QByteArray& plain, const QByteArray& key = Key_Req.toLatin1())
 {
     bool ok = false;
     const QByteArray cipher = qaes::encipherToBase64(plain, key, IvParameter_Req.toLatin1(), &ok);
-    Q_ASSERT(ok);
-    return cipher;
+    return ok ? cipher : QByteArray();
 }
 
 QByteArray topicAnswer(const QByteArray& data, bool encrypted)
@@ -282,8 +283,9 @@ private slots:
         QCOMPARE(frame->getCurrentTopicId("99"), QString());
 
         // An enciphered answer adds to the table; earlier entries stay.
-        server.route("POST", "/specialTopic/app/queryList",
-                     FakeResponse::json(topicAnswer(encipher(R"([{"id":8,"libraryId":80},{"id":3,"libraryId":13}])"), true)));
+        const QByteArray list = encipher(R"([{"id":8,"libraryId":80},{"id":3,"libraryId":13}])");
+        QVERIFY(!list.isEmpty());
+        server.route("POST", "/specialTopic/app/queryList", FakeResponse::json(topicAnswer(list, true)));
         frame->getTopicInfo();
         QVERIFY(waitForClients());
         QCOMPARE(frame->getCurrentTopicId("8"), QStringLiteral("80"));
@@ -298,9 +300,11 @@ private slots:
         QTest::newRow("array") << QByteArray("[]");
         QTest::newRow("invalid Base64") << topicAnswer("@@@not*base64@@@", true);
         QTest::newRow("not whole blocks") << topicAnswer(QByteArray("0123456789").toBase64(), true);
-        QTest::newRow("other key: bad padding or not JSON")
-            << topicAnswer(encipher(R"([{"id":1,"libraryId":2}])", "0123456789abcdef"), true);
-        QTest::newRow("deciphered but no array") << topicAnswer(encipher(R"({"id":1})"), true);
+        const QByteArray otherKey = encipher(R"([{"id":1,"libraryId":2}])", "0123456789abcdef");
+        const QByteArray noArray = encipher(R"({"id":1})");
+        QVERIFY(!otherKey.isEmpty() && !noArray.isEmpty());
+        QTest::newRow("other key: bad padding or not JSON") << topicAnswer(otherKey, true);
+        QTest::newRow("deciphered but no array") << topicAnswer(noArray, true);
         QTest::newRow("empty ciphertext") << topicAnswer("", true);
     }
 
