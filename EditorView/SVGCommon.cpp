@@ -2,8 +2,6 @@
 
 #include "SVGGlobal.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 
 // Written by the painter-path walk of the path writers.
 CSVGPathSegList cutPathSegments(const QPainterPath& path);
@@ -93,20 +91,9 @@ const EnumStrings<NodeCutType>& EnumStrings<NodeCutType>::gSingleton()
     return table;
 }
 
-std::atomic<SVGCommon*> SVGCommon::_instance{nullptr};
-
 SVGCommon* SVGCommon::Instance(QObject* parent)
 {
-    SVGCommon* instance = _instance.load(std::memory_order_acquire);
-    if (instance)
-        return instance;
-    static QMutex mutex;
-    QMutexLocker locker(&mutex);
-    instance = _instance.load(std::memory_order_relaxed);
-    if (!instance) {
-        instance = new SVGCommon(parent);
-        _instance.store(instance, std::memory_order_release);
-    }
+    static SVGCommon* const instance = new SVGCommon(parent);
     return instance;
 }
 

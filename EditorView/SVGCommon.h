@@ -139,6 +139,4 @@ public:
 
 private:
     explicit SVGCommon(QObject* parent) : QObject(parent) {}
-
-    static std::atomic<SVGCommon*> _instance;
 };

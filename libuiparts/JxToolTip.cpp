@@ -8,32 +8,21 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QProcess>
 #include <QWidget>
 
 #include <mutex>
 
 namespace Jxen {
 
-QAtomicPointer<JxToolTip> JxToolTip::_instance;
-
 namespace {
 
 const int kDelayMs = 500;
 
+// The system's processor brand text: the brand query exists on macOS only,
+// so on this platform there is none.
 QByteArray queryProcessorBrand()
 {
-    QProcess process;
-    process.start(QStringLiteral("sysctl"),
-                  {QStringLiteral("-n"), QStringLiteral("machdep.cpu.brand_string")}, QIODevice::ReadWrite);
-    if (!process.waitForStarted(2000))
-        return QByteArray();
-    if (!process.waitForFinished(2000)) {
-        process.kill();
-        process.waitForFinished(500);
-        return QByteArray();
-    }
-    return process.readAllStandardOutput();
+    return QByteArray();
 }
 
 struct ProcessorAnswer
@@ -68,6 +57,12 @@ void setProcessorBrandQuery(std::function<QByteArray()> query)
     std::lock_guard<std::mutex> lock(answer.mutex);
     answer.query = std::move(query);
     answer.cached = -1;
+}
+
+JxToolTip* JxToolTip::Instance(QObject* parent)
+{
+    static JxToolTip* const tip = new JxToolTip(parent);
+    return tip;
 }
 
 JxToolTip::JxToolTip(QObject* parent) : QObject(parent)

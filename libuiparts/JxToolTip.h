@@ -4,13 +4,10 @@
 // below the anchor or at the cursor, kept inside the main window's rectangle.
 //
 // Free helpers: getLongestLineWidth (widest line of a label) and isMacBookPro
-// (processor brand query; asked once per process and cached, since the query
-// runs a child process that may take up to 2 s).
+// (processor brand query; asked once per process and cached).
 
 #include "uiparts_global.h"
 
-#include <QAtomicPointer>
-#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -35,22 +32,8 @@ public:
     };
 
     // The one controller, created on first use with the given parent (later
-    // arguments are ignored); never deleted. Double-checked creation on an
-    // atomic pointer, so the unlocked fast path is safe on every thread.
-    static JxToolTip* Instance(QObject* parent = nullptr)
-    {
-        JxToolTip* current = _instance.loadAcquire();
-        if (!current) {
-            static QMutex mutex;
-            QMutexLocker locker(&mutex);
-            current = _instance.loadAcquire();
-            if (!current) {
-                current = new JxToolTip(parent);
-                _instance.storeRelease(current);
-            }
-        }
-        return current;
-    }
+    // arguments are ignored); never deleted. Safe to call from any thread.
+    static JxToolTip* Instance(QObject* parent = nullptr);
 
     explicit JxToolTip(QObject* parent = nullptr);
 
@@ -64,8 +47,6 @@ public:
 
     // The tip currently built (null when none); for owners and tests.
     JxToolTipWidget* currentTip() const;
-
-    static QAtomicPointer<JxToolTip> _instance;
 
 protected:
     // Watches the current tip for its close.
@@ -101,7 +82,8 @@ UIPARTS_EXPORT void setProcessorBrandQuery(std::function<QByteArray()> query);
 // feeds) in the label's font; 0 when every line is empty.
 UIPARTS_EXPORT int getLongestLineWidth(QLabel* label);
 
-// True when the processor brand text ("sysctl -n machdep.cpu.brand_string")
-// contains "pro" in any case. Where the query does not exist or fails (Linux),
-// false. Asked once per process.
+// True when the processor brand text contains "pro" in any case. The brand
+// text comes from the macOS system query ("sysctl -n machdep.cpu.brand_string");
+// Linux has no such query, so the system answer is empty and this is false,
+// without starting a process. Asked once per process.
 UIPARTS_EXPORT bool isMacBookPro();

@@ -42,6 +42,73 @@ int tickEnd(int minor)
     return minor == 5 ? 14 : 22;
 }
 
+// Marks of the vertical ruler: like CSVGDocument::rulerMarks, but the major
+// positions are single-precision and those before the origin are truncated
+// toward zero at every step back.
+std::vector<RulerMark> verticalRulerMarks(float origin, float step, int extent)
+{
+    std::vector<RulerMark> marks;
+    if (!(step > 0) || !std::isfinite(origin))
+        return marks;
+    auto addStep = [&](int k, float p) {
+        for (int i = 0; i < 10; ++i)
+            marks.push_back({static_cast<double>(p) + i * static_cast<double>(step) / 10.0, k, i});
+    };
+    for (int k = 0; k < kMaxMajorSteps; ++k) {
+        const float p = origin + static_cast<float>(k) * step;
+        if (!(p < static_cast<float>(extent)))
+            break;
+        addStep(k, p);
+    }
+    float p = std::trunc(origin - step);
+    for (int k = -1; k > -kMaxMajorSteps && p >= -step; --k) {
+        addStep(k, p);
+        p = std::trunc(p - step);
+    }
+    return marks;
+}
+
+// Draws one ruler along the top (horizontal) or the left edge (vertical):
+// its band `length` pixels long, the labels of the major marks (turned a
+// quarter on the vertical ruler) and the ticks past the ruler corner.
+void drawRuler(QPainter& painter, Qt::Orientation orientation, const std::vector<RulerMark>& marks, int length,
+               bool inch)
+{
+    const bool vertical = orientation == Qt::Vertical;
+    const int width = CSVGDocument::kRulerWidth;
+    const QPen pen = rulerPen(QColor(0xD4, 0xD4, 0xD4));
+    painter.setPen(pen);
+    painter.setBrush(QBrush(QColor(0xFA, 0xFA, 0xFA), Qt::SolidPattern));
+    painter.drawRect(vertical ? QRect(0, 0, width, length) : QRect(0, 0, length, width));
+    QPolygonF ticks;
+    for (const RulerMark& m : marks) {
+        if (m.minor == 0 && m.position >= 0) {
+            const QString label = CSVGDocument::rulerLabel(m.major, inch);
+            if (vertical) {
+                const qreal y = m.position + 2;
+                QTransform t;
+                t.translate(2, y);
+                t.rotate(90);
+                t.translate(2, -y);
+                painter.setTransform(t);
+                painter.drawText(QPointF(2, y), label);
+                painter.resetTransform();
+            } else {
+                painter.drawText(QPointF(m.position, 14), label);
+            }
+        }
+        if (m.position >= width) {
+            if (vertical)
+                addLine(ticks, QPointF(width, m.position), QPointF(tickEnd(m.minor), m.position));
+            else
+                addLine(ticks, QPointF(m.position, width), QPointF(m.position, tickEnd(m.minor)));
+        }
+    }
+    painter.setPen(pen);
+    if (!ticks.isEmpty())
+        painter.drawPolyline(ticks);
+}
+
 }  // namespace
 
 QString CSVGDocument::rulerLabel(int major, bool inch)
@@ -124,21 +191,8 @@ void CSVGDocument::DrawHorizonRuler(QPainter& painter)
     const bool inch = unitIsInch();
     double base, unit;
     unitSteps(inch, base, unit);
-    const QPen pen = rulerPen(QColor(0xD4, 0xD4, 0xD4));
-    painter.setPen(pen);
-    painter.setBrush(QBrush(QColor(0xFA, 0xFA, 0xFA), Qt::SolidPattern));
-    painter.drawRect(QRect(0, 0, m_viewWidth, kRulerWidth));
     const CSVGPointF o = CSVGPointF(0, 0).matrixTransform(m_screenMatrix);
-    QPolygonF ticks;
-    for (const RulerMark& m : rulerMarks(o.x, base * m_scale, m_viewWidth)) {
-        if (m.minor == 0 && m.position >= 0)
-            painter.drawText(QPointF(m.position, 14), rulerLabel(m.major, inch));
-        if (m.position >= kRulerWidth)
-            addLine(ticks, QPointF(m.position, kRulerWidth), QPointF(m.position, tickEnd(m.minor)));
-    }
-    painter.setPen(pen);
-    if (!ticks.isEmpty())
-        painter.drawPolyline(ticks);
+    drawRuler(painter, Qt::Horizontal, rulerMarks(o.x, base * m_scale, m_viewWidth), m_viewWidth, inch);
 }
 
 void CSVGDocument::DrawVerticalRuler(QPainter& painter)
@@ -146,46 +200,9 @@ void CSVGDocument::DrawVerticalRuler(QPainter& painter)
     const bool inch = unitIsInch();
     double base, unit;
     unitSteps(inch, base, unit);
-    const QPen pen = rulerPen(QColor(0xD4, 0xD4, 0xD4));
-    painter.setPen(pen);
-    painter.setBrush(QBrush(QColor(0xFA, 0xFA, 0xFA), Qt::SolidPattern));
-    painter.drawRect(QRect(0, 0, kRulerWidth, m_viewHeight));
     const CSVGPointF o = CSVGPointF(0, 0).matrixTransform(m_screenMatrix);
-    const float step = static_cast<float>(base * m_scale);
-    std::vector<RulerMark> marks;
-    if (step > 0 && std::isfinite(o.y)) {
-        for (int k = 0; k < kMaxMajorSteps; ++k) {
-            const float p = o.y + static_cast<float>(k) * step;
-            if (!(p < static_cast<float>(m_viewHeight)))
-                break;
-            for (int i = 0; i < 10; ++i)
-                marks.push_back({static_cast<double>(p) + i * static_cast<double>(step) / 10.0, k, i});
-        }
-        float p = std::trunc(o.y - step);
-        for (int k = -1; k > -kMaxMajorSteps && p >= -step; --k) {
-            for (int i = 0; i < 10; ++i)
-                marks.push_back({static_cast<double>(p) + i * static_cast<double>(step) / 10.0, k, i});
-            p = std::trunc(p - step);
-        }
-    }
-    QPolygonF ticks;
-    for (const RulerMark& m : marks) {
-        if (m.minor == 0 && m.position >= 0) {
-            const qreal Y = m.position + 2;
-            QTransform t;
-            t.translate(2, Y);
-            t.rotate(90);
-            t.translate(2, -Y);
-            painter.setTransform(t);
-            painter.drawText(QPointF(2, Y), rulerLabel(m.major, inch));
-            painter.resetTransform();
-        }
-        if (m.position >= kRulerWidth)
-            addLine(ticks, QPointF(kRulerWidth, m.position), QPointF(tickEnd(m.minor), m.position));
-    }
-    painter.setPen(pen);
-    if (!ticks.isEmpty())
-        painter.drawPolyline(ticks);
+    drawRuler(painter, Qt::Vertical, verticalRulerMarks(o.y, static_cast<float>(base * m_scale), m_viewHeight),
+              m_viewHeight, inch);
 }
 
 void CSVGDocument::DrawRuleCross(QPainter& painter)

@@ -8,8 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QThread>
 #include <QTimer>
 #include <QtMath>
@@ -51,20 +49,9 @@ bool followingReplies()
 
 }  // namespace
 
-std::atomic<PLT_Manager*> PLT_Manager::_instance{nullptr};
-
 PLT_Manager* PLT_Manager::Instance(QObject* parent)
 {
-    PLT_Manager* manager = _instance.load(std::memory_order_acquire);
-    if (manager)
-        return manager;
-    static QMutex mutex;
-    QMutexLocker lock(&mutex);
-    manager = _instance.load(std::memory_order_acquire);
-    if (!manager) {
-        manager = createInstance(parent);
-        _instance.store(manager, std::memory_order_release);
-    }
+    static PLT_Manager* const manager = createInstance(parent);
     return manager;
 }
 

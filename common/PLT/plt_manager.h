@@ -137,8 +137,6 @@ private:
     static QString text(const char* key);
 
     static PLT_Manager* createInstance(QObject* parent);
-    // Null until the first Instance() call; never reset.
-    static std::atomic<PLT_Manager*> _instance;
 
     QString m_replyBuffer;
     bool m_isRunning = true;

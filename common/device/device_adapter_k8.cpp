@@ -11,81 +11,10 @@ namespace Jxen {
 
 namespace {
 
-// Index of each command text in the table below.
-enum K8Text {
-    T_GETSN,
-    T_GETSN_Q,
-    T_GETVER,
-    T_GETVER_Q,
-    T_GETBLUEMAC,
-    T_GETBLUEMAC_Q,
-    T_GETBLUEVER,
-    T_UPLOAD,
-    T_USBCLRALLBUF,
-    T_AJTKNFTIP,
-    T_CUTGTORPCPOS,
-    T_GETALARMIFO,
-    T_GETALL,
-    T_LSHRUN,
-    T_LSHPASBTNPRS,
-    T_LSHPASBTNRPCPEN,
-    T_LSHPASBTNRPCSCOR,
-    T_LSHPASBTNRPCCUT,
-    T_LSHIOBTNPRS,
-    T_LSHIOBTNUPL,
-    T_LSHIOBTNMAKFNS,
-    T_GETXYMRKZEROPOSOFT,
-    T_GETLCDSHOIFO,
-    T_LCDSHOBRT,
-    T_LCDSHOLUG,
-    T_CUTRPCTYP,
-    T_START,
-    T_MAKSTRXYWL,
-    T_SETXYMRKZEROPOSOFT,
-    T_PAUSE,
-};
-
 const char* const kScanKeys[] = {"P0-X0Y0-X=", "P0-Y0X0-Y=", "P1-X1Y0-X=", "P1-Y0X1-Y=",
                                  "P2-X0Y1-X=", "P2-Y1X0-Y=", "P3-X1Y1-X=", "P3-Y1X1-Y="};
 
 }  // namespace
-
-const QList<QByteArray>& DeviceAdapterK8::commandTable()
-{
-    static const QList<QByteArray> table = {
-        "SSSGETSN",
-        "SSSGETSN;",
-        "SSSGETVER",
-        "SSSGETVER;",
-        "SSSGETBLUEMAC",
-        "SSSGETBLUEMAC;",
-        "SSSGETBLUEVER",
-        "SSSUPLOAD;",
-        "SSSUSBCLRALLBUF",
-        "SSSAJTKNFTIP;",
-        "SSSCUTGTORPCPOS",
-        "SSSGETALARMIFO;",
-        "SSSGETALL;",
-        "SSSLSHRUN;",
-        "SSSLSHPASBTNPRS",
-        "SSSLSHPASBTNRPCPEN",
-        "SSSLSHPASBTNRPCSCOR",
-        "SSSLSHPASBTNRPCCUT",
-        "SSSLSHIOBTNPRS",
-        "SSSLSHIOBTNUPL",
-        "SSSLSHIOBTNMAKFNS",
-        "SSSGETXYMRKZEROPOSOFT;",
-        "SSSGETLCDSHOIFO;",
-        "SSSDDDLCDSHOBRT:",
-        "SSSDDDLCDSHOLUG:",
-        "SSSDDDCUTRPCTYP:",
-        "SSSSTART:",
-        "SSSDDDMAKSTRXYWL:",
-        "SSSDDDSETXYMRKZEROPOSOFT:",
-        "SSSPAUSE",
-    };
-    return table;
-}
 
 DeviceAdapterK8::DeviceAdapterK8(JxDeviceManagerBase* manager, QObject* parent)
     : DeviceAdapterText(Family::K8, manager, parent)
@@ -101,7 +30,7 @@ bool DeviceAdapterK8::isCurrentFamily() const
 
 QByteArray DeviceAdapterK8::commandText(TYPE_COMMAND command) const
 {
-    const QList<QByteArray>& t = commandTable();
+    const QList<QByteArray>& t = commandTexts();
     switch (command) {
     case CMD_GET_SN: return t[T_GETSN];
     case CMD_GET_VERSION: return t[T_GETVER];
@@ -127,7 +56,7 @@ QByteArray DeviceAdapterK8::commandText(TYPE_COMMAND command) const
 
 QByteArray DeviceAdapterK8::lcdCommandText(TYPE_MACHINE item, int value) const
 {
-    const QList<QByteArray>& t = commandTable();
+    const QList<QByteArray>& t = commandTexts();
     switch (item) {
     case LCD_GET_INFO: return t[T_GETLCDSHOIFO];
     case LCD_SET_BRIGHTNESS: return t[T_LCDSHOBRT] + QByteArray::number(value) + ';';
@@ -144,14 +73,14 @@ bool DeviceAdapterK8::makstrXYWL(int x, int y, int width, int length)
     m_scanWidth = width;
     m_scanLength = length;
     qDebug().noquote() << QStringLiteral("发送巡边扫描");
-    return sendCommand(commandTable()[T_MAKSTRXYWL] + QByteArray::number(x) + ',' + QByteArray::number(y)
+    return sendCommand(commandTexts()[T_MAKSTRXYWL] + QByteArray::number(x) + ',' + QByteArray::number(y)
                        + ',' + QByteArray::number(width) + ',' + QByteArray::number(length) + ';');
 }
 
 bool DeviceAdapterK8::setOffest(int x, int y)
 {
     qDebug().noquote() << QStringLiteral("K8 偏移设置") << x << y;
-    return sendCommand(commandTable()[T_SETXYMRKZEROPOSOFT] + QByteArray::number(x) + ','
+    return sendCommand(commandTexts()[T_SETXYMRKZEROPOSOFT] + QByteArray::number(x) + ','
                        + QByteArray::number(y) + ';');
 }
 

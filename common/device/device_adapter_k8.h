@@ -33,8 +33,6 @@ public:
 
     QByteArray commandText(TYPE_COMMAND command) const override;
     QByteArray lcdCommandText(TYPE_MACHINE item, int value) const override;
-    // The 30 fixed texts of the K8 command set.
-    static const QList<QByteArray>& commandTable();
 
     bool makstrXYWL(int x, int y, int width, int length);
     bool setOffest(int x, int y);

@@ -7,56 +7,6 @@
 
 namespace Jxen {
 
-namespace {
-
-enum K9Text {
-    T_GETSN,
-    T_GETSN_Q,
-    T_GETVER,
-    T_GETVER_Q,
-    T_GETBLUEMAC,
-    T_GETBLUEMAC_Q,
-    T_GETBLUEVER,
-    T_UPLOAD,
-    T_USBCLRALLBUF,
-    T_AJTKNFTIP,
-    T_CUTGTORPCPOS,
-    T_GETALARMIFO,
-    T_GETLCDSHOIFO,
-    T_LCDSHOBRT,
-    T_LCDSHOLUG,
-    T_CUTRPCTYP,
-    T_START,
-    T_PAUSE,
-};
-
-}  // namespace
-
-const QList<QByteArray>& DeviceAdapterK9::commandTable()
-{
-    static const QList<QByteArray> table = {
-        "SSSGETSN",
-        "SSSGETSN;",
-        "SSSGETVER",
-        "SSSGETVER;",
-        "SSSGETBLUEMAC",
-        "SSSGETBLUEMAC;",
-        "SSSGETBLUEVER",
-        "SSSUPLOAD;",
-        "SSSUSBCLRALLBUF",
-        "SSSAJTKNFTIP;",
-        "SSSCUTGTORPCPOS",
-        "SSSGETALARMIFO;",
-        "SSSGETLCDSHOIFO;",
-        "SSSDDDLCDSHOBRT:",
-        "SSSDDDLCDSHOLUG:",
-        "SSSDDDCUTRPCTYP:",
-        "SSSSTART:",
-        "SSSPAUSE",
-    };
-    return table;
-}
-
 DeviceAdapterK9::DeviceAdapterK9(JxDeviceManagerBase* manager, QObject* parent)
     : DeviceAdapterText(Family::K9, manager, parent)
 {
@@ -71,7 +21,7 @@ bool DeviceAdapterK9::isCurrentFamily() const
 
 QByteArray DeviceAdapterK9::commandText(TYPE_COMMAND command) const
 {
-    const QList<QByteArray>& t = commandTable();
+    const QList<QByteArray>& t = commandTexts();
     switch (command) {
     case CMD_GET_SN: return t[T_GETSN];
     case CMD_GET_VERSION: return t[T_GETVER];
@@ -89,7 +39,7 @@ QByteArray DeviceAdapterK9::commandText(TYPE_COMMAND command) const
 QByteArray DeviceAdapterK9::lcdCommandText(TYPE_MACHINE item, int value) const
 {
     if (item == LCD_SET_REPLACE_TYPE)
-        return commandTable()[T_CUTRPCTYP] + QByteArray::number(value) + ';';
+        return commandTexts()[T_CUTRPCTYP] + QByteArray::number(value) + ';';
     return QByteArray();
 }
 

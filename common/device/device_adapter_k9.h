@@ -25,8 +25,6 @@ public:
 
     QByteArray commandText(TYPE_COMMAND command) const override;
     QByteArray lcdCommandText(TYPE_MACHINE item, int value) const override;
-    // The fixed texts of the K9 command set (all also in the K8 set).
-    static const QList<QByteArray>& commandTable();
 
     void pause(bool paused);
 

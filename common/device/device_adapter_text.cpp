@@ -39,6 +39,43 @@ void registerTextAdapterTypes()
 
 }  // namespace
 
+const QList<QByteArray>& DeviceAdapterText::commandTexts()
+{
+    static const QList<QByteArray> table = {
+        "SSSGETSN",
+        "SSSGETSN;",
+        "SSSGETVER",
+        "SSSGETVER;",
+        "SSSGETBLUEMAC",
+        "SSSGETBLUEMAC;",
+        "SSSGETBLUEVER",
+        "SSSUPLOAD;",
+        "SSSUSBCLRALLBUF",
+        "SSSAJTKNFTIP;",
+        "SSSCUTGTORPCPOS",
+        "SSSGETALARMIFO;",
+        "SSSGETALL;",
+        "SSSLSHRUN;",
+        "SSSLSHPASBTNPRS",
+        "SSSLSHPASBTNRPCPEN",
+        "SSSLSHPASBTNRPCSCOR",
+        "SSSLSHPASBTNRPCCUT",
+        "SSSLSHIOBTNPRS",
+        "SSSLSHIOBTNUPL",
+        "SSSLSHIOBTNMAKFNS",
+        "SSSGETXYMRKZEROPOSOFT;",
+        "SSSGETLCDSHOIFO;",
+        "SSSDDDLCDSHOBRT:",
+        "SSSDDDLCDSHOLUG:",
+        "SSSDDDCUTRPCTYP:",
+        "SSSSTART:",
+        "SSSDDDMAKSTRXYWL:",
+        "SSSDDDSETXYMRKZEROPOSOFT:",
+        "SSSPAUSE",
+    };
+    return table;
+}
+
 DeviceAdapterText::DeviceAdapterText(Family family, JxDeviceManagerBase* manager, QObject* parent)
     : DeviceAdapterBase(manager, parent), m_family(family)
 {

@@ -154,6 +154,42 @@ protected:
     bool isK8() const { return m_family == Family::K8; }
     const char* familyName() const { return isK8() ? "K8" : "K9"; }
 
+    // The fixed texts of the "SSS" command set, one table for both families
+    // (the K9 set is a part of the K8 set); indexed by CommandText.
+    enum CommandText {
+        T_GETSN,
+        T_GETSN_Q,
+        T_GETVER,
+        T_GETVER_Q,
+        T_GETBLUEMAC,
+        T_GETBLUEMAC_Q,
+        T_GETBLUEVER,
+        T_UPLOAD,
+        T_USBCLRALLBUF,
+        T_AJTKNFTIP,
+        T_CUTGTORPCPOS,
+        T_GETALARMIFO,
+        T_GETALL,
+        T_LSHRUN,
+        T_LSHPASBTNPRS,
+        T_LSHPASBTNRPCPEN,
+        T_LSHPASBTNRPCSCOR,
+        T_LSHPASBTNRPCCUT,
+        T_LSHIOBTNPRS,
+        T_LSHIOBTNUPL,
+        T_LSHIOBTNMAKFNS,
+        T_GETXYMRKZEROPOSOFT,
+        T_GETLCDSHOIFO,
+        T_LCDSHOBRT,
+        T_LCDSHOLUG,
+        T_CUTRPCTYP,
+        T_START,
+        T_MAKSTRXYWL,
+        T_SETXYMRKZEROPOSOFT,
+        T_PAUSE,
+    };
+    static const QList<QByteArray>& commandTexts();
+
     // Writes the text as Latin-1 with the transport flag false.
     bool sendCommand(const QByteArray& text);
     bool isCurrentDeviceConnected() const;

@@ -91,7 +91,7 @@ private slots:
         JxToolTip* first = JxToolTip::Instance(nullptr);
         QObject other;
         QCOMPARE(JxToolTip::Instance(&other), first);
-        QCOMPARE(JxToolTip::_instance.loadAcquire(), first);
+        QVERIFY(first->parent() != &other);  // later parents are ignored
     }
 
     void immediateTipAppearsOnNextTurn()
