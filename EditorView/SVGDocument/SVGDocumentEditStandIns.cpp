@@ -1,11 +1,10 @@
-// TEMPORARY MINIMAL STAND-INS, to be replaced by their owning components:
-// the members of the document's editing half (ResetAllFocus, EditText,
-// UpdatePropertyInfo, BeginElementTransformAction, EndElementAttrAction,
-// MoveOver, Undo, Redo, CanUndo, CanRedo, CopyByNode) and of its operations
-// half (updateDistortElement, getParentDistortElement, isCloseedPath,
-// undoStatckEmpty) that the editing core calls. Each does
-// what its interface promises in the simplest way and nothing more; none
-// counts as built.
+// TEMPORARY MINIMAL STAND-IN. Placeholders for the members of the document's
+// editing half (ResetAllFocus, EditText, UpdatePropertyInfo,
+// BeginElementTransformAction, EndElementAttrAction, MoveOver, Undo, Redo,
+// CanUndo, CanRedo, CopyByNode) and of its operations half
+// (updateDistortElement, getParentDistortElement, isCloseedPath,
+// undoStatckEmpty) that the editing core calls. Each does what its interface
+// promises in the simplest way and nothing more.
 
 #include "SVGDocument.h"
 #include "SVGDocumentEditCommon.h"

@@ -1,11 +1,11 @@
 #pragma once
-// TEMPORARY MINIMAL STAND-INS, to be replaced by their owning components:
-// the selection handles (CFocusManager, CFocusForElement) of the document's
-// editing half and the document's parse worker (CSVGParse), and the
-// material type, project node and project header of the project format
-// component. Each
-// has exactly the interface the element model and the document core use of
-// it and nothing more; none of them counts as built.
+// TEMPORARY MINIMAL STAND-IN. Placeholders for what the element model and the
+// document core use of their neighbours, each with exactly that interface:
+// - the selection handles (CFocusManager, CFocusForElement): they keep the
+//   handles they are given and build none;
+// - the project format's types (MaterialType, Node_JSON, ProjectJsonInfo):
+//   only the values and fields the document reads;
+// - the project format's parse worker (CSVGParse): its slots answer nothing.
 
 #include "ActionHistory/ActionHistory.h"
 #include "ActionHistory/ElementActions.h"
@@ -55,8 +55,7 @@ struct FocusFlash
     QColor color;
 };
 
-// One selected element's handles. The owning component builds the lines
-// and points from the element; the stand-in keeps what it is given.
+// One selected element's handles: the lines and points it is given.
 class CFocusForElement
 {
 public:
@@ -93,12 +92,12 @@ private:
     QVector<CFocusForElement*> m_sets;
 };
 
-// ---- Project document format (types of the project format's component) ----
+// ---- Project document format ------------------------------------------------
 
 // The kind of library resource a parse request carries: 0 image, 1 phrase,
 // 2 font, 3 shape, 5 SVG uploaded by the user, 6 AI-generated picture, any
-// other value a project. Stand-in: the project format component names the
-// values; the document only tells 5 and 6 apart from the rest.
+// other value a project. Only 5 and 6 are named: the document tells them
+// apart from the rest.
 enum MaterialType : int {
     MaterialType_None = 0,
     MaterialType_UserSvg = 5,
@@ -106,15 +105,13 @@ enum MaterialType : int {
 };
 Q_DECLARE_METATYPE(MaterialType)
 
-// A node of a project document. Stand-in: the project format component
-// defines the node kinds; here the node only travels in shared pointers.
+// A node of a project document; here it only travels in shared pointers.
 struct Node_JSON
 {
     virtual ~Node_JSON() = default;
 };
 
-// The header of a loaded project. Stand-in with the fields the document
-// reads (the project format component holds the full record).
+// The header of a loaded project: the fields the document reads.
 struct ProjectJsonInfo
 {
     QString projectName;
@@ -127,9 +124,8 @@ Q_DECLARE_METATYPE(QList<QSharedPointer<Node_JSON>>)
 
 // ---- Parse worker ---------------------------------------------------------------------
 
-// The worker's request slots and result signals. The stand-in slots do no
-// work and emit nothing; the results are delivered by the worker itself once
-// it exists (tests emit the result signals directly).
+// The worker's request slots and result signals. The slots do no work and
+// emit nothing (tests emit the result signals directly).
 class CSVGParse : public QObject
 {
     Q_OBJECT

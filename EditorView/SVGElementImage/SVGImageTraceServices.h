@@ -1,11 +1,11 @@
 #pragma once
-// TEMPORARY MINIMAL STAND-INS, to be replaced by their owning components:
+// TEMPORARY MINIMAL STAND-IN. Placeholders for:
 // - OCTTree::getPrintThenCutSVG of the image-processing library, which
 //   traces the opaque area of a picture (fourth channel at least 128) into
-//   an SVG document. Until that library is built the stand-in traces
-//   nothing and returns an empty list, so pictures keep their whole area
-//   and no outline; a test may replace it with a double.
-// - CSVGDocument::LoadImageBuff of the document's SVG reader: the stand-in
+//   an SVG document. The placeholder traces nothing and returns an empty
+//   list, so pictures keep their whole area and no outline; a test may
+//   replace it with a double.
+// - CSVGDocument::LoadImageBuff of the document's SVG reader: the placeholder
 //   reads the shape elements of an SVG text into a temporary "g" of the
 //   document through its element factory and returns their records.
 //
@@ -29,7 +29,7 @@ public:
     // picture must have 3 or 4 channels of 8 bits.
     static std::vector<std::string> getPrintThenCutSVG(cv::Mat& srcImg);
 
-    // Replaces the tracer (tests); an empty function restores the stand-in.
+    // Replaces the tracer (tests); an empty function restores the placeholder.
     using Tracer = std::function<std::vector<std::string>(cv::Mat&)>;
     static void setTracer(Tracer tracer);
 };
