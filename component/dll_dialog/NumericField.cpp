@@ -1,0 +1,64 @@
+#include "NumericField.h"
+
+#include <cmath>
+
+namespace NumericField {
+
+QString format(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals < 0 ? 0 : decimals);
+}
+
+double rounded(double value, int decimals)
+{
+    return format(value, decimals).toDouble();
+}
+
+EditResult finishEdit(const QString& typed, double stored, double minimum, double maximum, int decimals)
+{
+    bool isNumber = false;
+    double parsed = typed.toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(parsed)) {
+        isNumber = false;
+        parsed = 0.0;
+    }
+
+    EditResult result;
+    if (parsed == stored) {
+        result.value = stored;
+        result.rewriteText = !isNumber;
+        result.text = format(stored, decimals);
+        return result;
+    }
+
+    result.changed = true;
+    result.value = parsed;
+    result.rewriteText = !isNumber;
+    if (parsed > maximum) {
+        result.value = maximum;
+        result.rewriteText = true;
+    } else if (parsed < minimum) {
+        result.value = minimum;
+        result.rewriteText = true;
+    }
+    result.text = format(result.value, decimals);
+    return result;
+}
+
+std::optional<double> stepUp(double value, double step, double maximum)
+{
+    const double next = value + step;
+    if (next > maximum)
+        return std::nullopt;
+    return next;
+}
+
+std::optional<double> stepDown(double value, double step, double minimum)
+{
+    const double next = value - step;
+    if (next < minimum)
+        return std::nullopt;
+    return next;
+}
+
+}  // namespace NumericField
