@@ -4,6 +4,8 @@
 #include "Common.h"
 #include "CommonManager.h"
 #include "CCosManager.h"
+#include "CGlobalNotifyCenter.h"
+#include "ComponentHost.h"
 #include "JxAccountManager.h"
 #include "JxCanvasMgr.h"
 #include "JxConfigManager.h"
@@ -98,6 +100,16 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
         JxMainWindow* window = JxMainFrame::install()->getMainWindow();
         return window ? window->getStyleItemForId(id) : AIChatStyleItem();
     };
+
+    // What the shared small widgets ask of the main window: its draggable
+    // title strip, looked up when asked, and its resizes.
+    ComponentHost* widgets = ComponentHost::instance();
+    widgets->draggableWidget = []() -> QWidget* {
+        JxMainWindow* window = JxMainFrame::install()->getMainWindow();
+        return window ? window->getDraggableWidget() : nullptr;
+    };
+    connect(CGlobalNotifyCenter::instance(), &CGlobalNotifyCenter::sig_mainWindowResize, widgets,
+            &ComponentHost::mainWindowResized, Qt::UniqueConnection);
 
     m_deviceMgr = new JxDeviceMgr(this);
     m_canvasMgr = new JxCanvasMgr(this);

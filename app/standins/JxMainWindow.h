@@ -42,6 +42,8 @@ public:
     void resetResizableWidget(const bool& resizable);
     void initDeviceSelection();
     void updateProjectName(const QString& name);
+    // The optional draggable title strip; this window has none.
+    QWidget* getDraggableWidget() const { return nullptr; }
 
     // Unsaved-changes state of the open design: set by edits, cleared once a
     // project has been loaded or saved.

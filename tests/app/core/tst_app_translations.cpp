@@ -38,6 +38,8 @@ private slots:
                                                           << "The current version is the latest one.";
             QTest::addRow("%s category", language) << language << name << "UISignalManager" << "cut_CutAfterPrint"
                                                    << "Cut after printing";
+            QTest::addRow("%s prompt box", language) << language << name << "CToastWidget" << "cut_Ok" << "OK";
+            QTest::addRow("%s dialog", language) << language << name << "Dll_Dialog" << "关闭" << "Close";
             // A key in another class's context is not that class's text.
             QTest::addRow("%s other context", language) << language << name << "JxStartupPage" << "cut_LatestVer"
                                                         << "";
@@ -57,7 +59,7 @@ private slots:
         if (!translationName.isEmpty())
             QCOMPARE(manager.currentTranslationName(), translationName);
         const QString translated = QCoreApplication::translate(context.toLatin1().constData(),
-                                                               key.toLatin1().constData());
+                                                               key.toUtf8().constData());
         QCOMPARE(translated, text.isEmpty() ? key : text);
     }
 };

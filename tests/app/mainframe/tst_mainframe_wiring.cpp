@@ -1,6 +1,9 @@
 #include "TestSupport.h"
 
+#include "CGlobalNotifyCenter.h"
+#include "CShadowMaskWidget.h"
 #include "Common.h"
+#include "ComponentHost.h"
 #include "CommonManager.h"
 #include "FakeHttpServer.h"
 #include "JxAccountManager.h"
@@ -511,6 +514,23 @@ private slots:
         QCOMPARE(item.id, qint64(0));
         QCOMPARE(item.type, qint64(0));
         QVERIFY(item.name.isEmpty() && item.previewUrl.isEmpty());
+    }
+
+    void smallWidgetsFollowTheMainWindow()
+    {
+        QVERIFY(frame->getMainWindow());
+        // The window has no draggable title strip; the look-up finds that out.
+        QVERIFY(ComponentHost::instance()->draggableWidget);
+        QVERIFY(!ComponentHost::instance()->mainWindowDraggableWidget());
+
+        QWidget host;
+        auto* mask = new CShadowMaskWidget(&host);
+        mask->hide();
+        emit CGlobalNotifyCenter::instance()->sig_mainWindowResize(QSize(1111, 777));
+        QCOMPARE(mask->size(), QSize(1111, 777));
+        host.show();
+        mask->show();
+        QVERIFY(mask->isVisible());
     }
 
     void cleanupTestCase()
