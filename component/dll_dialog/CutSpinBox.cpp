@@ -63,17 +63,8 @@ void CutSpinBox::setFont(const QFont& font)
 
 void CutSpinBox::onEditingFinished()
 {
-    const NumericField::EditResult result =
-        NumericField::finishEdit(m_lineEdit->text(), m_value, m_minimum, m_maximum, m_decimals);
-    if (result.rewriteText)
-        m_lineEdit->setText(result.text);
-    if (!result.changed) {
-        m_lineEdit->clearFocus();
-        return;
-    }
-    m_value = result.value;
-    emit sig_valueChange(m_value, false);
-    m_lineEdit->clearFocus();
+    NumericField::applyFinishedEdit(m_lineEdit, m_value, m_minimum, m_maximum, m_decimals,
+                                    [this](double value) { emit sig_valueChange(value, false); });
 }
 
 void CutSpinBox::paintEvent(QPaintEvent* event)

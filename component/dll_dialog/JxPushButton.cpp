@@ -514,40 +514,28 @@ void JxPushButton::slot_spinboxEditingFinished()
         emit editingFinished(m_lineEdit->text());
         return;
     }
-    const NumericField::EditResult result =
-        NumericField::finishEdit(m_lineEdit->text(), m_value, m_minimum, m_maximum, m_decimals);
-    if (result.rewriteText)
-        m_lineEdit->setText(result.text);
-    if (!result.changed) {
-        m_lineEdit->clearFocus();
-        if (result.rewriteText)
-            updateSpinboxSize();
-        return;
-    }
-    m_value = result.value;
-    emit sig_valueChange(m_value, false);
-    m_lineEdit->clearFocus();
+    NumericField::applyFinishedEdit(m_lineEdit, m_value, m_minimum, m_maximum, m_decimals,
+                                    [this](double value) { emit sig_valueChange(value, false); });
     updateSpinboxSize();
+}
+
+void JxPushButton::takeStep(std::optional<double> next)
+{
+    if (!next)
+        return;
+    m_value = *next;
+    emit sig_valueChange(m_value, true);
+    writeValueText(m_value);
 }
 
 void JxPushButton::slot_addValue()
 {
-    const std::optional<double> next = NumericField::stepUp(m_value, m_step, m_maximum);
-    if (!next)
-        return;
-    m_value = *next;
-    emit sig_valueChange(m_value, true);
-    writeValueText(m_value);
+    takeStep(NumericField::stepUp(m_value, m_step, m_maximum));
 }
 
 void JxPushButton::slot_subValue()
 {
-    const std::optional<double> next = NumericField::stepDown(m_value, m_step, m_minimum);
-    if (!next)
-        return;
-    m_value = *next;
-    emit sig_valueChange(m_value, true);
-    writeValueText(m_value);
+    takeStep(NumericField::stepDown(m_value, m_step, m_minimum));
 }
 
 // --- tool tip and mouse ------------------------------------------------------

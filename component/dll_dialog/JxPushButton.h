@@ -25,6 +25,8 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 class LineEdit;
 class QBoxLayout;
 class QHBoxLayout;
@@ -150,6 +152,8 @@ private:
     void fitToText();
     void fitLeftRight();
     void writeValueText(double value);
+    // Takes the stepped value (nothing for a refused step).
+    void takeStep(std::optional<double> next);
     int layoutSpacing() const;
     QMargins layoutMargins() const;
 

@@ -1,5 +1,7 @@
 #include "NumericField.h"
 
+#include <QLineEdit>
+
 #include <cmath>
 
 namespace NumericField {
@@ -43,6 +45,20 @@ EditResult finishEdit(const QString& typed, double stored, double minimum, doubl
     }
     result.text = format(result.value, decimals);
     return result;
+}
+
+bool applyFinishedEdit(QLineEdit* edit, double& value, double minimum, double maximum, int decimals,
+                       const std::function<void(double)>& changed)
+{
+    const EditResult result = finishEdit(edit->text(), value, minimum, maximum, decimals);
+    if (result.rewriteText)
+        edit->setText(result.text);
+    if (result.changed) {
+        value = result.value;
+        changed(value);
+    }
+    edit->clearFocus();
+    return result.changed;
 }
 
 std::optional<double> stepUp(double value, double step, double maximum)

@@ -5,7 +5,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class QLineEdit;
 
 namespace NumericField {
 
@@ -29,6 +32,13 @@ struct EditResult {
     QString text;
 };
 EditResult finishEdit(const QString& typed, double stored, double minimum, double maximum, int decimals);
+
+// Finishes an edit of the field's line edit holding `value`: rewrites the
+// text where finishEdit says so; when the number changed stores it in
+// `value` and calls `changed` with it; then clears the line edit's focus.
+// Returns whether the value changed.
+bool applyFinishedEdit(QLineEdit* edit, double& value, double minimum, double maximum, int decimals,
+                       const std::function<void(double)>& changed);
 
 // The value one step up; nothing when the result would pass the maximum (the
 // step is refused, the value is not brought to the bound).

@@ -23,25 +23,17 @@ namespace {
 // u unit, a arrow, c colour badge, e line edit, s spin indicators.
 QString childrenOf(const JxPushButton& button)
 {
+    const QList<QPair<QChar, const QWidget*>> children{
+        {'i', button.iconLabel()}, {'t', button.textLabel()},  {'l', button.leftLabel()},
+        {'r', button.rightLabel()}, {'u', button.unitLabel()}, {'a', button.arrowLabel()},
+        {'c', button.colorLabel()}, {'e', button.lineEdit()},   {'s', button.upButton()}};
     QString letters;
-    if (button.iconLabel())
-        letters += QLatin1Char('i');
-    if (button.textLabel())
-        letters += QLatin1Char('t');
-    if (button.leftLabel())
-        letters += QLatin1Char('l');
-    if (button.rightLabel())
-        letters += QLatin1Char('r');
-    if (button.unitLabel())
-        letters += QLatin1Char('u');
-    if (button.arrowLabel())
-        letters += QLatin1Char('a');
-    if (button.colorLabel())
-        letters += QLatin1Char('c');
-    if (button.lineEdit())
-        letters += QLatin1Char('e');
-    if (button.upButton() && button.downButton())
-        letters += QLatin1Char('s');
+    for (const auto& child : children) {
+        if (child.second)
+            letters += child.first;
+    }
+    if (letters.contains(QLatin1Char('s')) && !button.downButton())
+        letters += QLatin1Char('!');
     return letters;
 }
 

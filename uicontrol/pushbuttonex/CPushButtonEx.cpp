@@ -174,10 +174,8 @@ void CPushButtonEx::setCheckable(bool checkable)
 void CPushButtonEx::setCheckedState(bool checked)
 {
     m_checked = checked;
-    if (!checked) {
-        showTextColor(m_textNormalColor);
-        showImage(m_normalImage);
-    }
+    if (!checked)
+        showLook(m_textNormalColor, m_normalImage);
 }
 
 int CPushButtonEx::getMinimumWidth()
@@ -210,60 +208,65 @@ bool CPushButtonEx::swapWidget(int a, int b)
 
 // --- events --------------------------------------------------------------------
 
+void CPushButtonEx::showLook(const QString& textColor, const QString& image)
+{
+    showTextColor(textColor);
+    showImage(image);
+}
+
+void CPushButtonEx::showChosenLook(const QString& otherTextColor, const QString& otherImage)
+{
+    showLook(m_chosen ? m_textClickColor : otherTextColor, m_chosen ? m_pressedImage : otherImage);
+}
+
+void CPushButtonEx::showHoverLook()
+{
+    if (m_checkable)
+        showChosenLook(m_textHoverColor, m_hoverImage);
+    else
+        showLook(m_textHoverColor, m_hoverImage);
+}
+
 void CPushButtonEx::applyPress()
 {
     m_chosen = !m_chosen;
-    if (!m_checkable) {
-        showTextColor(m_textHoverColor);
-        showImage(m_pressedImage);
-    } else {
-        showTextColor(m_chosen ? m_textClickColor : m_textHoverColor);
-        showImage(m_chosen ? m_pressedImage : m_hoverImage);
-    }
+    if (m_checkable)
+        showChosenLook(m_textHoverColor, m_hoverImage);
+    else
+        showLook(m_textHoverColor, m_pressedImage);
     if (m_customIndex == CustomColor) {
-        showTextColor(m_textClickColor);
-        showImage(m_pressedImage);
+        showLook(m_textClickColor, m_pressedImage);
         showBackground(m_btnPressedColor);
     }
 }
 
 void CPushButtonEx::onRelease()
 {
-    if (!m_checkable) {
-        showTextColor(m_textHoverColor);
-        showImage(m_hoverImage);
-    } else {
-        showTextColor(m_chosen ? m_textClickColor : m_textHoverColor);
-        showImage(m_chosen ? m_pressedImage : m_hoverImage);
+    showHoverLook();
+    if (m_checkable)
         showBackground(m_btnPressedColor);
-    }
 }
 
 void CPushButtonEx::onEnter()
 {
-    if (!m_checkable) {
-        showTextColor(m_textHoverColor);
-        showImage(m_hoverImage);
-    } else {
-        showTextColor(m_chosen ? m_textClickColor : m_textHoverColor);
-        showImage(m_chosen ? m_pressedImage : m_hoverImage);
-    }
+    showHoverLook();
     if (m_customIndex == CustomColor)
         showBackground(m_btnHoverColor);
 }
 
 void CPushButtonEx::onLeave()
 {
-    if (!m_checkable) {
-        showTextColor(m_checked ? m_textHoverColor : m_textNormalColor);
-        showImage(m_checked ? m_pressedImage : m_normalImage);
-    } else {
-        showTextColor(m_chosen ? m_textClickColor : m_textNormalColor);
-        showImage(m_chosen ? m_pressedImage : m_normalImage);
-    }
+    if (m_checkable)
+        showChosenLook(m_textNormalColor, m_normalImage);
+    else if (m_checked)
+        showLook(m_textHoverColor, m_pressedImage);
+    else
+        showLook(m_textNormalColor, m_normalImage);
     if (m_customIndex == CustomColor) {
-        showTextColor(m_checked ? m_textClickColor : m_textNormalColor);
-        showImage(m_checked ? m_pressedImage : m_normalImage);
+        if (m_checked)
+            showLook(m_textClickColor, m_pressedImage);
+        else
+            showLook(m_textNormalColor, m_normalImage);
         showBackground(m_checked ? m_btnPressedColor : m_btnNormalColor);
     }
 }

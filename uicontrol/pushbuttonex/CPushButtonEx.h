@@ -94,6 +94,11 @@ private:
     void onRelease();
     void onEnter();
     void onLeave();
+    void showLook(const QString& textColor, const QString& image);
+    // The click colour and pressed picture while chosen, else the others.
+    void showChosenLook(const QString& otherTextColor, const QString& otherImage);
+    // Hover look; for a checkable button the chosen look over it.
+    void showHoverLook();
     void showTextColor(const QString& color);
     void appendTextStyle(const QString& declaration);
     void showImage(const QString& path);
