@@ -9,7 +9,10 @@
 #include "JxAccountManager.h"
 #include "JxCanvasMgr.h"
 #include "JxConfigManager.h"
+#include "CGlobalNotifyCenter.h"
 #include "JxDeviceMgr.h"
+#include "JxDeviceNotifier.h"
+#include "JxMainFrameDeviceHost.h"
 #include "JxHttp.h"
 #include "JxLoginMgr.h"
 #include "JxMainWindow.h"
@@ -70,6 +73,12 @@ JxMainFrame::JxMainFrame()
             Qt::QueuedConnection);
     if (QCoreApplication* app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, [] { quittingFlag().store(true); });
+    JxDeviceNotifier* device = JxDeviceNotifier::instance();
+    connect(device, &JxDeviceNotifier::deviceChange, this, &JxMainFrame::deviceChange);
+    connect(device, &JxDeviceNotifier::showLoading, CGlobalNotifyCenter::instance(),
+            &CGlobalNotifyCenter::sig_showLoadding);
+    connect(device, &JxDeviceNotifier::hideLoading, CGlobalNotifyCenter::instance(),
+            &CGlobalNotifyCenter::sig_hideLoadding);
     preheatPrintSystem();
 }
 
@@ -112,6 +121,8 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
             &ComponentHost::mainWindowResized, Qt::UniqueConnection);
 
     m_deviceMgr = new JxDeviceMgr(this);
+    m_deviceHost = new JxMainFrameDeviceHost(this);
+    m_deviceMgr->setWindowHost(m_deviceHost);
     m_canvasMgr = new JxCanvasMgr(this);
     m_webComMgr = new JxWebComMgr(this, new JxWebComFrameHost(this));
     m_userInfoViewMgr = createUserInfoViewMgr();
@@ -143,6 +154,10 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
     connect(user, &JxUserInfoViewMgr::sig_closeLangUpdate, &Jxen::DeviceManager::instance(),
             &Jxen::DeviceManager::sig_closeLangUpdate);
     connect(device, &JxDeviceMgr::sig_updateDeviceList, user, &JxUserInfoViewMgr::slot_updateDeviceList);
+    // The user centre re-emits a newly connected machine as its
+    // sig_deviceChange (what its sendDeviceData does).
+    connect(device, &JxDeviceMgr::sig_deviceDataForUserCentre, user, &JxUserInfoViewMgr::sig_deviceChange);
+    connect(device, &JxDeviceMgr::sig_sendPageMessage, this, &JxMainFrame::sendMsg);
     connect(m_webComMgr, &JxWebComMgr::hideQtView, canvas, &JxCanvasMgr::slot_hideCanvasView);
     connect(m_webComMgr, &JxWebComMgr::recreateWebView, this, &JxMainFrame::recreateWebView);
     connect(JxWebEngine::install(), &JxWebEngine::hideQtView, canvas, &JxCanvasMgr::slot_hideCanvasView);
@@ -288,19 +303,7 @@ int JxMainFrame::getSavedPress(int a, int b)
 QString JxMainFrame::getDevice()
 {
     const Jxen::_Jx_DEVICE_DATA device = Common::Instance()->getCurrentDevice();
-    QJsonObject object;
-    object.insert(QStringLiteral("id"), device.id);
-    object.insert(QStringLiteral("localName"), device.name);
-    object.insert(QStringLiteral("maker"), device.maker);
-    object.insert(QStringLiteral("name"), device.name);
-    object.insert(QStringLiteral("serieId"), device.serieId);
-    object.insert(QStringLiteral("series"), device.series);
-    object.insert(QStringLiteral("type"), device.type);
-    object.insert(QStringLiteral("pid"), int(device.pid));
-    object.insert(QStringLiteral("vid"), int(device.vid));
-    object.insert(QStringLiteral("address"), device.address);
-    object.insert(QStringLiteral("deviceName"), device.name);
-    object.insert(QStringLiteral("firmwareVer"), device.firmwareVer);
+    const QJsonObject object = Jxen::deviceWebForm(device);
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
 }
 

@@ -34,6 +34,7 @@
 class FirmwareUpgradeViewModel;
 class JxCanvasMgr;
 class JxDeviceMgr;
+class JxDeviceWindowHost;
 class JxLoginMgr;
 class JxMainWindow;
 class JxTitleMgr;
@@ -136,6 +137,8 @@ public:
     JxWebComMgr* m_webComMgr = nullptr;
     JxTitleMgr* m_titleMgr = nullptr;
     QString m_i18nName;
+    // What the device manager asks of the main window (kept for the process).
+    JxDeviceWindowHost* m_deviceHost = nullptr;
 
 signals:
     void sigOpenSubject(QString a, QString b);

@@ -9,6 +9,7 @@
 #include "MainThreadObject.h"
 
 #include <QColor>
+#include <QDebug>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -158,6 +159,24 @@ QList<Record> cachedSeriesTable(QHash<QString, QList<Record>>& cache, const QStr
 }  // namespace
 
 namespace Jxen {
+QJsonObject deviceWebForm(const _Jx_DEVICE_DATA& device)
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("id"), device.id);
+    object.insert(QStringLiteral("localName"), device.name);
+    object.insert(QStringLiteral("maker"), device.maker);
+    object.insert(QStringLiteral("name"), device.name);
+    object.insert(QStringLiteral("serieId"), device.serieId);
+    object.insert(QStringLiteral("series"), device.series);
+    object.insert(QStringLiteral("type"), device.type);
+    object.insert(QStringLiteral("pid"), int(device.pid));
+    object.insert(QStringLiteral("vid"), int(device.vid));
+    object.insert(QStringLiteral("address"), device.address);
+    object.insert(QStringLiteral("deviceName"), device.name);
+    object.insert(QStringLiteral("firmwareVer"), device.firmwareVer);
+    return object;
+}
+
 void registerDeviceDataMetaType()
 {
     static const int id = [] {
@@ -317,24 +336,8 @@ QList<Jxen::_Jx_DEVICE_DATA> Common::localDevices() const
             d.imgFileUrl = o.value(QStringLiteral("imgFileUrl")).toString();
             list << d;
         }
-        if (!list.isEmpty())
-            return list;
-    }
-    // The same four models, while the local list resource is not linked in.
-    struct Row { const char* series; const char* type; const char* maker; const char* sn; };
-    static const Row rows[] = {
-        {"Velta Lumo", "M760", "Vn", "E001"},
-        {"Velta Orna", "M720", "Zf", "E003"},
-        {"Velta Orna", "M72", "Zf", "E006"},
-        {"Velta Pivo", "M74", "Vn", "E004"},
-    };
-    for (const Row& r : rows) {
-        Jxen::_Jx_DEVICE_DATA d;
-        d.series = QString::fromLatin1(r.series);
-        d.type = QString::fromLatin1(r.type);
-        d.maker = QString::fromLatin1(r.maker);
-        d.snPrefix = QString::fromLatin1(r.sn);
-        list << d;
+    } else {
+        qWarning() << "the compiled-in machine list is missing";
     }
     return list;
 }

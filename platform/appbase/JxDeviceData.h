@@ -4,6 +4,7 @@
 // link (fields isUsb .. isConnected). A default record is the "Velta Lumo"
 // model "M760" with no connection.
 
+#include <QJsonObject>
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -61,6 +62,12 @@ struct _Jx_DEVICE_DATA {
     }
     bool operator!=(const _Jx_DEVICE_DATA& o) const { return !(*this == o); }
 };
+
+// The web form in which the pages receive a machine: "id", "localName",
+// "maker", "name", "serieId", "series", "type", "pid", "vid", "address",
+// "deviceName", "firmwareVer"; the device name goes under "localName", "name"
+// and "deviceName", the USB ids as numbers.
+QJsonObject deviceWebForm(const _Jx_DEVICE_DATA& device);
 
 // Registers the record (and its list) with the meta-type system under the
 // name "Jxen::Jx_DEVICE_DATA" so that queued signals can carry it. Safe to

@@ -33,8 +33,14 @@ JxLogManager& JxLogManager::Instance()
     return *manager;
 }
 
+void JxLogManager::uploadFailedLog()
+{
+    emit failedLogUploadRequested();
+}
+
 void JxLogManager::uploadLogFile(int type)
 {
+    emit uploadRequested(type);
     QMetaObject::invokeMethod(
         this,
         [this, type] {

@@ -40,13 +40,17 @@ public:
     QString m_deviceAddress;
 
     // Answers with the signal of the kind and an empty address (see above).
+    // uploadRequested(type) tells of the request at once.
     void uploadLogFile(int type);
-    // Nothing is kept back for a later upload: nothing to do.
-    void uploadFailedLog() {}
+    // Nothing is kept back for a later upload: nothing is sent;
+    // failedLogUploadRequested() tells of the request.
+    void uploadFailedLog();
 
     static QString formatLine(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
 signals:
+    void uploadRequested(int type);
+    void failedLogUploadRequested();
     void PCPerformanceCutLog(const QString& fileUrl);
     void PCPerformanceSearchLog(const QString& fileUrl);
     void PCPerformanceConnectLog(const QString& fileUrl);

@@ -81,6 +81,20 @@ public:
 
     // A new, not yet opened link to the machine of the record.
     virtual std::unique_ptr<JxDeviceLink> createLink(const _Jx_DEVICE_DATA& record) = 0;
+
+    // Whether the backend's transport is up, so that a search may start now.
+    virtual bool isReady() const { return true; }
+
+    // How the Bluetooth side of this backend ends a search.
+    enum class BluetoothOutcome { Finished, NotTurnedOn, SetUpError, SearchError };
+    // Finished reports the Bluetooth machines found; the others report none
+    // and end the search with their own signal (error text in *error for
+    // SearchError).
+    virtual BluetoothOutcome bluetoothOutcome(QString* error) const
+    {
+        Q_UNUSED(error)
+        return BluetoothOutcome::Finished;
+    }
 };
 
 }  // namespace Jxen

@@ -135,6 +135,10 @@ bool JxDeviceManagerBase::mayAskForSwitch() const
 
 bool JxDeviceManagerBase::hasClientExistNotRun() const
 {
+    for (const auto& backend : m_backends) {
+        if (backend && !backend->isReady())
+            return false;
+    }
     return true;
 }
 
@@ -252,10 +256,14 @@ void JxDeviceManagerBase::runSearch(quint64 generation, const QList<_Jx_DEVICE_D
         return;  // stopped, or a newer search replaced this one
     QList<_Jx_DEVICE_DATA> wired;
     QList<_Jx_DEVICE_DATA> wireless;
+    JxDeviceBackend::BluetoothOutcome outcome = JxDeviceBackend::BluetoothOutcome::Finished;
+    QString bluetoothError;
     const BackendList backends = m_backends;
     for (const auto& backend : backends) {
         if (!backend)
             continue;
+        if (outcome == JxDeviceBackend::BluetoothOutcome::Finished)
+            outcome = backend->bluetoothOutcome(&bluetoothError);
         const QList<_Jx_DEVICE_DATA> found = backend->search(knownModels, modelCode);
         for (const _Jx_DEVICE_DATA& device : found) {
             if (device.isUsb || device.isHid)
@@ -279,6 +287,22 @@ void JxDeviceManagerBase::runSearch(quint64 generation, const QList<_Jx_DEVICE_D
     if (!current())
         return;
     emit sig_updateHIDDeviceDataFinished();
+    switch (outcome) {
+    case JxDeviceBackend::BluetoothOutcome::Finished:
+        break;
+    case JxDeviceBackend::BluetoothOutcome::NotTurnedOn:
+        if (current())
+            emit sig_bluetoothNotTurnedOn();
+        return;
+    case JxDeviceBackend::BluetoothOutcome::SetUpError:
+        if (current())
+            emit sig_bluetoothSetUpError();
+        return;
+    case JxDeviceBackend::BluetoothOutcome::SearchError:
+        if (current())
+            emit sig_bluetoothSearchErrorOccurred(bluetoothError);
+        return;
+    }
     for (const _Jx_DEVICE_DATA& device : wireless) {
         if (!current())
             return;

@@ -50,13 +50,18 @@
 //   plain USB machine that appears gives sig_changeToUSB(kind). A switch is
 //   asked for only while nothing is connected or the connection is Bluetooth,
 //   no connection attempt runs and no cut data is under way.
-// - hasClientExistNotRun() is true: there is no separate transport client
-//   process to wait for on this platform, so searches may start at once.
-//   For the same reason sig_clientDisconnected is never emitted here, and
-//   neither are the Bluetooth state signals (sig_bluetoothNotTurnedOn,
-//   sig_bluetoothSetUpError, sig_bluetoothSearchErrorOccurred) nor
-//   sig_changeToNewDevice: nothing on this platform reports those events.
-//   They are declared for the program's handlers.
+// - hasClientExistNotRun() is true when every backend reports itself ready
+//   (JxDeviceBackend::isReady); the platform backends always are, since there
+//   is no separate transport client process to wait for on this platform.
+// - The Bluetooth side of a search ends with sig_bluetoothSearchFinished
+//   unless a backend reports another outcome (JxDeviceBackend::
+//   bluetoothOutcome): then no Bluetooth machine is reported and the search
+//   ends with sig_bluetoothNotTurnedOn, sig_bluetoothSetUpError or
+//   sig_bluetoothSearchErrorOccurred(text) instead. The platform backends
+//   always finish; the loopback backend of the tests can be told otherwise.
+//   sig_clientDisconnected and sig_changeToNewDevice are never emitted here:
+//   nothing on this platform reports those events. They are declared for the
+//   program's handlers.
 // - Backends: initDeviceManager() (or the first search or connect) installs
 //   HID, plain USB and Bluetooth unless setBackends() chose others first.
 //   Tests install the loopback backend with setBackends().

@@ -103,6 +103,11 @@ void JxLoopbackPeer::setRefuseConnections(bool refuse)
     m_refuse = refuse;
 }
 
+void JxLoopbackPeer::setRefuseReason(const QString& reason)
+{
+    m_refuseReason = reason;
+}
+
 bool JxLoopbackPeer::refusesConnections() const
 {
     return m_refuse;
@@ -153,7 +158,7 @@ bool JxLoopbackPeer::acceptLink(JxLoopbackLink* link, QString* reason)
         return false;
     }
     if (m_refuse) {
-        *reason = QStringLiteral("refused");
+        *reason = m_refuseReason;
         return false;
     }
     if (m_session != 0) {

@@ -63,8 +63,10 @@ public:
     void detach();
     bool isAttached() const;
 
-    // A refusing peer fails every open with "refused".
+    // A refusing peer fails every open with the refusal text ("refused"
+    // unless set otherwise; it may be empty).
     void setRefuseConnections(bool refuse);
+    void setRefuseReason(const QString& reason);
     bool refusesConnections() const;
 
     bool isLinked() const;
@@ -86,6 +88,7 @@ private:
     _Jx_DEVICE_DATA m_record;
     bool m_attached = false;
     bool m_refuse = false;
+    QString m_refuseReason = QStringLiteral("refused");
     QPointer<JxLoopbackLink> m_link;
     quint64 m_session = 0;
 };

@@ -50,6 +50,8 @@ class TestMainFrameFirmware : public QObject {
             return;
         manager.connectToDevice(machine->record(), false);
         QVERIFY(testsupport::waitUntil([&] { return manager.isDeviceConnected(); }, 10000));
+        // The connection shows its own toast; only the firmware answers count here.
+        qDeleteAll(toasts());
     }
 
 private slots:

@@ -168,7 +168,8 @@ private slots:
         QVERIFY(testsupport::waitUntil([&] {
             return server.requests("GET", "/user/getIPRegion").size() == 1
                 && server.requests("GET", "/verify/getTime").size() == 1
-                && server.requests("POST", "/specialTopic/app/queryList").size() == 1;
+                && server.requests("POST", "/specialTopic/app/queryList").size() == 1
+                && server.requests("POST", "/device/snprefix/list").size() == 1;
         }, 10000));
 
         // A second init only shows or hides.
@@ -244,7 +245,7 @@ private slots:
         JxDeviceMgr* device = frame->m_deviceMgr;
         canvas->m_slotCallsForStandIn.clear();
         user->m_callsForStandIn.clear();
-        const int deviceRequests = device->m_serverDeviceInfoRequestsForStandIn;
+        const int deviceRequests = server.requests("POST", "/device/snprefix/list").size();
         QSignalSpy closeLang(&Jxen::DeviceManager::instance(), &Jxen::DeviceManager::sig_closeLangUpdate);
 
         const Jxen::_Jx_DEVICE_DATA record;
@@ -271,7 +272,10 @@ private slots:
         // Exactly one receiver reacts, once.
         QCOMPARE(canvas->m_slotCallsForStandIn, receiver == "canvas" ? QStringList{call} : QStringList());
         QCOMPARE(user->m_callsForStandIn, receiver == "user" ? QStringList{call} : QStringList());
-        QCOMPARE(device->m_serverDeviceInfoRequestsForStandIn - deviceRequests, receiver == "device" ? 1 : 0);
+        if (receiver == "device")
+            QTRY_COMPARE(server.requests("POST", "/device/snprefix/list").size() - deviceRequests, 1);
+        else
+            QCOMPARE(server.requests("POST", "/device/snprefix/list").size(), deviceRequests);
         QCOMPARE(closeLang.count(), receiver == "closeLang" ? 1 : 0);
     }
 

@@ -1,0 +1,327 @@
+// Construction, start-up choice of the current machine, installing the
+// current machine and the handler of a connection state change.
+
+#include "JxDeviceMgr.h"
+
+#include "Common.h"
+#include "JxConfigManager.h"
+#include "JxDeviceNotifier.h"
+#include "JxDeviceWindowHost.h"
+#include "JxLogManager.h"
+#include "JxToastEx.h"
+#include "JxTrack.h"
+#include "device_connection_view.h"
+#include "device_manager.h"
+#include "upgrade_views.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+const QString kMainPage = QStringLiteral("MainPage");
+const QString kDefaultSeries = QStringLiteral("Velta Lumo");
+
+// The report's name of a record's link kind (the USB flag first).
+std::string linkKindText(const Jxen::_Jx_DEVICE_DATA& device)
+{
+    if (device.isUsb)
+        return "USB";
+    if (device.isHid)
+        return "HID";
+    return u8"蓝牙";
+}
+
+const char* boolText(bool value)
+{
+    return value ? "true" : "false";
+}
+
+}  // namespace
+
+JxDeviceMgr::Timing& JxDeviceMgr::timing()
+{
+    static Timing values;
+    return values;
+}
+
+std::function<qint64()>& JxDeviceMgr::monotonicClock()
+{
+    static std::function<qint64()> clock = [] {
+        static QElapsedTimer timer;
+        if (!timer.isValid())
+            timer.start();
+        return timer.elapsed();
+    };
+    return clock;
+}
+
+JxDeviceMgr::JxDeviceMgr(QObject* parent) : QObject(parent), m_deviceReport(nullptr)
+{
+    Jxen::registerDeviceDataMetaType();
+    init();
+    getServerDeviceInfo();
+
+    Jxen::DeviceManager& device = Jxen::DeviceManager::instance();
+    connect(&device, &Jxen::DeviceManager::sig_transportSN, this, &JxDeviceMgr::onSerialNumber);
+    connect(&device, &Jxen::DeviceManager::sig_transportBlueVer, this, &JxDeviceMgr::onBleVersion);
+    connect(&device, &Jxen::DeviceManager::sig_transportFirmwareVersion, this, &JxDeviceMgr::onFirmwareVersion);
+    connect(&device, &Jxen::DeviceManager::sig_transportMacAddr, this, &JxDeviceMgr::onMacAddress);
+    connect(&device, &Jxen::DeviceManager::sig_transportMachineError, this,
+            [] { JxLogManager::Instance().uploadFailedLog(); });
+    connect(&device, &Jxen::DeviceManager::sig_reportMachineError, this, &JxDeviceMgr::onReportMachineError);
+    connect(&device, &Jxen::JxDeviceManagerBase::sig_connectStateChanged, this,
+            [this](const Jxen::_Jx_DEVICE_DATA& record, bool connected, bool passive, bool isAutoConnect,
+                   bool upload) { slot_connectStateChanged(record, connected, passive, isAutoConnect, upload); });
+    connect(&device, &Jxen::JxDeviceManagerBase::sig_changeToNewDevice, this, &JxDeviceMgr::onChangeToNewDevice);
+    connect(&device, &Jxen::JxDeviceManagerBase::sig_changeToUSB, this,
+            [this](DEVICETYPE type) { onChangeLink(type, true); });
+    connect(&device, &Jxen::JxDeviceManagerBase::sig_changeToHID, this,
+            [this](DEVICETYPE type) { onChangeLink(type, false); });
+    connect(&device, &Jxen::JxDeviceManagerBase::sig_startConnect, this, &JxDeviceMgr::onConnectionStart);
+    connect(&device, &Jxen::JxDeviceManagerBase::sig_clientDisconnected, this, &JxDeviceMgr::onConnectionStart);
+
+    JxLogManager& log = JxLogManager::Instance();
+    m_searchLogConnection =
+        connect(&log, &JxLogManager::PCPerformanceSearchLog, this, &JxDeviceMgr::onSearchLogUploaded);
+    connect(&log, &JxLogManager::PCPerformanceConnectLog, this, &JxDeviceMgr::onConnectLogUploaded);
+}
+
+JxDeviceMgr::~JxDeviceMgr() = default;
+
+void JxDeviceMgr::setWindowHost(JxDeviceWindowHost* host)
+{
+    m_host = host;
+}
+
+QWidget* JxDeviceMgr::hostMainWindow() const
+{
+    return m_host ? m_host->mainWindow() : nullptr;
+}
+
+QWidget* JxDeviceMgr::hostMakePage() const
+{
+    return m_host ? m_host->makePage() : nullptr;
+}
+
+DeviceConnectionView* JxDeviceMgr::connectionView() const
+{
+    return m_connectionView;
+}
+
+bool JxDeviceMgr::connectionViewVisible() const
+{
+    return m_connectionView && m_connectionView->isVisible();
+}
+
+void JxDeviceMgr::init()
+{
+    QString stored;
+    Common::Instance()->deseralizeRecentUsedMachine(stored);
+    const QList<Jxen::_Jx_DEVICE_DATA> known = Common::Instance()->getDevicesData();
+    if (known.isEmpty())
+        return;
+    Jxen::_Jx_DEVICE_DATA chosen = known.first();
+    if (!stored.trimmed().isEmpty()) {
+        for (const Jxen::_Jx_DEVICE_DATA& model : known) {
+            if (model.type == stored) {
+                chosen = model;
+                break;
+            }
+        }
+    }
+    _setCurrentConnectDeviceData(chosen);
+}
+
+void JxDeviceMgr::_setCurrentConnectDeviceData(const Jxen::_Jx_DEVICE_DATA& device)
+{
+    Common::Instance()->setCurrentDeviceData(device);
+    if (Common::Instance()->getCurrentDevice().isConnected)
+        emit JxDeviceNotifier::instance()->deviceChange();
+}
+
+void JxDeviceMgr::slot_getServerDeviceInfo()
+{
+    getServerDeviceInfo();
+}
+
+void JxDeviceMgr::slot_connectStateChanged(const Jxen::_Jx_DEVICE_DATA& device, bool connected, bool passive,
+                                           bool isAutoConnect, bool upload)
+{
+    Jxen::DeviceManager& transport = Jxen::DeviceManager::instance();
+    Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();
+    Common* common = Common::Instance();
+
+    // 1-3: status, report fields, delayed report or connection log.
+    emit sig_updateDeviceConnectionStatus(connected, device.name);
+    m_deviceReport.m_connectedType = linkKindText(device);
+    m_deviceReport.m_logType = "connect";
+    m_deviceReport.m_endTime = QDateTime::currentDateTime();
+    if (connected) {
+        QTimer::singleShot(timing().connectReportMs, this, [this] { m_deviceReport.PCPerformanceDeviceLog(); });
+    } else if (upload) {
+        JxLogManager::Instance().uploadLogFile(JxLogManager::UploadConnect);
+    }
+
+    // 4: a disconnect without a connected machine changes nothing more,
+    // except that a failed connection attempt is still reported as such.
+    const bool failedAttempt = !connected && !isAutoConnect && transport.isConnecting();
+    if (!connected && !common->getCurrentDevice().isConnected) {
+        if (failedAttempt)
+            reportFailedConnection();
+        return;
+    }
+
+    // 5-10
+    const QString lastSeries = config->getLastConnectedModel();
+    const QString seriesToMake = config->getLastConnectedModelToMake();
+    const QString newSeries = device.series.isEmpty() ? kDefaultSeries : device.series;
+    qInfo() << "preDevice------------" << lastSeries;
+    qInfo() << "curDevice------------" << newSeries;
+    m_statusTipsConfirmed = false;
+    qInfo().noquote() << "connect state changed(mainwindow), connected:" << boolText(connected)
+                      << ", passive:" << boolText(passive) << ", usb:" << boolText(device.isUsb) << device.name
+                      << device.series << device.type;
+    Jxen::_Jx_DEVICE_DATA local = device;
+    local.isConnected = connected;
+    if (!device.isUsb && connected && !device.address.isEmpty())
+        config->setLastConnectedAddress(device.address);
+    {
+        sensors_analytics::PropertiesNode status;
+        status.SetBool("connect_status", connected);
+        Jxen::JxTrack::registerCommonProperties(status);
+    }
+
+    QString toastText;
+    QWidget* makePage = hostMakePage();
+    if (connected) {
+        // 11-17
+        toastText = tr("cut_DeviceConnected");
+        qInfo() << "++++++++++++++++++++slot_connectStateChanged" << device.name << device.series << device.type;
+        _setCurrentConnectDeviceData(local);
+        emit sig_sendPageMessage(kMainPage, QStringLiteral("DeviceConnect"), QStringLiteral("1"));
+        transport.getSNNumber(device.isUsb || device.isHid);
+        if (common->isGuide() && makePage && makePage->isVisible() && !m_host->makePageIsCutting())
+            m_host->focusBeginnerGuide(m_host->makePageNextStepRect(), tr("cut_confirmmat_click"));
+        emit sig_deviceDataForUserCentre(local);
+    } else {
+        // 11-17
+        if (common->currentMachineIsK8())
+            transport.stopSingleRateTimer();
+        emit sig_sendPageMessage(kMainPage, QStringLiteral("DeviceConnect"), QStringLiteral("0"));
+        if (common->isGuide())
+            emit sig_sendPageMessage(kMainPage, QStringLiteral("confirmDisconnectDeviceInMake"), QString());
+        toastText = tr("cut_DeviceDisconnected");
+        if (failedAttempt)
+            reportFailedConnection();
+        Jxen::_Jx_DEVICE_DATA current = common->getCurrentDevice();
+        current.clearConnectionFields();
+        qInfo() << "++++++++++++++++++++重置未连接设备数据";
+        _setCurrentConnectDeviceData(current);
+        QWidget* window = hostMainWindow();
+        if (window && window->isVisible() && !passive && connectionViewVisible())
+            m_connectionView->clearSelectedState();
+        if (m_firmwareUpgradeView)
+            delete m_firmwareUpgradeView.data();
+        if (m_upgradeProcessView && m_upgradeProcessView->isVisible() && !common->currentMachineIsK8())
+            m_upgradeProcessView->setDeviceFailed();
+    }
+
+    // 18
+    if (!passive && makePage && makePage->isVisible() && connected) {
+        m_host->makePageInitMachineConnect();
+        if (m_connectionView)
+            m_host->hideWithMask(m_connectionView);
+    }
+
+    // 19: the toast, unless the dialog shows the state itself.
+    if (!connectionViewVisible()) {
+        qInfo() << "connect state(passive):" << boolText(connected);
+        if (!toastText.isEmpty()) {
+            if (m_connectionToast)
+                m_connectionToast->close();
+            if (!(common->isGuide() && connected && isAutoConnect))
+                showConnectionToast(toastText);
+        }
+        qInfo() << "toast content:" << toastText;
+    }
+
+    // 20
+    if (m_connectionView) {
+        qInfo().noquote() << QStringLiteral("device(usb) connect:%1, for make:").arg(connected ? 1 : 0)
+                          << m_connectionView->m_forMake;
+        if (m_connectionView->isVisible() && m_connectionView->m_forMake && connected
+            && !(makePage && makePage->isVisible())) {
+            QTimer::singleShot(timing().makeEntryMs, this, [this] {
+                if (m_firmwareChecked)
+                    return;
+                qInfo() << "start enter make-------------";
+                enterMakeView();
+            });
+        }
+        if (m_connectionView->isVisible())
+            m_connectionView->setFocus(Qt::OtherFocusReason);
+    }
+
+    // 21
+    emit sig_connectStateChanged(device, connected, passive, device.isUsb);
+
+    // 22
+    if (m_hideAfterConnect && makePage && makePage->isVisible() && connectionViewVisible()) {
+        m_host->hideWithMask(m_connectionView);
+        m_host->hideShadowMask();
+    }
+
+    // 23
+    const bool calibration = common->m_isCalibration.load();
+    if (calibration && connected && m_calibrationConnectionView && m_calibrationConnectionView->isVisible())
+        m_calibrationConnectionView->hide();
+
+    // 24: a machine of another series while a make step shows.
+    if (connected && !m_statusTipsConfirmed && makePage && m_host->makeViewIsVisible() && seriesToMake != newSeries
+        && !calibration) {
+        showDeviceStatusTipsView(device, true);
+        return;
+    }
+
+    // 25
+    if (connected) {
+        if (common->currentMachineIsK8())
+            transport.checkedK8Lcd(TYPE_MACHINE(0), -1);
+        const Jxen::_Jx_DEVICE_DATA current = common->getCurrentDevice();
+        config->setLastConnectedModel(current.series);
+        config->setLastConnectedModelType(current.type);
+        config->setLastConnectedDeviceName(device.name);
+    }
+}
+
+void JxDeviceMgr::reportFailedConnection()
+{
+    const Jxen::DeviceManager& transport = Jxen::DeviceManager::instance();
+    JxLogManager::Instance().uploadFailedLog();
+    const QString reason = transport.getConnectFailReason();
+    sensors_analytics::PropertiesNode result;
+    result.SetNumber("connect_time", std::int64_t(transport.getConnectTime()));
+    result.SetBool("is_success", false);
+    result.SetString("fail_reason", reason.isEmpty() ? std::string("none") : reason.toUtf8().toStdString());
+    result.SetString("connect_routine", transport.getConnectRoutine().toUtf8().toStdString());
+    result.SetString("connect_method", transport.getConnectMethod().toUtf8().toStdString());
+    Jxen::JxTrack::trackEvent("PCConnectResults", result);
+    Jxen::JxTrack::flush();
+}
+
+void JxDeviceMgr::showConnectionToast(const QString& text)
+{
+    QWidget* window = hostMainWindow();
+    if (!window)
+        return;
+    auto* toast = new Jxen::JxToastEx(window);
+    m_connectionToast = toast;
+    toast->setContent(text, Jxen::JxToastEx::Info, false);
+    toast->showWithTimeout(3000);
+    toast->raise();
+    toast->move(window->mapToGlobal(QPoint(window->width() / 2 - toast->width() / 2, 90)));
+}

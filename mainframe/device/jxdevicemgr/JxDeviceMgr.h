@@ -1,0 +1,195 @@
+#pragma once
+// The application-side owner of the machine connection: one per program,
+// made by the application frame (widget editor) or by the QML editor's
+// engine. It keeps the current machine record of Common in step with the
+// transport, persists the last connected machine, tells the main web page,
+// shows the connected / disconnected toast, reads the connected machine's
+// identity (serial number, firmware version, Bluetooth-module version,
+// address), reconnects the last machine after start-up, keeps the machine
+// model list and pictures fresh and reports search and connection analytics.
+//
+// Choices of this implementation:
+// - The main window is reached through JxDeviceWindowHost (setWindowHost).
+//   Without a host (the QML editor has no main window) every main-window
+//   step is skipped: make page, masks, beginner guide, toast.
+// - Messages to the web pages leave as sig_sendPageMessage and the user
+//   centre's copy of a newly connected machine as sig_deviceDataForUserCentre;
+//   the frame connects them. Installing a connected machine as current raises
+//   JxDeviceNotifier::instance()->deviceChange().
+// - Delays are process-wide settings (timing()) with the defaults below, so
+//   tests can shorten them; the error-log throttle reads monotonicClock().
+// - Delayed steps are bound to this object: none runs after it is gone.
+// - The substitute serial number (a machine that reports none) is written
+//   into the machine only for a reply actually received and at most once per
+//   connection.
+// - Starting the reconnect loop again replaces the subscriptions of an
+//   earlier start instead of adding a second set.
+// - The model-list picture worker ends its thread after its last answer.
+// - A failed connection attempt is reported ("PCConnectResults" with
+//   is_success false, failed-log upload) also when no machine was connected
+//   before it.
+//
+// Everything runs on the GUI thread except the picture download.
+
+#include <QJsonObject>
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+#include <optional>
+
+#include "AppConstants.h"
+#include "DeviceReport.h"
+#include "JxDeviceData.h"
+
+class DeviceConnectionView;
+class FirmwareUpgradeView;
+class JxDeviceWindowHost;
+class QTimer;
+class UpgradeProcessView;
+
+namespace Jxen {
+class JxToastEx;
+}
+
+class JxDeviceMgr : public QObject
+{
+    Q_OBJECT
+    friend struct JxDeviceMgrTestAccess;
+
+public:
+    struct Timing {
+        int connectReportMs = 3000;   // connect report after a connect
+        int makeEntryMs = 6000;       // make view after a connect for making
+        int loopStartMs = 3000;       // first look of the reconnect loop
+        int loopRetryMs = 1000;       // each further wait of the loop
+        int loopFoundReportMs = 2000; // search report after the last Bluetooth machine was found
+        int linkChangeMs = 1000;      // connect on the new link after the disconnect
+        int errorLogWindowMs = 2000;  // at most one error-log upload per window
+    };
+    static Timing& timing();
+    // Milliseconds of a monotonic clock (the error-log throttle).
+    static std::function<qint64()>& monotonicClock();
+
+    explicit JxDeviceMgr(QObject* parent = nullptr);
+    ~JxDeviceMgr() override;
+
+    void setWindowHost(JxDeviceWindowHost* host);
+    JxDeviceWindowHost* windowHost() const { return m_host; }
+
+    // Start-up choice of the current machine: the recently used model code,
+    // else the first known model.
+    void init();
+    // Installs a record as the current machine.
+    static void _setCurrentConnectDeviceData(const Jxen::_Jx_DEVICE_DATA& device);
+
+    // ---- model list, pictures, device data report
+    void getServerDeviceInfo();
+    void asyDownloadDevicePic(const QList<Jxen::_Jx_DEVICE_DATA>& devices);
+    void uploadDeviceData();
+
+    // ---- reconnect loop
+    void initLoopForLastConnection();
+    void disconnectConnectionBind();
+    void reportSearchResult(const QString& bleStatus, bool success);
+
+    // ---- device views
+    void showDeviceConnectionView(bool forMake, bool hideAfterConnect, bool focus);
+    void showFirmwareUpgradeView(const QString& filePath, bool forced, const QString& newVersion, bool ignoreSkipped,
+                                 bool extra);
+    void showDeviceStatusTipsView(const Jxen::_Jx_DEVICE_DATA& device, bool incompatible);
+    void enterMakeView();
+    void doFirmwareUpdate(bool upgradeFlag);
+    void showChangeToNewDevice(const QString& oldName, const QString& newName);
+
+    // The device views and the report this manager owns.
+    DeviceConnectionView* connectionView() const;
+    DeviceReport& deviceReport() { return m_deviceReport; }
+
+    // TEMPORARY MINIMAL STAND-IN state of the device views: the view
+    // operations above record their calls here instead of opening views.
+    QList<QVariantList> m_firmwareViewCallsForStandIn;
+    QList<QVariantList> m_connectionViewCallsForStandIn;
+    QStringList m_viewCallsForStandIn;
+
+public slots:
+    void disconnectCurrentDevice(bool keepSearching = false);
+    void disconnectConnectingDevice();
+    void slot_connectStateChanged(const Jxen::_Jx_DEVICE_DATA& device, bool connected, bool passive = false,
+                                  bool isAutoConnect = true, bool upload = false);
+    void slot_getServerDeviceInfo();
+
+signals:
+    void sig_confirmDisconnectDeviceInMake();
+    void sig_confirmChangeDeviceInMake();
+    void sig_connectStateChanged(const Jxen::_Jx_DEVICE_DATA& device, bool connected, bool passive = false,
+                                 bool isUsb = true);
+    void sig_currentDeviceDataChanged(Jxen::_Jx_DEVICE_DATA device);
+    void sig_closeConnectionView();
+    void sig_updateDeviceList();
+    void sig_updateDeviceConnectionStatus(bool connected, const QString& name);
+    void sig_closePadSettingWidget();
+    // To the embedded web pages (the frame's sendMsg).
+    void sig_sendPageMessage(const QString& page, const QString& method, const QString& value);
+    // A newly connected machine for the user centre (its sendDeviceData).
+    void sig_deviceDataForUserCentre(Jxen::_Jx_DEVICE_DATA device);
+
+private:
+    // identity and link events
+    void onSerialNumber(const QString& sn);
+    void onFirmwareVersion(const QString& version);
+    void onBleVersion(const QString& version);
+    void onMacAddress(const QString& address);
+    void onReportMachineError();
+    void onChangeToNewDevice(const QString& oldName, const QString& newName);
+    void onChangeLink(DEVICETYPE type, bool usb);
+    void onConnectionStart();
+
+    // reconnect loop
+    void onLoopTimer();
+    void onLoopDeviceData(const Jxen::_Jx_DEVICE_DATA& device);
+    void onLoopRssi(const Jxen::_Jx_DEVICE_DATA& device);
+    void onLoopWiredFinished(bool usbSide);
+    void onLoopBluetoothNotOn();
+    void onLoopBluetoothSetUpError();
+    void onLoopBluetoothFinished();
+    void onLoopBluetoothSearchError(const QString& error);
+
+    // log manager answers
+    void onSearchLogUploaded(const QString& text);
+    void onConnectLogUploaded(const QString& text);
+
+    void showConnectionToast(const QString& text);
+    void reportFailedConnection();
+    bool connectionViewVisible() const;
+    QWidget* hostMainWindow() const;
+    QWidget* hostMakePage() const;
+
+    JxDeviceWindowHost* m_host = nullptr;
+    QPointer<QTimer> m_reconnectTimer;
+    bool m_loopSearching = false;
+    int m_loopRetryCount = 0;
+    QPointer<DeviceConnectionView> m_connectionView;
+    QPointer<DeviceConnectionView> m_calibrationConnectionView;
+    QPointer<FirmwareUpgradeView> m_firmwareUpgradeView;
+    QPointer<UpgradeProcessView> m_upgradeProcessView;
+    bool m_firmwareChecked = false;
+    bool m_substituteSnWritten = false;
+    QPointer<Jxen::JxToastEx> m_connectionToast;
+    bool m_statusTipsConfirmed = false;
+    Jxen::_Jx_DEVICE_DATA m_usbCandidate;
+    Jxen::_Jx_DEVICE_DATA m_hidCandidate;
+    bool m_usbDone = false;
+    bool m_hidDone = false;
+    bool m_hideAfterConnect = false;
+    DeviceReport m_deviceReport;
+    QString m_lastSearchError;
+    QList<QMetaObject::Connection> m_loopConnections;
+    QMetaObject::Connection m_rssiConnection;
+    QMetaObject::Connection m_searchLogConnection;
+};
