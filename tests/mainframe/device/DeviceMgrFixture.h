@@ -1,0 +1,137 @@
+#pragma once
+// Shared pieces of the connection manager tests: a recording main window,
+// access to the manager's private state, the analytics and log recordings,
+// and short delays.
+
+#include <QList>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+#include "Common.h"
+#include "JxConfigManager.h"
+#include "JxDeviceMgr.h"
+#include "JxDeviceWindowHost.h"
+#include "JxTrack.h"
+#include "device_connection_view.h"
+#include "upgrade_views.h"
+
+struct JxDeviceMgrTestAccess {
+    static QPointer<DeviceConnectionView>& connectionView(JxDeviceMgr& m) { return m.m_connectionView; }
+    static QPointer<DeviceConnectionView>& calibrationView(JxDeviceMgr& m) { return m.m_calibrationConnectionView; }
+    static QPointer<FirmwareUpgradeView>& firmwareView(JxDeviceMgr& m) { return m.m_firmwareUpgradeView; }
+    static QPointer<UpgradeProcessView>& progressView(JxDeviceMgr& m) { return m.m_upgradeProcessView; }
+    static QPointer<QTimer>& reconnectTimer(JxDeviceMgr& m) { return m.m_reconnectTimer; }
+    static bool& loopSearching(JxDeviceMgr& m) { return m.m_loopSearching; }
+    static bool& hideAfterConnect(JxDeviceMgr& m) { return m.m_hideAfterConnect; }
+    static bool& firmwareChecked(JxDeviceMgr& m) { return m.m_firmwareChecked; }
+};
+
+namespace devicetest {
+
+// A main window with a make page; records what the manager asks of it.
+class RecordingHost : public JxDeviceWindowHost
+{
+public:
+    RecordingHost()
+    {
+        window.resize(900, 600);
+        makePageWidget = new QWidget(&window);
+    }
+
+    QWidget* mainWindow() const override { return const_cast<QWidget*>(&window); }
+    QWidget* makePage() const override { return hasMakePage ? makePageWidget : nullptr; }
+    bool makeViewIsVisible() const override { return makeStepShowing; }
+    bool makePageIsCutting() const override { return cutting; }
+    QRect makePageNextStepRect() const override { return QRect(10, 20, 30, 40); }
+    void makePageInitMachineConnect() override { calls << QStringLiteral("initMachineConnect"); }
+    void hideWithMask(QWidget* widget) override
+    {
+        calls << QStringLiteral("hideWithMask");
+        if (widget)
+            widget->hide();
+    }
+    void hideShadowMask() override { calls << QStringLiteral("hideShadowMask"); }
+    void focusBeginnerGuide(const QRect& area, const QString& text) override
+    {
+        calls << QStringLiteral("focusBeginnerGuide:%1,%2,%3,%4:%5")
+                     .arg(area.x())
+                     .arg(area.y())
+                     .arg(area.width())
+                     .arg(area.height())
+                     .arg(text);
+    }
+
+    QWidget window;
+    QWidget* makePageWidget = nullptr;
+    bool hasMakePage = false;
+    bool makeStepShowing = false;
+    bool cutting = false;
+    QStringList calls;
+};
+
+inline void useShortDelays()
+{
+    JxDeviceMgr::Timing& t = JxDeviceMgr::timing();
+    t.connectReportMs = 40;
+    t.makeEntryMs = 80;
+    t.loopStartMs = 30;
+    t.loopRetryMs = 10;
+    t.loopFoundReportMs = 30;
+    t.linkChangeMs = 60;
+}
+
+// Events tracked with a property node, by name.
+inline QList<sensors_analytics::PropertiesNode> events(const std::string& name)
+{
+    QList<sensors_analytics::PropertiesNode> list;
+    for (const Jxen::JxTrack::RecordedEvent& event : Jxen::JxTrack::recordedEvents()) {
+        if (event.name == name)
+            list << event.properties;
+    }
+    return list;
+}
+
+inline QStringList keysOf(const sensors_analytics::PropertiesNode& node)
+{
+    QStringList list;
+    for (const std::string& key : node.keys())
+        list << QString::fromStdString(key);
+    return list;
+}
+
+inline QString text(const sensors_analytics::PropertiesNode& node, const std::string& key)
+{
+    const auto value = node.value(key);
+    if (const std::string* s = std::get_if<std::string>(&value))
+        return QString::fromStdString(*s);
+    return QString();
+}
+
+inline bool flag(const sensors_analytics::PropertiesNode& node, const std::string& key)
+{
+    const auto value = node.value(key);
+    const bool* b = std::get_if<bool>(&value);
+    return b && *b;
+}
+
+inline Jxen::_Jx_DEVICE_DATA knownModel(const QString& code)
+{
+    for (const Jxen::_Jx_DEVICE_DATA& model : Common::Instance()->getDevicesData()) {
+        if (model.type == code)
+            return model;
+    }
+    return Jxen::_Jx_DEVICE_DATA();
+}
+
+// Makes the known model of that code current, not connected.
+inline void setCurrentModel(const QString& code)
+{
+    Common::Instance()->setCurrentDeviceData(knownModel(code));
+}
+
+}  // namespace devicetest
