@@ -276,17 +276,19 @@ void JxDeviceManagerBase::runSearch(quint64 generation, const QList<_Jx_DEVICE_D
     // is no longer current are not reported further.
     QPointer<JxDeviceManagerBase> self(this);
     auto current = [&] { return self && generation == m_searchGeneration; };
+    // stopSearchDeviceList(false) ends only the wired side.
+    auto wiredCurrent = [&] { return current() && m_wiredStoppedGeneration != generation; };
     for (const _Jx_DEVICE_DATA& device : wired) {
-        if (!current())
-            return;
+        if (!wiredCurrent())
+            break;
         emit sig_updateDeviceData(device);
     }
+    if (wiredCurrent())
+        emit sig_updateUSBDeviceDataFinished();
+    if (wiredCurrent())
+        emit sig_updateHIDDeviceDataFinished();
     if (!current())
         return;
-    emit sig_updateUSBDeviceDataFinished();
-    if (!current())
-        return;
-    emit sig_updateHIDDeviceDataFinished();
     switch (outcome) {
     case JxDeviceBackend::BluetoothOutcome::Finished:
         break;
@@ -318,8 +320,10 @@ void JxDeviceManagerBase::runSearch(quint64 generation, const QList<_Jx_DEVICE_D
 
 void JxDeviceManagerBase::stopSearchDeviceList(bool clearResults)
 {
-    Q_UNUSED(clearResults)
-    ++m_searchGeneration;
+    if (clearResults)
+        ++m_searchGeneration;
+    else
+        m_wiredStoppedGeneration = m_searchGeneration;
 }
 
 void JxDeviceManagerBase::connectToDevice(const Jxen::_Jx_DEVICE_DATA& device, bool isAutoConnect)

@@ -34,7 +34,9 @@
 //   Bluetooth machine as sig_updateRssi and sig_updateDeviceData, then
 //   sig_bluetoothSearchFinished. The searches here finish at once, so the
 //   time-out is not needed. Bluetooth on Linux reports no machines.
-//   stopSearchDeviceList cancels a search whose results are not out yet.
+//   stopSearchDeviceList(true) cancels a search whose results are not out
+//   yet; stopSearchDeviceList(false) ends only its wired side (no further
+//   wired results or end signals), and the Bluetooth side still reports.
 // - getConnectType(): link kind of the open link (see JxDeviceLink.h; 4 = HID),
 //   0 when none is open.
 // - Connection-attempt values kept for analytics: isConnecting(), the failure
@@ -190,6 +192,7 @@ private:
     bool m_upgradeFlag = true;
     bool m_cuttingData = false;
     quint64 m_searchGeneration = 0;
+    quint64 m_wiredStoppedGeneration = 0;
     QTimer* m_plugTimer = nullptr;
     int m_plugIntervalMs = 2000;
     bool m_plugPrimed = false;

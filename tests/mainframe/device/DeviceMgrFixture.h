@@ -27,6 +27,7 @@ struct JxDeviceMgrTestAccess {
     static QPointer<UpgradeProcessView>& progressView(JxDeviceMgr& m) { return m.m_upgradeProcessView; }
     static QPointer<QTimer>& reconnectTimer(JxDeviceMgr& m) { return m.m_reconnectTimer; }
     static bool& loopSearching(JxDeviceMgr& m) { return m.m_loopSearching; }
+    static int loopRetries(JxDeviceMgr& m) { return m.m_loopRetryCount; }
     static bool& hideAfterConnect(JxDeviceMgr& m) { return m.m_hideAfterConnect; }
     static bool& firmwareChecked(JxDeviceMgr& m) { return m.m_firmwareChecked; }
 };

@@ -440,9 +440,17 @@ void TestDeviceManager::stoppedSearchReportsNothing()
     useLoopback(manager);
     DeviceSignalLog log(manager);
     manager.startSearchDeviceList({}, QString(), 10000);
-    manager.stopSearchDeviceList(false);
+    manager.stopSearchDeviceList(true);
     QTest::qWait(30);
     QVERIFY(log.events.isEmpty());
+
+    // Stopping without clearing ends only the wired side: the Bluetooth side
+    // still reports its end.
+    manager.startSearchDeviceList({}, QString(), 10000);
+    manager.stopSearchDeviceList(false);
+    QVERIFY(testsupport::waitUntil([&] { return log.events.contains("btDone"); }));
+    QCOMPARE(log.events, QStringList{"btDone"});
+    log.events.clear();
 
     // A second search replaces the first: one set of results only.
     manager.startSearchDeviceList({}, QString(), 10000);
