@@ -3,6 +3,9 @@
 // access to the manager's private state, the analytics and log recordings,
 // and short delays.
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QPointer>
 #include <QRect>
@@ -33,6 +36,24 @@ struct JxDeviceMgrTestAccess {
 };
 
 namespace devicetest {
+
+// JSON text written with single quotes.
+inline QByteArray q(const char* text)
+{
+    return QByteArray(text).replace('\'', '"');
+}
+
+// A small picture as PNG bytes.
+inline QByteArray pngBytes()
+{
+    QImage image(40, 30, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 // A main window with a make page; records what the manager asks of it.
 class RecordingHost : public JxDeviceWindowHost

@@ -18,24 +18,10 @@
 #include <QJsonObject>
 #include <QThread>
 
+using devicetest::pngBytes;
+using devicetest::q;
+
 namespace {
-
-// JSON text written with single quotes.
-QByteArray q(const char* text)
-{
-    return QByteArray(text).replace('\'', '"');
-}
-
-QByteArray pngBytes()
-{
-    QImage image(8, 6, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 QString userFolder()
 {

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "DeviceMgrFixture.h"
+
 #include "Common.h"
 #include "DevicePushButton.h"
 #include "FakeHttpServer.h"
@@ -14,24 +16,10 @@
 #include <QLabel>
 #include <QScrollArea>
 
+using devicetest::pngBytes;
+using devicetest::q;
+
 namespace {
-
-// JSON text written with single quotes.
-QByteArray q(const char* text)
-{
-    return QByteArray(text).replace('\'', '"');
-}
-
-QByteArray pngBytes()
-{
-    QImage image(40, 30, QImage::Format_ARGB32);
-    image.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 Jxen::_Jx_DEVICE_DATA model(const QString& type, const QString& series, int id = -1)
 {
