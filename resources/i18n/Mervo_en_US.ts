@@ -251,4 +251,30 @@
         <translation>Back</translation>
     </message>
 </context>
+<context>
+    <name>JxDeviceMgr</name>
+    <message>
+        <source>cut_DeviceConnected</source>
+        <translation>Machine connected</translation>
+    </message>
+    <message>
+        <source>cut_DeviceDisconnected</source>
+        <translation>Machine disconnected</translation>
+    </message>
+    <message>
+        <source>cut_confirmmat_click</source>
+        <translation>Check the mats, then click Next</translation>
+    </message>
+</context>
+<context>
+    <name>JxDeviceSelection</name>
+    <message>
+        <source>cut_choose_machine</source>
+        <translation>Choose your machine</translation>
+    </message>
+    <message>
+        <source>cut_enter_dorvik</source>
+        <translation>Enter Dorvik</translation>
+    </message>
+</context>
 </TS>
