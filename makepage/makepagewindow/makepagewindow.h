@@ -12,8 +12,16 @@
 // bodies in warnings are cut to their first 1024 bytes; the login token is
 // never logged.
 //
+// Edit-mat dialog (makepagewindow_editplate.cpp): the current card's mat and
+// elements open in a dialog over the main window's central frame (given with
+// setPopupFrame; without one no dialog opens). Its Save writes the elements
+// back to the card, to the page's canvas when that card is the current one,
+// to the grid preview and to the card's strip thumbnail. The main window's
+// shadow mask is asked for through sig_shadowMask while the dialog is open.
+//
 // GUI thread only.
 
+#include "ElementInfo.h"
 #include "MaterInfo.h"
 
 #include <QJsonObject>
@@ -24,8 +32,12 @@
 #include <QStringList>
 #include <QWidget>
 
+class CanvasView;
+class GridPreviewPage;
 class JxHttp;
 class MakeAllMaterSet;
+class MakeEditPlateWidget;
+class PlatePushButton;
 class MakeExecItem;
 class MaterSetWidget;
 
@@ -59,7 +71,25 @@ public:
     static QString toolCodeOfCutType(const QString& cutType);
     static QString subplateCodeOfPlateKind(const QString& plateKind);
 
+    // The main window's central frame: parent of the page's popups.
+    void setPopupFrame(QWidget* frame) { m_popupFrame = frame; }
+    QWidget* popupFrame() const { return m_popupFrame; }
+    // Shows or hides the main window's shadow mask (sig_shadowMask); nothing
+    // happens without a popup frame.
+    void showShadowMask();
+    void hideShadowMask();
+    MakeEditPlateWidget* editPlateWidget() const { return m_editPlateWidget; }
+
+signals:
+    // The main window's shadow mask over the central frame: shown with the
+    // style sheet, or hidden.
+    void sig_shadowMask(bool show, const QString& styleSheet);
+
 public slots:
+    // Opens (or fills again) the edit-mat dialog for the current card.
+    void slot_editPlate();
+    // Save of the edit-mat dialog: the elements of mat `number`.
+    void slot_editPlateElementData(int number, const QMap<int, ELEMENT_INFO>& elements);
     void onReceivedHttpResults(const QString& requestCode, const QByteArray& bytes);
     void onHttpRequestError(const QString& error);
 
@@ -84,4 +114,10 @@ protected:
     // Mat cards by mat number, and the number of the current mat.
     QMap<int, MaterSetWidget*> materSetWidgetMap;
     int currPlateIndex = -1;
+    // The page's mat canvas, grid preview and strip thumbnails by mat number.
+    CanvasView* m_canvasView = nullptr;
+    GridPreviewPage* m_gridPreviewPage = nullptr;
+    QMap<int, PlatePushButton*> m_gridPlateButtons;
+    QPointer<QWidget> m_popupFrame;
+    MakeEditPlateWidget* m_editPlateWidget = nullptr;  // the open edit-mat dialog
 };

@@ -277,4 +277,45 @@
         <translation>Enter Dorvik</translation>
     </message>
 </context>
+<context>
+    <name>ShadowLabel</name>
+    <message>
+        <source>cut_RotateLayer</source>
+        <translation>Rotate Graphics</translation>
+    </message>
+    <message>
+        <source>cut_HideLayer</source>
+        <translation>Hide Graphics</translation>
+    </message>
+    <message>
+        <source>cut_MoveLayer</source>
+        <translation>Move Graphics</translation>
+    </message>
+</context>
+<context>
+    <name>MakeMirrorTipFrame</name>
+    <message>
+        <source>cut_OpenMirror</source>
+        <translation>When you cut iron-on vinyl or leather, turn on mirroring so the design reads correctly after transfer.</translation>
+    </message>
+</context>
+<context>
+    <name>MakeEditPlateWidget</name>
+    <message>
+        <source>cut_EditMat</source>
+        <translation>Edit Mat</translation>
+    </message>
+    <message>
+        <source>cut_EditMaterial</source>
+        <translation>Drag or rotate the graphics to arrange them on the mat.</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
 </TS>
