@@ -87,3 +87,22 @@ function(dorvik_test name)
   list(APPEND env "QT_LOGGING_RULES=qt.qpa.*=false" ${ARG_ENV})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")
 endfunction()
+
+# dorvik_image_bundle(<out_var> <name>)
+# Every file under the current folder's images/ goes into the resource bundle
+# <name> as ":/images/..."; <out_var> receives the generated sources to add to
+# the library. A static library calls Q_INIT_RESOURCE(<name>) before use.
+function(dorvik_image_bundle out name)
+  file(GLOB_RECURSE images CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" images/*)
+  list(SORT images)
+  set(entries "")
+  foreach(image IN LISTS images)
+    string(APPEND entries "    <file alias=\"${image}\">${CMAKE_CURRENT_SOURCE_DIR}/${image}</file>\n")
+  endforeach()
+  set(qrc "${CMAKE_CURRENT_BINARY_DIR}/${name}.qrc")
+  file(CONFIGURE OUTPUT "${qrc}"
+       CONTENT "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/\">\n@entries@  </qresource>\n</RCC>\n"
+       @ONLY)
+  qt5_add_resources(resources "${qrc}" OPTIONS -name ${name})
+  set(${out} ${resources} PARENT_SCOPE)
+endfunction()

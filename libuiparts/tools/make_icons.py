@@ -48,6 +48,20 @@ def rect(x0, y0, x1, y1):
     return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
 
 
+def polygon(points):
+    """Inside test of a closed polygon by the even-odd rule."""
+    def inside(x, y):
+        hit = False
+        n = len(points)
+        for i in range(n):
+            x0, y0 = points[i]
+            x1, y1 = points[(i + 1) % n]
+            if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
+                hit = not hit
+        return hit
+    return inside
+
+
 # --- raster --------------------------------------------------------------------
 
 def render(width, height, layers, background=(0, 0, 0, 0)):

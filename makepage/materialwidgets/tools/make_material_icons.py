@@ -14,20 +14,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 OUT = os.path.join(os.path.dirname(HERE), "images", "Make_icon")
 sys.path.insert(0, os.path.join(ROOT, "libuiparts", "tools"))
 
-from make_icons import disc, hex_rgba, rect, render, ring, segment, write_png  # noqa: E402
-
-
-def polygon(points):
-    def inside(x, y):
-        hit = False
-        n = len(points)
-        for i in range(n):
-            x0, y0 = points[i]
-            x1, y1 = points[(i + 1) % n]
-            if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
-                hit = not hit
-        return hit
-    return inside
+from make_icons import disc, hex_rgba, polygon, rect, render, ring, segment, write_png  # noqa: E402
 
 
 def star_points(cx, cy, outer, inner):
