@@ -65,6 +65,10 @@ CSVGDocument::CSVGDocument(QObject* parent) : QObject(parent), CSVGElement(this,
     m_scale = 1.0;
     m_sizeLock = true;
     m_undoManager = new SVGElementUndoManager(this);
+    m_undoManager->setBeforePush([this](SVGElementUndoCommand* command) {
+        if (command != m_transformComposite)
+            closeKeyboardStep();
+    });
     // Never remove anything relative to the working folder or the file
     // system root when the data folder is unknown.
     const QString dataFolder = appDataFolder();
@@ -82,6 +86,9 @@ CSVGDocument::~CSVGDocument()
     m_actionHistory.ClearAll();
     delete m_transformComposite;
     m_transformComposite = nullptr;
+    if (!m_elementActionBorrowed)
+        delete m_elementAction;
+    m_elementAction = nullptr;
     if (m_undoManager) {
         m_undoManager->clear();
         delete m_undoManager;
@@ -220,6 +227,8 @@ void CSVGDocument::Clear()
     destroyGrid();
     delete m_transformComposite;
     m_transformComposite = nullptr;
+    m_keyboardStep = false;
+    m_recordTransform = true;
     if (m_svgParse)
         m_svgParse->resetDistort();
     {
@@ -249,7 +258,7 @@ void CSVGDocument::ClearAllSelect()
     m_selection.clear();
     m_selectChild = nullptr;
     m_focusManager.ClearAll();
-    m_focusPoint = FocusPointInfo();
+    m_focusPoint = FOCUS_POINT_INFO();
     m_redrawForeground = true;
     m_textEditIndex = -1;
     if (m_focusPointInfo) {

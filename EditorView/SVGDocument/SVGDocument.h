@@ -15,6 +15,7 @@
 // their own read-write lock.
 
 #include "AreaManager.h"
+#include "FocusManager.h"
 #include "SVGDocumentMetaTypes.h"
 #include "SVGDocumentStandIns.h"
 #include "Undo/SVGElementUndoCommand.h"
@@ -57,15 +58,6 @@ class CSVGElementStyle;
 class CSVGElementStyleClass;
 class QPainter;
 class QThread;
-
-// The handle under the mouse when an operation started.
-struct FocusPointInfo
-{
-    CSVGPointF point;
-    QColor color = QColor(Qt::green);
-    int64_t code = -1;
-    CSVGElement* element = nullptr;
-};
 
 // One mark of a ruler or of the grid along one axis.
 struct RulerMark
@@ -165,6 +157,9 @@ public:
     std::wstring GetDefaultStroke() const { return m_defaultStroke; }
     std::wstring GetDefaultDashLine() const { return m_defaultDashLine; }
     int GetDrawTool() const { return m_drawTool; }
+    // Makes a tool current without its side effects (the design window's
+    // continue-drawing command sets 6, 8 or 10 this way).
+    void setCurrentTool(int tool) { m_drawTool = tool; }
     QVector<CSVGElement*> GetSelectElements() const { return m_selection; }
     bool IsNeedRepaint() const { return m_redrawBackground || m_redrawForeground || m_redrawAreas; }
     void SetContentHasChange() { m_redrawAreas = true; }
@@ -316,21 +311,100 @@ public:
     void setPlacePoint(const QPoint& p) { m_placePoint = p; }
     CSVGElement* focusBox() const { return m_focusPointInfo; }
 
-    // ---- Neighbours of the editing core (see SVGDocumentEditStandIns.cpp) ------------------
+    // ---- Editing state and selection (SVGDocumentEditState.cpp) ------------------------
+    CSVGElement* GetFirstSelectElement() const;
+    // One record per selected element, in selection order.
+    QList<STRUCT_ELEMENT_DATA> getSelectElementData();
+    // The selected element when exactly one is selected, else null (the
+    // flag does not change the answer).
+    CSVGElement* GetAloneSelectElement(bool flag);
+    // The topmost shape child of `group` under the document point.
+    CSVGElement* GetSelectChildElement(CSVGElement* group, float x, float y);
+    // Opens or closes the chain of group ancestors of `element`; closing
+    // from the root closes every group of the document.
+    void setParentDrawChild(CSVGElement* element, bool open);
+    // Opens or closes every group below `element`.
+    void setChildDrawChild(CSVGElement* element, bool open);
+    void SelectAll();
+    // Selects the named elements (layer panel) and brings each into view.
+    void AddToSelects(QStringList ids);
     void ResetAllFocus();
-    void updateDistortElement(CSVGElement* element, bool deep);
-    CSVGElement* getParentDistortElement(CSVGElement* element);
-    void GetChildElement(CSVGElement* element, std::vector<CSVGElement*>& out);
-    bool isCloseedPath(const QPainterPath& path);
-    void EditText();
-    void UpdatePropertyInfo(bool flag);
+
+    // ---- Left press and drawing (SVGDocumentEditPress.cpp) -------------------------------
+    // `point` in widget pixels; returns the MOUSESHAPE cursor code.
+    int OnMouseLButtonDown(QPoint point, bool command, bool alt, bool shift);
+    // `point` snapped to the horizontal, vertical or 45-degree direction
+    // through `anchor`.
+    static CSVGPointF GetFormatPoint(CSVGPointF anchor, CSVGPointF point);
+    // The regular polygon on the first side of `points`, on the side of the
+    // third point; fewer than three points, or two coinciding first points,
+    // come back unchanged.
+    static QList<CSVGPointF> FormatToRegularPolygon(const QList<CSVGPointF>& points);
+
+    // ---- Resize, rotation and transform steps (SVGDocumentEditTransform.cpp) -------------
+    // One resize step of the selection by the handle of the last press;
+    // false when refused.
+    bool ElementSizeTo(const CSVGPointF& point, bool command);
+    // Moves each listed element that left the canvas area back inside.
+    void checkedElementPos(QVector<CSVGElement*> elements);
+    // The older attribute-action recording of a size change.
+    void BeginElementSizeTo();
+    void BeginElementAction(CSVGElement* element, CActionComposite* composite);
+    void BeginGElementSizeTo(CSVGElement* group);
+    void EndElementAction();
+    CActionComposite* currentElementAction() const { return m_elementAction; }
+    void RotateG(QTransform transform, CSVGElement* element, float angle, bool record);
     void BeginElementTransformAction();
     void EndElementAttrAction();
+    void updateDistortElement(CSVGElement* element, bool deep);
+
+    // ---- Keyboard moves, undo and redo (SVGDocumentEditUndo.cpp) --------------------------
+    void MoveSelect(int dx, int dy);
     void MoveOver();
+    void OptOver();
     void Undo();
     void Redo();
     bool CanUndo() const;
     bool CanRedo() const;
+
+    // ---- Toolbar property report (SVGDocumentEditReport.cpp) ------------------------------
+    void UpdatePropertyInfo(bool layerRebuild);
+    bool IsChildHasFlatElement(CSVGElement* element);
+
+    // ---- Operations the report and the drawing tools ask (SVGDocumentEditStandIns.cpp) ----
+    bool CanSlice();
+    QHash<QString, QVariant> CanMerge();
+    QHash<QString, QVariant> CanAttach();
+    QHash<QString, QVariant> CanFlat();
+    QHash<QString, QVariant> CanDistort();
+    bool IsParentHasMerge(CSVGElement* element);
+    bool IsChildHasImageElement(CSVGElement* element);
+
+    // ---- Editing state read by the view and the tests ---------------------------------------
+    int mouseOperation() const { return m_mouseOperation; }
+    const FOCUS_POINT_INFO& pressHandle() const { return m_focusPoint; }
+    CSVGRectF rubberBand() const { return m_rubberBand; }
+    CSVGRectF textSelectRect() const { return m_dragRect; }
+    bool deselectOnRelease() const { return m_deselectOnRelease; }
+    bool clampOnRelease() const { return m_clampOnRelease; }
+    float selectRotate() const { return m_selectRotate; }
+    void setSelectRotate(float angle) { m_selectRotate = angle; }
+    void setSizeLock(bool lock) { m_sizeLock = lock; }
+    QVector<CSVGElement*> copiedElements() const { return m_copyElements; }
+    void setCopiedElements(const QVector<CSVGElement*>& elements) { m_copyElements = elements; }
+    // Mouse points of the gesture in widget pixels (the move handler sets
+    // the current and last points).
+    void setMousePoints(const QPoint& current, const QPoint& last)
+    {
+        m_currentPoint = current;
+        m_lastPoint = last;
+    }
+
+    // ---- Neighbours of the editing core (see SVGDocumentEditStandIns.cpp) ------------------
+    CSVGElement* getParentDistortElement(CSVGElement* element);
+    void GetChildElement(CSVGElement* element, std::vector<CSVGElement*>& out);
+    bool isCloseedPath(const QPainterPath& path);
+    void EditText();
     bool undoStatckEmpty() const;
     CSVGElement* CopyByNode(CSVGElement* element);
 
@@ -451,6 +525,21 @@ private:
     void endParseThread();
     static constexpr int kWorkerWaitSliceMs = 10;
     void createSVGParse();
+    // Closes a keyboard move step that is still open (its key release was
+    // lost) before another edit opens an undo step of its own.
+    void closeKeyboardStep();
+    // The element under a document point for a select-tool press.
+    CSVGElement* findPressedElement(float x, float y);
+    void closeSelectedGroups();
+    void endTextEditingAtPress(const CSVGPointF& p, const QPoint& point);
+    int selectToolPress(const CSVGPointF& p, const QPoint& point, bool command, bool shift);
+    void drawToolPress(const CSVGPointF& p);
+    void continueShapePress(const CSVGPointF& p, bool alt);
+    void applyStyleDefaults(CSVGElement* element, bool fill);
+    void rotateChild(QTransform transform, CSVGElementShape* child, float angle);
+    void recordSizeAttributes(CSVGElement* element);
+    void closeElementAction();
+    void rebuildAfterUndo(bool undoing);
     // Worker wiring and result helpers (SVGDocumentParseResults.cpp).
     static void registerParseTypes();
     void connectSVGParse();
@@ -519,20 +608,28 @@ private:
     bool m_redrawBackground = true;
     bool m_redrawForeground = true;
     bool m_redrawAreas = false;
+    // Widget points of the mouse gesture: the last left or right press, the
+    // previous event, the move being handled and the middle press.
     QPoint m_pressPoint;
     QPoint m_lastPoint;
-    QPoint m_pressScreenPoint;
-    QPoint m_lastScreenPoint;
+    QPoint m_currentPoint;
+    QPoint m_middlePressPoint;
     bool m_leftButtonDown = false;
     bool m_middleButtonDown = false;
     CFocusManager m_focusManager;
-    FocusPointInfo m_focusPoint;
-    bool m_mouseFlag1 = false;
+    // The handle under the last left press (no-handle record when none).
+    FOCUS_POINT_INFO m_focusPoint;
+    // The select-tool drag without a handle has made its first move step.
+    bool m_moveStarted = false;
     CActionHistory m_actionHistory;
     CActionComposite* m_elementAction = nullptr;
+    // m_elementAction was handed in by a caller, which keeps it.
+    bool m_elementActionBorrowed = false;
     CSVGRectF m_rubberBand;
     CSVGRectF m_dragRect;
-    bool m_mouseFlag2 = false;
+    // The release deselects the element pressed with Command or Shift when
+    // the mouse did not move.
+    bool m_deselectOnRelease = false;
     bool m_mouseFlag3 = false;
     int m_textEditIndex = -1;
     bool m_showFlash = true;
@@ -545,10 +642,14 @@ private:
     float m_selectRotate = 0.0f;
     QRectF m_viewRect;
     QVector<CSVGElement*> m_altElements;
-    bool m_mouseFlag4 = true;
+    // False when the last press selected a child inside an open group; while
+    // true the release moves the selection back inside the canvas area.
+    bool m_clampOnRelease = true;
     SVGElementUndoManager* m_undoManager = nullptr;
     UndoCommandComposite* m_transformComposite = nullptr;
     bool m_recordTransform = true;
+    // The pending transform composite belongs to a keyboard move.
+    bool m_keyboardStep = false;
     QHash<QString, CSVGElementPath*> m_offsetPreviews;
     QPoint m_placePoint;
     QPointF m_pasteOffset;
@@ -581,6 +682,10 @@ bool SortElementByY(CSVGElement* a, CSVGElement* b);
 bool SortElementByIndex(CSVGElement* a, CSVGElement* b);
 bool IsYSmall(CSVGRectF a, CSVGRectF b);
 bool IsShapeYSmall(CSVGElement* a, CSVGElement* b);
+
+// The corners of the regular n-gon about `centre` through `start`, `start`
+// first, in the direction of increasing angle.
+QList<CSVGPointF> GetRegularPoints(CSVGPointF centre, CSVGPointF start, int n);
 
 // Text-toolbar flags: keys -101 (curvature shown), -102 (curvature enabled),
 // -103 (text curved).

@@ -34,7 +34,7 @@ QPointF mapPoint(const CSVGMatrix& m, float x, float y)
 
 bool isHiddenHandle(int kind)
 {
-    return (kind >= 10008 && kind <= 10011) || (kind >= 20005 && kind <= 20008);
+    return FocusHandle::isRotationZone(kind);
 }
 
 }  // namespace
@@ -223,17 +223,17 @@ void CSVGDocument::ReDrawForeground()
     for (CFocusForElement* set : m_focusManager.GetFocusElement()) {
         if (!set)
             continue;
-        for (const FocusLine& line : set->GetFocusLines()) {
+        for (const FOCUS_LINE_INFO& line : set->GetFocusLines()) {
             painter.setPen(QPen(QBrush(line.color, Qt::SolidPattern), line.width,
                                 static_cast<Qt::PenStyle>(line.penStyle), Qt::SquareCap, Qt::BevelJoin));
-            painter.drawLine(mapPoint(m_screenMatrix, line.startX, line.startY),
-                             mapPoint(m_screenMatrix, line.endX, line.endY));
+            painter.drawLine(mapPoint(m_screenMatrix, line.line.startX, line.line.startY),
+                             mapPoint(m_screenMatrix, line.line.endX, line.line.endY));
         }
         QList<QPainterPath> handles;
-        for (const FocusPoint& point : set->GetFocusPoints()) {
-            if (isHiddenHandle(point.kind) || !point.element)
+        for (const FOCUS_POINT_INFO& point : set->GetFocusPoints()) {
+            if (isHiddenHandle(point.handleKind) || !point.element || !point.element->IsShape())
                 continue;
-            CSVGElementShape* element = point.element;
+            auto* element = static_cast<CSVGElementShape*>(point.element);
             const qreal angle = element->getRotate();
             const QRectF r = element->getRect();
             const QPointF p = mapPoint(m_screenMatrix, point.point.x, point.point.y);
@@ -243,7 +243,7 @@ void CSVGDocument::ReDrawForeground()
             turn.translate(-p.x(), -p.y());
             QPainterPath handle;
             const QRectF square(p.x() - 5, p.y() - 5, 10, 10);
-            const int kind = point.kind;
+            const int kind = point.handleKind;
             if (kind == 10012)
                 drawMeasurementTooltip(painter, p, turn, element);
             const bool edge = kind == 10001 || kind == 10003 || kind == 10005 || kind == 10007 ||
@@ -279,12 +279,12 @@ void CSVGDocument::ReDrawForeground()
         }
     }
 
-    const FocusFlash* flash = m_focusManager.GetFlashFocus();
+    const FLASH_FOCUS_INFO* flash = m_focusManager.GetFlashFocus();
     if (flash && m_showFlash) {
         painter.setPen(QPen(QBrush(flash->color, Qt::SolidPattern), flash->width, Qt::SolidLine, Qt::SquareCap,
                             Qt::BevelJoin));
-        painter.drawLine(mapPoint(m_screenMatrix, flash->startX, flash->startY),
-                         mapPoint(m_screenMatrix, flash->endX, flash->endY));
+        painter.drawLine(mapPoint(m_screenMatrix, flash->line.startX, flash->line.startY),
+                         mapPoint(m_screenMatrix, flash->line.endX, flash->line.endY));
     }
 
     if (std::fabs(m_rubberBand.width) >= 1 && std::fabs(m_rubberBand.height) >= 1) {

@@ -1,10 +1,13 @@
 // TEMPORARY MINIMAL STAND-IN. Placeholders for the members of the document's
-// editing half (ResetAllFocus, EditText, UpdatePropertyInfo,
-// BeginElementTransformAction, EndElementAttrAction, MoveOver, Undo, Redo,
-// CanUndo, CanRedo, CopyByNode) and of its operations half
-// (updateDistortElement, getParentDistortElement, isCloseedPath,
-// undoStatckEmpty) that the editing core calls. Each does what its interface
-// promises in the simplest way and nothing more.
+// editing half (EditText, CopyByNode) and of its operations half
+// (getParentDistortElement, isCloseedPath, undoStatckEmpty) that the editing
+// core calls, for the availability predicates the property report reads
+// (CanSlice, CanMerge, CanAttach, CanFlat, CanDistort, IsParentHasMerge,
+// IsChildHasImageElement: they offer no boolean operation, attach, flatten,
+// slice or distortion, their hashes holding the report's keys with false and
+// -1 for kinds and values) and for the corners of regular polygons
+// (GetRegularPoints). Each does what its interface promises in the simplest
+// way and nothing more.
 
 #include "SVGDocument.h"
 #include "SVGDocumentEditCommon.h"
@@ -13,14 +16,9 @@
 #include "SVGElementImage/SVGElementImage.h"
 #include "SVGGlobal.h"
 
-using namespace svgedit;
+#include <cmath>
 
-void CSVGDocument::ResetAllFocus()
-{
-    for (CSVGElement* e : m_selection)
-        m_focusManager.ResetFocus(e, -1);
-    m_redrawForeground = true;
-}
+using namespace svgedit;
 
 CSVGElement* CSVGDocument::getParentDistortElement(CSVGElement* element)
 {
@@ -31,21 +29,6 @@ CSVGElement* CSVGDocument::getParentDistortElement(CSVGElement* element)
         if (p->getNodeType() == SVGNode::Distort)
             outer = p;
     return outer;
-}
-
-void CSVGDocument::updateDistortElement(CSVGElement* element, bool deep)
-{
-    CSVGElement* outer = getParentDistortElement(element);
-    if (!outer)
-        return;
-    if (!deep) {
-        outer->resetChildDistortPath();
-    } else {
-        for (CSVGElement* d : outer->GetAllDistortElement())
-            if (d && d != outer && d->getNodeType() == SVGNode::Distort)
-                static_cast<CSVGElementDistort*>(d)->resetDistortPath(true);
-    }
-    static_cast<CSVGElementDistort*>(outer)->resetDistortPath(true);
 }
 
 bool CSVGDocument::isCloseedPath(const QPainterPath& path)
@@ -69,79 +52,6 @@ void CSVGDocument::EditText()
     t->setEditState(true);
     m_focusManager.ResetFocus(t, -1);
     ResettoAreaIfChange(t);
-}
-
-void CSVGDocument::UpdatePropertyInfo(bool)
-{
-    if (m_selection.size() != 1 || !m_selection.first() || m_selection.first()->getNodeType() != SVGNode::Text)
-        return;
-    CSVGElement* t = m_selection.first();
-    QMap<int, QString> map = global.stdmapToQMap(t->getMapAttrValue());
-    const bool multi = isMultiLineText(t);
-    setTextToolbarFlags(map, !multi, !multi, hasTextCurvature(t));
-    emit sig_textToolbarChange(map, true);
-}
-
-void CSVGDocument::BeginElementTransformAction()
-{
-    if (!m_transformComposite)
-        m_transformComposite = new UndoCommandComposite(this);
-    if (!m_recordTransform)
-        return;
-    for (CSVGElement* e : m_selection) {
-        if (!e)
-            continue;
-        m_transformComposite->PushBack(new UndoCommandTransform(this, e));
-        for (CSVGElement* member : e->GetAllChildElementByMerge())
-            if (member && member != e)
-                m_transformComposite->PushBack(new UndoCommandTransform(this, member));
-    }
-}
-
-void CSVGDocument::EndElementAttrAction()
-{
-    if (!m_transformComposite)
-        return;
-    UndoCommandComposite* composite = m_transformComposite;
-    m_transformComposite = nullptr;
-    composite->EndValue();
-    if (composite->count() == 0 || !m_undoManager)
-        delete composite;
-    else
-        m_undoManager->addCommand(composite);
-}
-
-void CSVGDocument::MoveOver()
-{
-    EndElementAttrAction();
-}
-
-void CSVGDocument::Undo()
-{
-    if (refuseWhileBusy("Undo"))
-        return;
-    if (m_undoManager)
-        m_undoManager->undo();
-    m_redrawBackground = m_redrawForeground = m_redrawAreas = true;
-}
-
-void CSVGDocument::Redo()
-{
-    if (refuseWhileBusy("Redo"))
-        return;
-    if (m_undoManager)
-        m_undoManager->redo();
-    m_redrawBackground = m_redrawForeground = m_redrawAreas = true;
-}
-
-bool CSVGDocument::CanUndo() const
-{
-    return m_undoManager && m_undoManager->canUndo();
-}
-
-bool CSVGDocument::CanRedo() const
-{
-    return m_undoManager && m_undoManager->canRedo();
 }
 
 bool CSVGDocument::undoStatckEmpty() const
@@ -186,4 +96,78 @@ CSVGElement* CSVGDocument::CopyByNode(CSVGElement* element)
     CSVGElement* copy = element->cloneNode(true);
     carryOverCopyState(element, copy);
     return copy;
+}
+
+// ---------------------------------------------------------------------------
+// Availability predicates of the property report
+
+bool CSVGDocument::CanSlice()
+{
+    return false;
+}
+
+QHash<QString, QVariant> CSVGDocument::CanMerge()
+{
+    QHash<QString, QVariant> out;
+    for (const char* key : {"merge", "weld", "unified", "sub", "intersect", "difference", "merge_undo", "merge_merge"})
+        out.insert(QLatin1String(key), false);
+    out.insert(QStringLiteral("merge_undo_type"), -1);
+    return out;
+}
+
+QHash<QString, QVariant> CSVGDocument::CanAttach()
+{
+    return {{QStringLiteral("attach"), false}, {QStringLiteral("unattach"), false}};
+}
+
+QHash<QString, QVariant> CSVGDocument::CanFlat()
+{
+    return {{QStringLiteral("flat"), false}, {QStringLiteral("unflat"), false}};
+}
+
+QHash<QString, QVariant> CSVGDocument::CanDistort()
+{
+    return {{QStringLiteral("bDistort"), false},
+            {QStringLiteral("bUnDistort"), false},
+            {QStringLiteral("distortType"), -1},
+            {QStringLiteral("distortValue"), -1}};
+}
+
+bool CSVGDocument::IsParentHasMerge(CSVGElement* element)
+{
+    if (!element)
+        return false;
+    for (CSVGElement* p = element->getParentNode(); p && p->IsShape(); p = p->getParentNode()) {
+        const int kind = p->getMergeType();
+        if (p->getNodeType() == SVGNode::Merge && kind >= 2 && kind <= 5)
+            return true;
+    }
+    return false;
+}
+
+bool CSVGDocument::IsChildHasImageElement(CSVGElement* element)
+{
+    if (!element)
+        return false;
+    if (element->getNodeType() == SVGNode::Image)
+        return true;
+    for (unsigned int i = 0; i < element->getChildCount(); ++i)
+        if (IsChildHasImageElement(element->getChild(i)))
+            return true;
+    return false;
+}
+
+QList<CSVGPointF> GetRegularPoints(CSVGPointF centre, CSVGPointF start, int n)
+{
+    QList<CSVGPointF> points{start};
+    const float dx = start.x - centre.x;
+    const float dy = start.y - centre.y;
+    const float r = std::sqrt(dx * dx + dy * dy);
+    const float phi = std::atan2(dy, dx);
+    const double step = 2 * 3.141592653589793 / n;
+    for (int i = 1; i < n; ++i) {
+        const float a = phi + static_cast<float>(step * i);
+        points.append(CSVGPointF(centre.x + r * std::cos(a), centre.y + r * std::sin(a)));
+    }
+    return points;
 }

@@ -44,6 +44,9 @@ void CSVGDocument::SetDrawTool(int tool, std::vector<std::wstring> names, std::v
 {
     if (refuseWhileBusy("SetDrawTool"))
         return;
+    // The chosen tool becomes current; the path and text tools act at once
+    // and go back to the select tool below.
+    m_drawTool = tool;
     if (tool == 9) {
         CSVGElement* created = createElement(L"path");
         CSVGElementShape* p = shape(created);

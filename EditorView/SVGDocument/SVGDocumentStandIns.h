@@ -1,8 +1,6 @@
 #pragma once
 // TEMPORARY MINIMAL STAND-IN. Placeholders for what the element model and the
 // document core use of their neighbours, each with exactly that interface:
-// - the selection handles (CFocusManager, CFocusForElement): they keep the
-//   handles they are given and build none;
 // - the project format's types (MaterialType, Node_JSON, ProjectJsonInfo):
 //   only the values and fields the document reads;
 // - the project format's parse worker (CSVGParse): its slots answer nothing.
@@ -31,68 +29,7 @@ class CSVGElement;
 class CSVGElementShape;
 class UndoCommandComposite;
 
-// ---- Selection handles -----------------------------------------------------
-
-struct FocusLine
-{
-    float startX = 0, startY = 0, endX = 0, endY = 0;
-    int width = 1;
-    QColor color;
-    int penStyle = Qt::SolidLine;
-};
-
-struct FocusPoint
-{
-    CSVGPointF point;
-    int kind = 0;
-    CSVGElementShape* element = nullptr;
-};
-
-struct FocusFlash
-{
-    float startX = 0, startY = 0, endX = 0, endY = 0;
-    int width = 1;
-    QColor color;
-};
-
-// One selected element's handles: the lines and points it is given.
-class CFocusForElement
-{
-public:
-    explicit CFocusForElement(CSVGElement* element) : m_element(element) {}
-    CSVGElement* element() const { return m_element; }
-    QVector<FocusPoint> GetFocusPoints() const { return m_points; }
-    QVector<FocusLine> GetFocusLines() const { return m_lines; }
-
-    QVector<FocusPoint> m_points;
-    QVector<FocusLine> m_lines;
-    FocusFlash m_flash;
-    bool m_hasFlash = false;
-
-private:
-    CSVGElement* m_element;
-};
-
-class CFocusManager
-{
-public:
-    CFocusManager() = default;
-    ~CFocusManager() { ClearAll(); }
-    CFocusManager(const CFocusManager&) = delete;
-    CFocusManager& operator=(const CFocusManager&) = delete;
-
-    void AddElement(CSVGElement* element, const QColor& color);
-    void RemoveElement(CSVGElement* element);
-    void ResetFocus(CSVGElement* element, int mode);
-    void ClearAll();
-    QVector<CFocusForElement*> GetFocusElement() const { return m_sets; }
-    const FocusFlash* GetFlashFocus() const;
-
-private:
-    QVector<CFocusForElement*> m_sets;
-};
-
-// ---- Project document format ------------------------------------------------
+// ---- Project document format (types of the project format's component) ----
 
 // The kind of library resource a parse request carries: 0 image, 1 phrase,
 // 2 font, 3 shape, 5 SVG uploaded by the user, 6 AI-generated picture, any

@@ -172,8 +172,11 @@ SVGElementUndoManager::~SVGElementUndoManager()
 
 void SVGElementUndoManager::addCommand(SVGElementUndoCommand* command)
 {
-    if (m_stack && command)
-        m_stack->push(command);
+    if (!m_stack || !command)
+        return;
+    if (m_beforePush)
+        m_beforePush(command);
+    m_stack->push(command);
 }
 
 void SVGElementUndoManager::undo()

@@ -37,6 +37,8 @@
 #include <QUndoCommand>
 #include <QVector>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -109,6 +111,10 @@ public:
     ~SVGElementUndoManager() override;
 
     void addCommand(SVGElementUndoCommand* command);
+    // Called with each command before addCommand pushes it (the document
+    // closes a pending step of its own there, so two edits never share one
+    // undo entry).
+    void setBeforePush(std::function<void(SVGElementUndoCommand*)> hook) { m_beforePush = std::move(hook); }
     void undo();
     void redo();
     bool canUndo() const;
@@ -119,6 +125,7 @@ public:
 
 private:
     QUndoStack* m_stack = nullptr;
+    std::function<void(SVGElementUndoCommand*)> m_beforePush;
 };
 
 // ---- Add, delete, attribute, value ---------------------------------------------

@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(qs(box->getAttribute(L"visibility")), QStringLiteral("visible"));
         bool handles = false;
         for (CFocusForElement* set : doc.focusManager().GetFocusElement())
-            handles = handles || set->element() == box;
+            handles = handles || set->GetElement() == box;
         QVERIFY(handles);
 
         // One hidden element selected: the box collapses.

@@ -452,7 +452,7 @@ private slots:
         QVERIFY(!a->getSelectState() && !b->getSelectState());
         // Only the selection box keeps handles (its refresh files them).
         for (CFocusForElement* set : doc.focusManager().GetFocusElement())
-            QCOMPARE(set->element(), doc.getFocusPointInfo());
+            QCOMPARE(set->GetElement(), doc.getFocusPointInfo());
         QCOMPARE(box->getRotate(), 0.0f);
         QVERIFY(doc.needRedrawForeground());
 

@@ -204,17 +204,21 @@ private slots:
         doc.GetRootSVGElement()->addChild(r, true, false);
         r->setRect(QRectF(50, 50, 283.5, 28.35));
         doc.AddToSelect(r);
-        CFocusForElement* set = doc.focusManager().GetFocusElement().first();
-        set->m_points.append({CSVGPointF(150, 150), 10012, r});
+        // The selection's rotate knob carries the tooltip.
+        QPointF knob;
+        for (const FOCUS_POINT_INFO& point : doc.focusManager().GetFocusElement().first()->GetFocusPoints())
+            if (point.handleKind == FocusHandle::RotateKnob)
+                knob = QPointF(point.point.x + 20, point.point.y + 20);
+        QCOMPARE(knob, QPointF(211.75, 40));
         doc.setRedrawForeground();
         doc.ReDrawForeground();
         const QImage& top = doc.foregroundLayer();
-        // The dark box reaches left of the handle square at (170, 170).
+        // The dark box reaches left of the knob's square.
         bool dark = false;
-        for (int x = 100; x < 164 && !dark; ++x)
-            dark = top.pixelColor(x, 170) == QColor(0x21, 0x21, 0x21);
+        for (int x = 150; x < 205 && !dark; ++x)
+            dark = top.pixelColor(x, 40) == QColor(0x21, 0x21, 0x21);
         QVERIFY(dark);
-        QCOMPARE(top.pixelColor(170, 170), QColor(Qt::white));  // the handle square over it
+        QCOMPARE(top.pixelColor(212, 40), QColor(Qt::white));  // the handle square over it
     }
 
     void cornerCanvasAndGridPainters()
@@ -371,49 +375,56 @@ private slots:
     {
         CSVGDocument doc;
         doc.Resize(400, 300);
-        TestRect* r = filled(doc, 50, 50, 50, 50, L"r", L"#FF0000");
+        TestRect* r = filled(doc, 50, 50, 200, 100, L"r", L"#FF0000");
         doc.GetRootSVGElement()->addChild(r, true, false);
-        doc.AddToSelect(r);
-        QCOMPARE(doc.focusManager().GetFocusElement().size(), 1);
-        CFocusForElement* set = doc.focusManager().GetFocusElement().first();
-        set->m_points.append({CSVGPointF(100, 100), 1, r});
-        set->m_lines.append({0, 200, 300, 200, 3, QColor(Qt::red), int(Qt::SolidLine)});
-
+        auto select = [&](CSVGElement* e) {
+            doc.ClearAllSelect();
+            doc.AddToSelect(e);
+        };
         auto foreground = [&] {
             doc.setRedrawForeground();
             doc.ReDrawForeground();
             return doc.foregroundLayer();
         };
-        QImage top = foreground();
-        QCOMPARE(top.pixelColor(120, 120), QColor(Qt::white));  // handle square
-        QCOMPARE(top.pixelColor(150, 220), QColor(Qt::red));      // focus line
-
-        // Two overlapping handles of one set hide all its handles, not its lines.
-        set->m_points.append({CSVGPointF(104, 100), 2, r});
-        top = foreground();
-        QCOMPARE(top.pixelColor(120, 120).alpha(), 0);
-        QCOMPARE(top.pixelColor(150, 220), QColor(Qt::red));
-        set->m_points.clear();
-
-        // Edge bars only without the aspect lock.
-        set->m_points.append({CSVGPointF(200, 150), 10001, r});
-        top = foreground();
-        QCOMPARE(top.pixelColor(230, 170).alpha(), 0);
-        r->SizeLock(false);
-        top = foreground();
-        QCOMPARE(top.pixelColor(230, 170), QColor(Qt::white));
-        // Handles that are never drawn.
-        set->m_points.clear();
-        set->m_points.append({CSVGPointF(200, 150), 10009, r});
-        top = foreground();
-        QCOMPARE(top.pixelColor(220, 170).alpha(), 0);
-        // A degenerate line keeps its square even with the lock on.
+        const QColor frame(QStringLiteral("#558EF0"));
+        // The selection frame of (50, 50, 200, 100) lies at (70, 70)-(270, 170)
+        // on the widget; the top edge bar runs from x = 160 to 192.
         r->SizeLock(true);
-        r->setRect(QRectF(50, 50, 100, 0.5));
-        set->m_points.clear();
-        set->m_points.append({CSVGPointF(200, 150), 20001, r});
+        select(r);
+        QCOMPARE(doc.focusManager().GetFocusElement().size(), 1);
+        QImage top = foreground();
+        QCOMPARE(top.pixelColor(72, 72), QColor(Qt::white));  // corner handle square
+        QCOMPARE(top.pixelColor(80, 70), frame);               // frame line
+        // Edge bars only without the aspect lock.
+        QCOMPARE(top.pixelColor(185, 70), frame);
+        r->SizeLock(false);
+        select(r);
         top = foreground();
-        QCOMPARE(top.pixelColor(220, 170), QColor(Qt::white));
+        QCOMPARE(top.pixelColor(185, 70), QColor(Qt::white));
+
+        // Handles that overlap hide every handle of their set, not its lines.
+        TestRect* tiny = filled(doc, 200, 150, 4, 4, L"tiny", L"#FF0000");
+        doc.GetRootSVGElement()->addChild(tiny, true, false);
+        select(tiny);
+        top = foreground();
+        QVERIFY(top.pixelColor(218, 168) != QColor(Qt::white));
+        QCOMPARE(top.pixelColor(222, 170), frame);
+
+        // A shape's own rotation zones are never drawn.
+        select(r);
+        doc.focusManager().ResetFocus(r, -1);
+        top = foreground();
+        QCOMPARE(top.pixelColor(55, 55).alpha(), 0);  // its zone at (55, 55)
+        QCOMPARE(top.pixelColor(72, 72), QColor(Qt::white));
+
+        // A thin frame keeps its end squares even with the lock on.
+        TestRect* line = filled(doc, 300, 50, 0.5, 100, L"thin", L"#FF0000");
+        line->setLineType(1);
+        line->SizeLock(true);
+        doc.GetRootSVGElement()->addChild(line, true, false);
+        select(line);
+        top = foreground();
+        QCOMPARE(top.pixelColor(322, 72), QColor(Qt::white));  // top end 20001 at (320, 70)
 
         // The rubber band is drawn only when at least 1 pixel both ways.
         doc.setRubberBand(CSVGRectF(300, 250, 0.5, 40));

@@ -332,7 +332,7 @@ private slots:
         QCOMPARE(doc->GetSelectElements().size(), 0);
         // Only the selection box keeps handles.
         for (CFocusForElement* set : doc->focusManager().GetFocusElement())
-            QCOMPARE(set->element(), doc->getFocusPointInfo());
+            QCOMPARE(set->GetElement(), doc->getFocusPointInfo());
     }
 
     void cloning()

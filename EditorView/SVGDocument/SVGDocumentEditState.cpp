@@ -1,0 +1,203 @@
+// Editing state and selection: queries of the selection, opening and
+// closing groups, select-all and selecting by id from the layer panel.
+
+#include "SVGDocument.h"
+#include "SVGDocumentEditCommon.h"
+
+#include "SVGGlobal.h"
+
+#include <algorithm>
+
+using namespace svgedit;
+
+namespace {
+
+constexpr double kArea = 14175.0;
+
+bool isVisibleOrUnset(CSVGElement* e)
+{
+    const std::wstring v = e->getAttribute(L"visibility");
+    return v.empty() || v == L"visible";
+}
+
+}  // namespace
+
+CSVGElement* CSVGDocument::GetFirstSelectElement() const
+{
+    return m_selection.isEmpty() ? nullptr : m_selection.first();
+}
+
+QList<STRUCT_ELEMENT_DATA> CSVGDocument::getSelectElementData()
+{
+    return selectionData();
+}
+
+CSVGElement* CSVGDocument::GetAloneSelectElement(bool)
+{
+    return m_selection.size() == 1 ? m_selection.first() : nullptr;
+}
+
+CSVGElement* CSVGDocument::GetSelectChildElement(CSVGElement* group, float x, float y)
+{
+    if (!group)
+        return nullptr;
+    std::wstring first, second;
+    for (int i = static_cast<int>(group->getChildCount()) - 1; i >= 0; --i) {
+        CSVGElementShape* child = shape(group->getChild(static_cast<unsigned int>(i)));
+        if (child && child->IsPtInShape(x, static_cast<int>(y), first, second))
+            return child;
+    }
+    return nullptr;
+}
+
+void CSVGDocument::setParentDrawChild(CSVGElement* element, bool open)
+{
+    if (!element)
+        return;
+    for (CSVGElement* p = element->getParentNode(); p; p = p->getParentNode()) {
+        if (p == m_root && !open)
+            setChildDrawChild(m_root, false);
+        CSVGElementShape* ps = shape(p);
+        if (!ps || !isGroupLike(p))
+            return;
+        ps->setDrawChild(open);
+    }
+}
+
+void CSVGDocument::setChildDrawChild(CSVGElement* element, bool open)
+{
+    if (!shape(element))
+        return;
+    for (unsigned int i = 0; i < element->getChildCount(); ++i) {
+        CSVGElement* child = element->getChild(i);
+        CSVGElementShape* cs = shape(child);
+        if (!cs || !isGroupLike(child))
+            continue;
+        cs->setDrawChild(open);
+        setChildDrawChild(child, open);
+    }
+}
+
+void CSVGDocument::SelectAll()
+{
+    if (refuseWhileBusy("SelectAll"))
+        return;
+    CSVGElementShape* editing = m_selection.size() == 1 ? shape(m_selection.first()) : nullptr;
+    if (editing && editing->getEditState() && editing->getNodeType() == SVGNode::Text) {
+        const QRectF r = editing->getRect();
+        m_dragRect = CSVGRectF(static_cast<float>(r.x()), static_cast<float>(r.y()), static_cast<float>(r.width()),
+                               static_cast<float>(r.height()));
+        if (CSVGTextServices* t = text(editing))
+            t->updateSelectIndex(m_dragRect);
+        ResettoAreaIfChange(editing);
+    } else if (m_root) {
+        for (CSVGElement* child : m_root->childList()) {
+            if (CSVGElementShape* cs = shape(child)) {
+                cs->setDrawChild(false);
+                setChildDrawChild(child, false);
+            }
+        }
+        ClearAllSelect();
+        for (CSVGElement* child : m_root->childList()) {
+            CSVGElementShape* cs = shape(child);
+            if (!cs || !isVisibleOrUnset(child))
+                continue;
+            AddToSelect(child, QColor(Qt::green), true);
+            emit sig_addSelectElement(cs->getElementInfo(), true);
+        }
+        ResettoAreaIfChange(m_root);
+    }
+    std::stable_sort(m_selection.begin(), m_selection.end(), SortElementByIndex);
+    m_redrawForeground = true;
+}
+
+void CSVGDocument::closeSelectedGroups()
+{
+    for (CSVGElement* selected : m_selection) {
+        CSVGElementShape* s = shape(selected);
+        if (!s)
+            continue;
+        if (isGroupLike(selected))
+            s->setDrawChild(false);
+        setParentDrawChild(selected, false);
+        CSVGElement* top = selected->getTopParentShapeNode();
+        if (top && top != selected)
+            ResettoAreaIfChange(top);
+    }
+}
+
+void CSVGDocument::AddToSelects(QStringList ids)
+{
+    if (refuseWhileBusy("AddToSelects"))
+        return;
+    resetTextFocus(false);
+    closeSelectedGroups();
+    ClearAllSelect();
+    if (!m_root)
+        return;
+
+    const QRectF view(20, 20, m_viewWidth, m_viewHeight);
+    int offsetX = 0, offsetY = 0;
+    auto shiftView = [&](const QPointF& d) {
+        m_screenMatrix.LTranslate(static_cast<float>(d.x()), static_cast<float>(d.y()));
+        offsetX = static_cast<int>(offsetX + d.x());
+        offsetY = static_cast<int>(offsetY + d.y());
+    };
+    for (const QString& id : ids) {
+        CSVGElement* element = m_root->getElementById(id.toStdWString());
+        CSVGElementShape* s = shape(element);
+        if (!s)
+            continue;
+        AddToSelect(element, QColor(Qt::green), true);
+        for (CSVGElement* p = element->getParentNode(); p && p != m_root; p = p->getParentNode()) {
+            CSVGElementShape* ps = shape(p);
+            if (!ps || !isGroupLike(p))
+                break;
+            ps->setDrawChild(true);
+        }
+
+        const QRectF e = global.SVGMatrixToQTransform(m_screenMatrix).mapRect(s->getMatrixRect());
+        if (view.intersects(e))
+            continue;
+        shiftView(view.center() - e.center());
+        const QRectF c = global.SVGMatrixToQTransform(m_screenMatrix).mapRect(QRectF(0, 0, kArea, kArea));
+        QPainterPath viewPath;
+        viewPath.addRect(view);
+        QPainterPath canvasPath;
+        canvasPath.addRect(c);
+        const QPainterPath gap = viewPath.subtracted(canvasPath);
+        if (gap.isEmpty())
+            continue;
+        const QRectF d = gap.boundingRect();
+        if (d.contains(c.topLeft()))
+            shiftView(QPointF(view.left() - c.left(), view.top() - c.top()));
+        else if (d.contains(c.topRight()))
+            shiftView(QPointF(view.right() - c.right(), view.top() - c.top()));
+        else if (d.contains(c.bottomRight()))
+            shiftView(QPointF(view.right() - c.right(), view.bottom() - c.bottom()));
+        else if (d.contains(c.bottomLeft()))
+            shiftView(QPointF(view.left() - c.left(), view.bottom() - c.bottom()));
+        else if (c.top() > d.top())
+            shiftView(QPointF(0, view.top() - c.top()));
+        else if (d.right() > c.right())
+            shiftView(QPointF(view.right() - c.right(), 0));
+        else if (d.bottom() > c.bottom())
+            shiftView(QPointF(0, view.bottom() - c.bottom()));
+        else if (c.left() > d.left())
+            shiftView(QPointF(view.left() - c.left(), 0));
+    }
+    updateParentElementRect(m_focusPointInfo, true);
+    m_focusManager.ResetFocus(m_focusPointInfo, -1);
+    ResettoAreaIfChange(m_root);
+    if (offsetX != 0 || offsetY != 0)
+        emit sig_canvasMove(offsetX, offsetY);
+    m_redrawBackground = true;
+    m_redrawForeground = true;
+    m_redrawAreas = true;
+}
+
+void CSVGDocument::ResetAllFocus()
+{
+    m_focusManager.ResetAllFocus();
+    m_redrawForeground = true;
+}

@@ -1,0 +1,108 @@
+// Keyboard moves of the selection, the end of an operation, and undo and
+// redo with the refresh of handles, grid and layer list around them.
+
+#include "SVGDocument.h"
+#include "SVGDocumentEditCommon.h"
+
+#include <QDebug>
+
+using namespace svgedit;
+
+void CSVGDocument::MoveSelect(int dx, int dy)
+{
+    if (refuseWhileBusy("MoveSelect"))
+        return;
+    if (m_selection.isEmpty())
+        return;
+    if (m_selection.size() == 1 && m_selection.first() && m_selection.first()->getEditState())
+        return;
+    // The steps of one key press, auto-repeats included, share one
+    // composite; only another edit or MoveOver closes it.
+    m_keyboardStep = false;
+    BeginElementTransformAction();
+    m_keyboardStep = true;
+    TranslateG(QTransform::fromTranslate(dx, dy), m_focusPointInfo, m_recordTransform);
+    m_recordTransform = false;
+    checkedElementPos(m_selection);
+    updateParentElementRect(m_focusPointInfo, true);
+    m_redrawForeground = true;
+    ResetSelectElementToAreaIfChange();
+}
+
+void CSVGDocument::MoveOver()
+{
+    EndElementAttrAction();
+}
+
+void CSVGDocument::OptOver()
+{
+    emit sig_saveDoProject();
+}
+
+bool CSVGDocument::CanUndo() const
+{
+    return m_undoManager && m_undoManager->canUndo();
+}
+
+bool CSVGDocument::CanRedo() const
+{
+    return m_undoManager && m_undoManager->canRedo();
+}
+
+void CSVGDocument::rebuildAfterUndo(bool undoing)
+{
+    CSVGElementShape* edited = m_selection.size() == 1 ? shape(m_selection.first()) : nullptr;
+    if (edited && edited->getEditState()) {
+        if (!undoing)
+            updateParentElementRect(edited, true);
+        updateParentElementRect(m_focusPointInfo, true);
+        m_focusManager.RemoveElement(m_focusPointInfo);
+        m_showFlash = true;
+        if (!undoing)
+            ResetAllFocus();
+        m_focusManager.ResetFocus(edited, m_textEditIndex);
+        if (!undoing)
+            UpdatePropertyInfo(false);
+    } else {
+        renumber();
+        updateParentElementRect(m_focusPointInfo, true);
+        m_focusManager.ResetFocus(m_focusPointInfo, -1);
+    }
+    ResettoAreaIfChange(m_root);
+    m_redrawForeground = true;
+    m_redrawAreas = true;
+    emitCanvasLists();
+}
+
+void CSVGDocument::Undo()
+{
+    if (refuseWhileBusy("Undo"))
+        return;
+    closeKeyboardStep();
+    CSVGElement* alone = m_selection.size() == 1 ? m_selection.first() : nullptr;
+    if (alone && alone->getEditState()) {
+        // Nothing typed since editing began: nothing to take back.
+        if (alone->getBaseNodeValue() == alone->getNodeValue())
+            return;
+    } else {
+        ClearAllSelect();
+    }
+    qDebug() << "元素操作：" << "撤销";
+    if (m_undoManager)
+        m_undoManager->undo();
+    rebuildAfterUndo(true);
+}
+
+void CSVGDocument::Redo()
+{
+    if (refuseWhileBusy("Redo"))
+        return;
+    closeKeyboardStep();
+    CSVGElement* alone = m_selection.size() == 1 ? m_selection.first() : nullptr;
+    if (!alone || !alone->getEditState())
+        ClearAllSelect();
+    qDebug() << "元素操作：" << "重做";
+    if (m_undoManager)
+        m_undoManager->redo();
+    rebuildAfterUndo(false);
+}
