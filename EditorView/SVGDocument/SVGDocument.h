@@ -531,6 +531,12 @@ private:
     // The element under a document point for a select-tool press.
     CSVGElement* findPressedElement(float x, float y);
     void closeSelectedGroups();
+    // Takes an edited text left empty out with one undo step that brings it
+    // back with the text it had before the editing; false when not empty.
+    bool removeIfEmptyText(CSVGElementShape* text);
+    // Pans the view to bring `element` into it, adding the whole-pixel
+    // shift to the running offset.
+    void panIntoView(CSVGElement* element, int& offsetX, int& offsetY);
     void endTextEditingAtPress(const CSVGPointF& p, const QPoint& point);
     int selectToolPress(const CSVGPointF& p, const QPoint& point, bool command, bool shift);
     void drawToolPress(const CSVGPointF& p);

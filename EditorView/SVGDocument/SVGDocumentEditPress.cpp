@@ -160,20 +160,9 @@ void CSVGDocument::endTextEditingAtPress(const CSVGPointF& p, const QPoint& poin
         m_textEditIndex = -1;
         ResettoAreaIfChange(t);
     }
-    if (QString::fromStdWString(t->getNodeValue()).trimmed().isEmpty()) {
-        // Undo brings the text back as it was before the editing.
-        t->setEditState(false);
-        CSVGElement* parent = t->getParentNode();
-        const std::wstring base = t->getBaseNodeValue();
-        t->setNodeValue(base, true);
-        t->setAttribute(L"name", base, true);
-        if (m_undoManager)
-            m_undoManager->addCommand(new UndoCommandDelete(this, t));
-        if (parent)
-            updateParentElementRect(parent, true);
-        emit sig_svgRootElement(getCanvasELementData(), rootId, QList<STRUCT_ELEMENT_DATA>());
-        m_redrawAreas = true;
-    }
+    if (t->getEditState() && QString::fromStdWString(t->getNodeValue()).trimmed().isEmpty())
+        t->setEditState(false);  // an emptied text leaves editing as it goes
+    removeIfEmptyText(t);
     if (CSVGTextServices* services = text(t))
         services->updateSelectIndex(CSVGRectF());
     if (m_textEditIndex >= 0)
@@ -273,14 +262,7 @@ int CSVGDocument::selectToolPress(const CSVGPointF& p, const QPoint& point, bool
     }
 
     // Empty canvas: close the groups, clear the selection, start the band.
-    for (CSVGElement* selected : m_selection) {
-        CSVGElementShape* s = shape(selected);
-        if (!s)
-            continue;
-        if (isGroupLike(selected))
-            s->setDrawChild(false);
-        setParentDrawChild(selected, false);
-    }
+    closeSelectedGroups();
     ResetSelectElementToAreaIfChange();
     ClearAllSelect();
     m_rubberBand = CSVGRectF(static_cast<float>(point.x()), static_cast<float>(point.y()), 0, 0);

@@ -149,6 +149,25 @@ void CSVGDocument::checkedCopyElement(CSVGElement* element)
     }
 }
 
+bool CSVGDocument::removeIfEmptyText(CSVGElementShape* t)
+{
+    if (!QString::fromStdWString(t->getNodeValue()).trimmed().isEmpty())
+        return false;
+    CSVGElement* parent = t->getParentNode();
+    // Undo brings the text back as it was before the editing.
+    const std::wstring base = t->getBaseNodeValue();
+    t->setNodeValue(base, true);
+    t->setAttribute(L"name", base, true);
+    if (m_undoManager)
+        m_undoManager->addCommand(new UndoCommandDelete(this, t));
+    if (parent)
+        updateParentElementRect(parent, true, nullptr);
+    emit sig_svgRootElement(getCanvasELementData(), m_root ? m_root->getAttribute(L"id") : std::wstring(),
+                            QList<STRUCT_ELEMENT_DATA>());
+    m_redrawAreas = true;
+    return true;
+}
+
 void CSVGDocument::resetTextFocus(bool)
 {
     if (m_selection.size() != 1)
@@ -166,19 +185,7 @@ void CSVGDocument::resetTextFocus(bool)
     const std::wstring visibility = t->getAttribute(L"visibility");
     if (visibility.empty() || visibility == L"visible") {
         m_textEditIndex = -1;
-        if (QString::fromStdWString(t->getNodeValue()).trimmed().isEmpty()) {
-            CSVGElement* parent = t->getParentNode();
-            // Undo brings the text back as it was before the editing.
-            const std::wstring base = t->getBaseNodeValue();
-            t->setNodeValue(base, true);
-            t->setAttribute(L"name", base, true);
-            if (m_undoManager)
-                m_undoManager->addCommand(new UndoCommandDelete(this, t));
-            if (parent)
-                updateParentElementRect(parent, true, nullptr);
-            emit sig_svgRootElement(getCanvasELementData(), rootId, QList<STRUCT_ELEMENT_DATA>());
-            m_redrawAreas = true;
-        }
+        removeIfEmptyText(t);
         if (CSVGTextServices* text = svgedit::text(t))
             text->updateSelectIndex(CSVGRectF());
     }
@@ -190,6 +197,14 @@ void CSVGDocument::resetTextFocus(bool)
 
 void CSVGDocument::showElementInCanvas(CSVGElement* element)
 {
+    int dx = 0, dy = 0;
+    panIntoView(element, dx, dy);
+    if (dx != 0 || dy != 0)
+        emit sig_canvasMove(dx, dy);
+}
+
+void CSVGDocument::panIntoView(CSVGElement* element, int& offsetX, int& offsetY)
+{
     CSVGElementShape* s = shape(element);
     if (!s)
         return;
@@ -198,45 +213,37 @@ void CSVGDocument::showElementInCanvas(CSVGElement* element)
     const QRectF view(20, 20, m_viewWidth, m_viewHeight);
     if (view.intersects(r))
         return;
-    const QPointF d = view.center() - r.center();
-    m_screenMatrix.LTranslate(static_cast<float>(d.x()), static_cast<float>(d.y()));
-    int mx = static_cast<int>(d.x());
-    int my = static_cast<int>(d.y());
+    auto shiftView = [&](const QPointF& d) {
+        m_screenMatrix.LTranslate(static_cast<float>(d.x()), static_cast<float>(d.y()));
+        offsetX = static_cast<int>(offsetX + d.x());
+        offsetY = static_cast<int>(offsetY + d.y());
+    };
+    shiftView(view.center() - r.center());
 
+    // Then keep the view covered by the canvas area where it can be.
     const QRectF page = global.SVGMatrixToQTransform(m_screenMatrix).mapRect(QRectF(0, 0, kArea, kArea));
     QPainterPath viewPath;
     viewPath.addRect(view);
     QPainterPath pagePath;
     pagePath.addRect(page);
     const QPainterPath gap = viewPath.subtracted(pagePath);
-    if (gap.elementCount() > 0) {
-        const QRectF g = gap.boundingRect();
-        QPointF shift;
-        bool shifted = true;
-        if (g.contains(page.topLeft()))
-            shift = QPointF(view.left() - page.left(), view.top() - page.top());
-        else if (g.contains(page.topRight()))
-            shift = QPointF(view.right() - page.right(), view.top() - page.top());
-        else if (g.contains(page.bottomRight()))
-            shift = QPointF(view.right() - page.right(), view.bottom() - page.bottom());
-        else if (g.contains(page.bottomLeft()))
-            shift = QPointF(view.left() - page.left(), view.bottom() - page.bottom());
-        else if (page.top() > g.top())
-            shift = QPointF(0, view.top() - page.top());
-        else if (g.right() > page.right())
-            shift = QPointF(view.right() - page.right(), 0);
-        else if (g.bottom() > page.bottom())
-            shift = QPointF(0, view.bottom() - page.bottom());
-        else if (page.left() > g.left())
-            shift = QPointF(view.left() - page.left(), 0);
-        else
-            shifted = false;
-        if (shifted) {
-            m_screenMatrix.LTranslate(static_cast<float>(shift.x()), static_cast<float>(shift.y()));
-            mx = static_cast<int>(mx + shift.x());
-            my = static_cast<int>(my + shift.y());
-        }
-    }
-    if (mx != 0 || my != 0)
-        emit sig_canvasMove(mx, my);
+    if (gap.elementCount() == 0)
+        return;
+    const QRectF g = gap.boundingRect();
+    if (g.contains(page.topLeft()))
+        shiftView(QPointF(view.left() - page.left(), view.top() - page.top()));
+    else if (g.contains(page.topRight()))
+        shiftView(QPointF(view.right() - page.right(), view.top() - page.top()));
+    else if (g.contains(page.bottomRight()))
+        shiftView(QPointF(view.right() - page.right(), view.bottom() - page.bottom()));
+    else if (g.contains(page.bottomLeft()))
+        shiftView(QPointF(view.left() - page.left(), view.bottom() - page.bottom()));
+    else if (page.top() > g.top())
+        shiftView(QPointF(0, view.top() - page.top()));
+    else if (g.right() > page.right())
+        shiftView(QPointF(view.right() - page.right(), 0));
+    else if (g.bottom() > page.bottom())
+        shiftView(QPointF(0, view.bottom() - page.bottom()));
+    else if (page.left() > g.left())
+        shiftView(QPointF(view.left() - page.left(), 0));
 }

@@ -12,8 +12,6 @@ using namespace svgedit;
 
 namespace {
 
-constexpr double kArea = 14175.0;
-
 bool isVisibleOrUnset(CSVGElement* e)
 {
     const std::wstring v = e->getAttribute(L"visibility");
@@ -136,17 +134,10 @@ void CSVGDocument::AddToSelects(QStringList ids)
     if (!m_root)
         return;
 
-    const QRectF view(20, 20, m_viewWidth, m_viewHeight);
     int offsetX = 0, offsetY = 0;
-    auto shiftView = [&](const QPointF& d) {
-        m_screenMatrix.LTranslate(static_cast<float>(d.x()), static_cast<float>(d.y()));
-        offsetX = static_cast<int>(offsetX + d.x());
-        offsetY = static_cast<int>(offsetY + d.y());
-    };
     for (const QString& id : ids) {
         CSVGElement* element = m_root->getElementById(id.toStdWString());
-        CSVGElementShape* s = shape(element);
-        if (!s)
+        if (!shape(element))
             continue;
         AddToSelect(element, QColor(Qt::green), true);
         for (CSVGElement* p = element->getParentNode(); p && p != m_root; p = p->getParentNode()) {
@@ -155,36 +146,7 @@ void CSVGDocument::AddToSelects(QStringList ids)
                 break;
             ps->setDrawChild(true);
         }
-
-        const QRectF e = global.SVGMatrixToQTransform(m_screenMatrix).mapRect(s->getMatrixRect());
-        if (view.intersects(e))
-            continue;
-        shiftView(view.center() - e.center());
-        const QRectF c = global.SVGMatrixToQTransform(m_screenMatrix).mapRect(QRectF(0, 0, kArea, kArea));
-        QPainterPath viewPath;
-        viewPath.addRect(view);
-        QPainterPath canvasPath;
-        canvasPath.addRect(c);
-        const QPainterPath gap = viewPath.subtracted(canvasPath);
-        if (gap.isEmpty())
-            continue;
-        const QRectF d = gap.boundingRect();
-        if (d.contains(c.topLeft()))
-            shiftView(QPointF(view.left() - c.left(), view.top() - c.top()));
-        else if (d.contains(c.topRight()))
-            shiftView(QPointF(view.right() - c.right(), view.top() - c.top()));
-        else if (d.contains(c.bottomRight()))
-            shiftView(QPointF(view.right() - c.right(), view.bottom() - c.bottom()));
-        else if (d.contains(c.bottomLeft()))
-            shiftView(QPointF(view.left() - c.left(), view.bottom() - c.bottom()));
-        else if (c.top() > d.top())
-            shiftView(QPointF(0, view.top() - c.top()));
-        else if (d.right() > c.right())
-            shiftView(QPointF(view.right() - c.right(), 0));
-        else if (d.bottom() > c.bottom())
-            shiftView(QPointF(0, view.bottom() - c.bottom()));
-        else if (c.left() > d.left())
-            shiftView(QPointF(view.left() - c.left(), 0));
+        panIntoView(element, offsetX, offsetY);
     }
     updateParentElementRect(m_focusPointInfo, true);
     m_focusManager.ResetFocus(m_focusPointInfo, -1);
