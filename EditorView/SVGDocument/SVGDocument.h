@@ -341,6 +341,16 @@ public:
     // come back unchanged.
     static QList<CSVGPointF> FormatToRegularPolygon(const QList<CSVGPointF>& points);
 
+    // ---- Mouse moves and the left release (SVGDocumentEditMouse.cpp) -------------------
+    // `point` in widget pixels; returns the MOUSESHAPE cursor code.
+    int OnMouseMove(QPoint point, bool command, bool alt, bool space);
+    int OnMouseLButtonUp(QPoint point, bool command, bool flag);
+    // Ends an Option duplicate-drag.
+    void clearAltElement();
+    void setMiddleButtonDown(bool down) { m_middleButtonDown = down; }
+    bool leftButtonDown() const { return m_leftButtonDown; }
+    QPoint lastMousePoint() const { return m_lastPoint; }
+
     // ---- Resize, rotation and transform steps (SVGDocumentEditTransform.cpp) -------------
     // One resize step of the selection by the handle of the last press;
     // false when refused.
@@ -407,6 +417,7 @@ public:
     void EditText();
     bool undoStatckEmpty() const;
     CSVGElement* CopyByNode(CSVGElement* element);
+    std::wstring CopyPaste();
 
     // ---- View and zoom -----------------------------------------------------------------
     void Resize(float width, float height);
@@ -531,6 +542,13 @@ private:
     // The element under a document point for a select-tool press.
     CSVGElement* findPressedElement(float x, float y);
     void closeSelectedGroups();
+    // Re-files a moved element, or its top group with its outline rebuilt.
+    void reinsertMoved(CSVGElement* element);
+    // Pans by whole pixels and keeps the view covered by the canvas.
+    void panByPixels(QPoint shift, bool middle);
+    void shapePreview(const CSVGPointF& p, const CSVGPointF& start, bool command);
+    void polyPreview(const CSVGPointF& p, bool command, bool alt);
+    void pathPreview(const CSVGPointF& p);
     // Takes an edited text left empty out with one undo step that brings it
     // back with the text it had before the editing; false when not empty.
     bool removeIfEmptyText(CSVGElementShape* text);

@@ -1,5 +1,5 @@
 // TEMPORARY MINIMAL STAND-IN. Placeholders for the members of the document's
-// editing half (EditText, CopyByNode) and of its operations half
+// editing half (EditText, CopyByNode, CopyPaste) and of its operations half
 // (getParentDistortElement, isCloseedPath, undoStatckEmpty) that the editing
 // core calls, for the availability predicates the property report reads
 // (CanSlice, CanMerge, CanAttach, CanFlat, CanDistort, IsParentHasMerge,
@@ -16,6 +16,7 @@
 #include "SVGElementImage/SVGElementImage.h"
 #include "SVGGlobal.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace svgedit;
@@ -170,4 +171,74 @@ QList<CSVGPointF> GetRegularPoints(CSVGPointF centre, CSVGPointF start, int n)
         points.append(CSVGPointF(centre.x + r * std::cos(a), centre.y + r * std::sin(a)));
     }
     return points;
+}
+
+// ---------------------------------------------------------------------------
+// Duplicate: the selection is copied at once in place (no paste offset, no
+// worker), each copy with new ids, added as one undo step and selected.
+// Characters of a text being edited are not handled; the answer is empty.
+
+namespace {
+
+void renewIds(CSVGDocument* document, CSVGElement* element)
+{
+    if (!element)
+        return;
+    if (!element->getAttribute(L"id").empty())
+        element->setAttribute(L"id", document->GenerateId(element->getTagName()), false);
+    for (unsigned int i = 0; i < element->getChildCount(); ++i)
+        renewIds(document, element->getChild(i));
+}
+
+}  // namespace
+
+std::wstring CSVGDocument::CopyPaste()
+{
+    if (refuseWhileBusy("CopyPaste") || !m_root)
+        return {};
+    if (m_selection.size() == 1 && m_selection.first() && m_selection.first()->getEditState())
+        return {};
+    QVector<CSVGElement*> sources = m_selection;
+    std::stable_sort(sources.begin(), sources.end(), SortElementByIndex);
+    QVector<CSVGElement*> copies;
+    for (CSVGElement* source : sources) {
+        CSVGElementShape* s = shape(source);
+        if (!s)
+            continue;
+        CSVGElement* copy = CopyByNode(source);
+        CSVGElementShape* cs = shape(copy);
+        if (!cs) {
+            delete copy;
+            continue;
+        }
+        renewIds(this, copy);
+        cs->setRect(s->getRect());
+        cs->setCenter(s->getCenter());
+        cs->setRotate(s->getRotate());
+        copies.append(copy);
+    }
+    m_copyElements.clear();
+    if (copies.isEmpty())
+        return {};
+    ClearAllSelect();
+    auto* composite = new UndoCommandComposite(this);
+    for (CSVGElement* copy : copies)
+        composite->PushBack(new UndoCommandAdd(this, m_root, copy));
+    if (m_undoManager) {
+        m_undoManager->addCommand(composite);
+    } else {
+        delete composite;
+        return {};
+    }
+    renumber();
+    ResettoAreaIfChange(m_root);
+    updateParentElementRect(m_focusPointInfo, true);
+    m_focusManager.ResetFocus(m_focusPointInfo, -1);
+    QVector<STRUCT_ELEMENT_DATA> added;
+    for (CSVGElement* copy : copies)
+        added.append(copy->getElementInfo());
+    emit sig_addElement(added);
+    m_redrawForeground = true;
+    m_redrawAreas = true;
+    return {};
 }
