@@ -347,6 +347,16 @@ public:
     int OnMouseLButtonUp(QPoint point, bool command, bool flag);
     // Ends an Option duplicate-drag.
     void clearAltElement();
+    int OnMouseRButtonDown(QPoint point);
+    int OnMouseRButtonUp(QPoint point);
+    int OnMouseMButtonDown(QPoint point);
+    int OnMouseMButtonUp(QPoint point);
+    int OnMouseLDBClick(QPoint point);
+    // Command zooms about the point by 1.1 / 0.9 within the wheel's zoom
+    // limits; otherwise scrolls 50 pixels (sideways with Shift).
+    int OnMouseWheel(QPoint point, bool command, bool shift, int deltaY, int deltaX);
+    static constexpr double kWheelMinScale = 0.3;
+    static constexpr double kWheelMaxScale = 6.0;
     void setMiddleButtonDown(bool down) { m_middleButtonDown = down; }
     bool leftButtonDown() const { return m_leftButtonDown; }
     QPoint lastMousePoint() const { return m_lastPoint; }
@@ -546,6 +556,12 @@ private:
     void reinsertMoved(CSVGElement* element);
     // Pans by whole pixels and keeps the view covered by the canvas.
     void panByPixels(QPoint shift, bool middle);
+    // Shifts the view so that (20, 20, view width - 20, view height - 20)
+    // stays covered by the canvas area; with `allowApart` a view that does
+    // not meet the canvas at all is put on its top-left corner.
+    void keepViewCovered(bool allowApart, QPointF* applied);
+    void selectByRubberBand();
+    void selectAloneAfterDoubleClick(CSVGElementShape* element, bool promote, bool announce);
     void shapePreview(const CSVGPointF& p, const CSVGPointF& start, bool command);
     void polyPreview(const CSVGPointF& p, bool command, bool alt);
     void pathPreview(const CSVGPointF& p);

@@ -9,6 +9,7 @@
 #include "SVGElementDistort.h"
 #include "SVGElementPath.h"
 #include "SVGElementPolyline.h"
+#include "SVGElementText.h"
 #include "SVGGlobal.h"
 #include "SVGPathSeg.h"
 
@@ -147,14 +148,27 @@ void CSVGDocument::reinsertMoved(CSVGElement* e)
     ResettoAreaIfChange(top);
 }
 
+void CSVGDocument::selectByRubberBand()
+{
+    CSVGMatrix inverse = m_screenMatrix;
+    inverse.Inverse();
+    const CSVGRectF r = m_rubberBand.matrixTransform(inverse);
+    ClearAllSelect();
+    for (CSVGElement* e : GetDragingRectElement(r)) {
+        CSVGElementShape* es = shape(e);
+        if (!es || isHidden(e))
+            continue;
+        AddToSelect(e, QColor(Qt::green), true);
+        emit sig_addSelectElement(es->getElementInfo(), true);
+    }
+    std::stable_sort(m_selection.begin(), m_selection.end(), SortElementByIndex);
+}
+
 void CSVGDocument::panByPixels(QPoint d, bool middle)
 {
     m_screenMatrix.LTranslate(static_cast<float>(d.x()), static_cast<float>(d.y()));
-    const QRectF view(20, 20, m_viewWidth - 20, m_viewHeight - 20);
-    const QRectF canvas = global.SVGMatrixToQTransform(m_screenMatrix).mapRect(QRectF(0, 0, kArea, kArea));
-    const QPointF k = coverCorrection(view, canvas);
-    if (!k.isNull())
-        m_screenMatrix.LTranslate(static_cast<float>(k.x()), static_cast<float>(k.y()));
+    QPointF k;
+    keepViewCovered(false, &k);
     const int dx = static_cast<int>(d.x() + k.x());
     const int dy = static_cast<int>(d.y() + k.y());
     if (dx != 0 || dy != 0)
@@ -277,16 +291,7 @@ int CSVGDocument::OnMouseMove(QPoint point, bool command, bool alt, bool space)
                 m_rubberBand.width = static_cast<float>(point.x()) - m_rubberBand.x;
                 m_rubberBand.height = static_cast<float>(point.y()) - m_rubberBand.y;
                 m_redrawForeground = true;
-                const CSVGRectF r = m_rubberBand.matrixTransform(inverse);
-                ClearAllSelect();
-                for (CSVGElement* e : GetDragingRectElement(r)) {
-                    CSVGElementShape* es = shape(e);
-                    if (!es || isHidden(e))
-                        continue;
-                    AddToSelect(e, QColor(Qt::green), true);
-                    emit sig_addSelectElement(es->getElementInfo(), true);
-                }
-                std::stable_sort(m_selection.begin(), m_selection.end(), SortElementByIndex);
+                selectByRubberBand();
             }
         }
     } else if (m_leftButtonDown && m_drawTool >= 1 && m_drawTool <= 4) {
@@ -580,4 +585,218 @@ int CSVGDocument::OnMouseLButtonUp(QPoint point, bool command, bool)
     emit sig_updateElement(records);
     m_mouseOperation = 0;
     return result;
+}
+
+// ---------------------------------------------------------------------------
+// Other buttons, double click and wheel
+
+int CSVGDocument::OnMouseRButtonDown(QPoint point)
+{
+    m_mouseOperation = 1;
+    CSVGMatrix inverse = m_screenMatrix;
+    inverse.Inverse();
+    const CSVGPointF p = mapped(inverse, point);
+    m_pressPoint = point;
+    m_lastPoint = point;
+    resetTextFocus(false);
+    m_rubberBand = CSVGRectF(static_cast<float>(point.x()), static_cast<float>(point.y()), 0, 0);
+    m_dragRect = m_rubberBand;
+    m_redrawBackground = true;
+    m_redrawForeground = true;
+    std::wstring first, second;
+    CSVGElementShape* box = shape(m_focusPointInfo);
+    if (box && box->IsPtInShape(p.x, static_cast<int>(p.y), first, second))
+        return 0;
+    if (!m_root)
+        return 0;
+    for (int i = static_cast<int>(m_root->getChildCount()) - 1; i >= 0; --i) {
+        CSVGElementShape* cs = shape(m_root->getChild(static_cast<unsigned int>(i)));
+        if (!cs || !cs->IsPtInShape(p.x, static_cast<int>(p.y), first, second) ||
+            cs->getNodeType() != SVGNode::Text)
+            continue;
+        ClearAllSelect();
+        AddToSelect(cs, QColor(Qt::green), true);
+        emit sig_addSelectElement(cs->getElementInfo(), true);
+        return 6;
+    }
+    return 0;
+}
+
+int CSVGDocument::OnMouseRButtonUp(QPoint)
+{
+    m_leftButtonDown = false;
+    m_mouseOperation = 1;
+    return 0;
+}
+
+int CSVGDocument::OnMouseMButtonDown(QPoint point)
+{
+    m_middleButtonDown = true;
+    m_middlePressPoint = point;
+    m_mouseOperation = 1;
+    return 0;
+}
+
+int CSVGDocument::OnMouseMButtonUp(QPoint)
+{
+    m_middleButtonDown = false;
+    return 0;
+}
+
+void CSVGDocument::selectAloneAfterDoubleClick(CSVGElementShape* element, bool promote, bool announce)
+{
+    ClearAllSelect();
+    AddToSelect(element, QColor(Qt::red), promote);
+    if (announce)
+        emit sig_addSelectElement(element->getElementInfo(), true);
+    CSVGElement* parent = element->getParentNode();
+    CSVGElementShape* ps = shape(parent);
+    if (ps && parent != m_root && ps->getDrawChild())
+        m_clampOnRelease = false;
+    CSVGElement* top = element->getTopParentShapeNode();
+    if (top)
+        ResettoAreaIfChange(top);
+    m_redrawForeground = true;
+    dropCellImages();
+}
+
+int CSVGDocument::OnMouseLDBClick(QPoint point)
+{
+    if (refuseWhileBusy("OnMouseLDBClick"))
+        return 0;
+    CSVGMatrix inverse = m_screenMatrix;
+    inverse.Inverse();
+    const CSVGPointF p = mapped(inverse, point);
+    CSVGElementShape* alone = m_selection.size() == 1 ? shape(m_selection.first()) : nullptr;
+    if (alone && alone->getNodeType() == SVGNode::Text) {
+        if (alone->getEditState())
+            return 0;
+        alone->setEditState(true);
+        auto* textElement = dynamic_cast<CSVGElementText*>(alone);
+        if (CSVGTextServices* t = text(alone)) {
+            t->resetPath(true);
+            t->resetMatrix(true);
+        }
+        updateParentElementRect(alone, true);
+        if (textElement) {
+            const QRectF edit = textElement->getEditBoundingRect();
+            textElement->updateSelectIndex(CSVGRectF(static_cast<float>(edit.x()), static_cast<float>(edit.y()),
+                                                     static_cast<float>(edit.width()),
+                                                     static_cast<float>(edit.height())));
+        }
+        AddElementToArea(alone);
+        ClearAllSelect();
+        AddToSelect(alone, QColor(Qt::green), true);
+        m_focusManager.RemoveElement(m_focusPointInfo);
+        const std::wstring value = alone->getNodeValue();
+        m_textEditIndex = static_cast<int>(value.size());
+        alone->setBaseNodeValue(value);
+        m_showFlash = true;
+        m_focusManager.ResetFocus(alone, m_textEditIndex);
+        ResettoAreaIfChange(alone);
+    } else if (alone) {
+        m_moveStarted = false;
+        m_leftButtonDown = true;
+        if (alone->getAttribute(L"vqwidgettype").empty() && isGroupLike(alone)) {
+            alone->setDrawChild(true);
+            CSVGElementShape* child = shape(GetSelectChildElement(alone, p.x, p.y));
+            if (child) {
+                CSVGElement* parent = child->getParentNode();
+                const bool split = (parent && parent != m_root && parent->getChildCount() >= 2) ||
+                                   child->GetAllChildElementByMerge().size() >= 2;
+                selectAloneAfterDoubleClick(child, !split, split);
+            }
+        }
+    } else if (!m_selection.isEmpty()) {
+        QVector<CSVGElement*> ordered = m_selection;
+        std::stable_sort(ordered.begin(), ordered.end(), SortElementByIndex);
+        std::wstring first, second;
+        for (int i = ordered.size() - 1; i >= 0; --i) {
+            CSVGElementShape* s = shape(ordered[i]);
+            if (!s || !s->IsPtInShape(p.x, static_cast<int>(p.y), first, second))
+                continue;
+            selectAloneAfterDoubleClick(s, false, true);
+            m_focusManager.ResetFocus(s, -1);
+            break;
+        }
+    }
+    m_mouseOperation = 0;
+    return 0;
+}
+
+void CSVGDocument::keepViewCovered(bool allowApart, QPointF* applied)
+{
+    const QRectF view(20, 20, m_viewWidth - 20, m_viewHeight - 20);
+    const QRectF canvas = global.SVGMatrixToQTransform(m_screenMatrix).mapRect(QRectF(0, 0, kArea, kArea));
+    QPointF k;
+    if (allowApart && !view.intersects(canvas))
+        k = QPointF(view.left() - canvas.left(), view.top() - canvas.top());
+    else
+        k = coverCorrection(view, canvas);
+    if (!k.isNull())
+        m_screenMatrix.LTranslate(static_cast<float>(k.x()), static_cast<float>(k.y()));
+    if (applied)
+        *applied = k;
+}
+
+int CSVGDocument::OnMouseWheel(QPoint point, bool command, bool shift, int deltaY, int)
+{
+    auto scaleAbout = [&](float k) {
+        m_screenMatrix.LTranslate(static_cast<float>(-point.x()), static_cast<float>(-point.y()));
+        m_screenMatrix.LScale(k, k);
+        m_screenMatrix.LTranslate(static_cast<float>(point.x()), static_cast<float>(point.y()));
+    };
+    if (command) {
+        if (deltaY > 0) {
+            if (m_scale == kWheelMaxScale)
+                return 0;
+            scaleAbout(1.1f);
+        } else if (deltaY < 0) {
+            if (m_scale == kWheelMinScale)
+                return 0;
+            scaleAbout(0.9f);
+            m_redrawBackground = true;
+            m_redrawForeground = true;
+        }
+        const double s = global.SVGMatrixToQTransform(m_screenMatrix).mapRect(QRectF(0, 0, 300, 300)).width() / 300;
+        if (s > kWheelMaxScale) {
+            m_scale = kWheelMaxScale;
+            scaleAbout(static_cast<float>(kWheelMaxScale / s));
+        } else if (s < kWheelMinScale) {
+            m_scale = kWheelMinScale;
+            scaleAbout(static_cast<float>(kWheelMinScale / s));
+        } else {
+            m_scale = s;
+        }
+        keepViewCovered(true, nullptr);
+        emit sig_ZoomScale(static_cast<float>(m_scale));
+        m_redrawBackground = true;
+        m_redrawForeground = true;
+        m_redrawAreas = true;
+        dropCellImages();
+    } else if (deltaY != 0) {
+        const int step = deltaY > 0 ? 50 : -50;
+        const QPoint d = shift ? QPoint(step, 0) : QPoint(0, step);
+        m_screenMatrix.LTranslate(static_cast<float>(d.x()), static_cast<float>(d.y()));
+        QPointF k;
+        keepViewCovered(false, &k);
+        const int dx = static_cast<int>(d.x() + k.x());
+        const int dy = static_cast<int>(d.y() + k.y());
+        if (dx != 0 || dy != 0)
+            emit sig_canvasMove(dx, dy);
+        m_redrawBackground = true;
+        m_redrawForeground = true;
+        if (std::fabs(m_rubberBand.width) >= 1.0f && std::fabs(m_rubberBand.height) >= 1.0f) {
+            if (shift) {
+                m_rubberBand.x += static_cast<float>(dx);
+                m_rubberBand.width -= static_cast<float>(dx);
+            } else {
+                m_rubberBand.y += static_cast<float>(dy);
+                m_rubberBand.height -= static_cast<float>(dy);
+            }
+            selectByRubberBand();
+        }
+    }
+    updateCanvasCurPos();
+    return 0;
 }

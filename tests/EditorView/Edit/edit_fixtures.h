@@ -9,10 +9,23 @@
 #include "SVGGlobal.h"
 #include "Undo/SVGElementLife.h"
 
+#include <QFontDatabase>
 #include <QPainterPath>
 #include <QString>
+#include <QStringList>
 
 namespace editfx {
+
+// The family of the font shipped with the tests (empty when it is missing).
+inline QString testFontFamily()
+{
+    static const QString name = [] {
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(DORVIK_TEST_FONT_FILE));
+        const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+        return families.isEmpty() ? QString() : families.first();
+    }();
+    return name;
+}
 
 inline QString qs(const std::wstring& s)
 {

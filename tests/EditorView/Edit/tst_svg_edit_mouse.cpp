@@ -5,6 +5,8 @@
 #include "TestSupport.h"
 #include "edit_fixtures.h"
 
+#include "SVGElementText.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -316,6 +318,148 @@ private slots:
         d.doc.OnMouseMove(QPoint(135, 120), false, true, false);
         QCOMPARE(d.doc.GetRootSVGElement()->getChildCount(), 3u);  // Option released and held again
         d.doc.OnMouseLButtonUp(QPoint(135, 120), false, false);
+    }
+
+    void rightPressSelectsTextUnderCursor()
+    {
+        Doc d;
+        auto* t = sh(d.doc.createElement(L"text"));
+        d.add(t);
+        t->setRect(QRectF(100, 100, 100, 40));
+        t->setCenter(QPointF(150, 120));
+        d.add(path(d.doc, 90, 90, 50, 50, L"over"));
+        QSignalSpy added(&d.doc, &CSVGDocument::sig_addSelectElement);
+        QCOMPARE(d.doc.OnMouseRButtonDown(QPoint(120, 110)), 6);
+        QCOMPARE(d.doc.GetSelectElements(), QVector<CSVGElement*>{t});
+        QCOMPARE(added.count(), 1);
+        d.doc.ClearAllSelect();
+        QCOMPARE(d.doc.OnMouseRButtonDown(QPoint(500, 500)), 0);
+        QVERIFY(d.doc.GetSelectElements().isEmpty());
+        QCOMPARE(d.doc.rubberBand(), CSVGRectF(500, 500, 0, 0));
+    }
+
+    void middleButtonBracketsThePan()
+    {
+        Doc d;
+        d.doc.setScreenSVGMat(CSVGMatrix(1, 0, 0, 1, -100, -100));
+        QSignalSpy moved(&d.doc, &CSVGDocument::sig_canvasMove);
+        d.doc.OnMouseMove(QPoint(100, 100), false, false, false);
+        d.doc.OnMouseMButtonDown(QPoint(100, 100));
+        QCOMPARE(d.doc.mouseOperation(), 1);
+        d.doc.OnMouseMove(QPoint(90, 90), false, false, false);
+        QCOMPARE(moved.count(), 1);
+        d.doc.OnMouseMButtonUp(QPoint(90, 90));
+        d.doc.OnMouseMove(QPoint(80, 80), false, false, false);
+        QCOMPARE(moved.count(), 1);
+    }
+
+    void doubleClickOpensGroupAndSelectsChild()
+    {
+        Doc d;
+        CSVGElementShape* g = d.add(group(d.doc, L"g"));
+        CSVGElementShape* a = path(d.doc, 100, 100, 50, 50, L"a");
+        CSVGElementShape* b = path(d.doc, 200, 100, 50, 50, L"b");
+        g->addChild(a, true, false);
+        g->addChild(b, true, false);
+        d.doc.updateParentElementRect(g, true);
+        d.doc.AddToSelect(g);
+        QCOMPARE(d.doc.OnMouseLDBClick(QPoint(220, 120)), 0);
+        QVERIFY(g->getDrawChild());
+        QCOMPARE(d.doc.GetSelectElements(), QVector<CSVGElement*>{b});
+        QVERIFY(!d.doc.clampOnRelease());
+        QVERIFY(d.doc.leftButtonDown());  // the moves that follow drag the child
+    }
+
+    void doubleClickStartsTextEditing()
+    {
+        if (testFontFamily().isEmpty())
+            QSKIP("test font missing");
+        Doc d;
+        auto* t = static_cast<CSVGElementText*>(d.doc.createElement(L"text"));
+        d.add(t);
+        t->setAttribute(L"font-family", testFontFamily().toStdWString(), false);
+        t->setAttribute(L"font-size", L"20", false);
+        t->setNodeValue(L"abc", false);
+        t->resetPath(true);
+        t->resetMatrix(true);
+        d.doc.updateParentElementRect(t, true);
+        d.doc.AddToSelect(t);
+        d.doc.OnMouseLDBClick(QPoint(5, 5));
+        QVERIFY(t->getEditState());
+        QCOMPARE(d.doc.getTextEditIndex(), 3);
+        QCOMPARE(qs(t->getBaseNodeValue()), QStringLiteral("abc"));
+        QVERIFY(t->getSelectTextIndex().size() >= 3);  // every character
+        QVERIFY(d.doc.GetShowFlash());
+        QVERIFY(d.doc.focusManager().GetFlashFocus());
+        // A second double click on the edited text changes nothing.
+        d.doc.setTextEditIndex(1);
+        d.doc.OnMouseLDBClick(QPoint(5, 5));
+        QCOMPARE(d.doc.getTextEditIndex(), 1);
+    }
+
+    void wheel_data()
+    {
+        QTest::addColumn<bool>("command");
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<int>("deltaY");
+        QTest::addColumn<int>("moves");
+        QTest::addColumn<QPoint>("shift0");
+        QTest::newRow("down") << false << false << -120 << 1 << QPoint(0, -50);
+        QTest::newRow("up at the top edge") << false << false << 120 << 1 << QPoint(0, 20);
+        QTest::newRow("sideways with shift") << false << true << -120 << 1 << QPoint(-50, 0);
+        QTest::newRow("no vertical delta") << false << false << 0 << 0 << QPoint();
+        QTest::newRow("zoom emits no pan") << true << false << 120 << 0 << QPoint();
+    }
+
+    void wheel()
+    {
+        QFETCH(bool, command);
+        QFETCH(bool, shift);
+        QFETCH(int, deltaY);
+        QFETCH(int, moves);
+        QFETCH(QPoint, shift0);
+        Doc d;
+        d.doc.setScreenSVGMat(CSVGMatrix(1, 0, 0, 1, -100, 0));
+        QSignalSpy moved(&d.doc, &CSVGDocument::sig_canvasMove);
+        QSignalSpy zoomed(&d.doc, &CSVGDocument::sig_ZoomScale);
+        QCOMPARE(d.doc.OnMouseWheel(QPoint(300, 200), command, shift, deltaY, 0), 0);
+        QCOMPARE(moved.count(), moves);
+        if (moves)
+            QCOMPARE(QPoint(moved.first()[0].toInt(), moved.first()[1].toInt()), shift0);
+        QCOMPARE(zoomed.count(), command ? 1 : 0);
+    }
+
+    void wheelZoomStopsAtTheLimit()
+    {
+        Doc d;
+        d.doc.setScreenSVGMat(CSVGMatrix(5.9f, 0, 0, 5.9f, -1000, -1000));
+        d.doc.SetScale(5.9);
+        QSignalSpy zoomed(&d.doc, &CSVGDocument::sig_ZoomScale);
+        const CSVGPointF before = CSVGPointF(400, 300).matrixTransform([&] {
+            CSVGMatrix m = d.doc.getScreenSVGMat();
+            m.Inverse();
+            return m;
+        }());
+        d.doc.OnMouseWheel(QPoint(400, 300), true, false, 120, 0);
+        QCOMPARE(d.doc.getScale(), 6.0f);
+        QCOMPARE(zoomed.count(), 1);
+        const CSVGPointF after = before.matrixTransform(d.doc.getScreenSVGMat());
+        QVERIFY(qAbs(after.x - 400) < 0.05 && qAbs(after.y - 300) < 0.05);
+        d.doc.OnMouseWheel(QPoint(400, 300), true, false, 120, 0);
+        QCOMPARE(zoomed.count(), 1);
+    }
+
+    void scrollingKeepsRubberBandOnItsStart()
+    {
+        Doc d;
+        d.doc.setScreenSVGMat(CSVGMatrix(1, 0, 0, 1, -100, -100));
+        CSVGElementShape* a = d.add(path(d.doc, 300, 250, 20, 20, L"a"));
+        d.doc.OnMouseLButtonDown(QPoint(150, 100), false, false, false);
+        d.doc.OnMouseMove(QPoint(230, 140), false, false, false);
+        QVERIFY(d.doc.GetSelectElements().isEmpty());
+        d.doc.OnMouseWheel(QPoint(230, 140), false, false, -120, 0);  // content moves up 50
+        QCOMPARE(d.doc.rubberBand(), CSVGRectF(150, 50, 80, 90));
+        QCOMPARE(d.doc.GetSelectElements(), QVector<CSVGElement*>{a});
     }
 };
 

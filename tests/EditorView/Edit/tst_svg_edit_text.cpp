@@ -17,12 +17,7 @@ namespace {
 
 QString family()
 {
-    static const QString name = [] {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(DORVIK_TEST_FONT_FILE));
-        const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
-        return families.isEmpty() ? QString() : families.first();
-    }();
-    return name;
+    return testFontFamily();
 }
 
 CSVGElementText* text(CSVGDocument& doc, CSVGElement* parent, const std::wstring& value)
