@@ -5,7 +5,9 @@
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElementTextServices.h"
 
+#include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
 #include <QTransform>
 
 namespace svgedit {
@@ -56,6 +58,37 @@ inline void refreshRect(CSVGElementShape* s, const QPointF& centre, const QRectF
     s->setCenter(centre);
     s->setRect(r);
     writeRectAttributes(s, r);
+}
+
+// The correction that keeps `view` covered by the canvas rectangle `c`
+// (both in widget pixels); (0, 0) when it is covered.
+inline QPointF viewCoverShift(const QRectF& view, const QRectF& c)
+{
+    QPainterPath viewPath;
+    viewPath.addRect(view);
+    QPainterPath canvasPath;
+    canvasPath.addRect(c);
+    const QPainterPath gap = viewPath.subtracted(canvasPath);
+    if (gap.elementCount() == 0)
+        return QPointF();
+    const QRectF b = gap.boundingRect();
+    if (b.contains(c.topLeft()))
+        return QPointF(view.left() - c.left(), view.top() - c.top());
+    if (b.contains(c.topRight()))
+        return QPointF(view.right() - c.right(), view.top() - c.top());
+    if (b.contains(c.bottomRight()))
+        return QPointF(view.right() - c.right(), view.bottom() - c.bottom());
+    if (b.contains(c.bottomLeft()))
+        return QPointF(view.left() - c.left(), view.bottom() - c.bottom());
+    if (c.top() > b.top())
+        return QPointF(0, view.top() - c.top());
+    if (b.right() > c.right())
+        return QPointF(view.right() - c.right(), 0);
+    if (b.bottom() > c.bottom())
+        return QPointF(0, view.bottom() - c.bottom());
+    if (c.left() > b.left())
+        return QPointF(view.left() - c.left(), 0);
+    return QPointF();
 }
 
 }  // namespace svgedit

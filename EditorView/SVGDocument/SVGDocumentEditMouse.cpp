@@ -59,37 +59,6 @@ bool isResizeHandle(int kind)
            (kind >= FocusHandle::ThinTop && kind <= FocusHandle::ThinLeft);
 }
 
-// The correction that keeps `view` covered by the canvas rectangle `c`
-// (both in widget pixels); (0, 0) when it is covered.
-QPointF coverCorrection(const QRectF& view, const QRectF& c)
-{
-    QPainterPath viewPath;
-    viewPath.addRect(view);
-    QPainterPath canvasPath;
-    canvasPath.addRect(c);
-    const QPainterPath gap = viewPath.subtracted(canvasPath);
-    if (gap.elementCount() == 0)
-        return QPointF();
-    const QRectF b = gap.boundingRect();
-    if (b.contains(c.topLeft()))
-        return QPointF(view.left() - c.left(), view.top() - c.top());
-    if (b.contains(c.topRight()))
-        return QPointF(view.right() - c.right(), view.top() - c.top());
-    if (b.contains(c.bottomRight()))
-        return QPointF(view.right() - c.right(), view.bottom() - c.bottom());
-    if (b.contains(c.bottomLeft()))
-        return QPointF(view.left() - c.left(), view.bottom() - c.bottom());
-    if (c.top() > b.top())
-        return QPointF(0, view.top() - c.top());
-    if (b.right() > c.right())
-        return QPointF(view.right() - c.right(), 0);
-    if (b.bottom() > c.bottom())
-        return QPointF(0, view.bottom() - c.bottom());
-    if (c.left() > b.left())
-        return QPointF(view.left() - c.left(), 0);
-    return QPointF();
-}
-
 QPointF endOf(CSVGPathSeg* s)
 {
     switch (s->getType()) {
@@ -732,7 +701,7 @@ void CSVGDocument::keepViewCovered(bool allowApart, QPointF* applied)
     if (allowApart && !view.intersects(canvas))
         k = QPointF(view.left() - canvas.left(), view.top() - canvas.top());
     else
-        k = coverCorrection(view, canvas);
+        k = viewCoverShift(view, canvas);
     if (!k.isNull())
         m_screenMatrix.LTranslate(static_cast<float>(k.x()), static_cast<float>(k.y()));
     if (applied)

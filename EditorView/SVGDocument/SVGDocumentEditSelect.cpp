@@ -222,28 +222,7 @@ void CSVGDocument::panIntoView(CSVGElement* element, int& offsetX, int& offsetY)
 
     // Then keep the view covered by the canvas area where it can be.
     const QRectF page = global.SVGMatrixToQTransform(m_screenMatrix).mapRect(QRectF(0, 0, kArea, kArea));
-    QPainterPath viewPath;
-    viewPath.addRect(view);
-    QPainterPath pagePath;
-    pagePath.addRect(page);
-    const QPainterPath gap = viewPath.subtracted(pagePath);
-    if (gap.elementCount() == 0)
-        return;
-    const QRectF g = gap.boundingRect();
-    if (g.contains(page.topLeft()))
-        shiftView(QPointF(view.left() - page.left(), view.top() - page.top()));
-    else if (g.contains(page.topRight()))
-        shiftView(QPointF(view.right() - page.right(), view.top() - page.top()));
-    else if (g.contains(page.bottomRight()))
-        shiftView(QPointF(view.right() - page.right(), view.bottom() - page.bottom()));
-    else if (g.contains(page.bottomLeft()))
-        shiftView(QPointF(view.left() - page.left(), view.bottom() - page.bottom()));
-    else if (page.top() > g.top())
-        shiftView(QPointF(0, view.top() - page.top()));
-    else if (g.right() > page.right())
-        shiftView(QPointF(view.right() - page.right(), 0));
-    else if (g.bottom() > page.bottom())
-        shiftView(QPointF(0, view.bottom() - page.bottom()));
-    else if (page.left() > g.left())
-        shiftView(QPointF(view.left() - page.left(), 0));
+    const QPointF k = viewCoverShift(view, page);
+    if (!k.isNull())
+        shiftView(k);
 }
