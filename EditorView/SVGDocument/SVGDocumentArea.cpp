@@ -163,12 +163,6 @@ void CSVGDocument::AddElementToArea(AreaManager* cell, CSVGElementShape* shape)
     const std::wstring id = shape->getAttribute(L"id");
     cell->m_dirty = true;
     QWriteLocker lock(&cell->m_lock);
-    for (auto it = cell->m_shapes.begin(); it != cell->m_shapes.end();) {
-        if (!it->second)
-            it = cell->m_shapes.erase(it);
-        else
-            ++it;
-    }
     cell->m_shapes[id] = shape;
 }
 
@@ -181,6 +175,14 @@ void CSVGDocument::removeShapeFromCells(CSVGElementShape* shape)
         if (!cell || cell->m_marker != AreaManager::kAlive)
             continue;
         QWriteLocker cellLock(&cell->m_lock);
+        // A shape is filed under its id; only a shape renamed since needs
+        // the search through the whole cell.
+        const auto filed = cell->m_shapes.find(shape->getAttribute(L"id"));
+        if (filed != cell->m_shapes.end() && filed->second == shape) {
+            cell->m_shapes.erase(filed);
+            cell->m_dirty = true;
+            continue;
+        }
         for (auto it = cell->m_shapes.begin(); it != cell->m_shapes.end();) {
             if (it->second == shape) {
                 it = cell->m_shapes.erase(it);

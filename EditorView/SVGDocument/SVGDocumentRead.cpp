@@ -347,14 +347,13 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
         CSVGElement* group = createElement(L"g");
         group->setAttribute(L"name", name.toStdWString(), true);
         group->setAttribute(L"id", GenerateId(group->getTagName()), true);
-        std::vector<CSVGElement*> shapes;
-        for (CSVGElement* child : root->childList())
-            if (child && child->IsShape())
-                shapes.push_back(child);
-        for (CSVGElement* child : shapes) {
-            root->removeChildOnly(child);
-            group->addChild(child, true, true);
-        }
+        // The children move in one pass and are registered once, when the
+        // group joins the root: moving them one by one re-registers and
+        // re-flags the whole tree for each of them.
+        const std::vector<CSVGElement*> shapes =
+            root->removeChildrenOnly([](CSVGElement* child) { return child->IsShape(); });
+        for (CSVGElement* child : shapes)
+            group->addChild(child, false, true);
         updateParentElementRect(group, true);
         root->addChild(group, true, true);
         AddElementToArea(static_cast<CSVGElementShape*>(group));
@@ -372,11 +371,10 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
     }
     ResettoAreaIfChange(root);
 
-    QList<STRUCT_ELEMENT_DATA> shapes;
-    for (CSVGElement* child : root->childList())
-        if (child && child->IsShape())
-            shapes.append(static_cast<CSVGElementShape*>(child)->getElementInfo());
-    emit sig_svgRootElement(getCanvasELementData(), root->getAttribute(L"id"), shapes);
+    // The canvas rows are the records of the root's shape children, the
+    // same list as the top shapes: it is built once and sent as both.
+    const QList<STRUCT_ELEMENT_DATA> shapes = getCanvasELementData();
+    emit sig_svgRootElement(shapes, root->getAttribute(L"id"), shapes);
     return true;
 }
 

@@ -125,6 +125,27 @@ bool CSVGElement::removeChildOnly(CSVGElement* child)
     return true;
 }
 
+std::vector<CSVGElement*> CSVGElement::removeChildrenOnly(const std::function<bool(CSVGElement*)>& take)
+{
+    std::vector<CSVGElement*> taken;
+    std::vector<CSVGElement*> kept;
+    kept.reserve(m_children.size());
+    for (CSVGElement* child : m_children) {
+        if (child && take(child)) {
+            child->m_parent = nullptr;
+            taken.push_back(child);
+        } else {
+            kept.push_back(child);
+        }
+    }
+    if (taken.empty())
+        return taken;
+    m_children.swap(kept);
+    setAttrChange(true);
+    SetCheckModify();
+    return taken;
+}
+
 bool CSVGElement::deleteChild(CSVGElement* child)
 {
     if (!child)

@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -118,6 +119,9 @@ public:
     bool pushfront(CSVGElement* child, bool reregister, bool notify);
     bool removeChild(CSVGElement* child, bool notify);
     bool removeChildOnly(CSVGElement* child);
+    // Detaches, in one pass, every child for which `take` answers true and
+    // hands them to the caller in order, as removeChildOnly does one by one.
+    std::vector<CSVGElement*> removeChildrenOnly(const std::function<bool(CSVGElement*)>& take);
     bool deleteChild(CSVGElement* child);
     void deleteAllChild();
     bool remove(bool notify);
