@@ -9,12 +9,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 CSVGPointF reflect(const CSVGPointF& end, const CSVGPointF& control)
 {
     return CSVGPointF(2.0f * end.x - control.x, 2.0f * end.y - control.y);
+}
+
+// The cubic that draws exactly the quadratic from p0 over q to end.
+std::pair<CSVGPointF, CSVGPointF> quadraticControls(const CSVGPointF& p0, const CSVGPointF& q, const CSVGPointF& end)
+{
+    return {CSVGPointF((p0.x + 2.0f * q.x) / 3.0f, (p0.y + 2.0f * q.y) / 3.0f),
+            CSVGPointF((end.x + 2.0f * q.x) / 3.0f, (end.y + 2.0f * q.y) / 3.0f)};
 }
 
 bool isLineCode(unsigned short type)
@@ -35,6 +43,7 @@ void walkSegments(const CSVGPathSegList& segments, Visitor& v)
 {
     CSVGPointF C;
     CSVGPointF R;
+    CSVGPointF S;  // start of the current subpath: where a close leaves the pen
     bool lastCubic = false;
     bool lastQuadratic = false;
     bool needStart = true;  // the first move-to and the first after a close set R
@@ -49,6 +58,7 @@ void walkSegments(const CSVGPathSegList& segments, Visitor& v)
         if (type == CSVGPathSeg::PATHSEG_MOVETO) {
             auto* s = static_cast<CSVGPathSegMoveto*>(seg);
             C = CSVGPointF(s->x, s->y);
+            S = C;
             if (needStart) {
                 R = C;
                 needStart = false;
@@ -69,7 +79,8 @@ void walkSegments(const CSVGPathSegList& segments, Visitor& v)
         } else if (type == CSVGPathSeg::PATHSEG_CURVETO_QUADRATIC) {
             auto* s = static_cast<CSVGPathSegCurvetoQuadratic*>(seg);
             const CSVGPointF q(s->ctrl1X, s->ctrl1Y), end(s->x, s->y);
-            v.cubicTo(C, q, q, end);
+            const auto c = quadraticControls(C, q, end);
+            v.cubicTo(C, c.first, c.second, end);
             R = reflect(end, q);
             C = end;
             quadratic = true;
@@ -92,12 +103,14 @@ void walkSegments(const CSVGPathSegList& segments, Visitor& v)
             auto* s = static_cast<CSVGPathSegCurvetoQuadraticSmooth*>(seg);
             const CSVGPointF end(s->x, s->y);
             const CSVGPointF q = lastQuadratic ? R : C;
-            v.cubicTo(C, q, q, end);
+            const auto c = quadraticControls(C, q, end);
+            v.cubicTo(C, c.first, c.second, end);
             R = reflect(end, q);
             C = end;
             quadratic = true;
         } else if (isCloseCode(type)) {
             v.close(C);
+            C = S;
             needStart = true;
         } else {
             continue;

@@ -61,6 +61,13 @@ CSVGPointF reflect(const CSVGPointF& end, const CSVGPointF& control)
     return CSVGPointF(2 * end.x - control.x, 2 * end.y - control.y);
 }
 
+// A cubic control of the quadratic over q: with `from` the start it is the
+// first, with `from` the end the second; the cubic draws the quadratic exactly.
+QPointF quadControl(const CSVGPointF& from, const CSVGPointF& q)
+{
+    return QPointF((static_cast<double>(from.x) + 2.0 * q.x) / 3.0, (static_cast<double>(from.y) + 2.0 * q.y) / 3.0);
+}
+
 QPointF qp(const CSVGPointF& p)
 {
     return QPointF(static_cast<double>(p.x), static_cast<double>(p.y));
@@ -406,7 +413,7 @@ QPainterPath CSVGGlobal::SegListToPath(const CSVGPathSegList& segments) const
             auto* s = static_cast<CSVGPathSegCurvetoQuadratic*>(seg);
             const CSVGPointF end(s->x, s->y);
             const CSVGPointF q(s->ctrl1X, s->ctrl1Y);
-            path.cubicTo(qp(q), qp(q), qp(end));
+            path.cubicTo(quadControl(P, q), quadControl(end, q), qp(end));
             R = reflect(end, q);
             lastQuadratic = true;
             lastCubic = false;
@@ -429,7 +436,7 @@ QPainterPath CSVGGlobal::SegListToPath(const CSVGPathSegList& segments) const
             auto* s = static_cast<CSVGPathSegCurvetoQuadraticSmooth*>(seg);
             const CSVGPointF end(s->x, s->y);
             const CSVGPointF q = lastQuadratic ? R : P;
-            path.cubicTo(qp(q), qp(q), qp(end));
+            path.cubicTo(quadControl(P, q), quadControl(end, q), qp(end));
             R = reflect(end, q);
             lastQuadratic = true;
             lastCubic = false;

@@ -350,14 +350,14 @@ private slots:
         QTest::addColumn<QString>("elements");
         QTest::newRow("project cubic") << "M0,0;C5,6 1,2 3,4" << "M0,0 C1,2 3,4 5,6";
         QTest::newRow("entities removed") << "M0 0&#xD;&#xA;L10,&#x9;0&#20;Z" << "M0,0 L10,0 L0,0";
-        QTest::newRow("quadratic controls both on q") << "M0 0 Q5 5 10 0" << "M0,0 C5,5 5,5 10,0";
+        QTest::newRow("quadratic as its exact cubic") << "M0 0 Q30 30 60 0" << "M0,0 C20,20 40,20 60,0";
         QTest::newRow("smooth cubic reflects") << "M0 0 C10 0 0 5 5 5 S10 10 10 0"
                                                << "M0,0 C0,5 5,5 10,0 C15,-5 10,10 10,0";
-        QTest::newRow("smooth quadratic reflects") << "M0 0 Q5 5 10 0 T20 0"
-                                                   << "M0,0 C5,5 5,5 10,0 C15,-5 15,-5 20,0";
+        QTest::newRow("smooth quadratic reflects") << "M0 0 Q30 30 60 0 T120 0"
+                                                   << "M0,0 C20,20 40,20 60,0 C80,-20 100,-20 120,0";
         QTest::newRow("smooth cubic after a line starts at the current point")
             << "M0 0 C0 0 1 1 2 2 L4 4 S5 5 6 6" << "M0,0 C1,1 2,2 0,0 L4,4 C4,4 5,5 6,6";
-        QTest::newRow("smooth quadratic without quadratic before") << "M1 1 T3 3" << "M1,1 C1,1 1,1 3,3";
+        QTest::newRow("smooth quadratic without quadratic before") << "M3 3 T6 6" << "M3,3 C3,3 4,4 6,6";
     }
 
     void stringToPath()

@@ -81,16 +81,23 @@ private slots:
     {
         QTest::addColumn<QString>("d");
         QTest::addColumn<QVector<QPointF>>("elements");
-        QTest::newRow("quadratic as cubic on its control")
-            << "M0 0 Q10 10 20 0" << QVector<QPointF>{{0, 0}, {10, 10}, {10, 10}, {20, 0}};
+        // A quadratic is drawn exactly: its cubic controls lie two thirds of
+        // the way from each end point to the quadratic's control.
+        QTest::newRow("quadratic as its exact cubic")
+            << "M0 0 Q30 30 60 0" << QVector<QPointF>{{0, 0}, {20, 20}, {40, 20}, {60, 0}};
+        QTest::newRow("relative quadratic")
+            << "M30 0 q30 30 60 0" << QVector<QPointF>{{30, 0}, {50, 20}, {70, 20}, {90, 0}};
         QTest::newRow("T after L takes the current point")
-            << "M0 0 L10 0 T20 10" << QVector<QPointF>{{0, 0}, {10, 0}, {10, 0}, {10, 0}, {20, 10}};
+            << "M0 0 L30 0 T60 30" << QVector<QPointF>{{0, 0}, {30, 0}, {30, 0}, {40, 10}, {60, 30}};
         QTest::newRow("T after Q reflects")
-            << "M0 0 Q10 10 20 0 T40 0"
-            << QVector<QPointF>{{0, 0}, {10, 10}, {10, 10}, {20, 0}, {30, -10}, {30, -10}, {40, 0}};
+            << "M0 0 Q30 30 60 0 T120 0"
+            << QVector<QPointF>{{0, 0}, {20, 20}, {40, 20}, {60, 0}, {80, -20}, {100, -20}, {120, 0}};
+        QTest::newRow("relative t after q reflects")
+            << "M0 0 q30 30 60 0 t60 0"
+            << QVector<QPointF>{{0, 0}, {20, 20}, {40, 20}, {60, 0}, {80, -20}, {100, -20}, {120, 0}};
         QTest::newRow("S after Q takes the current point")
-            << "M0 0 Q10 10 20 0 S30 10 40 0"
-            << QVector<QPointF>{{0, 0}, {10, 10}, {10, 10}, {20, 0}, {20, 0}, {30, 10}, {40, 0}};
+            << "M0 0 Q30 30 60 0 S90 30 120 0"
+            << QVector<QPointF>{{0, 0}, {20, 20}, {40, 20}, {60, 0}, {60, 0}, {90, 30}, {120, 0}};
         QTest::newRow("S after C reflects")
             << "M0 0 C0 10 10 10 10 0 S20 -10 20 0"
             << QVector<QPointF>{{0, 0}, {0, 10}, {10, 10}, {10, 0}, {10, -10}, {20, -10}, {20, 0}};
@@ -115,11 +122,42 @@ private slots:
         QVERIFY(qAbs(o.boundingRect().height() - 10) < 0.5);
     }
 
+    void curvesAfterCloseStartAtSubpathStart_data()
+    {
+        QTest::addColumn<QString>("d");
+        QTest::addColumn<QPointF>("firstControl");
+        // The arc leaves (0, 0) straight up; from (20, 20), where the old
+        // walk left the pen, it would leave sideways.
+        QTest::newRow("arc") << "M0 0 L20 0 L20 20 Z A10 10 0 0 1 20 0" << QPointF(0, -5.5228);
+        QTest::newRow("quadratic") << "M0 0 L20 0 L20 20 Z Q30 30 60 0" << QPointF(20, 20);
+        QTest::newRow("relative move continues from the start") << "M10 10 L30 10 Z m0 0 q30 30 60 0"
+                                                                 << QPointF(30, 30);
+    }
+    void curvesAfterCloseStartAtSubpathStart()
+    {
+        QFETCH(QString, d);
+        QFETCH(QPointF, firstControl);
+        auto p = path(d.toStdWString().c_str());
+        p->resetPath();
+        const QPainterPath& o = p->GetOriginalPath();
+        int curve = -1;
+        for (int i = 0; i < o.elementCount() && curve < 0; ++i)
+            if (o.elementAt(i).type == QPainterPath::CurveToElement)
+                curve = i;
+        QVERIFY(curve > 0);
+        const QPointF c1 = o.elementAt(curve);
+        QVERIFY2(qAbs(c1.x() - firstControl.x()) < 1e-3 && qAbs(c1.y() - firstControl.y()) < 1e-3,
+                 qPrintable(QString("%1,%2").arg(c1.x()).arg(c1.y())));
+        // The sampled outline points (the box) follow the same pen.
+        QVERIFY(p->getPathpoints().front() == CSVGPointF(o.elementAt(0).x, o.elementAt(0).y));
+    }
+
     void pathPointsAndBox()
     {
+        // After the close the line starts again from the subpath's start.
         auto p = path(L"M0 0 L10 0 L10 10 Z L20 20");
         p->resetPath();
-        const std::vector<CSVGPointF> expected = {{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 0}, {10, 10}, {10, 10}, {20, 20}};
+        const std::vector<CSVGPointF> expected = {{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 0}, {10, 10}, {0, 0}, {20, 20}};
         QVERIFY(p->getPathpoints() == expected);
         p->calBBox();
         QCOMPARE(p->getBBox(), CSVGRectF(0, 0, 20, 20));
