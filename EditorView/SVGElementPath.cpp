@@ -522,6 +522,26 @@ std::wstring CSVGElementPath::pathToString() const
     return out;
 }
 
+std::wstring CSVGElementPath::writtenPathData()
+{
+    const std::wstring d = getAttribute(L"d");
+    if (m_originalPath.isEmpty())
+        return CSVGGlobal::standardPathData(d);
+    CSVGPathSegList described = global.parseSVGFontD(svgCleanPathData(d).c_str());
+    const bool same = svgSegmentsToPainterPath(described) == m_originalPath;
+    deletePathSegList(described);
+    return same ? CSVGGlobal::standardPathData(d) : global.pathToSvgData(m_originalPath);
+}
+
+bool CSVGElementPath::Toxml(std::wstring& out, int depth)
+{
+    const std::wstring written = writtenPathData();
+    if (written == getAttribute(L"d"))
+        return CSVGElementShape::Toxml(out, depth);
+    // The stored "d" stays as it is: only the text written changes.
+    return writeXml(out, depth, {{L"d", written}}, nullptr, true);
+}
+
 void CSVGElementPath::SetTwoPrecision()
 {
     setAttribute(L"d", pathToString(), true);

@@ -16,9 +16,9 @@
 
 #include <vector>
 
-// Builds a painter path from segments: quadratics become cubics with both
-// controls on the quadratic control, smooth forms reflect the previous
-// control, arcs become cubic pieces. Every point is scaled by (sx, sy)
+// Builds a painter path from segments: quadratics become their exact cubics,
+// smooth forms reflect the previous control, arcs become cubic pieces, and a
+// close leaves the pen at the subpath's start. Every point is scaled by (sx, sy)
 // before it reaches the painter path. Shared by the path and image elements.
 QPainterPath svgSegmentsToPainterPath(const CSVGPathSegList& segments, float sx = 1.0f, float sy = 1.0f);
 
@@ -43,6 +43,11 @@ public:
     CSVGElement* cloneNode(bool deep) override;
 
     void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
+    // Writes "d" as standard path data of the outline the canvas shows:
+    // the stored text (";" separators turned into spaces) while the outline
+    // is still the one it describes, else the outline itself, which moves
+    // and transforms carry without rewriting "d".
+    bool Toxml(std::wstring& out, int depth) override;
     void SetTwoPrecision() override;
     void resetpatternPath(int width, int height) override;
     bool IsPtInShape(float x, int y, std::wstring& first, std::wstring& second) override;
@@ -56,6 +61,8 @@ public:
     void parseD(const wchar_t* text);
 
     std::vector<CSVGPointF> getPathpoints();
+    // The "d" a file gets for this path (see Toxml).
+    std::wstring writtenPathData();
 
     // ---- Curve helpers --------------------------------------------------------
     static void getBezierpoints(const CSVGPointF& p0, const CSVGPointF& p1, const CSVGPointF& p2,

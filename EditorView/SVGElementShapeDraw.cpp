@@ -213,15 +213,20 @@ void CSVGElementShape::Draw(QPainter* painter, const CSVGMatrix* matrix)
             painter->setBrush(Qt::NoBrush);
             QBrush brush(Qt::NoBrush);
             const float opacity = global.atof_3(getUseStyle(L"fill-opacity"));
+            // A paint server sized by the object's box spans the outline
+            // as it is drawn (moves and transforms included).
+            const QRectF drawn = GetPainterPath().boundingRect();
+            const CSVGRectF box(static_cast<float>(drawn.x()), static_cast<float>(drawn.y()),
+                                static_cast<float>(drawn.width()), static_cast<float>(drawn.height()));
             if (server->getNodeType() == kLinearGradient) {
                 if (auto* g = dynamic_cast<CSVGElementLinearGradient*>(server))
-                    brush = g->getBrush(getBBox(), opacity);
+                    brush = g->getBrush(box, opacity);
             } else if (server->getNodeType() == kRadialGradient) {
                 if (auto* g = dynamic_cast<CSVGElementRadialGradient*>(server))
-                    brush = g->getBrush(getBBox(), opacity);
+                    brush = g->getBrush(box, opacity);
             } else if (server->getNodeType() == kPattern) {
                 if (auto* p = dynamic_cast<CSVGElementPattern*>(server))
-                    brush = p->getBrush(getBBox());
+                    brush = p->getBrush(box);
             }
             const QPainterPath& path = GetPainterPath();
             if (brush.style() != Qt::NoBrush && !path.isEmpty())

@@ -12,11 +12,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 CSVGElementText::CSVGElementText(CSVGDocument* document)
     : CSVGElementShape(document, L"text", SVGNode::Text), fontPixelSize(12.0f * global.textScaleFactor)
 {
     setAttribute(L"font-size", L"12pt", false);
+    fontSizeGiven = false;
 }
 
 CSVGElementText::~CSVGElementText() = default;
@@ -70,6 +72,8 @@ bool CSVGElementText::addorsetAttribute(const std::wstring& name, const std::wst
 
 void CSVGElementText::setAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
+    if (name == L"font-size")
+        fontSizeGiven = true;
     if (addorsetAttribute(name, value, notify))
         CSVGElement::setAttribute(name, value, notify);
     else
@@ -161,6 +165,53 @@ QList<CSVGElementTextContent*> CSVGElementText::GetTextContentArray() const
         }
     }
     return list;
+}
+
+namespace {
+
+std::vector<CSVGElement*> runsOf(const std::vector<CSVGElement*>& children)
+{
+    std::vector<CSVGElement*> runs;
+    for (CSVGElement* child : children)
+        if (child && child->getNodeType() == SVGNode::TextContent)
+            runs.push_back(child);
+    return runs;
+}
+
+}  // namespace
+
+bool CSVGElementText::hasFileRuns() const
+{
+    if (HasChildTSpan())
+        return false;
+    // The text's own characters made its first run as they were read; the
+    // runs of the file follow it.
+    const size_t runs = runsOf(m_children).size();
+    return m_nodeValue.empty() ? runs > 0 : runs > 1;
+}
+
+bool CSVGElementText::takeFileRuns()
+{
+    if (!hasFileRuns())
+        return false;
+    const std::vector<CSVGElement*> runs = runsOf(m_children);
+    const bool ownCharacters = !m_nodeValue.empty();
+    if (!ownCharacters)
+        m_nodeValue = QString::fromStdWString(runs.front()->getNodeValue()).trimmed().toStdWString();
+    for (size_t i = 1; i < runs.size(); ++i)
+        deleteChild(runs[i]);
+    runs.front()->setNodeValue(m_nodeValue, false);
+    return true;
+}
+
+void CSVGElementText::collapseWhiteSpace()
+{
+    if (getAttribute(L"xml:space") == L"preserve")
+        return;
+    const QString value = QString::fromStdWString(m_nodeValue);
+    const QString collapsed = value.simplified();
+    if (collapsed != value)
+        setNodeValue(collapsed.toStdWString(), false);
 }
 
 bool CSVGElementText::HasChildTSpan() const

@@ -50,6 +50,11 @@ public:
     std::wstring getBaseNodeValue() override;
     void setNodeValue(const std::wstring& value, bool notify) override;
     void resetpatternPath(int width, int height) override;
+    // In a file a text is written as SVG readers place it: its characters
+    // as content (not its runs), "x" and "y" at the anchor of the first line
+    // on its baseline, "transform" carrying the placement the canvas shows
+    // and "font-size" the size the glyphs are laid out at.
+    bool Toxml(std::wstring& out, int depth) override;
     bool IsPtInShape(float x, int y, std::wstring& first, std::wstring& second) override;
     void calBBox() override;
     // ---- Added slots -------------------------------------------------------------
@@ -65,6 +70,24 @@ public:
     std::wstring GetText();
     QList<CSVGElementTextContent*> GetTextContentArray() const;
     bool HasChildTSpan() const;
+    // True once "font-size" was set on the text itself; the 12pt a new text
+    // starts with does not count.
+    bool hasOwnFontSize() const { return fontSizeGiven; }
+    // The point SVG places the text by, in the coordinates of its last
+    // layout: "x" at the start, middle or end of the first line as
+    // "text-anchor" says, "y" on the first baseline; `box` is the box of the
+    // laid-out glyphs. False when no run has laid out a glyph.
+    bool svgAnchor(QPointF& anchor, QRectF& box);
+    // Files written before carried the text's run beside its characters:
+    // such runs are dropped and the text keeps one run holding its
+    // characters. True when the file held runs of its own.
+    bool takeFileRuns();
+    // Whether the runs of a file are there for takeFileRuns to drop.
+    bool hasFileRuns() const;
+    // SVG's white-space handling of the characters when "xml:space" is not
+    // "preserve": line breaks and tabs become spaces, runs of spaces one,
+    // and none is left at either end.
+    void collapseWhiteSpace();
     bool isTextBottom();
     bool isSvgFont() override;
     void ResetTextFont();
@@ -202,4 +225,5 @@ private:
     double guideThetaStart = 0.0;
     double guideThetaEnd = 0.0;
     double guideBendDir = 1.0;
+    bool fontSizeGiven = false;
 };

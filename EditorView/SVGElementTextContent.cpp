@@ -1,6 +1,7 @@
 #include "SVGElementTextContent.h"
 
 #include "Common.h"
+#include "SVGDocument/SVGDocument.h"
 #include "SVGGlobal.h"
 
 #include <QDebug>
@@ -74,6 +75,13 @@ CSVGElementTextContent::CSVGElementTextContent(CSVGDocument* document)
 }
 
 CSVGElementTextContent::~CSVGElementTextContent() = default;
+
+bool CSVGElementTextContent::Toxml(std::wstring& out, int depth)
+{
+    if (m_ownerDocument && m_ownerDocument->isWritingFile())
+        return true;
+    return CSVGElementShape::Toxml(out, depth);
+}
 
 void CSVGElementTextContent::setNodeValue(const std::wstring& value, bool notify)
 {

@@ -40,6 +40,9 @@ public:
     ~CSVGElementTextContent() override;
 
     void setNodeValue(const std::wstring& value, bool notify) override;
+    // A run is the text model's own: files carry its characters in the
+    // text or tspan that holds it, so in a file it writes nothing.
+    bool Toxml(std::wstring& out, int depth) override;
     bool IsShapeInRect(const CSVGRectF& rect) override;
 
     // ---- Font --------------------------------------------------------------

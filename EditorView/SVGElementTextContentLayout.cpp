@@ -147,7 +147,9 @@ void CSVGElementTextContent::layoutSystemFont()
             const QPointF pen(penX, baseline);
             m_originalPath.addText(pen, font, QString(c));
             outline.addText(pen, font, QString(c));
-            advance = metrics.leftBearing(c) + metrics.rightBearing(c) + outline.boundingRect().width() + spacing;
+            // The font's own advance: the whole-pixel bearings Qt reports
+            // on top of the ink width fall short of it by up to a pixel.
+            advance = metrics.horizontalAdvance(c) + spacing;
             glyphOrigins.insert(i, pen);
         } else {
             const qreal w = metrics.averageCharWidth();
@@ -254,20 +256,20 @@ void CSVGElementTextContent::CalculateTextAnchor(const std::wstring& text, QFont
     int line = 1;
     int width = 0;
     if (!usesSvgFont()) {
-        const QFontMetrics metrics(font);
+        // The advances the layout moves the pen by, summed per line and
+        // rounded once.
+        const QFontMetricsF metrics(font);
         const qreal spacing = font.letterSpacing();
+        qreal lineWidth = 0;
         for (const QChar c : value) {
             if (c == QChar(0x0A)) {
                 ++line;
-                width = 0;
+                lineWidth = 0;
                 continue;
             }
-            QPainterPath scratch;
-            scratch.addText(QPointF(0, 0), font, QString(c));
-            const int w = static_cast<int>(scratch.boundingRect().width() +
-                                           (metrics.leftBearing(c) + metrics.rightBearing(c)) + spacing);
-            width += w;
-            lineWidths[line] = width;
+            lineWidth += (doesFontSupportChar(font, c) ? metrics.horizontalAdvance(c) : metrics.averageCharWidth()) +
+                         spacing;
+            lineWidths[line] = qRound(lineWidth);
         }
         return;
     }

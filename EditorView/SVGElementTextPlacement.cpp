@@ -4,6 +4,8 @@
 
 #include "SVGElementText.h"
 
+#include "SVGDocument/SVGDocument.h"
+
 #include "SVGElementTextContent.h"
 #include "SVGElementTspan.h"
 #include "SVGGlobal.h"
@@ -145,6 +147,68 @@ void CSVGElementText::placeOutlines(QRectF r, Step step)
 void CSVGElementText::resetMatrix(bool curved)
 {
     placeOutlines(m_originalPath.boundingRect(), [&](const QTransform& t) { updateMat(t, curved); });
+}
+
+bool CSVGElementText::svgAnchor(QPointF& anchor, QRectF& box)
+{
+    QRectF glyphs;
+    bool found = false;
+    QPointF first;
+    int firstLineWidth = 0;
+    for (CSVGElementTextContent* content : GetTextContentArray()) {
+        for (const QPainterPath& glyph : content->basePaths)
+            glyphs |= glyph.boundingRect();
+        if (!found && !content->glyphOrigins.isEmpty()) {
+            first = content->glyphOrigins.first();
+            firstLineWidth = content->lineWidths.value(1, 0);
+            found = true;
+        }
+    }
+    if (!found || glyphs.isNull())
+        return false;
+    const std::wstring a = getUseStyle(svgtext::attrIndex(L"text-anchor"));
+    // SVG fonts measure their lines in font units: they are placed by the
+    // start of the line.
+    const double share = isSvgFont() ? 0.0 : a == L"middle" ? 0.5 : a == L"end" ? 1.0 : 0.0;
+    anchor = QPointF(first.x() + share * firstLineWidth, first.y());
+    box = glyphs;
+    return true;
+}
+
+bool CSVGElementText::Toxml(std::wstring& out, int depth)
+{
+    if (!m_ownerDocument || !m_ownerDocument->isWritingFile())
+        return CSVGElementShape::Toxml(out, depth);
+    std::wstring value;
+    for (CSVGElement* child : m_children)
+        if (child && child->getNodeType() == SVGNode::TextContent)
+            value += child->getNodeValue();
+    AttributeOverrides overrides;
+    QPointF anchor;
+    QRectF box;
+    if (!HasChildTSpan() && svgAnchor(anchor, box)) {
+        // The glyphs of the layout go where the canvas shows them by
+        // (box to origin) then the text's matrix; a rotation kept apart
+        // from the matrix only moves them, which the final shift takes up.
+        QTransform placement = QTransform::fromTranslate(-box.x(), -box.y()) * matrixAttribute(this, L"transform");
+        QPainterPath laidOut;
+        for (CSVGElementTextContent* content : GetTextContentArray())
+            for (const QPainterPath& glyph : content->basePaths)
+                laidOut.addPath(glyph);
+        const QRectF shown = m_originalPath.boundingRect();
+        const QRectF placed = placement.map(laidOut).boundingRect();
+        if (!shown.isNull())
+            placement *= QTransform::fromTranslate(shown.x() - placed.x(), shown.y() - placed.y());
+        overrides = {{L"x", global.ftostring(static_cast<float>(anchor.x()))},
+                     {L"y", global.ftostring(static_cast<float>(anchor.y()))},
+                     {L"transform", global.QTransformToSVGMatrix(placement).getText()}};
+    }
+    // The size the runs lay the glyphs out at, which "12pt" and the like
+    // name in the model's own reading.
+    float size = 0;
+    if (svgtext::parseFontSize(getUseStyle(svgtext::attrIndex(L"font-size")), size))
+        overrides.push_back({L"font-size", global.ftostring(size)});
+    return writeXml(out, depth, overrides, &value, true);
 }
 
 void CSVGElementText::updateTextMat(QTransform t)

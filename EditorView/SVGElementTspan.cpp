@@ -46,6 +46,14 @@ std::wstring CSVGElementTspan::getNodeValue()
     return std::wstring();
 }
 
+bool CSVGElementTspan::Toxml(std::wstring& out, int depth)
+{
+    if (!m_ownerDocument || !m_ownerDocument->isWritingFile())
+        return CSVGElementShape::Toxml(out, depth);
+    const std::wstring value = getNodeValue();
+    return writeXml(out, depth, {}, &value, false);
+}
+
 void CSVGElementTspan::setNodeValue(const std::wstring& value, bool notify)
 {
     deleteAllChild();

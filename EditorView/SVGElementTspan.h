@@ -16,6 +16,8 @@ public:
 
     void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
     std::wstring getNodeValue() override;
+    // In a file the tspan holds its characters, not its internal run.
+    bool Toxml(std::wstring& out, int depth) override;
     void setNodeValue(const std::wstring& value, bool notify) override;
     void calBBox() override;
 

@@ -160,6 +160,14 @@ public:
     // Segment path data of a painter path: "M%.2f %.2f", "L%.2f %.2f",
     // "C%.2f %.2f %.2f %.2f %.2f %.2f" (controls first), joined by ";".
     std::wstring pathToString(const QPainterPath& path) const;
+    // Standard SVG path data of a painter path, as SVG files carry it:
+    // "M", "L" and "C" (controls first) and "Z" for a subpath that ends on
+    // its start point, separated by spaces, numbers with at most three
+    // decimals.
+    std::wstring pathToSvgData(const QPainterPath& path) const;
+    // Path data as SVG files carry it: the ";" that this model's older
+    // segment path data uses between segments becomes a space.
+    static std::wstring standardPathData(const std::wstring& d);
     // The output of pathToString(QPainterPath) with each cubic's end point
     // moved first (the project form before SVGCommon::reparseCmdPath).
     std::wstring pathToProjectString(const std::wstring& text) const;

@@ -659,6 +659,81 @@ std::wstring CSVGGlobal::pathToString(const QPainterPath& path) const
     return joinAndDelete(*this, segments);
 }
 
+namespace {
+
+void appendPoint(std::wstring& out, const QPointF& p)
+{
+    out += svgNumber(p.x());
+    out += L' ';
+    out += svgNumber(p.y());
+}
+
+}  // namespace
+
+std::wstring CSVGGlobal::pathToSvgData(const QPainterPath& path) const
+{
+    std::wstring out;
+    const int count = path.elementCount();
+    QPointF start;
+    QPointF current;
+    // Appends "L" or "C" unless `end` closes the subpath as its last piece:
+    // then the piece is a line back to the start, written as "Z".
+    auto separate = [&out]() {
+        if (!out.empty())
+            out += L' ';
+    };
+    int i = 0;
+    while (i < count) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const bool lastOfSubpath = [&]() {
+            int next = e.type == QPainterPath::CurveToElement ? i + 3 : i + 1;
+            return next >= count || path.elementAt(next).type == QPainterPath::MoveToElement;
+        }();
+        if (e.type == QPainterPath::MoveToElement) {
+            separate();
+            out += L'M';
+            start = current = QPointF(e.x, e.y);
+            appendPoint(out, current);
+            ++i;
+        } else if (e.type == QPainterPath::LineToElement) {
+            const QPointF p(e.x, e.y);
+            separate();
+            if (lastOfSubpath && p == start && current != start) {
+                out += L'Z';
+            } else {
+                out += L'L';
+                appendPoint(out, p);
+            }
+            current = p;
+            ++i;
+        } else if (e.type == QPainterPath::CurveToElement && i + 2 < count) {
+            separate();
+            out += L'C';
+            for (int k = 0; k < 3; ++k) {
+                if (k)
+                    out += L' ';
+                appendPoint(out, QPointF(path.elementAt(i + k).x, path.elementAt(i + k).y));
+            }
+            current = QPointF(path.elementAt(i + 2).x, path.elementAt(i + 2).y);
+            i += 3;
+            if (lastOfSubpath && current == start)
+                out += L" Z";
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::wstring CSVGGlobal::standardPathData(const std::wstring& d)
+{
+    std::wstring out = d;
+    for (wchar_t& c : out)
+        if (c == L';')
+            c = L' ';
+    return out;
+}
+
 std::wstring CSVGGlobal::pathToProjectString(const std::wstring& text) const
 {
     CSVGPathSegList segments = segmentsOfPath(StringToPath(text), CubicMapping{0, 1, 2}, 0);

@@ -1,6 +1,7 @@
 #include "SVGTextFormat.h"
 
 #include <clocale>
+#include <cmath>
 #include <cstdarg>
 #include <cwchar>
 #include <locale.h>
@@ -43,4 +44,23 @@ std::wstring svgFormat(const wchar_t* format, ...)
     if (c)
         uselocale(previous);
     return result;
+}
+
+std::wstring svgNumber(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        value = 0;
+    std::wstring text = svgFormat(L"%.*f", decimals, value);
+    const size_t dot = text.find(L'.');
+    if (dot != std::wstring::npos) {
+        size_t end = text.size();
+        while (end > dot + 1 && text[end - 1] == L'0')
+            --end;
+        if (end == dot + 1)
+            end = dot;
+        text.resize(end);
+    }
+    if (text == L"-0")
+        text = L"0";
+    return text;
 }

@@ -7,3 +7,7 @@
 #include <string>
 
 std::wstring svgFormat(const wchar_t* format, ...);
+
+// A number as SVG attributes and path data carry it: at most `decimals`
+// decimals, no trailing zeros, "0" for a non-finite value.
+std::wstring svgNumber(double value, int decimals = 3);

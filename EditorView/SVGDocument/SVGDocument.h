@@ -139,6 +139,15 @@ public:
     // (before the subtree is freed).
     void forgetIdsOf(CSVGElement* element);
     bool isLoading() const { return m_loading; }
+    // Resolves the structure of SVG text just read under `root` (units,
+    // switch, links, nested svg, use and symbol, clip paths, inherited text
+    // properties) so that the import sees plain groups, shapes, texts and
+    // pictures in user units.
+    void prepareImport(CSVGElement* root);
+    // True while Toxml writes the document's SVG text for a file: elements
+    // then write themselves as SVG readers understand them (texts by their
+    // baseline, without their internal runs).
+    bool isWritingFile() const { return m_writingFile; }
     // Files larger than this many bytes are refused unread (0: no limit).
     static void setMaxFileSize(qint64 bytes);
     static qint64 maxFileSize();
@@ -608,6 +617,7 @@ private:
     // Members, in their fixed order.
     bool m_loading = true;
     bool m_buildIds = true;
+    bool m_writingFile = false;
     std::vector<CSVGElementStyle*> m_styleElements;
     std::map<int64_t, AreaManager*> m_areaMap;
     std::list<AreaManager*> m_areaList;

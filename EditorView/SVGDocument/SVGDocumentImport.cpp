@@ -7,10 +7,13 @@
 
 #include "Common.h"
 #include "SVGElement/SVGElementShape.h"
+#include "SVGElementImage/SVGElementImage.h"
+#include "SVGElementPath.h"
 #include "SVGElementText.h"
 #include "SVGElementUse.h"
 #include "SVGGlobal.h"
 #include "SVGMatrix.h"
+#include "SVGUnits.h"
 
 #include <QCoreApplication>
 #include <QPainterPath>
@@ -85,6 +88,82 @@ void replaceInParent(CSVGDocument* doc, CSVGElement* old, CSVGElement* replaceme
     parent->removeChildOnly(old);
     doc->forgetIdsOf(old);
     delete old;
+}
+
+// Folds the picture's box ("x", "y", "width", "height" and
+// "preserveAspectRatio") and `transform` into the picture's total
+// transform: the canvas draws the picture at its pixel size from the origin
+// under that transform. The box attributes become the picture's own size at
+// the origin and "transform" the total, so the file shows the picture where
+// the canvas does. A "slice" box clips the picture. Returns the picture's
+// outline on the canvas (its traced outline, else the part shown), which
+// becomes its painter path.
+QPainterPath placeImage(CSVGElementImage* image, const QTransform& transform)
+{
+    // A picture this program wrote before it kept the box was drawn by its
+    // transform alone (its box attributes are the ones it was imported
+    // with): it keeps that placement.
+    const bool writtenBefore = !image->getAttribute(L"rect-x").empty();
+    const float x = writtenBefore ? 0.0f : image->getFloatAttribute(L"x");
+    const float y = writtenBefore ? 0.0f : image->getFloatAttribute(L"y");
+    float w = writtenBefore ? 0.0f : image->getFloatAttribute(L"width");
+    float h = writtenBefore ? 0.0f : image->getFloatAttribute(L"height");
+    const std::wstring par = writtenBefore ? std::wstring() : image->getAttribute(L"preserveAspectRatio");
+    const QSize natural = CSVGElementImage::decodedSize(image->getImageData());
+    // Decodes the picture; a traced picture comes back cropped, its total
+    // transform placing the crop in the frame of the whole picture.
+    image->resetPath();
+    const QTransform crop = image->getTotalQTransform();
+
+    QTransform placement;
+    QRectF shown;
+    if (natural.isValid()) {
+        const QRectF frame(0, 0, natural.width(), natural.height());
+        // A missing size is the picture's own, keeping its proportions.
+        if (w <= 0 && h <= 0) {
+            w = natural.width();
+            h = natural.height();
+        } else if (w <= 0) {
+            w = h * natural.width() / natural.height();
+        } else if (h <= 0) {
+            h = w * natural.height() / natural.width();
+        }
+        const QRectF box(x, y, w, h);
+        placement = svgunits::viewBoxTransform(frame, box, par);
+        shown = frame;
+        if (svgunits::isSlice(par) && crop.isIdentity()) {
+            // Only the part within the box shows: the picture keeps that part.
+            const QRect kept = (placement.inverted().mapRect(box) & frame).toAlignedRect();
+            image->cropTo(kept);
+            placement = QTransform::fromTranslate(kept.x(), kept.y()) * placement;
+            shown = QRectF(0, 0, kept.width(), kept.height());
+        }
+        const QImage picture = image->getImage();
+        const QSize own = picture.isNull() ? natural : picture.size();
+        image->setFloatAttribute(L"width", static_cast<float>(own.width()), true);
+        image->setFloatAttribute(L"height", static_cast<float>(own.height()), true);
+        image->RemoveAttrByName({L"preserveAspectRatio"});
+    } else {
+        // No picture to measure: the box keeps its size and moves to the origin.
+        placement = QTransform::fromTranslate(x, y);
+        shown = QRectF(0, 0, w, h);
+    }
+    image->setFloatAttribute(L"x", 0, true);
+    image->setFloatAttribute(L"y", 0, true);
+
+    const QTransform toCanvas = placement * transform;
+    const QTransform total = crop * toCanvas;
+    image->setTotalQTransform(total);
+    image->setAttribute(L"transform", global.QTransformToSVGMatrix(total).getText(), true);
+
+    QPainterPath outline = svgSegmentsToPainterPath(image->outlineSegments());
+    if (outline.isEmpty())
+        outline.addRect(shown);
+    outline = toCanvas.map(outline);
+    // The outline is already where the canvas shows it: no rebuild from "d".
+    image->setPath(outline);
+    image->setPathHasChanged(false);
+    return outline;
 }
 
 QString translated(const char* key)
@@ -315,7 +394,7 @@ CSVGElement* CSVGDocument::InitElement(CSVGElement* element, QString name)
         if (parseTransform(element, t)) {
             element->RemoveAttrByName({L"transform"});
             p = t.map(p);
-            element->setAttribute(L"d", global.pathToString(p), true);
+            element->setAttribute(L"d", global.pathToSvgData(p), true);
         }
         const bool closed = isCloseedPath(p);
         const QRectF r = p.boundingRect();
@@ -329,6 +408,10 @@ CSVGElement* CSVGDocument::InitElement(CSVGElement* element, QString name)
         styleOwn(shape, false);
         shape->resetPath();
     } else if (type == SVGNode::Text) {
+        auto* text = dynamic_cast<CSVGElementText*>(element);
+        // A text this program wrote before its files placed texts by their
+        // baseline keeps the placement it was written with.
+        const bool writtenBefore = text && text->takeFileRuns();
         styleOwn(shape, true);
         QTransform t;
         if (parseTransform(element, t)) {
@@ -343,13 +426,24 @@ CSVGElement* CSVGDocument::InitElement(CSVGElement* element, QString name)
         element->setAttribute(L"font-id", L"-1", true);
         element->setAttribute(L"json-font-id", L"-1", true);
         element->setAttribute(L"font-style", L"Regular", true);
-        QTransform move;
-        move.translate(element->getFloatAttribute(L"x"), element->getFloatAttribute(L"y"));
+        const float x = element->getFloatAttribute(L"x");
+        const float y = element->getFloatAttribute(L"y");
+        QTransform move = QTransform::fromTranslate(x, y);
         element->setFloatAttribute(L"x", 0, true);
         element->setFloatAttribute(L"y", 0, true);
-        if (auto* text = dynamic_cast<CSVGElementText*>(element)) {
+        if (text) {
             text->resetPath(true);
             text->resetMatrix(true);
+            // SVG puts the anchor of the first line, on its baseline, at
+            // (x, y); the layout has put the box of the glyphs at the
+            // matrix's origin. The move between the two is made in the
+            // text's own coordinates, then carried through the matrix.
+            QPointF anchor;
+            QRectF box;
+            if (!writtenBefore && text->svgAnchor(anchor, box)) {
+                const QPointF v(box.x() + x - anchor.x(), box.y() + y - anchor.y());
+                move = QTransform::fromTranslate(t.m11() * v.x() + t.m21() * v.y(), t.m12() * v.x() + t.m22() * v.y());
+            }
         } else {
             shape->resetPath();
         }
@@ -375,11 +469,9 @@ CSVGElement* CSVGDocument::InitElement(CSVGElement* element, QString name)
         element->setAttribute(L"name", wname, false);
         element->setAttribute(L"id", GenerateId(element->getTagName()), true);
         QTransform t;
-        if (parseTransform(element, t))
-            shape->setTotalQTransform(t);
-        shape->resetPath();
-        const QRectF r = shape->GetPainterPath().boundingRect();
-        setBounds(shape, QRectF(0, 0, r.width(), r.height()));
+        parseTransform(element, t);
+        if (auto* image = dynamic_cast<CSVGElementImage*>(element))
+            setBounds(shape, placeImage(image, t).boundingRect());
         updateParentElementRect(element, true);
     } else if (type == SVGNode::Use) {
         result = placeUsed(element, useTarget(element));
@@ -395,7 +487,7 @@ CSVGElement* CSVGDocument::InitElement(CSVGElement* element, QString name)
             p = t.map(p);
         element->RemoveAttrByName({L"transform"});
         n->RemoveAttrByName({L"transform"});
-        n->setAttribute(L"d", global.pathToString(p), true);
+        n->setAttribute(L"d", global.pathToSvgData(p), true);
         n->setPath(p);
         const QRectF r = p.boundingRect();
         if (type == SVGNode::Line) {

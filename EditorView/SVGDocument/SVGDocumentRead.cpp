@@ -205,7 +205,12 @@ void CSVGDocument::ParserBuffer(wchar_t* buffer, CSVGElement* parent)
             ++nameEnd;
         if (!*nameEnd)
             break;
-        CSVGElement* e = createElement(std::wstring(p + 1, nameEnd));
+        // Tags written with the SVG namespace's usual prefix ("svg:svg",
+        // "svg:path") are the plain SVG tags.
+        std::wstring tag(p + 1, nameEnd);
+        if (tag.compare(0, 4, L"svg:") == 0)
+            tag.erase(0, 4);
+        CSVGElement* e = createElement(tag);
         attach(e);
         p = nameEnd;
         bool stop = false;
@@ -341,6 +346,7 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
     if (svg)
         m_root = svg;
     CSVGElement* root = m_root;
+    prepareImport(root);
     outputTagName(root);
 
     if (root->getChildShapeCount() >= 2) {

@@ -95,8 +95,10 @@ std::wstring CSVGDocument::Toxml()
     RepairNameSpace();
     m_buildIds = false;
     std::wstring first;
+    m_writingFile = true;
     if (m_root)
         m_root->Toxml(first, 0);
+    m_writingFile = false;
 
     std::wstring result;
     {
@@ -109,7 +111,9 @@ std::wstring CSVGDocument::Toxml()
             for (CSVGElement* child : root->childList())
                 if (child && child->IsShape())
                     child->resetUseMatrix(nullptr);
+            temp.m_writingFile = true;
             root->Toxml(result, 0);
+            temp.m_writingFile = false;
         }
     }
     m_buildIds = true;

@@ -554,43 +554,71 @@ void CSVGElement::SetCheckModify()
 // ---------------------------------------------------------------------------
 // XML text
 
+namespace {
+
+std::wstring startTagText(const std::wstring& tagName, const std::map<int, std::wstring>& attrs)
+{
+    std::wstring tag = L"<" + tagName;
+    for (const auto& entry : attrs) {
+        if (entry.second.empty())
+            continue;
+        const std::wstring name = global.getAttrNameByIndex(entry.first);
+        if (name.empty())
+            continue;
+        tag += L" ";
+        tag += name;
+        tag += L"=\"";
+        tag += SVGEscape::attribute(entry.second);
+        tag += L"\"";
+    }
+    return tag;
+}
+
+}  // namespace
+
 const std::wstring& CSVGElement::getAttrxml()
 {
-    if (m_attrXml.empty()) {
-        std::wstring tag = L"<" + m_tagName;
-        for (const auto& entry : m_attrs) {
-            if (entry.second.empty())
-                continue;
-            const std::wstring name = global.getAttrNameByIndex(entry.first);
-            if (name.empty())
-                continue;
-            tag += L" ";
-            tag += name;
-            tag += L"=\"";
-            tag += SVGEscape::attribute(entry.second);
-            tag += L"\"";
-        }
-        m_attrXml = tag;
-    }
+    if (m_attrXml.empty())
+        m_attrXml = startTagText(m_tagName, m_attrs);
     return m_attrXml;
 }
 
 bool CSVGElement::Toxml(std::wstring& out, int depth)
 {
-    getAttrxml();
+    return writeXml(out, depth, {}, nullptr, true);
+}
+
+bool CSVGElement::writeXml(std::wstring& out, int depth, const AttributeOverrides& overrides, const std::wstring* value,
+                           bool children)
+{
     if (m_nodeType != SVGNode::Tspan && m_nodeType != SVGNode::TextContent && depth > 0)
         out.append(static_cast<size_t>(depth), L' ');
-    out += m_attrXml;
-    if (m_children.empty() && m_nodeValue.empty()) {
+    if (overrides.empty()) {
+        out += getAttrxml();
+    } else {
+        std::map<int, std::wstring> attrs = m_attrs;
+        for (const auto& o : overrides) {
+            const int index = global.getIndexByAttrName(o.first);
+            if (o.second.empty())
+                attrs.erase(index);
+            else
+                attrs[index] = o.second;
+        }
+        out += startTagText(m_tagName, attrs);
+    }
+    const std::wstring& text = value ? *value : m_nodeValue;
+    const bool anyChild = children && !m_children.empty();
+    if (!anyChild && text.empty()) {
         out += L"/>\n";
         return true;
     }
     out += L">";
-    if (!m_nodeValue.empty())
-        out += SVGEscape::text(m_nodeValue);
-    for (CSVGElement* child : m_children)
-        if (child)
-            child->Toxml(out, depth + 1);
+    if (!text.empty())
+        out += SVGEscape::text(text);
+    if (children)
+        for (CSVGElement* child : m_children)
+            if (child)
+                child->Toxml(out, depth + 1);
     if (m_nodeType != SVGNode::Text && m_nodeType != SVGNode::Tspan && depth > 0)
         out.append(static_cast<size_t>(depth), L' ');
     out += L"</";

@@ -225,6 +225,9 @@ public:
     QImage SaveElementImage(int width, int height);
 
     // ---- XML text --------------------------------------------------------------
+    // Attribute values that replace the stored ones in one written text; an
+    // empty value leaves the attribute out.
+    using AttributeOverrides = std::vector<std::pair<std::wstring, std::wstring>>;
     const std::wstring& getAttrxml();
     void ClearXML() { m_attrXml.clear(); }
     CSVGElement* GetOrNewStyle();
@@ -280,6 +283,12 @@ public:
 protected:
     // Copies the attribute map and node value into a fresh element (cloneNode).
     CSVGElement* baseClone(bool deep);
+    // Writes the element as Toxml does, with `overrides` applied to the
+    // attributes written, `value` (when given) in place of the node value
+    // and the children only when `children` is true. The element is not
+    // changed.
+    bool writeXml(std::wstring& out, int depth, const AttributeOverrides& overrides, const std::wstring* value,
+                  bool children);
     static bool isHiddenValue(const std::wstring& v) { return v == L"hidden" || v == L"none"; }
 
     // Fields, in their fixed order.

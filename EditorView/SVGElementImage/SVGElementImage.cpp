@@ -16,18 +16,18 @@
 
 namespace {
 
-// Reads through the reader with the pixel budget and, when asked, the
-// 2000-pixel cap on the longer side. Null on any failure.
-QImage readPicture(QImageReader& reader, bool capSide)
+bool tooManyPixels(const QSize& size)
 {
-    const QSize size = reader.size();
-    if (size.isValid() &&
-        static_cast<qint64>(size.width()) * static_cast<qint64>(size.height()) > CSVGElementImage::kMaxDecodePixels) {
-        qDebug() << "Image refused, too many pixels:" << size;
-        return QImage();
-    }
+    return size.isValid() &&
+           static_cast<qint64>(size.width()) * static_cast<qint64>(size.height()) > CSVGElementImage::kMaxDecodePixels;
+}
+
+// The size a picture of `size` is read at under the 2000-pixel cap on its
+// longer side; invalid when it is read at its own size.
+QSize cappedSize(const QSize& size)
+{
     QSize scaled;
-    if (capSide && size.isValid() && size.height() > 0) {
+    if (size.isValid() && size.height() > 0) {
         const int w = size.width(), h = size.height();
         const double r = static_cast<double>(w) / static_cast<double>(h);
         const int side = CSVGElementImage::kMaxSide;
@@ -35,6 +35,29 @@ QImage readPicture(QImageReader& reader, bool capSide)
             scaled = QSize(static_cast<int>(std::trunc(r * side)), side);
         else if (w >= h && w > side)
             scaled = QSize(side, static_cast<int>(std::trunc(side / r)));
+    }
+    return scaled;
+}
+
+QByteArray base64Bytes(const std::wstring& text)
+{
+    QString q = QString::fromStdWString(text);
+    q.remove(QStringLiteral("&#10;"));
+    return QByteArray::fromBase64(q.toLatin1());
+}
+
+// Reads through the reader with the pixel budget and, when asked, the
+// 2000-pixel cap on the longer side. Null on any failure.
+QImage readPicture(QImageReader& reader, bool capSide)
+{
+    const QSize size = reader.size();
+    if (tooManyPixels(size)) {
+        qDebug() << "Image refused, too many pixels:" << size;
+        return QImage();
+    }
+    QSize scaled;
+    if (capSide) {
+        scaled = cappedSize(size);
         if (scaled.isValid())
             reader.setScaledSize(scaled);
     }
@@ -95,6 +118,21 @@ bool CSVGElementImage::addorsetAttribute(const std::wstring& name, const std::ws
     return true;
 }
 
+bool CSVGElementImage::Toxml(std::wstring& out, int depth)
+{
+    if (!m_ownerDocument || !m_ownerDocument->isWritingFile() || m_source.empty() ||
+        m_source.compare(0, 5, L"data:") == 0)
+        return CSVGElementShape::Toxml(out, depth);
+    QByteArray bytes = base64Bytes(m_source);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QByteArray format = QImageReader(&buffer).format();
+    if (format.isEmpty())
+        return CSVGElementShape::Toxml(out, depth);
+    const std::wstring url = L"data:image/" + QString::fromLatin1(format).toStdWString() + L";base64," + m_source;
+    return writeXml(out, depth, {{L"xlink:href", url}, {L"href", std::wstring()}}, nullptr, true);
+}
+
 void CSVGElementImage::parseD(const wchar_t* text)
 {
     clear();
@@ -133,11 +171,23 @@ void CSVGElementImage::resetPath()
 
 // ---- Decoding -------------------------------------------------------------------------
 
+QSize CSVGElementImage::decodedSize(const std::wstring& source)
+{
+    QByteArray bytes = base64Bytes(GetEmbedImageDataBySrcImage(source));
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return QSize();
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty() || tooManyPixels(size) || !reader.canRead())
+        return QSize();
+    const QSize scaled = cappedSize(size);
+    return scaled.isValid() ? scaled : size;
+}
+
 QImage CSVGElementImage::LoadFromBase64(const std::wstring& text)
 {
-    QString q = QString::fromStdWString(text);
-    q.remove(QStringLiteral("&#10;"));
-    QByteArray bytes = QByteArray::fromBase64(q.toLatin1());
+    QByteArray bytes = base64Bytes(text);
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::ReadOnly))
         return QImage();
@@ -258,6 +308,21 @@ void CSVGElementImage::setClipPath(QPainterPath clip)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     canvas.save(&buffer, "PNG");
+    m_keepPictureOnSource = true;
+    setAttribute(L"href", QString::fromLatin1(bytes.toBase64()).toStdWString(), true);
+    m_keepPictureOnSource = false;
+}
+
+void CSVGElementImage::cropTo(const QRect& area)
+{
+    const QRect kept = area & m_image.rect();
+    if (m_image.isNull() || kept.isEmpty() || kept == m_image.rect())
+        return;
+    m_image = m_image.copy(kept);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    m_image.save(&buffer, "PNG");
     m_keepPictureOnSource = true;
     setAttribute(L"href", QString::fromLatin1(bytes.toBase64()).toStdWString(), true);
     m_keepPictureOnSource = false;

@@ -37,6 +37,10 @@ public:
     CSVGElement* cloneNode(bool deep) override;
 
     void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
+    // In a file the picture's source is written as a data URL in
+    // "xlink:href", which every SVG reader understands; the bare Base64 text
+    // this element and its tracing keep is not.
+    bool Toxml(std::wstring& out, int depth) override;
     std::set<std::wstring> getAttrNames() override;
     void resetpatternPath(int width, int height) override;
     bool IsPtInShape(float x, int y, std::wstring& first, std::wstring& second) override;
@@ -60,8 +64,15 @@ public:
 
     // Clips the picture and writes it back as bare Base64 PNG in "href".
     void setClipPath(QPainterPath clip);
+    // Keeps only the part of the picture within `area` (in its pixels) and
+    // writes it back as bare Base64 PNG in "href".
+    void cropTo(const QRect& area);
 
     static QImage LoadFromBase64(const std::wstring& text);
+    // The size in pixels of the picture a source text decodes to (the
+    // 2000-pixel cap applied), read from its header only; invalid when the
+    // text holds no picture that would decode.
+    static QSize decodedSize(const std::wstring& source);
     bool IsEmbedImage() const;
     std::wstring GetEmbedImageData() const;
     static std::wstring GetEmbedImageDataBySrcImage(std::wstring text);

@@ -2,6 +2,8 @@
 // capture from and creation of elements, tree lookups and matrices.
 
 #include "TestSupport.h"
+
+#include "SVGGlobal.h"
 #include "edit_fixtures.h"
 #include "XMLMakerNode/XMLMakerNode.h"
 
@@ -361,7 +363,9 @@ private slots:
         QCOMPARE(qs(node.GetAttribute(L"id")), QStringLiteral("g1"));
         QCOMPARE(node.children().size(), 2);
         QCOMPARE(qs(node.children().at(1).GetAttribute(L"id")), QStringLiteral("p2"));
-        QCOMPARE(qs(node.children().at(1).GetAttribute(L"d")), qs(p2->getAttribute(L"d")));
+        // The element writes its outline as standard path data.
+        QCOMPARE(qs(node.children().at(1).GetAttribute(L"d")),
+                 qs(CSVGGlobal::standardPathData(p2->getAttribute(L"d"))));
 
         CXMLMakerNode unchanged(L"x");
         unchanged.FromSVGElement(nullptr);
@@ -384,7 +388,7 @@ private slots:
         QCOMPARE(made->getNodeType(), static_cast<unsigned short>(SVGNode::G));
         QCOMPARE(made->getChildCount(), 2u);
         QCOMPARE(made->getChild(1)->getNodeType(), static_cast<unsigned short>(SVGNode::Path));
-        QCOMPARE(qs(made->getChild(1)->getAttribute(L"d")), qs(p2->getAttribute(L"d")));
+        QCOMPARE(qs(made->getChild(1)->getAttribute(L"d")), qs(CSVGGlobal::standardPathData(p2->getAttribute(L"d"))));
         QCOMPARE(qs(made->getAttribute(L"name")), QStringLiteral("Group"));
         delete made;
 

@@ -33,14 +33,8 @@ class TestSvgTextLayout : public QObject
     }
 
     // The advance the layout gives a character of the test family at 20
-    // pixels: both bearings plus the width of the glyph's ink.
-    static qreal advanceOf(QChar c)
-    {
-        const QFontMetricsF m(pixelFont(20));
-        QPainterPath p;
-        p.addText(QPointF(0, 0), pixelFont(20), QString(c));
-        return m.leftBearing(c) + m.rightBearing(c) + p.boundingRect().width();
-    }
+    // pixels: the font's own advance.
+    static qreal advanceOf(QChar c) { return QFontMetricsF(pixelFont(20)).horizontalAdvance(c); }
 
     // A run of the test family at 20 pixels laid out at (x, y).
     CSVGElementTextContent* laidOut(const std::wstring& value, float x, float y, Attributes extra = {})

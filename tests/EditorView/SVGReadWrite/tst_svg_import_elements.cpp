@@ -7,6 +7,7 @@
 #include "Common.h"
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElementShape.h"
+#include "SVGElementText.h"
 
 #include <QDir>
 #include <QFile>
@@ -339,9 +340,19 @@ private slots:
         QCOMPARE(ws(t->getAttribute(L"font-id")), QStringLiteral("-1"));
         QCOMPARE(ws(t->getAttribute(L"json-font-id")), QStringLiteral("-1"));
         QCOMPARE(ws(t->getAttribute(L"font-style")), QStringLiteral("Regular"));
-        // The position moved into the element's transform.
-        const QTransform total = t->getTotalQTransform();
-        QCOMPARE(total.map(QPointF(0, 0)), QPointF(5, 7));
+        // The position moved into the element's transform, read as SVG
+        // reads it: the first line starts at x on its baseline y, so "Hi"
+        // (no descender) stands on y.
+        auto* text = dynamic_cast<CSVGElementText*>(t);
+        QVERIFY(text);
+        QPointF anchor;
+        QRectF box;
+        QVERIFY(text->svgAnchor(anchor, box));
+        const QPointF placed = t->getTotalQTransform().map(anchor - box.topLeft());
+        QVERIFY2(qAbs(placed.x() - 5) < 0.01 && qAbs(placed.y() - 7) < 0.01,
+                 qPrintable(QString("%1,%2").arg(placed.x()).arg(placed.y())));
+        const QRectF glyphs = t->GetPainterPath().boundingRect();
+        QVERIFY2(qAbs(glyphs.bottom() - 7) < 0.5 && glyphs.top() < 0, qPrintable(QString::number(glyphs.bottom())));
     }
 
     void notDrawableIsLeftAlone()

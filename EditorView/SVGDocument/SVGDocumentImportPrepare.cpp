@@ -1,0 +1,805 @@
+// Resolving the structure of a freshly read SVG file before its elements are
+// turned into the canvas form: lengths in units become user units; a
+// switch keeps the first child that applies; links, nested svg elements
+// and switches become groups (a nested svg's viewport as the group's
+// transform); use elements become copies of what they show, with the use's
+// position, transform, viewport and styles; symbols leave the drawing;
+// clip paths are applied to the outlines they clip; texts take the font
+// size, anchor and letter spacing they inherit.
+
+#include "SVGDocument.h"
+
+#include "SVGElement/SVGElementShape.h"
+#include "SVGElementPath.h"
+#include "SVGElementStyleClass.h"
+#include "SVGElementText.h"
+#include "SVGGlobal.h"
+#include "SVGMatrix.h"
+#include "SVGTextFormat.h"
+#include "SVGUnits.h"
+
+#include <QLineF>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <set>
+#include <vector>
+
+using svgunits::Axis;
+
+namespace {
+
+// Uses inside what a use shows are followed this deep at most.
+constexpr int kMaxUseDepth = 16;
+// Elements the expansion of uses may create, for the whole file: a file
+// that nests uses to multiply its content stops growing here.
+constexpr size_t kMaxUseCopies = 200000;
+// Internal attribute of a group made from a viewport (a nested svg, or a
+// symbol or svg shown by a use): the viewport rectangle in the group's own
+// coordinates, which clips its content.
+const wchar_t* const kViewportClip = L"viewport-clip";
+
+std::wstring trimmed(const std::wstring& s)
+{
+    return QString::fromStdWString(s).trimmed().toStdWString();
+}
+
+QTransform transformOf(CSVGElement* e)
+{
+    const std::wstring text = e->getAttribute(L"transform");
+    if (text.empty())
+        return QTransform();
+    CSVGMatrix m;
+    m.setText(text);
+    return global.SVGMatrixToQTransform(m);
+}
+
+void setTransform(CSVGElement* e, const QTransform& t)
+{
+    if (t.isIdentity())
+        e->RemoveAttrByName({L"transform"});
+    else
+        e->setAttribute(L"transform", global.QTransformToSVGMatrix(t).getText(), false);
+}
+
+// ---- Style texts ----------------------------------------------------------------
+
+struct Declaration {
+    std::wstring name;
+    std::wstring value;
+};
+
+std::vector<Declaration> parseStyle(const std::wstring& style)
+{
+    std::vector<Declaration> out;
+    for (const QString& part : QString::fromStdWString(style).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int colon = part.indexOf(QLatin1Char(':'));
+        if (colon <= 0)
+            continue;
+        out.push_back({part.left(colon).trimmed().toStdWString(), part.mid(colon + 1).trimmed().toStdWString()});
+    }
+    return out;
+}
+
+std::wstring styleText(const std::vector<Declaration>& declarations)
+{
+    std::wstring out;
+    for (const Declaration& d : declarations)
+        out += d.name + L":" + d.value + L";";
+    return out;
+}
+
+// What the element itself says about a presentation property: its "style"
+// text first, then its class rules, then the attribute. The 12pt a new text
+// starts with is not something the file said.
+std::wstring specifiedValue(CSVGDocument* doc, CSVGElement* e, const std::wstring& name)
+{
+    for (const Declaration& d : parseStyle(e->getAttribute(L"style")))
+        if (d.name == name && !d.value.empty())
+            return d.value;
+    const std::wstring classes = e->getAttribute(L"class");
+    if (!classes.empty() && doc) {
+        for (const QString& c : QString::fromStdWString(classes).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (CSVGElementStyleClass* rule = doc->getClassByName(c.toStdWString())) {
+                const auto it = rule->getAttrs().find(name);
+                if (it != rule->getAttrs().end() && !it.value().empty())
+                    return it.value();
+            }
+        }
+    }
+    if (name == L"font-size" && e->getNodeType() == SVGNode::Text) {
+        auto* text = dynamic_cast<CSVGElementText*>(e);
+        if (text && !text->hasOwnFontSize())
+            return std::wstring();
+    }
+    return trimmed(e->getAttribute(name));
+}
+
+// Sets a property on the element; a "style" text that names it is updated
+// as well, since the style text wins over the attribute.
+void setProperty(CSVGElement* e, const std::wstring& name, const std::wstring& value)
+{
+    std::vector<Declaration> style = parseStyle(e->getAttribute(L"style"));
+    bool inStyle = false;
+    for (Declaration& d : style) {
+        if (d.name == name) {
+            d.value = value;
+            inStyle = true;
+        }
+    }
+    if (inStyle)
+        e->setAttribute(L"style", styleText(style), false);
+    e->setAttribute(name, value, false);
+}
+
+// ---- Lengths ----------------------------------------------------------------------
+
+struct LengthAttribute {
+    const wchar_t* name;
+    Axis axis;
+};
+
+const std::vector<LengthAttribute>& lengthAttributes()
+{
+    static const std::vector<LengthAttribute> names{
+        {L"x", Axis::X},        {L"y", Axis::Y},         {L"width", Axis::X}, {L"height", Axis::Y},
+        {L"rx", Axis::X},       {L"ry", Axis::Y},        {L"cx", Axis::X},    {L"cy", Axis::Y},
+        {L"r", Axis::Other},    {L"x1", Axis::X},        {L"y1", Axis::Y},    {L"x2", Axis::X},
+        {L"y2", Axis::Y},       {L"dx", Axis::X},        {L"dy", Axis::Y},    {L"stroke-width", Axis::Other},
+        {L"letter-spacing", Axis::X}};
+    return names;
+}
+
+// Elements whose lengths are fractions of a box or of their own units.
+bool keepsOwnLengths(CSVGElement* e)
+{
+    const unsigned short t = e->getNodeType();
+    return t == SVGNode::LinearGradient || t == SVGNode::RadialGradient || t == SVGNode::Pattern ||
+           t == SVGNode::Stop;
+}
+
+bool isViewportElement(CSVGElement* e)
+{
+    return e->getNodeType() == SVGNode::Svg || e->getNodeType() == SVGNode::Symbol;
+}
+
+std::wstring numberText(double v)
+{
+    return svgNumber(v, 4);
+}
+
+// A font size in user units: a percentage or em of the inherited size.
+bool fontSizeOf(const std::wstring& text, const svgunits::Viewport& viewport, double inherited, double& size)
+{
+    const std::wstring t = trimmed(text);
+    bool ok = false;
+    if (!t.empty() && t.back() == L'%') {
+        const double share = svgunits::toUserUnits(t, Axis::X, svgunits::Viewport{100, 100, 100, 100}, 0, &ok);
+        size = share / 100.0 * inherited;
+    } else {
+        size = svgunits::toUserUnits(t, Axis::Other, viewport, inherited, &ok);
+    }
+    return ok && size >= 0;
+}
+
+struct LengthContext {
+    svgunits::Viewport viewport;
+    double fontSize = svgunits::kDefaultFontSize;
+};
+
+void convertLengths(CSVGDocument* doc, CSVGElement* e, LengthContext context, bool root)
+{
+    const svgunits::Viewport outer = context.viewport;
+    double size = 0;
+    const std::wstring fontSize = specifiedValue(doc, e, L"font-size");
+    if (!fontSize.empty() && fontSizeOf(fontSize, outer, context.fontSize, size)) {
+        context.fontSize = size;
+        if (svgunits::hasUnit(fontSize))
+            setProperty(e, L"font-size", numberText(size));
+    }
+    if (!keepsOwnLengths(e)) {
+        for (const LengthAttribute& a : lengthAttributes()) {
+            if (root && (std::wstring(a.name) == L"x" || std::wstring(a.name) == L"y" ||
+                         std::wstring(a.name) == L"width" || std::wstring(a.name) == L"height"))
+                continue;
+            const std::wstring value = specifiedValue(doc, e, a.name);
+            if (value.empty() || !svgunits::hasUnit(value))
+                continue;
+            bool ok = false;
+            const double v = svgunits::toUserUnits(value, a.axis, outer, context.fontSize, &ok);
+            if (ok)
+                setProperty(e, a.name, numberText(v));
+        }
+    }
+    // The viewport its children measure percentages against.
+    if (isViewportElement(e)) {
+        QRectF box;
+        if (svgunits::parseViewBox(e->getAttribute(L"viewBox"), box)) {
+            context.viewport.width = box.width();
+            context.viewport.height = box.height();
+        } else {
+            bool ok = false;
+            const std::wstring w = e->getAttribute(L"width");
+            const std::wstring h = e->getAttribute(L"height");
+            const double vw = svgunits::toUserUnits(w.empty() ? L"100%" : w, Axis::X, outer, context.fontSize, &ok);
+            if (ok && vw > 0)
+                context.viewport.width = vw;
+            const double vh = svgunits::toUserUnits(h.empty() ? L"100%" : h, Axis::Y, outer, context.fontSize, &ok);
+            if (ok && vh > 0)
+                context.viewport.height = vh;
+        }
+        if (root) {
+            context.viewport.rootWidth = context.viewport.width;
+            context.viewport.rootHeight = context.viewport.height;
+        }
+    }
+    for (CSVGElement* child : std::vector<CSVGElement*>(e->childList()))
+        if (child)
+            convertLengths(doc, child, context, false);
+}
+
+// ---- Paint references ------------------------------------------------------------------------
+
+// "url('#a')", "url( \"#a\" )" and "url(#a) red" become "url(#a)", the one
+// form the model reads as a paint server; a reference to nothing that names
+// a fallback colour becomes that colour.
+std::wstring canonicalPaint(CSVGDocument* doc, const std::wstring& value)
+{
+    const QString v = QString::fromStdWString(value).trimmed();
+    if (!v.startsWith(QLatin1String("url("), Qt::CaseInsensitive))
+        return value;
+    const int close = v.indexOf(QLatin1Char(')'));
+    if (close < 0)
+        return value;
+    QString inner = v.mid(4, close - 4).trimmed();
+    if (inner.size() >= 2 && (inner.front() == QLatin1Char('\'') || inner.front() == QLatin1Char('"')) &&
+        inner.back() == inner.front())
+        inner = inner.mid(1, inner.size() - 2).trimmed();
+    const QString fallback = v.mid(close + 1).trimmed();
+    const QString id = inner.startsWith(QLatin1Char('#')) ? inner.mid(1) : inner;
+    if (!doc->getElementById(id.toStdWString()) && !fallback.isEmpty())
+        return fallback.toStdWString();
+    return (QStringLiteral("url(#") + id + QLatin1Char(')')).toStdWString();
+}
+
+void canonicalPaints(CSVGDocument* doc, CSVGElement* e)
+{
+    for (const wchar_t* name : {L"fill", L"stroke"}) {
+        const std::wstring value = e->getAttribute(name);
+        if (!value.empty()) {
+            const std::wstring canonical = canonicalPaint(doc, value);
+            if (canonical != value)
+                e->setAttribute(name, canonical, false);
+        }
+    }
+    std::vector<Declaration> style = parseStyle(e->getAttribute(L"style"));
+    bool changed = false;
+    for (Declaration& d : style) {
+        if (d.name == L"fill" || d.name == L"stroke") {
+            const std::wstring canonical = canonicalPaint(doc, d.value);
+            changed = changed || canonical != d.value;
+            d.value = canonical;
+        }
+    }
+    if (changed)
+        e->setAttribute(L"style", styleText(style), false);
+    for (CSVGElement* child : e->childList())
+        if (child)
+            canonicalPaints(doc, child);
+}
+
+// ---- Groups made of other elements --------------------------------------------------------
+
+// Attributes a group made from `from` does not take over.
+bool staysBehind(const std::wstring& name)
+{
+    static const std::set<std::wstring> names{L"x",        L"y",       L"width",  L"height", L"viewBox",
+                                              L"preserveAspectRatio", L"href", L"xlink:href", L"target",
+                                              L"xmlns",    L"xmlns:xlink", L"version", L"overflow",
+                                              L"requiredFeatures", L"requiredExtensions", L"systemLanguage"};
+    return names.count(name) > 0;
+}
+
+// Replaces `e` by a "g" holding its children, with its attributes (except
+// the ones of its own kind) and the given transform. Returns the group.
+CSVGElement* becomeGroup(CSVGDocument* doc, CSVGElement* e, const QTransform& transform)
+{
+    CSVGElement* parent = e->getParentNode();
+    CSVGElement* g = doc->createElement(L"g");
+    if (!g)
+        return e;
+    for (const auto& entry : e->getMapAttrValue()) {
+        const std::wstring name = global.getAttrNameByIndex(entry.first);
+        if (!name.empty() && !staysBehind(name) && name != L"transform")
+            g->setAttribute(name, entry.second, false);
+    }
+    const std::wstring clip = e->getAttribute(L"clip-path");
+    if (!clip.empty())
+        g->setAttribute(L"clip-path", clip, false);
+    setTransform(g, transform);
+    for (CSVGElement* child : e->removeChildrenOnly([](CSVGElement*) { return true; }))
+        g->addChild(child, false, false);
+    e->delAttribute(L"id");
+    if (parent) {
+        parent->insertBefore(g, e, false, false);
+        parent->deleteChild(e);
+    } else {
+        delete e;
+    }
+    return g;
+}
+
+// Whether a child of a switch applies: it asks for no extension (the
+// program supports none) and the languages it names, if any, include
+// English, the language the program reads files in.
+bool applies(CSVGElement* e)
+{
+    const auto attrs = e->getMapAttrValue();
+    if (attrs.count(global.getIndexByAttrName(L"requiredExtensions")))
+        return false;
+    const auto languages = attrs.find(global.getIndexByAttrName(L"systemLanguage"));
+    if (languages == attrs.end())
+        return true;
+    for (const QString& l : QString::fromStdWString(languages->second).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString tag = l.trimmed().toLower();
+        if (tag == QLatin1String("en") || tag.startsWith(QLatin1String("en-")))
+            return true;
+    }
+    return false;
+}
+
+// The viewport transform of a nested svg (or of a symbol or svg shown by a
+// use with the use's size): its viewBox fitted into (x, y, width, height).
+// `clip` receives the viewport rectangle in the new group's coordinates
+// (empty when the content may overflow).
+QTransform viewportTransform(CSVGElement* e, double x, double y, double width, double height, QRectF& clip)
+{
+    const QRectF viewport(x, y, width, height);
+    QRectF box;
+    QTransform t = QTransform::fromTranslate(x, y);
+    if (svgunits::parseViewBox(e->getAttribute(L"viewBox"), box))
+        t = svgunits::viewBoxTransform(box, viewport, e->getAttribute(L"preserveAspectRatio"));
+    clip = QRectF();
+    const std::wstring overflow = specifiedValue(nullptr, e, L"overflow");
+    if (overflow != L"visible" && overflow != L"auto" && width > 0 && height > 0 && t.isInvertible())
+        clip = t.inverted().mapRect(viewport);
+    return t;
+}
+
+double lengthOr(CSVGElement* e, const wchar_t* name, double fallback)
+{
+    const std::wstring v = e->getAttribute(name);
+    if (v.empty())
+        return fallback;
+    return global.atof_3(v);
+}
+
+void markViewport(CSVGElement* g, const QRectF& clip)
+{
+    if (clip.isValid())
+        g->setAttribute(kViewportClip,
+                        numberText(clip.x()) + L" " + numberText(clip.y()) + L" " + numberText(clip.width()) + L" " +
+                            numberText(clip.height()),
+                        false);
+}
+
+class StructureResolver
+{
+public:
+    StructureResolver(CSVGDocument* doc, CSVGElement* root) : m_doc(doc), m_root(root)
+    {
+        QRectF box;
+        if (svgunits::parseViewBox(root->getAttribute(L"viewBox"), box)) {
+            m_rootSize = box.size();
+        } else {
+            m_rootSize = QSizeF(lengthOr(root, L"width", 0), lengthOr(root, L"height", 0));
+        }
+    }
+
+    // Switches, links and nested svg elements become groups.
+    void groupContainers(CSVGElement* e)
+    {
+        for (CSVGElement* child : std::vector<CSVGElement*>(e->childList())) {
+            if (!child)
+                continue;
+            CSVGElement* now = child;
+            const unsigned short type = child->getNodeType();
+            if (type == SVGNode::Switch) {
+                bool chosen = false;
+                for (CSVGElement* option : std::vector<CSVGElement*>(child->childList())) {
+                    if (!option)
+                        continue;
+                    if (!chosen && option->IsShape() && applies(option))
+                        chosen = true;
+                    else if (option->IsShape() || option->getNodeType() == SVGNode::Text)
+                        child->deleteChild(option);
+                }
+                now = becomeGroup(m_doc, child, transformOf(child));
+            } else if (type == SVGNode::A) {
+                now = becomeGroup(m_doc, child, transformOf(child));
+            } else if (type == SVGNode::Svg) {
+                const double x = lengthOr(child, L"x", 0), y = lengthOr(child, L"y", 0);
+                const double w = lengthOr(child, L"width", m_rootSize.width());
+                const double h = lengthOr(child, L"height", m_rootSize.height());
+                QRectF clip;
+                const QTransform t = viewportTransform(child, x, y, w, h, clip);
+                now = becomeGroup(m_doc, child, t * transformOf(child));
+                markViewport(now, clip);
+            }
+            groupContainers(now);
+        }
+    }
+
+    // Every use becomes a copy of what it shows.
+    void expandUses(CSVGElement* e, int depth)
+    {
+        for (CSVGElement* child : std::vector<CSVGElement*>(e->childList())) {
+            if (!child)
+                continue;
+            // A use may show another use: each is replaced in turn.
+            CSVGElement* node = child;
+            int level = depth;
+            while (node && node->getNodeType() == SVGNode::Use)
+                node = expandUse(node, level++);
+            if (node)
+                expandUses(node, level);
+        }
+    }
+
+    // Symbols are drawn only through uses, which now hold copies of them.
+    void dropSymbols(CSVGElement* e)
+    {
+        for (CSVGElement* child : std::vector<CSVGElement*>(e->childList())) {
+            if (!child)
+                continue;
+            if (child->getNodeType() == SVGNode::Symbol)
+                e->deleteChild(child);
+            else
+                dropSymbols(child);
+        }
+    }
+
+private:
+    CSVGElement* expandUse(CSVGElement* use, int depth)
+    {
+        CSVGElement* parent = use->getParentNode();
+        std::wstring href = use->getAttribute(L"xlink:href");
+        if (href.empty())
+            href = use->getAttribute(L"href");
+        CSVGElement* target = m_doc->getElementById(global.UrlStringGetId(href));
+        CSVGElement* copy = nullptr;
+        if (target && target != use && !target->containsElement(use) && depth < kMaxUseDepth &&
+            m_copies < kMaxUseCopies)
+            copy = target->cloneNode(true);
+        if (copy) {
+            std::vector<CSVGElement*> all;
+            copy->GetAllElementFlat(all, true);
+            m_copies += all.size();
+        }
+        if (!copy || !parent) {
+            delete copy;
+            if (parent)
+                parent->deleteChild(use);
+            return nullptr;
+        }
+
+        const double x = lengthOr(use, L"x", 0), y = lengthOr(use, L"y", 0);
+        const QTransform place = QTransform::fromTranslate(x, y) * transformOf(use);
+        parent->insertBefore(copy, use, false, false);
+        const unsigned short kind = copy->getNodeType();
+        if (kind == SVGNode::Symbol || kind == SVGNode::Svg) {
+            // The use's size, else the target's, else all of the viewport.
+            const double w = lengthOr(use, L"width", lengthOr(copy, L"width", m_rootSize.width()));
+            const double h = lengthOr(use, L"height", lengthOr(copy, L"height", m_rootSize.height()));
+            const double vx = kind == SVGNode::Svg ? lengthOr(copy, L"x", 0) : 0;
+            const double vy = kind == SVGNode::Svg ? lengthOr(copy, L"y", 0) : 0;
+            QRectF clip;
+            const QTransform viewport = viewportTransform(copy, vx, vy, w, h, clip);
+            copy = becomeGroup(m_doc, copy, transformOf(copy) * viewport * place);
+            markViewport(copy, clip);
+        } else {
+            setTransform(copy, transformOf(copy) * place);
+        }
+        inheritFromUse(use, copy);
+        const std::wstring id = use->getAttributeId();
+        use->delAttribute(L"id");
+        parent->deleteChild(use);
+        if (!id.empty())
+            copy->setAttribute(L"id", id, false);
+        return copy;
+    }
+
+    // The use's presentation attributes reach the copy as inherited values:
+    // set where the copy does not say otherwise.
+    void inheritFromUse(CSVGElement* use, CSVGElement* copy)
+    {
+        std::vector<std::pair<std::wstring, std::wstring>> given;
+        for (const auto& entry : use->getMapAttrValue()) {
+            const std::wstring name = global.getAttrNameByIndex(entry.first);
+            if (name.empty() || name == L"style" || name == L"id" || name == L"transform" || staysBehind(name) ||
+                !global.IsStyleAttr(entry.first))
+                continue;
+            given.emplace_back(name, entry.second);
+        }
+        for (const Declaration& d : parseStyle(use->getAttribute(L"style")))
+            given.emplace_back(d.name, d.value);
+        const std::wstring classes = use->getAttribute(L"class");
+        if (!classes.empty() && copy->getAttribute(L"class").empty())
+            copy->setAttribute(L"class", classes, false);
+        for (const auto& g : given)
+            if (specifiedValue(m_doc, copy, g.first).empty() && !g.second.empty())
+                copy->setAttribute(g.first, g.second, false);
+    }
+
+    CSVGDocument* m_doc;
+    CSVGElement* m_root;
+    QSizeF m_rootSize;
+    size_t m_copies = 0;
+};
+
+// ---- Clipping -------------------------------------------------------------------------------
+
+// The outline of a clip path's content in the coordinates of the element
+// it clips. `box` is that element's bounding box (for objectBoundingBox).
+QPainterPath clipRegion(CSVGDocument* doc, CSVGElement* clipPath, const QRectF& box)
+{
+    QPainterPath region;
+    region.setFillRule(Qt::WindingFill);
+    for (CSVGElement* child : clipPath->childList()) {
+        if (!child || !child->IsShape() || child->getNodeType() == SVGNode::Text)
+            continue;
+        auto* s = static_cast<CSVGElementShape*>(child);
+        s->resetPath();
+        QPainterPath outline = transformOf(child).map(s->GetOriginalPath());
+        outline.setFillRule(specifiedValue(doc, child, L"clip-rule") == L"evenodd" ? Qt::OddEvenFill
+                                                                                    : Qt::WindingFill);
+        region = region.united(outline.simplified());
+    }
+    QTransform t = transformOf(clipPath);
+    if (clipPath->getAttribute(L"clipPathUnits") == L"objectBoundingBox")
+        t = t * QTransform(box.width(), 0, 0, box.height(), box.x(), box.y());
+    return t.map(region);
+}
+
+QRectF parseRect(const std::wstring& text)
+{
+    const QStringList p = QString::fromStdWString(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (p.size() != 4)
+        return QRectF();
+    return QRectF(p[0].toDouble(), p[1].toDouble(), p[2].toDouble(), p[3].toDouble());
+}
+
+// An open outline clipped to the region: the parts of its lines inside.
+QPainterPath clipOpen(const QPolygonF& line, const QPainterPath& region)
+{
+    QPainterPath out;
+    bool drawing = false;
+    auto inside = [&region](const QPointF& p) { return region.contains(p); };
+    for (int i = 0; i + 1 < line.size(); ++i) {
+        const QPointF a = line[i], b = line[i + 1];
+        // Short steps find where the line crosses the region's edge.
+        const int steps = std::max(1, static_cast<int>(std::ceil(QLineF(a, b).length() / 0.5)));
+        QPointF previous = a;
+        bool previousInside = inside(a);
+        if (previousInside && !drawing) {
+            out.moveTo(a);
+            drawing = true;
+        }
+        for (int k = 1; k <= steps; ++k) {
+            const QPointF p = a + (b - a) * (static_cast<double>(k) / steps);
+            const bool in = inside(p);
+            if (in && !drawing) {
+                out.moveTo(previousInside ? previous : p);
+                drawing = true;
+            } else if (!in && drawing) {
+                out.lineTo(previous);
+                drawing = false;
+            }
+            previous = p;
+            previousInside = in;
+        }
+        if (drawing)
+            out.lineTo(b);
+    }
+    return out;
+}
+
+// The outline clipped to the region: closed subpaths as areas, open ones as
+// lines.
+QPainterPath clipOutline(const QPainterPath& outline, const QPainterPath& region)
+{
+    QPainterPath closed;
+    closed.setFillRule(outline.fillRule());
+    QPainterPath open;
+    for (const QPolygonF& sub : outline.toSubpathPolygons()) {
+        if (sub.size() > 1 && sub.isClosed())
+            closed.addPolygon(sub);
+        else
+            open.addPath(clipOpen(sub, region));
+    }
+    QPainterPath result;
+    if (!closed.isEmpty())
+        result = closed.intersected(region);
+    result.addPath(open);
+    return result;
+}
+
+bool isBasicShape(CSVGElement* e)
+{
+    const unsigned short t = e->getNodeType();
+    return t == SVGNode::Path || t == SVGNode::Rect || t == SVGNode::Circle || t == SVGNode::Ellipse ||
+           t == SVGNode::Line || t == SVGNode::Polyline || t == SVGNode::Polygon;
+}
+
+class Clipper
+{
+public:
+    explicit Clipper(CSVGDocument* doc) : m_doc(doc) {}
+
+    // Applies the clips met on the way down; `region` is the clip in force
+    // (in the coordinates e's parent places e in), empty for none.
+    void apply(CSVGElement* e, QPainterPath region, bool clipped)
+    {
+        // Into e's own coordinates.
+        const QTransform t = transformOf(e);
+        if (clipped) {
+            if (!t.isInvertible())
+                return;
+            region = t.inverted().map(region);
+        }
+        const std::wstring reference = specifiedValue(m_doc, e, L"clip-path");
+        const std::wstring viewport = e->getAttribute(kViewportClip);
+        if (!viewport.empty()) {
+            QPainterPath rect;
+            rect.addRect(parseRect(viewport));
+            region = clipped ? region.intersected(rect) : rect;
+            clipped = true;
+            e->RemoveAttrByName({kViewportClip});
+        }
+        if (!reference.empty() && reference != L"none") {
+            CSVGElement* clipPath = m_doc->getElementById(global.UrlStringGetId(reference));
+            if (clipPath && clipPath->getNodeType() == SVGNode::ClipPath) {
+                const QPainterPath own = clipRegion(m_doc, clipPath, localBox(e));
+                region = clipped ? region.intersected(own) : own;
+                clipped = true;
+            }
+            dropClipReference(e);
+        }
+        if (!clipped) {
+            for (CSVGElement* child : std::vector<CSVGElement*>(e->childList()))
+                if (child && child->IsShape())
+                    apply(child, QPainterPath(), false);
+            return;
+        }
+        if (isBasicShape(e)) {
+            clipShape(static_cast<CSVGElementShape*>(e), region);
+            return;
+        }
+        // Texts and pictures keep their own outline; groups pass the clip on.
+        for (CSVGElement* child : std::vector<CSVGElement*>(e->childList()))
+            if (child && child->IsShape() && child->getNodeType() != SVGNode::Text)
+                apply(child, region, true);
+    }
+
+private:
+    void dropClipReference(CSVGElement* e)
+    {
+        e->setAttribute(L"clip-path", std::wstring(), false);
+        std::vector<Declaration> style = parseStyle(e->getAttribute(L"style"));
+        const size_t before = style.size();
+        style.erase(std::remove_if(style.begin(), style.end(),
+                                   [](const Declaration& d) { return d.name == L"clip-path"; }),
+                    style.end());
+        if (style.size() != before)
+            e->setAttribute(L"style", styleText(style), false);
+    }
+
+    // The bounding box of e's outlines in its own coordinates.
+    QRectF localBox(CSVGElement* e)
+    {
+        QPainterPath all;
+        collect(e, QTransform(), all, true);
+        return all.boundingRect();
+    }
+
+    void collect(CSVGElement* e, const QTransform& toTop, QPainterPath& all, bool top)
+    {
+        const QTransform t = top ? toTop : transformOf(e) * toTop;
+        if (isBasicShape(e)) {
+            auto* s = static_cast<CSVGElementShape*>(e);
+            s->resetPath();
+            all.addPath(t.map(s->GetOriginalPath()));
+            return;
+        }
+        for (CSVGElement* child : e->childList())
+            if (child && child->IsShape())
+                collect(child, t, all, false);
+    }
+
+    // Replaces the shape by a path of its clipped outline (or removes it when
+    // nothing of it is left).
+    void clipShape(CSVGElementShape* s, const QPainterPath& region)
+    {
+        s->resetPath();
+        const QPainterPath outline = s->GetOriginalPath();
+        if (region.contains(outline.boundingRect()))
+            return;
+        const QPainterPath kept = clipOutline(outline, region);
+        CSVGElement* parent = s->getParentNode();
+        if (!parent)
+            return;
+        if (kept.isEmpty()) {
+            s->delAttribute(L"id");
+            parent->deleteChild(s);
+            return;
+        }
+        auto* path = static_cast<CSVGElementShape*>(m_doc->createElement(L"path"));
+        if (!path)
+            return;
+        for (const auto& entry : s->getMapAttrValue()) {
+            const std::wstring name = global.getAttrNameByIndex(entry.first);
+            static const std::set<std::wstring> geometry{L"d",  L"x",  L"y",  L"width", L"height", L"rx",
+                                                         L"ry", L"cx", L"cy", L"r",     L"x1",     L"y1",
+                                                         L"x2", L"y2", L"points"};
+            if (!name.empty() && !geometry.count(name))
+                path->setAttribute(name, entry.second, false);
+        }
+        path->setAttribute(L"d", global.pathToSvgData(kept), false);
+        s->delAttribute(L"id");
+        parent->insertBefore(path, s, false, false);
+        parent->deleteChild(s);
+    }
+
+    CSVGDocument* m_doc;
+};
+
+// ---- Text properties ---------------------------------------------------------------------------
+
+void resolveTextProperties(CSVGDocument* doc, CSVGElement* e)
+{
+    for (CSVGElement* child : e->childList()) {
+        if (!child)
+            continue;
+        if (child->getNodeType() == SVGNode::Text) {
+            // A text this program wrote before keeps its characters as
+            // they were written; any other follows SVG's white-space rule.
+            auto* text = dynamic_cast<CSVGElementText*>(child);
+            if (text && !text->hasFileRuns())
+                text->collapseWhiteSpace();
+            for (const wchar_t* name : {L"font-size", L"text-anchor", L"letter-spacing"}) {
+                std::wstring value;
+                for (CSVGElement* at = child; at && value.empty(); at = at->getParentNode())
+                    value = specifiedValue(doc, at, name);
+                if (value == L"inherit")
+                    value.clear();
+                if (value.empty() && std::wstring(name) == L"font-size")
+                    value = numberText(svgunits::kDefaultFontSize);
+                if (!value.empty())
+                    setProperty(child, name, value);
+            }
+            continue;
+        }
+        resolveTextProperties(doc, child);
+    }
+}
+
+}  // namespace
+
+void CSVGDocument::prepareImport(CSVGElement* root)
+{
+    if (!root)
+        return;
+    LengthContext lengths;
+    convertLengths(this, root, lengths, true);
+    canonicalPaints(this, root);
+    StructureResolver structure(this, root);
+    structure.groupContainers(root);
+    structure.expandUses(root, 0);
+    structure.dropSymbols(root);
+    Clipper(this).apply(root, QPainterPath(), false);
+    resolveTextProperties(this, root);
+}

@@ -1,0 +1,460 @@
+// Imported geometry against a reference renderer: every file of the SVG
+// corpus (tests/data/svg) is drawn by rsvg-convert and by the program from
+// the outlines it imported, and the two drawings must agree within a few
+// pixels. The same files go through a save and a new load, which must keep
+// the geometry and draw the same in the reference renderer.
+
+#include "TestSupport.h"
+
+#include "SVGDocument/SVGDocument.h"
+#include "SVGElement/SVGElementShape.h"
+#include "SVGElementImage/SVGElementImage.h"
+#include "SVGElementText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <vector>
+
+namespace {
+
+// Pixels per user unit in both drawings, and how far (in pixels) an
+// outline of one drawing may lie from the nearest outline of the other.
+constexpr double kZoom = 2.0;
+constexpr int kTolerance = 3;
+// Every corpus file is a 200 x 200 sheet framed by a rectangle at the
+// origin, so the load's move to the origin leaves the content in place.
+constexpr int kSheet = 200;
+
+// Outline: both drawings stroke every outline with a thin pen. Area: both
+// fill the outlines (the frame is stroked) and their edges are compared,
+// which does not depend on stroke widths.
+enum Mode { Outline, Area };
+
+QByteArray corpus(const QString& name)
+{
+    QFile file(QStringLiteral(DORVIK_SVG_CORPUS) + QLatin1Char('/') + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Older files of the program write path data with ";" between segments;
+// the reference renderer reads only the standard form, which is the same
+// data with spaces.
+QByteArray standardPathData(QByteArray svg)
+{
+    const QRegularExpression d(QStringLiteral("\\sd=\"([^\"]*)\""));
+    QString text = QString::fromUtf8(svg);
+    QString out;
+    int last = 0;
+    auto it = d.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        out += text.mid(last, m.capturedStart(1) - last);
+        out += m.captured(1).replace(QLatin1Char(';'), QLatin1Char(' '));
+        last = m.capturedEnd(1);
+    }
+    out += text.mid(last);
+    return out.toUtf8();
+}
+
+QString referenceRenderer()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
+}
+
+// The reference drawing: rsvg-convert with a user style sheet that turns
+// every shape into its outline (or its filled area), the frame into a thin
+// outline.
+QImage reference(const QByteArray& svg, Mode mode, QString& error)
+{
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("in.svg"));
+    const QString css = dir.filePath(QStringLiteral("look.css"));
+    const QString out = dir.filePath(QStringLiteral("out.png"));
+    {
+        QFile f(in);
+        f.open(QIODevice::WriteOnly);
+        f.write(svg);
+    }
+    {
+        QFile f(css);
+        f.open(QIODevice::WriteOnly);
+        f.write(mode == Outline ? "* { fill: none !important; stroke: #000 !important; stroke-width: 1px !important;"
+                                  " stroke-opacity: 1 !important; opacity: 1 !important; }\n"
+                                : "* { fill: #000 !important; fill-opacity: 1 !important; stroke: none !important;"
+                                  " opacity: 1 !important; }\n");
+        f.write(".frame { fill: none !important; stroke: #000 !important; stroke-width: 1px !important; }\n");
+    }
+    QProcess rsvg;
+    // English is the language the program chooses switch children by.
+    rsvg.start(referenceRenderer(), {QStringLiteral("-l"), QStringLiteral("en"), QStringLiteral("-s"), css, QStringLiteral("-z"), QString::number(kZoom),
+                                     QStringLiteral("-b"), QStringLiteral("white"), QStringLiteral("-f"),
+                                     QStringLiteral("png"), QStringLiteral("-o"), out, in});
+    if (!rsvg.waitForFinished(60000) || rsvg.exitCode() != 0) {
+        error = QString::fromUtf8(rsvg.readAllStandardError());
+        return QImage();
+    }
+    return QImage(out).convertToFormat(QImage::Format_RGB32);
+}
+
+bool isContainer(CSVGElement* e)
+{
+    const unsigned short t = e->getNodeType();
+    return t == SVGNode::G || t == SVGNode::Distort ||
+           (t == SVGNode::Merge && (e->getMergeType() == MERGE_ATTACH || e->getMergeType() == MERGE_FLATTEN));
+}
+
+void collectLeaves(CSVGElement* e, std::vector<CSVGElementShape*>& out)
+{
+    for (CSVGElement* child : e->childList()) {
+        if (!child || !child->IsShape())
+            continue;
+        if (isContainer(child))
+            collectLeaves(child, out);
+        else
+            out.push_back(static_cast<CSVGElementShape*>(child));
+    }
+}
+
+std::vector<CSVGElementShape*> leaves(CSVGDocument& doc)
+{
+    std::vector<CSVGElementShape*> out;
+    collectLeaves(doc.GetRootSVGElement(), out);
+    return out;
+}
+
+// The program's drawing of what it imported: the outline of every leaf
+// (texts by their glyph outlines), pictures drawn by the canvas's own
+// element drawing.
+QImage program(CSVGDocument& doc, Mode mode)
+{
+    QImage image(int(kSheet * kZoom), int(kSheet * kZoom), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(kZoom, kZoom);
+    CSVGMatrix zoom;
+    zoom.a = static_cast<float>(kZoom);
+    zoom.d = static_cast<float>(kZoom);
+    QPen pen(Qt::black);
+    pen.setCosmetic(true);
+    pen.setWidthF(1.0);
+    for (CSVGElementShape* leaf : leaves(doc)) {
+        if (leaf->getNodeType() == SVGNode::Image) {
+            leaf->Draw(&painter, &zoom);
+            continue;
+        }
+        const QPainterPath outline = leaf->GetPainterPath();
+        if (mode == Area && leaf->getAttribute(L"class") != L"frame")
+            painter.fillPath(outline, Qt::black);
+        else
+            painter.strokePath(outline, pen);
+    }
+    return image;
+}
+
+// Pixels with ink; in the area mode only those at the edge of an area.
+std::vector<bool> inked(const QImage& image, Mode mode)
+{
+    const int w = image.width(), h = image.height();
+    std::vector<bool> dark(size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            dark[size_t(y) * w + x] = qGray(image.pixel(x, y)) < 160;
+    if (mode == Outline)
+        return dark;
+    std::vector<bool> edge(dark.size());
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (!dark[size_t(y) * w + x])
+                continue;
+            const bool border = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+            edge[size_t(y) * w + x] = border || !dark[size_t(y) * w + x - 1] || !dark[size_t(y) * w + x + 1] ||
+                                      !dark[size_t(y - 1) * w + x] || !dark[size_t(y + 1) * w + x];
+        }
+    }
+    return edge;
+}
+
+// Chebyshev distance from every pixel to the nearest inked one, counted up
+// to tolerance + 1.
+std::vector<int> distances(const std::vector<bool>& ink, int w, int h)
+{
+    std::vector<int> d(ink.size(), kTolerance + 1);
+    std::deque<int> queue;
+    for (size_t i = 0; i < ink.size(); ++i) {
+        if (ink[i]) {
+            d[i] = 0;
+            queue.push_back(int(i));
+        }
+    }
+    while (!queue.empty()) {
+        const int i = queue.front();
+        queue.pop_front();
+        if (d[size_t(i)] >= kTolerance + 1)
+            continue;
+        const int x = i % w, y = i / w;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= w || ny >= h)
+                    continue;
+                const size_t n = size_t(ny) * w + nx;
+                if (d[n] > d[size_t(i)] + 1) {
+                    d[n] = d[size_t(i)] + 1;
+                    queue.push_back(int(n));
+                }
+            }
+        }
+    }
+    return d;
+}
+
+// Ink of `a` farther than the tolerance from any ink of `b`: the count and
+// the first such pixel.
+int strayInk(const std::vector<bool>& a, const std::vector<bool>& b, int w, int h, QPoint& first)
+{
+    const std::vector<int> d = distances(b, w, h);
+    int stray = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] && d[i] > kTolerance) {
+            if (!stray)
+                first = QPoint(int(i) % w, int(i) / w);
+            ++stray;
+        }
+    }
+    return stray;
+}
+
+// Compares two drawings; on a difference both are kept in the temporary
+// folder and the message names them.
+bool sameOutlines(const QImage& a, const QImage& b, Mode mode, const QString& name, QString& message)
+{
+    if (a.size() != b.size()) {
+        message = QStringLiteral("sizes differ: %1x%2 and %3x%4")
+                      .arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
+        return false;
+    }
+    const int w = a.width(), h = a.height();
+    const std::vector<bool> inkA = inked(a, mode), inkB = inked(b, mode);
+    QPoint firstA, firstB;
+    const int strayA = strayInk(inkA, inkB, w, h, firstA);
+    const int strayB = strayInk(inkB, inkA, w, h, firstB);
+    if (!strayA && !strayB)
+        return true;
+    const QString base = QDir::temp().filePath(QStringLiteral("dorvik-svg-%1").arg(name));
+    a.save(base + QStringLiteral("-reference.png"));
+    b.save(base + QStringLiteral("-program.png"));
+    message = QStringLiteral("%1 reference pixels without program ink near them (first at %2,%3), %4 program pixels "
+                             "without reference ink near them (first at %5,%6); drawings kept as %7-*.png")
+                  .arg(strayA).arg(firstA.x()).arg(firstA.y()).arg(strayB).arg(firstB.x()).arg(firstB.y()).arg(base);
+    return false;
+}
+
+void load(CSVGDocument& doc, const QByteArray& svg)
+{
+    doc.LoadFromBuff(QString::fromUtf8(svg).toStdWString(), QString());
+}
+
+QVector<QRectF> leafBoxes(CSVGDocument& doc)
+{
+    QVector<QRectF> boxes;
+    for (CSVGElementShape* leaf : leaves(doc))
+        boxes << leaf->GetPainterPath().boundingRect();
+    return boxes;
+}
+
+bool nearRect(const QRectF& a, const QRectF& b, double tolerance)
+{
+    return qAbs(a.x() - b.x()) <= tolerance && qAbs(a.y() - b.y()) <= tolerance &&
+           qAbs(a.width() - b.width()) <= tolerance && qAbs(a.height() - b.height()) <= tolerance;
+}
+
+int elementCount(CSVGDocument& doc)
+{
+    std::vector<CSVGElement*> all;
+    doc.GetRootSVGElement()->GetAllElementFlat(all, false);
+    return int(all.size());
+}
+
+// The corpus, one file per feature. A file the program wrote before its
+// files followed SVG in every point is read as the program wrote it: the
+// reference for it is the same design as the program writes it now.
+void corpusRows()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("standard");
+    QTest::newRow("group transforms") << "group-transforms.svg" << int(Outline) << true;
+    QTest::newRow("use, use of a use, use transforms") << "use-references.svg" << int(Outline) << true;
+    QTest::newRow("symbol viewBox, unreferenced symbol") << "symbol-viewbox.svg" << int(Area) << true;
+    QTest::newRow("nested svg viewports") << "nested-svg.svg" << int(Area) << true;
+    QTest::newRow("switch") << "switch.svg" << int(Outline) << true;
+    QTest::newRow("clip-path") << "clip-path.svg" << int(Area) << true;
+    QTest::newRow("units") << "units.svg" << int(Outline) << true;
+    QTest::newRow("quadratic curves") << "quadratic-curves.svg" << int(Outline) << true;
+    QTest::newRow("arcs, start after close") << "arcs.svg" << int(Outline) << true;
+    QTest::newRow("text inherited size and anchor, baseline") << "text-inherited.svg" << int(Area) << true;
+    QTest::newRow("image geometry") << "image-geometry.svg" << int(Outline) << true;
+    QTest::newRow("gradient and pattern fills") << "gradients.svg" << int(Area) << true;
+    QTest::newRow("svg namespace prefix") << "svg-prefix.svg" << int(Outline) << true;
+    QTest::newRow("written before: ; path data") << "old-semicolon-paths.svg" << int(Outline) << true;
+    QTest::newRow("written before: text with its runs") << "old-text-runs.svg" << int(Area) << false;
+    QTest::newRow("written before: picture placed by its transform") << "old-image-box.svg" << int(Outline)
+                                                                      << false;
+}
+
+}  // namespace
+
+class TestSvgImportCorpus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (referenceRenderer().isEmpty())
+            QFAIL("rsvg-convert (Debian package librsvg2-bin, see scripts/install-deps.sh) is needed as reference");
+    }
+
+    void importMatchesReferenceRenderer_data() { corpusRows(); }
+    void importMatchesReferenceRenderer()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, mode);
+        QFETCH(bool, standard);
+        const QByteArray svg = corpus(file);
+        QVERIFY2(!svg.isEmpty(), qPrintable(file));
+        CSVGDocument doc;
+        load(doc, svg);
+        QString error;
+        const QByteArray shown = standard ? standardPathData(svg) : QString::fromStdWString(doc.ToFileXml()).toUtf8();
+        const QImage expected = reference(shown, Mode(mode), error);
+        QVERIFY2(!expected.isNull(), qPrintable(error));
+        QString message;
+        QVERIFY2(sameOutlines(expected, program(doc, Mode(mode)), Mode(mode), QFileInfo(file).baseName(), message),
+                 qPrintable(message));
+    }
+
+    void saveThenLoadKeepsGeometry_data() { corpusRows(); }
+    void saveThenLoadKeepsGeometry()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, mode);
+        QFETCH(bool, standard);
+        const QByteArray svg = corpus(file);
+        CSVGDocument first;
+        load(first, svg);
+        const QVector<QRectF> boxes = leafBoxes(first);
+        const int count = elementCount(first);
+        const std::wstring saved = first.ToFileXml();
+
+        CSVGDocument second;
+        second.LoadFromBuff(saved, QString());
+        QCOMPARE(elementCount(second), count);
+        const QVector<QRectF> again = leafBoxes(second);
+        QCOMPARE(again.size(), boxes.size());
+        for (int i = 0; i < boxes.size(); ++i)
+            QVERIFY2(nearRect(again[i], boxes[i], 0.01),
+                     qPrintable(QStringLiteral("leaf %1: %2,%3 %4x%5 became %6,%7 %8x%9")
+                                    .arg(i).arg(boxes[i].x()).arg(boxes[i].y()).arg(boxes[i].width())
+                                    .arg(boxes[i].height()).arg(again[i].x()).arg(again[i].y())
+                                    .arg(again[i].width()).arg(again[i].height())));
+        // Saving what was reopened writes the same geometry again.
+        CSVGDocument third;
+        third.LoadFromBuff(second.ToFileXml(), QString());
+        QCOMPARE(elementCount(third), count);
+        const QVector<QRectF> thrice = leafBoxes(third);
+        for (int i = 0; i < boxes.size(); ++i)
+            QVERIFY(nearRect(thrice[i], boxes[i], 0.01));
+
+        // The saved file draws in the reference renderer like the original.
+        if (!standard)
+            return;
+        QString error;
+        const QImage original = reference(standardPathData(svg), Mode(mode), error);
+        const QImage written = reference(QString::fromStdWString(saved).toUtf8(), Mode(mode), error);
+        QVERIFY2(!original.isNull() && !written.isNull(), qPrintable(error));
+        QString message;
+        QVERIFY2(sameOutlines(original, written, Mode(mode), QFileInfo(file).baseName() + QStringLiteral("-saved"),
+                              message),
+                 qPrintable(message));
+    }
+
+    void paintServersFillTheirShapes()
+    {
+        // The canvas paints a gradient or pattern fill, not black: sampled
+        // inside each shape the colours are those of the paint server, and
+        // a gradient changes across its shape.
+        CSVGDocument doc;
+        load(doc, corpus(QStringLiteral("gradients.svg")));
+        QImage image(kSheet, kSheet, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            CSVGMatrix identity;
+            for (CSVGElementShape* leaf : leaves(doc))
+                if (leaf->getAttribute(L"class") != L"frame")
+                    leaf->Draw(&painter, &identity);
+        }
+        auto colour = [&image](int x, int y) { return image.pixelColor(x, y); };
+        auto dark = [](const QColor& c) { return c.red() < 40 && c.green() < 40 && c.blue() < 40; };
+        // Left and right end of the object-box gradient: blue into yellow.
+        const QColor left = colour(24, 45), right = colour(86, 45);
+        QVERIFY2(!dark(left) && !dark(right), qPrintable(left.name() + right.name()));
+        QVERIFY2(left.blue() > left.red() && right.red() > right.blue(), qPrintable(left.name() + right.name()));
+        // The user-space gradient (given as url('#…')) spans the sheet.
+        const QColor user = colour(145, 45);
+        QVERIFY2(!dark(user) && user != QColor(Qt::white), qPrintable(user.name()));
+        // The radial gradient: yellow in the middle, red towards the rim.
+        const QColor middle = colour(55, 130), rim = colour(55, 162);
+        QVERIFY2(!dark(middle) && middle.green() > rim.green(), qPrintable(middle.name() + rim.name()));
+        // The pattern inherited from the group: its tiles repeat over the
+        // shape, so the shape is not one solid colour.
+        int light = 0, inked = 0;
+        for (int x = 112; x < 178; ++x)
+            for (int y = 102; y < 168; ++y)
+                (qGray(colour(x, y).rgb()) > 200 ? light : inked) += 1;
+        QVERIFY2(light > 100 && inked > 100, qPrintable(QStringLiteral("%1 light, %2 inked").arg(light).arg(inked)));
+    }
+
+    void writtenBeforeKeepsItsPlacement()
+    {
+        // A text written with its runs: its glyphs' box started at the
+        // translation of its transform, and it holds one run.
+        CSVGDocument text;
+        load(text, corpus(QStringLiteral("old-text-runs.svg")));
+        CSVGElementText* words = nullptr;
+        for (CSVGElementShape* leaf : leaves(text))
+            if (leaf->getNodeType() == SVGNode::Text)
+                words = dynamic_cast<CSVGElementText*>(leaf);
+        QVERIFY(words);
+        const QRectF box = words->GetPainterPath().boundingRect();
+        QVERIFY2(qAbs(box.x() - 80) < 0.01 && qAbs(box.y() - 30) < 0.01,
+                 qPrintable(QStringLiteral("%1,%2").arg(box.x()).arg(box.y())));
+        QCOMPARE(words->GetTextContentArray().size(), 1);
+        QCOMPARE(QString::fromStdWString(words->getNodeValue()), QStringLiteral("Hello"));
+        QCOMPARE(QString::fromStdWString(words->getAttribute(L"name")), QStringLiteral("Hello"));
+
+        // A picture written with the box it was imported with was drawn by its
+        // transform alone, at its own size.
+        CSVGDocument picture;
+        load(picture, corpus(QStringLiteral("old-image-box.svg")));
+        CSVGElementShape* image = nullptr;
+        for (CSVGElementShape* leaf : leaves(picture))
+            if (leaf->getNodeType() == SVGNode::Image)
+                image = leaf;
+        QVERIFY(image);
+        QCOMPARE(image->GetPainterPath().boundingRect(), QRectF(30, 60, 40, 20));
+    }
+};
+
+DORVIK_TEST_MAIN(TestSvgImportCorpus)
+#include "tst_svg_import_corpus.moc"
