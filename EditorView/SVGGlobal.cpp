@@ -10,6 +10,7 @@
 #include <QWriteLocker>
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -86,18 +87,32 @@ bool fitsInt(double t)
     return t >= static_cast<double>(INT_MIN) && t <= static_cast<double>(INT_MAX);
 }
 
-// "%d" of the truncated value when the value is within 0.0001 of it, else the
-// given format. Integral values beyond the int range are written without
-// decimals.
-std::wstring formatFloat(float value, const wchar_t* format)
+// The text "%.<decimals>f" gives, without the cost of a formatted print
+// (std::to_chars writes exactly what printf writes, in the C locale).
+std::wstring fixedText(double value, int decimals)
+{
+    char buffer[400];
+    const std::to_chars_result r =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (r.ec != std::errc())
+        return svgFormat(L"%.*f", decimals, value);
+    return std::wstring(buffer, r.ptr);
+}
+
+// "%d" of the truncated value when the value is within 0.0001 of it, else
+// the value with the given number of decimals. Integral values beyond the
+// int range are written without decimals.
+std::wstring formatFloat(float value, int decimals)
 {
     const double t = std::trunc(static_cast<double>(value));
     if (std::isfinite(t) && static_cast<double>(std::fabs(value - static_cast<float>(t))) <= 0.0001) {
         if (fitsInt(t))
-            return svgFormat(L"%d", truncatedInt(t));
-        return svgFormat(L"%.0f", t);
+            return std::to_wstring(truncatedInt(t));
+        return fixedText(t, 0);
     }
-    return svgFormat(format, static_cast<double>(value));
+    if (!std::isfinite(value))
+        return svgFormat(L"%.*f", decimals, static_cast<double>(value));
+    return fixedText(static_cast<double>(value), decimals);
 }
 
 }  // namespace
@@ -305,12 +320,12 @@ int CSVGGlobal::strtoi(const std::wstring& text) const
 
 std::wstring CSVGGlobal::ftostring(float value) const
 {
-    return formatFloat(value, L"%.2f");
+    return formatFloat(value, 2);
 }
 
 std::wstring CSVGGlobal::ftostring4(float value) const
 {
-    return formatFloat(value, L"%.4f");
+    return formatFloat(value, 4);
 }
 
 std::wstring CSVGGlobal::itostring(int value) const

@@ -1,9 +1,10 @@
 #pragma once
 // Name-to-index dictionary of the SVG vocabulary tables (exact,
-// case-sensitive, ordered by code units).
+// case-sensitive). Hashed: every attribute read and write of the model looks
+// its name up here.
 
-#include <map>
 #include <string>
+#include <unordered_map>
 
 class CStringHash
 {
@@ -27,5 +28,5 @@ public:
 
 private:
     int m_nextIndex = 0;
-    std::map<std::wstring, int> m_entries;
+    std::unordered_map<std::wstring, int> m_entries;
 };

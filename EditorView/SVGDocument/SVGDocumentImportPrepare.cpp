@@ -191,6 +191,26 @@ struct LengthContext {
     double fontSize = svgunits::kDefaultFontSize;
 };
 
+// Whether a value may carry a unit: it ends in a letter or "%".
+bool mayHaveUnit(const std::wstring& value)
+{
+    size_t end = value.size();
+    while (end > 0 && (value[end - 1] == L' ' || value[end - 1] == L'\t'))
+        --end;
+    if (end == 0)
+        return false;
+    const wchar_t c = value[end - 1];
+    return c == L'%' || (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
+}
+
+const LengthAttribute* lengthAttribute(const std::wstring& name)
+{
+    for (const LengthAttribute& a : lengthAttributes())
+        if (name == a.name)
+            return &a;
+    return nullptr;
+}
+
 void convertLengths(CSVGDocument* doc, CSVGElement* e, LengthContext context, bool root)
 {
     const svgunits::Viewport outer = context.viewport;
@@ -202,17 +222,30 @@ void convertLengths(CSVGDocument* doc, CSVGElement* e, LengthContext context, bo
             setProperty(e, L"font-size", numberText(size));
     }
     if (!keepsOwnLengths(e)) {
-        for (const LengthAttribute& a : lengthAttributes()) {
-            if (root && (std::wstring(a.name) == L"x" || std::wstring(a.name) == L"y" ||
-                         std::wstring(a.name) == L"width" || std::wstring(a.name) == L"height"))
+        // The lengths written with a unit, in the attributes and the style
+        // text; most values have none and are passed over quickly.
+        std::vector<std::pair<std::wstring, std::wstring>> withUnits;
+        for (const auto& entry : e->getMapAttrValue()) {
+            if (!mayHaveUnit(entry.second))
                 continue;
-            const std::wstring value = specifiedValue(doc, e, a.name);
-            if (value.empty() || !svgunits::hasUnit(value))
+            const std::wstring name = global.getAttrNameByIndex(entry.first);
+            if (name == L"style") {
+                for (const Declaration& d : parseStyle(entry.second))
+                    if (mayHaveUnit(d.value))
+                        withUnits.emplace_back(d.name, d.value);
+            } else {
+                withUnits.emplace_back(name, entry.second);
+            }
+        }
+        for (const auto& length : withUnits) {
+            const LengthAttribute* a = lengthAttribute(length.first);
+            if (!a || (root && (length.first == L"x" || length.first == L"y" || length.first == L"width" ||
+                                length.first == L"height")))
                 continue;
             bool ok = false;
-            const double v = svgunits::toUserUnits(value, a.axis, outer, context.fontSize, &ok);
-            if (ok)
-                setProperty(e, a.name, numberText(v));
+            const double v = svgunits::toUserUnits(length.second, a->axis, outer, context.fontSize, &ok);
+            if (ok && svgunits::hasUnit(length.second))
+                setProperty(e, length.first, numberText(v));
         }
     }
     // The viewport its children measure percentages against.

@@ -244,6 +244,45 @@ private slots:
         QCOMPARE(second->getRect().topLeft(), QPointF(200, 20));
     }
 
+    void largeDesignRegistersEveryElementOnce()
+    {
+        // Thousands of top-level shapes: gathered into the design group in
+        // file order, each registered under its generated id (numbered in
+        // file order) and reported once, in that order.
+        const int count = 2000;
+        std::wstring text = L"<svg>";
+        for (int i = 0; i < count; ++i)
+            text += L"<path id=\"p" + std::to_wstring(i) + L"\" d=\"M" + std::to_wstring(i % 50 * 10) + L" " +
+                    std::to_wstring(i / 50 * 10) + L" l5 0 l0 5 z\"/>";
+        text += L"</svg>";
+        CSVGDocument doc;
+        QSignalSpy spy(&doc, &CSVGDocument::sig_svgRootElement);
+        QVERIFY(doc.LoadFromBuff(text, QStringLiteral("Many")));
+        CSVGElement* root = doc.GetRootSVGElement();
+        QCOMPARE(root->getChildShapeCount(), 1);
+        CSVGElement* group = root->getChild(0);
+        QCOMPARE(int(group->getChildCount()), count);
+        int previous = 0;
+        for (int i = 0; i < count; ++i) {
+            CSVGElement* child = group->getChild(unsigned(i));
+            QCOMPARE(ws(child->getAttribute(L"layer-id")), QStringLiteral("p%1").arg(i));
+            const std::wstring id = child->getAttribute(L"id");
+            QCOMPARE(doc.getElementById(id), child);
+            QVERIFY(doc.idSetContains(id));
+            const int number = ws(id).section(QLatin1Char('_'), 1).toInt();
+            QVERIFY2(number > previous, qPrintable(ws(id)));
+            previous = number;
+        }
+        QCOMPARE(doc.getElementById(group->getAttribute(L"id")), group);
+        QCOMPARE(spy.count(), 1);
+        const auto rows = spy.at(0).at(0).value<QList<STRUCT_ELEMENT_DATA>>();
+        const auto shapes = spy.at(0).at(2).value<QList<STRUCT_ELEMENT_DATA>>();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(shapes.size(), 1);
+        QCOMPARE(rows.first().children.size(), count);
+        QCOMPARE(shapes.first().children.size(), count);
+    }
+
     void textWithoutSvgKeepsPlaceholder()
     {
         CSVGDocument doc;

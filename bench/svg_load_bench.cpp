@@ -1,0 +1,106 @@
+// Times loading an SVG file of many paths into the design document and the
+// same text into QtSvg's QSvgRenderer, and prints the ratio of the two.
+//
+//   svg_load_bench [paths ...]      (default: 1000 5000 10000)
+//
+// Exits with 1 when a document of 10,000 paths or fewer takes 1 s or more.
+
+#include "SVGDocument/SVGDocument.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QRandomGenerator>
+#include <QStringList>
+#include <QSvgRenderer>
+
+#include <cstdio>
+
+namespace {
+
+// A design of `count` small closed paths with lines, a curve and an arc,
+// each with its own id and fill, scattered over a 1000 x 1000 sheet.
+QByteArray design(int count)
+{
+    QRandomGenerator random(count);
+    QByteArray text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"1000\">\n";
+    for (int i = 0; i < count; ++i) {
+        const double x = random.bounded(960.0);
+        const double y = random.bounded(960.0);
+        text += QStringLiteral("<path id=\"p%1\" fill=\"#%2\" d=\"M%3 %4 l20 0 l0 20 "
+                               "c-5 5 -15 5 -20 0 a10 10 0 0 1 0 -20 z\"/>\n")
+                    .arg(i)
+                    .arg(random.bounded(0x1000000), 6, 16, QLatin1Char('0'))
+                    .arg(x, 0, 'f', 1)
+                    .arg(y, 0, 'f', 1)
+                    .toUtf8();
+    }
+    text += "</svg>\n";
+    return text;
+}
+
+// The shortest of `runs` loads, in milliseconds. `load` times its own part.
+template <typename Load>
+double bestOf(int runs, Load load)
+{
+    double best = -1;
+    for (int i = 0; i < runs; ++i) {
+        const double ms = load();
+        if (best < 0 || ms < best)
+            best = ms;
+    }
+    return best;
+}
+
+template <typename F>
+double timed(F f)
+{
+    QElapsedTimer timer;
+    timer.start();
+    f();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// The document logs every element it frees; a benchmark keeps quiet.
+void quiet(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    qInstallMessageHandler(quiet);
+    QList<int> counts;
+    for (const QString& a : app.arguments().mid(1))
+        if (a.toInt() > 0)
+            counts.append(a.toInt());
+    if (counts.isEmpty())
+        counts = {1000, 5000, 10000};
+
+    bool slow = false;
+    std::printf("%8s %12s %12s %8s\n", "paths", "document ms", "QtSvg ms", "ratio");
+    for (int count : counts) {
+        const QByteArray bytes = design(count);
+        const std::wstring text = QString::fromUtf8(bytes).toStdWString();
+        const int runs = count > 5000 ? 1 : 3;
+        const double ours = bestOf(runs, [&]() {
+            CSVGDocument document;
+            return timed([&]() { document.LoadFromBuff(text, QString()); });
+        });
+        const double qt = bestOf(3, [&]() {
+            QSvgRenderer renderer;
+            return timed([&]() { renderer.load(bytes); });
+        });
+        std::printf("%8d %12.1f %12.1f %8.2f\n", count, ours, qt, qt > 0 ? ours / qt : 0.0);
+        if (count <= 10000 && ours >= 1000.0)
+            slow = true;
+    }
+    if (slow)
+        std::printf("a document of 10,000 paths or fewer took 1 s or more\n");
+    return slow ? 1 : 0;
+}
