@@ -144,6 +144,9 @@ public:
     // properties) so that the import sees plain groups, shapes, texts and
     // pictures in user units.
     void prepareImport(CSVGElement* root);
+    // Attribute prepareImport leaves on a picture that a clip path clips:
+    // the clip's outline (path data) in the picture's own coordinates.
+    static constexpr const wchar_t* kPictureClip = L"picture-clip";
     // True while Toxml writes the document's SVG text for a file: elements
     // then write themselves as SVG readers understand them (texts by their
     // baseline, without their internal runs).

@@ -151,6 +151,17 @@ QPainterPath placeImage(CSVGElementImage* image, const QTransform& transform)
     image->setFloatAttribute(L"x", 0, true);
     image->setFloatAttribute(L"y", 0, true);
 
+    // A clip path met before the import: the picture keeps what it shows.
+    const std::wstring clipText = image->getAttribute(CSVGDocument::kPictureClip);
+    QPainterPath clip;
+    if (!clipText.empty()) {
+        CSVGPathSegList segments = global.parseSVGFontD(clipText.c_str());
+        clip = placement.inverted().map(svgSegmentsToPainterPath(segments));
+        deletePathSegList(segments);
+        image->setClipPath(QTransform::fromTranslate(-crop.dx(), -crop.dy()).map(clip));
+        image->RemoveAttrByName({CSVGDocument::kPictureClip});
+    }
+
     const QTransform toCanvas = placement * transform;
     const QTransform total = crop * toCanvas;
     image->setTotalQTransform(total);
@@ -159,6 +170,8 @@ QPainterPath placeImage(CSVGElementImage* image, const QTransform& transform)
     QPainterPath outline = svgSegmentsToPainterPath(image->outlineSegments());
     if (outline.isEmpty())
         outline.addRect(shown);
+    if (!clipText.empty())
+        outline = outline.intersected(clip);
     outline = toCanvas.map(outline);
     // The outline is already where the canvas shows it: no rebuild from "d".
     image->setPath(outline);

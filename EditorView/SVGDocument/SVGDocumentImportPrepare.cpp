@@ -423,7 +423,7 @@ void markViewport(CSVGElement* g, const QRectF& clip)
 class StructureResolver
 {
 public:
-    StructureResolver(CSVGDocument* doc, CSVGElement* root) : m_doc(doc), m_root(root)
+    StructureResolver(CSVGDocument* doc, CSVGElement* root) : m_doc(doc)
     {
         QRectF box;
         if (svgunits::parseViewBox(root->getAttribute(L"viewBox"), box)) {
@@ -448,7 +448,7 @@ public:
                         continue;
                     if (!chosen && option->IsShape() && applies(option))
                         chosen = true;
-                    else if (option->IsShape() || option->getNodeType() == SVGNode::Text)
+                    else if (option->IsShape())
                         child->deleteChild(option);
                 }
                 now = becomeGroup(m_doc, child, transformOf(child));
@@ -569,7 +569,7 @@ private:
     }
 
     CSVGDocument* m_doc;
-    CSVGElement* m_root;
+    // The outermost viewport: what a nested viewport without a size fills.
     QSizeF m_rootSize;
     size_t m_copies = 0;
 };
@@ -712,7 +712,12 @@ public:
             clipShape(static_cast<CSVGElementShape*>(e), region);
             return;
         }
-        // Texts and pictures keep their own outline; groups pass the clip on.
+        if (e->getNodeType() == SVGNode::Image) {
+            // The picture is clipped where its box is known (see the import).
+            e->setAttribute(CSVGDocument::kPictureClip, global.pathToSvgData(region), false);
+            return;
+        }
+        // Texts keep their own outline; groups pass the clip on.
         for (CSVGElement* child : std::vector<CSVGElement*>(e->childList()))
             if (child && child->IsShape() && child->getNodeType() != SVGNode::Text)
                 apply(child, region, true);

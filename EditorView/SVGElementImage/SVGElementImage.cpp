@@ -292,6 +292,18 @@ void CSVGElementImage::resetpatternPath(int width, int height)
 
 // ---- Clip, hit test, resize -----------------------------------------------------------------
 
+void CSVGElementImage::keepPicture(const QImage& picture)
+{
+    m_image = picture;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    m_keepPictureOnSource = true;
+    setAttribute(L"href", QString::fromLatin1(bytes.toBase64()).toStdWString(), true);
+    m_keepPictureOnSource = false;
+}
+
 void CSVGElementImage::setClipPath(QPainterPath clip)
 {
     if (m_image.isNull())
@@ -303,14 +315,7 @@ void CSVGElementImage::setClipPath(QPainterPath clip)
         painter.setClipPath(clip, Qt::ReplaceClip);
         painter.drawImage(0, 0, m_image);
     }
-    m_image = canvas;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    canvas.save(&buffer, "PNG");
-    m_keepPictureOnSource = true;
-    setAttribute(L"href", QString::fromLatin1(bytes.toBase64()).toStdWString(), true);
-    m_keepPictureOnSource = false;
+    keepPicture(canvas);
 }
 
 void CSVGElementImage::cropTo(const QRect& area)
@@ -318,14 +323,7 @@ void CSVGElementImage::cropTo(const QRect& area)
     const QRect kept = area & m_image.rect();
     if (m_image.isNull() || kept.isEmpty() || kept == m_image.rect())
         return;
-    m_image = m_image.copy(kept);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    m_image.save(&buffer, "PNG");
-    m_keepPictureOnSource = true;
-    setAttribute(L"href", QString::fromLatin1(bytes.toBase64()).toStdWString(), true);
-    m_keepPictureOnSource = false;
+    keepPicture(m_image.copy(kept));
 }
 
 bool CSVGElementImage::IsPtInShape(float x, int y, std::wstring&, std::wstring& second)

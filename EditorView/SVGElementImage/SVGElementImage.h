@@ -95,6 +95,9 @@ public:
     float height() const { return m_height; }
 
 private:
+    // Makes `picture` the element's picture and writes it back as bare
+    // Base64 PNG in "href".
+    void keepPicture(const QImage& picture);
     // The file a pattern tile may load for the source text, empty when none.
     QString patternFile() const;
 
