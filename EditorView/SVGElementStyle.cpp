@@ -6,15 +6,37 @@
 
 CSVGElementStyle::CSVGElementStyle(CSVGDocument* document) : CSVGElement(document, L"style", SVGNode::Style)
 {
-    if (m_ownerDocument)
+    // A sheet the parse worker builds joins the document's sheets when its
+    // tree reaches the GUI thread (joinDocument).
+    if (m_ownerDocument && m_ownerDocument->onDocumentThread())
         m_ownerDocument->AddStyleElement(this);
 }
 
 CSVGElementStyle::~CSVGElementStyle()
 {
-    if (m_ownerDocument)
+    if (m_ownerDocument && m_ownerDocument->onDocumentThread())
         m_ownerDocument->RemoveStyleElement(this);
     Clear();
+}
+
+void CSVGElementStyle::joinDocument()
+{
+    if (!m_ownerDocument)
+        return;
+    // As parseReady does on the document's thread: a rule whose class the
+    // document knows already is read into that rule instead.
+    for (auto it = m_classes.begin(); it != m_classes.end();) {
+        CSVGElementStyleClass* rule = *it;
+        CSVGElementStyleClass* known = rule ? m_ownerDocument->getClassByName(rule->getName()) : nullptr;
+        if (known && known != rule) {
+            known->parseClass(rule->getText().c_str());
+            delete rule;
+            it = m_classes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    m_ownerDocument->AddStyleElement(this);
 }
 
 CSVGElement* CSVGElementStyle::cloneNodeWithId(bool deep)
@@ -68,7 +90,10 @@ void CSVGElementStyle::parserValue(const std::wstring& source)
         for (std::wstring piece : global.tokenize(selector, L",")) {
             if (!piece.empty() && piece[0] == L'.')
                 piece.erase(0, 1);
-            CSVGElementStyleClass* rule = m_ownerDocument ? m_ownerDocument->getClassByName(piece) : nullptr;
+            // Off the document's thread the document's rules are not touched.
+            CSVGElementStyleClass* rule = m_ownerDocument && m_ownerDocument->onDocumentThread()
+                                              ? m_ownerDocument->getClassByName(piece)
+                                              : nullptr;
             if (!rule)
                 rule = getClassByName(piece);
             if (!rule) {

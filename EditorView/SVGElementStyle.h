@@ -3,7 +3,8 @@
 // It reads the CSS text of its content into class records (one per class
 // name) and writes them back as CSS inside a character data section. It
 // registers itself with its document for its whole life, so the document can
-// look class names up.
+// look class names up (a sheet read on the parse worker registers when its
+// tree reaches the GUI thread).
 
 #include "SVGElement/SVGElement.h"
 
@@ -22,6 +23,10 @@ public:
     // Collects the node value and the character data children and reads them.
     void parseReady() override;
 
+    // Registers a sheet read on the document's worker with the document,
+    // reading each rule of a class the document knows into that rule.
+    // GUI thread.
+    void joinDocument();
     // Reads class rules ".a,.b{...}" from a CSS text (other rules skipped).
     void parserValue(const std::wstring& text);
 

@@ -43,6 +43,10 @@
 
 namespace {
 
+// The document whose elements the current thread builds without ids (see
+// CSVGDocument::IdFreeScope), or null.
+thread_local const CSVGDocument* t_idFreeDocument = nullptr;
+
 // The per-user application data folder (base library).
 QString appDataFolder()
 {
@@ -81,6 +85,16 @@ CSVGDocument::CSVGDocument(QObject* parent) : QObject(parent), CSVGElement(this,
 
 CSVGDocument::~CSVGDocument()
 {
+    // The worker stops before anything it may use goes; what it was lent or
+    // built and nobody took is freed while the id tables and the grid exist.
+    // A worker that did not end in time may still use it: that is left.
+    endParseThread();
+    if (!m_parseThread || !m_parseThread->isRunning()) {
+        // The worker went with its thread.
+        m_svgParse = nullptr;
+        for (CSVGElement* stranded : m_handover.takeAll())
+            delete stranded;
+    }
     // Elements the action history holds out of the tree go while the
     // selection, the id tables and the grid still exist.
     m_actionHistory.ClearAll();
@@ -94,7 +108,6 @@ CSVGDocument::~CSVGDocument()
         delete m_undoManager;
         m_undoManager = nullptr;
     }
-    endParseThread();
     delete m_focusPointInfo;
     m_focusPointInfo = nullptr;
     if (m_offsetFuture.isRunning()) {
@@ -271,8 +284,25 @@ void CSVGDocument::ClearAllSelect()
 // ---------------------------------------------------------------------------
 // Ids and numbering
 
+CSVGDocument::IdFreeScope::IdFreeScope(const CSVGDocument* document) : m_previous(t_idFreeDocument)
+{
+    t_idFreeDocument = document;
+}
+
+CSVGDocument::IdFreeScope::~IdFreeScope()
+{
+    t_idFreeDocument = m_previous;
+}
+
+bool CSVGDocument::onDocumentThread() const
+{
+    return QThread::currentThread() == thread();
+}
+
 std::wstring CSVGDocument::GenerateId(const std::wstring& prefix)
 {
+    if (t_idFreeDocument == this)
+        return std::wstring();
     QMutexLocker lock(&m_idMutex);
     while (true) {
         std::wstring candidate = prefix + L"_" + std::to_wstring(m_idCounter);
@@ -316,6 +346,9 @@ void CSVGDocument::PrepareDraw()
 
 void CSVGDocument::buildIdElement(CSVGElement* element, const std::wstring& id)
 {
+    if (t_idFreeDocument == this)
+        return;
+    const bool ownThread = onDocumentThread();
     QMutexLocker lock(&m_idMutex);
     if (!m_buildIds)
         return;
@@ -331,7 +364,11 @@ void CSVGDocument::buildIdElement(CSVGElement* element, const std::wstring& id)
                 m_idCounter = number + 1;
         }
     }
-    m_idMap[id] = element;
+    // Elements the worker builds are in no tree yet: they never take over
+    // the entry of an element of the design that has the same id.
+    CSVGElement*& entry = m_idMap[id];
+    if (ownThread || !entry)
+        entry = element;
     m_idSet.insert(id);
 }
 

@@ -9,15 +9,20 @@
 // Threads: the GUI thread owns the document and its tree. The parse worker
 // also calls createElement and GenerateId (and sets ids on the elements it
 // builds), so the id table, id set and id counter are guarded by one mutex
-// and the tree-changed flag is atomic. The path-offset job files shapes into
+// and the tree-changed and modified flags are atomic. The worker is handed
+// detached copies of elements (lendToWorker), never live ones, and what
+// crosses between the two is recorded in the handover (ParseHandover). The path-offset job files shapes into
 // the grid from a pool thread, so the cell map, the cell list and every
 // shape's cell list are guarded by one grid mutex; each cell's contents keep
 // their own read-write lock.
 
+#include "ActionHistory/ActionHistory.h"
+#include "ActionHistory/ElementActions.h"
 #include "AreaManager.h"
+#include "CSVGParse/CSVGParse.h"
+#include "CSVGParse/ParseHandover.h"
 #include "FocusManager.h"
 #include "SVGDocumentMetaTypes.h"
-#include "SVGDocumentStandIns.h"
 #include "Undo/SVGElementUndoCommand.h"
 #include "SVGElement/SVGElement.h"
 #include "SVGElement/SVGElementData.h"
@@ -92,6 +97,22 @@ public:
 
     // ---- Ids and numbering ---------------------------------------------------
     std::wstring GenerateId(const std::wstring& prefix);
+    // While one lives on the calling thread, elements that thread builds for
+    // this document take no ids and register none: GenerateId answers an
+    // empty id and setting "id" registers nothing.
+    class IdFreeScope
+    {
+    public:
+        explicit IdFreeScope(const CSVGDocument* document);
+        ~IdFreeScope();
+        IdFreeScope(const IdFreeScope&) = delete;
+        IdFreeScope& operator=(const IdFreeScope&) = delete;
+
+    private:
+        const CSVGDocument* m_previous;
+    };
+    // True on the thread the document lives on (the GUI thread).
+    bool onDocumentThread() const;
     void ReSetAllElementIndex();
     void ReSetChildElementIndex(CSVGElement* e, int& counter);
     void PrepareDraw();
@@ -159,7 +180,7 @@ public:
     static std::wstring fallbackNamespace();
 
     // ---- State accessors ---------------------------------------------------------
-    bool IsModify() const { return m_modified; }
+    bool IsModify() const { return m_modified.load(); }
     void SetModify(bool modified) { m_modified = modified; }
     QString GetFilePath() const { return QString::fromStdWString(m_filePath); }
     CSVGElement* GetRootSVGElement() const { return m_root; }
@@ -211,6 +232,20 @@ public:
     void setRubberBand(const CSVGRectF& r) { m_rubberBand = r; }
     QThread* parseThread() const { return m_parseThread; }
     CSVGParse* svgParse() const { return m_svgParse; }
+    ParseHandover& parseHandover() { return m_handover; }
+    // Detached copies of `elements` for the worker to read (null entries and
+    // non-shapes left out): same attributes but no ids, node values,
+    // outlines, boxes, transforms, text glyph caches, pictures, merge kinds
+    // and references. They take no ids and are recorded as lent.
+    QVector<CSVGElement*> lendToWorker(const QVector<CSVGElement*>& elements);
+    // Appends copies of the source's shape children (recursively) to `copy`,
+    // each with a new id. Callable from the worker thread on elements that
+    // are in no tree.
+    void CopyChild(CSVGElement* copy, CSVGElement* source);
+    // Every attribute of `from` set on `to` (change flag on) but "id"; with
+    // `skipD` not "d"; with `onlyMissing` only non-empty values of names
+    // `to` has no value for.
+    static void CopyAttributes(CSVGElement* from, CSVGElement* to, bool skipD, bool onlyMissing);
     // Lets the worker finish the requests it has and delivers its results
     // here, so no element handed to it is freed while it works on it. Waits
     // at most workerWaitBound() ms; meanwhile calls the worker queues to this
@@ -637,7 +672,7 @@ private:
     std::wstring m_defaultStrokeWidth = L"1";
     std::wstring m_defaultDashLine;
     std::wstring m_filePath;
-    bool m_modified = false;
+    std::atomic<bool> m_modified{false};
     int m_viewWidth = 1468;
     int m_viewHeight = 861;
     int m_canvasWidth = 600;
@@ -711,6 +746,7 @@ private:
     QThread* m_parseThread = nullptr;
     int m_pendingRequests = 0;
     int m_workerWaitMs = kDefaultWorkerWaitMs;
+    ParseHandover m_handover;
 
     // Guards.
     mutable QMutex m_idMutex;

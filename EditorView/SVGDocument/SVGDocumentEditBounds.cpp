@@ -112,7 +112,9 @@ void CSVGDocument::updateParentElementRect(CSVGElement* element, bool climb, CAc
             refreshBox = true;
         }
     }
-    if (!refreshBox || !box)
+    // The selection box belongs to the GUI thread; the parse worker only
+    // sizes the new elements it builds.
+    if (!refreshBox || !box || !onDocumentThread())
         return;
 
     // The selection box.

@@ -8,6 +8,7 @@
 
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElementDistort.h"
+#include "SVGElementStyle.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -117,7 +118,9 @@ bool CSVGDocument::refuseWhileBusy(const char* what) const
 
 void CSVGDocument::requestPaste(QVector<CSVGElement*> elements)
 {
-    sendToWorker([&]() { emit sig_pasteElement(elements); });
+    // The worker copies detached copies; the elements of the tree stay here.
+    const QVector<CSVGElement*> lent = lendToWorker(elements);
+    sendToWorker([&]() { emit sig_pasteElement(lent); });
 }
 
 void CSVGDocument::requestLayerMerge(QVector<CSVGElement*> elements, UndoCommandComposite* composite,
@@ -199,9 +202,13 @@ void CSVGDocument::slot_parseProjectData(QVector<CSVGElement*> elements, const P
     ClearAllSelect();
     QVector<STRUCT_ELEMENT_DATA> added;
     for (CSVGElement* e : elements) {
+        m_handover.received(e);
         CSVGElementShape* s = asShape(e);
-        if (!s)
+        if (!s) {
+            // Nothing of the design: the result was handed over to be freed.
+            delete e;
             continue;
+        }
         if (composite) {
             composite->PushBack(new UndoCommandAdd(this, m_root, s));
         } else {
@@ -245,6 +252,7 @@ void CSVGDocument::slot_parseProjectData(QVector<CSVGElement*> elements, const P
 
 void CSVGDocument::slot_parsePhraseData(CSVGElement* group)
 {
+    m_handover.received(group);
     if (!group) {
         emit sig_loadElementSuccess(false);
         return;
@@ -389,6 +397,8 @@ void CSVGDocument::slot_layerCurvatureResult(CSVGElement* element, UndoCommandCo
 
 void CSVGDocument::onPasteResult(QVector<CSVGElement*> elements)
 {
+    for (CSVGElement* e : elements)
+        m_handover.received(e);
     if (elements.isEmpty())
         return;
     auto* composite = new UndoCommandComposite(this);
@@ -431,6 +441,15 @@ void CSVGDocument::onPasteResult(QVector<CSVGElement*> elements)
 void CSVGDocument::onMaterialResult(CSVGElement* parsed, QString name, QVector<GoodsInfo> goods,
                                     QVector<QString> topics, MaterialType type, qlonglong id)
 {
+    m_handover.received(parsed);
+    // Style sheets read on the worker join the document's sheets here.
+    if (parsed) {
+        std::vector<CSVGElement*> all;
+        parsed->GetAllElementFlat(all, true);
+        for (CSVGElement* e : all)
+            if (e->getNodeType() == SVGNode::Style)
+                static_cast<CSVGElementStyle*>(e)->joinDocument();
+    }
     const QVector<ELEMENT_DATA> list = updateSVG(parsed, name, goods, topics, type, id);
     if (!list.isEmpty()) {
         m_redrawBackground = true;

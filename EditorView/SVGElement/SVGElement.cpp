@@ -4,7 +4,6 @@
 #include "SVGElementShape.h"
 #include "SVGElementStyle.h"
 #include "SVGElementStyleClass.h"
-#include "SVGDocument/SVGDocumentStandIns.h"
 #include "SVGDocument/SVGDocument.h"
 #include "SVGGlobal.h"
 #include "Undo/SVGElementLife.h"
@@ -27,7 +26,10 @@ CSVGElement::~CSVGElement()
     if (found != m_attrs.end())
         id = found->second;
     if (m_ownerDocument) {
-        m_ownerDocument->RemoveFromSelect(this);
+        // The selection belongs to the GUI thread; an element the parse
+        // worker frees was never selected.
+        if (m_ownerDocument->onDocumentThread())
+            m_ownerDocument->RemoveFromSelect(this);
         m_ownerDocument->RemoveId(id);
         m_ownerDocument->forgetIdEntry(id, this);
     }

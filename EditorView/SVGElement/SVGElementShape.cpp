@@ -3,7 +3,6 @@
 #include "SVGElementKindServices.h"
 
 #include "SVGDocument/SVGDocument.h"
-#include "SVGDocument/SVGDocumentStandIns.h"
 #include "SVGElementMerge.h"
 #include "SVGGlobal.h"
 

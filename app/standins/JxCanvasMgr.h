@@ -10,7 +10,7 @@
 
 #include "JxDeviceData.h"
 #include "PlateData.h"
-#include "SVGDocument/SVGDocumentStandIns.h"
+#include "CSVGParse/ProjectNodes.h"
 #include "SVGElement/SVGElementData.h"
 
 class QTimer;

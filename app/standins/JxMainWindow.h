@@ -11,7 +11,7 @@
 #include "AIChatStyleItem.h"
 #include "JxDeviceData.h"
 #include "PlateData.h"
-#include "SVGDocument/SVGDocumentStandIns.h"
+#include "CSVGParse/ProjectNodes.h"
 #include "SVGElement/SVGElementData.h"
 
 class JxMainWindow : public QWidget {

@@ -20,6 +20,45 @@
     </message>
 </context>
 <context>
+    <name>CSVGParse</name>
+    <message>
+        <source>cut_group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>cut_weldResult</source>
+        <translation>Weld</translation>
+    </message>
+    <message>
+        <source>cut_Unify</source>
+        <translation>Unite</translation>
+    </message>
+    <message>
+        <source>cut_subtract</source>
+        <translation>Subtract</translation>
+    </message>
+    <message>
+        <source>cut_intersect</source>
+        <translation>Intersect</translation>
+    </message>
+    <message>
+        <source>cut_differenceSet</source>
+        <translation>Difference set</translation>
+    </message>
+    <message>
+        <source>cut_attach</source>
+        <translation>Attach</translation>
+    </message>
+    <message>
+        <source>cut_Flatten</source>
+        <translation>Flatten</translation>
+    </message>
+    <message>
+        <source>cut_warp</source>
+        <translation>Warp</translation>
+    </message>
+</context>
+<context>
     <name>UISignalManager</name>
     <message>
         <source>cut_Pen</source>

@@ -53,7 +53,7 @@ CSVGElementShape* lastAdded(CSVGDocument& doc)
 
 // Adds a material through the worker's result signal, as the worker would.
 void deliverMaterial(CSVGDocument& doc, const QString& text, const QString& name = QString(),
-                     MaterialType type = MaterialType_None, qlonglong styleId = 0,
+                     MaterialType type = MaterialType_Shape, qlonglong styleId = 0,
                      QVector<GoodsInfo> goods = {}, QVector<QString> topics = {})
 {
     emit doc.svgParse()->sig_parseResult(parsedTree(doc, text), name, goods, topics, type, styleId);
@@ -125,7 +125,7 @@ private slots:
         QTest::addColumn<double>("width");
         QTest::addColumn<double>("height");
         QTest::addColumn<double>("factor");
-        QTest::newRow("library, wide") << int(MaterialType_None) << 600.0 << 150.0 << 0.5;
+        QTest::newRow("library, wide") << int(MaterialType_Shape) << 600.0 << 150.0 << 0.5;
         QTest::newRow("library, tall") << 3 << 150.0 << 600.0 << 0.5;
         QTest::newRow("library, small") << 3 << 120.0 << 80.0 << 1.0;
         QTest::newRow("user svg") << int(MaterialType_UserSvg) << 600.0 << 150.0 << 1.0;
@@ -221,7 +221,7 @@ private slots:
         QVERIFY(doc.getElementById(L"lg"));
         QSignalSpy element(&doc, &CSVGDocument::sig_loadElementSuccess);
         QSignalSpy added(&doc, &CSVGDocument::sig_addElement);
-        emit doc.svgParse()->sig_parseResult(tree, QString(), {}, {}, MaterialType_None, 0);
+        emit doc.svgParse()->sig_parseResult(tree, QString(), {}, {}, MaterialType_Shape, 0);
         QCOMPARE(element.count(), 1);
         QCOMPARE(element.at(0).at(0).toBool(), true);
         QCOMPARE(added.count(), 0);
@@ -244,7 +244,7 @@ private slots:
         QSignalSpy loaded(&doc, &CSVGDocument::sig_loadSVGSuccess);
         QElapsedTimer clock;
         clock.start();
-        emit doc.svgParse()->sig_parseResult(tree, QStringLiteral("Leaf"), {}, {}, MaterialType_None, 0);
+        emit doc.svgParse()->sig_parseResult(tree, QStringLiteral("Leaf"), {}, {}, MaterialType_Shape, 0);
         QCOMPARE(added.count(), 1);
         QCOMPARE(saved.count(), 1);
         QCOMPARE(select.count(), 1);
@@ -279,7 +279,7 @@ private slots:
         CSVGElement* tree = parsedTree(doc, svg("<defs><linearGradient id=\"shared_1\"/></defs>"
                                                 "<rect width=\"5\" height=\"5\"/>"));
         QVERIFY(doc.getElementById(L"shared_1") != mine);
-        emit doc.svgParse()->sig_parseResult(tree, QString(), {}, {}, MaterialType_None, 0);
+        emit doc.svgParse()->sig_parseResult(tree, QString(), {}, {}, MaterialType_Shape, 0);
         QCOMPARE(doc.getElementById(L"shared_1"), static_cast<CSVGElement*>(mine));
         QVERIFY(doc.GetIdsSet().count(L"shared_1"));
     }
@@ -387,7 +387,7 @@ private slots:
         CSVGDocument doc;
         QSignalSpy busy(&doc, &CSVGDocument::sig_busyChanged);
         const QMap<QString, std::function<void()>> send{
-            {"material", [&] { doc.LoadSVGBuff(L"<svg/>", QString(), {}, {}, MaterialType_None, 0); }},
+            {"material", [&] { doc.LoadSVGBuff(L"<svg/>", QString(), {}, {}, MaterialType_Shape, 0); }},
             {"paste", [&] { doc.requestPaste({}); }},
             {"merge", [&] { doc.requestLayerMerge({}, nullptr, MERGE_UNIFY); }},
             {"distort", [&] { doc.requestLayerDistort({}, nullptr, {}); }},
@@ -402,8 +402,8 @@ private slots:
         QCOMPARE(doc.pendingRequests(), 2);
         QCOMPARE(busy.count(), 1);
         QCOMPARE(busy.at(0).at(0).toBool(), true);
-        // The stand-in worker answers nothing: the busy state still ends
-        // once the worker is through with both requests.
+        // Whatever the worker answers (some requests answer nothing), the
+        // busy state ends once it is through with both requests.
         QVERIFY(testsupport::waitUntil([&] { return !doc.isBusy(); }, 5000));
         QCOMPARE(busy.count(), 2);
         QCOMPARE(busy.at(1).at(0).toBool(), false);
@@ -413,21 +413,14 @@ private slots:
     {
         CSVGDocument doc;
         CSVGParse* worker = doc.svgParse();
-        CSVGElement* tree = parsedTree(doc, svg("<rect width=\"10\" height=\"10\"/>"));
-        // The worker answers on its own thread, a little later.
-        connect(&doc, &CSVGDocument::sig_parseSvg, worker,
-                [worker, tree](std::wstring, QString name, QVector<GoodsInfo> goods, QVector<QString> topics,
-                               MaterialType type, qlonglong id) {
-                    QThread::msleep(30);
-                    emit worker->sig_parseResult(tree, name, goods, topics, type, id);
-                });
+        // The worker reads the text on its own thread and answers later.
         unsigned int childrenWhenDone = 0;
         connect(&doc, &CSVGDocument::sig_busyChanged, this, [&](bool on) {
             if (!on)
                 childrenWhenDone = doc.GetRootSVGElement()->getChildCount();
         });
         doc.LoadSVGBuff(L"<svg><rect width=\"10\" height=\"10\"/></svg>", QStringLiteral("R"), {}, {},
-                        MaterialType_None, 0);
+                        MaterialType_Shape, 0);
         QVERIFY(doc.isBusy());
         QVERIFY(testsupport::waitUntil([&] { return !doc.isBusy(); }, 5000));
         QCOMPARE(doc.GetRootSVGElement()->getChildCount(), 1u);

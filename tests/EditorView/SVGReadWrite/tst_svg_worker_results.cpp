@@ -93,7 +93,7 @@ private slots:
         GoodsInfo goods;
         goods.id = QStringLiteral("g1");
         QVERIFY(doc.LoadSVGBuff(L"<svg><rect width=\"1\" height=\"1\"/></svg>", QStringLiteral("Star"), {goods},
-                                {QStringLiteral("t1")}, MaterialType_None, 42));
+                                {QStringLiteral("t1")}, MaterialType_Shape, 42));
         QCOMPARE(spy.count(), 1);
         QCOMPARE(ws(spy.at(0).at(0).value<std::wstring>()), QStringLiteral("<svg><rect width=\"1\" height=\"1\"/></svg>"));
         QCOMPARE(spy.at(0).at(1).toString(), QStringLiteral("Star"));

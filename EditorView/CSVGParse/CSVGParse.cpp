@@ -1,0 +1,89 @@
+// The parse worker's requests that build new element trees: SVG text,
+// project and phrase node lists, and the closed-outline test.
+
+#include "CSVGParse.h"
+
+#include "SVGDocument/SVGDocument.h"
+
+#include <QCoreApplication>
+#include <QPolygonF>
+#include <QThread>
+
+CSVGParse::CSVGParse(QObject* parent) : QObject(parent) {}
+
+CSVGParse::~CSVGParse() = default;
+
+bool CSVGParse::isCloseedPath(const QPainterPath& path)
+{
+    // QPointF compares each coordinate fuzzily: relatively (1e-12) when both
+    // values are non-zero, absolutely (1e-12) otherwise.
+    for (const QPolygonF& polygon : path.toSubpathPolygons(QTransform())) {
+        if (polygon.isEmpty() || !(polygon.first() == polygon.last()))
+            return false;
+    }
+    return true;
+}
+
+void CSVGParse::finishBuildingRequest()
+{
+    QThread::msleep(kBuildPauseMs);
+    QCoreApplication::processEvents();
+}
+
+void CSVGParse::slot_parseSvg(const std::wstring& strtext, QString name, QVector<GoodsInfo> goodsInfoList,
+                              QVector<QString> topicInfo, MaterialType materialTyp, qlonglong styleId)
+{
+    const std::wstring text = strtext;
+    if (text.empty() || !m_document)
+        return;
+    CSVGElement* root = m_document->createElement(L"g");
+    if (!name.isEmpty())
+        root->setAttribute(L"name", name.toStdWString(), true);
+    readSvgText(text, root);
+    m_document->parseHandover().send(root);
+    emit sig_parseResult(root, name, goodsInfoList, topicInfo, materialTyp, styleId);
+    finishBuildingRequest();
+}
+
+CSVGElement* CSVGParse::buildNode(const QSharedPointer<Node_JSON>& node, CSVGElement* parent)
+{
+    if (!node)
+        return nullptr;
+    switch (node->type) {
+    case NodeType::Shape:
+        return parseShapeJsonObject(static_cast<ShapeNode_JSON*>(node.data()), QTransform(), parent, 0);
+    case NodeType::Text: return parseTextJsonObject(static_cast<TextNode_JSON*>(node.data()), QTransform(), parent);
+    case NodeType::Group:
+        return parseGroupJsonObject(static_cast<GroupNode_JSON*>(node.data()), QTransform(), parent, 0);
+    case NodeType::Image:
+        return parseImageJsonObject(static_cast<ImageNode_JSON*>(node.data()), QTransform(), parent, 0);
+    default: return nullptr;
+    }
+}
+
+void CSVGParse::slot_parseProject(QList<QSharedPointer<Node_JSON>> datas, const ProjectJsonInfo& projectInfo,
+                                  bool bEditProject, bool bDefault)
+{
+    QVector<CSVGElement*> vcProjectShapes;
+    if (m_document) {
+        for (const QSharedPointer<Node_JSON>& node : datas) {
+            CSVGElement* e = buildNode(node, nullptr);
+            m_document->parseHandover().send(e);
+            vcProjectShapes.append(e);
+        }
+    }
+    emit sig_parseProjectResult(vcProjectShapes, projectInfo, bEditProject, bDefault);
+    finishBuildingRequest();
+}
+
+void CSVGParse::slot_parsePhrase(QList<QSharedPointer<Node_JSON>> datas)
+{
+    if (!m_document)
+        return;
+    CSVGElement* root = m_document->createElement(L"g");
+    for (const QSharedPointer<Node_JSON>& node : datas)
+        buildNode(node, root);
+    m_document->parseHandover().send(root);
+    emit sig_parsePhraseResult(root);
+    finishBuildingRequest();
+}

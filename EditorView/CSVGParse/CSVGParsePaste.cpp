@@ -1,0 +1,137 @@
+// The worker's side of an element paste: one new copy per element the
+// document lent it (detached copies of the copied elements), with new ids,
+// at the place of its source.
+
+#include "CSVGParse.h"
+
+#include "SVGDocument/SVGDocument.h"
+#include "SVGElement/SVGElementShape.h"
+#include "SVGElementImage/SVGElementImage.h"
+#include "SVGElementText.h"
+#include "SVGGlobal.h"
+
+#include <QDebug>
+
+namespace {
+
+void copyReferences(CSVGElement* from, CSVGElement* to)
+{
+    to->setGoodsInfo(from->getGoodsInfo());
+    to->setTopicInfo(from->getTopicInfo());
+}
+
+}  // namespace
+
+CSVGElement* CSVGParse::pasteCopy(CSVGElement* source)
+{
+    CSVGElement* copy = m_document->createElement(source->getTagName());
+    if (!copy || !copy->IsShape()) {
+        delete copy;
+        return nullptr;
+    }
+    auto* s = static_cast<CSVGElementShape*>(source);
+    auto* c = static_cast<CSVGElementShape*>(copy);
+    switch (source->getNodeType()) {
+    case SVGNode::Merge:
+        copy->setMergeType(source->getMergeType());
+        CSVGDocument::CopyAttributes(source, copy, false, false);
+        copyReferences(source, copy);
+        m_document->CopyChild(copy, source);
+        c->setPath(s->GetPainterPath());
+        c->setDistortPath(s->GetDistortPath());
+        break;
+    case SVGNode::G:
+    case SVGNode::Distort:
+        CSVGDocument::CopyAttributes(source, copy, false, false);
+        copyReferences(source, copy);
+        m_document->CopyChild(copy, source);
+        break;
+    case SVGNode::Text: {
+        auto* from = static_cast<CSVGElementText*>(source);
+        auto* to = static_cast<CSVGElementText*>(copy);
+        copy->setNodeValue(source->getNodeValue(), true);
+        CSVGDocument::CopyAttributes(source, copy, false, false);
+        to->setTotalQTransform(from->getTotalQTransform());
+        to->setRotate(from->getRotate());
+        to->setTextPaths(from->GetTextPaths());
+        to->setPath(from->GetOriginalPath());
+        to->setDistortPath(from->GetDistortPath());
+        to->setDistortPathList(from->GetDistortPaths());
+        to->setCurvedPathList(from->GetCurvedPaths());
+        to->setCenter(from->getCenter());
+        to->setRect(from->getRect());
+        copyReferences(source, copy);
+        break;
+    }
+    case SVGNode::Line:
+        CSVGDocument::CopyAttributes(source, copy, false, false);
+        copyReferences(source, copy);
+        c->setLineType(s->getLineType());
+        break;
+    case SVGNode::Image: {
+        auto* to = static_cast<CSVGElementImage*>(copy);
+        to->setLayerQueried(true);
+        to->setImage(static_cast<CSVGElementImage*>(source)->getImage());
+        CSVGDocument::CopyAttributes(source, copy, true, true);
+        c->setTotalQTransform(s->getTotalQTransform());
+        c->setPathHasChanged(true);
+        copy->setAttribute(L"d", global.pathToString(s->GetOriginalPath()), true);
+        c->setPath(s->GetOriginalPath());
+        copyReferences(source, copy);
+        break;
+    }
+    default:
+        CSVGDocument::CopyAttributes(source, copy, true, false);
+        c->setPathHasChanged(true);
+        copy->setAttribute(L"d", global.pathToString(s->GetOriginalPath()), true);
+        c->setPath(s->GetOriginalPath());
+        c->setDistortPath(s->GetDistortPath());
+        copyReferences(source, copy);
+        c->setLineType(s->getLineType());
+        break;
+    }
+
+    copy->setAttribute(L"fill", source->getAttribute(L"fill"), true);
+    const QRectF r = s->getRect();
+    c->setRect(r);
+    copy->setFloatAttribute(L"rect-x", static_cast<float>(r.x()), true);
+    copy->setFloatAttribute(L"rect-y", static_cast<float>(r.y()), true);
+    copy->setFloatAttribute(L"rect-width", static_cast<float>(r.width()), true);
+    copy->setFloatAttribute(L"rect-height", static_cast<float>(r.height()), true);
+    copy->setAttribute(L"id", m_document->GenerateId(copy->getTagName()), false);
+    c->setCenter(QPointF(r.x() + 0.5 * r.width(), r.y() + 0.5 * r.height()));
+    c->setRotate(s->getRotate());
+    copy->setFloatAttribute(L"angle", s->getRotate(), true);
+    return copy;
+}
+
+void CSVGParse::slot_pasteElement(QVector<CSVGElement*> vcCopyShapes)
+{
+    QVector<CSVGElement*> copies;
+    std::vector<CSVGElement*> lent;
+    for (CSVGElement* source : vcCopyShapes) {
+        // Only the document's detached copies are read here; a live element
+        // of its tree belongs to the GUI thread and is refused unread.
+        if (!m_document || !m_document->parseHandover().takeLent(source)) {
+            if (source)
+                qWarning() << "CSVGParse: paste refused an element the document did not lend";
+            continue;
+        }
+        lent.push_back(source);
+        if (!source->IsShape())
+            continue;
+        if (CSVGElement* copy = pasteCopy(source))
+            copies.append(copy);
+    }
+    for (CSVGElement* copy : copies) {
+        for (CSVGElement* leaf : copy->GetAllChildElementByAttachAndFlat())
+            if (leaf && leaf->IsShape() && leaf->getNodeType() != SVGNode::Text)
+                static_cast<CSVGElementShape*>(leaf)->resetPath();
+    }
+    for (CSVGElement* source : lent)
+        delete source;
+    for (CSVGElement* copy : copies)
+        m_document->parseHandover().send(copy);
+    emit sig_pasteResult(copies);
+    finishBuildingRequest();
+}

@@ -1,0 +1,46 @@
+#include "ProjectCipher.h"
+
+#include "AesBase64.h"
+#include "AppConstants.h"
+
+namespace ProjectCipher {
+
+namespace {
+
+QByteArray keyBytes()
+{
+    return Key_Project.toLatin1();
+}
+
+QByteArray vectorBytes()
+{
+    return IvParameter_Project.toLatin1();
+}
+
+}  // namespace
+
+QByteArray encipher(const QByteArray& plain)
+{
+    return qaes::encipherToBase64(plain, keyBytes(), vectorBytes());
+}
+
+QByteArray decipher(const QByteArray& base64, bool* ok)
+{
+    return qaes::decipherFromBase64(base64, keyBytes(), vectorBytes(), ok);
+}
+
+QString encipherText(const QString& plain)
+{
+    return QString::fromLatin1(encipher(plain.toUtf8()));
+}
+
+QString decipherText(const QString& base64, bool* ok)
+{
+    bool deciphered = false;
+    const QByteArray plain = decipher(base64.toLatin1(), &deciphered);
+    if (ok)
+        *ok = deciphered;
+    return deciphered ? QString::fromUtf8(plain) : QString();
+}
+
+}  // namespace ProjectCipher

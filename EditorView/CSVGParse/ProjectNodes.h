@@ -1,0 +1,254 @@
+#pragma once
+// The project document format: the node records a design is saved to and
+// loaded from (Node_JSON and its kinds Shape, Text, Image and Group), the
+// project header ProjectJsonInfo, the writers that turn records into JSON
+// objects, and the readers that turn JSON back into records.
+//
+// A project is one compact UTF-8 JSON object {"name", "viewStartX",
+// "viewStartY", "canvasScale", "contents": [node, ...]}; a phrase is a JSON
+// array of nodes. The outline of shapes and images ("path") is the plain
+// path text in memory ("M1,2;L3,4;C..;") and enciphered inside the JSON
+// (see ProjectCipher.h).
+//
+// Records are plain: no virtual operations. Every node is created on the heap
+// and held by QSharedPointer<Node_JSON>, created from the pointer of its own
+// kind (makeNode below) so the holder frees the right type; its kind is told
+// by its `type` field. Writers and readers touch only the record they are
+// given and read-only tables, so they run on any thread.
+
+#include "SVGCommon.h"
+#include "SVGElement/SVGElementData.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QMetaType>
+#include <QPointF>
+#include <QSharedPointer>
+#include <QString>
+#include <QVector>
+
+// The kind of a library resource: 0 image, 1 phrase, 2 font, 3 shape, 5 SVG
+// uploaded by the user, 6 picture made by the AI chat; any other value (4
+// among them) a project.
+enum MaterialType : int {
+    MaterialType_Image = 0,
+    MaterialType_Phrase = 1,
+    MaterialType_Font = 2,
+    MaterialType_Shape = 3,
+    MaterialType_Project = 4,
+    MaterialType_UserSvg = 5,
+    MaterialType_AiPicture = 6,
+};
+Q_DECLARE_METATYPE(MaterialType)
+
+// Pen data of a node: used by Pen nodes and by PrintThenCut nodes whose
+// previous cut type is Pen.
+struct PenInfo_JSON
+{
+    QString groupId;
+    QString penId;
+    QString color;
+    double stroke = 1.0;
+};
+
+// Foil data of a node: used by the three foil cut types. `type` is "FB",
+// "FN" or "FM" once set.
+struct FoilTransferInfo_JSON
+{
+    QString groupId;
+    QString foilTransferId;
+    QString color;
+    double stroke = 1.0;
+    QString type;
+    QString name;
+};
+
+// One command of a node's path text: M and L carry one point, Q two, C three.
+struct NodePathCommand
+{
+    NodePathType type = NodePathType::InvalidPath;
+    QVector<QPointF> points;
+};
+
+// The part every node kind begins with.
+struct Node_JSON
+{
+    NodeType type = NodeType::InvalidNode;
+    QString name;
+    bool visable = true;
+    NodeCutType cutType = NodeCutType::EmptyCut;
+    NodeCutType preCutType = NodeCutType::EmptyCut;
+    PenInfo_JSON penInfo;
+    FoilTransferInfo_JSON foilTransferInfo;
+    qint32 distortType = 0;
+    qint32 distortValue = 0;
+    QString materialColor;
+};
+
+struct ShapeNode_JSON : Node_JSON
+{
+    ShapeNode_JSON() { type = NodeType::Shape; }
+
+    double centerX = 0;
+    double centerY = 0;
+    QString path;
+    double angle = 0;
+    QString id;
+    QVector<GoodsInfo> goodsInfo;
+    QString aiStyleInfo;
+    QVector<ParentInfo> parentInfo;
+    QVector<QString> topicInfo;
+    QVector<NodePathCommand> pathCommands;
+
+    // The node object; the flag has no effect on shapes.
+    QJsonObject toJsonObj(bool inGroup) const;
+};
+
+struct TextNode_JSON : Node_JSON
+{
+    TextNode_JSON() { type = NodeType::Text; }
+
+    QString text;
+    double fontSize = 0;
+    QString fontId;
+    QString fontName;
+    TextNodeAligment textAligment = TextNodeAligment::Center;
+    TextNodeStyle style = TextNodeStyle::Regular;
+    QString updateTime;
+    double leading = 0;
+    double kerning = 0;
+    double m11 = 1, m12 = 0, m21 = 0, m22 = 1, dx = 0, dy = 0;
+    QVector<GoodsInfo> goodsInfo;
+    QVector<ParentInfo> parentInfo;
+    QVector<QString> topicInfo;
+    qint32 curveValue = 0;
+
+    // The node object; "textInfo" carries "parentInfo" only when the flag is
+    // set (a text inside a group).
+    QJsonObject toJsonObj(bool inGroup) const;
+};
+
+struct ImageNode_JSON : Node_JSON
+{
+    ImageNode_JSON() { type = NodeType::Image; }
+
+    double centerX = 0;
+    double centerY = 0;
+    QString path;
+    double angle = 0;
+    QString srcImage;
+    float srcWidth = 0;
+    float srcHeight = 0;
+    double m11 = 1, m12 = 0, m21 = 0, m22 = 1, dx = 0, dy = 0;
+    QVector<GoodsInfo> goodsInfo;
+    QVector<ParentInfo> parentInfo;
+    QVector<QString> topicInfo;
+    QString aiStyleInfo;
+    QVector<NodePathCommand> pathCommands;
+
+    // The node object; "imageInfo" carries "parentInfo" only when the flag
+    // is set (an image inside a group).
+    QJsonObject toJsonObj(bool inGroup) const;
+};
+
+struct GroupNode_JSON : Node_JSON
+{
+    GroupNode_JSON() { type = NodeType::Group; }
+
+    QVector<QSharedPointer<Node_JSON>> contents;
+    NodeMergeType mergeType = NodeMergeType::Normal;
+    double centerX = 0;
+    double centerY = 0;
+    double angle = 0;
+
+    // The node object with all its descendants; children of a kind other
+    // than the four are left out.
+    QJsonObject toJsonObj() const;
+};
+
+// A new node of kind T held the way every node is held.
+template <typename T>
+QSharedPointer<Node_JSON> makeNode(T** record = nullptr)
+{
+    T* node = new T;
+    if (record)
+        *record = node;
+    return QSharedPointer<Node_JSON>(node);
+}
+
+// The record of kind T behind a holder, or null when the node is of another
+// kind (or null).
+template <typename T>
+T* nodeAs(const QSharedPointer<Node_JSON>& node)
+{
+    if (!node || node->type != T().type)
+        return nullptr;
+    return static_cast<T*>(node.data());
+}
+
+// The header of a loaded project, handed with its node list to the canvas,
+// the make page and analytics.
+struct ProjectJsonInfo
+{
+    ProjectJsonInfo();
+    ProjectJsonInfo(const ProjectJsonInfo& other);
+    ProjectJsonInfo& operator=(const ProjectJsonInfo& other) = default;
+
+    QString projectName;
+    qint32 viewStartX = 0;
+    qint32 viewStartY = 0;
+    float canvasScale = 1.0f;
+    QString entryType;
+    QString firstEntry;
+    // The library id of the project; also the default parent id of its nodes.
+    QString materialId;
+    QString entrance;
+    // Filled by no loader of this program; carried along.
+    QString reserved;
+    QString secondPageName;
+    QString secondPageTitle;
+    QString moduleName;
+    // Carried along and copied by the canvas manager.
+    bool flag = false;
+};
+Q_DECLARE_METATYPE(ProjectJsonInfo)
+Q_DECLARE_METATYPE(QList<QSharedPointer<Node_JSON>>)
+
+namespace ProjectJson {
+
+// The texts of the entry fields of a new header.
+QString defaultEntryText();
+
+// ---- Writing ----------------------------------------------------------------
+
+// The node object of any kind (top-level form: the flag false); an empty
+// object for a node of no known kind.
+QJsonObject nodeToJson(const Node_JSON& node, bool inGroup = false);
+// The project document as compact UTF-8 JSON text.
+QByteArray writeProject(const QString& name, qint32 viewStartX, qint32 viewStartY, float canvasScale,
+                        const QList<QSharedPointer<Node_JSON>>& nodes);
+// The phrase document (an array of top-level nodes) as compact UTF-8 JSON.
+QByteArray writePhrase(const QList<QSharedPointer<Node_JSON>>& nodes);
+
+// ---- Reading ----------------------------------------------------------------
+
+// The record of one node object; null for a node whose "type" is none of
+// "Shape", "Text", "Image" and "Group". Missing keys and values of another
+// JSON type take the defaults of the format (never reported).
+QSharedPointer<Node_JSON> readNode(const QJsonObject& object);
+// Reads a project document: false (logged) when the text is not a JSON
+// object. "viewStartX"/"viewStartY" must be whole numbers (else 0);
+// "canvasScale" defaults to 1.0; "name" is left to the caller. Entries of
+// "contents" that are not objects or of no known kind are skipped.
+bool readProject(const QByteArray& json, ProjectJsonInfo& info, QList<QSharedPointer<Node_JSON>>& nodes);
+// Reads a phrase document: false (logged) when the text is not a JSON array.
+bool readPhrase(const QByteArray& json, QList<QSharedPointer<Node_JSON>>& nodes);
+
+// The commands of a plain path text: pieces between ";" (empty ones
+// dropped), each a command letter (M, L, Q, C) and its points "x,y"
+// separated by blanks; a piece of another letter ("Z" among them), or with
+// too few readable points, adds nothing.
+QVector<NodePathCommand> parsePathCommands(const QString& text);
+
+}  // namespace ProjectJson

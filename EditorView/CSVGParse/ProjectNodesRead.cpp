@@ -1,0 +1,345 @@
+// Readers of the project document format: JSON objects to node records.
+// Every key is looked up by name; a missing key or a value of another JSON
+// type takes the format's default and is never reported.
+
+#include "ProjectNodes.h"
+
+#include "ProjectCipher.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QString text(const QJsonObject& o, const char* key)
+{
+    return o.value(QLatin1String(key)).toString();
+}
+
+double number(const QJsonObject& o, const char* key)
+{
+    return o.value(QLatin1String(key)).toDouble(0.0);
+}
+
+// A JSON number that is a whole 32-bit value, else 0.
+qint32 whole(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return 0;
+    const double d = value.toDouble();
+    if (std::floor(d) != d || d < std::numeric_limits<qint32>::min() || d > std::numeric_limits<qint32>::max())
+        return 0;
+    return static_cast<qint32>(d);
+}
+
+qint32 whole(const QJsonObject& o, const char* key)
+{
+    return whole(o.value(QLatin1String(key)));
+}
+
+QJsonObject object(const QJsonObject& o, const char* key)
+{
+    return o.value(QLatin1String(key)).toObject();
+}
+
+template <typename T>
+T enumValue(const QJsonObject& o, const char* key, T defaultValue)
+{
+    const QJsonValue value = o.value(QLatin1String(key));
+    if (!value.isString())
+        return defaultValue;
+    return EnumStrings<T>::ValueByName(value.toString().toUtf8(), defaultValue);
+}
+
+template <typename Info>
+QVector<Info> infoList(const QJsonObject& o, const char* key)
+{
+    QVector<Info> out;
+    for (const QJsonValue& entry : o.value(QLatin1String(key)).toArray()) {
+        const QJsonObject e = entry.toObject();
+        Info info;
+        info.id = text(e, "id");
+        info.type = whole(e, "type");
+        out.append(info);
+    }
+    return out;
+}
+
+QVector<QString> topicList(const QJsonObject& o)
+{
+    QVector<QString> out;
+    for (const QJsonValue& entry : o.value(QLatin1String("topicInfo")).toArray())
+        if (entry.isString())
+            out.append(entry.toString());
+    return out;
+}
+
+// The AI-style entries as compact JSON text; empty without entries.
+QString aiStyleText(const QJsonObject& o)
+{
+    const QJsonArray list = o.value(QLatin1String("aiStyleInfoList")).toArray();
+    if (list.isEmpty())
+        return QString();
+    return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
+}
+
+void readMatrix(const QJsonObject& info, double& m11, double& m12, double& m21, double& m22, double& dx,
+                double& dy)
+{
+    const QJsonObject m = object(info, "transform");
+    m11 = number(m, "m11");
+    m12 = number(m, "m12");
+    m21 = number(m, "m21");
+    m22 = number(m, "m22");
+    dx = number(m, "dx");
+    dy = number(m, "dy");
+}
+
+QString foilKind(NodeCutType type)
+{
+    switch (type) {
+    case NodeCutType::FoilTransfer: return QStringLiteral("FB");
+    case NodeCutType::FoilTransferMid: return QStringLiteral("FN");
+    case NodeCutType::FoilTransferMin: return QStringLiteral("FM");
+    default: return QString();
+    }
+}
+
+// The keys every kind shares, with the pen and foil blocks of all kinds but
+// images.
+void readHead(const QJsonObject& o, Node_JSON& node, bool penAndFoil)
+{
+    node.name = text(o, "name");
+    node.visable = o.value(QLatin1String("visable")).toBool(false);
+    node.cutType = enumValue(o, "cutType", NodeCutType::EmptyCut);
+    if (o.contains(QLatin1String("preCutType")))
+        node.preCutType = enumValue(o, "preCutType", NodeCutType::EmptyCut);
+    node.materialColor = text(o, "materialColor");
+    if (!penAndFoil)
+        return;
+    const QJsonObject pen = object(o, "penInfo");
+    if (node.cutType == NodeCutType::Pen
+        || (node.cutType == NodeCutType::PrintThenCut && !text(pen, "color").isEmpty())) {
+        node.penInfo.penId = text(pen, "penId");
+        node.penInfo.groupId = text(pen, "groupId");
+        node.penInfo.color = text(pen, "color");
+        node.penInfo.stroke = number(pen, "stroke");
+    }
+    const QString kind = foilKind(node.cutType);
+    if (!kind.isEmpty()) {
+        const QJsonObject foil = object(o, "foilTransferInfo");
+        FoilTransferInfo_JSON& f = node.foilTransferInfo;
+        f.foilTransferId = text(foil, "foilTransferId");
+        f.name = text(foil, "name");
+        f.color = text(foil, "color");
+        f.stroke = number(foil, "stroke");
+        if (foil.value(QLatin1String("groupId")).isString())
+            f.groupId = text(foil, "groupId");
+        f.type = kind;
+    }
+}
+
+// The plain path text of an enciphered "path" value; empty when damaged.
+QString plainPath(const QJsonObject& info)
+{
+    const QString enciphered = text(info, "path");
+    if (enciphered.isEmpty())
+        return QString();
+    return ProjectCipher::decipherText(enciphered);
+}
+
+QSharedPointer<Node_JSON> readShape(const QJsonObject& o)
+{
+    ShapeNode_JSON* node = nullptr;
+    QSharedPointer<Node_JSON> holder = makeNode(&node);
+    readHead(o, *node, true);
+    node->id = text(o, "id");
+    const QJsonObject info = object(o, "shapeInfo");
+    const QJsonObject center = object(info, "center");
+    node->centerX = number(center, "x");
+    node->centerY = number(center, "y");
+    node->angle = number(info, "angle");
+    node->path = plainPath(info);
+    node->pathCommands = ProjectJson::parsePathCommands(node->path);
+    node->goodsInfo = infoList<GoodsInfo>(info, "goodsInfo");
+    node->parentInfo = infoList<ParentInfo>(info, "parentInfo");
+    node->topicInfo = topicList(info);
+    node->aiStyleInfo = aiStyleText(o);
+    return holder;
+}
+
+QSharedPointer<Node_JSON> readText(const QJsonObject& o)
+{
+    TextNode_JSON* node = nullptr;
+    QSharedPointer<Node_JSON> holder = makeNode(&node);
+    readHead(o, *node, true);
+    const QJsonObject info = object(o, "textInfo");
+    node->parentInfo = infoList<ParentInfo>(info, "parentInfo");
+    node->goodsInfo = infoList<GoodsInfo>(info, "goodsInfo");
+    node->topicInfo = topicList(info);
+    readMatrix(info, node->m11, node->m12, node->m21, node->m22, node->dx, node->dy);
+    node->textAligment = enumValue(info, "textAligment", TextNodeAligment::Left);
+    node->style = enumValue(info, "style", TextNodeStyle::Regular);
+    node->kerning = number(info, "kerning");
+    node->leading = number(info, "leading");
+    node->fontId = text(info, "fontId");
+    node->fontSize = number(info, "fontSize");
+    node->text = text(info, "text");
+    node->fontName = text(info, "fontName");
+    node->updateTime = text(info, "updateTime");
+    node->curveValue = whole(info, "curveValue");
+    return holder;
+}
+
+QSharedPointer<Node_JSON> readImage(const QJsonObject& o)
+{
+    ImageNode_JSON* node = nullptr;
+    QSharedPointer<Node_JSON> holder = makeNode(&node);
+    readHead(o, *node, false);
+    const QJsonObject info = object(o, "imageInfo");
+    node->parentInfo = infoList<ParentInfo>(info, "parentInfo");
+    const QJsonObject center = object(info, "center");
+    node->centerX = number(center, "x");
+    node->centerY = number(center, "y");
+    node->angle = number(info, "angle");
+    node->path = plainPath(info);
+    node->pathCommands = ProjectJson::parsePathCommands(node->path);
+    node->goodsInfo = infoList<GoodsInfo>(info, "goodsInfo");
+    readMatrix(info, node->m11, node->m12, node->m21, node->m22, node->dx, node->dy);
+    node->srcImage = info.contains(QLatin1String("srcImage")) ? text(info, "srcImage") : text(info, "href");
+    node->srcWidth = static_cast<float>(number(info, "srcWidth"));
+    node->srcHeight = static_cast<float>(number(info, "srcHeight"));
+    node->topicInfo = topicList(info);
+    node->aiStyleInfo = aiStyleText(o);
+    return holder;
+}
+
+QSharedPointer<Node_JSON> readGroup(const QJsonObject& o)
+{
+    GroupNode_JSON* node = nullptr;
+    QSharedPointer<Node_JSON> holder = makeNode(&node);
+    readHead(o, *node, true);
+    const QJsonObject info = object(o, "groupInfo");
+    node->mergeType = enumValue(info, "mergeType", NodeMergeType::Normal);
+    if (node->mergeType == NodeMergeType::Distort) {
+        const QJsonObject distort = object(o, "distortInfo");
+        node->distortType = whole(distort, "distortType");
+        node->distortValue = whole(distort, "distortValue");
+    }
+    const QJsonObject center = object(info, "center");
+    node->centerX = number(center, "x");
+    node->centerY = number(center, "y");
+    node->angle = number(info, "angle");
+    for (const QJsonValue& child : info.value(QLatin1String("contents")).toArray()) {
+        if (!child.isObject())
+            continue;
+        if (QSharedPointer<Node_JSON> read = ProjectJson::readNode(child.toObject()))
+            node->contents.append(read);
+    }
+    return holder;
+}
+
+// Parses `json`; null document (logged with `what`) when it fails or when
+// its top level is not of the wanted kind.
+QJsonDocument parseDocument(const QByteArray& json, bool wantArray, const char* what)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    const bool ok = error.error == QJsonParseError::NoError && (wantArray ? doc.isArray() : doc.isObject());
+    if (!ok) {
+        qWarning() << what << QString::fromUtf8(json) << "Error is:" << error.errorString();
+        return QJsonDocument();
+    }
+    return doc;
+}
+
+void readContents(const QJsonArray& array, QList<QSharedPointer<Node_JSON>>& nodes)
+{
+    for (const QJsonValue& entry : array) {
+        if (!entry.isObject())
+            continue;
+        if (QSharedPointer<Node_JSON> node = ProjectJson::readNode(entry.toObject()))
+            nodes.append(node);
+    }
+}
+
+}  // namespace
+
+namespace ProjectJson {
+
+QSharedPointer<Node_JSON> readNode(const QJsonObject& object)
+{
+    switch (enumValue(object, "type", NodeType::InvalidNode)) {
+    case NodeType::Shape: return readShape(object);
+    case NodeType::Text: return readText(object);
+    case NodeType::Image: return readImage(object);
+    case NodeType::Group: return readGroup(object);
+    default: return QSharedPointer<Node_JSON>();
+    }
+}
+
+bool readProject(const QByteArray& json, ProjectJsonInfo& info, QList<QSharedPointer<Node_JSON>>& nodes)
+{
+    const QJsonDocument doc = parseDocument(json, false, "project json failed to parse as JSON object:");
+    if (doc.isNull())
+        return false;
+    const QJsonObject project = doc.object();
+    info.viewStartX = whole(project, "viewStartX");
+    info.viewStartY = whole(project, "viewStartY");
+    const QJsonValue scale = project.value(QLatin1String("canvasScale"));
+    info.canvasScale = scale.isDouble() ? static_cast<float>(scale.toDouble()) : 1.0f;
+    readContents(project.value(QLatin1String("contents")).toArray(), nodes);
+    return true;
+}
+
+bool readPhrase(const QByteArray& json, QList<QSharedPointer<Node_JSON>>& nodes)
+{
+    const QJsonDocument doc = parseDocument(json, true, "phrase json failed to parse as JSON object:");
+    if (doc.isNull())
+        return false;
+    readContents(doc.array(), nodes);
+    return true;
+}
+
+QVector<NodePathCommand> parsePathCommands(const QString& text)
+{
+    QVector<NodePathCommand> out;
+    for (const QString& rawPiece : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString piece = rawPiece.trimmed();
+        if (piece.isEmpty())
+            continue;
+        const NodePathType type =
+            EnumStrings<NodePathType>::ValueByName(QString(piece.at(0)), NodePathType::InvalidPath);
+        int wanted = 0;
+        switch (type) {
+        case NodePathType::M:
+        case NodePathType::L: wanted = 1; break;
+        case NodePathType::Q: wanted = 2; break;
+        case NodePathType::C: wanted = 3; break;
+        default: continue;
+        }
+        NodePathCommand command;
+        command.type = type;
+        for (const QString& pair : piece.mid(1).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (command.points.size() == wanted)
+                break;
+            const QStringList xy = pair.split(QLatin1Char(','));
+            bool okX = false;
+            bool okY = false;
+            const double x = xy.value(0).toDouble(&okX);
+            const double y = xy.value(1).toDouble(&okY);
+            if (xy.size() != 2 || !okX || !okY)
+                break;
+            command.points.append(QPointF(x, y));
+        }
+        if (command.points.size() == wanted)
+            out.append(command);
+    }
+    return out;
+}
+
+}  // namespace ProjectJson

@@ -1,0 +1,187 @@
+// Element copies: the deep copy of children with new ids (CopyChild, also
+// run by the worker for a paste), and the detached copies the document lends
+// its worker so that the worker never reads an element of the live tree.
+
+#include "SVGDocument.h"
+
+#include "SVGElement/SVGElementShape.h"
+#include "SVGElementImage/SVGElementImage.h"
+#include "SVGElementText.h"
+#include "SVGGlobal.h"
+
+namespace {
+
+CSVGElementShape* shapeOf(CSVGElement* e)
+{
+    return e && e->IsShape() ? static_cast<CSVGElementShape*>(e) : nullptr;
+}
+
+void copyReferences(CSVGElement* from, CSVGElement* to)
+{
+    to->setGoodsInfo(from->getGoodsInfo());
+    to->setTopicInfo(from->getTopicInfo());
+}
+
+// What a clone leaves out and a copy made from it must still find: kinds,
+// references, outlines, boxes, transforms, glyph caches and pictures. Walks
+// source and clone side by side while their child lists match.
+void carryState(CSVGElement* source, CSVGElement* clone)
+{
+    if (!source || !clone)
+        return;
+    clone->setMergeType(source->getMergeType());
+    clone->goodsInfo() = source->goodsInfo();
+    clone->topicIds() = source->topicIds();
+    clone->parentInfo() = source->parentInfo();
+    CSVGElementShape* from = shapeOf(source);
+    CSVGElementShape* to = shapeOf(clone);
+    if (from && to) {
+        to->setTotalQTransform(from->getTotalQTransform());
+        to->setRect(from->getRect());
+        to->setCenter(from->getCenter());
+        to->setRotate(from->getRotate());
+        to->setLineType(from->getLineType());
+        if (source->getNodeType() == SVGNode::Text && clone->getNodeType() == SVGNode::Text) {
+            auto* text = static_cast<CSVGElementText*>(source);
+            auto* textCopy = static_cast<CSVGElementText*>(clone);
+            textCopy->setTextPaths(text->GetTextPaths());
+            textCopy->setDistortPathList(text->GetDistortPaths());
+            textCopy->setCurvedPathList(text->GetCurvedPaths());
+        }
+        if (source->getNodeType() == SVGNode::Image && clone->getNodeType() == SVGNode::Image) {
+            auto* picture = static_cast<CSVGElementImage*>(clone);
+            picture->setImage(static_cast<CSVGElementImage*>(source)->getImage());
+            picture->setLayerQueried(true);
+        }
+        to->setPath(from->GetOriginalPath());
+        to->setDistortPath(from->GetDistortPath());
+        to->setCurvedPath(from->getCurvedPath());
+        to->setPathHasChanged(from->getPathHasChanged());
+    }
+    if (source->getChildCount() != clone->getChildCount())
+        return;
+    for (unsigned int i = 0; i < source->getChildCount(); ++i)
+        carryState(source->getChild(i), clone->getChild(i));
+}
+
+}  // namespace
+
+void CSVGDocument::CopyAttributes(CSVGElement* from, CSVGElement* to, bool skipD, bool onlyMissing)
+{
+    // "id" is left out: the copy gets its own, and setting the source's first
+    // would hand the source's id index entry to the copy.
+    for (const auto& entry : from->getMapAttrValue()) {
+        const std::wstring name = global.getAttrNameByIndex(entry.first);
+        if (name.empty() || name == L"id" || (skipD && name == L"d"))
+            continue;
+        if (onlyMissing && (!to->getAttribute(name).empty() || entry.second.empty()))
+            continue;
+        to->setAttribute(name, entry.second, true);
+    }
+}
+
+QVector<CSVGElement*> CSVGDocument::lendToWorker(const QVector<CSVGElement*>& elements)
+{
+    QVector<CSVGElement*> lent;
+    IdFreeScope noIds(this);
+    for (CSVGElement* e : elements) {
+        if (!shapeOf(e))
+            continue;
+        CSVGElement* clone = e->cloneNode(true);
+        if (!clone)
+            continue;
+        carryState(e, clone);
+        m_handover.lend(clone);
+        lent.append(clone);
+    }
+    return lent;
+}
+
+void CSVGDocument::CopyChild(CSVGElement* copy, CSVGElement* source)
+{
+    if (!copy || !source)
+        return;
+    for (unsigned int i = 0; i < source->getChildCount(); ++i) {
+        CSVGElement* child = source->getChild(i);
+        CSVGElementShape* from = shapeOf(child);
+        if (!from)
+            continue;
+        CSVGElement* made = createElement(child->getTagName());
+        CSVGElementShape* to = shapeOf(made);
+        if (!to) {
+            delete made;
+            continue;
+        }
+        switch (child->getNodeType()) {
+        case SVGNode::Merge:
+            made->setMergeType(child->getMergeType());
+            CopyAttributes(child, made, false, false);
+            copyReferences(child, made);
+            CopyChild(made, child);
+            to->setPath(from->GetOriginalPath());
+            to->setDistortPath(from->GetDistortPath());
+            break;
+        case SVGNode::G:
+        case SVGNode::Distort:
+            CopyAttributes(child, made, false, false);
+            copyReferences(child, made);
+            CopyChild(made, child);
+            break;
+        case SVGNode::Text: {
+            auto* text = static_cast<CSVGElementText*>(child);
+            auto* textCopy = static_cast<CSVGElementText*>(made);
+            made->setNodeValue(child->getNodeValue(), true);
+            CopyAttributes(child, made, false, false);
+            textCopy->setTotalQTransform(text->getTotalQTransform());
+            textCopy->setRotate(text->getRotate());
+            made->setAttribute(L"transform", text->getTotalMatrix().getText(), true);
+            textCopy->setTextPaths(text->GetTextPaths());
+            textCopy->setPath(text->GetOriginalPath());
+            textCopy->setDistortPath(text->GetDistortPath());
+            textCopy->setDistortPathList(text->GetDistortPaths());
+            textCopy->setCurvedPathList(text->GetCurvedPaths());
+            textCopy->setCenter(text->getCenter());
+            textCopy->setRect(text->getRect());
+            copyReferences(child, made);
+            break;
+        }
+        case SVGNode::Line:
+            CopyAttributes(child, made, false, false);
+            copyReferences(child, made);
+            to->setLineType(from->getLineType());
+            break;
+        case SVGNode::Image: {
+            auto* picture = static_cast<CSVGElementImage*>(made);
+            picture->setLayerQueried(true);
+            picture->setImage(static_cast<CSVGElementImage*>(child)->getImage());
+            CopyAttributes(child, made, true, true);
+            to->setTotalQTransform(from->getTotalQTransform());
+            to->setPathHasChanged(true);
+            made->setAttribute(L"d", global.pathToString(from->GetOriginalPath()), true);
+            to->setPath(from->GetOriginalPath());
+            copyReferences(child, made);
+            break;
+        }
+        default:
+            CopyAttributes(child, made, true, false);
+            to->setPathHasChanged(true);
+            made->setAttribute(L"d", global.pathToString(from->GetOriginalPath()), true);
+            to->setPath(from->GetOriginalPath());
+            to->setDistortPath(from->GetDistortPath());
+            copyReferences(child, made);
+            to->setLineType(from->getLineType());
+            break;
+        }
+        made->setAttribute(L"fill", child->getAttribute(L"fill"), true);
+        const QRectF r = from->getRect();
+        to->setRect(r);
+        to->setCenter(from->getCenter());
+        to->setRotate(from->getRotate());
+        made->setFloatAttribute(L"rect-x", static_cast<float>(r.x()), true);
+        made->setFloatAttribute(L"rect-y", static_cast<float>(r.y()), true);
+        made->setFloatAttribute(L"rect-width", static_cast<float>(r.width()), true);
+        made->setFloatAttribute(L"rect-height", static_cast<float>(r.height()), true);
+        made->setAttribute(L"id", GenerateId(made->getTagName()), false);
+        copy->addChild(made, true, true);
+    }
+}

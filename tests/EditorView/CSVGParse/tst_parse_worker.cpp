@@ -1,0 +1,505 @@
+// The parse worker on its own thread: the SVG text reader, paste copies
+// made from detached copies of the live elements, project and phrase
+// requests through the document, results that never arrive, and the
+// closed-outline test.
+
+#include "TestSupport.h"
+
+#include "parse_fixtures.h"
+
+#include "SVGElementStyle.h"
+#include "SVGElementStyleClass.h"
+#include "SVGElementText.h"
+
+#include <QSemaphore>
+
+#include <atomic>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+using namespace parsefx;
+
+Q_DECLARE_METATYPE(CSVGElement*)
+Q_DECLARE_METATYPE(QPainterPath)
+
+namespace {
+
+using NodePtr = QSharedPointer<Node_JSON>;
+
+// Tag, attributes (sorted, ids left out), node value and children.
+QString describe(CSVGElement* e)
+{
+    QString out = ws(e->getTagName());
+    QStringList attributes;
+    for (const auto& entry : e->getMapAttrValue()) {
+        const QString name = ws(global.getAttrNameByIndex(entry.first));
+        if (name != QLatin1String("id"))
+            attributes << name + QLatin1Char('=') + ws(entry.second);
+    }
+    attributes.sort();
+    if (!attributes.isEmpty())
+        out += QLatin1Char('(') + attributes.join(QLatin1Char(' ')) + QLatin1Char(')');
+    // A text element answers the text of its runs; only the own value of
+    // other elements is shown.
+    if (e->getNodeType() != SVGNode::Text && !e->getNodeValue().empty())
+        out += QLatin1Char('{') + ws(e->getNodeValue()) + QLatin1Char('}');
+    QStringList children;
+    for (CSVGElement* child : e->childList())
+        children << describe(child);
+    if (!children.isEmpty())
+        out += QLatin1Char('[') + children.join(QLatin1Char(' ')) + QLatin1Char(']');
+    return out;
+}
+
+// Takes the worker's SVG results for the test instead of the document.
+class SvgResults : public QObject
+{
+public:
+    explicit SvgResults(CSVGDocument& doc) : m_doc(doc)
+    {
+        CSVGParse* worker = doc.svgParse();
+        QObject::disconnect(worker, &CSVGParse::sig_parseResult, &doc, nullptr);
+        connect(worker, &CSVGParse::sig_parseResult, this,
+                [this](CSVGElement* root, QString, QVector<GoodsInfo>, QVector<QString>, MaterialType, qlonglong) {
+                    m_doc.parseHandover().received(root);
+                    m_roots.emplace_back(root);
+                });
+    }
+
+    // The tree the worker reads from `text`; null when it answers nothing.
+    CSVGElement* read(const QString& text, const QString& name = QString())
+    {
+        const size_t before = m_roots.size();
+        emit m_doc.sig_parseSvg(text.toStdWString(), name, {}, {}, MaterialType_Shape, 0);
+        // Once this runs on the worker, the request before it is done.
+        QMetaObject::invokeMethod(m_doc.svgParse(), [] {}, Qt::BlockingQueuedConnection);
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        return m_roots.size() > before ? m_roots.back().get() : nullptr;
+    }
+
+private:
+    CSVGDocument& m_doc;
+    std::vector<std::unique_ptr<CSVGElement>> m_roots;
+};
+
+// Detached, imported shapes built on the GUI thread from SVG text.
+QVector<CSVGElement*> build(CSVGDocument& doc, const QString& text)
+{
+    std::unique_ptr<CSVGElement> holder(doc.createElement(L"g"));
+    std::wstring w = text.toStdWString();
+    std::vector<wchar_t> buffer(w.begin(), w.end());
+    buffer.push_back(0);
+    doc.ParserBuffer(buffer.data(), holder.get());
+    for (unsigned int i = 0; i < holder->getChildCount(); ++i)
+        doc.InitElement(holder->getChild(i), QString());
+    QVector<CSVGElement*> out;
+    while (holder->getChildCount()) {
+        CSVGElement* e = holder->getChild(0);
+        holder->removeChildOnly(e);
+        out.append(e);
+    }
+    return out;
+}
+
+// One live element of the design, built from SVG text.
+CSVGElement* addLive(CSVGDocument& doc, const QString& text)
+{
+    CSVGElement* e = build(doc, text).value(0);
+    doc.GetRootSVGElement()->addChild(e, true, true);
+    doc.AddElementToArea(shape(e));
+    return e;
+}
+
+NodePtr shapeNode(const QString& name, const QString& path)
+{
+    ShapeNode_JSON* s = nullptr;
+    NodePtr node = makeNode(&s);
+    s->name = name;
+    s->cutType = NodeCutType::Base;
+    s->path = path;
+    return node;
+}
+
+QRectF bounds(CSVGElement* e)
+{
+    return shape(e)->GetPainterPath().boundingRect();
+}
+
+int idNumber(CSVGElement* e)
+{
+    const QString id = attr(e, L"id");
+    return id.mid(id.lastIndexOf(QLatin1Char('_')) + 1).toInt();
+}
+
+}  // namespace
+
+class TestParseWorker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(!testFontFamily().isEmpty()); }
+
+    void svgTextReader_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("tree");
+
+        QTest::newRow("elements and attributes")
+            << "<svg width=\"10\" height='20'><rect x=\"1\"/></svg>" << "g[svg(height=20 width=10)[rect(x=1)]]";
+        QTest::newRow("declaration") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg/>"
+                                     << "g[comment{<?xml version=\"1.0\" encoding=\"UTF-8\"?>} svg]";
+        QTest::newRow("document type") << "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\"><svg/>"
+                                       << "g[DOCTYPE{<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\">} svg]";
+        QTest::newRow("comment with markup") << "<g><!-- a <b> --></g>" << "g[g[comment{<!-- a <b> -->}]]";
+        QTest::newRow("character data") << "<g><![CDATA[ a>b ]]></g>" << "g[g[[CDATA[{<![CDATA[ a>b ]]>}]]";
+        QTest::newRow("character data without a blank")
+            << "<g><![CDATA[.a{fill:red}]]></g> <rect/>" << "g[g[[CDATA[{<![CDATA[.a{fill:red}]]>}] rect]";
+        QTest::newRow("declaration without any blank") << "<!foo>" << "g[comment{<!foo>}]";
+        QTest::newRow("self-closing leaves the group current")
+            << "<g><rect/><circle r=\"2\"/></g><path/>" << "g[g[rect circle(r=2)] path]";
+        QTest::newRow("both quotes") << "<rect a='1' b=\"2\" c='say \"hi\"' d=\"it's\"/>"
+                                     << "g[rect(a=1 b=2 c=say \"hi\" d=it's)]";
+        QTest::newRow("entities decoded") << "<g title=\"a&amp;b\">x &lt; y</g>" << "g[g(title=a&b){x < y}]";
+        QTest::newRow("preserved blanks in the first run")
+            << "<text xml:space=\"preserve\"><x>  Hi</x>   <y>  Yo</y></text>"
+            << "g[text(font-size=12pt xml:space=preserve)[x{  Hi} y{Yo}]]";
+        QTest::newRow("blanks skipped without preserve") << "<text><x>  Hi</x></text>" << "g[text(font-size=12pt)[x{Hi}]]";
+        QTest::newRow("only the first preserving text")
+            << "<text xml:space=\"preserve\"><x>a</x></text><text xml:space=\"preserve\"><y>  b</y></text>"
+            << "g[text(font-size=12pt xml:space=preserve)[x{a}] text(font-size=12pt xml:space=preserve)[y{b}]]";
+        QTest::newRow("more closing than opening") << "</g></g><rect/>" << "g[rect]";
+        QTest::newRow("text after the last tag") << "<g/>tail" << "g[g]";
+        QTest::newRow("blanks only") << " \t\r\n " << "g";
+        QTest::newRow("unterminated comment") << "<g/><!-- open <rect/>" << "g[g]";
+        QTest::newRow("unterminated start tag") << "<g><rect x=\"1\"" << "g[g[rect(x=1)]]";
+        QTest::newRow("unterminated tag name") << "<g><rect" << "g[g]";
+        QTest::newRow("unterminated quote") << "<rect x=\"1 y=2/>" << "g[rect(x=)]";
+        QTest::newRow("attribute without value") << "<rect x/>" << "g[rect]";
+        QTest::newRow("unterminated character data") << "<g><![CDATA[ x" << "g[g[[CDATA[]]";
+        QTest::newRow("unterminated declaration") << "<?xml version" << "g";
+        QTest::newRow("unterminated end tag") << "<g></g" << "g[g]";
+        QTest::newRow("lone angle bracket") << "<g/><" << "g[g]";
+        QTest::newRow("unterminated document type") << "<!DOCTYPE svg" << "g[DOCTYPE]";
+    }
+
+    void svgTextReader()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, tree);
+        CSVGDocument doc;
+        SvgResults results(doc);
+        CSVGElement* root = results.read(text);
+        QVERIFY(root);
+        QCOMPARE(describe(root), tree);
+        QVERIFY(!root->getParentNode());
+    }
+
+    void emptyTextAnswersNothingAndNamesTheRoot()
+    {
+        CSVGDocument doc;
+        SvgResults results(doc);
+        QVERIFY(!results.read(QString()));
+        CSVGElement* named = results.read(QStringLiteral("<g/>"), QStringLiteral("Star"));
+        QVERIFY(named);
+        QCOMPARE(attr(named, L"name"), QStringLiteral("Star"));
+        CSVGElement* unnamed = results.read(QStringLiteral("<g/>"));
+        QVERIFY(unnamed);
+        QVERIFY(attr(unnamed, L"name").isEmpty());
+    }
+
+    void endOfParseStepRunsAtTheClosingTagOnly()
+    {
+        CSVGDocument doc;
+        SvgResults results(doc);
+        CSVGElement* closed = results.read(QStringLiteral("<style>.a{fill:red}</style>"));
+        CSVGElement* open = results.read(QStringLiteral("<style>.b{fill:red}<x/>"));
+        QVERIFY(closed && open);
+        auto* closedSheet = static_cast<CSVGElementStyle*>(closed->getChild(0));
+        auto* openSheet = static_cast<CSVGElementStyle*>(open->getChild(0));
+        QCOMPARE(closedSheet->GetClassNames(), std::vector<std::wstring>{L"a"});
+        QVERIFY(openSheet->GetClassNames().empty());
+        // Sheets read on the worker wait for the GUI thread to register them.
+        const auto& sheets = doc.GetStyleElements();
+        QVERIFY(std::find(sheets.begin(), sheets.end(), closedSheet) == sheets.end());
+        closedSheet->joinDocument();
+        QVERIFY(doc.getClassByName(L"a"));
+    }
+
+    void deepNestingEndsTheWalk()
+    {
+        CSVGDocument doc;
+        SvgResults results(doc);
+        QString text;
+        for (int i = 0; i < 2000; ++i)
+            text += QStringLiteral("<g>");
+        CSVGElement* root = results.read(text);
+        QVERIFY(root);
+        int depth = 0;
+        for (CSVGElement* e = root; e->getChildCount(); e = e->getChild(0))
+            ++depth;
+        QVERIFY(depth > 100);
+        QVERIFY(depth <= 513);
+    }
+
+    void materialReadOnTheWorkerReachesTheDesign()
+    {
+        CSVGDocument doc;
+        CSVGElement* existing = addLive(doc, QStringLiteral("<rect id=\"shared\" width=\"4\" height=\"4\"/>"));
+        // Looked up on the worker thread as it hands the tree over.
+        std::atomic<CSVGElement*> entryWhileRead{nullptr};
+        connect(doc.svgParse(), &CSVGParse::sig_parseResult, doc.svgParse(),
+                [&](CSVGElement*, QString, QVector<GoodsInfo>, QVector<QString>, MaterialType, qlonglong) {
+                    entryWhileRead = doc.getElementById(L"shared");
+                },
+                Qt::DirectConnection);
+        QSignalSpy added(&doc, &CSVGDocument::sig_addElement);
+        doc.LoadSVGBuff(L"<svg><style>.c{fill:#00FF00}</style><rect id=\"shared\" class=\"c\" width=\"10\" "
+                        L"height=\"10\"/></svg>",
+                        QStringLiteral("Leaf"), {}, {}, MaterialType_Shape, 0);
+        QVERIFY(testsupport::waitForSignal(added));
+        QVERIFY(testsupport::waitUntil([&] { return !doc.isBusy(); }));
+        QCOMPARE(doc.GetRootSVGElement()->getChildShapeCount(), 2);
+        // The worker never took over the design's id entry.
+        QCOMPARE(entryWhileRead.load(), existing);
+        QCOMPARE(doc.parseHandover().inFlightCount(), 0);
+    }
+
+    void pasteCopiesDetachedCopiesOfTheSelection()
+    {
+        CSVGDocument doc;
+        CSVGElement* live = addLive(doc, QStringLiteral("<path d=\"M10 10 L60 10 L60 40 Z\" fill=\"#FF0000\"/>"));
+        const QString liveId = attr(live, L"id");
+        const QString liveD = attr(live, L"d");
+        CSVGElement* root = doc.GetRootSVGElement();
+
+        // What reaches the worker: copies outside the tree, never the live one.
+        QVector<CSVGElement*> handed;
+        quint64 handedSerial = 0;
+        connect(&doc, &CSVGDocument::sig_pasteElement, this,
+                [&](QVector<CSVGElement*> elements) {
+                    handed = elements;
+                    handedSerial = svgElementLife::serial(elements.value(0));
+                },
+                Qt::DirectConnection);
+        QSignalSpy added(&doc, &CSVGDocument::sig_addElement);
+        doc.requestPaste({live});
+        QCOMPARE(handed.size(), 1);
+        QVERIFY(handed.at(0) != live);
+        QVERIFY(!handed.at(0)->getParentNode());
+        QVERIFY(!root->hasChildElement(handed.at(0)));
+        QVERIFY(attr(handed.at(0), L"id").isEmpty());
+
+        QVERIFY(testsupport::waitForSignal(added));
+        QVERIFY(testsupport::waitUntil([&] { return !doc.isBusy(); }));
+        // The worker freed the copy it was lent.
+        QVERIFY(!svgElementLife::isAlive(handed.at(0), handedSerial));
+        QCOMPARE(doc.parseHandover().lentCount(), 0);
+        QCOMPARE(doc.parseHandover().inFlightCount(), 0);
+
+        QCOMPARE(root->getChildShapeCount(), 2);
+        CSVGElement* copy = root->getChild(root->getChildCount() - 1);
+        QVERIFY(copy != live);
+        QVERIFY(attr(copy, L"id").startsWith(QStringLiteral("path_")));
+        QVERIFY(attr(copy, L"id") != liveId);
+        QCOMPARE(attr(copy, L"d"), ws(global.pathToString(shape(live)->GetOriginalPath())));
+        QCOMPARE(attr(copy, L"fill"), QStringLiteral("#FF0000"));
+        const QRectF r = shape(live)->getRect();
+        QCOMPARE(attr(copy, L"rect-x"), ws(global.ftostring(static_cast<float>(r.x()))));
+        QCOMPARE(attr(copy, L"rect-width"), ws(global.ftostring(static_cast<float>(r.width()))));
+        QCOMPARE(shape(copy)->getRect(), r);
+        QCOMPARE(bounds(copy), bounds(live));
+        // The source is as it was.
+        QCOMPARE(attr(live, L"id"), liveId);
+        QCOMPARE(attr(live, L"d"), liveD);
+        QCOMPARE(doc.getElementById(liveId.toStdWString()), live);
+    }
+
+    void pasteOfGroupsAndTexts()
+    {
+        CSVGDocument doc;
+        CSVGElement* group = addLive(doc, QStringLiteral("<g><rect x=\"0\" y=\"0\" width=\"10\" height=\"10\"/>"
+                                                         "<rect x=\"20\" y=\"0\" width=\"10\" height=\"10\"/></g>"));
+        CSVGElement* text = addLive(doc, QStringLiteral("<text font-family=\"%1\" font-size=\"20\">Hi</text>")
+                                             .arg(testFontFamily()));
+        QVERIFY(group && text);
+        QCOMPARE(group->getChildCount(), 2u);
+        QVERIFY(!static_cast<CSVGElementText*>(text)->GetTextPaths().isEmpty());
+        CSVGElement* root = doc.GetRootSVGElement();
+        QSignalSpy added(&doc, &CSVGDocument::sig_addElement);
+        doc.requestPaste({group, text});
+        QVERIFY(testsupport::waitForSignal(added));
+        QCOMPARE(root->getChildShapeCount(), 4);
+
+        CSVGElement* groupCopy = root->getChild(root->getChildCount() - 2);
+        CSVGElement* textCopy = root->getChild(root->getChildCount() - 1);
+        QCOMPARE(ws(groupCopy->getTagName()), QStringLiteral("g"));
+        QCOMPARE(groupCopy->getChildCount(), 2u);
+        std::set<QString> ids{attr(group, L"id"), attr(group->getChild(0), L"id"), attr(group->getChild(1), L"id")};
+        for (CSVGElement* e : {groupCopy, groupCopy->getChild(0), groupCopy->getChild(1)})
+            QVERIFY(ids.insert(attr(e, L"id")).second);
+        // The children are copied before the group takes its new id.
+        QVERIFY(idNumber(groupCopy->getChild(1)) < idNumber(groupCopy));
+        QCOMPARE(bounds(groupCopy->getChild(1)), bounds(group->getChild(1)));
+
+        QCOMPARE(ws(textCopy->getTagName()), QStringLiteral("text"));
+        QCOMPARE(ws(textCopy->getNodeValue()), QStringLiteral("Hi"));
+        QCOMPARE(static_cast<CSVGElementText*>(textCopy)->GetTextPaths().size(),
+                 static_cast<CSVGElementText*>(text)->GetTextPaths().size());
+        QCOMPARE(bounds(textCopy), bounds(text));
+    }
+
+    void liveElementsHandedToTheWorkerAreRefusedUnread()
+    {
+        CSVGDocument doc;
+        CSVGElement* live = addLive(doc, QStringLiteral("<rect width=\"5\" height=\"5\"/>"));
+        const quint64 serial = svgElementLife::serial(live);
+        QSignalSpy results(doc.svgParse(), &CSVGParse::sig_pasteResult);
+        QTest::ignoreMessage(QtWarningMsg, "CSVGParse: paste refused an element the document did not lend");
+        emit doc.sig_pasteElement({live});
+        QMetaObject::invokeMethod(doc.svgParse(), [] {}, Qt::BlockingQueuedConnection);
+        QCOMPARE(results.count(), 1);
+        QVERIFY(results.at(0).at(0).value<QVector<CSVGElement*>>().isEmpty());
+        QVERIFY(svgElementLife::isAlive(live, serial));
+        QCOMPARE(doc.GetRootSVGElement()->getChildShapeCount(), 1);
+    }
+
+    void projectNodesBecomeOneEntryEach()
+    {
+        CSVGDocument doc;
+        QVector<int> entries;
+        connect(doc.svgParse(), &CSVGParse::sig_parseProjectResult, this,
+                [&](QVector<CSVGElement*> elements, const ProjectJsonInfo&, bool, bool) {
+                    for (CSVGElement* e : elements)
+                        entries.append(e ? 1 : 0);
+                });
+        QSignalSpy loaded(&doc, &CSVGDocument::sig_loadSVGSuccess);
+        QSignalSpy make(&doc, &CSVGDocument::sig_makeProject);
+        ProjectJsonInfo info;
+        info.projectName = QStringLiteral("Card");
+        info.canvasScale = 2.0f;
+        doc.addProjectData({shapeNode("A", "M0,0;L10,0;L10,10;Z;"), makeNode<Node_JSON>(), makeNode<GroupNode_JSON>(),
+                            shapeNode("B", "M20,20;L30,20;L30,30;Z;")},
+                           info, false, true);
+        QVERIFY(testsupport::waitForSignal(loaded));
+        QCOMPARE(entries, (QVector<int>{1, 0, 0, 1}));
+        CSVGElement* root = doc.GetRootSVGElement();
+        QCOMPARE(root->getChildShapeCount(), 2);
+        QCOMPARE(attr(root->getChild(0), L"name"), QStringLiteral("A"));
+        QCOMPARE(attr(root->getChild(1), L"name"), QStringLiteral("B"));
+        QCOMPARE(doc.getScale(), 2.0f);
+        QCOMPARE(make.count(), 1);
+        QCOMPARE(make.at(0).at(0).value<ProjectJsonInfo>().projectName, QStringLiteral("Card"));
+    }
+
+    void phraseBecomesOneGroupInNodeOrder()
+    {
+        CSVGDocument doc;
+        QSignalSpy added(&doc, &CSVGDocument::sig_addElement);
+        doc.addPhraseData({shapeNode("A", "M0,0;L10,0;L10,10;Z;"), makeNode<Node_JSON>(),
+                           shapeNode("B", "M20,0;L30,0;L30,10;Z;")});
+        QVERIFY(testsupport::waitForSignal(added));
+        CSVGElement* root = doc.GetRootSVGElement();
+        QCOMPARE(root->getChildShapeCount(), 1);
+        CSVGElement* group = root->getChild(0);
+        QCOMPARE(ws(group->getTagName()), QStringLiteral("g"));
+        QCOMPARE(group->getChildCount(), 2u);
+        QCOMPARE(ws(group->getChild(0)->getTagName()), QStringLiteral("path"));
+        QCOMPARE(attr(group->getChild(0), L"name"), QStringLiteral("A"));
+        QCOMPARE(attr(group->getChild(1), L"name"), QStringLiteral("B"));
+    }
+
+    void resultsThatNeverArriveAreFreed()
+    {
+        auto* doc = new CSVGDocument;
+        ResultRecorder recorder;
+        QSemaphore emitted;
+        connect(doc->svgParse(), &CSVGParse::sig_parseProjectResult, doc->svgParse(),
+                [&](QVector<CSVGElement*> elements, const ProjectJsonInfo&, bool, bool) {
+                    for (CSVGElement* e : elements)
+                        recorder.record(e);
+                    emitted.release();
+                },
+                Qt::DirectConnection);
+        doc->addProjectData({shapeNode("A", "M0,0;L10,0;L10,10;Z;"), shapeNode("B", "M0,0;L5,5;")},
+                            ProjectJsonInfo(), true, true);
+        // A copy lent to the worker that it never gets to read.
+        CSVGElement* live = addLive(*doc, QStringLiteral("<rect width=\"5\" height=\"5\"/>"));
+        CSVGElement* lent = doc->lendToWorker({live}).value(0);
+        recorder.record(lent);
+        // The result is on its way to the GUI thread, which never takes it.
+        QVERIFY(emitted.tryAcquire(1, 5000));
+        QCOMPARE(recorder.count(), 3);
+        QCOMPARE(recorder.alive(), 3);
+        delete doc;
+        QCOMPARE(recorder.alive(), 0);
+    }
+
+    void idsStayUniqueWhileBothThreadsMakeElements()
+    {
+        CSVGDocument doc;
+        QList<NodePtr> nodes;
+        for (int i = 0; i < 150; ++i)
+            nodes.append(shapeNode(QString::number(i), "M0,0;L10,0;L10,10;Z;"));
+        QSignalSpy loaded(&doc, &CSVGDocument::sig_loadSVGSuccess);
+        doc.addProjectData(nodes, ProjectJsonInfo(), true, true);
+        std::set<std::wstring> guiIds;
+        while (doc.isBusy() && guiIds.size() < 20000) {
+            CSVGElement* e = doc.createElement(L"path");
+            e->setAttribute(L"id", doc.GenerateId(L"path"), true);
+            QVERIFY(guiIds.insert(e->getAttribute(L"id")).second);
+            delete e;
+            if (guiIds.size() % 100 == 0)
+                QCoreApplication::processEvents();
+        }
+        QVERIFY(testsupport::waitForSignal(loaded));
+        std::set<std::wstring> built;
+        for (CSVGElement* e : doc.GetRootSVGElement()->childList()) {
+            const std::wstring id = e->getAttribute(L"id");
+            QVERIFY(built.insert(id).second);
+            QVERIFY(!guiIds.count(id));
+            QCOMPARE(doc.getElementById(id), e);
+        }
+        QCOMPARE(built.size(), size_t(150));
+    }
+
+    void closedOutlines_data()
+    {
+        QTest::addColumn<QPainterPath>("path");
+        QTest::addColumn<bool>("closed");
+        QPainterPath square;
+        square.addRect(0, 0, 10, 10);
+        QPainterPath open;
+        open.moveTo(0, 0);
+        open.lineTo(10, 0);
+        QPainterPath both = square;
+        both.moveTo(20, 0);
+        both.lineTo(30, 0);
+        QPainterPath almost;
+        almost.moveTo(0, 0);
+        almost.lineTo(10, 0);
+        almost.lineTo(1e-13, 0);
+        QPainterPath notQuite;
+        notQuite.moveTo(0, 0);
+        notQuite.lineTo(10, 0);
+        notQuite.lineTo(1e-6, 0);
+        QTest::newRow("empty") << QPainterPath() << true;
+        QTest::newRow("square") << square << true;
+        QTest::newRow("open line") << open << false;
+        QTest::newRow("closed and open") << both << false;
+        QTest::newRow("end 1e-13 from a zero start") << almost << true;
+        QTest::newRow("end 1e-6 away") << notQuite << false;
+    }
+
+    void closedOutlines()
+    {
+        QFETCH(QPainterPath, path);
+        QFETCH(bool, closed);
+        QCOMPARE(CSVGParse::isCloseedPath(path), closed);
+    }
+};
+
+DORVIK_TEST_GUI_MAIN(TestParseWorker)
+#include "tst_parse_worker.moc"
