@@ -66,7 +66,11 @@ void CSVGElementDistort::resetDistortPath(bool)
     for (CSVGElement* child : m_children)
         if (child)
             leaves += child->GetAllChildElement();
+    distortLeaves(leaves, m_value, m_type, false);
+}
 
+void CSVGElementDistort::distortLeaves(const QList<CSVGElement*>& leaves, int value, int type, bool callWhenEmpty)
+{
     std::vector<std::string> texts;
     std::vector<int> owners;
     for (int i = 0; i < leaves.size(); ++i) {
@@ -95,10 +99,10 @@ void CSVGElementDistort::resetDistortPath(bool)
         texts.push_back(global.pathToString2(path));
         owners.push_back(i);
     }
-    if (texts.empty())
+    if (texts.empty() && !callWhenEmpty)
         return;
 
-    const std::vector<CNCContourList> results = g_distort(texts, static_cast<float>(m_value), m_type - 1);
+    const std::vector<CNCContourList> results = g_distort(texts, static_cast<float>(value), type - 1);
     std::map<int, QList<QPainterPath>> received;
     for (size_t k = 0; k < results.size() && k < owners.size(); ++k) {
         QPainterPath path;
@@ -126,8 +130,8 @@ void CSVGElementDistort::resetDistortPath(bool)
             shape->setRect(box);
             shape->setCenter(c);
         }
-        if (m_ownerDocument)
-            m_ownerDocument->updateParentElementRect(shape, true, nullptr);
+        if (CSVGDocument* document = shape->getOwnerDocument())
+            document->updateParentElementRect(shape, true, nullptr);
     }
 }
 

@@ -28,6 +28,20 @@ public:
 
     int getDistortType() const { return m_type; }
     int getDistortValue() const { return m_value; }
+    // The kind and amount the distortion was last computed with (they may
+    // differ from the attributes while a preview runs).
+    void setDistortState(int type, int value)
+    {
+        m_type = type;
+        m_value = value;
+    }
+    // Distorts the outlines of `leaves` with one call to the tool-path
+    // library (style `type` 1 to 9, strength `value`) and stores the results
+    // on them: a text its distorted glyph list, any other shape its distorted
+    // outline (turned back by its rotation); both their rectangle and centre.
+    // Hidden leaves are left alone. Without any outline the library is
+    // called only when `callWhenEmpty` is set.
+    static void distortLeaves(const QList<CSVGElement*>& leaves, int value, int type, bool callWhenEmpty);
 
     // The distortion call; replaceable by tests to observe what is sent.
     using DistortFunction = std::vector<CNCContourList> (*)(std::vector<std::string>, float, int);

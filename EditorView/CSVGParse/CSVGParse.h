@@ -24,6 +24,7 @@
 
 #include "ProjectNodes.h"
 #include "SVGElement/SVGElement.h"
+#include "ToolPathTypes.h"
 
 #include <QObject>
 #include <QPainterPath>
@@ -55,6 +56,18 @@ public:
     // True when every subpath ends where it starts (fuzzy point compare);
     // an outline without subpaths counts as closed.
     static bool isCloseedPath(const QPainterPath& path);
+
+    // ---- Outline arithmetic and distortion ------------------------------------
+    // The symmetric difference of all paths (the area an odd number of them
+    // covers); one path comes back unchanged, none gives an empty path.
+    static QPainterPath layeredSubtractPaths(const QList<QPainterPath>& paths);
+    // The symmetric difference of paths[lo..hi], split at (lo + hi) / 2 so
+    // the operands stay balanced; empty unless 0 <= lo <= hi < size.
+    static QPainterPath batchUnionSubtract(const QList<QPainterPath>& paths, int lo, int hi);
+    static QPainterPath bezierCurvesToPainterPath(const std::vector<FitCurves::BezierCurve>& curves);
+    // Distorts the leaves (worker-owned copies) with the tool-path library
+    // and stores the results on them; hidden leaves are left alone.
+    static void applyDistort(const QList<CSVGElement*>& leaves, int value, int type);
 
     // ---- Node builders (worker thread) --------------------------------------
     // Each builds one element of the document for a node, placed through
@@ -108,6 +121,20 @@ private:
     CSVGElement* pasteCopy(CSVGElement* source);
     // The element of one top-level node (null for none), with no parent.
     CSVGElement* buildNode(const QSharedPointer<Node_JSON>& node, CSVGElement* parent);
+
+    // Keeps the entries of `elements` the document lent (and nulls); false
+    // (logged) when any other element was handed in, which is left unread.
+    bool takesLent(const QVector<CSVGElement*>& elements, QVector<CSVGElement*>& accepted, const char* what);
+    // The layer operations (CSVGParseLayerMerge.cpp).
+    void weld(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite);
+    void combine(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite, MERGE_TYPE kind);
+    void attach(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite);
+    void flatten(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite);
+    void mergeEach(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite);
+    // Hands the composite back, pauses and lets pending events run once.
+    void finishMergeRequest(UndoCommandComposite* composite);
+    // The no-result warning; the composite is deleted and nothing returns.
+    void warnNoResult(UndoCommandComposite* composite);
 
     CSVGDocument* m_document = nullptr;
     UndoCommandComposite* m_pendingDistort = nullptr;

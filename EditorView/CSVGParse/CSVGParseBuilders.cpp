@@ -119,6 +119,14 @@ QString withHash(const QString& color)
     return color.contains(QLatin1Char('#')) ? color : QStringLiteral("#") + color;
 }
 
+// A material colour given as it is ("#" put in front when missing, no
+// keyword test), shown opaque.
+void applyMaterialColour(CSVGElement* e, const QString& color)
+{
+    set(e, L"fill", withHash(color));
+    set(e, L"fill-opacity", L"1");
+}
+
 int asNumber(const QString& text)
 {
     bool ok = false;
@@ -383,8 +391,7 @@ CSVGElement* CSVGParse::parseTextJsonObject(TextNode_JSON* node, QTransform tran
         set(e, L"fill", L"#FFFFFF");
         set(e, L"fill-opacity", L"0");
     } else {
-        set(e, L"fill", withHash(node->materialColor));
-        set(e, L"fill-opacity", L"1");
+        applyMaterialColour(e, node->materialColor);
     }
     applyPen(e, node->penInfo);
     applyFoil(e, node->cutType, node->foilTransferInfo);
@@ -474,8 +481,7 @@ CSVGElement* CSVGParse::parseGroupJsonObject(GroupNode_JSON* node, QTransform tr
         if (mergeType != MERGE_NONE && mergeType != MERGE_FLATTEN)
             set(e, L"fill", L"#FFFFFF");
     } else {
-        set(e, L"fill", withHash(node->materialColor));
-        set(e, L"fill-opacity", L"1");
+        applyMaterialColour(e, node->materialColor);
     }
     applyPen(e, node->penInfo);
     applyFoil(e, node->cutType, node->foilTransferInfo);

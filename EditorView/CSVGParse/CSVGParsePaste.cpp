@@ -5,6 +5,7 @@
 #include "CSVGParse.h"
 
 #include "SVGDocument/SVGDocument.h"
+#include "SVGDocument/SVGDocumentEditCommon.h"
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElementImage/SVGElementImage.h"
 #include "SVGElementText.h"
@@ -94,10 +95,7 @@ CSVGElement* CSVGParse::pasteCopy(CSVGElement* source)
     copy->setAttribute(L"fill", source->getAttribute(L"fill"), true);
     const QRectF r = s->getRect();
     c->setRect(r);
-    copy->setFloatAttribute(L"rect-x", static_cast<float>(r.x()), true);
-    copy->setFloatAttribute(L"rect-y", static_cast<float>(r.y()), true);
-    copy->setFloatAttribute(L"rect-width", static_cast<float>(r.width()), true);
-    copy->setFloatAttribute(L"rect-height", static_cast<float>(r.height()), true);
+    svgedit::writeRectAttributes(copy, r);
     copy->setAttribute(L"id", m_document->GenerateId(copy->getTagName()), false);
     c->setCenter(QPointF(r.x() + 0.5 * r.width(), r.y() + 0.5 * r.height()));
     c->setRotate(s->getRotate());

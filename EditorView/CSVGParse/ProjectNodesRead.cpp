@@ -152,6 +152,18 @@ QString plainPath(const QJsonObject& info)
     return ProjectCipher::decipherText(enciphered);
 }
 
+// Centre, angle and outline of a shape or image info object.
+template <typename Node>
+void readPlacement(const QJsonObject& info, Node& node)
+{
+    const QJsonObject center = object(info, "center");
+    node.centerX = number(center, "x");
+    node.centerY = number(center, "y");
+    node.angle = number(info, "angle");
+    node.path = plainPath(info);
+    node.pathCommands = ProjectJson::parsePathCommands(node.path);
+}
+
 QSharedPointer<Node_JSON> readShape(const QJsonObject& o)
 {
     ShapeNode_JSON* node = nullptr;
@@ -159,12 +171,7 @@ QSharedPointer<Node_JSON> readShape(const QJsonObject& o)
     readHead(o, *node, true);
     node->id = text(o, "id");
     const QJsonObject info = object(o, "shapeInfo");
-    const QJsonObject center = object(info, "center");
-    node->centerX = number(center, "x");
-    node->centerY = number(center, "y");
-    node->angle = number(info, "angle");
-    node->path = plainPath(info);
-    node->pathCommands = ProjectJson::parsePathCommands(node->path);
+    readPlacement(info, *node);
     node->goodsInfo = infoList<GoodsInfo>(info, "goodsInfo");
     node->parentInfo = infoList<ParentInfo>(info, "parentInfo");
     node->topicInfo = topicList(info);
@@ -202,12 +209,7 @@ QSharedPointer<Node_JSON> readImage(const QJsonObject& o)
     readHead(o, *node, false);
     const QJsonObject info = object(o, "imageInfo");
     node->parentInfo = infoList<ParentInfo>(info, "parentInfo");
-    const QJsonObject center = object(info, "center");
-    node->centerX = number(center, "x");
-    node->centerY = number(center, "y");
-    node->angle = number(info, "angle");
-    node->path = plainPath(info);
-    node->pathCommands = ProjectJson::parsePathCommands(node->path);
+    readPlacement(info, *node);
     node->goodsInfo = infoList<GoodsInfo>(info, "goodsInfo");
     readMatrix(info, node->m11, node->m12, node->m21, node->m22, node->dx, node->dy);
     node->srcImage = info.contains(QLatin1String("srcImage")) ? text(info, "srcImage") : text(info, "href");

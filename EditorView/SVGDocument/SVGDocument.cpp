@@ -89,9 +89,12 @@ CSVGDocument::~CSVGDocument()
     // built and nobody took is freed while the id tables and the grid exist.
     // A worker that did not end in time may still use it: that is left.
     endParseThread();
-    if (!m_parseThread || !m_parseThread->isRunning()) {
+    // (A worker left running has been let go: the thread pointer is gone.)
+    if (m_parseThread && !m_parseThread->isRunning()) {
         // The worker went with its thread.
         m_svgParse = nullptr;
+        for (SVGElementUndoCommand* stranded : m_handover.takeAllCommands())
+            delete stranded;
         for (CSVGElement* stranded : m_handover.takeAll())
             delete stranded;
     }
@@ -242,8 +245,7 @@ void CSVGDocument::Clear()
     m_transformComposite = nullptr;
     m_keyboardStep = false;
     m_recordTransform = true;
-    if (m_svgParse)
-        m_svgParse->resetDistort();
+    resetWorkerDistort();
     {
         QMutexLocker lock(&m_idMutex);
         m_idMap.clear();

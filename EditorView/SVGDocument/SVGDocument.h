@@ -233,6 +233,27 @@ public:
     QThread* parseThread() const { return m_parseThread; }
     CSVGParse* svgParse() const { return m_svgParse; }
     ParseHandover& parseHandover() { return m_handover; }
+    // Runs `step` on the document's thread, after whatever the calling thread
+    // posted to the document before (the worker applies its results to live
+    // elements this way). Dropped unrun when the document goes first.
+    void runOnDocumentThread(std::function<void()> step);
+    // The live element a node of a lent copy stands for; any other element
+    // answers itself.
+    CSVGElement* liveElementOf(CSVGElement* element) const;
+    // True while `command` is on the undo stack.
+    bool undoStackHolds(const SVGElementUndoCommand* command) const;
+    // Ends the distortion edit in progress: the worker forgets its composite
+    // once it is through with the requests sent before.
+    void resetWorkerDistort();
+    // Told by a composite that is being destroyed (on any thread): the worker
+    // forgets it as the composite of a distortion in progress.
+    void compositeDestroyed(UndoCommandComposite* composite);
+    // Applies a distortion's type, value and name to a distort group of the
+    // design and records the change in the edit's composite: one that comes
+    // with the request's result, or one the undo stack holds (a step of its
+    // own when the stack no longer holds it).
+    void commitDistortion(CSVGElement* group, UndoCommandComposite* edit, bool editComesWithResult, int type,
+                          int value, const QString& name);
     // Detached copies of `elements` for the worker to read (null entries and
     // non-shapes left out): same attributes but no ids, node values,
     // outlines, boxes, transforms, text glyph caches, pictures, merge kinds
@@ -633,9 +654,12 @@ private:
     void onPasteResult(QVector<CSVGElement*> elements);
     void onMaterialResult(CSVGElement* parsed, QString name, QVector<GoodsInfo> goods, QVector<QString> topics,
                           MaterialType type, qlonglong id);
-    // Emits one request to the worker inside the busy state (see isBusy).
-    void sendToWorker(const std::function<void()>& emitRequest);
-    void leaveBusy();
+    // Emits one request to the worker inside the busy state (see isBusy);
+    // `done` runs on this thread once every result of the request is in.
+    void sendToWorker(const std::function<void()>& emitRequest, std::function<void()> done = {});
+    // Frees the copies lent for a request that the worker did not take.
+    void freeLent(const QVector<CSVGElement*>& copies);
+    void leaveBusy(const std::function<void()>& done = {});
     // True (and logged) when a user edit must wait for the worker.
     bool refuseWhileBusy(const char* what) const;
     void renumber();

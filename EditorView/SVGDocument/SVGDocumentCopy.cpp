@@ -3,11 +3,15 @@
 // its worker so that the worker never reads an element of the live tree.
 
 #include "SVGDocument.h"
+#include "SVGDocumentEditCommon.h"
 
 #include "SVGElement/SVGElementShape.h"
+#include "SVGElementDistort.h"
 #include "SVGElementImage/SVGElementImage.h"
 #include "SVGElementText.h"
 #include "SVGGlobal.h"
+
+#include <map>
 
 namespace {
 
@@ -23,12 +27,19 @@ void copyReferences(CSVGElement* from, CSVGElement* to)
 }
 
 // What a clone leaves out and a copy made from it must still find: kinds,
-// references, outlines, boxes, transforms, glyph caches and pictures. Walks
-// source and clone side by side while their child lists match.
-void carryState(CSVGElement* source, CSVGElement* clone)
+// references, outlines, boxes, transforms, glyph caches, pictures and the
+// distortion a distort group was computed with. Walks source and clone side
+// by side while their child lists match, pairing each clone node with its
+// source in `pairs`.
+void carryState(CSVGElement* source, CSVGElement* clone, std::map<CSVGElement*, CSVGElement*>& pairs)
 {
     if (!source || !clone)
         return;
+    pairs[clone] = source;
+    if (source->getNodeType() == SVGNode::Distort && clone->getNodeType() == SVGNode::Distort) {
+        auto* from = static_cast<CSVGElementDistort*>(source);
+        static_cast<CSVGElementDistort*>(clone)->setDistortState(from->getDistortType(), from->getDistortValue());
+    }
     clone->setMergeType(source->getMergeType());
     clone->goodsInfo() = source->goodsInfo();
     clone->topicIds() = source->topicIds();
@@ -61,7 +72,7 @@ void carryState(CSVGElement* source, CSVGElement* clone)
     if (source->getChildCount() != clone->getChildCount())
         return;
     for (unsigned int i = 0; i < source->getChildCount(); ++i)
-        carryState(source->getChild(i), clone->getChild(i));
+        carryState(source->getChild(i), clone->getChild(i), pairs);
 }
 
 }  // namespace
@@ -90,8 +101,9 @@ QVector<CSVGElement*> CSVGDocument::lendToWorker(const QVector<CSVGElement*>& el
         CSVGElement* clone = e->cloneNode(true);
         if (!clone)
             continue;
-        carryState(e, clone);
-        m_handover.lend(clone);
+        std::map<CSVGElement*, CSVGElement*> pairs;
+        carryState(e, clone, pairs);
+        m_handover.lend(clone, pairs);
         lent.append(clone);
     }
     return lent;
@@ -177,10 +189,7 @@ void CSVGDocument::CopyChild(CSVGElement* copy, CSVGElement* source)
         to->setRect(r);
         to->setCenter(from->getCenter());
         to->setRotate(from->getRotate());
-        made->setFloatAttribute(L"rect-x", static_cast<float>(r.x()), true);
-        made->setFloatAttribute(L"rect-y", static_cast<float>(r.y()), true);
-        made->setFloatAttribute(L"rect-width", static_cast<float>(r.width()), true);
-        made->setFloatAttribute(L"rect-height", static_cast<float>(r.height()), true);
+        svgedit::writeRectAttributes(made, r);
         made->setAttribute(L"id", GenerateId(made->getTagName()), false);
         copy->addChild(made, true, true);
     }

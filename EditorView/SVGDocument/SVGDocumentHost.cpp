@@ -18,3 +18,9 @@ AIChatStyleItem SVGDocumentHost::styleItem(int id)
         return instance().styleItemForId(id);
     return AIChatStyleItem();
 }
+
+void SVGDocumentHost::callReportEvent(const QString& name, const QJsonObject& common, const QJsonObject& properties)
+{
+    if (instance().reportEvent)
+        instance().reportEvent(name, common, properties);
+}

@@ -3,10 +3,14 @@
 // documents live in a library that cannot reach the application's main
 // window, so the application frame installs these functions once at start-up
 // (JxMainFrame::init). Until then, and for any function left empty, the
-// defaults apply: nothing to clear, and no AI style known (an empty item).
+// defaults apply: nothing to clear, no AI style known (an empty item), and
+// usage events go nowhere.
 // Used on the GUI thread only.
 
 #include "AIChatStyleItem.h"
+
+#include <QJsonObject>
+#include <QString>
 
 #include <functional>
 
@@ -16,10 +20,14 @@ struct SVGDocumentHost
     std::function<void()> clearDirty;
     // The AI image style with that id, or an empty item.
     std::function<AIChatStyleItem(int id)> styleItemForId;
+    // Reports one usage event (name, common properties, event properties)
+    // to the analytics library.
+    std::function<void(const QString&, const QJsonObject&, const QJsonObject&)> reportEvent;
 
     // The process-wide hooks.
     static SVGDocumentHost& instance();
     // Calls through the installed hooks, with the defaults when empty.
     static void callClearDirty();
     static AIChatStyleItem styleItem(int id);
+    static void callReportEvent(const QString& name, const QJsonObject& common, const QJsonObject& properties);
 };

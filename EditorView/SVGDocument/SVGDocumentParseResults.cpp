@@ -9,6 +9,7 @@
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElementDistort.h"
 #include "SVGElementStyle.h"
+#include "SVGGlobal.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -20,6 +21,7 @@
 #include <QSemaphore>
 #include <QThread>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -81,31 +83,101 @@ void CSVGDocument::connectSVGParse()
                    MaterialType type, qlonglong id) { onMaterialResult(parsed, name, goods, topics, type, id); });
 }
 
-void CSVGDocument::sendToWorker(const std::function<void()>& emitRequest)
+void CSVGDocument::sendToWorker(const std::function<void()>& emitRequest, std::function<void()> done)
 {
     if (++m_pendingRequests == 1)
         emit sig_busyChanged(true);
     emitRequest();
     if (!m_svgParse || !m_parseThread || !m_parseThread->isRunning()) {
-        leaveBusy();
+        leaveBusy(done);
         return;
     }
     // Queued behind the request on the worker thread: by the time it runs
     // the worker is done with the request and has queued every result of
     // it to this thread, ahead of the notice posted from here.
     QPointer<CSVGDocument> self(this);
-    QMetaObject::invokeMethod(m_svgParse, [self]() {
+    QMetaObject::invokeMethod(m_svgParse, [self, done]() {
         if (CSVGDocument* document = self.data())
-            QMetaObject::invokeMethod(document, [document]() { document->leaveBusy(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(document, [document, done]() { document->leaveBusy(done); },
+                                      Qt::QueuedConnection);
     }, Qt::QueuedConnection);
 }
 
-void CSVGDocument::leaveBusy()
+void CSVGDocument::leaveBusy(const std::function<void()>& done)
 {
+    if (done)
+        done();
     if (m_pendingRequests <= 0)
         return;
     if (--m_pendingRequests == 0)
         emit sig_busyChanged(false);
+}
+
+void CSVGDocument::freeLent(const QVector<CSVGElement*>& copies)
+{
+    for (CSVGElement* copy : m_handover.takeBack(std::vector<CSVGElement*>(copies.begin(), copies.end())))
+        delete copy;
+}
+
+void CSVGDocument::runOnDocumentThread(std::function<void()> step)
+{
+    QMetaObject::invokeMethod(this, std::move(step), Qt::QueuedConnection);
+}
+
+CSVGElement* CSVGDocument::liveElementOf(CSVGElement* element) const
+{
+    CSVGElement* live = m_handover.liveOf(element);
+    return live ? live : element;
+}
+
+bool CSVGDocument::undoStackHolds(const SVGElementUndoCommand* command) const
+{
+    QUndoStack* stack = m_undoManager ? m_undoManager->stack() : nullptr;
+    if (!stack || !command)
+        return false;
+    for (int i = 0; i < stack->count(); ++i)
+        if (stack->command(i) == command)
+            return true;
+    return false;
+}
+
+void CSVGDocument::commitDistortion(CSVGElement* group, UndoCommandComposite* edit, bool editComesWithResult, int type,
+                                    int value, const QString& name)
+{
+    if (!group)
+        return;
+    const bool held = editComesWithResult || undoStackHolds(edit);
+    UndoCommandComposite* into = held ? edit : new UndoCommandComposite(this);
+    const std::pair<const wchar_t*, std::wstring> changes[] = {
+        {L"distortType", global.itostring(type)},
+        {L"distortValue", global.itostring(value)},
+        {L"name", name.toStdWString()},
+    };
+    for (const auto& change : changes) {
+        into->PushBack(new UndoCommandAttr(this, group, change.first, change.second, false));
+        group->setAttribute(change.first, change.second, false);
+    }
+    if (!held)
+        m_undoManager->addCommand(into);
+}
+
+void CSVGDocument::resetWorkerDistort()
+{
+    if (CSVGParse* worker = m_svgParse)
+        QMetaObject::invokeMethod(worker, [worker]() { worker->resetDistort(); }, Qt::QueuedConnection);
+}
+
+void CSVGDocument::compositeDestroyed(UndoCommandComposite* composite)
+{
+    CSVGParse* worker = m_svgParse;
+    if (!worker || !composite)
+        return;
+    // Queued, so it follows the requests sent before the composite went and
+    // precedes every later one (a later composite may reuse the address).
+    QMetaObject::invokeMethod(worker, [worker, composite]() {
+        if (worker->pendingDistort() == composite)
+            worker->resetDistort();
+    }, Qt::QueuedConnection);
 }
 
 bool CSVGDocument::refuseWhileBusy(const char* what) const
@@ -123,22 +195,28 @@ void CSVGDocument::requestPaste(QVector<CSVGElement*> elements)
     sendToWorker([&]() { emit sig_pasteElement(lent); });
 }
 
+// The layer operations read detached copies of the selection; the copies
+// stay here until every result of the request is in (the results refer to
+// them) and are freed then.
 void CSVGDocument::requestLayerMerge(QVector<CSVGElement*> elements, UndoCommandComposite* composite,
                                      MERGE_TYPE mergeType)
 {
-    sendToWorker([&]() { emit sig_layerMerge(elements, composite, mergeType); });
+    const QVector<CSVGElement*> lent = lendToWorker(elements);
+    sendToWorker([&]() { emit sig_layerMerge(lent, composite, mergeType); }, [this, lent]() { freeLent(lent); });
 }
 
 void CSVGDocument::requestLayerDistort(QVector<CSVGElement*> elements, UndoCommandComposite* composite,
                                        QMap<QString, QVariant> options)
 {
-    sendToWorker([&]() { emit sig_layerDistort(elements, composite, options); });
+    const QVector<CSVGElement*> lent = lendToWorker(elements);
+    sendToWorker([&]() { emit sig_layerDistort(lent, composite, options); }, [this, lent]() { freeLent(lent); });
 }
 
 void CSVGDocument::requestLayerCurvature(QVector<CSVGElement*> elements, UndoCommandComposite* composite,
                                          int curvature)
 {
-    sendToWorker([&]() { emit sig_layerCurvature(elements, composite, curvature); });
+    const QVector<CSVGElement*> lent = lendToWorker(elements);
+    sendToWorker([&]() { emit sig_layerCurvature(lent, composite, curvature); }, [this, lent]() { freeLent(lent); });
 }
 
 bool CSVGDocument::waitForWorker()
@@ -326,6 +404,7 @@ void CSVGDocument::slot_parsePhraseData(CSVGElement* group)
 
 void CSVGDocument::slot_layerMergeResult(UndoCommandComposite* composite)
 {
+    m_handover.receivedCommand(composite);
     if (!composite)
         return;
     ClearAllSelect();
@@ -341,8 +420,13 @@ void CSVGDocument::slot_layerMergeResult(UndoCommandComposite* composite)
 
 void CSVGDocument::slot_layerDistortResult(CSVGElement* element, UndoCommandComposite* composite, bool, bool)
 {
-    if (!element)
+    m_handover.receivedCommand(composite);
+    // A distort group of the design answers as the worker's copy of it.
+    element = liveElementOf(element);
+    if (!element) {
+        delete composite;
         return;
+    }
     if (composite) {
         ClearAllSelect();
         m_undoManager->addCommand(composite);
@@ -364,8 +448,12 @@ void CSVGDocument::slot_layerDistortResult(CSVGElement* element, UndoCommandComp
 
 void CSVGDocument::slot_layerCurvatureResult(CSVGElement* element, UndoCommandComposite* composite, bool)
 {
-    if (!element)
+    m_handover.receivedCommand(composite);
+    element = liveElementOf(element);
+    if (!element) {
+        delete composite;
         return;
+    }
     if (composite)
         m_undoManager->addCommand(composite);
     updateParentElementRect(element, true);

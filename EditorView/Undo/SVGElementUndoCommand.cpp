@@ -122,6 +122,8 @@ UndoCommandComposite::UndoCommandComposite(CSVGDocument* document) : SVGElementU
 
 UndoCommandComposite::~UndoCommandComposite()
 {
+    if (m_document)
+        m_document->compositeDestroyed(this);
     for (int i = 0; i < m_actions.size(); ++i) {
         SVGElementUndoCommand* command = m_actions[i];
         m_actions[i] = nullptr;

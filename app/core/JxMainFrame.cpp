@@ -109,6 +109,9 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
         JxMainWindow* window = JxMainFrame::install()->getMainWindow();
         return window ? window->getStyleItemForId(id) : AIChatStyleItem();
     };
+    host.reportEvent = [](const QString& name, const QJsonObject& common, const QJsonObject& properties) {
+        JxMainFrame::install()->reportEvent(name, common, properties);
+    };
 
     // What the shared small widgets ask of the main window: its draggable
     // title strip, looked up when asked, and its resizes.

@@ -57,6 +57,14 @@
         <source>cut_warp</source>
         <translation>Warp</translation>
     </message>
+    <message>
+        <source>cut_merge</source>
+        <translation>Merged</translation>
+    </message>
+    <message>
+        <source>cut_group_noresult</source>
+        <translation>The operation leaves nothing to keep.</translation>
+    </message>
 </context>
 <context>
     <name>UISignalManager</name>

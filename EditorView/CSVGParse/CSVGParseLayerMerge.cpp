@@ -1,0 +1,506 @@
+// The boolean and grouping operations on the parse worker: weld, unify,
+// subtract, intersect, difference, attach, flatten and merge.
+//
+// The worker computes on the detached copies the document lent it: leaves,
+// outlines, styles and the new result elements (complete, outside any tree).
+// The undo records that name elements of the design are made on the GUI
+// thread, in one step the worker queues to the document just before its
+// result, so they read and change live elements there; the document then
+// pushes the filled composite, whose first redo performs the edit.
+
+#include "CSVGParse.h"
+
+#include "BuiltElement.h"
+
+#include "SVGCutStyle.h"
+#include "SVGDocument/SVGDocument.h"
+#include "SVGDocument/SVGDocumentEditCommon.h"
+#include "SVGDocument/SVGDocumentHost.h"
+#include "SVGElement/SVGElementShape.h"
+#include "SVGElementMerge.h"
+#include "SVGGlobal.h"
+#include "Undo/SVGElementUndoCommand.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QJsonObject>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+CSVGElementShape* asShape(CSVGElement* e)
+{
+    return e && e->IsShape() ? static_cast<CSVGElementShape*>(e) : nullptr;
+}
+
+bool hiddenText(const std::wstring& v)
+{
+    return v == L"hidden" || v == L"none";
+}
+
+// Weld: a leaf takes part when its "visibility" is "visible" or empty.
+bool weldVisible(CSVGElement* e)
+{
+    const std::wstring v = e->getAttribute(L"visibility");
+    return v == L"visible" || v.empty();
+}
+
+// Every other kind: a leaf takes part unless it is "hidden" or "none".
+bool shown(CSVGElement* e)
+{
+    return !hiddenText(e->getAttribute(L"visibility"));
+}
+
+bool isFlattenGroup(CSVGElement* e)
+{
+    return e->getNodeType() == SVGNode::Merge && e->getMergeType() == MERGE_FLATTEN;
+}
+
+// The leaves of the boolean kinds: groups, distort groups and attach and
+// flatten groups open up, every other shape is one leaf.
+QList<CSVGElement*> booleanLeaves(const QVector<CSVGElement*>& selection)
+{
+    QList<CSVGElement*> leaves;
+    for (CSVGElement* e : selection) {
+        if (!asShape(e))
+            continue;
+        const unsigned short type = e->getNodeType();
+        const bool opens = type == SVGNode::G || type == SVGNode::Distort
+                           || (type == SVGNode::Merge
+                               && (e->getMergeType() == MERGE_ATTACH || e->getMergeType() == MERGE_FLATTEN));
+        if (opens)
+            leaves += e->GetAllChildElement();
+        else
+            leaves.append(e);
+    }
+    return leaves;
+}
+
+QPainterPath outlineOf(CSVGElement* leaf)
+{
+    CSVGElementShape* s = asShape(leaf);
+    return s ? s->GetPainterPath() : QPainterPath();
+}
+
+// The names of `names` an element has, with its values, in attribute-index
+// order.
+std::vector<std::pair<std::wstring, std::wstring>> styleOf(CSVGElement* e, const std::vector<std::wstring>& names)
+{
+    std::vector<std::pair<std::wstring, std::wstring>> out;
+    for (const auto& entry : e->getMapAttrValue()) {
+        const std::wstring name = global.getAttrNameByIndex(entry.first);
+        if (std::find(names.begin(), names.end(), name) != names.end())
+            out.emplace_back(name, entry.second);
+    }
+    return out;
+}
+
+void copyStyle(CSVGElement* from, CSVGElement* to)
+{
+    for (const auto& attribute : styleOf(from, SVGCutStyle::names()))
+        to->setAttribute(attribute.first, attribute.second, true);
+}
+
+// The result attributes: path and box from the outline, then id and name.
+// `withD` writes "d" too; `cutType` is written between the box and the id.
+void writeResult(CSVGDocument* doc, CSVGElement* e, const QPainterPath& outline, const QString& name, bool withD,
+                 const wchar_t* cutType = nullptr)
+{
+    auto* shape = static_cast<CSVGElementShape*>(e);
+    if (withD)
+        e->setAttribute(L"d", global.pathToString(outline), true);
+    shape->setPath(outline);
+    const QRectF r = outline.boundingRect();
+    shape->setCenter(QPointF(r.x() + r.width() * 0.5, r.y() + r.height() * 0.5));
+    shape->setRect(r);
+    svgedit::writeRectAttributes(e, r);
+    if (cutType)
+        e->setAttribute(L"ctype", cutType, true);
+    e->setAttribute(L"id", doc->GenerateId(e->getTagName()), false);
+    e->setAttribute(L"name", name.toStdWString(), false);
+}
+
+
+}  // namespace
+
+bool CSVGParse::takesLent(const QVector<CSVGElement*>& elements, QVector<CSVGElement*>& accepted, const char* what)
+{
+    accepted.clear();
+    bool refused = false;
+    for (CSVGElement* e : elements) {
+        if (!e || (m_document && m_document->parseHandover().isLent(e))) {
+            accepted.append(e);
+        } else {
+            refused = true;
+        }
+    }
+    if (refused)
+        qWarning() << "CSVGParse:" << what << "refused an element the document did not lend";
+    return !refused;
+}
+
+QPainterPath CSVGParse::layeredSubtractPaths(const QList<QPainterPath>& paths)
+{
+    if (paths.isEmpty())
+        return QPainterPath();
+    if (paths.size() == 1)
+        return paths.first();
+    return batchUnionSubtract(paths, 0, paths.size() - 1);
+}
+
+QPainterPath CSVGParse::batchUnionSubtract(const QList<QPainterPath>& paths, int lo, int hi)
+{
+    if (lo < 0 || hi >= paths.size() || lo > hi)
+        return QPainterPath();
+    if (lo == hi)
+        return paths.at(hi);
+    QPainterPath a;
+    QPainterPath b;
+    if (hi - lo == 1) {
+        a = paths.at(lo);
+        b = paths.at(hi);
+    } else {
+        const int mid = (lo + hi) / 2;
+        a = batchUnionSubtract(paths, lo, mid);
+        b = batchUnionSubtract(paths, mid + 1, hi);
+    }
+    const QPainterPath u = a.united(b);
+    const QPainterPath i = a.intersected(b);
+    return i.isEmpty() ? u : u.subtracted(i);
+}
+
+void CSVGParse::finishMergeRequest(UndoCommandComposite* composite)
+{
+    m_document->parseHandover().sendCommand(composite);
+    emit sig_layerMergeResult(composite);
+    finishBuildingRequest();
+}
+
+void CSVGParse::warnNoResult(UndoCommandComposite* composite)
+{
+    emit sig_showWarnContent(tr("cut_group_noresult"));
+    delete composite;
+}
+
+void CSVGParse::slot_layerMerge(QVector<CSVGElement*> vcSelectShapes, UndoCommandComposite* pCompositeAction,
+                                MERGE_TYPE mergeType)
+{
+    if (!m_document || !pCompositeAction)
+        return;
+    QVector<CSVGElement*> selection;
+    takesLent(vcSelectShapes, selection, "merge");
+    switch (mergeType) {
+    case MERGE_WELD: weld(selection, pCompositeAction); return;
+    case MERGE_UNIFY:
+    case MERGE_SUBTRACT:
+    case MERGE_INTERSECT:
+    case MERGE_DIFFERENCE: combine(selection, pCompositeAction, mergeType); return;
+    case MERGE_ATTACH: attach(selection, pCompositeAction); return;
+    case MERGE_FLATTEN: flatten(selection, pCompositeAction); return;
+    case MERGE_MERGE: mergeEach(selection, pCompositeAction); return;
+    default: finishMergeRequest(pCompositeAction); return;
+    }
+}
+
+void CSVGParse::weld(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite)
+{
+    CSVGDocument* doc = m_document;
+    QPainterPath outline;
+    CSVGElement* styleSource = nullptr;
+    QVector<GoodsInfo> goods;
+    QVector<QString> topics;
+    bool any = false;
+    for (CSVGElement* leaf : booleanLeaves(selection)) {
+        if (!leaf || !weldVisible(leaf))
+            continue;
+        if (!styleSource)
+            styleSource = leaf;
+        goods += leaf->getGoodsInfo();
+        topics += leaf->getTopicInfo();
+        outline += outlineOf(leaf);
+        any = true;
+    }
+    // Nothing visible to weld: the inputs stay (deleting them would lose
+    // them for an empty path).
+    if (!any) {
+        warnNoResult(composite);
+        return;
+    }
+    auto path = std::make_shared<BuiltElement>(doc->createElement(L"path"));
+    copyStyle(styleSource, path->get());
+    writeResult(doc, path->get(), outline, tr("cut_weldResult"), true);
+    path->get()->setGoodsInfo(goods);
+    path->get()->setTopicInfo(topics);
+    doc->runOnDocumentThread([doc, composite, selection, path]() {
+        for (CSVGElement* copy : selection)
+            if (CSVGElement* live = doc->parseHandover().liveOf(copy))
+                composite->PushBack(new UndoCommandDelete(doc, live));
+        composite->PushBack(new UndoCommandAdd(doc, doc->GetRootSVGElement(), path->take()));
+    });
+    finishMergeRequest(composite);
+}
+
+void CSVGParse::combine(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite, MERGE_TYPE kind)
+{
+    CSVGDocument* doc = m_document;
+    const QList<CSVGElement*> leaves = booleanLeaves(selection);
+    QList<QPainterPath> outlines;
+    CSVGElement* styleSource = nullptr;
+    for (CSVGElement* leaf : leaves) {
+        if (!leaf || !shown(leaf))
+            continue;
+        if (!styleSource)
+            styleSource = leaf;
+        outlines.append(outlineOf(leaf));
+    }
+    QPainterPath outline;
+    const char* nameKey = "cut_Unify";
+    switch (kind) {
+    case MERGE_UNIFY:
+        for (const QPainterPath& p : outlines)
+            outline += p;
+        break;
+    case MERGE_SUBTRACT:
+    case MERGE_INTERSECT:
+        nameKey = kind == MERGE_SUBTRACT ? "cut_subtract" : "cut_intersect";
+        if (!outlines.isEmpty()) {
+            outline = outlines.first();
+            for (int i = 1; i < outlines.size(); ++i)
+                outline = kind == MERGE_SUBTRACT ? outline.subtracted(outlines.at(i))
+                                                 : outline.intersected(outlines.at(i));
+        }
+        break;
+    default:
+        nameKey = "cut_differenceSet";
+        outline = layeredSubtractPaths(outlines);
+        break;
+    }
+    // An empty result (nothing visible, or nothing left) changes nothing.
+    if (outline.elementCount() == 0) {
+        warnNoResult(composite);
+        return;
+    }
+    auto group = std::make_shared<BuiltElement>(doc->createElement(L"merge"));
+    group->get()->setMergeType(kind);
+    copyStyle(styleSource, group->get());
+    writeResult(doc, group->get(), outline, tr(nameKey), false);
+    doc->runOnDocumentThread([doc, composite, selection, group]() {
+        QVector<CSVGElement*> live;
+        for (CSVGElement* copy : selection)
+            live.append(doc->parseHandover().liveOf(copy));
+        CSVGElement* first = live.value(0);
+        CSVGElement* parent = first ? first->getParentNode() : nullptr;
+        if (parent)
+            composite->PushBack(new UndoCommanMerge(doc, parent, group->take(), live, first));
+    });
+    finishMergeRequest(composite);
+}
+
+void CSVGParse::attach(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite)
+{
+    CSVGDocument* doc = m_document;
+    auto group = std::make_shared<BuiltElement>(doc->createElement(L"merge"));
+    CSVGElement* g = group->get();
+    g->setMergeType(MERGE_ATTACH);
+    QList<CSVGElement*> leaves;
+    for (CSVGElement* e : selection)
+        if (e)
+            leaves += e->GetAllChildElementByAttach();
+
+    QPainterPath outline;
+    CSVGElement* base = nullptr;
+    for (CSVGElement* leaf : leaves) {
+        if (!asShape(leaf) || !shown(leaf))
+            continue;
+        outline.addPath(outlineOf(leaf));
+        const std::wstring code = leaf->getAttribute(L"ctype");
+        if (!base && (code == L"_ct_bw" || code == L"_ct_jc"))
+            base = leaf;
+    }
+    // The group's style records are made now, before the result attributes
+    // below: they run when the edit is performed, after them.
+    auto groupRecords = std::make_shared<std::vector<std::unique_ptr<UndoCommandAttr>>>();
+    std::vector<std::pair<std::wstring, std::wstring>> baseStyle;
+    if (base) {
+        baseStyle = styleOf(base, SVGCutStyle::attachNames());
+        for (const auto& attribute : baseStyle)
+            groupRecords->emplace_back(new UndoCommandAttr(doc, g, attribute.first, attribute.second, true));
+    } else if (!leaves.isEmpty() && leaves.first()) {
+        // Without a base or ripple leaf the first leaf restyles the others,
+        // and the group takes no records.
+        baseStyle = styleOf(leaves.first(), SVGCutStyle::attachNames());
+    }
+    // Per leaf (hidden ones too): which of the base's attributes it takes.
+    struct LeafStyle
+    {
+        CSVGElement* copy;
+        std::vector<std::pair<std::wstring, std::wstring>> attributes;
+    };
+    auto leafStyles = std::make_shared<std::vector<LeafStyle>>();
+    for (CSVGElement* leaf : leaves) {
+        if (!asShape(leaf))
+            continue;
+        const std::wstring code = leaf->getAttribute(L"ctype");
+        if (code == L"_ct_pc" || isFlattenGroup(leaf))
+            continue;
+        const bool whole = code == L"_ct_bw" || code == L"_ct_jc";
+        LeafStyle style{leaf, {}};
+        for (const auto& attribute : baseStyle)
+            if (whole || attribute.first == L"fill")
+                style.attributes.push_back(attribute);
+        if (!style.attributes.empty())
+            leafStyles->push_back(style);
+    }
+    writeResult(doc, g, outline, tr("cut_attach"), false, L"_ct_jc");
+    g->setAttribute(L"fill-opacity", L"1", true);
+
+    doc->runOnDocumentThread([doc, composite, selection, group, groupRecords, leafStyles]() {
+        for (auto& record : *groupRecords)
+            composite->PushBack(record.release());
+        for (const LeafStyle& style : *leafStyles) {
+            CSVGElement* live = doc->parseHandover().liveOf(style.copy);
+            if (!live)
+                continue;
+            for (const auto& attribute : style.attributes) {
+                composite->PushBack(new UndoCommandAttr(doc, live, attribute.first, attribute.second, true));
+                live->setChildAttribute(attribute.first, attribute.second, composite, true);
+            }
+        }
+        QVector<CSVGElement*> members;
+        for (CSVGElement* copy : selection)
+            members.append(doc->parseHandover().liveOf(copy));
+        CSVGElement* parent = doc->GetRootSVGElement();
+        CSVGElement* anchor = nullptr;
+        if (!members.isEmpty()) {
+            CSVGElement* first = members.first();
+            parent = first ? first->getParentNode() : nullptr;
+            anchor = first ? first->getNextSibling() : nullptr;
+        }
+        if (parent)
+            composite->PushBack(new UndoCommanGroup(doc, parent, group->take(), members, anchor));
+    });
+    finishMergeRequest(composite);
+}
+
+void CSVGParse::flatten(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite)
+{
+    CSVGDocument* doc = m_document;
+    // The usage event is sent by the GUI thread.
+    doc->runOnDocumentThread([]() {
+        SVGDocumentHost::callReportEvent(
+            QStringLiteral("PCElementClick"),
+            QJsonObject{{"page_code", "dorpc00006"}, {"page_name", "graphic"}, {"page_title", "画布"}},
+            QJsonObject{{"element_type", "button"}, {"element_name", "flatten"}, {"element_title", "压平"}});
+    });
+    auto group = std::make_shared<BuiltElement>(doc->createElement(L"merge"));
+    group->get()->setMergeType(MERGE_FLATTEN);
+    QList<CSVGElement*> leaves;
+    for (CSVGElement* e : selection)
+        if (e)
+            leaves += e->GetAllChildElementByAttach();
+
+    struct LeafRecord
+    {
+        CSVGElement* copy;
+        std::wstring previous;
+        const wchar_t* strokeOpacity;
+        const wchar_t* fillOpacity;
+    };
+    auto records = std::make_shared<std::vector<LeafRecord>>();
+    QPainterPath outline;
+    for (CSVGElement* leaf : leaves) {
+        if (!asShape(leaf))
+            continue;
+        if (isFlattenGroup(leaf)) {
+            outline.addPath(outlineOf(leaf));
+            continue;
+        }
+        const std::wstring code = leaf->getAttribute(L"ctype");
+        const float stroke = leaf->getFloatAttribute(L"stroke-opacity");
+        const float fill = leaf->getFloatAttribute(L"fill-opacity");
+        bool strokeOnly = code == L"_ct_hb";
+        if (code != L"_ct_yd" && code != L"_ct_hb")
+            strokeOnly = stroke != 0 && fill == 0;
+        records->push_back({leaf, code, strokeOnly ? L"1" : L"0", strokeOnly ? L"0" : L"1"});
+        if (shown(leaf))
+            outline.addPath(outlineOf(leaf));
+    }
+    writeResult(doc, group->get(), outline, tr("cut_Flatten"), false, L"_ct_pc");
+
+    doc->runOnDocumentThread([doc, composite, selection, group, records]() {
+        for (const LeafRecord& record : *records) {
+            CSVGElement* live = doc->parseHandover().liveOf(record.copy);
+            if (!live)
+                continue;
+            composite->PushBack(new UndoCommandAttr(doc, live, L"pre-ctype", record.previous, true));
+            composite->PushBack(new UndoCommandAttr(doc, live, L"ctype", L"_ct_pc", true));
+            composite->PushBack(new UndoCommandAttr(doc, live, L"stroke-opacity", record.strokeOpacity, true));
+            composite->PushBack(new UndoCommandAttr(doc, live, L"fill-opacity", record.fillOpacity, true));
+        }
+        QVector<CSVGElement*> members;
+        for (CSVGElement* copy : selection)
+            members.append(doc->parseHandover().liveOf(copy));
+        composite->PushBack(new UndoCommanGroup(doc, doc->GetRootSVGElement(), group->take(), members, nullptr));
+    });
+    finishMergeRequest(composite);
+}
+
+void CSVGParse::mergeEach(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite)
+{
+    CSVGDocument* doc = m_document;
+    struct Replacement
+    {
+        CSVGElement* copy;
+        std::shared_ptr<BuiltElement> path;
+    };
+    auto replacements = std::make_shared<std::vector<Replacement>>();
+    for (CSVGElement* e : selection) {
+        CSVGElementShape* source = asShape(e);
+        if (!source)
+            continue;
+        const QList<CSVGElement*> leaves = e->GetAllChildElementByMerge();
+        const std::wstring visibility = e->getAttribute(L"visibility");
+        auto built = std::make_shared<BuiltElement>(doc->createElement(L"path"));
+        CSVGElement* path = built->get();
+        const QPainterPath outline = e->getNodeType() == SVGNode::Merge && hiddenText(visibility)
+                                         ? static_cast<CSVGElementMerge*>(e)->getMergePath()
+                                         : source->GetPainterPath();
+        path->setAttribute(L"d", global.pathToString(outline), true);
+        static_cast<CSVGElementShape*>(path)->setPath(outline);
+        path->setAttribute(L"id", doc->GenerateId(L"path"), false);
+        path->setAttribute(L"name", tr("cut_merge").toStdWString(), false);
+        path->setAttribute(L"visibility", visibility, true);
+        copyStyle(e, path);
+        QVector<GoodsInfo> goods;
+        QVector<QString> topics;
+        for (CSVGElement* leaf : leaves) {
+            for (const GoodsInfo& g : leaf->getGoodsInfo())
+                if (std::none_of(goods.begin(), goods.end(), [&](const GoodsInfo& have) { return have.id == g.id; }))
+                    goods.append(g);
+            for (const QString& topic : leaf->getTopicInfo())
+                if (!topics.contains(topic))
+                    topics.append(topic);
+        }
+        const QRectF r = source->getRect();
+        auto* pathShape = static_cast<CSVGElementShape*>(path);
+        pathShape->setRect(r);
+        svgedit::writeRectAttributes(path, r);
+        pathShape->setCenter(r.center());
+        path->setGoodsInfo(goods);
+        path->setTopicInfo(topics);
+        replacements->push_back({e, built});
+    }
+    doc->runOnDocumentThread([doc, composite, replacements]() {
+        for (const Replacement& r : *replacements) {
+            CSVGElement* live = doc->parseHandover().liveOf(r.copy);
+            if (!live)
+                continue;
+            composite->PushBack(new UndoCommandAdd(doc, doc->GetRootSVGElement(), r.path->take()));
+            composite->PushBack(new UndoCommandDelete(doc, live));
+            doc->updateParentElementRect(live->getParentNode(), true, nullptr);
+        }
+    });
+    finishMergeRequest(composite);
+}
