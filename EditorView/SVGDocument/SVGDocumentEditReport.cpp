@@ -164,8 +164,7 @@ void CSVGDocument::UpdatePropertyInfo(bool layerRebuild)
             selected.append(e);
 
     if (m_selection.isEmpty()) {
-        if (m_svgParse)
-            m_svgParse->resetDistort();
+        resetWorkerDistort();
         QMap<int, QString> map;
         plainFlags(map);
         emit sig_textToolbarChange(map, false);
