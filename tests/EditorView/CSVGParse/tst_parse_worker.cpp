@@ -322,7 +322,8 @@ private slots:
         CSVGDocument doc;
         CSVGElement* group = addLive(doc, QStringLiteral("<g><rect x=\"0\" y=\"0\" width=\"10\" height=\"10\"/>"
                                                          "<rect x=\"20\" y=\"0\" width=\"10\" height=\"10\"/></g>"));
-        CSVGElement* text = addLive(doc, QStringLiteral("<text font-family=\"%1\" font-size=\"20\">Hi</text>")
+        // Texts sit on their baseline: y 40 keeps the whole paste on the canvas, so nothing is pulled back.
+        CSVGElement* text = addLive(doc, QStringLiteral("<text y=\"40\" font-family=\"%1\" font-size=\"20\">Hi</text>")
                                              .arg(testFontFamily()));
         QVERIFY(group && text);
         QCOMPARE(group->getChildCount(), 2u);
