@@ -3,7 +3,7 @@
 #include "makepagewindow.h"
 
 #include "GridPreviewPage.h"
-#include "MaterSetWidget.h"
+#include "matersetwidget.h"
 #include "PlatePushButton.h"
 #include "canvasview.h"
 #include "makeeditplatewidget.h"

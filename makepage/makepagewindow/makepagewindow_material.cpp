@@ -4,7 +4,7 @@
 #include "MakeExecItem.h"
 #include "MaterJson.h"
 #include "MaterRequests.h"
-#include "MaterSetWidget.h"
+#include "matersetwidget.h"
 #include "makeallmaterset.h"
 
 #include "Common.h"

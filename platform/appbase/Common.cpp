@@ -85,6 +85,27 @@ QJsonArray readTable(const QString& resource, const QString& listKey)
     return doc.object().value(listKey).toArray();
 }
 
+// The object of a mat row that holds its border, content offset and sizes:
+// the kind object ("nodeBasePlate", "generalBasePlate", "multipleBasePlate"),
+// or for a card mat the layout's object inside "cardBasePlate"
+// ("singleCardInfo", "fourCardInfo"). Rows of another kind have none.
+QJsonObject plateGeometry(const QJsonObject& o, QString* cardLayout)
+{
+    const QString type = o.value(QStringLiteral("type")).toString();
+    if (type == QLatin1String("Card")) {
+        const QJsonObject card = o.value(QStringLiteral("cardBasePlate")).toObject();
+        *cardLayout = card.value(QStringLiteral("type")).toString();
+        return card.value(cardLayout->toLower() + QStringLiteral("CardInfo")).toObject();
+    }
+    if (type == QLatin1String("None"))
+        return o.value(QStringLiteral("nodeBasePlate")).toObject();
+    if (type == QLatin1String("General"))
+        return o.value(QStringLiteral("generalBasePlate")).toObject();
+    if (type == QLatin1String("Multiple"))
+        return o.value(QStringLiteral("multipleBasePlate")).toObject();
+    return {};
+}
+
 STRUCT_BASE_PLATE_DATA readPlate(const QJsonObject& o)
 {
     STRUCT_BASE_PLATE_DATA p;
@@ -99,16 +120,16 @@ STRUCT_BASE_PLATE_DATA readPlate(const QJsonObject& o)
     p.width = o.value(QStringLiteral("width")).toDouble();
     p.height = o.value(QStringLiteral("height")).toDouble();
     p.spec = o.value(QStringLiteral("spec")).toString();
-    p.border = readEdges(o.value(QStringLiteral("border")));
-    p.contentOffset = readEdges(o.value(QStringLiteral("contentOffset")));
-    p.cardLayout = o.value(QStringLiteral("cardLayout")).toString();
-    const QJsonArray values = o.value(QStringLiteral("cardLayoutValues")).toArray();
+    p.isDefault = o.value(QStringLiteral("isDefualt")).toBool();
+    const QJsonObject g = plateGeometry(o, &p.cardLayout);
+    p.border = readEdges(g.value(QStringLiteral("border")));
+    p.contentOffset = readEdges(g.value(QStringLiteral("contentOffset")));
+    p.adapterSizes = readSizes(g.value(QStringLiteral("adapterSizes")));
+    const QJsonArray values = g.value(QStringLiteral("layoutValues")).toArray();
     double* const layout[] = {&p.frameLeftInset, &p.frameRightInset, &p.columnGap, &p.rowGap,
                               &p.leftStripWidth, &p.rightStripWidth, &p.labelStripHeight};
     for (int i = 0; i < 7 && i < values.size(); ++i)
         *layout[i] = values.at(i).toDouble();
-    p.adapterSizes = readSizes(o.value(QStringLiteral("adapterSizes")));
-    p.isDefault = o.value(QStringLiteral("default")).toBool();
     return p;
 }
 
@@ -120,7 +141,7 @@ STRUCT_PAPER_DATA readPaper(const QJsonObject& o)
     p.height = o.value(QStringLiteral("height")).toDouble();
     p.lineWidth = o.value(QStringLiteral("lineWidth")).toDouble();
     p.lineHeight = o.value(QStringLiteral("lineHeight")).toDouble();
-    p.isDefault = o.value(QStringLiteral("default")).toBool();
+    p.isDefault = o.value(QStringLiteral("isDefualt")).toBool();
     p.border = readEdges(o.value(QStringLiteral("border")));
     p.contentOffset = readEdges(o.value(QStringLiteral("contentOffset")));
     p.adapterSizes = readSizes(o.value(QStringLiteral("adapterSizes")));

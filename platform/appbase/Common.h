@@ -14,9 +14,18 @@
 // - Known models: the server list given to setServerDeviceData(); while it
 //   is empty, the compiled-in local list (":/default/LocalDevices.json" when
 //   present, else the same four models built in).
-// - Mats and papers: read from ":/default/{L,O,P}_BasePlate.json" and the
-//   paper table of LocalPaperHash for the current device's series, in table
-//   order; an unknown series falls back to "Velta Lumo".
+// - Mats and papers: the series of the current device picks its paper table
+//   through LocalPaperHash (":/default/{L,O,P}_LocalPaper.json") and the mat
+//   table beside it ("..._BasePlate.json"); a device without a known series
+//   (tests set one through setCurrentDeviceData) uses "Velta Lumo", the L
+//   pair. Records come in table order. A mat row keeps its border, content
+//   offset and sizes in the object of its kind ("nodeBasePlate",
+//   "generalBasePlate", "multipleBasePlate"; a card mat in "cardBasePlate",
+//   whose "type" names the layout and whose "singleCardInfo" or
+//   "fourCardInfo" holds them, the four-card one with its seven
+//   "layoutValues"); the default flag is the key "isDefualt"; colours are
+//   kept as written (the tables store them without "#", a row without a mat
+//   colour has an empty one).
 // - The recently used machine is one QDataStream string in
 //   "<app data>/recently used/machine/last_machine_seralize.dat".
 // - setCurrentDeviceData emits sig_machineChange when the model code or

@@ -252,13 +252,14 @@ private slots:
         view.setPlateData(general);
         // A taller material takes the first General mat that holds it, with
         // the material colour of the mat shown so far.
-        view.setPlateSize(30, 50);
-        QVERIFY(view.plateData().height >= 50);
+        view.setPlateSize(11, 30);
+        QVERIFY(view.plateData().height >= 30);
+        QVERIFY(view.plateData().height > general.height);
         QCOMPARE(view.plateData().type, QStringLiteral("General"));
         QCOMPARE(view.plateData().materColor, QStringLiteral("#123456"));
         QCOMPARE(view.plateData().materColorAlpha, 0.5f);
         QVERIFY(near(view.plateSize().height(), view.plateData().height * 28.35));
-        QVERIFY(near(view.materSize().width(), 30 * 28.35) && near(view.materSize().height(), 50 * 28.35));
+        QVERIFY(near(view.materSize().width(), 11 * 28.35) && near(view.materSize().height(), 30 * 28.35));
         // Above every mat: the mat stays.
         const STRUCT_BASE_PLATE_DATA kept = view.plateData();
         view.setPlateSize(30, 1000);

@@ -8,11 +8,11 @@
 #include "Common.h"
 #include "ElementInfoBuilder.h"
 #include "GridPreviewPage.h"
-#include "MaterSetWidget.h"
 #include "PlatePushButton.h"
 #include "canvasview.h"
 #include "makeeditplatewidget.h"
 #include "makepagewindow.h"
+#include "matersetwidget.h"
 #include "shadowlabel.h"
 
 #include <QPointer>
@@ -74,8 +74,7 @@ struct PageFixture {
             size.width = 30.48;
             size.height = 30.48;
             cards[i]->setAdapterSizeData(size);
-            cards[i]->setElementInfos(elements, true, true);
-            cards[i]->m_setElementCalls.clear();
+            cards[i]->setElementInfos(elements, false, false);
             page.materSetWidgetMap.insert(i + 1, cards[i]);
             thumbnails[i] = new PlatePushButton(&page);
             page.m_gridPlateButtons.insert(i + 1, thumbnails[i]);
@@ -134,8 +133,8 @@ private slots:
         STRUCT_PAPER_DATA paper;
         paper.width = 21;
         paper.height = 29.7;
+        f.cards[0]->setCutPadAfterPrinting(true);  // a card takes papers only when it prints
         f.cards[0]->setPaperData(paper);
-        f.cards[0]->setCutPadAfterPrinting(true);
         Jxen::_Jx_DEVICE_DATA k8;
         k8.type = "M74";
         Common::Instance()->setCurrentDeviceData(k8);
@@ -164,13 +163,12 @@ private slots:
         const QMap<int, ELEMENT_INFO> onCard = f.cards[0]->getElementInfos();
         QCOMPARE(onCard.value(1).path.boundingRect(), QRectF(310, 200, 40, 40));
         QVERIFY(!onCard.value(0).isSelected);
-        QCOMPARE(f.cards[0]->m_setElementCalls, (QList<QPair<bool, bool>>({{false, false}})));
         QCOMPARE(f.page.m_canvasView->getElementInfoMap().value(1).path.boundingRect(), QRectF(310, 200, 40, 40));
         QCOMPARE(f.page.m_gridPreviewPage->m_updates.size(), 1);
         QCOMPARE(f.page.m_gridPreviewPage->m_updates.first().first, 1);
         QCOMPARE(f.thumbnails[0]->m_updateCount, 1);
         QCOMPARE(f.thumbnails[1]->m_updateCount, 0);
-        QVERIFY(f.cards[1]->m_setElementCalls.isEmpty());
+        QCOMPARE(f.cards[1]->getElementInfos().value(1).path.boundingRect(), QRectF(300, 200, 40, 40));
     }
 
     void savingAnotherMatLeavesThePageCanvas()
@@ -205,7 +203,7 @@ private slots:
             QTest::keyClick(dialog.data(), Qt::Key_Escape);
         QTRY_VERIFY(dialog.isNull());
         QCOMPARE(saved.count(), 0);
-        QVERIFY(f.cards[0]->m_setElementCalls.isEmpty());
+        QCOMPARE(f.cards[0]->getElementInfos().value(1).path.boundingRect(), QRectF(300, 200, 40, 40));
         QVERIFY(f.cards[0]->getElementInfos().value(0).isSelected);
         QVERIFY(f.page.m_gridPreviewPage->m_updates.isEmpty());
         QCOMPARE(f.thumbnails[0]->m_updateCount, 0);

@@ -7,7 +7,8 @@
 #include "FakeHttpServer.h"
 #include "MakeExecItem.h"
 #include "MaterRequests.h"
-#include "MaterSetWidget.h"
+#include "ElementInfoBuilder.h"
+#include "matersetwidget.h"
 #include "makeallmaterset.h"
 #include "makepagewindow.h"
 
@@ -46,10 +47,17 @@ public:
     MaterSetWidget* addCard(const QStringList& cutTypes, const QString& kind)
     {
         auto* card = new MaterSetWidget(this);
-        card->setCutTypeData(cutTypes);
         STRUCT_BASE_PLATE_DATA plate;
         plate.type = kind;
         card->setPlateData(plate);
+        QMap<int, ELEMENT_INFO> elements;
+        for (const QString& code : cutTypes) {
+            STRUCT_ELEMENT_DATA data;
+            data.path.addRect(0, 0, 10, 10);
+            data.attrs.insert(QStringLiteral("ctype"), code);
+            elements.insert(elements.size(), initElementInfo(data, elements.size()));
+        }
+        card->setElementInfos(elements, false, false);
         materSetWidgetMap.insert(1, card);
         currPlateIndex = 1;
         return card;

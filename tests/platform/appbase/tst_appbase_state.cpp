@@ -437,25 +437,17 @@ private slots:
         QCOMPARE(plates.first().type, QStringLiteral("None"));
         QCOMPARE(plates, common->getBasePlateData());  // same list on every call
 
-        // The records are those of the compiled-in table, in table order.
-        QFile table(QString(LocalPaperHash.value(series)).replace("_LocalPaper", "_BasePlate"));
-        QVERIFY(table.open(QIODevice::ReadOnly));
-        const QJsonArray rows = QJsonDocument::fromJson(table.readAll()).object().value("basePlates").toArray();
-        QCOMPARE(plates.size(), rows.size());
-        for (int i = 0; i < rows.size(); ++i) {
-            const QJsonObject row = rows.at(i).toObject();
-            QCOMPARE(plates.at(i).type, row.value("type").toString());
-            QCOMPARE(plates.at(i).width, row.value("width").toDouble());
-            QCOMPARE(plates.at(i).border.top, row.value("border").toObject().value("top").toDouble());
-            QCOMPARE(plates.at(i).adapterSizes.size(), row.value("adapterSizes").toArray().size());
-        }
+        // Each series reads its own pair of tables (the shipped values are
+        // checked row by row in tst_appbase_mat_tables).
+        QCOMPARE(plates, common->getBasePlateDataOfSeries(series));
+        QCOMPARE(common->getLocalPaperData(), common->getLocalPaperDataOfSeries(series));
 
         const auto papers = common->getLocalPaperData();
         QVERIFY(!papers.isEmpty());
         const STRUCT_PAPER_DATA paper = common->getDefaultPaperData();
         QVERIFY(!paper.name.isEmpty());
         QVERIFY(paper.width > 0);
-        QVERIFY(!paper.contentSizes.isEmpty());
+        QCOMPARE(paper.name, QStringLiteral("A4"));  // every series marks A4 as its default
         const STRUCT_BASE_PLATE_DATA mat = common->getDefaultPlateData();
         QVERIFY(plates.contains(mat));
     }
