@@ -47,6 +47,8 @@
 #include <QRectF>
 #include <QStringList>
 
+#include <functional>
+
 class JxPushButton;
 class MakeMirrorTipFrame;
 class MultiLineLabel;
@@ -54,6 +56,7 @@ class QAbstractButton;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QDrag;
 class QMimeData;
 class QStackedWidget;
 
@@ -113,7 +116,9 @@ public:
     QString getPapcrSizeStr() const;
     void setCutPadAfterPrinting(bool on) { m_cutPadAfterPrinting = on; }
     bool getCutPadAfterPrinting() const { return m_cutPadAfterPrinting; }
-    // Content rectangles of the mat slots as the last preview found them.
+    // The content rectangle and those of the mat slots as last computed (by
+    // the preview, the placement or getContentRect).
+    QRectF lastContentRect() const { return m_contentRect; }
     QMap<int, QList<QRectF>> getSlotContentRects() const { return m_slotContentRects; }
 
     // ---- mat choice (matersetwidget_plate.cpp) ----
@@ -162,9 +167,14 @@ public:
     // ---- drag (matersetwidget_drag.cpp) ----
     // The payload of a drag of this card, in the order the formats are written.
     QMimeData* createDragMimeData() const;
-    // The picture under the pointer: the grabbed card with its DE F1 FE
-    // pixels in the drag colour, clipped to corners of radius 24.
+    // The grabbed card as 32-bit premultiplied ARGB with every DE F1 FE pixel
+    // overwritten by the raw value E6B9D7EC ("#b9d7ec" at alpha 230).
+    static QImage dragImage(const QImage& grabbed);
+    // The picture under the pointer: dragImage clipped to corners of radius 24.
     static QPixmap dragPixmap(const QImage& grabbed);
+    // Runs a drag that has started (modal; QDrag::exec with the move action
+    // unless replaced, as tests do).
+    std::function<Qt::DropAction(QDrag*)> runDrag;
 
 signals:
     void sig_selectIndex(int index, STRUCT_BASE_PLATE_DATA plateData, QMap<int, ELEMENT_INFO> elements);

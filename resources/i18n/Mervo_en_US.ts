@@ -484,4 +484,76 @@
         <translation>,</translation>
     </message>
 </context>
+<context>
+    <name>MovePlateWidget</name>
+    <message>
+        <source>cut_MoveObjects</source>
+        <translation>Move to Mat</translation>
+    </message>
+    <message>
+        <source>cut_MoveObjects_guide</source>
+        <translation>Choose the mat to move the selected object to, or put it on a new mat.</translation>
+    </message>
+    <message>
+        <source>cut_NewPlateColor</source>
+        <translation>New mat</translation>
+    </message>
+    <message>
+        <source>cut_Current_pad</source>
+        <translation>Current mat</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>cut_UnableMoveToPlate</source>
+        <translation>The object cannot be moved to this mat.</translation>
+    </message>
+</context>
+<context>
+    <name>PlateItem</name>
+    <message>
+        <source>cut_UnableMoveToPlate</source>
+        <translation>The object cannot be moved to this mat.</translation>
+    </message>
+</context>
+<context>
+    <name>MaterTypeSetItemWidget</name>
+    <message>
+        <source>cut_WithoutMat</source>
+        <translation>Without mat</translation>
+    </message>
+    <message>
+        <source>cut_MultipleMat</source>
+        <translation>Multiple mats</translation>
+    </message>
+    <message>
+        <source>cut_OnMat</source>
+        <translation>On mat</translation>
+    </message>
+    <message>
+        <source>cut_Cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>cut_Inch</source>
+        <translation>in</translation>
+    </message>
+</context>
+<context>
+    <name>MaterTypeSetWidget</name>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,71 @@
+#pragma once
+// The small picture of a mat with its elements, drawn once for the mat card
+// (160 x 170) and for the move-to-mat dialog's thumbnails (113 x 120): mat
+// body by kind, material or paper sheet, rulers, the family's feed marks,
+// print-then-cut registration marks, card-mat slots and the elements in
+// cut-type styles. Mat geometry stays in mat units (28.35 per cm); one
+// painter transform fits it into the picture.
+//
+// A mat without extent (width or drawn height not positive, as a default
+// record) gives the transparent picture with nothing drawn on it.
+
+#include "ElementInfo.h"
+#include "PlateData.h"
+
+#include <QMap>
+#include <QPixmap>
+#include <QRectF>
+#include <QSize>
+
+class QPainter;
+
+namespace MatPreview {
+
+// What differs between the card's preview and the dialog's thumbnail.
+struct Style {
+    QSize picture;             // 160 x 170 or 113 x 120
+    float noneScaleX, noneScaleY;
+    bool thumbnailRules;       // thumbnail rules: one top marker for every
+                               // family, None body in the mat colour, solid
+                               // hole/embossing/scoring lines, kept brushes,
+                               // no contrast rule, no content rectangles
+    static Style card() { return {QSize(160, 170), 0.875f, 0.88235295f, false}; }
+    static Style thumbnail() { return {QSize(113, 120), 0.8230088f, 0.8333333f, true}; }
+};
+
+struct Input {
+    STRUCT_BASE_PLATE_DATA plate;
+    STRUCT_ADAPTER_SIZES_DATA size;
+    STRUCT_PAPER_DATA paper;
+    bool printThenCut = false;
+    QMap<int, ELEMENT_INFO> elements;
+    QPixmap platePixmap;       // artwork of a Card mat
+    qreal opacity = 1.0;
+    qreal fourFrameX = 0;      // x of a four-card frame, mat units before the fit
+};
+
+// Content rectangles found while drawing (the card keeps them).
+struct Output {
+    bool hasContentRect = false;
+    QRectF contentRect;
+    QMap<int, QList<QRectF>> slotContentRects;
+};
+
+QPixmap draw(const Input& input, const Style& style, Output* output = nullptr);
+
+// The path of a Card mat's artwork for the current family, unit and mat
+// size (empty on K7 machines and for other kinds).
+QString cardArtworkPath(const STRUCT_BASE_PLATE_DATA& plate, const STRUCT_ADAPTER_SIZES_DATA& size);
+
+// The mat's colour texts as colours ("#404040" for an empty text, "#" added,
+// alpha from the mat's colour opacity).
+QColor bodyColor(const STRUCT_BASE_PLATE_DATA& plate);
+QColor secondColor(const STRUCT_BASE_PLATE_DATA& plate);
+
+// Calls fn for every part that is drawn: parts with their drawn flag of
+// visible elements, the sub-parts of a flattened group in its place
+// (fn's second argument is the group part, or the part itself).
+void forEachDrawnPart(const QMap<int, ELEMENT_INFO>& elements,
+                      const std::function<void(const PATH_INFO&, const PATH_INFO&)>& fn);
+
+}  // namespace MatPreview
