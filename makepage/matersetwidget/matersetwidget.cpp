@@ -99,6 +99,29 @@ MaterSetWidget::~MaterSetWidget()
         m_pFinishedOverlay->deleteLater();
 }
 
+// A caption of at most two lines on the left and the chosen value on the
+// right (word-wrapped, at least 30 high).
+QHBoxLayout* MaterSetWidget::choiceRow(const QString& caption, const QFont& font, MultiLineLabel** captionLabel,
+                                       QLabel** valueLabel)
+{
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    *captionLabel = new MultiLineLabel(caption, this);
+    (*captionLabel)->setObjectName(kGreyLabel);
+    (*captionLabel)->setFont(font);
+    (*captionLabel)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    *valueLabel = new QLabel(this);
+    (*valueLabel)->setObjectName(kGreyLabel);
+    (*valueLabel)->setFont(font);
+    (*valueLabel)->setMinimumHeight(30);
+    (*valueLabel)->setWordWrap(true);
+    (*valueLabel)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(*captionLabel);
+    row->addWidget(*valueLabel);
+    return row;
+}
+
 void MaterSetWidget::initWin()
 {
     auto* layout = new QVBoxLayout(this);
@@ -154,23 +177,8 @@ void MaterSetWidget::initWin()
     operation->addWidget(m_pOperationValueLabel);
     layout->addLayout(operation);
 
-    auto* load = new QHBoxLayout;
-    load->setContentsMargins(0, 0, 0, 0);
-    load->setSpacing(6);
-    m_pLoadCaptionLabel = new MultiLineLabel(tr("cut_LoadType"), this);
-    m_pLoadCaptionLabel->setObjectName(kGreyLabel);
-    m_pLoadCaptionLabel->setFont(font);
-    m_pLoadCaptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_pPlateTypeLabel = new QLabel(this);
-    m_pPlateTypeLabel->setObjectName(kGreyLabel);
-    m_pPlateTypeLabel->setFont(font);
-    m_pPlateTypeLabel->setMinimumHeight(30);
-    m_pPlateTypeLabel->setWordWrap(true);
-    m_pPlateTypeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout->addLayout(choiceRow(tr("cut_LoadType"), font, &m_pLoadCaptionLabel, &m_pPlateTypeLabel));
     m_pPlateTypeLabel->hide();
-    load->addWidget(m_pLoadCaptionLabel);
-    load->addWidget(m_pPlateTypeLabel);
-    layout->addLayout(load);
 
     m_pPlateTypeCombo = makeCombo(this, this);
     m_pPlateTypeCombo->setFont(font);
@@ -178,22 +186,7 @@ void MaterSetWidget::initWin()
     connectPlateTypeCombo(true);
     layout->addWidget(m_pPlateTypeCombo);
 
-    auto* sizeRow = new QHBoxLayout;
-    sizeRow->setContentsMargins(0, 0, 0, 0);
-    sizeRow->setSpacing(6);
-    m_pSizeCaptionLabel = new MultiLineLabel(tr("cut_MatSize2"), this);
-    m_pSizeCaptionLabel->setObjectName(kGreyLabel);
-    m_pSizeCaptionLabel->setFont(font);
-    m_pSizeCaptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_pPlateSizeLabel = new QLabel(this);
-    m_pPlateSizeLabel->setObjectName(kGreyLabel);
-    m_pPlateSizeLabel->setFont(font);
-    m_pPlateSizeLabel->setMinimumHeight(30);
-    m_pPlateSizeLabel->setWordWrap(true);
-    m_pPlateSizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    sizeRow->addWidget(m_pSizeCaptionLabel);
-    sizeRow->addWidget(m_pPlateSizeLabel);
-    layout->addLayout(sizeRow);
+    layout->addLayout(choiceRow(tr("cut_MatSize2"), font, &m_pSizeCaptionLabel, &m_pPlateSizeLabel));
 
     m_pSizeStack = new QStackedWidget(this);
     m_pSizeStack->setContentsMargins(0, 0, 0, 0);
@@ -282,6 +275,19 @@ void MaterSetWidget::applyEditingLayout()
     m_pSizeStack->show();
 }
 
+// A selected card: the size summary while making, else the editing rows.
+void MaterSetWidget::applySelectedRows()
+{
+    if (!m_pPlateTypeLabel)
+        return;
+    if (m_makeState) {
+        m_pSizeStack->hide();
+        m_pPlateSizeLabel->show();
+    } else {
+        applyEditingLayout();
+    }
+}
+
 void MaterSetWidget::applySummaryLayout()
 {
     if (!m_pPlateTypeLabel)
@@ -353,12 +359,7 @@ void MaterSetWidget::setCheckState(bool checked)
         if (checked) {
             if (m_pEditButton && m_makeState && m_curSelectMater.id == -1)
                 m_pEditButton->show();
-            if (m_makeState) {
-                m_pSizeStack->hide();
-                m_pPlateSizeLabel->show();
-            } else {
-                applyEditingLayout();
-            }
+            applySelectedRows();
         } else {
             if (!m_makeState) {
                 applySummaryLayout();
@@ -415,14 +416,7 @@ void MaterSetWidget::updateStyle(bool checked)
     if (checked) {
         restyle(this, kCardName);
         setStateLabelsName(kDarkLabel, false);
-        if (m_pPlateTypeLabel) {
-            if (m_makeState) {
-                m_pSizeStack->hide();
-                m_pPlateSizeLabel->show();
-            } else {
-                applyEditingLayout();
-            }
-        }
+        applySelectedRows();
     } else {
         setStateLabelsName(kGreyLabel, false);
         if (!m_makeState)

@@ -57,6 +57,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QDrag;
+class QHBoxLayout;
 class QMimeData;
 class QStackedWidget;
 
@@ -211,9 +212,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QHBoxLayout* choiceRow(const QString& caption, const QFont& font, MultiLineLabel** captionLabel,
+                           QLabel** valueLabel);
     // The three row layouts of the states.
     void applyEditingLayout();
     void applySummaryLayout();
+    void applySelectedRows();
     void applyPlateTypeRule();
     QString sizeSummary() const;
     void setStateLabelsName(const QString& name, bool restyle);

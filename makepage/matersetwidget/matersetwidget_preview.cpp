@@ -112,18 +112,7 @@ void MaterSetWidget::drawPcImage()
         pen.setJoinStyle(Qt::MiterJoin);
         pen.setCapStyle(Qt::SquareCap);
         QBrush brush = x.brush;
-        const QMap<QString, QString>& attrs = x.elementData.attrs;
-        if (x.elementData.svgFont) {
-            pen.setColor(QColor(attrs.value(QStringLiteral("fill"))));
-            pen.setWidthF(1);
-            brush = Qt::NoBrush;
-        } else if (x.preCtype == CutType::Guide) {
-            brush.setColor(QColor(QStringLiteral("#494949")));
-        } else if (x.preCtype == CutType::Pen) {
-            pen.setWidthF(attrs.value(QStringLiteral("stroke-width")).toDouble());
-            pen.setColor(QColor(attrs.value(QStringLiteral("stroke"))));
-            brush = Qt::NoBrush;
-        }
+        MatPreview::applyPrintStyle(x, pen, brush);
         if (MatGeometry::colorsClose(pen.color(), matSecond))
             pen.setColor(Qt::white);
         p.setPen(pen);

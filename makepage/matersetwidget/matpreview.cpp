@@ -358,7 +358,6 @@ void drawPart(QPainter& p, const PATH_INFO& part, const PATH_INFO& owner, const 
     pen.setCapStyle(Qt::SquareCap);
     QBrush brush = part.brush;
     const QString& code = part.ctype;
-    const QMap<QString, QString>& attrs = part.elementData.attrs;
     const bool thumb = style.thumbnailRules;
     if (code == CutType::Pen || code == CutType::Foil) {
         brush = Qt::NoBrush;
@@ -375,21 +374,12 @@ void drawPart(QPainter& p, const PATH_INFO& part, const PATH_INFO& owner, const 
         if (!thumb)
             brush = Qt::NoBrush;
     } else if (code == CutType::PrintCut) {
-        if (part.elementData.svgFont) {
-            pen.setColor(QColor(attrs.value(QStringLiteral("fill"))));
-            pen.setWidthF(1);
-            brush = Qt::NoBrush;
-        } else if (part.preCtype == CutType::Guide) {
-            brush.setColor(QColor(QStringLiteral("#494949")));
-            if (thumb)
+        applyPrintStyle(part, pen, brush);
+        if (thumb && !part.elementData.svgFont) {
+            if (part.preCtype == CutType::Pen)
+                brush = part.brush;
+            else
                 pen = Qt::NoPen;
-        } else if (part.preCtype == CutType::Pen) {
-            pen.setWidthF(attrs.value(QStringLiteral("stroke-width")).toFloat());
-            pen.setColor(QColor(attrs.value(QStringLiteral("stroke"))));
-            if (!thumb)
-                brush = Qt::NoBrush;
-        } else if (thumb) {
-            pen = Qt::NoPen;
         }
     } else if (code == CutType::Sunken) {
         pen.setWidthF(2.0);
@@ -417,6 +407,22 @@ void drawPart(QPainter& p, const PATH_INFO& part, const PATH_INFO& owner, const 
 }
 
 }  // namespace
+
+void applyPrintStyle(const PATH_INFO& part, QPen& pen, QBrush& brush)
+{
+    const QMap<QString, QString>& attrs = part.elementData.attrs;
+    if (part.elementData.svgFont) {
+        pen.setColor(QColor(attrs.value(QStringLiteral("fill"))));
+        pen.setWidthF(1);
+        brush = Qt::NoBrush;
+    } else if (part.preCtype == CutType::Guide) {
+        brush.setColor(QColor(QStringLiteral("#494949")));
+    } else if (part.preCtype == CutType::Pen) {
+        pen.setWidthF(attrs.value(QStringLiteral("stroke-width")).toFloat());
+        pen.setColor(QColor(attrs.value(QStringLiteral("stroke"))));
+        brush = Qt::NoBrush;
+    }
+}
 
 QColor bodyColor(const STRUCT_BASE_PLATE_DATA& plate)
 {
@@ -527,7 +533,7 @@ QPixmap draw(const Input& in, const Style& style, Output* out)
     view *= QTransform::fromScale(f, f);
     if (none)
         view *= QTransform::fromScale(style.noneScaleX, style.noneScaleY);
-    view *= QTransform::fromTranslate(boxW / 2 - fw / 2, 0);
+    view *= QTransform::fromTranslate(style.picture.width() / 2 - fw / 2, 0);  // 80 or 56
 
     QPainter p(&pixmap);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);

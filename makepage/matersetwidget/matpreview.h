@@ -12,7 +12,9 @@
 #include "ElementInfo.h"
 #include "PlateData.h"
 
+#include <QBrush>
 #include <QMap>
+#include <QPen>
 #include <QPixmap>
 #include <QRectF>
 #include <QSize>
@@ -56,6 +58,12 @@ QPixmap draw(const Input& input, const Style& style, Output* output = nullptr);
 // The path of a Card mat's artwork for the current family, unit and mat
 // size (empty on K7 machines and for other kinds).
 QString cardArtworkPath(const STRUCT_BASE_PLATE_DATA& plate, const STRUCT_ADAPTER_SIZES_DATA& size);
+
+// The print style of a print-then-cut part: a text in a single-line SVG
+// font draws 1-unit outlines in its fill colour; a former guide part fills
+// with #494949; a former pen part takes its stroke width and colour without
+// fill; any other keeps its pen and brush.
+void applyPrintStyle(const PATH_INFO& part, QPen& pen, QBrush& brush);
 
 // The mat's colour texts as colours ("#404040" for an empty text, "#" added,
 // alpha from the mat's colour opacity).

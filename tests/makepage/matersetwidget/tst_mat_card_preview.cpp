@@ -16,16 +16,6 @@ namespace {
 
 using Card = std::unique_ptr<MaterSetWidget>;
 
-STRUCT_EDGE_DATA edges(double l, double t, double r, double b)
-{
-    STRUCT_EDGE_DATA e;
-    e.left = l;
-    e.top = t;
-    e.right = r;
-    e.bottom = b;
-    return e;
-}
-
 // A bare card (no widgets) with the mat, size and elements set by hand.
 Card bareCard(const STRUCT_BASE_PLATE_DATA& plate, const STRUCT_ADAPTER_SIZES_DATA& s, bool printThenCut = false)
 {
@@ -63,7 +53,7 @@ STRUCT_BASE_PLATE_DATA bigGeneral()
     m.width = 33;
     m.height = 35.5;
     m.color = QStringLiteral("D6DCDC");
-    m.border = edges(1.25, 2.5, 1.25, 2.5);
+    m.border = STRUCT_EDGE_DATA{1.25, 2.5, 1.25, 2.5};
     return m;
 }
 

@@ -22,16 +22,6 @@ Jxen::_Jx_DEVICE_DATA deviceOfSeries(const QString& series)
     return d;
 }
 
-STRUCT_EDGE_DATA edges(double l, double t, double r, double b)
-{
-    STRUCT_EDGE_DATA e;
-    e.left = l;
-    e.top = t;
-    e.right = r;
-    e.bottom = b;
-    return e;
-}
-
 STRUCT_ADAPTER_SIZES_DATA size(double w, double h, const QString& tag = QString())
 {
     STRUCT_ADAPTER_SIZES_DATA s;
@@ -68,8 +58,8 @@ private slots:
         QCOMPARE(none.color, QString());
         QCOMPARE(none.width, 14.0);
         QCOMPARE(none.height, 125.0);
-        QCOMPARE(none.border, edges(0, 0, 0, 0));
-        QCOMPARE(none.contentOffset, edges(1.285, 2.815, 1.285, 0.815));
+        QCOMPARE(none.border, (STRUCT_EDGE_DATA{0, 0, 0, 0}));
+        QCOMPARE(none.contentOffset, (STRUCT_EDGE_DATA{1.285, 2.815, 1.285, 0.815}));
         QVERIFY(none.adapterSizes.isEmpty());
 
         const STRUCT_BASE_PLATE_DATA shortMat = mats.at(1);
@@ -78,8 +68,8 @@ private slots:
         QCOMPARE(shortMat.color, QStringLiteral("A6A6A6"));  // kept without "#"
         QCOMPARE(shortMat.width, 14.0);
         QCOMPARE(shortMat.height, 21.51);
-        QCOMPARE(shortMat.border, edges(1.7, 2.44, 0.87, 2.56));
-        QCOMPARE(shortMat.contentOffset, edges(0.315, 0.315, 0.315, 0.315));
+        QCOMPARE(shortMat.border, (STRUCT_EDGE_DATA{1.7, 2.44, 0.87, 2.56}));
+        QCOMPARE(shortMat.contentOffset, (STRUCT_EDGE_DATA{0.315, 0.315, 0.315, 0.315}));
         QCOMPARE(shortMat.adapterSizes, QList<STRUCT_ADAPTER_SIZES_DATA>({size(11.43, 16.51), size(11.43, 30.5)}));
         QCOMPARE(mats.at(2).spec, QStringLiteral("long"));
         QCOMPARE(mats.at(2).height, 35.5);
@@ -88,8 +78,8 @@ private slots:
         const STRUCT_BASE_PLATE_DATA card = mats.at(3);
         QCOMPARE(card.cardLayout, QStringLiteral("Single"));
         QCOMPARE(card.color, QStringLiteral("D6DCDC"));
-        QCOMPARE(card.border, edges(1.7, 2.5, 0.9, 2.5));
-        QCOMPARE(card.contentOffset, edges(0.14, 0.315, 0.49, 0.315));
+        QCOMPARE(card.border, (STRUCT_EDGE_DATA{1.7, 2.5, 0.9, 2.5}));
+        QCOMPARE(card.contentOffset, (STRUCT_EDGE_DATA{0.14, 0.315, 0.49, 0.315}));
         QCOMPARE(card.adapterSizes,
                  QList<STRUCT_ADAPTER_SIZES_DATA>({size(8.9, 12.4), size(10.8, 14), size(11.4, 15.99)}));
         // A row carries no second colour: the record's default stays.
@@ -105,7 +95,7 @@ private slots:
         const auto orna = Common::Instance()->getBasePlateDataOfSeries(QStringLiteral("Velta Orna"));
         QCOMPARE(orna.size(), 4);
         QCOMPARE(orna.at(0).height, 370.0);
-        QCOMPARE(orna.at(0).contentOffset, edges(1.25, 2.5, 1.25, 2.5));
+        QCOMPARE(orna.at(0).contentOffset, (STRUCT_EDGE_DATA{1.25, 2.5, 1.25, 2.5}));
         QVERIFY(orna.at(3).isDefault);  // the Multiple row is marked default too
         QCOMPARE(orna.at(1).height, 35.5);
         QCOMPARE(orna.at(2).height, 66.0);
@@ -120,10 +110,10 @@ private slots:
         const auto pivo = Common::Instance()->getBasePlateDataOfSeries(QStringLiteral("Velta Pivo"));
         QCOMPARE(pivo.size(), 4);
         QCOMPARE(pivo.at(1).spec, QString());
-        QCOMPARE(pivo.at(1).border, edges(1.265, 2.54, 1.265, 2.54));
+        QCOMPARE(pivo.at(1).border, (STRUCT_EDGE_DATA{1.265, 2.54, 1.265, 2.54}));
         QCOMPARE(pivo.at(1).adapterSizes.first(), size(21.6, 27.9, "Letter"));
         QCOMPARE(pivo.at(1).adapterSizes.last(), size(21.6, 30.48));
-        QCOMPARE(pivo.at(2).border, edges(6.056, 2.54, 1.27, 1.27));
+        QCOMPARE(pivo.at(2).border, (STRUCT_EDGE_DATA{6.056, 2.54, 1.27, 1.27}));
         QCOMPARE(pivo.at(2).adapterSizes.size(), 4);
         QCOMPARE(pivo.at(2).adapterSizes.last(), size(12.1, 12.1));
     }
@@ -137,8 +127,8 @@ private slots:
         QVERIFY(a4.isDefault);
         QCOMPARE(a4.width, 21.0);
         QCOMPARE(a4.height, 29.7);
-        QCOMPARE(a4.border, edges(1.25, 1.25, 1.25, 1.25));
-        QCOMPARE(a4.contentOffset, edges(0.315, 0.315, 0.315, 0.315));
+        QCOMPARE(a4.border, (STRUCT_EDGE_DATA{1.25, 1.25, 1.25, 1.25}));
+        QCOMPARE(a4.contentOffset, (STRUCT_EDGE_DATA{0.315, 0.315, 0.315, 0.315}));
         QCOMPARE(a4.lineWidth, 2.0);
         QCOMPARE(a4.adapterSizes,
                  QList<STRUCT_ADAPTER_SIZES_DATA>({size(8, 16.51, "short"), size(8, 27.2, "long")}));
@@ -151,12 +141,12 @@ private slots:
         QCOMPARE(orna.size(), 5);
         QCOMPARE(orna.at(3).name, QStringLiteral("Tabloid"));
         QCOMPARE(orna.at(3).height, 43.2);
-        QCOMPARE(orna.first().border, edges(1.285, 1.285, 1.285, 1.285));
-        QCOMPARE(orna.first().contentOffset, edges(0.85, 0.85, 0.85, 0.85));
+        QCOMPARE(orna.first().border, (STRUCT_EDGE_DATA{1.285, 1.285, 1.285, 1.285}));
+        QCOMPARE(orna.first().contentOffset, (STRUCT_EDGE_DATA{0.85, 0.85, 0.85, 0.85}));
         QCOMPARE(orna.first().lineHeight, 5.0);
         const auto pivo = Common::Instance()->getLocalPaperDataOfSeries(QStringLiteral("Velta Pivo"));
         QCOMPARE(pivo.size(), 2);
-        QCOMPARE(pivo.last().contentOffset, edges(0.6, 0.6, 0.6, 0.6));
+        QCOMPARE(pivo.last().contentOffset, (STRUCT_EDGE_DATA{0.6, 0.6, 0.6, 0.6}));
         for (const auto& p : orna + pivo) {
             QVERIFY(p.adapterSizes.isEmpty());
             QVERIFY(p.contentSizes.isEmpty());
