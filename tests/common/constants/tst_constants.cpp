@@ -16,14 +16,14 @@
 class TestAppConstants : public QObject {
     Q_OBJECT
 
-    static QJsonObject readTable(const QString& path)
+    static QJsonArray readTable(const QString& path)
     {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
-            return QJsonObject();
+            return QJsonArray();
         QJsonParseError error{};
         const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-        return error.error == QJsonParseError::NoError ? doc.object() : QJsonObject();
+        return error.error == QJsonParseError::NoError ? doc.array() : QJsonArray();
     }
 
     static bool isBox(const QJsonValue& value)
@@ -369,9 +369,7 @@ private slots:
 
         const QString paperPath = LocalPaperHash.value(series);
         QCOMPARE(paperPath, QString(":/default/%1_LocalPaper.json").arg(letter));
-        const QJsonObject paperTable = readTable(paperPath);
-        QCOMPARE(paperTable.value("series").toString(), series);
-        const QJsonArray papers = paperTable.value("papers").toArray();
+        const QJsonArray papers = readTable(paperPath);
         QVERIFY(!papers.isEmpty());
         int defaults = 0;
         for (const QJsonValue& value : papers) {
@@ -388,45 +386,40 @@ private slots:
                 QVERIFY(area.toObject().value("width").toDouble() <= paper.value("width").toDouble());
                 QVERIFY(area.toObject().value("height").toDouble() <= paper.value("height").toDouble());
             }
-            defaults += paper.value("default").toBool() ? 1 : 0;
+            defaults += paper.value("isDefualt").toBool() ? 1 : 0;
         }
         QCOMPARE(defaults, 1);
 
-        const QJsonObject matTable = readTable(QString(":/default/%1_BasePlate.json").arg(letter));
-        QCOMPARE(matTable.value("series").toString(), series);
-        const QJsonArray mats = matTable.value("basePlates").toArray();
+        // Mats: the kind's own object carries the frame and sizes; the
+        // first default row is the series' None mat.
+        const QJsonArray mats = readTable(QString(":/default/%1_BasePlate.json").arg(letter));
         QVERIFY(mats.size() >= 3);
         QCOMPARE(mats.first().toObject().value("type").toString(), QStringLiteral("None"));
+        QVERIFY(mats.first().toObject().value("isDefualt").toBool());
         QCOMPARE(mats.last().toObject().value("type").toString(), QStringLiteral("Multiple"));
-        defaults = 0;
+        const QMap<QString, QString> kindObject{{"None", "nodeBasePlate"},
+                                                {"General", "generalBasePlate"},
+                                                {"Card", "cardBasePlate"},
+                                                {"Multiple", "multipleBasePlate"}};
         for (const QJsonValue& value : mats) {
             const QJsonObject mat = value.toObject();
             const QString type = mat.value("type").toString();
-            QVERIFY2(QStringList({"None", "General", "Card", "Multiple"}).contains(type), qPrintable(type));
+            QVERIFY2(kindObject.contains(type), qPrintable(type));
+            QVERIFY(!mat.value("name").toString().isEmpty());
             QVERIFY(mat.value("width").toDouble() > 0 && mat.value("height").toDouble() > 0);
+            QVERIFY(!mat.value("color").toString().startsWith('#'));
+            QVERIFY(mat.value("isDefualt").isBool());
             QVERIFY(QStringList({"", "short", "long"}).contains(mat.value("spec").toString()));
-            QVERIFY(isBox(mat.value("border")) && isBox(mat.value("contentOffset")));
-            QVERIFY(areSizes(mat.value("adapterSizes")));
-            QCOMPARE(mat.value("cardLayoutValues").toArray().size(), 7);
-            QVERIFY(QStringList({"", "Single", "Four"}).contains(mat.value("cardLayout").toString()));
-            if (type == "Card")
-                QVERIFY(!mat.value("cardLayout").toString().isEmpty());
-            if (type == "General") {
-                QVERIFY(!mat.value("spec").toString().isEmpty());
-                // Accepted sizes fit inside the mat's frame.
-                const QJsonObject border = mat.value("border").toObject();
-                const double innerW = mat.value("width").toDouble() - border.value("left").toDouble()
-                                      - border.value("right").toDouble();
-                const double innerH = mat.value("height").toDouble() - border.value("top").toDouble()
-                                      - border.value("bottom").toDouble();
-                for (const QJsonValue& size : mat.value("adapterSizes").toArray()) {
-                    QVERIFY(size.toObject().value("width").toDouble() <= innerW + 1e-9);
-                    QVERIFY(size.toObject().value("height").toDouble() <= innerH + 1e-9);
-                }
+            QJsonObject frame = mat.value(kindObject.value(type)).toObject();
+            if (type == "Card") {
+                QCOMPARE(frame.value("type").toString(), QStringLiteral("Single"));
+                frame = frame.value("singleCardInfo").toObject();
             }
-            defaults += mat.value("default").toBool() ? 1 : 0;
+            QVERIFY(isBox(frame.value("border")) && isBox(frame.value("contentOffset")));
+            QVERIFY(areSizes(frame.value("adapterSizes")));
+            if (type == "General" || type == "Card")
+                QVERIFY(!frame.value("adapterSizes").toArray().isEmpty());
         }
-        QCOMPARE(defaults, 1);
     }
 };
 

@@ -212,6 +212,44 @@ private slots:
         QVERIFY(!contains(image, Qt::red, 60));
     }
 
+    void thumbnailDiffersFromThePreview()
+    {
+        // Fit into 113 x 120, centred on the integer half width (56).
+        MatPreview::Input in;
+        in.plate = bigGeneral();
+        in.size = size(21, 29.7);
+        QImage image = MatPreview::draw(in, MatPreview::Style::thumbnail()).toImage();
+        QCOMPARE(image.size(), QSize(113, 120));
+        QVERIFY(qAlpha(image.pixel(1, 60)) > 250);
+        QVERIFY(qAlpha(image.pixel(110, 60)) > 250);
+        QVERIFY(qAlpha(image.pixel(112, 60)) < 20);
+        QVERIFY(qAlpha(image.pixel(56, 119)) > 250);
+
+        // A None body takes the mat colour instead of #A5A5A5.
+        STRUCT_BASE_PLATE_DATA none = lMat(0);
+        none.color = QStringLiteral("3366CC");
+        none.materColor = QStringLiteral("#33CC66");
+        MatPreview::Input strip;
+        strip.plate = none;
+        strip.size = size(8, 40);
+        image = MatPreview::draw(strip, MatPreview::Style::thumbnail()).toImage();
+        QVERIFY(contains(image, QColor("#3366CC"), 8));
+        QVERIFY(!contains(image, QColor("#A5A5A5"), 4));
+        image = MatPreview::draw(strip, MatPreview::Style::card()).toImage();
+        QVERIFY(contains(image, QColor("#A5A5A5"), 4));
+        QVERIFY(!contains(image, QColor("#3366CC"), 8));
+
+        // No contrast rule: a pen part in the mat's second colour keeps it.
+        ELEMENT_INFO pen = element(QRectF(100, 100, 400, 0), 0, {CutType::Pen});
+        pen.pathInfos[0].pen = QPen(QColor("#A6A6A6"), 60);
+        MatPreview::Input multiple;
+        multiple.plate = lMat(4);
+        multiple.elements = mapOf({pen});
+        image = MatPreview::draw(multiple, MatPreview::Style::thumbnail()).toImage();
+        QVERIFY(contains(image, QColor("#A6A6A6"), 8));
+        QVERIFY(!contains(image, Qt::white, 8));
+    }
+
     void cardArtworkPerFamily_data()
     {
         QTest::addColumn<QString>("model");
@@ -250,7 +288,7 @@ private slots:
         for (QLabel* l : card->findChildren<QLabel*>())
             if (l->size() == QSize(160, 170))
                 preview = l;
-        QVERIFY(preview && preview->pixmap() && !preview->pixmap()->isNull());
+        QVERIFY(preview && !preview->pixmap(Qt::ReturnByValue).isNull());
     }
 
     // ---- printed page ---------------------------------------------------------
