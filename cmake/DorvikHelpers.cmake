@@ -66,25 +66,97 @@ function(dorvik_library name)
   endif()
 endfunction()
 
+# Drops the absolute build folder that Qt's test module compiles into every
+# test (QT_TESTCASE_BUILDDIR): with it no test object could be shared through
+# the compiler cache between checkouts. Tests find their files at run time
+# (testsupport::sourcePath()).
+function(dorvik_relocatable_qt_test)
+  get_target_property(definitions Qt5::Test INTERFACE_COMPILE_DEFINITIONS)
+  if(definitions)
+    list(FILTER definitions EXCLUDE REGEX "^QT_TESTCASE_BUILDDIR=")
+    set_target_properties(Qt5::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${definitions}")
+  endif()
+endfunction()
+
+# True in <out> when one of the sources registers its test class with the
+# entry macros of tests/support/TestSupport.h (DORVIK_TEST_MAIN and its kin).
+function(_dorvik_test_registers out sources)
+  set(${out} FALSE PARENT_SCOPE)
+  foreach(src IN LISTS sources)
+    get_filename_component(path "${src}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    if(path MATCHES "\\.(cpp|cc|cxx)$" AND EXISTS "${path}")
+      file(STRINGS "${path}" entry REGEX "^[ \t]*DORVIK_TEST_[A-Z_]*MAIN[A-Z_]*[ \t]*\\(")
+      if(entry)
+        set(${out} TRUE PARENT_SCOPE)
+        return()
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
 # dorvik_test(<name> SOURCES ... [LINKS ...] [TIMEOUT seconds] [ENV VAR=value ...] [QUICK])
-# A QtTest executable registered with CTest. It runs offscreen with the test
-# support library linked; QUICK runs it under Xvfb with software GL instead.
+# A QtTest class registered with CTest as <name>. It runs offscreen with the
+# test support library linked; QUICK runs it under Xvfb with software GL
+# instead. Every test finds the source folder in DORVIK_SOURCE_DIR.
+#
+# The test classes of one folder share one executable, "tests_<folder>": each
+# test is an object library <name> (so target_compile_definitions(<name> ...)
+# and the like still apply to it alone), its entry macro registers the class
+# under <name>, and CTest runs "tests_<folder> <name>". A source listed by
+# several tests of the folder is built once. Tests of one folder must not
+# define the same name twice outside an anonymous namespace. A test whose
+# sources define their own main() instead of using the entry macros gets an
+# executable of its own. All tests reuse the precompiled headers of the test
+# support library.
 function(dorvik_test name)
   cmake_parse_arguments(ARG "QUICK" "TIMEOUT" "SOURCES;LINKS;ENV" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt5::Test dorvik_testsupport ${ARG_LINKS})
+  _dorvik_test_registers(registers "${ARG_SOURCES}")
+  if(registers)
+    file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+    string(REGEX REPLACE "^tests(/|$)" "" folder "${folder}")
+    string(MAKE_C_IDENTIFIER "tests_${folder}" area)
+    string(REGEX REPLACE "_$" "" area "${area}")
+    if(NOT TARGET ${area})
+      add_executable(${area} $<TARGET_OBJECTS:dorvik_testmain>)
+      set_target_properties(${area} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+      target_link_libraries(${area} PRIVATE dorvik_testsupport)
+    endif()
+    get_target_property(taken ${area} DORVIK_TEST_SOURCES)
+    set(sources)
+    foreach(src IN LISTS ARG_SOURCES)
+      get_filename_component(path "${src}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+      if(NOT path IN_LIST taken)
+        list(APPEND sources "${src}")
+        set_property(TARGET ${area} APPEND PROPERTY DORVIK_TEST_SOURCES "${path}")
+      endif()
+    endforeach()
+    add_library(${name} OBJECT ${sources})
+    target_link_libraries(${name} PRIVATE Qt5::Test dorvik_testsupport ${ARG_LINKS})
+    target_compile_definitions(${name} PRIVATE DORVIK_TEST_NAME="${name}")
+    target_link_libraries(${area} PRIVATE ${name})
+    set(command $<TARGET_FILE:${area}> ${name})
+  else()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt5::Test dorvik_testsupport ${ARG_LINKS})
+    set(command $<TARGET_FILE:${name}>)
+  endif()
+  target_precompile_headers(${name} REUSE_FROM dorvik_testsupport)
+  # The moc file list of a test is mostly empty (its class's moc is included
+  # by its source): loading the precompiled headers would cost more there.
+  set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp"
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   if(ARG_QUICK)
     find_program(DORVIK_XVFB_RUN xvfb-run REQUIRED)
-    add_test(NAME ${name} COMMAND ${DORVIK_XVFB_RUN} -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${name}>)
+    add_test(NAME ${name} COMMAND ${DORVIK_XVFB_RUN} -a -s "-screen 0 1920x1080x24" ${command})
     set(env "QT_QPA_PLATFORM=xcb" "LIBGL_ALWAYS_SOFTWARE=1" "QT_XCB_GL_INTEGRATION=xcb_glx")
   else()
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND ${command})
     set(env "QT_QPA_PLATFORM=offscreen")
   endif()
-  list(APPEND env "QT_LOGGING_RULES=qt.qpa.*=false" ${ARG_ENV})
+  list(APPEND env "QT_LOGGING_RULES=qt.qpa.*=false" "DORVIK_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${ARG_ENV})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")
 endfunction()
 

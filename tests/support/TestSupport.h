@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -56,18 +57,66 @@ bool waitUntil(Predicate predicate, int timeoutMs = 5000)
     return predicate();
 }
 
+// Readable and writable by the owner, nothing for group or others.
+inline bool ownerOnly(const QString& path)
+{
+    const QFileDevice::Permissions p = QFile::permissions(path);
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    return (p & QFileDevice::ReadOwner) && (p & QFileDevice::WriteOwner) && !(p & others);
+}
+
+// Sets up what a test with web engine views needs before its application
+// object exists: shared OpenGL contexts, a browser without GPU or sandbox,
+// and the end of the browser's helper processes with the test program (see
+// WebEngineTestSupport.cpp).
+void prepareWebEngineTest();
+
+// A file of the source tree, given relative to its top folder. CTest hands
+// every test the top folder in DORVIK_SOURCE_DIR, so no absolute path is
+// compiled into a test.
+inline QString sourcePath(const QString& relative)
+{
+    const QString root = qEnvironmentVariable("DORVIK_SOURCE_DIR");
+    if (root.isEmpty())
+        qWarning("DORVIK_SOURCE_DIR is not set: run the test through ctest or set it to the source folder");
+    return QDir(root).filePath(relative);
+}
+
+// Test executables built by dorvik_test() hold the test classes of one
+// folder, one class per source file: each class registers its entry under its
+// CTest name and the executable's main runs the class its first argument
+// names (see TestMain.cpp).
+using TestEntry = int (*)(int argc, char** argv);
+bool registerTest(const char* name, TestEntry entry);
+
 }  // namespace testsupport
 
-#define DORVIK_TEST_MAIN_WITH(AppClass, TestObject)          \
-    int main(int argc, char** argv)                           \
-    {                                                         \
-        testsupport::prepareTestEnvironment();                \
-        AppClass app(argc, argv);                             \
-        testsupport::nameApplication();                       \
-        TestObject tc;                                        \
-        QTEST_SET_MAIN_SOURCE_PATH                            \
-        return QTest::qExec(&tc, argc, argv);                 \
+#define DORVIK_TEST_ENTRY_BODY(AppClass, TestObject, prepare)   \
+    {                                                             \
+        prepare;                                                  \
+        testsupport::prepareTestEnvironment();                    \
+        AppClass app(argc, argv);                                 \
+        testsupport::nameApplication();                           \
+        TestObject tc;                                            \
+        QTEST_SET_MAIN_SOURCE_PATH                                \
+        return QTest::qExec(&tc, argc, argv);                     \
     }
+
+#ifdef DORVIK_TEST_NAME
+// Compiled into a shared test executable: the class registers itself.
+#define DORVIK_TEST_DEFINE_ENTRY(AppClass, TestObject, prepare)                             \
+    static int dorvikTestEntry(int argc, char** argv)                                      \
+        DORVIK_TEST_ENTRY_BODY(AppClass, TestObject, prepare)                              \
+    [[maybe_unused]] static const bool dorvikTestRegistered =                               \
+        testsupport::registerTest(DORVIK_TEST_NAME, &dorvikTestEntry);
+#else
+// Compiled into an executable of its own: the class's entry is main.
+#define DORVIK_TEST_DEFINE_ENTRY(AppClass, TestObject, prepare) \
+    int main(int argc, char** argv) DORVIK_TEST_ENTRY_BODY(AppClass, TestObject, prepare)
+#endif
+
+#define DORVIK_TEST_MAIN_WITH(AppClass, TestObject) DORVIK_TEST_DEFINE_ENTRY(AppClass, TestObject, (void)0)
 
 // Widgets available (QApplication).
 #define DORVIK_TEST_MAIN(TestObject) DORVIK_TEST_MAIN_WITH(QApplication, TestObject)
@@ -75,3 +124,6 @@ bool waitUntil(Predicate predicate, int timeoutMs = 5000)
 #define DORVIK_TEST_GUI_MAIN(TestObject) DORVIK_TEST_MAIN_WITH(QGuiApplication, TestObject)
 // Pure logic and networking (QCoreApplication).
 #define DORVIK_TEST_CORE_MAIN(TestObject) DORVIK_TEST_MAIN_WITH(QCoreApplication, TestObject)
+// Widgets with web engine views (QApplication, see prepareWebEngineTest).
+#define DORVIK_TEST_WEB_MAIN(TestObject) \
+    DORVIK_TEST_DEFINE_ENTRY(QApplication, TestObject, testsupport::prepareWebEngineTest())

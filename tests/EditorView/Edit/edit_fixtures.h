@@ -8,6 +8,7 @@
 #include "SVGElementPath.h"
 #include "SVGGlobal.h"
 #include "Undo/SVGElementLife.h"
+#include "TestSupport.h"
 
 #include <QFontDatabase>
 #include <QPainterPath>
@@ -20,7 +21,8 @@ namespace editfx {
 inline QString testFontFamily()
 {
     static const QString name = [] {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(DORVIK_TEST_FONT_FILE));
+        const int id = QFontDatabase::addApplicationFont(
+            testsupport::sourcePath(QStringLiteral("tests/EditorView/fonts/DejaVuSansMono.ttf")));
         const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
         return families.isEmpty() ? QString() : families.first();
     }();

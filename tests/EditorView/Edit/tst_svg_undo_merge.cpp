@@ -27,7 +27,8 @@ std::vector<CNCContourList> countingDistort(std::vector<std::string> texts, floa
 QString testFamily()
 {
     static const QString name = [] {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(DORVIK_TEST_FONT_FILE));
+        const int id = QFontDatabase::addApplicationFont(
+            testsupport::sourcePath(QStringLiteral("tests/EditorView/fonts/DejaVuSansMono.ttf")));
         const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
         return families.isEmpty() ? QString() : families.first();
     }();

@@ -8,6 +8,7 @@
 #include "SVGElementTextContent.h"
 #include "SVGElementTspan.h"
 #include "SVGGlobal.h"
+#include "TestSupport.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -30,7 +31,8 @@ inline QString ws(const std::wstring& s)
 inline QString family()
 {
     static const QString name = [] {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(DORVIK_TEST_FONT_FILE));
+        const int id = QFontDatabase::addApplicationFont(
+            testsupport::sourcePath(QStringLiteral("tests/EditorView/fonts/DejaVuSansMono.ttf")));
         const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
         return families.isEmpty() ? QString() : families.first();
     }();

@@ -21,8 +21,8 @@ private:
     {
         QSet<QString> names;
         const QRegularExpression picture(QStringLiteral(R"(:/images/[A-Za-z0-9_./-]+\.(?:png|gif))"));
-        QDirIterator it(QStringLiteral(DORVIK_SOURCE_DIR "/libuiparts"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                        QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(testsupport::sourcePath(QStringLiteral("libuiparts")),
+                        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile source(it.next());
             if (!source.open(QIODevice::ReadOnly))
@@ -45,7 +45,7 @@ private slots:
         QVERIFY(names.contains(QStringLiteral(":/images/Toast/close.png")));
         QStringList missing;
         for (const QString& name : names) {
-            const QString ownCopy = QStringLiteral(DORVIK_SOURCE_DIR "/libuiparts/") + name.mid(2);
+            const QString ownCopy = testsupport::sourcePath(QStringLiteral("libuiparts/") + name.mid(2));
             if (!QFile::exists(ownCopy) && QImage(name).isNull())
                 missing << name;
         }

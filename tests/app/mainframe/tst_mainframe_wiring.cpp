@@ -544,16 +544,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
-    testsupport::prepareTestEnvironment();
-    QApplication app(argc, argv);
-    testsupport::nameApplication();
-    TestMainFrameWiring tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+DORVIK_TEST_WEB_MAIN(TestMainFrameWiring)
 
 #include "tst_mainframe_wiring.moc"

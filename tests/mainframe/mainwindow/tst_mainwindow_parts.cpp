@@ -335,14 +335,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    testsupport::prepareTestEnvironment();
-    QApplication app(argc, argv);
-    testsupport::nameApplication();
-    TestMainWindowParts tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+DORVIK_TEST_MAIN(TestMainWindowParts)
 
 #include "tst_mainwindow_parts.moc"

@@ -92,8 +92,9 @@ private slots:
         server.route("GET", "/ready/load.min.js", testsupport::FakeResponse::bytes(loaderScript(true), "text/javascript"));
         server.route("GET", "/never/load.min.js", testsupport::FakeResponse::bytes(loaderScript(false), "text/javascript"));
         Jxen::JxConfigManager::instance()->setValue("captcha/id", "test-captcha-id");
-        shippedPage = QUrl::fromLocalFile(QStringLiteral(DORVIK_CAPTCHA_PAGE)).toString();
-        QVERIFY(QFile::exists(QStringLiteral(DORVIK_CAPTCHA_PAGE)));
+        const QString page = testsupport::sourcePath(QStringLiteral("resources/webres/html/captcha_show.html"));
+        shippedPage = QUrl::fromLocalFile(page).toString();
+        QVERIFY(QFile::exists(page));
         QFile counting(dir.filePath("counting.html"));
         QVERIFY(counting.open(QIODevice::WriteOnly));
         counting.write(kCountingPage);
@@ -263,16 +264,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
-    testsupport::prepareTestEnvironment();
-    QApplication app(argc, argv);
-    testsupport::nameApplication();
-    TestCaptchaWidget tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+DORVIK_TEST_WEB_MAIN(TestCaptchaWidget)
 
 #include "tst_captcha_widget.moc"

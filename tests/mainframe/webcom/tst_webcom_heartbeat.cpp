@@ -239,14 +239,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    testsupport::prepareTestEnvironment();
-    QApplication app(argc, argv);
-    testsupport::nameApplication();
-    TestWebComHeartbeat tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+DORVIK_TEST_MAIN(TestWebComHeartbeat)
 
 #include "tst_webcom_heartbeat.moc"

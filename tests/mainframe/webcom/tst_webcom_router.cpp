@@ -532,14 +532,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    testsupport::prepareTestEnvironment();
-    QApplication app(argc, argv);
-    testsupport::nameApplication();
-    TestWebComRouter tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+DORVIK_TEST_MAIN(TestWebComRouter)
 
 #include "tst_webcom_router.moc"

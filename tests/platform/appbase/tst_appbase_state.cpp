@@ -42,15 +42,6 @@ QString machineFile()
     return FileUtil::getAppdataDir() + "/recently used/machine/last_machine_seralize.dat";
 }
 
-// Readable and writable by the owner, nothing for group or others.
-bool ownerOnly(const QString& path)
-{
-    const QFileDevice::Permissions p = QFile::permissions(path);
-    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    return (p & QFileDevice::ReadOwner) && (p & QFileDevice::WriteOwner) && !(p & others);
-}
-
 Jxen::_Jx_DEVICE_DATA deviceWithModel(const QString& code, const QString& series = QStringLiteral("Velta Lumo"))
 {
     Jxen::_Jx_DEVICE_DATA d;
@@ -125,7 +116,7 @@ private slots:
         config->setValue("userAlreadyLogged", 1);
         config->setLastConnectedSN("SN-77");
         const QString path = config->filePath();
-        QVERIFY(ownerOnly(path));
+        QVERIFY(testsupport::ownerOnly(path));
 
         // A fresh read of the file, in this process and in another one.
         config->reload();
@@ -138,7 +129,7 @@ private slots:
         QCOMPARE(code, 0);
         config->reload();
         QCOMPARE(config->value("custom/key").toString(), QStringLiteral("from child"));
-        QVERIFY(ownerOnly(path));
+        QVERIFY(testsupport::ownerOnly(path));
     }
 
     void configIsSafeFromSeveralThreads()

@@ -170,7 +170,7 @@ private slots:
     {
         QVERIFY(QDir().mkpath(dir.filePath("web/common")));
         QFile::remove(dir.filePath("web/common/webcommon.js"));
-        QVERIFY(QFile::copy(QStringLiteral(DORVIK_PAGE_SCRIPT), dir.filePath("web/common/webcommon.js")));
+        QVERIFY(QFile::copy(testsupport::sourcePath(QStringLiteral("resources/web/common/webcommon.js")), dir.filePath("web/common/webcommon.js")));
         QFile page(dir.filePath("web/scripted.html"));
         QVERIFY(page.open(QIODevice::WriteOnly));
         page.write("<!doctype html><html><head>\n"
@@ -295,16 +295,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
-    testsupport::prepareTestEnvironment();
-    QApplication app(argc, argv);
-    testsupport::nameApplication();
-    TestAppbaseWeb tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+DORVIK_TEST_WEB_MAIN(TestAppbaseWeb)
 
 #include "tst_appbase_web.moc"
