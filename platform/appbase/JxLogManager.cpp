@@ -86,7 +86,7 @@ void JxLogManager::init(int argc, char** argv)
     if (!m_file.isOpen()) {
         QDir().mkpath(QFileInfo(logFilePath()).absolutePath());
         m_file.setFileName(logFilePath());
-        m_file.open(QIODevice::Append | QIODevice::Text);
+        openLocked();
     }
     if (!m_installed) {
         m_previous = qInstallMessageHandler(&JxLogManager::handler);
@@ -97,9 +97,17 @@ void JxLogManager::init(int argc, char** argv)
         args << QString::fromLocal8Bit(argv[i]);
     const QString start = QStringLiteral("------------------ Application start ------------------ ") + args.join(' ');
     if (m_file.isOpen()) {
-        m_file.write(start.toUtf8() + '\n');
+        const QMessageLogContext context(__FILE__, __LINE__, Q_FUNC_INFO, "default");
+        m_file.write(formatLine(QtInfoMsg, context, start).toUtf8() + '\n');
         m_file.flush();
     }
+}
+
+void JxLogManager::openLocked()
+{
+    // Owner-only like config.ini, also for a file an older run left readable.
+    if (m_file.open(QIODevice::Append | QIODevice::Text))
+        m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void JxLogManager::shutdown()
@@ -125,7 +133,7 @@ void JxLogManager::rotateIfNeededLocked()
         QFile::rename(base + QStringLiteral(".%1.log").arg(i), base + QStringLiteral(".%1.log").arg(i + 1));
     QFile::rename(path, base + QStringLiteral(".1.log"));
     m_file.setFileName(path);
-    m_file.open(QIODevice::Append | QIODevice::Text);
+    openLocked();
 }
 
 void JxLogManager::writeLine(const QString& line)

@@ -2,10 +2,12 @@
 // The program's log. init() installs a Qt message handler that writes one
 // line per message to "<app data>/logs/dorvik.log":
 //   "yyyy-MM-dd hh:mm:ss.zzz [level] [category] file:line function - message"
-// and passes the message on to the handler installed before it. The file is
+// (the first line of a run, "... - ------------------ Application start
+// ------------------ <arguments>", too) and passes the message on to the handler installed before it. The file is
 // rotated when it grows past config.ini "log/maxBytes" (default 5 MiB):
 // dorvik.log -> dorvik.1.log -> dorvik.2.log -> dorvik.3.log (the oldest is
-// dropped). Callers never pass tokens or credentials to the log.
+// dropped). The log files are readable and writable by the owner only.
+// Callers never pass tokens or credentials to the log.
 //
 // Log uploads: there is no log-collection service in this build. A request
 // to upload is answered, later on the event loop, with an empty log address
@@ -57,6 +59,7 @@ signals:
 
 private:
     JxLogManager() = default;
+    void openLocked();
     void rotateIfNeededLocked();
     static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message);
 

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QMessageAuthenticationCode>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
@@ -199,11 +200,17 @@ private slots:
     void logWritesLinesAndRotates()
     {
         auto& log = JxLogManager::Instance();
-        QFile::remove(log.logFilePath());
+        // A log an older run left readable by everyone.
+        QDir().mkpath(QFileInfo(log.logFilePath()).absolutePath());
+        QFile old(log.logFilePath());
+        QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        old.close();
+        QVERIFY(old.setPermissions(old.permissions() | QFileDevice::ReadGroup | QFileDevice::ReadOther));
         char arg0[] = "dorvik";
         char* argv[] = {arg0, nullptr};
         log.init(1, argv);
         QVERIFY(log.isInitialised());
+        QVERIFY(testsupport::ownerOnly(log.logFilePath()));
         qInfo() << "hello log line";
         QLoggingCategory category("default");
         qCWarning(category) << "second line";
@@ -211,7 +218,13 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString content = QString::fromUtf8(file.readAll());
         file.close();
-        QVERIFY(content.contains("Application start"));
+        // The start line is stamped like every other line.
+        const QString firstLine = content.section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(QRegularExpression(QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} \[info\] \[default\] .* - -+ )"
+                                                   R"(Application start -+ dorvik$)"))
+                     .match(firstLine)
+                     .hasMatch(),
+                 qPrintable(firstLine));
         QVERIFY(content.contains("[info] [default]"));
         QVERIFY(content.contains("hello log line"));
         QVERIFY(content.contains("[warning] [default]"));
@@ -226,6 +239,9 @@ private slots:
         QVERIFY(QFile::exists(base + ".3.log"));
         QVERIFY(!QFile::exists(base + ".4.log"));
         QVERIFY(QFileInfo(log.logFilePath()).size() < 1000);
+        // A file started by the rotation is owner-only as well.
+        QVERIFY(testsupport::ownerOnly(log.logFilePath()));
+        QVERIFY(testsupport::ownerOnly(base + ".1.log"));
         qInfo() << "after shutdown";  // goes to the previous handler only
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(!file.readAll().contains("after shutdown"));
