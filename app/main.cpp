@@ -29,8 +29,10 @@ int main(int argc, char* argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     // 2. The web engine's environment.
     AppProcess::applyWebEngineEnvironment();
-    // 3. Shared OpenGL contexts (QML scenes and web views).
+    // 3. Shared OpenGL contexts (QML scenes and web views), and the web
+    // engine, which Qt wants initialised before the application object.
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts, true);
+    AppProcess::initialiseWebEngine();
 
     // 4. The application object.
     auto app = std::make_unique<QApplication>(argc, argv);
@@ -48,15 +50,17 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(
         AppProcess::buildVersionText(QStringLiteral(__DATE__), QStringLiteral(__TIME__)));
 
-    // 6. Crash reporting.
-    JxParfaitManager::Instance().init();
-
-    // 7. Single instance.
+    // 6. Single instance. The guard comes before crash reporting: a copy it
+    // refuses must neither take the running copy's crash marker for a crash
+    // nor replace it with its own.
     auto semaphore = std::make_unique<QSystemSemaphore>(AppProcess::semaphoreKey(), 1, QSystemSemaphore::Open);
     if (AppProcess::anotherInstanceRuns(*semaphore)) {
         qDebug() << "Dorvik is running, can not start up again";
         return -1;
     }
+
+    // 7. Crash reporting, owned by the copy that runs.
+    JxParfaitManager::Instance().init();
 
     // 8. Analytics, once the event loop (or a start-up event pass) runs.
     QTimer::singleShot(100, app.get(), [] {

@@ -19,7 +19,6 @@
 #include <QQuickWindow>
 #include <QThreadPool>
 #include <QTimer>
-#include <QtWebEngine/qtwebengineglobal.h>
 
 namespace {
 Z5EditorEngine* editorEngineState = nullptr;
@@ -101,7 +100,6 @@ bool AppLauncher::prepareByMachine(QApplication& app, QTranslator& translator, c
     else
         qInfo() << "加载系统样式配置失败！";
 
-    QtWebEngine::initialize();
     JxMainFrame::install()->init(&translator, i18nName, false);
     UploadDBManager::instance()->init();
     jxSubWinManager::instance()->initialize();

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QSystemSemaphore>
 #include <QTimer>
+#include <QtWebEngine/qtwebengineglobal.h>
 
 #include <cstdio>
 #include <unistd.h>
@@ -31,6 +32,11 @@ void applyWebEngineEnvironment()
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-gpu-compositing");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", kChromiumFlags);
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+void initialiseWebEngine()
+{
+    QtWebEngine::initialize();
 }
 
 QString buildVersionText(const QString& compilerDate, const QString& compilerTime)

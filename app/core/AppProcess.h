@@ -34,6 +34,10 @@ QString semaphoreKey();
 // above and "QTWEBENGINE_DISABLE_SANDBOX" "1", whatever they held before.
 void applyWebEngineEnvironment();
 
+// Initialises the web engine. Call before the application object exists
+// (with Qt::AA_ShareOpenGLContexts set), as Qt asks.
+void initialiseWebEngine();
+
 // "Ver 1.0(yyyy-MM-dd hh:mm:ss)" from the compiler's date text ("Nov  5 2026",
 // a day below 10 written as a blank and a digit) and time text ("09:03:01").
 // The date-time part is empty when the texts do not parse.

@@ -9,6 +9,8 @@
 #include <QDebug>
 #include <QFileInfo>
 
+#include <atomic>
+
 namespace Jxen {
 
 namespace {
@@ -65,9 +67,12 @@ DeviceAdapterK7::DeviceAdapterK7(JxDeviceManagerBase* manager, QObject* parent)
 DeviceAdapterK7::DeviceAdapterK7(JxDeviceManagerBase* manager, const QByteArray& linkKey, QObject* parent)
     : DeviceAdapterBase(manager, parent), m_linkKey(linkKey)
 {
-    if (!hasValidLinkKey())
-        qWarning() << "K7: the link key setting" << linkKeySettingName()
-                   << "is missing or not 16 bytes long; K7 frames cannot be built";
+    // Without the key (the usual case until it is configured) K7 machines are
+    // out of reach; said once per run, as a note rather than a warning.
+    static std::atomic<bool> keyNoticeGiven{false};
+    if (!hasValidLinkKey() && !keyNoticeGiven.exchange(true))
+        qDebug() << "K7: machines cannot be reached until the link key setting" << linkKeySettingName()
+                 << "holds 16 bytes";
     m_resendTimer.setInterval(kDefaultResendIntervalMs);
     m_resendTimer.setSingleShot(false);
     connect(&m_resendTimer, &QTimer::timeout, this, &DeviceAdapterK7::onResendTimeout);

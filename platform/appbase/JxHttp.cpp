@@ -97,8 +97,9 @@ QString errorTextOf(QNetworkReply* reply)
 {
     QString text = reply->errorString();
     const QUrl url = reply->url();
-    for (const QUrl::ComponentFormattingOptions form : {QUrl::PrettyDecoded, QUrl::FullyEncoded, QUrl::FullyDecoded})
-        text.replace(url.toString(form), loggable(url));
+    // The forms Qt's messages use; a full URL has no fully decoded form.
+    for (const QString& form : {url.toString(), url.toString(QUrl::FullyEncoded), url.toDisplayString()})
+        text.replace(form, loggable(url));
     return text;
 }
 

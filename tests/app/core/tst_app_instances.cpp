@@ -52,6 +52,13 @@ public:
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
+    // The crash marker of the copy that runs: "<pid> <start time>".
+    QByteArray crashMarker() const
+    {
+        QFile file(path(QStringLiteral("data/Dorvik/crash/running.marker")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     // Copies that got past the single-instance guard have started their log.
     bool waitForStarts(int count, int timeoutMs = 20000) const
     {
@@ -96,12 +103,19 @@ private slots:
         QVERIFY(box.isValid());
         auto first = box.start();
         QVERIFY(box.waitForStarts(1));
+        const QByteArray marker = box.crashMarker();
+        QVERIFY2(marker.startsWith(QByteArray::number(first->processId()) + ' '), marker.constData());
 
         auto second = box.start();
         QVERIFY(second->waitForFinished(20000));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 255);  // -1
-        QVERIFY(second->readAllStandardError().contains("Dorvik is running, can not start up again"));
+        const QByteArray refusal = second->readAllStandardError();
+        QVERIFY(refusal.contains("Dorvik is running, can not start up again"));
+        // The refused copy neither takes the running copy's marker for a
+        // crash nor replaces it.
+        QVERIFY2(!refusal.contains("did not end normally"), refusal.constData());
+        QCOMPARE(box.crashMarker(), marker);
 
         // The first copy runs on undisturbed and ends normally.
         QVERIFY(!first->waitForFinished(1000));
@@ -111,13 +125,15 @@ private slots:
         QCOMPARE(first->exitStatus(), QProcess::NormalExit);
         QCOMPARE(first->exitCode(), 0);
         QVERIFY(box.log().contains(QLatin1String("------------------ Application end ------------------")));
+        QVERIFY(box.crashMarker().isEmpty());
 
-        // With the first copy gone, a new one starts.
+        // With the first copy gone, a new one starts and sees no crash.
         auto third = box.start();
         QVERIFY(box.waitForStarts(2));
         QVERIFY(!third->waitForFinished(1000));
         QVERIFY(quitWith(*third, SIGINT));
         QCOMPARE(third->exitCode(), 0);
+        QVERIFY(!third->readAllStandardError().contains("did not end normally"));
     }
 
     // A stop request while the program is still starting (its event loop not
@@ -147,6 +163,8 @@ private slots:
         QCOMPARE(next->state(), QProcess::Running);
         QVERIFY(quitWith(*next, SIGTERM));
         QCOMPARE(next->exitCode(), 0);
+        // The killed copy's marker was left behind and is reported.
+        QVERIFY(next->readAllStandardError().contains("the previous run did not end normally"));
     }
 
     void failedQmlEditorStartEndsWithMinusOne()

@@ -247,7 +247,6 @@ void TestDeviceK7Adapter::linkKeyComesFromTheSetting()
     QCOMPARE(plainOf(m_transport->writes.value(0).bytes), hex("aa00790000") + K7::checkCode(hex("aa00790000"), kKey));
 
     JxConfigManager::instance()->remove(DeviceAdapterK7::linkKeySettingName());
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("link key setting"));
     DeviceAdapterK7 unconfigured(m_transport.get());
     QVERIFY(!unconfigured.hasValidLinkKey());
 }
@@ -289,7 +288,6 @@ void TestDeviceK7Adapter::commandsWithoutTransportSendNothing()
 
 void TestDeviceK7Adapter::commandsWithoutKeySendNothing()
 {
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("link key setting"));
     DeviceAdapterK7 adapter(m_transport.get(), QByteArray("too short"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no valid link key"));
     QVERIFY(!adapter.getSNNumber());

@@ -512,8 +512,14 @@ private slots:
         qInstallMessageHandler(previous);
         QCOMPARE(answers, 2);
         QVERIFY(!g_logged.isEmpty());  // something was logged about both
-        for (const QString& line : qAsConst(g_logged))
+        for (const QString& line : qAsConst(g_logged)) {
             QVERIFY2(!line.contains(token), qPrintable(line));
+            // Taking the address out of the error text raises no complaint of QUrl.
+            QVERIFY2(!line.contains(QLatin1String("not permitted")), qPrintable(line));
+        }
+        QCOMPARE(failed.errors.count(), 1);
+        const QString errorText = failed.errors.at(0).at(0).toString();
+        QVERIFY2(!errorText.contains(token), qPrintable(errorText));
     }
 
     void notifyCenterIsOneObject()
