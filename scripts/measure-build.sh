@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Measures the build the way CI meets it. A fresh clone is built with an empty
+# compiler cache (cold), then a second fresh clone at another path is built
+# with the cache the first one filled (warm). For each build it prints the
+# wall time, the CPU time spent (user + sys, all compilers and linkers) and the
+# compiler cache's hits, once for the program (libraries and the Dorvik
+# executable) and once for the rest (the tests).
+#
+#   scripts/measure-build.sh [revision]       (default: the checked-out commit)
+#
+# DORVIK_JOBS     parallel jobs (default 2, as on CI's 2-core machine)
+# DORVIK_MEASURE_DIR
+#                 work folder for the clones and the cache (default: a new
+#                 folder under the temporary folder, removed at the end)
+#
+# The cache is <work folder>/ccache, never the one the normal build uses.
+# Only committed work is measured. Exits with 1 when the warm build of the
+# tests stays below 95 % cache hits.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+jobs=${DORVIK_JOBS:-2}
+revision=$(git -C "$root" rev-parse --verify "${1:-HEAD}^{commit}")
+if [[ -n "${DORVIK_MEASURE_DIR:-}" ]]; then
+  work=$DORVIK_MEASURE_DIR
+  mkdir -p "$work"
+else
+  work=$(mktemp -d "${TMPDIR:-/tmp}/dorvik-measure-XXXXXX")
+  trap 'rm -rf "$work"' EXIT
+fi
+command -v ccache >/dev/null || { echo "measure-build: ccache is not installed" >&2; exit 2; }
+generator=()
+command -v ninja >/dev/null && generator=(-G Ninja)
+
+export CCACHE_DIR="$work/ccache"
+rm -rf "$CCACHE_DIR"
+mkdir -p "$CCACHE_DIR"
+
+# Prints "<hits> <compilations>" from the cache's counters.
+cache_counts() {
+  ccache --print-stats | awk -F'\t' '
+    $1 == "direct_cache_hit" || $1 == "preprocessed_cache_hit" { hits += $2 }
+    $1 == "cache_miss" || $1 == "could_not_use_precompiled_header" || $1 ~ /^unsupported_/ { misses += $2 }
+    END { printf "%d %d\n", hits, hits + misses }'
+}
+
+# build <label> <build folder> [target]: one timed build step with its hits.
+build_step() {
+  local label=$1 dir=$2 target=(${3:+--target "$3"})
+  local times counts
+  ccache --zero-stats >/dev/null
+  TIMEFORMAT='%R %U %S'
+  times=$({ time cmake --build "$dir" --parallel "$jobs" "${target[@]}" >>"$dir/../measure.log" 2>&1; } 2>&1) || {
+    echo "measure-build: the build failed, see $dir/../measure.log" >&2
+    exit 2
+  }
+  counts=$(cache_counts)
+  read -r real user sys <<<"$times"
+  read -r hits total <<<"$counts"
+  awk -v l="$label" -v r="$real" -v u="$user" -v s="$sys" -v h="$hits" -v t="$total" 'BEGIN {
+    pct = t > 0 ? 100 * h / t : 100
+    printf "  %-8s wall %6.1f min   cpu %6.1f min   cache hits %4d of %4d (%5.1f %%)\n", l, r / 60, (u + s) / 60, h, t, pct }'
+  last_hits=$hits
+  last_total=$total
+}
+
+# measure <name>: clone, configure and build, program first, then the rest.
+measure() {
+  local name=$1 src="$work/$1"
+  rm -rf "$src"
+  git clone --quiet "$root" "$src"
+  git -C "$src" checkout --quiet --detach "$revision"
+  echo "$name clone at $src (jobs $jobs)"
+  TIMEFORMAT='%R'
+  local configure
+  configure=$({ time cmake -S "$src" -B "$src/build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release >"$src/measure.log" 2>&1; } 2>&1)
+  printf '  %-8s wall %6.1f min\n' configure "$(awk -v r="$configure" 'BEGIN { print r / 60 }')"
+  build_step program "$src/build" Dorvik
+  build_step tests "$src/build"
+}
+
+echo "Measuring $(git -C "$root" log -1 --format='%h %s' "$revision")"
+echo "on $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), cache $CCACHE_DIR"
+measure cold
+measure warm
+if ((last_total > 0 && last_hits * 100 < last_total * 95)); then
+  echo "measure-build: the warm build of the tests had fewer than 95 % cache hits" >&2
+  exit 1
+fi
