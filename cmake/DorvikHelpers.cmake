@@ -78,16 +78,17 @@ function(dorvik_relocatable_qt_test)
   endif()
 endfunction()
 
-# True in <out> when one of the sources registers its test class with the
-# entry macros of tests/support/TestSupport.h (DORVIK_TEST_MAIN and its kin).
-function(_dorvik_test_registers out sources)
-  set(${out} FALSE PARENT_SCOPE)
+# Sets <out> to the source (absolute path) that registers its test class with
+# the entry macros of tests/support/TestSupport.h (DORVIK_TEST_MAIN and its
+# kin), or to nothing when no source does.
+function(_dorvik_test_entry_source out sources)
+  set(${out} "" PARENT_SCOPE)
   foreach(src IN LISTS sources)
     get_filename_component(path "${src}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
     if(path MATCHES "\\.(cpp|cc|cxx)$" AND EXISTS "${path}")
       file(STRINGS "${path}" entry REGEX "^[ \t]*DORVIK_TEST_[A-Z_]*MAIN[A-Z_]*[ \t]*\\(")
       if(entry)
-        set(${out} TRUE PARENT_SCOPE)
+        set(${out} "${path}" PARENT_SCOPE)
         return()
       endif()
     endif()
@@ -105,20 +106,29 @@ endfunction()
 # under <name>, and CTest runs "tests_<folder> <name>". A source listed by
 # several tests of the folder is built once. Tests of one folder must not
 # define the same name twice outside an anonymous namespace. A test whose
-# sources define their own main() instead of using the entry macros gets an
-# executable of its own. All tests reuse the precompiled headers of the test
+# sources define their own main() instead of using the entry macros, or whose
+# test class another test of the folder runs already, gets an executable of
+# its own. All tests reuse the precompiled headers of the test
 # support library.
 function(dorvik_test name)
   cmake_parse_arguments(ARG "QUICK" "TIMEOUT" "SOURCES;LINKS;ENV" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
-  _dorvik_test_registers(registers "${ARG_SOURCES}")
-  if(registers)
-    file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
-    string(REGEX REPLACE "^tests(/|$)" "" folder "${folder}")
-    string(MAKE_C_IDENTIFIER "tests_${folder}" area)
-    string(REGEX REPLACE "_$" "" area "${area}")
+  _dorvik_test_entry_source(entry "${ARG_SOURCES}")
+  file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  string(REGEX REPLACE "^tests(/|$)" "" folder "${folder}")
+  string(MAKE_C_IDENTIFIER "tests_${folder}" area)
+  string(REGEX REPLACE "_$" "" area "${area}")
+  if(entry AND TARGET ${area})
+    # A class that another test of the folder already runs (say with other
+    # settings) cannot be linked twice into one executable.
+    get_target_property(taken ${area} DORVIK_TEST_SOURCES)
+    if(entry IN_LIST taken)
+      set(entry "")
+    endif()
+  endif()
+  if(entry)
     if(NOT TARGET ${area})
       add_executable(${area} $<TARGET_OBJECTS:dorvik_testmain>)
       set_target_properties(${area} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
