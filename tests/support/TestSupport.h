@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -81,6 +83,19 @@ inline QString sourcePath(const QString& relative)
     if (root.isEmpty())
         qWarning("DORVIK_SOURCE_DIR is not set: run the test through ctest or set it to the source folder");
     return QDir(root).filePath(relative);
+}
+
+// The family of a font file of the source tree (see sourcePath), added to
+// the application's fonts on first use; empty when the file does not load.
+inline QString fontFamily(const QString& relative)
+{
+    static QHash<QString, QString> families;
+    auto known = families.constFind(relative);
+    if (known != families.constEnd())
+        return *known;
+    const int id = QFontDatabase::addApplicationFont(sourcePath(relative));
+    const QStringList names = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    return *families.insert(relative, names.value(0));
 }
 
 // Test executables built by dorvik_test() hold the test classes of one

@@ -10,7 +10,6 @@
 #include "Undo/SVGElementLife.h"
 #include "TestSupport.h"
 
-#include <QFontDatabase>
 #include <QPainterPath>
 #include <QString>
 #include <QStringList>
@@ -20,13 +19,7 @@ namespace editfx {
 // The family of the font shipped with the tests (empty when it is missing).
 inline QString testFontFamily()
 {
-    static const QString name = [] {
-        const int id = QFontDatabase::addApplicationFont(
-            testsupport::sourcePath(QStringLiteral("tests/EditorView/fonts/DejaVuSansMono.ttf")));
-        const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
-        return families.isEmpty() ? QString() : families.first();
-    }();
-    return name;
+    return testsupport::fontFamily(QStringLiteral("tests/EditorView/fonts/DejaVuSansMono.ttf"));
 }
 
 inline QString qs(const std::wstring& s)

@@ -26,13 +26,7 @@ std::vector<CNCContourList> countingDistort(std::vector<std::string> texts, floa
 
 QString testFamily()
 {
-    static const QString name = [] {
-        const int id = QFontDatabase::addApplicationFont(
-            testsupport::sourcePath(QStringLiteral("tests/EditorView/fonts/DejaVuSansMono.ttf")));
-        const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
-        return families.isEmpty() ? QString() : families.first();
-    }();
-    return name;
+    return testsupport::fontFamily(QStringLiteral("tests/EditorView/fonts/DejaVuSansMono.ttf"));
 }
 
 CSVGElementShape* merge(CSVGDocument& doc, int kind, const std::wstring& id)

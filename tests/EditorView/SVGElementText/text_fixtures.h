@@ -30,13 +30,7 @@ inline QString ws(const std::wstring& s)
 // Family of the font file shipped with the tests, loaded once.
 inline QString family()
 {
-    static const QString name = [] {
-        const int id = QFontDatabase::addApplicationFont(
-            testsupport::sourcePath(QStringLiteral("tests/EditorView/fonts/DejaVuSansMono.ttf")));
-        const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
-        return families.isEmpty() ? QString() : families.first();
-    }();
-    return name;
+    return testsupport::fontFamily(QStringLiteral("tests/EditorView/fonts/DejaVuSansMono.ttf"));
 }
 
 // The font a run of the test family at a pixel size lays out with.
