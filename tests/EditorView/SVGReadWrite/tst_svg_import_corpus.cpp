@@ -40,7 +40,7 @@ enum Mode { Outline, Area };
 
 QByteArray corpus(const QString& name)
 {
-    QFile file(QStringLiteral(DORVIK_SVG_CORPUS) + QLatin1Char('/') + name);
+    QFile file(testsupport::sourcePath(QStringLiteral("tests/data/svg/") + name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
