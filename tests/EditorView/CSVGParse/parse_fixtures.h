@@ -6,8 +6,8 @@
 #include "SVGElement/SVGElementShape.h"
 #include "SVGGlobal.h"
 #include "Undo/SVGElementLife.h"
+#include "TestSupport.h"
 
-#include <QFontDatabase>
 #include <QMetaObject>
 #include <QMutex>
 #include <QThread>
@@ -46,12 +46,7 @@ inline CSVGElement* onWorker(CSVGDocument& doc, const std::function<CSVGElement*
 // Family of the font file shipped with the tests, loaded once.
 inline QString testFontFamily()
 {
-    static const QString name = [] {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(DORVIK_TEST_FONT_FILE));
-        const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
-        return families.isEmpty() ? QString() : families.first();
-    }();
-    return name;
+    return testsupport::fontFamily(QStringLiteral("tests/EditorView/fonts/DejaVuSansMono.ttf"));
 }
 
 // Elements a worker result handed over, with their life serials, recorded
