@@ -556,4 +556,42 @@
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>CNameSaveDialog</name>
+    <message>
+        <source>cut_UploadPhrase</source>
+        <translation>Upload Phrase</translation>
+    </message>
+    <message>
+        <source>cut_UploadProject</source>
+        <translation>Upload Project</translation>
+    </message>
+    <message>
+        <source>cut_PleaseInputPhraseName</source>
+        <translation>Please enter a phrase name</translation>
+    </message>
+    <message>
+        <source>cut_PleaseInputProjectName</source>
+        <translation>Please enter a project name</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>CutLayerWarnWidget</name>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>
