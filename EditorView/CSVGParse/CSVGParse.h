@@ -84,6 +84,11 @@ public:
     CSVGElement* parseGroupJsonObject(GroupNode_JSON* node, QTransform transform, CSVGElement* parent,
                                       float rotation);
 
+    // Worker thread: reads SVG markup handed to a paste into a new "g"
+    // (its svg children holding the content) and hands it over to the
+    // document; null without a document.
+    CSVGElement* readSvgForPaste(const std::wstring& text);
+
 public slots:
     void slot_parseSvg(const std::wstring& strtext, QString name, QVector<GoodsInfo> goodsInfoList,
                        QVector<QString> topicInfo, MaterialType materialTyp, qlonglong styleId);

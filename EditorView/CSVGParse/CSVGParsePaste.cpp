@@ -133,3 +133,15 @@ void CSVGParse::slot_pasteElement(QVector<CSVGElement*> vcCopyShapes)
     emit sig_pasteResult(copies);
     finishBuildingRequest();
 }
+
+CSVGElement* CSVGParse::readSvgForPaste(const std::wstring& text)
+{
+    if (!m_document)
+        return nullptr;
+    CSVGElement* root = m_document->createElement(L"g");
+    if (!root)
+        return nullptr;
+    readSvgText(text, root);
+    m_document->parseHandover().send(root);
+    return root;
+}

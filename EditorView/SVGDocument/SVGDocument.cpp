@@ -252,6 +252,7 @@ void CSVGDocument::Clear()
         m_idSet.clear();
     }
     m_copyElements.clear();
+    m_copySerials.clear();
     m_selectChild = nullptr;
     m_modified = false;
     m_scale = 1.0;

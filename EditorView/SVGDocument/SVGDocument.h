@@ -49,6 +49,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <deque>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -478,8 +479,9 @@ public:
     float selectRotate() const { return m_selectRotate; }
     void setSelectRotate(float angle) { m_selectRotate = angle; }
     void setSizeLock(bool lock) { m_sizeLock = lock; }
-    QVector<CSVGElement*> copiedElements() const { return m_copyElements; }
-    void setCopiedElements(const QVector<CSVGElement*>& elements) { m_copyElements = elements; }
+    // The copy list without the elements freed since they were copied.
+    QVector<CSVGElement*> copiedElements() const;
+    void setCopiedElements(const QVector<CSVGElement*>& elements);
     // Mouse points of the gesture in widget pixels (the move handler sets
     // the current and last points).
     void setMousePoints(const QPoint& current, const QPoint& last)
@@ -492,10 +494,46 @@ public:
     CSVGElement* getParentDistortElement(CSVGElement* element);
     void GetChildElement(CSVGElement* element, std::vector<CSVGElement*>& out);
     bool isCloseedPath(const QPainterPath& path);
-    void EditText();
     bool undoStatckEmpty() const;
-    CSVGElement* CopyByNode(CSVGElement* element);
+
+    // ---- Clipboard (SVGDocumentClipboard.cpp, SVGDocumentCopy.cpp) --------------------------
+    // Element copies stay inside the document (the copy list); only the
+    // characters of an edited text leave it, as the answer of Copy, Cut and
+    // CopyPaste. An element paste goes through the worker and completes when
+    // its result arrives (sig_addElement).
+    std::wstring Copy();
+    std::wstring Cut();
+    // Inserts `text` into the edited text, or pastes SVG markup, or the copy
+    // list.
+    void Paste(const std::wstring& text);
+    // As Paste(text), centred on the widget point.
+    void Paste(const std::wstring& text, QPoint point);
+    // Duplicate: copy and paste at once; ends the editing of a text.
     std::wstring CopyPaste();
+    // A free-standing deep copy of one shape with a new id, at the source's
+    // place; null (logged) when it cannot be made.
+    CSVGElement* CopyByNode(CSVGElement* element);
+    QPointF pasteOffset() const { return m_pasteOffset; }
+    // Puts the selected text into editing with every character selected and
+    // the caret behind the last; answers the cursor code (always 0).
+    int EditText();
+
+    // ---- Toolbar attribute lists and size setters (SVGDocumentAttributes.cpp) ---------------
+    // Applies name/value pairs to the selection as one undo step; with
+    // nothing selected "width" and "height" resize the canvas. With
+    // `defaultFlag` the values become the defaults of new elements.
+    void SetAttributes(std::vector<std::wstring> names, std::vector<std::wstring> values, bool defaultFlag);
+    // Scales the selection by (sx, sy) about its top-left corner as one
+    // transform step (a text being edited only ends its caret).
+    void UpdateSize(float sx, float sy);
+    // The outermost attach group that is `element` or one of its ancestors.
+    CSVGElement* getParentAttachElement(CSVGElement* element);
+    std::wstring GetDefaultFill() const { return m_defaultFill; }
+    std::wstring GetDefaultTextFill() const { return m_defaultTextFill; }
+    std::wstring GetDefaultFillOpacity() const { return m_defaultFillOpacity; }
+    std::wstring GetDefaultStrokeWidth() const { return m_defaultStrokeWidth; }
+    int canvasWidth() const { return m_canvasWidth; }
+    int canvasHeight() const { return m_canvasHeight; }
 
     // ---- View and zoom -----------------------------------------------------------------
     void Resize(float width, float height);
@@ -652,6 +690,22 @@ private:
     static void registerParseTypes();
     void connectSVGParse();
     void onPasteResult(QVector<CSVGElement*> elements);
+    // How the copies of one paste request are placed when they arrive.
+    enum class PasteKind { Offset, AtPoint, DragDuplicate };
+    struct PendingPaste
+    {
+        PasteKind kind = PasteKind::Offset;
+        QPointF point;  // document units, for AtPoint
+    };
+    void requestPaste(QVector<CSVGElement*> elements, const PendingPaste& how);
+    void placePastedCopies(const PendingPaste& how);
+    std::wstring duplicate(PasteKind kind);
+    // The selected element when it is the only one and a text being edited.
+    CSVGElement* editedAlone() const;
+    void pasteIntoText(CSVGElement* target, const std::wstring& text);
+    void endTextEditingForDuplicate(CSVGElement* target);
+    void pasteMarkup(const std::wstring& text, const PendingPaste& how);
+    void onMarkupPasteResult(CSVGElement* parsed, const PendingPaste& how);
     void onMaterialResult(CSVGElement* parsed, QString name, QVector<GoodsInfo> goods, QVector<QString> topics,
                           MaterialType type, qlonglong id);
     // Emits one request to the worker inside the busy state (see isBusy);
@@ -771,6 +825,10 @@ private:
     int m_pendingRequests = 0;
     int m_workerWaitMs = kDefaultWorkerWaitMs;
     ParseHandover m_handover;
+    // Life serials of the copy list's elements, by position.
+    QVector<quint64> m_copySerials;
+    // Paste requests sent to the worker whose results are still to come.
+    std::deque<PendingPaste> m_pendingPastes;
 
     // Guards.
     mutable QMutex m_idMutex;

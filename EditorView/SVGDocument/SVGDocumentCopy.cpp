@@ -1,6 +1,8 @@
-// Element copies: the deep copy of children with new ids (CopyChild, also
-// run by the worker for a paste), and the detached copies the document lends
-// its worker so that the worker never reads an element of the live tree.
+// Element copies: the free-standing copy of one shape (CopyByNode, used for
+// <use> replacements), the deep copy of children with new ids (CopyChild,
+// also run by the worker for a paste), and the detached copies the document
+// lends its worker so that the worker never reads an element of the live
+// tree.
 
 #include "SVGDocument.h"
 #include "SVGDocumentEditCommon.h"
@@ -10,6 +12,8 @@
 #include "SVGElementImage/SVGElementImage.h"
 #include "SVGElementText.h"
 #include "SVGGlobal.h"
+
+#include <QDebug>
 
 #include <map>
 
@@ -73,6 +77,16 @@ void carryState(CSVGElement* source, CSVGElement* clone, std::map<CSVGElement*, 
         return;
     for (unsigned int i = 0; i < source->getChildCount(); ++i)
         carryState(source->getChild(i), clone->getChild(i), pairs);
+}
+
+// Every non-empty attribute but "id" (the copy takes its own).
+void copyNonEmpty(CSVGElement* from, CSVGElement* to)
+{
+    for (const auto& entry : from->getMapAttrValue()) {
+        const std::wstring name = global.getAttrNameByIndex(entry.first);
+        if (!name.empty() && name != L"id" && !entry.second.empty())
+            to->setAttribute(name, entry.second, true);
+    }
 }
 
 }  // namespace
@@ -193,4 +207,105 @@ void CSVGDocument::CopyChild(CSVGElement* copy, CSVGElement* source)
         made->setAttribute(L"id", GenerateId(made->getTagName()), false);
         copy->addChild(made, true, true);
     }
+}
+
+CSVGElement* CSVGDocument::CopyByNode(CSVGElement* element)
+{
+    if (!element)
+        return nullptr;
+    CSVGElementShape* from = shapeOf(element);
+    if (!from) {
+        qCritical() << "CopyByNode: pElement不是CSVGElementShape类型！";
+        return nullptr;
+    }
+    const std::wstring tag = element->getTagName();
+    CSVGElement* copy = createElement(tag);
+    if (!copy) {
+        qCritical() << "CopyByNode: createElement返回空指针！tagName=" << QString::fromStdWString(tag);
+        return nullptr;
+    }
+    CSVGElementShape* to = shapeOf(copy);
+    if (!to) {
+        qCritical() << "CopyByNode: pCopyElement不是CSVGElementShape类型！";
+        delete copy;
+        return nullptr;
+    }
+    switch (element->getNodeType()) {
+    case SVGNode::Merge: {
+        copy->setMergeType(element->getMergeType());
+        copyNonEmpty(element, copy);
+        copy->setGoodsInfo(element->getGoodsInfo());
+        CopyChild(copy, element);
+        const QPainterPath outline = from->GetPainterPath();
+        if (!outline.isEmpty())
+            to->setPath(outline);
+        break;
+    }
+    case SVGNode::G:
+    case SVGNode::Distort:
+        copyNonEmpty(element, copy);
+        copy->setGoodsInfo(element->getGoodsInfo());
+        CopyChild(copy, element);
+        break;
+    case SVGNode::Text: {
+        auto* text = static_cast<CSVGElementText*>(element);
+        auto* textCopy = static_cast<CSVGElementText*>(copy);
+        copyNonEmpty(element, copy);
+        copy->setNodeValue(element->getNodeValue(), true);
+        textCopy->setTotalQTransform(text->getTotalQTransform());
+        textCopy->setRotate(text->getRotate());
+        textCopy->setPath(text->GetPainterPath());
+        textCopy->setCenter(text->getCenter());
+        textCopy->setRect(text->getRect());
+        copy->setGoodsInfo(element->getGoodsInfo());
+        break;
+    }
+    case SVGNode::Line:
+        copyNonEmpty(element, copy);
+        copy->setGoodsInfo(element->getGoodsInfo());
+        to->setLineType(from->getLineType());
+        break;
+    case SVGNode::Image: {
+        auto* picture = dynamic_cast<CSVGElementImage*>(element);
+        auto* pictureCopy = dynamic_cast<CSVGElementImage*>(copy);
+        if (!picture || !pictureCopy) {
+            qCritical() << (!picture ? "CopyByNode: SVG_IMAGE节点不是CSVGElementImage类型！"
+                                     : "CopyByNode: 拷贝对象不是CSVGElementImage类型！");
+            delete copy;
+            return nullptr;
+        }
+        // A copy is never traced again.
+        pictureCopy->setLayerQueried(true);
+        pictureCopy->setImage(picture->getImage());
+        CopyAttributes(element, copy, true, true);
+        to->setTotalQTransform(from->getTotalQTransform());
+        const QPainterPath outline = from->GetPainterPath();
+        if (!outline.isEmpty()) {
+            to->setPathHasChanged(true);
+            const std::wstring d = global.pathToString(outline);
+            if (!d.empty())
+                copy->setAttribute(L"d", d, true);
+        }
+        copy->setGoodsInfo(element->getGoodsInfo());
+        break;
+    }
+    default:
+        CopyAttributes(element, copy, true, false);
+        to->setPathHasChanged(true);
+        copy->setAttribute(L"d", global.pathToString(from->GetPainterPath()), true);
+        copy->setGoodsInfo(element->getGoodsInfo());
+        to->setLineType(from->getLineType());
+        break;
+    }
+    copy->setAttribute(L"fill", element->getAttribute(L"fill"), true);
+    const QRectF r = from->getRect();
+    to->setRect(r);
+    svgedit::writeRectAttributes(copy, r);
+    copy->setAttribute(L"id", GenerateId(tag), false);
+    to->setCenter(r.center());
+    to->setRotate(from->getRotate());
+    copy->setFloatAttribute(L"angle", from->getRotate(), true);
+    // The copy keeps the source's place: the reader puts it where the <use>
+    // says.
+    return copy;
 }

@@ -219,13 +219,15 @@ int CSVGDocument::OnMouseMove(QPoint point, bool command, bool alt, bool space)
             const int n = m_selection.size();
             if (alt) {
                 if (n == 1) {
-                    QVector<CSVGElement*> moved = m_selection;
                     if (m_altElements.isEmpty()) {
-                        CopyPaste();
-                        m_altElements = m_selection;
-                        moved = m_altElements;
-                        updateParentElementRect(m_focusPointInfo, true);
+                        // The duplicate comes back from the worker; the
+                        // steps made meanwhile are held back (the last point
+                        // stays) and applied to it when it arrives, and it
+                        // becomes the moved selection.
+                        duplicate(PasteKind::DragDuplicate);
+                        return result;
                     }
+                    const QVector<CSVGElement*> moved = m_selection;
                     TranslateG(QTransform::fromTranslate(p.x - l.x, p.y - l.y), m_focusPointInfo, false);
                     m_focusManager.ResetFocus(m_focusPointInfo, -1);
                     for (CSVGElement* e : m_selection)

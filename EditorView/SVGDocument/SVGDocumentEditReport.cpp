@@ -150,7 +150,7 @@ void CSVGDocument::UpdatePropertyInfo(bool layerRebuild)
 
     const bool canUndo = m_undoManager && m_undoManager->canUndo();
     const bool canRedo = m_undoManager && m_undoManager->canRedo();
-    const bool copied = !m_copyElements.isEmpty();
+    const bool copied = !copiedElements().isEmpty();
     auto commonTail = [&]() {
         report.insert(QStringLiteral("undo"), canUndo);
         report.insert(QStringLiteral("redo"), canRedo);

@@ -1,7 +1,6 @@
 // TEMPORARY MINIMAL STAND-IN. Placeholders for the members of the document's
-// editing half (EditText, CopyByNode, CopyPaste) and of its operations half
-// (getParentDistortElement, isCloseedPath, undoStatckEmpty) that the editing
-// core calls, for the availability predicates the property report reads
+// operations half (getParentDistortElement, isCloseedPath, undoStatckEmpty)
+// that the editing core calls, for the availability predicates the property report reads
 // (CanSlice, CanMerge, CanAttach, CanFlat, CanDistort, IsParentHasMerge,
 // IsChildHasImageElement: they offer no boolean operation, attach, flatten,
 // slice or distortion, their hashes holding the report's keys with false and
@@ -41,62 +40,9 @@ bool CSVGDocument::isCloseedPath(const QPainterPath& path)
     return true;
 }
 
-void CSVGDocument::EditText()
-{
-    if (refuseWhileBusy("EditText"))
-        return;
-    if (m_selection.size() != 1)
-        return;
-    CSVGElementShape* t = shape(m_selection.first());
-    if (!t || t->getNodeType() != SVGNode::Text)
-        return;
-    t->setEditState(true);
-    m_focusManager.ResetFocus(t, -1);
-    ResettoAreaIfChange(t);
-}
-
 bool CSVGDocument::undoStatckEmpty() const
 {
     return m_undoManager && m_undoManager->count() == 0;
-}
-
-namespace {
-
-// What a plain clone leaves out of a document copy: the catalogue
-// references, and for pictures the decoded picture with the tracing marked
-// as done, so a copy is never traced again. Walks source and copy side by
-// side while their child lists match.
-void carryOverCopyState(CSVGElement* source, CSVGElement* copy)
-{
-    if (!source || !copy)
-        return;
-    copy->goodsInfo() = source->goodsInfo();
-    copy->parentInfo() = source->parentInfo();
-    copy->topicIds() = source->topicIds();
-    if (source->getNodeType() == SVGNode::Image && copy->getNodeType() == SVGNode::Image) {
-        auto* from = dynamic_cast<CSVGElementImage*>(source);
-        auto* to = dynamic_cast<CSVGElementImage*>(copy);
-        if (from && to) {
-            if (!from->getImage().isNull())
-                to->setImage(from->getImage());
-            to->setLayerQueried(true);
-        }
-    }
-    if (source->getChildCount() != copy->getChildCount())
-        return;
-    for (unsigned int i = 0; i < source->getChildCount(); ++i)
-        carryOverCopyState(source->getChild(i), copy->getChild(i));
-}
-
-}  // namespace
-
-CSVGElement* CSVGDocument::CopyByNode(CSVGElement* element)
-{
-    if (!element)
-        return nullptr;
-    CSVGElement* copy = element->cloneNode(true);
-    carryOverCopyState(element, copy);
-    return copy;
 }
 
 // ---------------------------------------------------------------------------
@@ -171,74 +117,4 @@ QList<CSVGPointF> GetRegularPoints(CSVGPointF centre, CSVGPointF start, int n)
         points.append(CSVGPointF(centre.x + r * std::cos(a), centre.y + r * std::sin(a)));
     }
     return points;
-}
-
-// ---------------------------------------------------------------------------
-// Duplicate: the selection is copied at once in place (no paste offset, no
-// worker), each copy with new ids, added as one undo step and selected.
-// Characters of a text being edited are not handled; the answer is empty.
-
-namespace {
-
-void renewIds(CSVGDocument* document, CSVGElement* element)
-{
-    if (!element)
-        return;
-    if (!element->getAttribute(L"id").empty())
-        element->setAttribute(L"id", document->GenerateId(element->getTagName()), false);
-    for (unsigned int i = 0; i < element->getChildCount(); ++i)
-        renewIds(document, element->getChild(i));
-}
-
-}  // namespace
-
-std::wstring CSVGDocument::CopyPaste()
-{
-    if (refuseWhileBusy("CopyPaste") || !m_root)
-        return {};
-    if (m_selection.size() == 1 && m_selection.first() && m_selection.first()->getEditState())
-        return {};
-    QVector<CSVGElement*> sources = m_selection;
-    std::stable_sort(sources.begin(), sources.end(), SortElementByIndex);
-    QVector<CSVGElement*> copies;
-    for (CSVGElement* source : sources) {
-        CSVGElementShape* s = shape(source);
-        if (!s)
-            continue;
-        CSVGElement* copy = CopyByNode(source);
-        CSVGElementShape* cs = shape(copy);
-        if (!cs) {
-            delete copy;
-            continue;
-        }
-        renewIds(this, copy);
-        cs->setRect(s->getRect());
-        cs->setCenter(s->getCenter());
-        cs->setRotate(s->getRotate());
-        copies.append(copy);
-    }
-    m_copyElements.clear();
-    if (copies.isEmpty())
-        return {};
-    ClearAllSelect();
-    auto* composite = new UndoCommandComposite(this);
-    for (CSVGElement* copy : copies)
-        composite->PushBack(new UndoCommandAdd(this, m_root, copy));
-    if (m_undoManager) {
-        m_undoManager->addCommand(composite);
-    } else {
-        delete composite;
-        return {};
-    }
-    renumber();
-    ResettoAreaIfChange(m_root);
-    updateParentElementRect(m_focusPointInfo, true);
-    m_focusManager.ResetFocus(m_focusPointInfo, -1);
-    QVector<STRUCT_ELEMENT_DATA> added;
-    for (CSVGElement* copy : copies)
-        added.append(copy->getElementInfo());
-    emit sig_addElement(added);
-    m_redrawForeground = true;
-    m_redrawAreas = true;
-    return {};
 }

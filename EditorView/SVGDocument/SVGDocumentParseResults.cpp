@@ -190,9 +190,7 @@ bool CSVGDocument::refuseWhileBusy(const char* what) const
 
 void CSVGDocument::requestPaste(QVector<CSVGElement*> elements)
 {
-    // The worker copies detached copies; the elements of the tree stay here.
-    const QVector<CSVGElement*> lent = lendToWorker(elements);
-    sendToWorker([&]() { emit sig_pasteElement(lent); });
+    requestPaste(elements, PendingPaste());
 }
 
 // The layer operations read detached copies of the selection; the copies
@@ -487,6 +485,12 @@ void CSVGDocument::onPasteResult(QVector<CSVGElement*> elements)
 {
     for (CSVGElement* e : elements)
         m_handover.received(e);
+    // Results come in the order of the requests.
+    PendingPaste how;
+    if (!m_pendingPastes.empty()) {
+        how = m_pendingPastes.front();
+        m_pendingPastes.pop_front();
+    }
     if (elements.isEmpty())
         return;
     auto* composite = new UndoCommandComposite(this);
@@ -499,13 +503,7 @@ void CSVGDocument::onPasteResult(QVector<CSVGElement*> elements)
             added.append(s->getElementInfo());
     }
     m_undoManager->addCommand(composite);
-    QTransform move;
-    move.translate(m_pasteOffset.x(), m_pasteOffset.y());
-    const bool record = m_recordTransform;
-    m_recordTransform = false;
-    TranslateG(move, m_focusPointInfo, false);
-    m_recordTransform = record;
-    m_pasteOffset += QPointF(20, 20);
+    placePastedCopies(how);
     checkedCopyElement(m_focusPointInfo);
     updateParentElementRect(m_focusPointInfo, true);
     m_focusManager.ResetFocus(m_focusPointInfo, -1);

@@ -176,17 +176,37 @@ private slots:
         Doc d;
         CSVGElementShape* a = d.add(path(d.doc, 100, 100, 50, 50, L"a"));
         d.doc.AddToSelect(a);
-        d.drag({QPoint(120, 120), QPoint(130, 120), QPoint(140, 120)}, false, true);
-        QVERIFY(sameRect(a->getRect(), QRectF(100, 100, 50, 50)));
+        // The duplicate comes from the worker: the steps made meanwhile
+        // are applied to it when it arrives, and later steps move it.
+        QSignalSpy added(&d.doc, &CSVGDocument::sig_addElement);
+        d.doc.OnMouseLButtonDown(QPoint(120, 120), false, true, false);
+        d.doc.OnMouseMove(QPoint(125, 120), false, true, false);
+        d.doc.OnMouseMove(QPoint(130, 120), false, true, false);
+        QVERIFY(testsupport::waitForSignal(added));
+        QVERIFY(testsupport::waitUntil([&] { return !d.doc.isBusy(); }));
         QCOMPARE(d.doc.GetRootSVGElement()->getChildCount(), 2u);
         auto* copy = sh(d.doc.GetRootSVGElement()->getChild(1));
+        QVERIFY(sameRect(copy->getRect(), QRectF(110, 100, 50, 50)));
+        d.doc.OnMouseMove(QPoint(140, 120), false, true, false);
+        d.doc.OnMouseLButtonUp(QPoint(140, 120), false, false);
+        QVERIFY(sameRect(a->getRect(), QRectF(100, 100, 50, 50)));
         QVERIFY(sameRect(copy->getRect(), QRectF(120, 100, 50, 50)));
         QVERIFY(copy->getAttribute(L"id") != a->getAttribute(L"id"));
         QCOMPARE(d.doc.GetSelectElements(), QVector<CSVGElement*>{copy});
+        // Released before the duplicate arrived: it lands where the drag ended.
+        d.drag({QPoint(130, 120), QPoint(135, 125), QPoint(150, 140)}, false, true);
+        QVERIFY(testsupport::waitForSignal(added, 2));
+        QVERIFY(testsupport::waitUntil([&] { return !d.doc.isBusy(); }));
+        QCOMPARE(d.doc.GetRootSVGElement()->getChildCount(), 3u);
+        QVERIFY(sameRect(sh(d.doc.GetRootSVGElement()->getChild(2))->getRect(), QRectF(140, 120, 50, 50)));
+        QVERIFY(sameRect(copy->getRect(), QRectF(120, 100, 50, 50)));
+        d.doc.ClearAllSelect();
+        d.doc.AddToSelect(copy);
         // Two selected elements: an Option drag does nothing.
         d.doc.AddToSelect(a);
         d.drag({QPoint(120, 120), QPoint(140, 140)}, false, true);
-        QCOMPARE(d.doc.GetRootSVGElement()->getChildCount(), 2u);
+        QVERIFY(testsupport::waitUntil([&] { return !d.doc.isBusy(); }));
+        QCOMPARE(d.doc.GetRootSVGElement()->getChildCount(), 3u);
         QVERIFY(sameRect(a->getRect(), QRectF(100, 100, 50, 50)));
     }
 
@@ -311,12 +331,18 @@ private slots:
         CSVGElementShape* a = d.add(path(d.doc, 100, 100, 50, 50, L"a"));
         d.doc.AddToSelect(a);
         d.doc.OnMouseLButtonDown(QPoint(120, 120), false, true, false);
+        QSignalSpy added(&d.doc, &CSVGDocument::sig_addElement);
         d.doc.OnMouseMove(QPoint(125, 120), false, true, false);
+        QVERIFY(testsupport::waitForSignal(added));
+        QVERIFY(testsupport::waitUntil([&] { return !d.doc.isBusy(); }));
         d.doc.OnMouseMove(QPoint(130, 120), false, true, false);
+        QVERIFY(testsupport::waitUntil([&] { return !d.doc.isBusy(); }));
         QCOMPARE(d.doc.GetRootSVGElement()->getChildCount(), 2u);  // duplicated once per gesture
         d.doc.clearAltElement();
         d.doc.OnMouseMove(QPoint(135, 120), false, true, false);
+        QVERIFY(testsupport::waitForSignal(added, 2));
         QCOMPARE(d.doc.GetRootSVGElement()->getChildCount(), 3u);  // Option released and held again
+        QVERIFY(testsupport::waitUntil([&] { return !d.doc.isBusy(); }));
         d.doc.OnMouseLButtonUp(QPoint(135, 120), false, false);
     }
 

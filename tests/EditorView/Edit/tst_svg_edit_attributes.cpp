@@ -1,0 +1,291 @@
+// The toolbar's attribute lists: one undo step per list, canvas size with
+// nothing selected, groups and attach groups passing values on, the font
+// family filter, font size without the text's vertical scale, the minimum
+// text size and the defaults of new elements; the scale setter they use.
+
+#include "TestSupport.h"
+#include "edit_fixtures.h"
+
+#include "SVGElementText.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace editfx;
+
+namespace {
+
+struct Doc
+{
+    CSVGDocument doc;
+    Doc()
+    {
+        doc.setScreenSVGMat(CSVGMatrix());
+        doc.Resize(800, 600);
+    }
+    CSVGElement* root() { return doc.GetRootSVGElement(); }
+    CSVGElementShape* add(CSVGElementShape* e, CSVGElement* parent = nullptr)
+    {
+        (parent ? parent : root())->addChild(e, true, false);
+        int counter = 0;
+        doc.ReSetChildElementIndex(root(), counter);
+        if (parent)
+            doc.updateParentElementRect(e, true);
+        return e;
+    }
+    int steps() { return doc.undoManager()->count(); }
+};
+
+CSVGElementText* text(Doc& d, const std::wstring& value, const std::wstring& family, const std::wstring& id)
+{
+    auto* t = static_cast<CSVGElementText*>(d.doc.createElement(L"text"));
+    d.root()->addChild(t, true, false);
+    t->setAttribute(L"font-family", family, false);
+    t->setAttribute(L"font-size", L"20", false);
+    t->setAttribute(L"id", id, false);
+    t->setNodeValue(value, false);
+    t->resetPath(true);
+    t->resetMatrix(true);
+    d.doc.updateParentElementRect(t, true);
+    return t;
+}
+
+CSVGElementShape* merge(Doc& d, int kind, const std::wstring& id)
+{
+    auto* m = sh(d.doc.createElement(L"merge"));
+    m->setMergeType(kind);
+    m->setAttribute(L"id", id, false);
+    return d.add(m);
+}
+
+QString attr(CSVGElement* e, const wchar_t* name)
+{
+    return qs(e->getAttribute(name));
+}
+
+}  // namespace
+
+class TestSvgEditAttributes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(!testFontFamily().isEmpty()); }
+
+    void requestsThatChangeNothingOnTheSelection()
+    {
+        Doc d;
+        CSVGElementShape* a = d.add(path(d.doc, 0, 0, 10, 10, L"a"));
+        d.doc.AddToSelect(a);
+        QSignalSpy updated(&d.doc, &CSVGDocument::sig_updateElement);
+        QSignalSpy toolbar(&d.doc, &CSVGDocument::sig_toolBarChange);
+        const int steps = d.steps();
+        // Lists of different length: nothing at all.
+        d.doc.SetAttributes({L"stroke", L"fill"}, {L"#FF0000"}, true);
+        QCOMPARE(d.steps(), steps);
+        QCOMPARE(updated.count(), 0);
+        QCOMPARE(attr(a, L"stroke"), QString());
+        QCOMPARE(qs(d.doc.GetDefaultStroke()), QStringLiteral("#000000"));
+
+        // Nothing selected: one (empty) step, an empty notice, the report.
+        d.doc.ClearAllSelect();
+        d.doc.SetAttributes({L"stroke"}, {L"#FF0000"}, false);
+        QCOMPARE(d.steps(), steps + 1);
+        QCOMPARE(updated.count(), 1);
+        QVERIFY(updated.at(0).at(0).value<QVector<STRUCT_ELEMENT_DATA>>().isEmpty());
+        QCOMPARE(toolbar.count(), 1);
+    }
+
+    void canvasSizeWithNothingSelected()
+    {
+        Doc d;
+        d.root()->setAttribute(L"width", L"600", false);
+        d.root()->setAttribute(L"height", L"400", false);
+        d.doc.SetAttributes({L"width"}, {L"812.7"}, false);
+        QCOMPARE(attr(d.root(), L"width"), QStringLiteral("812.7"));
+        QCOMPARE(attr(d.root(), L"viewBox"), QStringLiteral("0 0 812.7 400"));
+        QCOMPARE(d.doc.canvasWidth(), 812);
+        QCOMPARE(d.doc.canvasHeight(), 400);
+        d.doc.SetAttributes({L"height"}, {L"500"}, false);
+        QCOMPARE(attr(d.root(), L"viewBox"), QStringLiteral("0 0 812.7 500"));
+        QCOMPARE(d.doc.canvasHeight(), 500);
+
+        // With a selection "width" goes onto the selected elements.
+        CSVGElementShape* a = d.add(path(d.doc, 0, 0, 10, 10, L"a"));
+        d.doc.AddToSelect(a);
+        d.doc.SetAttributes({L"width"}, {L"30"}, false);
+        QCOMPARE(attr(a, L"width"), QStringLiteral("30"));
+        QCOMPARE(attr(d.root(), L"width"), QStringLiteral("812.7"));
+    }
+
+    void groupsPassValuesToTheirDescendantsInOneStep()
+    {
+        Doc d;
+        CSVGElementShape* g = d.add(group(d.doc, L"g"));
+        CSVGElementShape* p1 = d.add(path(d.doc, 0, 0, 10, 10, L"p1"), g);
+        CSVGElementShape* p2 = d.add(path(d.doc, 20, 0, 10, 10, L"p2"), g);
+        CSVGElementShape* flat = merge(d, 7, L"flat");
+        CSVGElementShape* inFlat = d.add(path(d.doc, 50, 0, 10, 10, L"f1"), flat);
+        d.doc.AddToSelect(g);
+        d.doc.AddToSelect(flat);
+        const int steps = d.steps();
+        QSignalSpy updated(&d.doc, &CSVGDocument::sig_updateElement);
+        d.doc.SetAttributes({L"stroke"}, {L"#FF0000"}, false);
+        for (CSVGElement* e : {static_cast<CSVGElement*>(g), static_cast<CSVGElement*>(p1),
+                               static_cast<CSVGElement*>(p2), static_cast<CSVGElement*>(flat)})
+            QCOMPARE(attr(e, L"stroke"), QStringLiteral("#FF0000"));
+        QCOMPARE(attr(inFlat, L"stroke"), QString());  // a flatten group keeps the value
+        QCOMPARE(d.steps(), steps + 1);
+        QCOMPARE(updated.count(), 1);
+        d.doc.Undo();
+        for (CSVGElement* e : {static_cast<CSVGElement*>(g), static_cast<CSVGElement*>(p1),
+                               static_cast<CSVGElement*>(p2), static_cast<CSVGElement*>(flat)})
+            QCOMPARE(attr(e, L"stroke"), QString());
+    }
+
+    void attachGroupMembers_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("onPen");
+        QTest::newRow("fill reaches the other leaves") << "fill" << "#00FF00";
+        QTest::newRow("stroke stays on the group") << "stroke" << "";
+    }
+
+    void attachGroupMembers()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, onPen);
+        Doc d;
+        CSVGElementShape* attach = merge(d, 6, L"attach");
+        CSVGElementShape* base = d.add(path(d.doc, 0, 0, 10, 10, L"base"), attach);
+        CSVGElementShape* pen = d.add(path(d.doc, 20, 0, 10, 10, L"pen"), attach);
+        CSVGElementShape* ptc = d.add(path(d.doc, 40, 0, 10, 10, L"ptc"), attach);
+        base->setAttribute(L"ctype", L"_ct_jc", false);
+        pen->setAttribute(L"ctype", L"_ct_hb", false);
+        ptc->setAttribute(L"ctype", L"_ct_pc", false);
+        QCOMPARE(d.doc.getParentAttachElement(base), static_cast<CSVGElement*>(attach));
+        d.doc.AddToSelect(base);
+        QCOMPARE(d.doc.GetSelectElements(), QVector<CSVGElement*>{base});
+        const std::wstring n = name.toStdWString();
+        d.doc.SetAttributes({n}, {L"#00FF00"}, false);
+        QCOMPARE(attr(base, n.c_str()), QStringLiteral("#00FF00"));
+        QCOMPARE(attr(attach, n.c_str()), QStringLiteral("#00FF00"));
+        QCOMPARE(attr(pen, n.c_str()), onPen);
+        QCOMPARE(attr(ptc, n.c_str()), QString());
+        // A pen-cut member passes nothing on.
+        d.doc.ClearAllSelect();
+        d.doc.AddToSelect(pen);
+        d.doc.SetAttributes({n}, {L"#0000FF"}, false);
+        QCOMPARE(attr(attach, n.c_str()), QStringLiteral("#00FF00"));
+    }
+
+    void fontFamilyChangesOnlyTextsOfThatFamilyInAMultipleSelection()
+    {
+        Doc d;
+        const std::wstring family = testFontFamily().toStdWString();
+        CSVGElementText* same = text(d, L"AB", family, L"t1");
+        CSVGElementText* other = text(d, L"CD", L"Other", L"t2");
+        d.doc.AddToSelect(same);
+        d.doc.AddToSelect(other);
+        d.doc.SetAttributes({L"font-family", L"fill"}, {family, L"#112233"}, false);
+        QCOMPARE(attr(same, L"fill"), QStringLiteral("#112233"));
+        QCOMPARE(attr(other, L"fill"), QString());
+        QCOMPARE(attr(other, L"font-family"), QStringLiteral("Other"));
+        // One text selected: always changed.
+        d.doc.ClearAllSelect();
+        d.doc.AddToSelect(other);
+        d.doc.SetAttributes({L"font-family"}, {family}, false);
+        QCOMPARE(qs(other->getAttribute(L"font-family")), qs(family));
+    }
+
+    void fontSizeCancelsTheVerticalScaleAndTextsKeepAMinimumSize()
+    {
+        Doc d;
+        CSVGElementText* t = text(d, L"AB", testFontFamily().toStdWString(), L"t");
+        d.doc.ScaleG(QTransform::fromScale(1, 2), t, t, false);
+        QVERIFY(qAbs(t->getTotalQTransform().m22() - 2) < 1e-4);
+        d.doc.AddToSelect(t);
+        d.doc.SetAttributes({L"font-size"}, {L"40"}, true);
+        QVERIFY2(qAbs(t->getTotalQTransform().m22() - 1) < 1e-3, qPrintable(QString::number(t->getTotalQTransform().m22())));
+        QVERIFY(qAbs(t->getTotalQTransform().m11() - 0.5) < 1e-3);
+        QCOMPARE(qs(d.doc.GetDefaultFontSize()), QStringLiteral("40"));
+
+        // A text that ends up lower than the minimum is scaled up to it.
+        d.doc.SetAttributes({L"font-size"}, {L"1"}, false);
+        const QRectF r = t->getRect();
+        QVERIFY2(qMin(r.width(), r.height()) >= 4.2525 - 1e-3, qPrintable(QString::number(r.height())));
+    }
+
+    void textContentIsTheValueWithoutUndo()
+    {
+        Doc d;
+        CSVGElementText* t = text(d, L"AB", testFontFamily().toStdWString(), L"t");
+        d.doc.AddToSelect(t);
+        d.doc.EditText();
+        QVERIFY(!t->getSelectTextIndex().isEmpty());
+        d.doc.SetAttributes({L"textcontent"}, {L"XYZ"}, false);
+        QCOMPARE(qs(t->getNodeValue()), QStringLiteral("XYZ"));
+        QVERIFY(t->getSelectTextIndex().isEmpty());
+        QCOMPARE(d.doc.GetSelectElements(), QVector<CSVGElement*>{t});
+        d.doc.Undo();  // the step holds no command for the value
+        QCOMPARE(qs(t->getNodeValue()), QStringLiteral("XYZ"));
+
+        // A font change on the edited text keeps it shown.
+        d.doc.SetAttributes({L"font-weight"}, {L"bold"}, false);
+        QVERIFY(attr(t, L"visibility") != QStringLiteral("hidden"));
+        QCOMPARE(d.doc.GetSelectElements(), QVector<CSVGElement*>{t});
+    }
+
+    void defaultsForNewElements_data()
+    {
+        QTest::addColumn<bool>("flag");
+        QTest::addColumn<bool>("onText");
+        QTest::addColumn<QString>("fill");
+        QTest::addColumn<QString>("textFill");
+        QTest::newRow("shape, flag") << true << false << "#ABCDEF" << "#000000";
+        QTest::newRow("single text, flag") << true << true << "#242421" << "#ABCDEF";
+        QTest::newRow("no flag") << false << false << "#242421" << "#000000";
+    }
+
+    void defaultsForNewElements()
+    {
+        QFETCH(bool, flag);
+        QFETCH(bool, onText);
+        QFETCH(QString, fill);
+        QFETCH(QString, textFill);
+        Doc d;
+        QCOMPARE(qs(d.doc.GetDefaultStroke()), QStringLiteral("#000000"));
+        QCOMPARE(qs(d.doc.GetDefaultStrokeWidth()), QStringLiteral("1"));
+        QCOMPARE(qs(d.doc.GetDefaultFill()), QStringLiteral("#242421"));
+        QCOMPARE(qs(d.doc.GetDefaultTextFill()), QStringLiteral("#000000"));
+        QCOMPARE(qs(d.doc.GetDefaultFillOpacity()), QStringLiteral("1"));
+        QCOMPARE(qs(d.doc.GetDefaultFontName()), QStringLiteral("SIMSUN"));
+        QCOMPARE(qs(d.doc.GetDefaultFontId()), QStringLiteral("SIMSUN"));
+        QCOMPARE(qs(d.doc.GetDefaultFontSize()), QStringLiteral("24pt"));
+        QCOMPARE(qs(d.doc.GetDefaultDashLine()), QString());
+        CSVGElementShape* e = onText ? text(d, L"A", testFontFamily().toStdWString(), L"t")
+                                     : d.add(path(d.doc, 0, 0, 10, 10, L"p"));
+        d.doc.AddToSelect(e);
+        d.doc.SetAttributes({L"fill", L"stroke-dasharray"}, {L"#ABCDEF", L"5,5"}, flag);
+        QCOMPARE(attr(e, L"fill"), QStringLiteral("#ABCDEF"));
+        QCOMPARE(qs(d.doc.GetDefaultFill()), fill);
+        QCOMPARE(qs(d.doc.GetDefaultTextFill()), textFill);
+        QCOMPARE(qs(d.doc.GetDefaultDashLine()), flag ? QStringLiteral("5,5") : QString());
+    }
+
+    void updateSizeScalesAboutTheTopLeftCornerInOneStep()
+    {
+        Doc d;
+        CSVGElementShape* a = d.add(path(d.doc, 10, 10, 20, 20, L"a"));
+        d.doc.AddToSelect(a);
+        const int steps = d.steps();
+        d.doc.UpdateSize(2, 1);
+        QVERIFY(sameRect(a->getMatrixRect(), QRectF(10, 10, 40, 20)));
+        QCOMPARE(d.steps(), steps + 1);
+        d.doc.Undo();
+        QVERIFY(sameRect(a->getMatrixRect(), QRectF(10, 10, 20, 20)));
+    }
+};
+
+DORVIK_TEST_MAIN(TestSvgEditAttributes)
+#include "tst_svg_edit_attributes.moc"
