@@ -79,6 +79,8 @@ CSVGElement* CSVGParse::pasteCopy(CSVGElement* source)
         copy->setAttribute(L"d", global.pathToString(s->GetOriginalPath()), true);
         c->setPath(s->GetOriginalPath());
         copyReferences(source, copy);
+        // Setting the reference dropped the picture (a crop included).
+        to->setImage(static_cast<CSVGElementImage*>(source)->getImage());
         break;
     }
     default:

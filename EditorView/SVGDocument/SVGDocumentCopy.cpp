@@ -186,6 +186,8 @@ void CSVGDocument::CopyChild(CSVGElement* copy, CSVGElement* source)
             made->setAttribute(L"d", global.pathToString(from->GetOriginalPath()), true);
             to->setPath(from->GetOriginalPath());
             copyReferences(child, made);
+            // Setting the reference dropped the picture (a crop included).
+            picture->setImage(static_cast<CSVGElementImage*>(child)->getImage());
             break;
         }
         default:
@@ -287,6 +289,9 @@ CSVGElement* CSVGDocument::CopyByNode(CSVGElement* element)
                 copy->setAttribute(L"d", d, true);
         }
         copy->setGoodsInfo(element->getGoodsInfo());
+        // Setting the reference drops the picture; the copy keeps the
+        // source's (a traced picture keeps its crop).
+        pictureCopy->setImage(picture->getImage());
         break;
     }
     default:

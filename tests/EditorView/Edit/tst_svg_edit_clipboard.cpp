@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "edit_fixtures.h"
 
+#include "SVGElementImage/SVGElementImage.h"
 #include "SVGElementText.h"
 #include "Undo/SVGElementLife.h"
 
@@ -408,6 +409,45 @@ private slots:
                             .toStdWString());
         }));
         QCOMPARE(qs(d.lastChild()->getTagName()), QStringLiteral("image"));
+    }
+
+    void pastedPicturesKeepTheirPicture()
+    {
+        // A picture whose shown picture is not its reference's (a traced
+        // crop): the copies show the same picture, alone or in a group.
+        Doc d;
+        const QString png = QStringLiteral(
+            "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==");
+        auto picture = [&](const std::wstring& id) {
+            auto* p = static_cast<CSVGElementImage*>(d.doc.createElement(L"image"));
+            p->setAttribute(L"width", L"10", false);
+            p->setAttribute(L"height", L"10", false);
+            p->setAttribute(L"xlink:href", (QStringLiteral("data:image/png;base64,") + png).toStdWString(), false);
+            p->setAttribute(L"id", id, false);
+            p->setLayerQueried(true);
+            QImage crop(7, 5, QImage::Format_ARGB32);
+            crop.fill(Qt::red);
+            p->setImage(crop);
+            settle(p);
+            return p;
+        };
+        CSVGElementShape* alone = d.add(picture(L"pic"));
+        CSVGElementShape* g = d.add(group(d.doc, L"g"));
+        d.add(picture(L"inner"), g);
+        d.doc.updateParentElementRect(g->getChild(0), true);
+        d.doc.AddToSelect(alone);
+        d.doc.AddToSelect(g);
+        d.doc.Copy();
+        QVERIFY(d.pasted([&] { d.doc.Paste(L""); }));
+        QCOMPARE(d.root()->getChildCount(), 4u);
+        auto* pastedAlone = dynamic_cast<CSVGElementImage*>(d.root()->getChild(2));
+        QVERIFY(pastedAlone);
+        QCOMPARE(pastedAlone->getImage().size(), QSize(7, 5));
+        auto* pastedInner = dynamic_cast<CSVGElementImage*>(d.root()->getChild(3)->getChild(0));
+        QVERIFY(pastedInner);
+        QCOMPARE(pastedInner->getImage().size(), QSize(7, 5));
+        std::unique_ptr<CSVGElement> copy(d.doc.CopyByNode(alone));
+        QCOMPARE(static_cast<CSVGElementImage*>(copy.get())->getImage().size(), QSize(7, 5));
     }
 
     void elementCopyByNode()
