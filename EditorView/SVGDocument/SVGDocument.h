@@ -702,6 +702,8 @@ private:
     std::wstring duplicate(PasteKind kind);
     // The selected element when it is the only one and a text being edited.
     CSVGElement* editedAlone() const;
+    // Pastes into the edited text (true), or SVG markup, or the copy list.
+    bool pasteWith(const std::wstring& text, const PendingPaste& how);
     void pasteIntoText(CSVGElement* target, const std::wstring& text);
     void endTextEditingForDuplicate(CSVGElement* target);
     void pasteMarkup(const std::wstring& text, const PendingPaste& how);

@@ -264,26 +264,30 @@ std::wstring CSVGDocument::Cut()
 // ---------------------------------------------------------------------------
 // Paste
 
-void CSVGDocument::Paste(const std::wstring& text)
+bool CSVGDocument::pasteWith(const std::wstring& text, const PendingPaste& how)
 {
-    PendingPaste how;
-    if (refuseWhileBusy("Paste"))
-        return;
     CSVGElement* alone = m_selection.size() == 1 ? m_selection.first() : nullptr;
     if (m_textEditIndex >= 0 && !text.empty() && alone && alone->getNodeType() == SVGNode::Text) {
         pasteIntoText(alone, text);
-        return;
+        return true;
     }
     std::wstring markup;
     if (m_textEditIndex < 0 && isSvgMarkup(text, markup)) {
         pasteMarkup(markup, how);
-        return;
+        return false;
     }
     ClearAllSelect();
     QVector<CSVGElement*> sources = copiedElements();
     std::stable_sort(sources.begin(), sources.end(), SortElementByIndex);
     setCopiedElements(sources);
     requestPaste(sources, how);
+    return false;
+}
+
+void CSVGDocument::Paste(const std::wstring& text)
+{
+    if (!refuseWhileBusy("Paste"))
+        pasteWith(text, PendingPaste());
 }
 
 void CSVGDocument::Paste(const std::wstring& text, QPoint point)
@@ -293,29 +297,11 @@ void CSVGDocument::Paste(const std::wstring& text, QPoint point)
     const CSVGPointF target = CSVGPointF(static_cast<float>(point.x()), static_cast<float>(point.y()))
                                   .matrixTransform(inverse);
     const QPointF at(target.x, target.y);
-    if (refuseWhileBusy("Paste"))
-        return;
-
     // Pasted elements arrive from the worker later: they are centred on the
     // point when they arrive.
-    CSVGElement* alone = m_selection.size() == 1 ? m_selection.first() : nullptr;
-    const bool intoText = m_textEditIndex >= 0 && !text.empty() && alone && alone->getNodeType() == SVGNode::Text;
-    if (!intoText) {
-        PendingPaste how{PasteKind::AtPoint, at};
-        std::wstring markup;
-        if (m_textEditIndex < 0 && isSvgMarkup(text, markup)) {
-            pasteMarkup(markup, how);
-            return;
-        }
-        ClearAllSelect();
-        QVector<CSVGElement*> sources = copiedElements();
-        std::stable_sort(sources.begin(), sources.end(), SortElementByIndex);
-        setCopiedElements(sources);
-        requestPaste(sources, how);
+    if (refuseWhileBusy("Paste") || !pasteWith(text, PendingPaste{PasteKind::AtPoint, at}))
         return;
-    }
 
-    pasteIntoText(alone, text);
     QRectF united;
     for (CSVGElement* e : m_selection)
         if (CSVGElementShape* s = shape(e)) {
@@ -479,12 +465,7 @@ void CSVGDocument::onMarkupPasteResult(CSVGElement* parsed, const PendingPaste& 
     CSVGElementShape* box = shape(m_focusPointInfo);
     if (how.kind != PasteKind::AtPoint || m_selection.isEmpty() || !box)
         return;
-    updateParentElementRect(box, true);
-    const QPointF shift = how.point - box->getMatrixRect().center();
-    const bool record = m_recordTransform;
-    m_recordTransform = false;
-    TranslateG(QTransform::fromTranslate(shift.x(), shift.y()), box, false);
-    m_recordTransform = record;
+    placePastedCopies(how);
     checkedCopyElement(box);
     updateParentElementRect(box, true);
     m_focusManager.ResetFocus(box, -1);
@@ -514,9 +495,7 @@ std::wstring CSVGDocument::duplicate(PasteKind kind)
     setCopiedElements({});
     if (m_textEditIndex < 0) {
         Copy();
-        ClearAllSelect();
-        QVector<CSVGElement*> sources = copiedElements();
-        requestPaste(sources, PendingPaste{kind, QPointF()});
+        pasteWith(std::wstring(), PendingPaste{kind, QPointF()});
         return {};
     }
 
