@@ -3,7 +3,7 @@
 #include "AppLauncher.h"
 #include "JxLogManager.h"
 #include "JxMainFrame.h"
-#include "JxMainWindow.h"
+#include "jxmainwindow.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -101,8 +101,10 @@ void handleAboutToQuit(const QString& machine)
         return;
     }
     stopAllTimers(QCoreApplication::instance());
-    if (JxMainWindow* window = JxMainFrame::install()->getMainWindow())
+    if (JxMainWindow* window = JxMainFrame::install()->getMainWindow()) {
         window->closeWindow();
+        window->releaseWebViews();
+    }
     releaseSingleInstance();
 }
 

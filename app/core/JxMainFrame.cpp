@@ -15,7 +15,7 @@
 #include "JxMainFrameDeviceHost.h"
 #include "JxHttp.h"
 #include "JxLoginMgr.h"
-#include "JxMainWindow.h"
+#include "jxmainwindow.h"
 #include "JxPath.h"
 #include "JxTitleMgr.h"
 #include "JxTrack.h"
@@ -79,6 +79,7 @@ JxMainFrame::JxMainFrame()
             &CGlobalNotifyCenter::sig_showLoadding);
     connect(device, &JxDeviceNotifier::hideLoading, CGlobalNotifyCenter::instance(),
             &CGlobalNotifyCenter::sig_hideLoadding);
+    installWindowHost();
     preheatPrintSystem();
 }
 
@@ -134,6 +135,7 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
     m_titleMgr = new JxTitleMgr(this);
     m_titleMgr->setMainWindow([this]() -> QWidget* { return m_mainWindow; });
     m_loginMgr = new JxLoginMgr(this);
+    relayManagersToWindowHost();
 
     JxUserInfoViewMgr* user = m_userInfoViewMgr;
     JxCanvasMgr* canvas = m_canvasMgr;
@@ -197,20 +199,9 @@ QSize JxMainFrame::windowSizeFor(const QSize& screen, const QSize& saved)
 void JxMainFrame::showMainWindow(bool show)
 {
     if (!m_mainWindow) {
-        m_mainWindow = new JxMainWindow();  // no parent; never deleted by the frame
-        if (m_canvasMgr) {
-            connect(m_mainWindow, &JxMainWindow::sig_selectDevice, m_canvasMgr, &JxCanvasMgr::slot_deviceQT2WebChange);
-            connect(m_canvasMgr, &JxCanvasMgr::sig_make, m_mainWindow, &JxMainWindow::slot_make);
-        }
-        if (m_deviceMgr)
-            connect(m_deviceMgr, &JxDeviceMgr::sig_updateDeviceConnectionStatus, m_mainWindow,
-                    &JxMainWindow::onUpdateDeviceConnectionStatus);
-        connect(m_mainWindow, &JxMainWindow::sig_showUserInfo, this, &JxMainFrame::showUserInfoView);
-        connect(m_mainWindow, &JxMainWindow::sig_hideUserInfo, this, &JxMainFrame::hideUserInfoView);
-        connect(m_mainWindow, &JxMainWindow::sig_closing, this, [this] {
-            if (m_canvasMgr)
-                m_canvasMgr->flushSaveCurrCanvasProject();
-        });
+        JxWindowPages* pages = windowPagesFactory() ? windowPagesFactory()() : nullptr;
+        m_mainWindow = new JxMainWindow(nullptr, pages);  // no parent; never deleted by the frame
+        wireMainWindow();
     }
 
     QSize screenSize(kDefaultWidth, kDefaultHeight);
@@ -483,6 +474,12 @@ std::atomic<bool>& JxMainFrame::quittingFlag()
 {
     static std::atomic<bool> quitting{false};
     return quitting;
+}
+
+std::function<JxWindowPages*()>& JxMainFrame::windowPagesFactory()
+{
+    static std::function<JxWindowPages*()> factory;
+    return factory;
 }
 
 std::function<qint64()>& JxMainFrame::localClock()

@@ -42,6 +42,7 @@ class JxUpdateWindow;
 class JxUserInfoViewMgr;
 class JxWebComMgr;
 class JxWebCommon;
+class JxWindowPages;
 class QTranslator;
 class QWebEnginePage;
 
@@ -124,6 +125,9 @@ public:
     // Creates the firmware view model (default: new FirmwareUpgradeViewModel
     // without parent).
     static std::function<FirmwareUpgradeViewModel*()>& firmwareViewModelFactory();
+    // Makes the main window's web pages (default: empty, the window uses
+    // the program's web-view pool and page registry).
+    static std::function<JxWindowPages*()>& windowPagesFactory();
 
     // Members in the order other components rely on.
     QMap<int, QJsonObject> m_subGuideSteps;
@@ -165,6 +169,12 @@ private:
     void recreateWebViewFromUrl(const QString& url);
     // Creates the user-info view manager and relays its logout as sigLogout.
     JxUserInfoViewMgr* createUserInfoViewMgr();
+    // Fills the main window's host (JxWindowHost) and relays the frame's
+    // notices to it; the managers' notices once they exist.
+    void installWindowHost();
+    void relayManagersToWindowHost();
+    // The connections of a new main window.
+    void wireMainWindow();
 
     void updateIPRegionToHelper(const QByteArray& body);
     void updateTimeDifferenceToHelper(const QByteArray& body);

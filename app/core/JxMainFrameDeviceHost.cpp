@@ -1,7 +1,7 @@
 #include "JxMainFrameDeviceHost.h"
 
 #include "JxMainFrame.h"
-#include "JxMainWindow.h"
+#include "jxmainwindow.h"
 
 #include <QWidget>
 
@@ -12,7 +12,14 @@ QWidget* JxMainFrameDeviceHost::mainWindow() const
 
 void JxMainFrameDeviceHost::hideWithMask(QWidget* widget)
 {
-    // Without masks a panel is simply hidden.
-    if (widget)
+    if (JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr)
+        window->hideWithMask(widget);
+    else if (widget)
         widget->hide();
+}
+
+void JxMainFrameDeviceHost::hideShadowMask()
+{
+    if (JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr)
+        window->hideShadowMask();
 }

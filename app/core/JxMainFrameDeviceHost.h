@@ -1,12 +1,11 @@
 #pragma once
 // The main window as the device manager sees it (JxDeviceWindowHost): the
 // frame's main window, looked up at each call, so a later window is found
-// and a missing one answers null.
+// and a missing one answers null. Masks are the main window's own.
 //
-// TEMPORARY MINIMAL STAND-IN for the make-page, mask and beginner-guide
-// steps: the main window offers no make page, masks or guide overlay, so
-// makePage() answers null, the make view is never visible, and the mask and
-// guide operations do nothing.
+// TEMPORARY MINIMAL STAND-IN for the make-page and beginner-guide steps: the
+// main window hosts no make page yet, so makePage() answers null, the make
+// view is never visible, and the guide highlight does nothing.
 
 #include "JxDeviceWindowHost.h"
 
@@ -24,7 +23,7 @@ public:
     QRect makePageNextStepRect() const override { return QRect(); }
     void makePageInitMachineConnect() override {}
     void hideWithMask(QWidget* widget) override;
-    void hideShadowMask() override {}
+    void hideShadowMask() override;
     void focusBeginnerGuide(const QRect&, const QString&) override {}
 
 private:

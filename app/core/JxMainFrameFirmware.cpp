@@ -7,7 +7,7 @@
 #include "Common.h"
 #include "FirmwareUpgradeViewModel.h"
 #include "JxDeviceMgr.h"
-#include "JxMainWindow.h"
+#include "jxmainwindow.h"
 #include "JxToastEx.h"
 #include "device_manager.h"
 

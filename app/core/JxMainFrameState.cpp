@@ -1,16 +1,22 @@
 // The frame's two state files under "recently used": the main window's last
 // normal size (two big-endian int32) and the last page address (one
 // QDataStream string). Both use QDataStream's default settings, no header.
+// A size file that is short or holds a size that is not positive or does not
+// fit on the screens counts as absent; the size is written by the main
+// window through a QSaveFile.
 
 #include "JxMainFrame.h"
 
 #include "AppConstants.h"
 #include "FileUtil.h"
-#include "JxMainWindow.h"
+#include "jxmainwindow.h"
 
 #include <QDataStream>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 
@@ -36,24 +42,26 @@ void JxMainFrame::_deseralizeLastUsedWindowSize(int& width, int& height)
     qint32 w = 0;
     qint32 h = 0;
     stream >> w >> h;
+    file.close();
+    if (stream.status() != QDataStream::Ok || w <= 0 || h <= 0) {
+        qWarning() << "window size file ignored: short or not a size";
+        return;
+    }
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize screens = screen->virtualSize();
+        if (w > screens.width() || h > screens.height()) {
+            qWarning() << "window size file ignored: larger than the screens" << w << h;
+            return;
+        }
+    }
     width = w;
     height = h;
-    file.close();
 }
 
 void JxMainFrame::_seralizeLastUsedWindowSize()
 {
-    if (!m_mainWindow)
-        return;
-    const QString folder = folderOf(LastUsedWindowSizeSeralizeDir);
-    if (!FileUtil::isDirExist(folder))
-        FileUtil::createDir(folder);
-    QFile file(folder + QDir::separator() + LastUsedWindowSizeSeralizeFileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    QDataStream stream(&file);
-    stream << qint32(m_mainWindow->m_lastNormalWidth) << qint32(m_mainWindow->m_lastNormalHeight);
-    file.close();
+    if (m_mainWindow)
+        JxMainWindow::saveWindowSize(m_mainWindow->normalSize());
 }
 
 void JxMainFrame::_deseralizeLastPreUrl(QString& url)

@@ -7,7 +7,7 @@
 #include "JxDeviceMgr.h"
 #include "JxLoginMgr.h"
 #include "JxMainFrame.h"
-#include "JxMainWindow.h"
+#include "jxmainwindow.h"
 #include "JxTitleMgr.h"
 #include "JxTrack.h"
 #include "JxUserInfoViewMgr.h"

@@ -4,6 +4,7 @@
 // the application frame call, records the calls and saves nothing.
 
 #include <QObject>
+#include <QRect>
 #include <QStringList>
 
 #include <functional>
@@ -93,6 +94,9 @@ signals:
     // the project and the flat element list, for the make page.
     void sig_make(STRUCT_BASE_PLATE_DATA plate, QMap<int, QList<STRUCT_ELEMENT_DATA>> elementsPerMat,
                   QString text, ProjectJsonInfo project, QList<STRUCT_ELEMENT_DATA> elements);
+    // A rectangle of the beginner guide (guide step, rectangle in the
+    // central frame's coordinates).
+    void sig_getMakeBtnPosition(int step, QRect rect);
 
 private:
     void record(const QString& call) { m_slotCallsForStandIn << call; }

@@ -17,10 +17,21 @@ public:
     {
         m_callsForStandIn << QStringLiteral("showViewByType:") + page + QStringLiteral(",%1").arg(isEmail);
     }
+    void clearFirstLoginOrSkipOccurs() { m_callsForStandIn << QStringLiteral("clearFirstLoginOrSkipOccurs"); }
+    void showCaptchaWindow(const QString& path) { m_callsForStandIn << QStringLiteral("showCaptchaWindow:") + path; }
+    void onlogin2(const QString& account, const QString&, const QString&, const QString&)
+    {
+        // The password is not recorded.
+        m_callsForStandIn << QStringLiteral("onlogin2:") + account;
+    }
 
     // True once showView opened the account window as the first-start login.
     bool m_firstStart = false;
 
     // Stand-in only: the calls made, in order.
     QStringList m_callsForStandIn;
+
+signals:
+    // The captcha window's result ("error" on failure).
+    void sig_closeVerificationCodeView(QString result);
 };

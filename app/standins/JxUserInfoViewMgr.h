@@ -44,6 +44,8 @@ public:
     void hideAboutView() { m_callsForStandIn << QStringLiteral("hideAboutView"); }
     void showSettingView() { m_callsForStandIn << QStringLiteral("showSettingView"); }
     void openHelpCenter() { m_callsForStandIn << QStringLiteral("openHelpCenter"); }
+    void queryLatestVersion(bool delayed) { m_callsForStandIn << QStringLiteral("queryLatestVersion:%1").arg(delayed); }
+    void saveLanguageForRestart() { m_callsForStandIn << QStringLiteral("saveLanguageForRestart"); }
     void deleteLocal(int id) { m_callsForStandIn << QStringLiteral("deleteLocal:%1").arg(id); }
     void uploadCustom() { m_callsForStandIn << QStringLiteral("uploadCustom"); }
     // Whether the program closes to restart for a language switch.

@@ -26,11 +26,33 @@ JX_ACCOUNT_FIELD(getAccountToken, setAccountToken, QString, m_token)
 JX_ACCOUNT_FIELD(getAccountRefreshToken, setAccountRefreshToken, QString, m_refreshToken)
 JX_ACCOUNT_FIELD(getAccount, setAccount, QString, m_account)
 JX_ACCOUNT_FIELD(getAccountId, setAccountId, QString, m_accountId)
-JX_ACCOUNT_FIELD(getAccountNickName, setAccountNickName, QString, m_nickName)
-JX_ACCOUNT_FIELD(getAccountAvatarFileLocalPath, setAccountAvatarFileLocalPath, QString, m_avatarPath)
 JX_ACCOUNT_FIELD(getAccountAvatarFileKey, setAccountAvatarFileKey, QString, m_avatarKey)
 
 #undef JX_ACCOUNT_FIELD
+
+// Fields whose change is announced: the signal follows a real change only.
+#define JX_ACCOUNT_ANNOUNCED_FIELD(Getter, Setter, member, changed) \
+    QString JxAccountManager::Getter() const                        \
+    {                                                               \
+        QMutexLocker lock(&m_mutex);                                \
+        return member;                                              \
+    }                                                               \
+    void JxAccountManager::Setter(const QString& v)                 \
+    {                                                               \
+        {                                                           \
+            QMutexLocker lock(&m_mutex);                            \
+            if (member == v)                                        \
+                return;                                             \
+            member = v;                                             \
+        }                                                           \
+        emit changed();                                             \
+    }
+
+JX_ACCOUNT_ANNOUNCED_FIELD(getAccountNickName, setAccountNickName, m_nickName, sig_accountNickNameChanged)
+JX_ACCOUNT_ANNOUNCED_FIELD(getAccountAvatarFileLocalPath, setAccountAvatarFileLocalPath, m_avatarPath,
+                           sig_accountAvatarChanged)
+
+#undef JX_ACCOUNT_ANNOUNCED_FIELD
 
 bool JxAccountManager::getLoginState() const
 {
@@ -46,15 +68,25 @@ void JxAccountManager::setLoginState(bool loggedIn)
 
 void JxAccountManager::resetAccount()
 {
-    QMutexLocker lock(&m_mutex);
-    m_token.clear();
-    m_refreshToken.clear();
-    m_loginState = false;
-    m_account.clear();
-    m_accountId.clear();
-    m_nickName.clear();
-    m_avatarPath.clear();
-    m_avatarKey.clear();
+    bool nickChanged = false;
+    bool avatarChanged = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_token.clear();
+        m_refreshToken.clear();
+        m_loginState = false;
+        m_account.clear();
+        m_accountId.clear();
+        nickChanged = !m_nickName.isEmpty();
+        avatarChanged = !m_avatarPath.isEmpty();
+        m_nickName.clear();
+        m_avatarPath.clear();
+        m_avatarKey.clear();
+    }
+    if (nickChanged)
+        emit sig_accountNickNameChanged();
+    if (avatarChanged)
+        emit sig_accountAvatarChanged();
 }
 
 }  // namespace Jxen

@@ -1,14 +1,18 @@
 #pragma once
 // The signed-in account of this process. Held in memory only: the token and
 // refresh token are never written to disk or to the log by this class.
-// Thread-safe.
+// Thread-safe. A change of the nick name or of the avatar's local path is
+// announced by its signal (emitted in the caller's thread, after the value
+// is stored).
 
 #include <QMutex>
+#include <QObject>
 #include <QString>
 
 namespace Jxen {
 
-class JxAccountManager {
+class JxAccountManager : public QObject {
+    Q_OBJECT
 public:
     static JxAccountManager* Instance();
 
@@ -32,6 +36,10 @@ public:
     // Forgets everything: token, refresh token, login state, account, id,
     // nick name and avatar.
     void resetAccount();
+
+signals:
+    void sig_accountAvatarChanged();
+    void sig_accountNickNameChanged();
 
 private:
     JxAccountManager() = default;

@@ -58,6 +58,7 @@ void JxWebCommon::setGuideOverlay(bool on)
 void JxWebCommon::sendToJs(const QString& method, const QString& payload)
 {
     emit qtToJs(method, payload);
+    emit recvFromQt(method, payload);
 }
 
 void JxWebCommon::setGuide(bool on, bool extra)
@@ -72,6 +73,10 @@ void JxWebCommon::setcali(bool on)
 
 void JxWebCommon::changeUpperBarIndex(int index)
 {
+    if (m_upperBarIndex != index) {
+        m_upperBarIndex = index;
+        emit upperBarIndexChange(index);
+    }
     sendToJs(QStringLiteral("changeUpperBarIndex"), QString::number(index));
 }
 
@@ -82,6 +87,10 @@ void JxWebCommon::changeSelectPadIndex(int index)
 
 void JxWebCommon::setTitleText(const QString& text)
 {
+    if (m_titleText != text) {
+        m_titleText = text;
+        emit titleTextChange(text);
+    }
     sendToJs(QStringLiteral("setTitleText"), text);
 }
 
@@ -98,6 +107,11 @@ void JxWebCommon::setStyleData(const QVariantMap& style)
 }
 
 void JxWebCommon::jsToQt(const QString& name, const QString& data)
+{
+    emit recvFromJs(name, data);
+}
+
+void JxWebCommon::sendMsg(const QString& name, const QString& data)
 {
     emit recvFromJs(name, data);
 }

@@ -14,6 +14,11 @@
 // - values: device, language, project name, needs-save and guide flags are
 //   properties with change signals; the program may set the public fields
 //   directly and emit the signal itself, or use the setters, which do both.
+// - QML users (the upper bar) read the guide flag also as "guideOverlay",
+//   the upper bar's row as "upperBarIndex" (changeUpperBarIndex) and its
+//   title as "titleText" (setTitleText); every sendToJs is also announced to
+//   them as recvFromQt(method, payload), and their sendMsg(name, data) reaches
+//   the program like a page message (recvFromJs).
 //
 // GUI thread only.
 
@@ -32,6 +37,9 @@ class JxWebCommon : public QObject {
     Q_PROPERTY(QString projectName MEMBER m_projectName NOTIFY projectNameChange)
     Q_PROPERTY(bool canvasNeedSave MEMBER m_canvasNeedSave NOTIFY canvasNeedSaveChange)
     Q_PROPERTY(bool guide MEMBER m_guide NOTIFY guideOverlayChange)
+    Q_PROPERTY(bool guideOverlay MEMBER m_guide NOTIFY guideOverlayChange)
+    Q_PROPERTY(int upperBarIndex MEMBER m_upperBarIndex NOTIFY upperBarIndexChange)
+    Q_PROPERTY(QString titleText MEMBER m_titleText NOTIFY titleTextChange)
 public:
     explicit JxWebCommon(QObject* parent = nullptr);
 
@@ -41,6 +49,8 @@ public:
     QString m_projectName;
     bool m_canvasNeedSave = false;
     bool m_guide = false;
+    int m_upperBarIndex = 0;
+    QString m_titleText;
 
     void setDevice(const QString& deviceJson);
     void setLanguage(const QString& language);
@@ -71,6 +81,8 @@ public slots:
 
     // Page -> program.
     void jsToQt(const QString& name, const QString& data);
+    // QML -> program: the same as a page message.
+    void sendMsg(const QString& name, const QString& data);
     void addToCanvas(const QString& file, int type, const QString& name, const QString& id);
     void openSetDialog(const QString& json, int type);
     void setPageProperty(const QString& name, const QVariant& value);
@@ -88,6 +100,7 @@ public slots:
 
 signals:
     void qtToJs(const QString& method, const QString& payload);
+    void recvFromQt(const QString& id, const QVariant& data);
     void recvFromJs(const QString& name, const QString& data);
 
     void deviceChange();
@@ -95,6 +108,8 @@ signals:
     void projectNameChange(const QString& name);
     void canvasNeedSaveChange(bool needSave);
     void guideOverlayChange(bool on);
+    void upperBarIndexChange(int index);
+    void titleTextChange(const QString& text);
 
     void sigMachineChange(const QString& a, const QString& b);
     void sigCanvasDataIsEmpty(bool empty);

@@ -15,7 +15,7 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 OUT = os.path.join(ROOT, "resources", "images")
 sys.path.insert(0, os.path.join(ROOT, "libuiparts", "tools"))
 
-from make_icons import disc, hex_rgba, rect, render, ring, segment, write_png  # noqa: E402
+from make_icons import disc, hex_rgba, rect, render, ring, segment, write_gif, write_png  # noqa: E402
 
 
 def cross(cx, cy, half_len, half_width):
@@ -40,6 +40,74 @@ def close_picture(size, ring_colour, cross_colour, filled=None):
         layers.append((ring(c, c, c - 0.5, 1.2), ring_colour))
     layers.append((cross(c, c, size * 0.18, size * 0.045 + 0.6), cross_colour))
     return render(size, size, layers)
+
+
+def house(cx, cy, size):
+    roof_a = segment(cx - size * 0.45, cy - size * 0.02, cx, cy - size * 0.42, size * 0.06)
+    roof_b = segment(cx, cy - size * 0.42, cx + size * 0.45, cy - size * 0.02, size * 0.06)
+    body = lambda x, y: (cx - size * 0.3 <= x <= cx + size * 0.3 and cy - size * 0.05 <= y <= cy + size * 0.38
+                         and not (cx - size * 0.08 <= x <= cx + size * 0.08 and y >= cy + size * 0.12))
+    return lambda x, y: roof_a(x, y) or roof_b(x, y) or body(x, y)
+
+
+def person(cx, cy, size):
+    head = disc(cx, cy - size * 0.16, size * 0.2)
+    shoulders = lambda x, y: y >= cy + size * 0.12 and (x - cx) ** 2 + (y - cy - size * 0.42) ** 2 <= (size * 0.36) ** 2
+    return lambda x, y: head(x, y) or (shoulders(x, y) and y <= cy + size * 0.44)
+
+
+def machine(cx, cy, size):
+    body = rect(cx - size * 0.45, cy - size * 0.12, cx + size * 0.45, cy + size * 0.22)
+    slot = rect(cx - size * 0.3, cy - size * 0.3, cx + size * 0.3, cy - size * 0.14)
+    return lambda x, y: body(x, y) or slot(x, y)
+
+
+def floppy(cx, cy, size):
+    outer = rect(cx - size * 0.4, cy - size * 0.4, cx + size * 0.4, cy + size * 0.4)
+    label = rect(cx - size * 0.22, cy - size * 0.4, cx + size * 0.22, cy - size * 0.12)
+    window = rect(cx - size * 0.24, cy + size * 0.06, cx + size * 0.24, cy + size * 0.3)
+    return lambda x, y: outer(x, y) and not label(x, y) and not window(x, y)
+
+
+def tooltip_card(hover):
+    """The help picture of the Make button's card: a little screen with a
+    play triangle and two text lines."""
+    w, h = 144, 80
+    frame = hex_rgba("#23D0D8" if hover else "#E8F9FA")
+    screen = hex_rgba("#FFFFFF")
+    play = hex_rgba("#23D0D8" if not hover else "#FFFFFF")
+    screen_shape = rect(12, 10, 132, 58)
+    triangle = lambda x, y: 64 <= x <= 82 and abs(y - 34) <= (x - 64) * 0.6 * -1 + 11
+    return render(w, h, [
+        (rect(0, 0, w, h), frame),
+        (screen_shape, screen if not hover else hex_rgba("#1AAFB6")),
+        (triangle, play),
+        (rect(30, 64, 114, 67), hex_rgba("#9AA0A6" if not hover else "#FFFFFF")),
+        (rect(44, 71, 100, 73), hex_rgba("#C3C7CB" if not hover else "#E6FAFB")),
+    ])
+
+
+def finger_frames():
+    """A pointing finger that taps towards the right, six frames."""
+    frames = []
+    for i in range(6):
+        dx = [0, 2, 4, 6, 4, 2][i]
+        skin, edge = hex_rgba("#FFD7B5"), hex_rgba("#8A5A3C")
+        cx = 20 + dx
+
+        def hand(x, y, cx=cx):
+            palm = (x - cx) ** 2 / 100.0 + (y - 28) ** 2 / 120.0 <= 1.0
+            index = cx <= x <= cx + 22 and 20 <= y <= 26
+            tip = (x - cx - 22) ** 2 + (y - 23) ** 2 <= 9
+            return palm or index or tip
+
+        def outline(x, y, cx=cx):
+            inner = (x - cx) ** 2 / 81.0 + (y - 28) ** 2 / 100.0 <= 1.0 or (cx <= x <= cx + 21 and 21 <= y <= 25) \
+                or (x - cx - 22) ** 2 + (y - 23) ** 2 <= 4
+            return hand(x, y) and not inner
+
+        frames.append(render(50, 50, [(hand, skin), (outline, edge)]))
+    return frames
 
 
 def main():
@@ -75,6 +143,23 @@ def main():
             (lambda x, y: y >= 40 - (x - 24) * 0.6 and y >= 40 - (72 - x) * 0.6 and y <= 40 and 24 <= x <= 72,
              hex_rgba("#C9D1D9"))]),
     }
+    white = hex_rgba("#FFFFFF")
+    pictures.update({
+        # Title bar: home tab, device and login buttons (16 px, on the dark bar).
+        "main_title/homepage.png": render(16, 16, [(house(8, 8.5, 14), white)]),
+        "main_title/connected.png": render(16, 16, [(machine(8, 8.5, 15), white)]),
+        "main_title/head.png": render(16, 16, [(disc(8, 8, 8), hex_rgba("#5B5F70")), (person(8, 8.5, 14), white)]),
+        # Upper bar: back and save.
+        "title_bar/title_retrun.png": render(24, 24, [(chevron(12, 12, 6, 1.1, True), hex_rgba("#171717"))]),
+        "title_bar/save.png": render(16, 16, [(floppy(8, 8, 15), hex_rgba("#23D0D8"))]),
+        # Close icon of the QML confirmation box.
+        "settingpage/close_black.png": close_picture(28, None, hex_rgba("#191B23")),
+        # Help picture of the Make button's card.
+        "mainpage/make_tooltips_normal.png": tooltip_card(False),
+        "mainpage/make_tooltips_hover.png": tooltip_card(True),
+    })
+    write_gif(os.path.join(ROOT, "resources", "default", "guide_finger.gif"), finger_frames(), 12,
+              matte=(0xFF, 0xFF, 0xFF))
     for name, rows in pictures.items():
         path = os.path.join(OUT, name)
         os.makedirs(os.path.dirname(path), exist_ok=True)

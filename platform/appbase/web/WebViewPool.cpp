@@ -114,6 +114,20 @@ void WebViewPool::closeView(const QString& url)
         m_current.clear();
 }
 
+void WebViewPool::closeAll()
+{
+    const QHash<QString, Entry> entries = m_entries;
+    m_entries.clear();
+    m_current.clear();
+    // A view may have been moved out of its container (the main page sits in
+    // the window's splitter): both go. The engine registry forgets each view
+    // through its destroyed() signal.
+    for (const Entry& entry : entries) {
+        delete entry.view.data();
+        delete entry.container.data();
+    }
+}
+
 void WebViewPool::closeView()
 {
     if (!m_current.isEmpty())

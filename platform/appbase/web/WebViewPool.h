@@ -41,6 +41,9 @@ public:
     void closeView(const QString& url);
     // Closes the view shown last.
     void closeView();
+    // Deletes every view and its container now (the program ends: views must
+    // go while the application and its GL context still exist).
+    void closeAll();
 
     int capacity() const { return m_capacity; }
     int liveViewCount() const;

@@ -4,8 +4,9 @@
 #include "AppProcess.h"
 #include "Common.h"
 #include "JxCanvasMgr.h"
+#include "FakeWindowPages.h"
 #include "JxMainFrame.h"
-#include "JxMainWindow.h"
+#include "jxmainwindow.h"
 #include "JxStartupPage.h"
 #include "JxUserInfoViewMgr.h"
 #include "UploadDBManager.h"
@@ -79,6 +80,7 @@ private:
 private slots:
     void initTestCase()
     {
+        JxMainFrame::windowPagesFactory() = [] { return new FakeWindowPages; };
         QVERIFY(m_tmp.isValid());
         qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
     }

@@ -2,8 +2,10 @@
 
 #include "AppLauncher.h"
 #include "AppProcess.h"
+#include "FakeWindowPages.h"
+#include "FileUtil.h"
 #include "JxMainFrame.h"
-#include "JxMainWindow.h"
+#include "jxmainwindow.h"
 
 #include <QSystemSemaphore>
 #include <QTemporaryDir>
@@ -24,6 +26,7 @@ private:
 private slots:
     void initTestCase()
     {
+        JxMainFrame::windowPagesFactory() = [] { return new FakeWindowPages; };
         QVERIFY(m_tmp.isValid());
         qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
         QCOMPARE(QDir::tempPath(), QDir(m_tmp.path()).canonicalPath());
@@ -174,11 +177,17 @@ private slots:
         auto* holder = new QObject(qApp);
         auto* timer = new QTimer(holder);
         timer->start(100000);
+        QFile::remove(JxMainWindow::windowSizeFilePath());
+        frame->getMainWindow()->resize(1010, 707);
+        frame->getMainWindow()->show();
 
         AppProcess::handleAboutToQuit(QStringLiteral("M760"));
 
         QVERIFY(!timer->isActive());
-        QVERIFY(frame->getMainWindow()->isClosing());
+        // The window's closing work ran: its size is on disk.
+        QFile size(JxMainWindow::windowSizeFilePath());
+        QVERIFY(size.open(QIODevice::ReadOnly));
+        QCOMPARE(size.readAll(), QByteArray::fromHex("000003F2000002C3"));
         QVERIFY(!sharedMemory.isAttached());
         delete holder;
     }

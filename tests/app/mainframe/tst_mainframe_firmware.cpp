@@ -6,7 +6,8 @@
 #include "JxDeviceMgr.h"
 #include "JxLoopbackLink.h"
 #include "JxMainFrame.h"
-#include "JxMainWindow.h"
+#include "FakeWindowPages.h"
+#include "jxmainwindow.h"
 #include "JxToastEx.h"
 #include "SimulatedMachine.h"
 #include "device_manager.h"
@@ -65,6 +66,7 @@ private slots:
         machine = std::make_unique<testsupport::SimulatedMachine>();
 
         frame = JxMainFrame::install();
+        JxMainFrame::windowPagesFactory() = [] { return new FakeWindowPages; };
         frame->init(nullptr, QStringLiteral("Mervo_en_US"), false);
         QVERIFY(frame->m_deviceMgr);
         QVERIFY(frame->getMainWindow());

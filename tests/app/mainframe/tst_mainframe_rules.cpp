@@ -4,6 +4,7 @@
 #include "JxHttp.h"
 #include "JxMainFrame.h"
 #include "JxTrack.h"
+#include "SubBridge.h"
 #include "jxSubWinManager.h"
 
 #include <QJsonDocument>
@@ -109,7 +110,7 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(frame->i18nName(), name);
         QCOMPARE(frame->m_i18nName, name);
-        QCOMPARE(jxSubWinManager::instance()->m_currentLocaleForStandIn, subWindowLocale);
+        QCOMPARE(jxSubWinManager::instance()->getSubBridge()->currentLocale(), subWindowLocale);
         QCOMPARE(JxHttp::getI18nName(), webLocale);
         const std::vector<std::string> calls = Jxen::JxTrack::recordedCalls();
         QCOMPARE(int(calls.size()), 1);

@@ -1,10 +1,11 @@
 #include "TestSupport.h"
 
 #include "AppConstants.h"
+#include "FakeWindowPages.h"
 #include "FileUtil.h"
 #include "JxConfigManager.h"
 #include "JxMainFrame.h"
-#include "JxMainWindow.h"
+#include "jxmainwindow.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -61,6 +62,7 @@ private slots:
     void initTestCase()
     {
         QCoreApplication::setApplicationName(QStringLiteral("Dorvik-tst_mainframe_state"));
+        JxMainFrame::windowPagesFactory() = [] { return new FakeWindowPages; };
         Jxen::JxConfigManager::instance()->reload();
         QDir(recentlyUsed()).removeRecursively();
     }
@@ -86,10 +88,15 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
+        // A short file or a size that is not positive or does not fit on the
+        // screens counts as absent: the values passed in stay.
         QTest::newRow("8 bytes") << QByteArray::fromHex("000004B0000002EE") << 1200 << 750;
-        QTest::newRow("4 bytes: height 0") << QByteArray::fromHex("000004B0") << 1200 << 0;
-        QTest::newRow("empty file") << QByteArray() << 0 << 0;
-        QTest::newRow("negative") << QByteArray::fromHex("FFFFFFFF00000001") << -1 << 1;
+        QTest::newRow("extra bytes ignored") << QByteArray::fromHex("000004B0000002EE0101") << 1200 << 750;
+        QTest::newRow("4 bytes") << QByteArray::fromHex("000004B0") << 900 << 600;
+        QTest::newRow("empty file") << QByteArray() << 900 << 600;
+        QTest::newRow("negative width") << QByteArray::fromHex("FFFFFFFF00000001") << 900 << 600;
+        QTest::newRow("zero height") << QByteArray::fromHex("000004B000000000") << 900 << 600;
+        QTest::newRow("wider than the screens") << QByteArray::fromHex("00007FFF000002EE") << 900 << 600;
     }
 
     void sizeFile()
@@ -177,12 +184,22 @@ private slots:
         JxMainFrame* frame = JxMainFrame::install();
         QVERIFY(frame->getMainWindow());
         QDir(recentlyUsed()).removeRecursively();
-        frame->getMainWindow()->m_lastNormalWidth = 1234;
-        frame->getMainWindow()->m_lastNormalHeight = 777;
-        const int closedBefore = frame->getMainWindow()->m_closeCurrentWebViewCount;
+        JxMainWindow* window = frame->getMainWindow();
+        window->setMinimumSize(200, 150);
+        window->show();
+        window->resize(1234, 777);
+        QTRY_COMPARE(window->normalSize(), QSize(1234, 777));
+        auto* pages = qobject_cast<FakeWindowPages*>(window->pages());
+        QVERIFY(pages);
+        const int closedBefore = pages->closeCurrentCount;
         frame->closeMainWindow();
         QCOMPARE(readBytes(windowSizeFilePath()), QByteArray::fromHex("000004D200000309"));
-        QCOMPARE(frame->getMainWindow()->m_closeCurrentWebViewCount, closedBefore + 1);
+        QCOMPARE(pages->closeCurrentCount, closedBefore + 1);
+        // What the window wrote is what the frame reads at the next start.
+        int w = 0;
+        int h = 0;
+        JxMainFrameTestAccess::readSize(w, h);
+        QCOMPARE(QSize(w, h), QSize(1234, 777));
     }
 };
 

@@ -6,6 +6,8 @@
 #include "ComponentHost.h"
 #include "CommonManager.h"
 #include "FakeHttpServer.h"
+#include "FakeWindowPages.h"
+#include "JxDraggableWidget.h"
 #include "JxAccountManager.h"
 #include "JxCanvasMgr.h"
 #include "JxConfigManager.h"
@@ -14,11 +16,12 @@
 #include "JxHttp.h"
 #include "JxLoginMgr.h"
 #include "JxMainFrame.h"
-#include "JxMainWindow.h"
+#include "jxmainwindow.h"
 #include "JxTitleMgr.h"
 #include "JxTrack.h"
 #include "JxUserInfoViewMgr.h"
 #include "jxwebcommgr.h"
+#include "WindowTabButton.h"
 #include "JxWebCommon.h"
 #include "JxWebEngine.h"
 #include "JxWebView.h"
@@ -72,6 +75,7 @@ private slots:
         server.route("POST", "/login", testsupport::FakeResponse::json("{\"ok\":true,\"data\":{\"account\":\"v\",\"userId\":5}}"));
         Jxen::JxHelper::setVisitorUserId(-1);
         frame = JxMainFrame::install();
+        JxMainFrame::windowPagesFactory() = [] { return new FakeWindowPages; };
     }
 
     void beforeInit()
@@ -188,10 +192,16 @@ private slots:
         frame->m_loginMgr->m_callsForStandIn.clear();
         shared->jsToQt(QStringLiteral("showSaveProjectView"), QString());
         shared->jsToQt(QStringLiteral("showLoginView"), QStringLiteral("{\"type\":1}"));
+        auto* strip = new JxDraggableWidget(frame->getMainWindow());
+        frame->getMainWindow()->setDraggableWidget(strip);
+        frame->getMainWindow()->resize(1280, 800);
         shared->jsToQt(QStringLiteral("setMainWindowDraggable"), QStringLiteral("{\"x\":0,\"y\":0,\"width\":300,\"height\":40}"));
         QCOMPARE(frame->m_canvasMgr->m_slotCallsForStandIn, QStringList({"showSaveProjectWindow:0"}));
         QCOMPARE(frame->m_loginMgr->m_callsForStandIn, QStringList({"showView"}));
-        QCOMPARE(frame->getMainWindow()->m_webRequestsForStandIn.last(), QStringLiteral("setDraggable:0,0,300,40"));
+        QCOMPARE(strip->geometry(), QRect(0, 0, 980, 40));
+        QCOMPARE(ComponentHost::instance()->mainWindowDraggableWidget(), strip);
+        frame->getMainWindow()->setDraggableWidget(nullptr);
+        delete strip;
         shared->jsToQt(QStringLiteral("showTitle"), QStringLiteral("{\"text\":\"T\"}"));
         QCOMPARE(frame->m_titleMgr->description(), QStringLiteral("{\"text\":\"T\"}"));
         shared->jsToQt(QStringLiteral("hideTitle"), QString());
@@ -288,8 +298,31 @@ private slots:
         QCOMPARE(frame->m_userInfoViewMgr->m_callsForStandIn, (QStringList{"showView", "hideView"}));
 
         emit frame->m_deviceMgr->sig_updateDeviceConnectionStatus(true, QStringLiteral("M760"));
-        QCOMPARE(window->m_connectionStatusUpdates.size(), 1);
-        QCOMPARE(window->m_connectionStatusUpdates.first(), qMakePair(true, QStringLiteral("M760")));
+        QCOMPARE(window->tabButton(BAR_DEVICE_BTN)->tabText(), QStringLiteral("M760"));
+        emit frame->m_deviceMgr->sig_updateDeviceConnectionStatus(false, QStringLiteral("M760"));
+        QCOMPARE(window->tabButton(BAR_DEVICE_BTN)->tabText(), QStringLiteral("cut_ConnectedDevice"));
+
+        // The title bar's device button opens the connection dialog.
+        frame->m_deviceMgr->m_connectionViewCallsForStandIn.clear();
+        window->tabButton(BAR_DEVICE_BTN)->click();
+        QCOMPARE(frame->m_deviceMgr->m_connectionViewCallsForStandIn, (QList<QVariantList>{{false, false, false}}));
+
+        // The calibration page's messages reach the window.
+        QSignalSpy unload(window, &JxMainWindow::sig_makeUnload);
+        emit jxSubWinManager::instance()->recvFromCali(QStringLiteral("makeUnload"), QString());
+        QCOMPARE(unload.count(), 1);
+
+        // The window's resizes reach the notify hub.
+        QSignalSpy resized(CGlobalNotifyCenter::instance(), &CGlobalNotifyCenter::sig_mainWindowResize);
+        QSignalSpy moved(CGlobalNotifyCenter::instance(), &CGlobalNotifyCenter::sig_mainWindowMovePos);
+        window->show();
+        window->setGeometry(100, 100, 1000, 700);
+        window->move(110, 95);
+        QVERIFY(!resized.isEmpty());
+        QCOMPARE(resized.last().at(0).toSize(), QSize(1000, 700));
+        QVERIFY(!moved.isEmpty());
+        QCOMPARE(moved.last(), (QList<QVariant>{10, -5}));
+        window->hide();
 
         // Make on the canvas opens the make view with the same mat, elements and project.
         STRUCT_BASE_PLATE_DATA plate;
@@ -298,10 +331,10 @@ private slots:
                                                      {1, {STRUCT_ELEMENT_DATA()}}};
         ProjectJsonInfo project;
         project.projectName = QStringLiteral("Card");
-        window->m_makeCallsForStandIn.clear();
+        window->m_pageCallsForStandIn.clear();
         emit frame->m_canvasMgr->sig_make(plate, perMat, QStringLiteral("30*30"), project,
                                           QList<STRUCT_ELEMENT_DATA>{STRUCT_ELEMENT_DATA()});
-        QCOMPARE(window->m_makeCallsForStandIn, QStringList{"cut_StandardMat|2|30*30|Card|1"});
+        QCOMPARE(window->m_pageCallsForStandIn, QStringList{"slot_make:cut_StandardMat|2|30*30|Card|1"});
     }
 
     void closingWindowSavesPendingProject()
@@ -341,15 +374,17 @@ private slots:
     void loginAndLogout()
     {
         JxMainWindow* window = frame->getMainWindow();
+        Jxen::JxAccountManager::Instance()->setLoginState(true);
         Jxen::JxAccountManager::Instance()->setAccountNickName(QStringLiteral("Ada"));
         Jxen::JxAccountManager::Instance()->setAccountAvatarFileLocalPath(QString());
-        window->m_loginStatusUpdates.clear();
         frame->m_userInfoViewMgr->m_loginInfos.clear();
+        WindowTabButton* loginButton = window->tabButton(BAR_LOGIN_BTN);
+        loginButton->setTabText(QStringLiteral("before"));
 
         emit frame->sigLogin(QByteArray("{\"ok\":true}"));
         QCOMPARE(frame->m_userInfoViewMgr->m_loginInfos, QList<QByteArray>{"{\"ok\":true}"});
-        QCOMPARE(window->m_loginStatusUpdates,
-                 QList<QStringList>{QStringList({":/images/main_title/head.png", "Ada"})});
+        QCOMPARE(loginButton->tabText(), QStringLiteral("Ada"));
+        QCOMPARE(loginButton->iconPath(), QStringLiteral(":/images/main_title/head.png"));
 
         // The token a later request carries (clients given no token of their own).
         auto tokenSent = [this]() -> QByteArray {
@@ -369,7 +404,13 @@ private slots:
         emit frame->sigLogout();
         QCOMPARE(window->property("loginAccountStr").toString(), QString());
         QCOMPARE(frame->m_userInfoViewMgr->m_loginInfos.last(), QByteArray());
-        QCOMPARE(window->m_loginStatusUpdates.last(), QStringList({"", ""}));
+        QCOMPARE(loginButton->tabText(), QStringLiteral("cut_LoginNow"));
+
+        // A finished logout of the user centre resets the button as well.
+        loginButton->setTabText(QStringLiteral("Ada"));
+        emit CGlobalNotifyCenter::instance()->exitLoginSuccess();
+        QCOMPARE(loginButton->tabText(), QStringLiteral("cut_LoginNow"));
+        Jxen::JxAccountManager::Instance()->setLoginState(false);
         QCOMPARE(tokenSent(), QByteArray());
     }
 
@@ -386,7 +427,7 @@ private slots:
         JxUserInfoViewMgr* user = frame->m_userInfoViewMgr;
         user->m_callsForStandIn.clear();
         frame->m_loginMgr->m_callsForStandIn.clear();
-        SubBridge* bridge = jxSubWinManager::instance()->createSubBridgeForStandIn();
+        SubBridge* bridge = jxSubWinManager::instance()->getSubBridge();
         Common::Instance()->setHasToken(true);
         Common::Instance()->setGuide(guide);
 
@@ -419,16 +460,19 @@ private slots:
         JxLoginMgr* login = frame->m_loginMgr;
         JxMainWindow* window = frame->getMainWindow();
         login->m_callsForStandIn.clear();
-        const int before = window->m_initDeviceSelectionCount;
+        const auto selections = [window] {
+            return window->m_pageCallsForStandIn.count(QStringLiteral("initDeviceSelection"));
+        };
+        const int before = selections();
         frame->hideLoginView();
-        QCOMPARE(window->m_initDeviceSelectionCount, before);
+        QCOMPARE(selections(), before);
 
         login->m_firstStart = true;
         frame->hideLoginView();
-        QCOMPARE(window->m_initDeviceSelectionCount, before + 1);
+        QCOMPARE(selections(), before + 1);
         Jxen::JxConfigManager::instance()->setBeginnerGuide(false);
         frame->hideLoginView();
-        QCOMPARE(window->m_initDeviceSelectionCount, before + 1);
+        QCOMPARE(selections(), before + 1);
         Jxen::JxConfigManager::instance()->setBeginnerGuide(true);
         login->m_firstStart = false;
         QCOMPARE(login->m_callsForStandIn, (QStringList{"hideView", "hideView", "hideView"}));
@@ -442,11 +486,12 @@ private slots:
         JxMainWindow* window = frame->getMainWindow();
         JxWebCommon* main = JxWebEngine::install()->getWebCommon("MainPage");
         QSignalSpy mainName(main, &JxWebCommon::projectNameChange);
+        window->m_pageCallsForStandIn.clear();
         frame->setProjectName(QStringLiteral("Cards"));
-        QCOMPARE(window->m_projectName, QStringLiteral("Cards"));
+        QCOMPARE(window->m_pageCallsForStandIn, QStringList{"updateProjectName:Cards"});
         QCOMPARE(main->m_projectName, QStringLiteral("Cards"));
         frame->setProjectName(QString());
-        QCOMPARE(window->m_projectName, QStringLiteral("Cards"));
+        QCOMPARE(window->m_pageCallsForStandIn, QStringList{"updateProjectName:Cards"});
         QCOMPARE(main->m_projectName, QString());
         QCOMPARE(Jxen::CommonManager::Instance()->m_projectName, QString());
         QCOMPARE(mainName.count(), 2);
@@ -455,7 +500,10 @@ private slots:
     void recreateWebView()
     {
         JxMainWindow* window = frame->getMainWindow();
-        window->m_closedWebViews.clear();
+        auto* pages = qobject_cast<FakeWindowPages*>(window->pages());
+        QVERIFY(pages);
+        pages->closedUrls.clear();
+        frame->m_loginMgr->m_callsForStandIn.clear();
         QSignalSpy reload(frame, &JxMainFrame::reloadView);
         const QString url = mainPage->url().toString();
         QCOMPARE(url, frame->getMainPageUrl() + "?page=MainPage");
@@ -465,7 +513,11 @@ private slots:
         QVERIFY(!frame->m_webComMgr->isHeartbeatRunning());
         QCOMPARE(reload.count(), 1);
         QCOMPARE(reload.at(0).at(0).toString(), url);
-        QCOMPARE(window->m_closedWebViews, QStringList{url});
+        QCOMPARE(pages->closedUrls, QStringList{url});
+        // The window shows the page again at once.
+        QVERIFY(pages->getWebViewFromUrl(url));
+        QCOMPARE(window->mainPageView(), pages->getWebViewFromUrl(url));
+        QCOMPARE(frame->m_loginMgr->m_callsForStandIn, QStringList{"clearFirstLoginOrSkipOccurs"});
 
         emit JxWebEngine::install()->recreateWebView(mainPage->page());
         QCOMPARE(reload.count(), 2);
@@ -477,28 +529,29 @@ private slots:
         frame->recreateWebView(nullptr);
         frame->recreateWebView_page(nullptr);
         QCOMPARE(reload.count(), 2);
-        QCOMPARE(window->m_closedWebViews.size(), 2);
+        QCOMPARE(pages->closedUrls.size(), 2);
     }
 
     void firstGuide()
     {
         JxMainWindow* window = frame->getMainWindow();
-        window->m_resizableValues.clear();
         Common::Instance()->setGuide(false);
         QSignalSpy toMain(JxWebEngine::install()->getWebCommon("MainPage"), &JxWebCommon::qtToJs);
 
         Jxen::JxConfigManager::instance()->setBeginnerGuide(false);
         frame->startFirstGuide();
-        QVERIFY(window->m_resizableValues.isEmpty());
+        QVERIFY(window->frameResizeEnabled());
         QVERIFY(!Common::Instance()->isGuide());
 
         Jxen::JxConfigManager::instance()->setBeginnerGuide(true);
         frame->startFirstGuide();
-        QCOMPARE(window->m_resizableValues, QList<bool>{false});
+        QVERIFY(!window->frameResizeEnabled());
+        QVERIFY(!window->titleBar()->isEnabled());
         QVERIFY(Common::Instance()->isGuide());
         QCOMPARE(toMain.count(), 1);
         QCOMPARE(toMain.at(0).at(0).toString(), QStringLiteral("setGuide"));
         Common::Instance()->setGuide(false);
+        window->resetResizableWidget(true);
     }
 
     void designDocumentsReachTheMainWindow()
@@ -507,10 +560,11 @@ private slots:
         QVERIFY(window);
         // A loaded project clears the window's unsaved mark a moment later.
         CSVGDocument doc;
-        window->setDirty(true);
+        window->m_pageCallsForStandIn.clear();
         emit doc.svgParse()->sig_parseProjectResult({}, ProjectJsonInfo(), true, true);
-        QVERIFY(window->isDirty());
-        QVERIFY(testsupport::waitUntil([&] { return !window->isDirty(); }, 5000));
+        QVERIFY(window->m_pageCallsForStandIn.isEmpty());
+        QVERIFY(testsupport::waitUntil(
+            [&] { return window->m_pageCallsForStandIn.contains(QStringLiteral("clearDirty")); }, 5000));
 
         // Style look-ups go to the window, which knows no AI style yet.
         QVERIFY(SVGDocumentHost::instance().styleItemForId);

@@ -1,13 +1,17 @@
 #include "TestSupport.h"
 
+#include "FakeWindowPages.h"
 #include "JxConfigManager.h"
 #include "JxDoubleClickedLabel.h"
 #include "JxDraggableWidget.h"
+#include "JxMakeToolTips.h"
 #include "JxTitleMgr.h"
 #include "JxToolTip.h"
 #include "JxToolTipWidget.h"
 #include "WindowControls.h"
+#include "WindowHostRecorder.h"
 #include "WindowTabButton.h"
+#include "jxmainwindow.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -15,11 +19,6 @@
 #include <QScreen>
 
 #include <memory>
-
-// A window of the main window's class name: the drag strip moves it itself.
-class JxMainWindow : public QWidget {
-    Q_OBJECT
-};
 
 namespace {
 
@@ -284,7 +283,7 @@ private slots:
 
     void dragStripMovesTheMainWindow()
     {
-        JxMainWindow window;
+        JxMainWindow window(nullptr, new FakeWindowPages);
         window.setGeometry(100, 100, 600, 400);
         auto* strip = new JxDraggableWidget(&window);
         strip->setGeometry(0, 0, 600, 40);
@@ -315,7 +314,7 @@ private slots:
 
     void draggingAMaximisedMainWindowRestoresItUnderThePointer()
     {
-        JxMainWindow window;
+        JxMainWindow window(nullptr, new FakeWindowPages);
         auto* strip = new JxDraggableWidget(&window);
         strip->setGeometry(0, 0, 2000, 40);
         window.showMaximized();
@@ -332,6 +331,80 @@ private slots:
         QCOMPARE(window.width(), 600);
         QCOMPARE(window.geometry().topLeft(), origin + QPoint((maxWidth - 600) / 2 + 10, 10));
         sendMouse(strip, QEvent::MouseButtonRelease, origin, Qt::LeftButton, Qt::NoButton);
+    }
+
+    void makeCardClosesWhenThePointerIsAway_data()
+    {
+        QTest::addColumn<QString>("steps");  // delay, enter, leave, wait
+        QTest::addColumn<bool>("open");
+        QTest::newRow("delay") << "delay wait" << false;
+        QTest::newRow("entered before the delay ends") << "delay enter wait" << true;
+        QTest::newRow("entered, then left") << "delay enter leave wait" << false;
+        QTest::newRow("left and back") << "enter leave enter wait" << true;
+        QTest::newRow("two timers") << "delay delay leave wait" << false;
+    }
+
+    void makeCardClosesWhenThePointerIsAway()
+    {
+        QFETCH(QString, steps);
+        QFETCH(bool, open);
+        JxMakeToolTips::leaveCloseMs() = 20;
+        QPointer<JxMakeToolTips> card = new JxMakeToolTips;
+        int closes = 0;
+        struct CloseCounter : QObject {
+            int* count;
+            explicit CloseCounter(int* c) : count(c) {}
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Close)
+                    ++*count;
+                return false;
+            }
+        } counter(&closes);
+        card->installEventFilter(&counter);
+        card->show();
+        for (const QString& step : steps.split(QLatin1Char(' '))) {
+            if (step == "delay") {
+                card->closeDelay(10);
+                QVERIFY(card->m_bClosing);
+            } else if (step == "enter") {
+                hover(card, true);
+                QVERIFY(card->isMouseOn());
+                QVERIFY(!card->m_bClosing);
+            } else if (step == "leave") {
+                hover(card, false);
+                QVERIFY(card->m_bClosing);
+            } else {
+                QTest::qWait(60);  // every pending timer has fired
+            }
+        }
+        QCOMPARE(!card.isNull(), open);
+        QCOMPARE(closes, open ? 0 : 1);
+        delete card.data();
+        JxMakeToolTips::leaveCloseMs() = 1000;
+    }
+
+    void makeCardForm()
+    {
+        WindowHostRecorder host;
+        host.install();
+        JxMakeToolTips card;
+        QCOMPARE(card.size(), QSize(160, 132));
+        QCOMPARE(card.maximumSize(), QSize(160, 139));
+        QVERIFY(card.windowFlags().testFlag(Qt::Tool));
+        QVERIFY(card.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(card.testAttribute(Qt::WA_DeleteOnClose));
+        auto* caption = card.findChild<QLabel*>(QStringLiteral("label"));
+        QVERIFY(caption);
+        QCOMPARE(caption->text(), QStringLiteral("cut_Make"));
+        auto* help = card.findChild<QPushButton*>(QStringLiteral("btnOpenHelp"));
+        QVERIFY(help);
+        QVERIFY(help->text().isEmpty());
+        card.show();
+        help->click();
+        QCOMPARE(host.calls, QStringList{"openHelpCenter"});
+        QVERIFY(card.isVisible());
+        WindowHostRecorder::uninstall();
     }
 };
 

@@ -1,0 +1,373 @@
+#pragma once
+// The one top-level window of the widget editor: a frameless, translucent
+// main window that draws its own title bar (caption buttons, page tabs, the
+// device and the login button), keeps the embedded main web page on the left
+// of a fixed splitter and a stack of native pages on the right, shows the QML
+// upper bar above them, and hosts the message boxes, shadow masks, pooled web
+// pages and the page error pop-up over its central frame.
+//
+// The window moves and resizes itself (chrome): resize bands along the edges
+// (top, left and bottom 7 px, right 4 px), a title-bar drag area, a double
+// click that toggles full screen, a switch that turns the title bar and the
+// edges off (beginner guide) and a counter of open overlays that blocks the
+// edges; while either holds, the window's size is locked. The platform's
+// system move and resize are used when they work; otherwise the window moves
+// and resizes itself with the same result.
+//
+// The window reaches the frame and its managers only through JxWindowHost
+// and its web pages only through JxWindowPages (by default the pool and page
+// registry of the base library).
+//
+// Choices of this implementation:
+// - The close request and closeEvent ask the main web page; when that page
+//   has no bridge (it is gone and cannot answer), the canvas auto-save is
+//   flushed and the application quits.
+// - The size file is written through QSaveFile into the shared window-size
+//   folder ("recently used/windowsize") that the frame reads at start.
+// - Repeated _connect calls keep one needs-save relay, not one per call.
+// - showWebView records the shown page in the registry of named web views.
+// - onScreenChanged follows the window handle's screen changes (connected on
+//   the first show).
+// - The delays (message-box re-show 1000 ms, heartbeat restart 2000 ms,
+//   first message 100 ms, reused page 800 ms, title tip 1000 ms) can be
+//   shortened with setTiming for tests.
+//
+// GUI thread only.
+
+#include <QHash>
+#include <QMainWindow>
+#include <QMap>
+#include <QMetaObject>
+#include <QPair>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include "AIChatStyleItem.h"
+#include "JxDeviceData.h"
+#include "PlateData.h"
+#include "CSVGParse/ProjectNodes.h"
+#include "SVGElement/SVGElementData.h"
+
+class JxQuickWidget;
+class JxWindowPages;
+class JxWebCommon;
+class NoDragSplitter;
+class QButtonGroup;
+class QFrame;
+class QHBoxLayout;
+class QQuickWidget;
+class QScreen;
+class QStackedWidget;
+class QVBoxLayout;
+class WindowControls;
+class WindowTabButton;
+class View_MainWindow;
+class MakePageWindow;
+class UploadPageWindow;
+class JxCanvasCommon;
+
+// Pages of the main window.
+enum Page_Type : int {
+    PAGE_HOME = 0,
+    PAGE_CANVAS = 1,
+    PAGE_MAKE_VIEW = 3,
+    PAGE_MAKE_EXE = 4,
+    PAGE_MAKE_FINISH = 5,
+    PAGE_UPLOAD = 6,
+    PAGE_MANUAL = 7,
+    PAGE_CANVAS_AI = 10,
+};
+
+// Keys of the title-bar buttons.
+enum WindowBarItem : int {
+    BAR_HOME_TAB = 0,
+    BAR_CANVAS_TAB = 1,
+    BAR_MANUAL_TAB = 3,
+    BAR_DEVICE_BTN = 5,
+    BAR_LOGIN_BTN = 6,
+};
+
+// Requests of showView (4 closes the window).
+enum ShowWindowType : int {
+    SHOW_WINDOW_CLOSE = 4,
+};
+
+class JxMainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    struct Timing {
+        int msgBoxReshowMs = 1000;
+        int heartbeatRestartMs = 2000;
+        int msgBoxInfoMs = 100;
+        int reusedViewShowMs = 800;
+        int titleHideMs = 1000;
+    };
+
+    // pages: where the window's web pages come from; null gives the
+    // program's pool (parent: the frame, through JxWindowHost::poolOwner).
+    explicit JxMainWindow(QWidget* parent = nullptr, JxWindowPages* pages = nullptr);
+    ~JxMainWindow() override;
+
+    static void setTiming(const Timing& timing);
+    static Timing timing();
+    // Ends the application (default QCoreApplication::quit).
+    static std::function<void()>& quitApplication();
+
+    // --- Construction and title bar ---
+    QWidget* getDraggableWidget() const { return m_draggableWidget; }
+    // Sets the optional draggable strip (none in this program by default).
+    void setDraggableWidget(QWidget* widget) { m_draggableWidget = widget; }
+    void hideStartupPage() {}
+    void showView(ShowWindowType type);
+    void showWeb(QWidget* host, QString& url);
+    QString mainPageUrl() const { return m_mainPageUrl; }
+    QString msgBoxUrl() const { return m_msgBoxUrl; }
+    JxWindowPages* pages() const;
+    WindowTabButton* tabButton(WindowBarItem key) const { return m_tabButtons.value(key); }
+    QList<WindowBarItem> tabKeys() const { return m_tabButtons.keys(); }
+    WindowControls* windowControls() const { return m_windowControls; }
+    QWidget* titleBar() const { return m_titleBar; }
+    QWidget* windowFrame() const { return m_windowFrame; }
+    QQuickWidget* upperBar() const;
+    NoDragSplitter* splitter() const;
+    QStackedWidget* stack() const { return m_stack; }
+    QWidget* mainPageView() const { return m_mainPageView; }
+    QWidget* canvasContainer() const { return m_canvasContainer; }
+    QSize normalSize() const { return m_normalSize; }
+
+    // --- Chrome (edges, title bar, size lock) ---
+    Qt::Edges getMouseEdges(const QPoint& p) const;
+    bool isInResizeArea(const QPoint& p) const;
+    bool isOnWindowControls(const QPoint& p) const;
+    bool isInTitleBarArea(const QPoint& p) const;
+    bool isWindowControlWidget(QObject* o) const;
+    bool shouldForwardChromeMouseEvents(QObject* o) const;
+    bool isMaximizedOrFullScreen() const;
+    bool isFrameEdgeResizeEnabled() const;
+    QRect frameRectInWindow() const;
+    int span() const;
+    void installChromeMouseFilterOn(QWidget* w);
+    void setupChromeMouseTracking();
+    void updateResizeCursor(const QPoint& p, QWidget* target);
+    bool handleWindowChromeMousePress(const QPoint& p, QMouseEvent* e);
+    bool handleWindowChromeMouseMove(const QPoint& p, QMouseEvent* e);
+    void handleWindowChromeMouseRelease(QMouseEvent* e);
+    void resetResizableWidget(const bool& enabled);
+    void pushFrameResizeBlock();
+    void popFrameResizeBlock();
+    void syncFrameResizeConstraint();
+    void updateShadowForState();
+    void closeWindowByH5();
+    bool frameResizeEnabled() const { return m_frameResizeEnabled; }
+    int frameResizeBlocks() const { return m_frameResizeBlocks; }
+    int shadowMargin() const { return m_shadowMargin; }
+
+    // --- Placement and saved size ---
+    void centerWidget(int a, int b);
+    void setDraggable(int x, int y, int w, int h);
+    void closeWindow();
+    // Deletes the pooled page views now; the program calls it while quitting,
+    // before the application object and its GL context go.
+    void releaseWebViews();
+    bool _isMaximized() const { return isMaximized(); }
+    bool _isFullScreen() const { return isFullScreen(); }
+    // Writes the size to the window-size file under the application data
+    // folder (QDataStream, two big-endian int32) through a QSaveFile.
+    static bool saveWindowSize(const QSize& size);
+    static QString windowSizeFilePath();
+
+    // --- Message boxes and shadow masks ---
+    void _createMsgBox();
+    void showMsgBox(const QString& description);
+    void resizeMsgBox(const QString& description);
+    void hideMsgBox();
+    void showMsgbox();
+    void showShadowMask(bool raiseDraggable, QString styleSheet);
+    void showShadowMask2(bool raiseDraggable, QString styleSheet);
+    void hideShadowMask();
+    void hideShadowMask2();
+    bool checkMask();
+    void showWithMask(QWidget* widget, bool inLayout);
+    void hideWithMask(QWidget* widget);
+    void raiseDrag();
+    QWidget* msgBoxContainer() const { return m_msgBoxContainer; }
+    QWidget* msgBoxContent() const { return m_msgBoxContent; }
+    QWidget* msgBoxView() const { return m_msgBoxView; }
+    QString msgBoxJson() const { return m_msgBoxJson; }
+    JxQuickWidget* quickMsgBox() const { return m_quickMsgBox; }
+    QWidget* shadowMask() const { return m_shadowMask; }
+    QWidget* shadowMask2() const { return m_shadowMask2; }
+
+    // --- Pooled web views and the page error pop-up ---
+    bool _sendMsg(const QString& url, const QString& name, const QByteArray& data);
+    QWidget* showWebView(int x, int y, int width, int height, const QString& styleSheet, int webWidth,
+                         int webHeight, const QString& url, const QString& id, const QString& data,
+                         const QString& xRatio, const QString& yRatio, bool& created, QWidget* updateWindow,
+                         bool isToast, const int& inset);
+    void hideWebView(const QString& url);
+    void closeWebView(const QString& url);
+    void closeWebView();
+    bool checkWebView(const QString& url);
+    void setWebView(const QString& url, int width, int height, int webWidth, int webHeight);
+    QWidget* getWebView(const QString& page);
+    void showWebErrorPopup(const QString& message, std::function<void()> reload);
+
+    // --- Queries of other parts of the program ---
+    // Reports the Make button's rectangle (central-frame coordinates, grown
+    // by 5 px) through the canvas manager, for the beginner guide.
+    void getMakeBtnPosition();
+    // True while there is no design window (no canvas content).
+    bool dataIsEmpty() const;
+    // The page and tab hosting of the design window, the make page, the
+    // upload page and the manual, and the AI chat panel.
+    // TEMPORARY MINIMAL STAND-IN: these operations record each call as
+    // "name" or "name:arguments" in m_pageCallsForStandIn and change
+    // nothing else; the canvas page is an empty container.
+    void titlerbarClick(const int& page);
+    void addTab(int pageType);
+    void showCanvasView();
+    void onMakeView(const QString& value, QObject* bridge);
+    void clearDirty();
+    void showManualView();
+    void hideManualView();
+    void resizeWeb(const QString& data);
+    void hideAiChatPanel();
+    void showMainPage();
+    void closeCanvasTab();
+    void resetCanvsTab();
+    void initDeviceSelection();
+    void updateProjectName(const QString& name);
+    void connectAdapterK9(bool connect);
+    void createViewEidtor();
+    AIChatStyleItem getStyleItemForId(int id) const;
+    QStringList m_pageCallsForStandIn;
+
+signals:
+    void sig_mousePressPos(QPoint pos);
+    void sig_loadFinished(QString url, bool ok);
+    void sig_selectDevice(Jxen::_Jx_DEVICE_DATA deviceData);
+    void sig_restartFromCail();
+    void sig_makeUnload();
+    void sig_cancel();
+    void sig_start();
+    void sig_stop(bool state);
+    void sig_restart();
+    void sig_cutNext();
+    void sig_resetMaterial();
+    void sig_makeUnloadPlate();
+    void sig_hadprinted();
+    void sig_disconnetFromK7MakeStart();
+    void sig_guideFeedPaperRead();
+    void sig_showBigImg();
+    void sig_showUserInfo();
+    void sig_hideUserInfo();
+
+public slots:
+    void onMemoryThresholdExceeded() {}
+    void Resizeactive();
+    void onNext(QStringList cutTypeList, QString plateType);
+    void onUpdateDeviceConnectionStatus(bool connect, QString displayName);
+    void onUpdateLoginStatus(QString avatarPath, QString userName);
+    void slot_make(STRUCT_BASE_PLATE_DATA plate, QMap<int, QList<STRUCT_ELEMENT_DATA>> elementsPerMat, QString text,
+                   ProjectJsonInfo project, QList<STRUCT_ELEMENT_DATA> elements);
+    void showTargetPage(int page_type, QString data);
+    void slot_closeMsgbox();
+    void onSlotCalication(QString id, QString data);
+    void onScreenChanged(QScreen* screen);
+    void slot_makeLog(int makeTimes);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void _createWidget();
+    void initWin();
+    void _connect();
+    void onReloadView(const QString& url);
+    void onHomeTabClicked();
+    void onStackChanged(int index);
+    void onCloseRequested();
+    void onLoginClicked();
+    void onMsgBoxPageMessage(const QString& name, const QString& data);
+    // Sends "CloseWindow" to the main page; quits when the page has no
+    // bridge (after flushing the canvas save), and with the flag also when
+    // the page registry reports the main page missing or failed.
+    void requestCloseFromMainPage(bool quitWhenLoadFailed);
+    void showShadowMaskImpl(QPointer<QWidget>& mask, bool raiseDraggable, const QString& styleSheet, bool onTop);
+    void hideShadowMaskImpl(QWidget* mask);
+    void removeFrameResizeBlock();
+
+    // Members in declaration order.
+    QWidget* m_draggableWidget = nullptr;
+    QString m_mainPageUrl;
+    QString m_msgBoxUrl;
+    QPointer<QWidget> m_msgBoxContainer;
+    QPointer<QWidget> m_msgBoxContent;
+    QPointer<QWidget> m_msgBoxView;
+    QPointer<QWidget> m_shadowMask;
+    QPointer<QWidget> m_shadowMask2;
+    QPointer<QWidget> m_deviceSelection;  // the start-up machine chooser
+    QRect m_dragRect;
+    QMap<QString, QPair<QPointer<QWidget>, QWidget*>> m_webViews;
+    QSize m_normalSize;
+    bool m_checkUpdateOnShow = true;
+    bool m_deviceSelectionShown = false;
+    QPointer<JxWindowPages> m_pages;  // the web-view pool of this window
+    QString m_msgBoxJson;
+    JxQuickWidget* m_quickMsgBox = nullptr;
+    QButtonGroup* m_tabGroup = nullptr;
+    QStackedWidget* m_stack = nullptr;
+    QWidget* m_mainPageView = nullptr;
+    JxCanvasCommon* m_canvasCommon = nullptr;
+    View_MainWindow* m_designWindow = nullptr;
+    MakePageWindow* m_makePage = nullptr;
+    UploadPageWindow* m_uploadPage = nullptr;
+    QWidget* m_manualView = nullptr;
+    Page_Type m_currentPage = PAGE_HOME;
+    QPointer<QQuickWidget> m_upperBar;
+    QPointer<QQuickWidget> m_aiChatWidget;
+    QPointer<QObject> m_aiChatController;
+    QMetaObject::Connection m_aiAddSvgConnection;
+    QPointer<NoDragSplitter> m_splitter;
+    QPointer<QWidget> m_canvasContainer;
+    int m_webWidth = 0;
+    bool m_aiPanelShown = false;
+    bool m_homeTabActive = true;
+    bool m_frameResizeEnabled = true;
+    int m_frameResizeBlocks = 0;
+    bool m_sizeConstraintSaved = false;
+    QSize m_savedMinSize;
+    QSize m_savedMaxSize;
+    int m_shadowMargin = 0;
+    bool m_resizing = false;
+    bool m_manualResize = false;
+    QRect m_pressFrameGeometry;
+    QPoint m_pressGlobalPos;
+    bool m_moving = false;
+    bool m_restorePending = false;
+    QPoint m_dragOffset;
+    QPoint m_restorePressGlobalPos;
+    Qt::Edges m_resizeEdges;
+    QVBoxLayout* m_rootLayout = nullptr;
+    QHBoxLayout* m_tabLayout = nullptr;
+    QWidget* m_titleBar = nullptr;
+    WindowControls* m_windowControls = nullptr;
+    QWidget* m_windowFrame = nullptr;
+    QHash<WindowBarItem, WindowTabButton*> m_tabButtons;
+
+    // The needs-save relay made by _connect (one at a time).
+    QMetaObject::Connection m_needSaveConnection;
+    // The first-message links of pages made by showWebView, per URL.
+    QHash<QString, QMetaObject::Connection> m_jsInitConnections;
+};
