@@ -578,6 +578,42 @@
         <source>cut_Cancel</source>
         <translation>Cancel</translation>
     </message>
+</context>
+<context>
+    <name>JxMainWindow</name>
+    <message>
+        <source>cut_Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>cut_ConnectedDevice</source>
+        <translation>Connect device</translation>
+    </message>
+    <message>
+        <source>cut_LoginNow</source>
+        <translation>Log in now</translation>
+    </message>
+</context>
+<context>
+    <name>JxErrorPopup</name>
+    <message>
+        <source>cut_FontNetworkRefresh</source>
+        <translation>Refresh</translation>
+    </message>
+</context>
+<context>
+    <name>jxSubWinManager</name>
+    <message>
+        <source>cut_FailToLoad</source>
+        <translation>Failed to load</translation>
+    </message>
+</context>
+<context>
+    <name>UpperBar</name>
+    <message>
+        <source>cut_Untitled</source>
+        <translation>Untitled</translation>
+    </message>
     <message>
         <source>cut_Save</source>
         <translation>Save</translation>
@@ -592,6 +628,38 @@
     <message>
         <source>cut_ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <message>
+        <source>cut_Make</source>
+        <translation>Make</translation>
+    </message>
+</context>
+<context>
+    <name>JxMakeToolTips</name>
+    <message>
+        <source>cut_Make</source>
+        <translation>Make</translation>
+    </message>
+</context>
+<context>
+    <name>Jxen::JxBeginner</name>
+    <message>
+        <source>cut_viewtutorials_entrance</source>
+        <translation>Click here to view the tutorial</translation>
+    </message>
+    <message>
+        <source>cut_finishdesign_clickmake</source>
+        <translation>After the editing, click [Make].</translation>
+    </message>
+    <message>
+        <source>cut_SelectPlate_guide</source>
+        <translation>Select the corresponding backing plate</translation>
+    </message>
+    <message>
+        <source>cut_clikeconfirm_nextstep</source>
+        <translation>Click [Confirm] to go to the next step</translation>
     </message>
 </context>
 </TS>
