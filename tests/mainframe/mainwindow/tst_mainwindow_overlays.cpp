@@ -18,15 +18,6 @@ const QString kMsgBox = kBase + QStringLiteral("?page=MsgBox");
 const QString kPage = kBase + QStringLiteral("?page=Toast");
 const char kDim[] = "background-color: rgba(0, 0, 0, 76);";
 
-// The messages a bridge sent to its page: "method:payload".
-QStringList sentTo(const QSignalSpy& spy)
-{
-    QStringList out;
-    for (const QList<QVariant>& args : spy)
-        out << args.at(0).toString() + QLatin1Char(':') + args.at(1).toString();
-    return out;
-}
-
 }  // namespace
 
 // Overlays over the main window's central frame: shadow masks and masked

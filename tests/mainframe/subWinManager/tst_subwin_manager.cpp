@@ -22,14 +22,6 @@ namespace {
 
 const QString kMain = QStringLiteral("file:///pages/index.html?page=MainPage");
 
-QStringList sentTo(const QSignalSpy& spy)
-{
-    QStringList out;
-    for (const QList<QVariant>& args : spy)
-        out << args.at(0).toString() + QLatin1Char(':') + args.at(1).toString();
-    return out;
-}
-
 }  // namespace
 
 // The QML sub-window manager against small test pages: account window, user

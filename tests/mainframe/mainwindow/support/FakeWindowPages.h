@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QStringList>
 #include <QWidget>
 
@@ -72,3 +73,13 @@ private:
     QStringList m_urls;
     QString m_current;
 };
+
+// The messages a bridge sent to its page (a spy on its sendToJs signal):
+// "method:payload".
+inline QStringList sentTo(const QSignalSpy& spy)
+{
+    QStringList out;
+    for (const QList<QVariant>& args : spy)
+        out << args.at(0).toString() + QLatin1Char(':') + args.at(1).toString();
+    return out;
+}
