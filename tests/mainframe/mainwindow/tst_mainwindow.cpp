@@ -77,6 +77,20 @@ private slots:
         WindowHostRecorder::uninstall();
     }
 
+    // While the program quits the pooled pages go at once, the main page
+    // too although it sits in the splitter.
+    void releasingWebViewsDeletesTheMainPage()
+    {
+        QPointer<QWidget> mainPage = window->mainPageView();
+        QVERIFY(mainPage);
+        QCOMPARE(mainPage->parentWidget(), window->splitter());
+        window->releaseWebViews();
+        QVERIFY(!mainPage);
+        QVERIFY(!window->mainPageView());
+        QVERIFY(pages->closedUrls.contains(kMain));
+        QCOMPARE(window->splitter()->count(), 1);
+    }
+
     void constructionBuildsTheWidgetTree()
     {
         QCOMPARE(window->mainPageUrl(), kMain);

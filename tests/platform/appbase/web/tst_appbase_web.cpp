@@ -8,6 +8,8 @@
 #include "JxWebView.h"
 #include "WebViewPool.h"
 
+#include <QPointer>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -292,6 +294,29 @@ private slots:
         pool.closeView();
         QVERIFY(!pool.getWebViewFromUrl(pageUrl("B")));
         QVERIFY(pool.currentUrl().isEmpty());
+    }
+
+    // At the end of the program every view goes at once, also one its owner
+    // moved out of the container into a layout of its own.
+    void closeAllDeletesEveryViewNow()
+    {
+        QWidget window;
+        QWidget elsewhere(&window);
+        WebViewPool pool(nullptr, 4);
+        QPointer<JxWebView> moved = pool.showView(pageUrl("M"), &window, QRect(0, 0, 100, 100));
+        QPointer<QWidget> movedContainer = pool.getContainer(pageUrl("M"));
+        moved->setParent(&elsewhere);
+        bool created = false;
+        QPointer<JxWebView> kept = pool.acquire(pageUrl("K"), &window, created);
+        QVERIFY(moved && kept && movedContainer);
+
+        pool.closeAll();
+        QVERIFY(!moved);
+        QVERIFY(!kept);
+        QVERIFY(!movedContainer);
+        QCOMPARE(pool.liveViewCount(), 0);
+        QVERIFY(pool.currentUrl().isEmpty());
+        QVERIFY(!JxWebEngine::install()->getWebCommon("M"));
     }
 };
 
