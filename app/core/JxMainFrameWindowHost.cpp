@@ -88,6 +88,7 @@ void JxMainFrame::installWindowHost()
             emit m_canvasMgr->sig_getMakeBtnPosition(step, rect);
     };
 
+    host->announceCanvasNeedSaveHook = [this](bool dirty) { emit canvasNeedSaveChange(dirty); };
     host->titleManagerHook = [this] { return m_titleMgr; };
     host->accountWindowHook = []() -> QWindow* { return jxSubWinManager::instance()->getQQuickWindow(); };
     host->setLogoutDisabledHook = [](bool disabled) { jxSubWinManager::instance()->setLogoutDisabled(disabled); };

@@ -34,6 +34,7 @@ void JxWindowHost::clearHooks()
     openHelpCenterHook = nullptr;
     hasCanvasManagerHook = nullptr;
     flushCanvasSaveHook = nullptr;
+    announceCanvasNeedSaveHook = nullptr;
     reportMakeBtnPositionHook = nullptr;
     titleManagerHook = nullptr;
     accountWindowHook = nullptr;

@@ -68,6 +68,9 @@ public:
     // --- The canvas manager ---
     std::function<bool()> hasCanvasManagerHook;
     std::function<void()> flushCanvasSaveHook;
+    // Announces a tab's unsaved-changes flag as the frame's
+    // canvasNeedSaveChange (which comes back below to the pages).
+    std::function<void(bool dirty)> announceCanvasNeedSaveHook;
     // Emits the canvas manager's make-button report (relayed back below).
     std::function<void(int step, const QRect& rect)> reportMakeBtnPositionHook;
 

@@ -121,6 +121,13 @@ void JxMainWindow::_createWidget()
     connect(host(), &JxWindowHost::reloadView, this, &JxMainWindow::onReloadView);
 }
 
+void JxMainWindow::registerTabButton(WindowBarItem key, WindowTabButton* button)
+{
+    m_tabButtons.insert(key, button);
+    connect(button, &WindowTabButton::sig_dirtyStateChanged, this,
+            [](bool dirty) { JxWindowHost::call(JxWindowHost::instance()->announceCanvasNeedSaveHook, dirty); });
+}
+
 void JxMainWindow::initWin()
 {
     auto* transparentFrame = new QFrame(this);
@@ -166,7 +173,7 @@ void JxMainWindow::initWin()
     m_tabGroup->addButton(home);
     m_tabLayout->addWidget(home);
     connect(home, &QPushButton::clicked, this, &JxMainWindow::onHomeTabClicked);
-    m_tabButtons.insert(BAR_HOME_TAB, home);
+    registerTabButton(BAR_HOME_TAB, home);
 
     titleLayout->addWidget(m_windowControls);
     titleLayout->addSpacing(12);
@@ -181,7 +188,7 @@ void JxMainWindow::initWin()
     device->setIconPath(QString::fromLatin1(kDeviceIcon), 0);
     connect(device, &QPushButton::clicked, this, [] { JxWindowHost::call(host()->showDeviceConnectionViewHook); });
     titleLayout->addWidget(device);
-    m_tabButtons.insert(BAR_DEVICE_BTN, device);
+    registerTabButton(BAR_DEVICE_BTN, device);
 
     auto* login = new WindowTabButton(this);
     login->setObjectName(QStringLiteral("TAB_BTN_2"));
@@ -199,7 +206,7 @@ void JxMainWindow::initWin()
     connect(account, &Jxen::JxAccountManager::sig_accountAvatarChanged, this, refreshLogin);
     connect(account, &Jxen::JxAccountManager::sig_accountNickNameChanged, this, refreshLogin);
     titleLayout->addWidget(login);
-    m_tabButtons.insert(BAR_LOGIN_BTN, login);
+    registerTabButton(BAR_LOGIN_BTN, login);
 
     frameLayout->addWidget(m_titleBar);
 

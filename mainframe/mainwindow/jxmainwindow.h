@@ -130,6 +130,9 @@ public:
     JxWindowPages* pages() const;
     WindowTabButton* tabButton(WindowBarItem key) const { return m_tabButtons.value(key); }
     QList<WindowBarItem> tabKeys() const { return m_tabButtons.keys(); }
+    // Files a title-bar button under key; its unsaved-changes flag reaches
+    // the frame (and from there the web pages).
+    void registerTabButton(WindowBarItem key, WindowTabButton* button);
     WindowControls* windowControls() const { return m_windowControls; }
     QWidget* titleBar() const { return m_titleBar; }
     QWidget* windowFrame() const { return m_windowFrame; }

@@ -307,6 +307,15 @@ private slots:
         window->tabButton(BAR_DEVICE_BTN)->click();
         QCOMPARE(frame->m_deviceMgr->m_connectionViewCallsForStandIn, (QList<QVariantList>{{false, false, false}}));
 
+        // A tab's unsaved-changes flag is the frame's announcement.
+        auto* canvasTab = new WindowTabButton(window->titleBar());
+        window->registerTabButton(BAR_CANVAS_TAB, canvasTab);
+        QSignalSpy needSave(frame, &JxMainFrame::canvasNeedSaveChange);
+        canvasTab->setDirtyState(true);
+        QCOMPARE(needSave.count(), 1);
+        QCOMPARE(needSave.first().at(0).toBool(), true);
+        canvasTab->setDirtyState(false);
+
         // The calibration page's messages reach the window.
         QSignalSpy unload(window, &JxMainWindow::sig_makeUnload);
         emit jxSubWinManager::instance()->recvFromCali(QStringLiteral("makeUnload"), QString());

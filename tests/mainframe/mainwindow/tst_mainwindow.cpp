@@ -308,6 +308,18 @@ private slots:
         QCOMPARE(restart.count(), restarts);
     }
 
+    // A registered tab's unsaved-changes flag goes to the frame.
+    void tabDirtyStateReachesTheFrame()
+    {
+        auto* canvasTab = new WindowTabButton(window->titleBar());
+        window->registerTabButton(BAR_CANVAS_TAB, canvasTab);
+        QCOMPARE(window->tabButton(BAR_CANVAS_TAB), canvasTab);
+        host.calls.clear();
+        canvasTab->setDirtyState(true);
+        canvasTab->setDirtyState(false);
+        QCOMPARE(host.calls, (QStringList{"announceCanvasNeedSave:1", "announceCanvasNeedSave:0"}));
+    }
+
     void needsSaveReachesBothBridgesOnce()
     {
         JxWebCommon* main = pages->viewBridge(window->mainPageView());

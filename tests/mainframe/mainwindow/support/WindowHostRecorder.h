@@ -61,6 +61,9 @@ struct WindowHostRecorder {
         host->openHelpCenterHook = [this] { calls << QStringLiteral("openHelpCenter"); };
         host->hasCanvasManagerHook = [] { return true; };
         host->flushCanvasSaveHook = [this] { calls << QStringLiteral("flushCanvasSave"); };
+        host->announceCanvasNeedSaveHook = [this](bool dirty) {
+            calls << QStringLiteral("announceCanvasNeedSave:%1").arg(dirty);
+        };
         host->reportMakeBtnPositionHook = [this](int step, const QRect& rect) {
             calls << QStringLiteral("reportMakeBtnPosition:%1").arg(step);
             emit JxWindowHost::instance()->sig_getMakeBtnPosition(step, rect);
