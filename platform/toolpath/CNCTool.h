@@ -10,7 +10,9 @@
 //     with the END POINT FIRST, commands separated by ";" or glued), plotter
 //     units (400 per cm). Curves are flattened to within 0.25 unit.
 //   - Output: "PU x,y;" to the start of every sub-path and "PD x,y;" through
-//     its points, integer coordinates, ASCII; no "IN;" and no "!PG;".
+//     its points, integer coordinates, ASCII; no "IN;" and no "!PG;". A
+//     sub-path ended by "Z" is cut closed: a line back to its start is added
+//     when it does not end there (as PLTTools::getPath reads it).
 //     Consecutive points that round to the same integer point are written once.
 //   - cutTimes: each sub-path is cut that many times in a row (clamped to
 //     1..20; every pass starts with its own "PU").

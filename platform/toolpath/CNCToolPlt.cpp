@@ -233,7 +233,7 @@ std::string CNCTool::getPLTString(std::string& text, CNCDeviceType /*deviceType*
     Vec2 bladeDirection;  // direction of a drag knife's blade; unknown at the start
 
     for (const SubPath& sub : read.subPaths) {
-        std::vector<Vec2> pts = flattenSubPath(sub, kFlattenTolerance, false, &budget);
+        std::vector<Vec2> pts = flattenSubPath(sub, kFlattenTolerance, true, &budget);
         if (mapped) {
             for (Vec2& p : pts)
                 p = projective.map(p);

@@ -109,6 +109,15 @@ void TstToolpathPlt::exactOutput_data()
     QTest::newRow("pen ignores the radius") << tri << 0 << 20 << 1 << false << once;
     QTest::newRow("outline closes the loop") << "M0,0;L400,0;L400,400" << 3 << 0 << 1 << true << once;
     QTest::newRow("closed outline not closed twice") << tri << 3 << 0 << 1 << true << once;
+    QTest::newRow("Z cuts the closing edge") << "M400,400;L4400,400;L4400,4400;L400,4400;Z" << 4 << 0 << 1 << false
+                                             << "PU400,400;PD4400,400;PD4400,4400;PD400,4400;PD400,400;";
+    QTest::newRow("Z at the start point adds no edge") << "M0,0;L10,0;L10,10;L0,0;Z" << 4 << 0 << 1 << false
+                                                       << "PU0,0;PD10,0;PD10,10;PD0,0;";
+    QTest::newRow("Z closes each sub-path of a glued text")
+        << "M0,0;L10,0;L10,10;ZM20,20;L30,20;L30,30;Z" << 0 << 0 << 1 << false
+        << "PU0,0;PD10,0;PD10,10;PD0,0;PU20,20;PD30,20;PD30,30;PD20,20;";
+    QTest::newRow("open sub-path stays open") << "M0,0;L10,0;L10,10" << 4 << 0 << 1 << false
+                                              << "PU0,0;PD10,0;PD10,10;";
     QTest::newRow("repeated points written once") << "M0,0;L0,0;L10,0;L10,0" << 4 << 0 << 1 << false
                                                   << "PU0,0;PD10,0;";
     QTest::newRow("negative coordinates") << "M-5,-7;L-100,3" << 4 << 0 << 1 << false << "PU-5,-7;PD-100,3;";
