@@ -132,46 +132,51 @@ QList<QByteArray> FrameAssembler::append(const QByteArray& chunk)
 {
     QList<QByteArray> frames;
     m_buffer.append(chunk);
-    for (;;) {
-        const int start = m_buffer.indexOf(kStartMark);
+    // What is left from the last call is either nothing, a lone first byte of
+    // a start mark or the head of a frame still waiting for its bytes, so
+    // only the new bytes are searched; `pos` walks the buffer once and what
+    // lies before it is removed in one go at the end.
+    const int size = m_buffer.size();
+    int pos = 0;
+    while (pos < size) {
+        const int start = m_buffer.indexOf(kStartMark, pos);
         if (start < 0) {
             // A lone first byte of a start mark at the very end may be
             // completed by the next chunk; everything else is noise.
-            if (!m_buffer.isEmpty() && m_buffer.back() == kStartMark0)
-                m_buffer = m_buffer.right(1);
-            else
-                m_buffer.clear();
+            pos = m_buffer.at(size - 1) == kStartMark0 ? size - 1 : size;
             break;
         }
-        if (start > 0)
-            m_buffer.remove(0, start);
-
-        if (m_buffer.size() >= 4) {
-            const int length = quint8(m_buffer.at(2)) + 256 * quint8(m_buffer.at(3));
-            const bool plausible = length > 0 && length % kBlockSize == 0 && length <= kMaxCipherLength;
-            if (!plausible && m_buffer.size() < length + 6) {
-                // Not the head of a frame we could ever complete: resynchronise
-                // behind this start mark instead of waiting for bytes that
-                // would swallow the frames that follow.
-                qWarning() << "K7: implausible frame length" << length << ", searching the next start mark";
-                m_buffer.remove(0, 1);
-                continue;
-            }
-        }
-
-        if (m_buffer.size() < 6 || m_buffer.indexOf(kEndMark, 2) < 0)
+        pos = start;
+        if (size - pos < 4)
             break;
-        const int length = quint8(m_buffer.at(2)) + 256 * quint8(m_buffer.at(3));
+        const int length = quint8(m_buffer.at(pos + 2)) + 256 * quint8(m_buffer.at(pos + 3));
         const int frameSize = length + 6;
-        if (m_buffer.size() < frameSize)
+        const bool plausible = length > 0 && length % kBlockSize == 0 && length <= kMaxCipherLength;
+        if (!plausible && size - pos < frameSize) {
+            // Not the head of a frame we could ever complete: resynchronise
+            // behind this start mark instead of waiting for bytes that
+            // would swallow the frames that follow.
+            qWarning() << "K7: implausible frame length" << length << ", searching the next start mark";
+            pos += 1;
+            continue;
+        }
+        if (size - pos < frameSize)
             break;
-        const QByteArray frame = m_buffer.left(frameSize);
-        m_buffer.remove(0, frameSize);
+        // The declared length has arrived: the frame is taken, or dropped
+        // when it does not end on the end mark, and the search goes on
+        // behind it either way.
+        const QByteArray frame = m_buffer.mid(pos, frameSize);
+        pos += frameSize;
         if (frame.endsWith(kEndMark))
             frames.append(frame);
         else
             qWarning() << "complete frame is not end with 0D0A, throw this frame and continue:"
                        << frame.toHex(' ');
+    }
+    m_buffer.remove(0, pos);
+    if (m_buffer.size() > kMaxBufferSize) {
+        qWarning() << "K7:" << m_buffer.size() << "received bytes without a frame dropped";
+        m_buffer.clear();
     }
     return frames;
 }

@@ -69,10 +69,15 @@ QByteArray otherPackagePlain(const QByteArray& chunk, int index);
 
 // Cuts a received byte stream into frames. Bytes before a start mark are
 // dropped; a frame waits until its declared length has arrived; a frame whose
-// declared length does not end on the end mark is dropped with a warning.
+// declared length does not end on the end mark is dropped with a warning and
+// the search goes on behind it. Each append looks at the new bytes only, and
+// the buffer never holds more than kMaxBufferSize bytes (beyond that they
+// are dropped with a warning).
 class FrameAssembler
 {
 public:
+    static constexpr int kMaxBufferSize = 64 * 1024;
+
     // Appends a chunk and returns every frame completed by it, in order.
     QList<QByteArray> append(const QByteArray& chunk);
     const QByteArray& buffer() const { return m_buffer; }

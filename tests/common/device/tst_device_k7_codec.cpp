@@ -46,6 +46,8 @@ private slots:
     void reassembly_data();
     void reassembly();
     void implausibleLengthDoesNotSwallowFollowingFrames();
+    void receiveBufferStaysBounded_data();
+    void receiveBufferStaysBounded();
 };
 
 void TestDeviceK7Codec::statusQueryFrameIsByteExact()
@@ -200,6 +202,11 @@ void TestDeviceK7Codec::reassembly_data()
         << QList<QByteArray>{badEnd + b} << QList<QByteArray>{b} << QByteArray() << true;
     QTest::newRow("start mark split over two chunks")
         << QList<QByteArray>{hex("0707") + a.left(1), a.mid(1)} << QList<QByteArray>{a} << QByteArray() << false;
+    QTest::newRow("declared length without an end mark is dropped")
+        << QList<QByteArray>{hex("5aa51000") + QByteArray(30, 'x')} << QList<QByteArray>{} << QByteArray() << true;
+    QTest::newRow("frame without an end mark over three chunks, next frame decoded")
+        << QList<QByteArray>{hex("5aa51000") + QByteArray(10, 'x'), QByteArray(12, 'x'), a}
+        << QList<QByteArray>{a} << QByteArray() << true;
     QTest::newRow("lone 5a followed by noise is dropped")
         << QList<QByteArray>{hex("5a"), hex("0102")} << QList<QByteArray>{} << QByteArray() << false;
 }
@@ -228,6 +235,41 @@ void TestDeviceK7Codec::implausibleLengthDoesNotSwallowFollowingFrames()
     // A plausible length still waits for its bytes.
     QCOMPARE(assembler.append(a.left(5)), QList<QByteArray>{});
     QCOMPARE(assembler.buffer(), a.left(5));
+}
+
+void TestDeviceK7Codec::receiveBufferStaysBounded_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("filler");
+    QTest::newRow("frame head, then bytes without an end mark") << hex("5aa51000") << QByteArray(4096, 'x');
+    QTest::newRow("largest plausible head, then noise") << hex("5aa50010") << QByteArray(4096, char(0x5a));
+    QTest::newRow("implausible head, then noise") << hex("5aa5f0ff") << QByteArray(4096, 'y');
+    QByteArray heads;
+    while (heads.size() < 4096)
+        heads += hex("5aa5f00f");
+    QTest::newRow("start marks everywhere") << QByteArray() << heads;
+}
+
+void TestDeviceK7Codec::receiveBufferStaysBounded()
+{
+    // 16 MB after one frame head: every append looks at its own bytes only
+    // and nothing piles up, and a real frame still comes through afterwards.
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, filler);
+    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    K7::FrameAssembler assembler;
+    assembler.append(head);
+    int largest = 0;
+    for (int i = 0; i < 4096; ++i) {
+        assembler.append(filler);
+        largest = qMax(largest, assembler.buffer().size());
+    }
+    const QByteArray a = frameOf(hex("aa00620000aabb"));
+    QList<QByteArray> frames = assembler.append(QByteArray(K7::kMaxCipherLength + 6, 'z'));
+    frames += assembler.append(a);
+    qInstallMessageHandler(previous);
+    QVERIFY2(largest < K7::kMaxCipherLength + 6, qPrintable(QString::number(largest)));
+    QCOMPARE(frames, QList<QByteArray>{a});
 }
 
 DORVIK_TEST_CORE_MAIN(TestDeviceK7Codec)
