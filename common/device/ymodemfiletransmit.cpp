@@ -69,7 +69,11 @@ void YmodemFileTransmit::readTimeOut()
 {
     m_readTimer->stop();
     if (!Jxen::DeviceManager::instance().isDeviceConnected()) {
-        failOnLinkLoss();
+        // The receiver's last bytes (its final ACK, or its cancel) may have
+        // arrived just before the link closed: they decide the outcome.
+        drainQueue();
+        if (m_status == StatusHeader || m_status == StatusData)
+            failOnLinkLoss();
         return;
     }
     transmit();
@@ -79,6 +83,15 @@ void YmodemFileTransmit::readTimeOut()
     }
     if (m_status == StatusHeader || m_status == StatusData)
         m_readTimer->start(m_stepIntervalMs);
+}
+
+void YmodemFileTransmit::drainQueue()
+{
+    // Every step reads at least one queued byte once the engine is past its
+    // first stage, so the queue's size (plus that stage) bounds the steps.
+    int steps = m_receiveQueue.size() + 1;
+    while (!m_receiveQueue.isEmpty() && steps-- > 0 && (m_status == StatusHeader || m_status == StatusData))
+        transmit();
 }
 
 void YmodemFileTransmit::failOnLinkLoss()
@@ -130,6 +143,14 @@ Ymodem::Code YmodemFileTransmit::fillHeader(uint8_t* data, uint32_t* length)
     }
     m_fileSize = m_file.size();
     m_readSize = 0;
+    if (m_fileSize <= 0) {
+        // A receiver cannot tell an empty file from a lost one (it takes the
+        // batch end for a repeated header), and firmware is never empty.
+        qWarning() << "ymodem: refusing to send the empty file" << m_file.fileName();
+        m_file.close();
+        finish(StatusFailed);
+        return CodeCan;
+    }
     const QByteArray name = QFileInfo(m_file.fileName()).fileName().toLocal8Bit();
     const QByteArray size = QByteArray::number(m_fileSize);
     // Name, zero, size digits, zero: all of it inside the 128-byte block.

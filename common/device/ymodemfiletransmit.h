@@ -19,6 +19,12 @@
 //   padding as firmware.
 // - A write while the link is closed cancels the transfer with status 5 at
 //   once instead of idling into the 30 s time-out.
+// - When the link has closed, the bytes already received are run through the
+//   engine first: a receiver that acknowledged the end of the batch (or
+//   cancelled) and then dropped the link ends the transfer with status 2 (or
+//   3); only a transfer still under way fails with status 5.
+// - An empty file is refused: the engine cancels (five CAN) instead of
+//   sending the header, and the final status is 5.
 // - The step interval, the final-status delay and the engine's time-out
 //   parameters can be set (setStepInterval, setFinalDelay and the engine's
 //   setters) so tests run fast; the defaults are 10 ms, 100 ms, 499 / 5 / 999.
@@ -77,6 +83,9 @@ private:
     void finish(Ymodem::Status status);
     // The link is gone: no more bytes can go out, the transfer has failed.
     void failOnLinkLoss();
+    // Runs the engine over the bytes already received while the transfer is
+    // under way.
+    void drainQueue();
     Code fillHeader(uint8_t* data, uint32_t* length);
     Code fillData(uint8_t* data, uint32_t* length);
 

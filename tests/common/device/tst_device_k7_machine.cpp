@@ -120,6 +120,7 @@ private slots:
     void markScanInFrontOfTheCutData();
     void reconnectResumesTheHeartbeat();
 
+    void firmwareHandOff_data();
     void firmwareHandOff();
 
 private:
@@ -421,8 +422,18 @@ void TestDeviceK7Machine::reconnectResumesTheHeartbeat()
     QVERIFY(testsupport::waitUntil([&] { return m_k7->heartbeats() == 1; }));
 }
 
+void TestDeviceK7Machine::firmwareHandOff_data()
+{
+    // A cutter may reset (and drop the link) right after acknowledging the
+    // end of its firmware: it is upgraded all the same.
+    QTest::addColumn<bool>("resets");
+    QTest::newRow("stays connected") << false;
+    QTest::newRow("resets right after the last ACK") << true;
+}
+
 void TestDeviceK7Machine::firmwareHandOff()
 {
+    QFETCH(bool, resets);
     // The Ymodem sender talks to the process-wide device manager, so this
     // hand-off runs there, with the manager's own K7 adapter.
     JxConfigManager::instance()->setValue(DeviceAdapterK7::linkKeySettingName(), QString::fromLatin1(kKey));
@@ -432,6 +443,7 @@ void TestDeviceK7Machine::firmwareHandOff()
     manager.setBackends({std::make_shared<JxLoopbackBackend>()});
     auto receiver = std::make_shared<SimulatedYmodemReceiver>();
     receiver->setRequestInterval(100);
+    receiver->unplugWhenDone(resets);
     m_k7->setFirmwareReceiver(receiver);
     manager.connectToDevice(m_machine->record(), false);
     QVERIFY(testsupport::waitUntil([&] { return manager.isDeviceConnected(); }, 5000));

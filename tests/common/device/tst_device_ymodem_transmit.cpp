@@ -2,7 +2,8 @@
 // over the loopback link, against the simulated machine's Ymodem receiver.
 // Whole files of several sizes, the status and progress the owner sees, the
 // receiver's NAKs, repeated requests and cancels, silence, the owner's stop,
-// files that cannot be read, and a link lost mid-transfer.
+// files that cannot be read or must not be sent, a link lost mid-transfer and
+// a receiver that drops the link right behind its last answer.
 #include "TestSupport.h"
 
 #include "JxLoopbackLink.h"
@@ -75,10 +76,12 @@ private slots:
     void receiverFallsSilent();
     void ownerStops();
     void unopenableFile();
-    void fileNameLength_data();
-    void fileNameLength();
+    void refusedBeforeTheHeader_data();
+    void refusedBeforeTheHeader();
     void fileShrinksDuringTransfer();
     void linkLostMidTransfer();
+    void receiverDropsTheLinkWhenDone_data();
+    void receiverDropsTheLinkWhenDone();
 
 private:
     QString writeFile(const QString& name, const QByteArray& data);
@@ -165,7 +168,6 @@ void TestDeviceYmodemTransmit::fileArrivesIdentical_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<QList<int>>("blockSizes");  // empty: not checked
-    QTest::newRow("empty") << 0 << QList<int>{};
     QTest::newRow("128") << 128 << QList<int>{128};
     QTest::newRow("129") << 129 << QList<int>{1024};
     QTest::newRow("1152") << 1152 << QList<int>{1024, 128};
@@ -190,19 +192,14 @@ void TestDeviceYmodemTransmit::fileArrivesIdentical()
     QCOMPARE(m_rx->fileName(), QByteArray("firmware.bin"));
     QCOMPARE(m_rx->fileSize(), qint64(size));
     QCOMPARE(m_rx->data(), file);
-    if (!blockSizes.isEmpty() || size == 0)
+    if (!blockSizes.isEmpty())
         QCOMPARE(m_rx->dataBlockSizes(), blockSizes);
     QCOMPARE(watch.statuses.first(), int(Ymodem::StatusHeader));
     QCOMPARE(tx->getTransmitStatus(), Ymodem::StatusDone);
-    if (size == 0) {
-        QVERIFY(watch.progress.isEmpty());
-        QCOMPARE(tx->getTransmitProgress(), 0);
-    } else {
-        QCOMPARE(watch.progress.size(), m_rx->dataBlockSizes().size());
-        QVERIFY(std::is_sorted(watch.progress.begin(), watch.progress.end()));
-        QCOMPARE(watch.progress.last(), 100);
-        QCOMPARE(tx->getTransmitProgress(), 100);
-    }
+    QCOMPARE(watch.progress.size(), m_rx->dataBlockSizes().size());
+    QVERIFY(std::is_sorted(watch.progress.begin(), watch.progress.end()));
+    QCOMPARE(watch.progress.last(), 100);
+    QCOMPARE(tx->getTransmitProgress(), 100);
     // Header, one status 1 per block, one more at the end of the file, done.
     QCOMPARE(watch.statuses.size(), 1 + watch.progress.size() + 1 + 1);
     QCOMPARE(watch.statuses.count(int(Ymodem::StatusData)), watch.progress.size() + 1);
@@ -341,26 +338,34 @@ void TestDeviceYmodemTransmit::unopenableFile()
     QCOMPARE(m_rx->rawBytes(), QByteArray(5, char(0x18)));
 }
 
-void TestDeviceYmodemTransmit::fileNameLength_data()
+void TestDeviceYmodemTransmit::refusedBeforeTheHeader_data()
 {
-    // Name, zero, "1000", zero: 122 name bytes fill the header exactly.
+    // Name, zero, "1000", zero: 122 name bytes fill the header exactly. An
+    // empty file is never firmware, and a standard receiver cannot tell its
+    // batch end from a repeated header.
     QTest::addColumn<int>("nameLength");
-    QTest::addColumn<bool>("sent");
-    QTest::newRow("fills the header") << 122 << true;
-    QTest::newRow("one byte too long") << 123 << false;
-    QTest::newRow("far too long") << 200 << false;
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("log");
+    QTest::newRow("name fills the header") << 122 << 1000 << QString();
+    QTest::newRow("name one byte too long") << 123 << 1000 << "file name too long";
+    QTest::newRow("name far too long") << 200 << 1000 << "file name too long";
+    QTest::newRow("empty file") << 8 << 0 << "refusing to send the empty file";
 }
 
-void TestDeviceYmodemTransmit::fileNameLength()
+void TestDeviceYmodemTransmit::refusedBeforeTheHeader()
 {
     QFETCH(int, nameLength);
-    QFETCH(bool, sent);
+    QFETCH(int, size);
+    QFETCH(QString, log);
+    const bool sent = log.isEmpty();
     const QString name = QString(nameLength - 4, QLatin1Char('n')) + QStringLiteral(".bin");
-    const QByteArray file = pattern(1000);
+    const QByteArray file = pattern(size);
     const QString path = writeFile(name, file);
     QVERIFY(!path.isEmpty());
     auto tx = makeSender(path);
     Watch watch(*tx);
+    if (!sent)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(log));
     QVERIFY(tx->startTransmit());
     m_rx->start(*m_machine);
     QVERIFY(watch.waitFinal());
@@ -410,6 +415,43 @@ void TestDeviceYmodemTransmit::linkLostMidTransfer()
     QCOMPARE(watch.statuses.last(), int(Ymodem::StatusFailed));
     QVERIFY(!tx->isRunning());
     QVERIFY(!m_rx->isFinished());
+}
+
+void TestDeviceYmodemTransmit::receiverDropsTheLinkWhenDone_data()
+{
+    // The receiver closes the link right behind its final ACK (or its
+    // cancel), in the same moment, as a machine that resets at once does.
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("cancelAt");  // data block answered with CAN; 0: none
+    QTest::addColumn<int>("status");
+    for (int size : {1, 128, 129, 1024, 1025, 1152, 5000, 65536, 300 * 1024 + 5})
+        QTest::addRow("%d bytes", size) << size << 0 << int(Ymodem::StatusDone);
+    QTest::newRow("cancel") << 8000 << 2 << int(Ymodem::StatusAborted);
+}
+
+void TestDeviceYmodemTransmit::receiverDropsTheLinkWhenDone()
+{
+    QFETCH(int, size);
+    QFETCH(int, cancelAt);
+    QFETCH(int, status);
+    const QByteArray file = pattern(size);
+    auto tx = makeSender(writeFile("fw.bin", file));
+    tx->setStepInterval(1);
+    Watch watch(*tx);
+    m_rx->unplugWhenDone(true);
+    if (cancelAt > 0)
+        m_rx->cancelAtBlock(cancelAt);
+    QVERIFY(tx->startTransmit());
+    m_rx->start(*m_machine);
+    QVERIFY(watch.waitFinal(30000));
+    QVERIFY(testsupport::waitUntil([] { return !DeviceManager::instance().isDeviceConnected(); }));
+    QCOMPARE(watch.statuses.last(), status);
+    QCOMPARE(watch.finals(), 1);
+    QVERIFY(!tx->isRunning());
+    if (status == int(Ymodem::StatusDone)) {
+        QVERIFY(m_rx->isFinished());
+        QCOMPARE(m_rx->data(), file);
+    }
 }
 
 DORVIK_TEST_CORE_MAIN(TestDeviceYmodemTransmit)

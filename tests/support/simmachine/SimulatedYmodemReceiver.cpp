@@ -149,6 +149,8 @@ void SimulatedYmodemReceiver::handleBlock(SimulatedMachine& machine, const QByte
         if (number == 0 && block.at(3) == 0) {
             m_phase = Finished;
             answer(machine, QByteArray(1, kAck));
+            if (m_unplugWhenDone)
+                machine.unplug();
         } else {
             answer(machine, QByteArray(1, kNak));
         }
@@ -205,6 +207,8 @@ void SimulatedYmodemReceiver::handleDataBlock(SimulatedMachine& machine, const Q
     if (index == m_cancelBlock) {
         m_phase = Cancelled;
         answer(machine, QByteArray(2, m_cancelCode));
+        if (m_unplugWhenDone)
+            machine.unplug();
         return;
     }
     m_data += block.mid(3, block.size() - 5);

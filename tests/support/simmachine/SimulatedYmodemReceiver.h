@@ -24,7 +24,9 @@
 // count does not wrap): NAK a block n times before taking it, answer a block
 // with a cancel byte (CAN, 'A' or 'a') instead of the ACK, go silent from a
 // block on, unplug the machine when a block arrives, answer the first header
-// with another "C" instead of the ACK.
+// with another "C" instead of the ACK. Unplugging when done closes the link
+// right behind the receiver's last answer (its final ACK, or its cancel), as
+// a machine that resets at once does.
 
 #include <QByteArray>
 #include <QList>
@@ -59,6 +61,7 @@ public:
     void silentFromBlock(int block) { m_silentFrom = block; }   // 0: silent from the header on
     void unplugAtBlock(int block) { m_unplugAt = block; }
     void repeatRequestOnFirstHeader(bool repeat) { m_repeatRequest = repeat; }
+    void unplugWhenDone(bool unplug) { m_unplugWhenDone = unplug; }
 
     // ---- what arrived
     Phase phase() const { return m_phase; }
@@ -107,6 +110,7 @@ private:
     int m_silentFrom = -1;
     int m_unplugAt = -1;
     bool m_repeatRequest = false;
+    bool m_unplugWhenDone = false;
     bool m_silent = false;
 
     QByteArray m_name;
