@@ -6,6 +6,7 @@
 #include "SVGGlobal.h"
 #include "SVGMatrix.h"
 
+#include <QDebug>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNamedNodeMap>
@@ -252,6 +253,14 @@ void CXMLMakerNode::LoadFromJSON(const std::wstring&) {}
 
 void CXMLMakerNode::ParserElement(QDomElement& element)
 {
+    bool cut = false;
+    parseElement(element, 1, cut);
+    if (cut)
+        qWarning() << "XML node: elements nested deeper than" << kMaxDepth << "levels dropped";
+}
+
+void CXMLMakerNode::parseElement(const QDomElement& element, int depth, bool& cut)
+{
     m_tagName = ws(element.nodeName());
     const QDomNamedNodeMap attributes = element.attributes();
     for (int i = 0; i < attributes.count(); ++i) {
@@ -260,16 +269,26 @@ void CXMLMakerNode::ParserElement(QDomElement& element)
         m_attrValues.push_back(ws(item.nodeValue()));
     }
     const QDomNode first = element.firstChild();
-    if (first.isCDATASection())
+    if (first.isCDATASection()) {
         m_nodeValue = kCDataOpen + ws(first.toCDATASection().data()) + kCDataClose;
-    else if (first.isText())
-        m_nodeValue = ws(element.text());
+    } else if (first.isText()) {
+        // The element's own text only: the text of its children is theirs.
+        QString text;
+        for (QDomNode child = first; !child.isNull(); child = child.nextSibling())
+            if (child.isText())
+                text += child.toText().data();
+        m_nodeValue = ws(text);
+    }
     for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        QDomElement childElement = child.toElement();
+        const QDomElement childElement = child.toElement();
         if (childElement.nodeName().isEmpty())
             continue;
+        if (depth >= kMaxDepth) {
+            cut = true;
+            break;
+        }
         CXMLMakerNode node;
-        node.ParserElement(childElement);
+        node.parseElement(childElement, depth + 1, cut);
         m_children.append(node);
     }
 }

@@ -69,11 +69,20 @@ public:
     // the text is one object; otherwise it is the member "tag":{...}.
     std::wstring GetJSON(bool top) const;
 
+    // Deepest nesting read (this node is level 1); deeper elements are
+    // dropped with a warning, as the tree is copied, written and freed
+    // recursively.
+    static constexpr int kMaxDepth = 512;
+
     // Parses the text and appends what its document element holds; text the
     // DOM cannot parse leaves the node unchanged.
     void LoadFromXml(const std::wstring& text);
     // Kept for the interface: reads nothing.
     void LoadFromJSON(const std::wstring& text);
+    // Tag, attributes, value and child elements of a DOM element. When the
+    // first child is text the value is the element's own text (its direct
+    // text children joined), when it is a CDATA section that section; so
+    // writing a node and reading it back gives the same tree.
     void ParserElement(QDomElement& element);
 
     // A new detached element tree built with the document's element
@@ -103,6 +112,7 @@ public:
 
 private:
     void appendXML(std::wstring& out) const;
+    void parseElement(const QDomElement& element, int depth, bool& cut);
 
     QVector<CXMLMakerNode> m_children;
     std::wstring m_tagName;

@@ -189,13 +189,13 @@ private slots:
         QCOMPARE(qs(node.GetTagName()), QStringLiteral("svg:g"));
         QCOMPARE(qs(node.GetAttribute(L"id")), QStringLiteral("root"));
         QCOMPARE(qs(node.GetAttribute(L"xmlns:svg")), QStringLiteral("http://www.w3.org/2000/svg"));
-        // The first child is text: the value is all descendant text.
-        QCOMPARE(qs(node.GetNodeValue()), QStringLiteral("texttailinsub"));
+        // The first child is text: the value is the element's own text.
+        QCOMPARE(qs(node.GetNodeValue()), QStringLiteral("texttail"));
         QCOMPARE(node.children().size(), 2);
         QCOMPARE(qs(node.children().at(0).GetTagName()), QStringLiteral("rect"));
         QCOMPARE(qs(node.children().at(0).GetNodeValue()), QString());
         const CXMLMakerNode& text = node.children().at(1);
-        QCOMPARE(qs(text.GetNodeValue()), QStringLiteral("insub"));
+        QCOMPARE(qs(text.GetNodeValue()), QStringLiteral("in"));
         QCOMPARE(text.children().size(), 1);
         QCOMPARE(qs(text.children().at(0).GetNodeValue()), QStringLiteral("sub"));
     }
@@ -218,6 +218,47 @@ private slots:
         CXMLMakerNode node;
         node.LoadFromXml(w(xml));
         QCOMPARE(qs(node.storedNodeValue()), stored);
+    }
+
+    void writtenTreeReadsBackUnchanged_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("depth");
+        QTest::newRow("text then a child") << "<a>x<b>y</b></a>" << "x" << 2;
+        QTest::newRow("text around nested children") << "<a>x<b>y<c>z</c></b>w</a>" << "xw" << 3;
+        QTest::newRow("cdata then a child") << "<a><![CDATA[<x>]]><b>y</b></a>" << "<x>" << 2;
+        QString deep;
+        for (int i = 0; i < 20000; ++i)
+            deep += "<g>";
+        deep += "t";
+        for (int i = 0; i < 20000; ++i)
+            deep += "</g>";
+        QTest::newRow("20000 levels") << deep << "" << CXMLMakerNode::kMaxDepth;
+    }
+
+    void writtenTreeReadsBackUnchanged()
+    {
+        QFETCH(QString, xml);
+        QFETCH(QString, value);
+        QFETCH(int, depth);
+        if (depth == CXMLMakerNode::kMaxDepth)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("nested deeper than 512"));
+        CXMLMakerNode node;
+        node.LoadFromXml(w(xml));
+        QCOMPARE(qs(node.GetNodeValue()), value);
+        int levels = 0;
+        for (const CXMLMakerNode* n = &node; n; n = n->children().isEmpty() ? nullptr : &n->children().first())
+            ++levels;
+        QCOMPARE(levels, depth);
+        // Each written text reads back into the tree it was written from.
+        std::wstring written = node.GetXML();
+        for (int round = 0; round < 3; ++round) {
+            CXMLMakerNode back;
+            back.LoadFromXml(written);
+            QCOMPARE(qs(back.GetXML()), qs(written));
+            written = back.GetXML();
+        }
     }
 
     void unparsableTextLeavesNodeUnchanged()
