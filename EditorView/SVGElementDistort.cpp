@@ -4,6 +4,7 @@
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElementTextServices.h"
 #include "SVGGlobal.h"
+#include "SVGNumbers.h"
 
 #include <map>
 
@@ -45,7 +46,7 @@ void CSVGElementDistort::setAttribute(const std::wstring& name, const std::wstri
     if (name == L"distortType")
         m_type = global.strtoi(value);
     else if (name == L"distortValue")
-        m_value = static_cast<int>(global.atof_3(value));
+        m_value = svgToInt(global.atof_3(value));
     CSVGElementStyleable::setAttribute(name, value, notify);
 }
 

@@ -2,6 +2,7 @@
 
 #include "SVGElementShapeKinds.h"
 
+#include "SVGNumbers.h"
 #include "SVGTextFormat.h"
 
 #include <QPolygonF>
@@ -504,12 +505,12 @@ std::wstring CSVGElementPath::pathToString() const
             // The smooth quadratic has no text of its own: write its plain
             // SVG form so the outline survives the round trip.
             auto* s = static_cast<CSVGPathSegCurvetoQuadraticSmooth*>(seg);
-            text = svgFormat(L"T%.2f %.2f", static_cast<double>(s->x), static_cast<double>(s->y));
+            text = svgFormat(L"T%.2f %.2f", svgFinite(s->x), svgFinite(s->y));
         } else if (seg->getType() == CSVGPathSeg::PATHSEG_ARC) {
             auto* s = static_cast<CSVGPathSegArc*>(seg);
-            text = svgFormat(L"A%.2f %.2f %.2f %d %d %.2f %.2f", static_cast<double>(s->r1),
-                             static_cast<double>(s->r2), static_cast<double>(s->angle), int(s->largeArcFlag),
-                             int(s->sweepFlag), static_cast<double>(s->x), static_cast<double>(s->y));
+            text = svgFormat(L"A%.2f %.2f %.2f %d %d %.2f %.2f", svgFinite(s->r1), svgFinite(s->r2),
+                             svgFinite(s->angle), int(s->largeArcFlag), int(s->sweepFlag), svgFinite(s->x),
+                             svgFinite(s->y));
         }
         if (text.empty())
             continue;

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace svgtext {
 
@@ -30,6 +31,9 @@ bool parseFontSize(const std::wstring& value, float& size)
         text.remove(QLatin1String("px"), Qt::CaseInsensitive);
         size = global.atof_3(text.toStdWString());
     }
+    if (std::isnan(size))
+        return false;
+    size = std::clamp(size, 0.0f, kMaxFontSize);
     return true;
 }
 

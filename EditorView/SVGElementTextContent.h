@@ -168,9 +168,14 @@ private:
 };
 
 namespace svgtext {
+// Largest font size taken from a "font-size" (document units); larger sizes,
+// which no design uses, are held at it so that every size converts to the
+// integers of QFont.
+constexpr float kMaxFontSize = 10000.0f;
 // "font-size" rule shared by the text classes: a value with "pt" from its
 // second character on is in points (every "pt" removed, times the point
-// factor); otherwise every "px" is removed. False for an empty value.
+// factor); otherwise every "px" is removed. The size is held within 0 and
+// kMaxFontSize. False for an empty value or one that is not a number.
 bool parseFontSize(const std::wstring& value, float& size);
 // Attribute index of a style name in the global table.
 int attrIndex(const wchar_t* name);

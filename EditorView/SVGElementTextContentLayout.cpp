@@ -5,6 +5,7 @@
 
 #include "Common.h"
 #include "SVGGlobal.h"
+#include "SVGNumbers.h"
 
 #include <QFontMetricsF>
 #include <QString>
@@ -269,7 +270,7 @@ void CSVGElementTextContent::CalculateTextAnchor(const std::wstring& text, QFont
             }
             lineWidth += (doesFontSupportChar(font, c) ? metrics.horizontalAdvance(c) : metrics.averageCharWidth()) +
                          spacing;
-            lineWidths[line] = qRound(lineWidth);
+            lineWidths[line] = svgToInt(std::round(lineWidth));
         }
         return;
     }
@@ -288,7 +289,8 @@ void CSVGElementTextContent::CalculateTextAnchor(const std::wstring& text, QFont
         }
         const SVGFontElementAttributes* glyph = svgtext::findGlyph(glyphs, c);
         const QString advanceText = glyph ? glyph->value(QStringLiteral("horiz-adv-x")) : missingAdvance;
-        const int w = static_cast<int>(global.atof_3(advanceText.toStdWString()) + letterSpacing / s);
+        const int w = svgToInt(static_cast<double>(global.atof_3(advanceText.toStdWString())) +
+                               static_cast<double>(letterSpacing / s));
         width += w;
         lineWidths[line] = width;
     }

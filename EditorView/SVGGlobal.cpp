@@ -2,6 +2,7 @@
 
 #include "SVGGlobal.h"
 
+#include "SVGNumbers.h"
 #include "SVGTextFormat.h"
 
 #include <QDateTime>
@@ -102,17 +103,16 @@ std::wstring fixedText(double value, int decimals)
 // "%d" of the truncated value when the value is within 0.0001 of it, else
 // the value with the given number of decimals. Integral values beyond the
 // int range are written without decimals.
-std::wstring formatFloat(float value, int decimals)
+std::wstring formatFloat(float number, int decimals)
 {
+    const double value = svgFinite(static_cast<double>(number));
     const double t = std::trunc(static_cast<double>(value));
-    if (std::isfinite(t) && static_cast<double>(std::fabs(value - static_cast<float>(t))) <= 0.0001) {
+    if (std::fabs(value - t) <= 0.0001) {
         if (fitsInt(t))
             return std::to_wstring(truncatedInt(t));
         return fixedText(t, 0);
     }
-    if (!std::isfinite(value))
-        return svgFormat(L"%.*f", decimals, static_cast<double>(value));
-    return fixedText(static_cast<double>(value), decimals);
+    return fixedText(value, decimals);
 }
 
 }  // namespace
@@ -305,17 +305,7 @@ float CSVGGlobal::atof_3(const std::wstring& input) const
 
 int CSVGGlobal::strtoi(const std::wstring& text) const
 {
-    if (text.empty())
-        return 0;
-    const float value = atof_3(text);
-    if (std::isnan(value))
-        return 0;
-    const double t = std::trunc(static_cast<double>(value));
-    if (t <= static_cast<double>(INT_MIN))
-        return INT_MIN;
-    if (t >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    return static_cast<int>(t);
+    return text.empty() ? 0 : svgToInt(atof_3(text));
 }
 
 std::wstring CSVGGlobal::ftostring(float value) const

@@ -2,9 +2,11 @@
 
 #include "SVGGlobal.h"
 
+#include "SVGNumbers.h"
 #include "SVGTextFormat.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -75,7 +77,13 @@ QPointF qp(const CSVGPointF& p)
 
 double w(float v)
 {
-    return static_cast<double>(v);
+    return svgFinite(static_cast<double>(v));
+}
+
+// A painter-path coordinate (double) as a segment coordinate (float).
+float f(double v)
+{
+    return static_cast<float>(svgFinite(v));
 }
 
 // Text of a segment for the path writers. A kind that has no text for its
@@ -138,21 +146,21 @@ CSVGPathSegList segmentsOfPath(const QPainterPath& path, CubicMapping mapping, i
         if (e.type == QPainterPath::MoveToElement || e.type == QPainterPath::LineToElement) {
             CSVGPathSeg* seg;
             if (e.type == QPainterPath::MoveToElement)
-                seg = new CSVGPathSegMoveto(static_cast<float>(e.x), static_cast<float>(e.y));
+                seg = new CSVGPathSegMoveto(f(e.x), f(e.y));
             else
-                seg = new CSVGPathSegLineto(static_cast<float>(e.x), static_cast<float>(e.y));
+                seg = new CSVGPathSegLineto(f(e.x), f(e.y));
             seg->setParseType(parseType);
             segments.push_back(seg);
             ++i;
         } else if (e.type == QPainterPath::CurveToElement && i + 2 < count) {
             auto at = [&path, i](int offset) { return path.elementAt(i + offset); };
             auto* cubic = new CSVGPathSegCurvetoCubic;
-            cubic->x = static_cast<float>(at(mapping.end).x);
-            cubic->y = static_cast<float>(at(mapping.end).y);
-            cubic->ctrl1X = static_cast<float>(at(mapping.ctrl1).x);
-            cubic->ctrl1Y = static_cast<float>(at(mapping.ctrl1).y);
-            cubic->ctrl2X = static_cast<float>(at(mapping.ctrl2).x);
-            cubic->ctrl2Y = static_cast<float>(at(mapping.ctrl2).y);
+            cubic->x = f(at(mapping.end).x);
+            cubic->y = f(at(mapping.end).y);
+            cubic->ctrl1X = f(at(mapping.ctrl1).x);
+            cubic->ctrl1Y = f(at(mapping.ctrl1).y);
+            cubic->ctrl2X = f(at(mapping.ctrl2).x);
+            cubic->ctrl2Y = f(at(mapping.ctrl2).y);
             cubic->setParseType(parseType);
             segments.push_back(cubic);
             i += 3;
@@ -488,54 +496,72 @@ QPainterPath CSVGGlobal::SVGFontStringToPath(const std::wstring& text) const
 
 // ---- Arcs ---------------------------------------------------------------------
 
-std::vector<CSVGBezierPiece> CSVGGlobal::arctobezier(float x0, float y0, float rx, float ry, float angle,
-                                                     unsigned short largeArcFlag, unsigned short sweepFlag, float x,
-                                                     float y) const
+std::vector<CSVGBezierPiece> CSVGGlobal::arctobezier(float startX, float startY, float radiusX, float radiusY,
+                                                     float angle, unsigned short largeArcFlag,
+                                                     unsigned short sweepFlag, float endX, float endY) const
 {
+    // Everything is computed in double precision: differences and sums of
+    // single precision coordinates may leave the single precision range.
     std::vector<CSVGBezierPiece> pieces;
-    rx = std::fabs(rx);
-    ry = std::fabs(ry);
-    if (rx == 0.0f && ry == 0.0f)
+    const double x0 = startX;
+    const double y0 = startY;
+    const double x = endX;
+    const double y = endY;
+    const double rx = std::fabs(static_cast<double>(radiusX));
+    const double ry = std::fabs(static_cast<double>(radiusY));
+    if (rx == 0.0 && ry == 0.0)
         return pieces;
     if (x0 == x && y0 == y)
         return pieces;  // an arc to its own start point draws nothing
     if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(rx)
         || !std::isfinite(ry) || !std::isfinite(angle))
         return pieces;
-    // A straight line to the end point, as one cubic piece on the line.
+    const double floatMax = static_cast<double>(std::numeric_limits<float>::max());
+    auto inRange = [floatMax](double v) { return std::isfinite(v) && std::fabs(v) <= floatMax; };
+    auto point = [](double px, double py) { return CSVGPointF(static_cast<float>(px), static_cast<float>(py)); };
+    // A straight line to the end point, as one cubic piece on the line (its
+    // points lie between the two ends, so they stay in range).
     auto straight = [&]() {
-        const float dx = x - x0;
-        const float dy = y - y0;
+        const double dx = x - x0;
+        const double dy = y - y0;
         std::vector<CSVGBezierPiece> line;
-        line.push_back({CSVGPointF(x0, y0), CSVGPointF(x0 + dx / 3, y0 + dy / 3),
-                        CSVGPointF(x0 + 2 * dx / 3, y0 + 2 * dy / 3), CSVGPointF(x, y)});
+        line.push_back({point(x0, y0), point(x0 + dx / 3, y0 + dy / 3), point(x0 + 2 * dx / 3, y0 + 2 * dy / 3),
+                        point(x, y)});
         return line;
     };
     // One zero radius: the arc is a straight line to the end point.
-    if (rx == 0.0f || ry == 0.0f)
+    if (rx == 0.0 || ry == 0.0)
         return straight();
+    // Radii so small or so large that their squares (or the product of the
+    // squares) leave the single precision range give no usable centre for a
+    // model kept in single precision: such an arc reaches its end point in a
+    // straight line too.
+    const double rx2 = rx * rx;
+    const double ry2 = ry * ry;
+    const double A = rx2 * ry2;
+    const double floatMin = static_cast<double>(std::numeric_limits<float>::min());
+    for (double square : {rx2, ry2, A})
+        if (square < floatMin || square > floatMax)
+            return straight();
 
-    const float dx = x0 - x;
-    const float dy = y0 - y;
+    const double dx = x0 - x;
+    const double dy = y0 - y;
     const double phi = static_cast<double>(angle) * 0.017453292519943295;
     const double sinPhi = std::sin(phi);
     const double cosPhi = std::cos(phi);
     const double xp = cosPhi * dx * 0.5 + sinPhi * dy * 0.5;
     const double yp = -sinPhi * dx * 0.5 + cosPhi * dy * 0.5;
 
-    const float rx2 = rx * rx;
-    const float ry2 = ry * ry;
-    const float A = rx2 * ry2;
-    const double B = static_cast<double>(rx2) * yp * yp;
-    const double C = static_cast<double>(ry2) * xp * xp;
-    const double N = static_cast<double>(A) - B - C;
+    const double B = rx2 * yp * yp;
+    const double C = ry2 * xp * xp;
+    const double N = A - B - C;
 
     double rxd = rx;
     double ryd = ry;
     double k;
     if (N < 0) {
         // Radii too small for the end points: scale them up.
-        const double s = std::sqrt(1.0 - N / static_cast<double>(A));
+        const double s = std::sqrt(1.0 - N / A);
         rxd *= s;
         ryd *= s;
         k = 0.0;
@@ -554,40 +580,42 @@ std::vector<CSVGBezierPiece> CSVGGlobal::arctobezier(float x0, float y0, float r
         delta += kTwoPi;
     if (sweepFlag == 0 && delta > 0)
         delta -= kTwoPi;
-    // Radii so small or so large that their squares leave the single
-    // precision range give no finite centre: such an arc still reaches its
-    // end point, in a straight line.
+    // No finite centre, or no sweep left once rounded: the arc still reaches
+    // its end point, in a straight line.
     if (!std::isfinite(delta) || !std::isfinite(rxd) || !std::isfinite(ryd))
         return straight();
-
     const int n = static_cast<int>(std::ceil(std::fabs(delta) / kHalfPi));
     if (n < 1)
-        return pieces;
+        return straight();
     const double step = delta / n;
 
-    const double cx = cosPhi * cxp - sinPhi * cyp + static_cast<double>(x0 + x) * 0.5;
-    const double cy = sinPhi * cxp + cosPhi * cyp + static_cast<double>(y0 + y) * 0.5;
+    const double cx = cosPhi * cxp - sinPhi * cyp + (x0 + x) * 0.5;
+    const double cy = sinPhi * cxp + cosPhi * cyp + (y0 + y) * 0.5;
     const double t = std::sin(step / 4) * 2.6666666666666665 * std::sin(step / 4) / std::sin(step / 2);
 
-    auto E = [&](double a) {
-        return CSVGPointF(static_cast<float>(cx + rxd * cosPhi * std::cos(a) - ryd * sinPhi * std::sin(a)),
-                          static_cast<float>(cy + rxd * sinPhi * std::cos(a) + ryd * cosPhi * std::sin(a)));
-    };
+    auto Ex = [&](double a) { return cx + rxd * cosPhi * std::cos(a) - ryd * sinPhi * std::sin(a); };
+    auto Ey = [&](double a) { return cy + rxd * sinPhi * std::cos(a) + ryd * cosPhi * std::sin(a); };
     auto Dx = [&](double a) { return -rxd * cosPhi * std::sin(a) - ryd * sinPhi * std::cos(a); };
     auto Dy = [&](double a) { return -rxd * sinPhi * std::sin(a) + ryd * cosPhi * std::cos(a); };
 
     double theta = theta1 < 0 ? theta1 + kTwoPi : theta1;
-    CSVGPointF S(x0, y0);
+    double sx = x0;
+    double sy = y0;
     for (int i = 0; i < n; ++i) {
         const double next = theta + step;
-        const CSVGPointF end = E(next);
-        const CSVGPointF c1(static_cast<float>(S.x + t * Dx(theta)), static_cast<float>(S.y + t * Dy(theta)));
-        const CSVGPointF c2(static_cast<float>(end.x - t * Dx(next)), static_cast<float>(end.y - t * Dy(next)));
-        if (!std::isfinite(c1.x) || !std::isfinite(c1.y) || !std::isfinite(c2.x) || !std::isfinite(c2.y) ||
-            !std::isfinite(end.x) || !std::isfinite(end.y))
+        const double ex = Ex(next);
+        const double ey = Ey(next);
+        const double c1x = sx + t * Dx(theta);
+        const double c1y = sy + t * Dy(theta);
+        const double c2x = ex - t * Dx(next);
+        const double c2y = ey - t * Dy(next);
+        if (!inRange(c1x) || !inRange(c1y) || !inRange(c2x) || !inRange(c2y) || !inRange(ex) || !inRange(ey))
             return straight();
-        pieces.push_back({S, c1, c2, end});
-        S = end;
+        const CSVGPointF end = point(ex, ey);
+        pieces.push_back({point(sx, sy), point(c1x, c1y), point(c2x, c2y), end});
+        // The next piece starts where this one ends, as written.
+        sx = end.x;
+        sy = end.y;
         theta = next;
     }
     return pieces;
@@ -600,7 +628,13 @@ QString CSVGGlobal::cubicStepText(const QPainterPath& path, int i)
     const QPainterPath::Element c1 = path.elementAt(i);
     const QPainterPath::Element c2 = path.elementAt(i + 1);
     const QPainterPath::Element end = path.elementAt(i + 2);
-    return QStringLiteral("C%1,%2 %3,%4 %5,%6;").arg(c1.x).arg(c1.y).arg(c2.x).arg(c2.y).arg(end.x).arg(end.y);
+    return QStringLiteral("C%1,%2 %3,%4 %5,%6;")
+        .arg(svgFinite(c1.x))
+        .arg(svgFinite(c1.y))
+        .arg(svgFinite(c2.x))
+        .arg(svgFinite(c2.y))
+        .arg(svgFinite(end.x))
+        .arg(svgFinite(end.y));
 }
 
 std::string CSVGGlobal::pathToString2(const QPainterPath& path) const
@@ -616,11 +650,11 @@ std::string CSVGGlobal::pathToString2(const QPainterPath& path) const
         if (e.type == QPainterPath::MoveToElement) {
             if (moved)
                 out += QLatin1String("Z;");
-            out += QStringLiteral("M%1,%2;").arg(e.x).arg(e.y);
+            out += QStringLiteral("M%1,%2;").arg(svgFinite(e.x)).arg(svgFinite(e.y));
             moved = true;
             ++i;
         } else if (e.type == QPainterPath::LineToElement) {
-            out += QStringLiteral("L%1,%2;").arg(e.x).arg(e.y);
+            out += QStringLiteral("L%1,%2;").arg(svgFinite(e.x)).arg(svgFinite(e.y));
             ++i;
         } else if (e.type == QPainterPath::CurveToElement && i + 2 < count) {
             out += cubicStepText(path, i);

@@ -1,5 +1,6 @@
 #include "SVGPathSeg.h"
 
+#include "SVGNumbers.h"
 #include "SVGTextFormat.h"
 
 #include <algorithm>
@@ -7,7 +8,7 @@
 namespace {
 double w(float v)
 {
-    return static_cast<double>(v);
+    return svgFinite(static_cast<double>(v));
 }
 }  // namespace
 

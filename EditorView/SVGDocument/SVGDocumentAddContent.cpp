@@ -10,6 +10,7 @@
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElementText.h"
 #include "SVGGlobal.h"
+#include "SVGNumbers.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -270,10 +271,10 @@ QStringList CSVGDocument::ConvertPathToStringList(const QPainterPath& path)
         if (e.isMoveTo()) {
             if (open)
                 out << current;
-            current = QStringLiteral("M%1,%2;").arg(e.x).arg(e.y);
+            current = QStringLiteral("M%1,%2;").arg(svgFinite(e.x)).arg(svgFinite(e.y));
             open = true;
         } else if (e.isLineTo()) {
-            current += QStringLiteral("L%1,%2;").arg(e.x).arg(e.y);
+            current += QStringLiteral("L%1,%2;").arg(svgFinite(e.x)).arg(svgFinite(e.y));
         } else if (e.isCurveTo()) {
             if (i + 2 >= count)
                 break;  // a cubic without its two data points is dropped

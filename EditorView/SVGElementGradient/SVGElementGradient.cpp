@@ -4,6 +4,7 @@
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElementShapeKinds.h"
 #include "SVGGlobal.h"
+#include "SVGNumbers.h"
 
 #include <QDebug>
 #include <QImage>
@@ -121,7 +122,7 @@ void CSVGElementGradient::BuildFromStopElement()
         std::wstring opacity = stop->getOpacity();
         if (opacity.empty())
             opacity = L"1";
-        const uint32_t alpha = static_cast<uint32_t>(static_cast<int>(global.atof_3(opacity) * 255.0f)) & 0xFFu;
+        const uint32_t alpha = static_cast<uint32_t>(svgToInt(static_cast<double>(global.atof_3(opacity)) * 255.0)) & 0xFFu;
         const uint32_t rgb = global.StrToColor(stop->getStopColor()) & 0x00FFFFFFu;
         m_colors[i + 1] = (alpha << 24) | rgb;
     }
@@ -152,7 +153,7 @@ QGradientStops CSVGElementGradient::qtStops(float opacity, bool applyOpacity) co
     QGradientStops stops;
     for (int i = 0; i < m_count && i < static_cast<int>(m_offsets.size()); ++i) {
         const uint32_t c = m_colors[i];
-        const int alpha = applyOpacity ? static_cast<int>((c >> 24) * opacity) : static_cast<int>(c >> 24);
+        const int alpha = applyOpacity ? svgToInt((c >> 24) * static_cast<double>(opacity)) : static_cast<int>(c >> 24);
         const qreal offset = std::clamp(static_cast<qreal>(m_offsets[i]), 0.0, 1.0);
         // A later stop at the same position replaces the earlier one, as
         // QGradient::setColorAt does.
@@ -329,7 +330,7 @@ QBrush CSVGElementRadialGradient::getBrush(const CSVGRectF& box, float)
     if (m_units != L"userSpaceOnUse") {
         const double S = std::max(box.width, box.height);
         f = rasterScale(S);
-        const int side = static_cast<int>(std::trunc(S * f));
+        const int side = svgToInt(S * f);
         if (side <= 0)
             return QBrush();
         QImage picture(side, side, QImage::Format_ARGB32);
@@ -340,8 +341,8 @@ QBrush CSVGElementRadialGradient::getBrush(const CSVGRectF& box, float)
             QPainter p(&picture);
             p.fillRect(picture.rect(), QBrush(gradient));
         }
-        const int tw = static_cast<int>(std::trunc(box.width * f));
-        const int th = static_cast<int>(std::trunc(box.height * f));
+        const int tw = svgToInt(box.width * f);
+        const int th = svgToInt(box.height * f);
         if (tw <= 0 || th <= 0)
             return QBrush();
         texture = picture.scaled(tw, th, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -353,8 +354,8 @@ QBrush CSVGElementRadialGradient::getBrush(const CSVGRectF& box, float)
         const double ex = std::max<double>(box.x + box.width, C.x + r);
         const double ey = std::max<double>(box.y + box.height, C.y + r);
         f = rasterScale(std::max(ex - ox, ey - oy));
-        const int w = static_cast<int>(std::trunc((ex - ox) * f));
-        const int h = static_cast<int>(std::trunc((ey - oy) * f));
+        const int w = svgToInt((ex - ox) * f);
+        const int h = svgToInt((ey - oy) * f);
         if (w <= 0 || h <= 0)
             return QBrush();
         QImage picture(w, h, QImage::Format_ARGB32);
@@ -365,8 +366,8 @@ QBrush CSVGElementRadialGradient::getBrush(const CSVGRectF& box, float)
             QPainter p(&picture);
             p.fillRect(picture.rect(), QBrush(gradient));
         }
-        const QRect part(static_cast<int>(std::trunc((box.x - ox) * f)), static_cast<int>(std::trunc((box.y - oy) * f)),
-                         static_cast<int>(std::trunc(box.width * f)), static_cast<int>(std::trunc(box.height * f)));
+        const QRect part(svgToInt((box.x - ox) * f), svgToInt((box.y - oy) * f), svgToInt(box.width * f),
+                         svgToInt(box.height * f));
         if (part.width() <= 0 || part.height() <= 0)
             return QBrush();
         texture = picture.copy(part);
@@ -477,12 +478,12 @@ QBrush CSVGElementPattern::getBrush(const CSVGRectF& box)
     } leave{this};
 
     const bool objectBox = m_contentUnits == L"objectBoundingBox";
-    const int tileW = static_cast<int>(std::trunc(objectBox ? box.width * m_width : m_width));
-    const int tileH = static_cast<int>(std::trunc(objectBox ? box.height * m_height : m_height));
+    const int tileW = svgToInt(objectBox ? static_cast<double>(box.width) * m_width : m_width);
+    const int tileH = svgToInt(objectBox ? static_cast<double>(box.height) * m_height : m_height);
     if (tileW <= 0 || tileH <= 0)
         return QBrush();
     const double f = rasterScale(std::max(tileW, tileH));
-    QImage tile(std::max(1, static_cast<int>(tileW * f)), std::max(1, static_cast<int>(tileH * f)),
+    QImage tile(std::max(1, svgToInt(tileW * f)), std::max(1, svgToInt(tileH * f)),
                 QImage::Format_ARGB32);
     tile.fill(0);
     {

@@ -4,6 +4,7 @@
 #include "SVGElementPath.h"
 #include "SVGElementShapeKinds.h"
 #include "SVGGlobal.h"
+#include "SVGNumbers.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -271,12 +272,12 @@ void CSVGElementImage::resetpatternPath(int width, int height)
     int dx = 0, dy = 0;
     if (sx >= sy) {
         s = sy;
-        dx = std::max(0, static_cast<int>(std::trunc((tw - sy * pw) * 0.5)));
+        dx = std::max(0, svgToInt((tw - sy * pw) * 0.5));
     } else {
         s = sx;
-        dy = std::max(0, static_cast<int>(std::trunc((m_height - ph * sx) * 0.5)));
+        dy = std::max(0, svgToInt((m_height - ph * sx) * 0.5));
     }
-    const int cw = static_cast<int>(std::trunc(tw)), ch = static_cast<int>(std::trunc(th));
+    const int cw = svgToInt(tw), ch = svgToInt(th);
     if (cw <= 0 || ch <= 0)
         return;
     QImage canvas(cw, ch, QImage::Format_ARGB32);
@@ -284,7 +285,7 @@ void CSVGElementImage::resetpatternPath(int width, int height)
     {
         QPainter painter(&canvas);
         painter.drawImage(dx, dy,
-                          m_image.scaled(static_cast<int>(std::trunc(s * pw)), static_cast<int>(std::trunc(s * ph)),
+                          m_image.scaled(svgToInt(s * pw), svgToInt(s * ph),
                                          Qt::IgnoreAspectRatio, Qt::FastTransformation));
     }
     m_image = canvas;
@@ -340,8 +341,8 @@ void CSVGElementImage::SizeTo(int handle, int x, int y, const CSVGMatrix& matrix
     if (handle < SVGHandle::TopLeft || handle > SVGHandle::MiddleLeft)
         return;
     const CSVGPointF p = svgshape::handlePoint(&matrix, m_usedMatrix, x, y);
-    const int right = static_cast<int>(std::trunc(m_x + m_width));
-    const int bottom = static_cast<int>(std::trunc(m_y + m_height));
+    const int right = svgToInt(static_cast<double>(m_x) + m_width);
+    const int bottom = svgToInt(static_cast<double>(m_y) + m_height);
     const bool moveLeft = handle == SVGHandle::TopLeft || handle == SVGHandle::BottomLeft || handle == SVGHandle::MiddleLeft;
     const bool moveTop = handle == SVGHandle::TopLeft || handle == SVGHandle::TopMiddle || handle == SVGHandle::TopRight;
     const bool moveRight =

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "SVGCommon.h"
+#include "SVGDocument/SVGDocument.h"
 #include "SVGGlobal.h"
 #include "ToolPathTypes.h"
 
@@ -465,6 +466,78 @@ private slots:
         QCOMPARE(path.currentPosition(), QPointF(30, 60));
         for (int i = 0; i < path.elementCount(); ++i)
             QVERIFY(std::isfinite(path.elementAt(i).x) && std::isfinite(path.elementAt(i).y));
+    }
+
+    // An arc between points far apart: the straight-line fallback and the
+    // arc itself are computed in double precision, so every point is finite
+    // and the pieces run exactly from the start to the end point.
+    void arcsBetweenFarPointsStayFinite_data()
+    {
+        QTest::addColumn<QPointF>("from");
+        QTest::addColumn<QSizeF>("radii");
+        QTest::addColumn<QPointF>("to");
+        QTest::newRow("zero radius across most of the range") << QPointF(-1.8e38, 0) << QSizeF(0, 5) << QPointF(0, 0);
+        QTest::newRow("zero radius corner to corner")
+            << QPointF(-3e38, -3e38) << QSizeF(1, 0) << QPointF(3e38, 3e38);
+        QTest::newRow("huge radii far apart") << QPointF(-3e38, 0) << QSizeF(3e38, 3e38) << QPointF(3e38, 0);
+        QTest::newRow("small radii far apart") << QPointF(-1e38, 1e38) << QSizeF(5, 7) << QPointF(1e38, -1e38);
+    }
+
+    void arcsBetweenFarPointsStayFinite()
+    {
+        QFETCH(QPointF, from);
+        QFETCH(QSizeF, radii);
+        QFETCH(QPointF, to);
+        const float x0 = float(from.x()), y0 = float(from.y()), x = float(to.x()), y = float(to.y());
+        const auto pieces = global.arctobezier(x0, y0, float(radii.width()), float(radii.height()), 0, 0, 1, x, y);
+        QVERIFY(!pieces.empty());
+        QCOMPARE(pieces.front()[0].x, x0);
+        QCOMPARE(pieces.front()[0].y, y0);
+        QCOMPARE(pieces.back()[3].x, x);
+        QCOMPARE(pieces.back()[3].y, y);
+        for (const auto& piece : pieces)
+            for (const CSVGPointF& p : piece)
+                QVERIFY2(std::isfinite(p.x) && std::isfinite(p.y), qPrintable(QStringLiteral("%1 %2").arg(p.x).arg(p.y)));
+    }
+
+    // Geometry beyond the single precision range (a far transform, a huge
+    // scale) is held at the edge of that range in every path text, so no
+    // text holds "inf" or "nan" and the cut text reads to its end.
+    void pathTextsOfFarGeometryStayFinite_data()
+    {
+        QTest::addColumn<QPainterPath>("path");
+        QPainterPath far;
+        far.moveTo(-1e60, -1e60);
+        far.lineTo(1e60, 1e60);
+        far.lineTo(1e60, -1e60);
+        QTest::newRow("lines at 1e60") << far;
+        QPainterPath curve;
+        curve.moveTo(0, 0);
+        curve.cubicTo(1e40, 0, 0, -1e100, 5, 5);
+        QTest::newRow("curve with far controls") << curve;
+        QPainterPath justOutside;
+        justOutside.moveTo(3.5e38, 1);
+        justOutside.lineTo(1, 1);
+        QTest::newRow("just beyond the float range") << justOutside;
+    }
+
+    void pathTextsOfFarGeometryStayFinite()
+    {
+        QFETCH(QPainterPath, path);
+        const QStringList texts{QString::fromStdWString(global.pathToString(path)),
+                                QString::fromStdString(global.pathToString2(path)),
+                                SVGCommon::Instance()->pathToString(path),
+                                CSVGDocument::ConvertPathToStringList(path).join(QString())};
+        for (const QString& text : texts) {
+            QVERIFY2(!text.isEmpty(), "empty text");
+            QVERIFY2(!text.contains("inf", Qt::CaseInsensitive) && !text.contains("nan", Qt::CaseInsensitive),
+                     qPrintable(text.left(200)));
+        }
+        // Read back, the texts give finite outlines with as many points.
+        const QPainterPath back = global.StringToPath(texts.at(0).toStdWString());
+        QCOMPARE(back.elementCount(), path.elementCount());
+        for (int i = 0; i < back.elementCount(); ++i)
+            QVERIFY(std::isfinite(back.elementAt(i).x) && std::isfinite(back.elementAt(i).y));
     }
 
     // ---- Path texts ------------------------------------------------------------------

@@ -94,6 +94,11 @@ private slots:
         QTest::newRow("fraction") << "10.9px" << 10.9f;
         QTest::newRow("pt first is not points") << "pt18" << 0.0f;
         QTest::newRow("empty keeps the size") << "" << 30.0f;
+        // Sizes from files are held within a range every conversion takes.
+        QTest::newRow("beyond the int range") << "3e9" << 10000.0f;
+        QTest::newRow("beyond the float range") << "1e39px" << 10000.0f;
+        QTest::newRow("points beyond the range") << "3e38pt" << 10000.0f;
+        QTest::newRow("negative") << "-12" << 0.0f;
     }
     void fontSize()
     {
@@ -107,6 +112,7 @@ private slots:
         c->ResetTextFont(L"", 0, 0);
         QVERIFY2(near(c->getFontPixelSizeF(), expected, 1e-4), qPrintable(QString::number(c->getFontPixelSizeF())));
         QCOMPARE(c->GetFontPixelSize(), static_cast<int>(expected));
+        QCOMPARE(c->layoutFont().pixelSize(), expected >= 1.0f ? static_cast<int>(expected) : -1);
     }
 
     void fontStyle_data()
