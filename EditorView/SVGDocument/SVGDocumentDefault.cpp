@@ -85,8 +85,9 @@ QList<STRUCT_ELEMENT_DATA> CSVGDocument::loadRecords(const std::wstring& text, b
         t.translate(0, 0);
         ScaleG(t, e, e, false);
     };
-    for (unsigned int i = 0; i < svg->getChildCount(); ++i) {
-        CSVGElement* r = InitElement(svg->getChild(i), QString());
+    // Over a copy of the list: a child may be replaced or refused.
+    for (CSVGElement* child : std::vector<CSVGElement*>(svg->childList())) {
+        CSVGElement* r = InitElement(child, QString());
         CSVGElementShape* shape = asShape(r);
         if (!makeDefault || !shape)
             continue;

@@ -16,11 +16,15 @@
 #include "SVGUnits.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QPainterPath>
 #include <QTransform>
 
 #include <QMutexLocker>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -184,6 +188,98 @@ QString translated(const char* key)
     return QCoreApplication::translate("CSVGDocument", key);
 }
 
+// Targets of the uses being expanded on this thread, outermost first. A use
+// met while its own target (or any target of the chain) is being expanded
+// belongs to a reference cycle, direct or through other uses, and is refused
+// like a use of its own ancestor: otherwise the copy placed for it would
+// resolve to the original again, without end.
+std::vector<const CSVGElement*>& expandingTargets()
+{
+    thread_local std::vector<const CSVGElement*> chain;
+    return chain;
+}
+
+class ExpansionGuard
+{
+public:
+    explicit ExpansionGuard(const CSVGElement* target) { expandingTargets().push_back(target); }
+    ~ExpansionGuard() { expandingTargets().pop_back(); }
+    ExpansionGuard(const ExpansionGuard&) = delete;
+    ExpansionGuard& operator=(const ExpansionGuard&) = delete;
+    static bool contains(const CSVGElement* target)
+    {
+        const auto& chain = expandingTargets();
+        return std::find(chain.begin(), chain.end(), target) != chain.end();
+    }
+};
+
+// ---- Numbers out of range ----------------------------------------------------
+// The model keeps coordinates in single precision. A number of an imported
+// element beyond that range (or one its transform carries there) would be
+// written back as "inf", so such an element is refused on import.
+
+bool inFloatRange(double v)
+{
+    return std::isfinite(v) && std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
+// Every number of a number list ("d", "points") read as atof_3 reads it.
+bool numberListInRange(const std::wstring& text)
+{
+    size_t i = 0;
+    const size_t n = text.size();
+    auto numberChar = [](wchar_t c) {
+        return CSVGGlobal::ISDigit(c) || c == L'.' || c == L'e' || c == L'E' || c == L'-' || c == L'+';
+    };
+    while (i < n) {
+        while (i < n && !numberChar(text[i]))
+            ++i;
+        const size_t start = i;
+        while (i < n && numberChar(text[i]))
+            ++i;
+        if (i > start && !inFloatRange(global.atof_3(text.substr(start, i - start))))
+            return false;
+    }
+    return true;
+}
+
+// The first attribute holding a number beyond the single precision range,
+// or an empty text when there is none.
+std::wstring attributeOutOfRange(CSVGElement* e)
+{
+    static const wchar_t* const numbers[] = {L"x",  L"y",  L"width", L"height", L"rx", L"ry",
+                                             L"cx", L"cy", L"r",     L"x1",     L"y1", L"x2",
+                                             L"y2", L"font-size", L"stroke-width"};
+    for (const wchar_t* name : numbers) {
+        const std::wstring value = e->getAttribute(name);
+        if (!value.empty() && !inFloatRange(global.atof_3(value)))
+            return name;
+    }
+    for (const wchar_t* name : {L"d", L"points"}) {
+        if (!numberListInRange(e->getAttribute(name)))
+            return name;
+    }
+    const std::wstring transform = e->getAttribute(L"transform");
+    if (!transform.empty()) {
+        CSVGMatrix m;
+        m.setText(transform);
+        for (float v : {m.a, m.b, m.c, m.d, m.e, m.f})
+            if (!inFloatRange(v))
+                return L"transform";
+    }
+    return std::wstring();
+}
+
+bool outlineInRange(const QPainterPath& path)
+{
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (!inFloatRange(e.x) || !inFloatRange(e.y))
+            return false;
+    }
+    return true;
+}
+
 const std::vector<std::wstring>& modelAttributes()
 {
     static const std::vector<std::wstring> names{L"stroke-dasharray", L"stroke", L"stroke-width", L"stroke-opacity",
@@ -264,6 +360,22 @@ CSVGElement* CSVGDocument::InitElement(CSVGElement* element, QString name)
     const unsigned short type = element->getNodeType();
     CSVGElement* result = element;
 
+    // Refuses the element: logged, taken out of its tree and freed.
+    auto refuse = [&](const std::wstring& what) -> CSVGElement* {
+        qWarning().noquote() << "import:" << QString::fromStdWString(element->getTagName())
+                             << QString::fromStdWString(element->getAttributeId()) << "dropped, its"
+                             << QString::fromStdWString(what) << "leaves the number range";
+        if (CSVGElement* parent = element->getParentNode()) {
+            parent->removeChildOnly(element);
+            forgetIdsOf(element);
+            delete element;
+        }
+        return nullptr;
+    };
+    const std::wstring outOfRange = attributeOutOfRange(element);
+    if (!outOfRange.empty())
+        return refuse(outOfRange);
+
     // Path and text import style (the common part).
     auto styleOwn = [&](CSVGElementShape* s, bool isText) {
         const Marker m = findMarker(s->getAttributeId());
@@ -309,12 +421,18 @@ CSVGElement* CSVGDocument::InitElement(CSVGElement* element, QString name)
     };
 
     // Resolves a use: a detached copy of its target, or null. A target that
-    // contains the use itself is refused (it would copy itself forever).
+    // contains the use itself, or that is being expanded already (a cycle of
+    // uses), is refused: it would copy itself forever.
     auto useTarget = [&](CSVGElement* use) -> CSVGElement* {
         auto* u = dynamic_cast<CSVGElementUse*>(use);
         CSVGElement* target = u ? u->getUseElement() : nullptr;
         if (!target || target == use || target->containsElement(use))
             return nullptr;
+        if (ExpansionGuard::contains(target)) {
+            qWarning() << "import: a use that refers back to itself through" << QString::fromStdWString(u->getHref())
+                       << "is dropped";
+            return nullptr;
+        }
         const std::wstring originalId = target->getAttribute(L"id");
         CSVGElement* copy = CopyByNode(target);
         // The copy took over the original's id entry; give it back.
@@ -324,7 +442,11 @@ CSVGElement* CSVGDocument::InitElement(CSVGElement* element, QString name)
             copy->setAttribute(L"id", GenerateId(copy->getTagName()), true);
         return copy;
     };
+    // Places the copy of a use's target in the use's slot and initialises
+    // it, with the original target on the chain being expanded.
     auto placeUsed = [&](CSVGElement* use, CSVGElement* target) -> CSVGElement* {
+        auto* u = dynamic_cast<CSVGElementUse*>(use);
+        const ExpansionGuard guard(u ? u->getUseElement() : nullptr);
         const float x = use->getFloatAttribute(L"x");
         const float y = use->getFloatAttribute(L"y");
         static const wchar_t* const held[] = {L"fill", L"stroke", L"fill-opacity", L"stroke-opacity",
@@ -357,9 +479,9 @@ CSVGElement* CSVGDocument::InitElement(CSVGElement* element, QString name)
     };
 
     if (type == SVGNode::G || type == SVGNode::Distort || type == SVGNode::Merge) {
+        // Over a copy of the list: a child may be replaced or refused.
         std::vector<CSVGElement*> uses;
-        for (unsigned int i = 0; i < element->getChildCount(); ++i) {
-            CSVGElement* child = element->getChild(i);
+        for (CSVGElement* child : std::vector<CSVGElement*>(element->childList())) {
             if (!child)
                 continue;
             if (child->getNodeType() == SVGNode::Use)
@@ -405,8 +527,10 @@ CSVGElement* CSVGDocument::InitElement(CSVGElement* element, QString name)
         QPainterPath p = shape->GetPainterPath();
         QTransform t;
         if (parseTransform(element, t)) {
-            element->RemoveAttrByName({L"transform"});
             p = t.map(p);
+            if (!outlineInRange(p))
+                return refuse(L"transformed outline");
+            element->RemoveAttrByName({L"transform"});
             element->setAttribute(L"d", global.pathToSvgData(p), true);
         }
         const bool closed = isCloseedPath(p);
@@ -490,14 +614,16 @@ CSVGElement* CSVGDocument::InitElement(CSVGElement* element, QString name)
         result = placeUsed(element, useTarget(element));
     } else {
         // Lines and every other drawable become paths.
-        auto* n = static_cast<CSVGElementShape*>(createElement(L"path"));
-        copyAttributes(element, n);
         if (type != SVGNode::Line)
             shape->resetPath();
         QPainterPath p = shape->GetPainterPath();
         QTransform t;
         if (parseTransform(element, t))
             p = t.map(p);
+        if (!outlineInRange(p))
+            return refuse(L"transformed outline");
+        auto* n = static_cast<CSVGElementShape*>(createElement(L"path"));
+        copyAttributes(element, n);
         element->RemoveAttrByName({L"transform"});
         n->RemoveAttrByName({L"transform"});
         n->setAttribute(L"d", global.pathToSvgData(p), true);

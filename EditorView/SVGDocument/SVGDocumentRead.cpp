@@ -318,11 +318,10 @@ void CSVGDocument::outputTagName(CSVGElement* element)
 {
     if (!element)
         return;
-    for (unsigned int i = 0; i < element->getChildCount(); ++i) {
-        CSVGElement* child = element->getChild(i);
+    // Over a copy of the list: a child may be replaced or refused.
+    for (CSVGElement* child : std::vector<CSVGElement*>(element->childList()))
         if (child)
             InitElement(child, QString());
-    }
 }
 
 bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)

@@ -301,6 +301,98 @@ private slots:
         QCOMPARE(doc.GetRootSVGElement()->getChildCount(), 1u);
     }
 
+    void numbersOutOfRangeAreRefused_data()
+    {
+        // An element whose numbers (or whose outline once its transform is
+        // folded in) leave the single precision range is dropped with a log
+        // line; one that stays inside is kept, and no text holds "inf".
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<int>("dropped");
+        QTest::newRow("scaled path") << "<path id=\"p\" d=\"M3e38 0L0 1\" transform=\"scale(2)\"/>" << false << 1;
+        QTest::newRow("path coordinate") << "<path d=\"M1e39 0 L0 1\"/>" << false << 1;
+        QTest::newRow("rect width") << "<rect width=\"1e39\" height=\"1\"/>" << false << 1;
+        QTest::newRow("transform") << "<rect width=\"1\" height=\"1\" transform=\"scale(1e39)\"/>" << false << 1;
+        QTest::newRow("scaled circle") << "<circle r=\"3e38\" transform=\"scale(2)\"/>" << false << 1;
+        QTest::newRow("polygon point") << "<polygon points=\"0,0 1e40,0 0,1\"/>" << false << 1;
+        QTest::newRow("text position") << "<text x=\"-1e39\" y=\"5\">a</text>" << false << 1;
+        QTest::newRow("group transform")
+            << "<g transform=\"translate(1e39)\"><rect width=\"1\" height=\"1\"/></g>" << false << 1;
+        QTest::newRow("scaled path inside the range")
+            << "<path d=\"M3e37 0L0 1\" transform=\"scale(2)\"/>" << true << 0;
+        QTest::newRow("group holding one far child")
+            << "<g><rect width=\"1\" height=\"1\"/><rect width=\"1e39\" height=\"1\"/></g>" << true << 1;
+    }
+
+    void numbersOutOfRangeAreRefused()
+    {
+        QFETCH(QString, element);
+        QFETCH(bool, kept);
+        QFETCH(int, dropped);
+        CSVGDocument doc;
+        for (int i = 0; i < dropped; ++i)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("dropped, its .* leaves the number range"));
+        CSVGElement* e = importOne(doc, element);
+        QCOMPARE(e != nullptr, kept);
+        QCOMPARE(int(doc.GetRootSVGElement()->getChildCount()), kept ? 1 : 0);
+        if (kept && e->getChildCount() > 0)
+            QCOMPARE(int(e->getChildCount()), 1);
+        const QString written = QString::fromStdWString(doc.Toxml());
+        const QRegularExpression nonFinite("\\b(inf|nan)\\b", QRegularExpression::CaseInsensitiveOption);
+        QVERIFY2(!written.contains(nonFinite), qPrintable(written));
+    }
+
+    void useCyclesAreRefused_data()
+    {
+        // A cycle of uses through definitions: every copy placed outside
+        // them would resolve to the original again, without end.
+        QTest::addColumn<QString>("svg");
+        QTest::addColumn<int>("leaves");
+        QTest::newRow("group using itself from outside")
+            << "<svg><defs><g id=\"a\"><use href=\"#a\"/></g></defs><use href=\"#a\"/></svg>" << 0;
+        QTest::newRow("two groups using each other")
+            << "<svg><defs><g id=\"a\"><rect width=\"2\" height=\"2\"/><use href=\"#b\"/></g>"
+               "<g id=\"b\"><rect x=\"5\" width=\"2\" height=\"2\"/><use xlink:href=\"#a\"/></g></defs>"
+               "<use href=\"#a\"/></svg>"
+            << 2;
+        QTest::newRow("three groups in a ring")
+            << "<svg><defs><g id=\"a\"><use href=\"#b\"/></g><g id=\"b\"><use href=\"#c\"/></g>"
+               "<g id=\"c\"><rect width=\"1\" height=\"1\"/><use href=\"#a\"/></g></defs>"
+               "<use href=\"#a\"/><use href=\"#c\"/></svg>"
+            << 2;
+        QTest::newRow("two uses naming each other")
+            << "<svg><defs><use id=\"u\" href=\"#v\"/><use id=\"v\" href=\"#u\"/></defs>"
+               "<use href=\"#u\"/></svg>"
+            << 0;
+        QTest::newRow("a chain without a cycle is kept")
+            << "<svg><defs><rect id=\"r\" width=\"1\" height=\"1\"/><g id=\"a\"><use href=\"#r\"/>"
+               "<use href=\"#r\" x=\"3\"/></g><g id=\"b\"><use href=\"#a\"/><use href=\"#a\" y=\"3\"/></g></defs>"
+               "<use href=\"#b\"/></svg>"
+            << 4;
+    }
+
+    void useCyclesAreRefused()
+    {
+        QFETCH(QString, svg);
+        QFETCH(int, leaves);
+        CSVGDocument doc;
+        QVERIFY(doc.LoadFromBuff(svg.toStdWString(), QStringLiteral("Design")));
+        int uses = 0;
+        int drawn = 0;
+        for (CSVGElement* top : doc.GetRootSVGElement()->childList()) {
+            if (!top || top->getTagName() == L"defs")
+                continue;
+            std::vector<CSVGElement*> all;
+            top->GetAllElementFlat(all, true);
+            for (CSVGElement* e : all) {
+                uses += e->getTagName() == L"use";
+                drawn += e->getTagName() == L"path";
+            }
+        }
+        QCOMPARE(uses, 0);
+        QCOMPARE(drawn, leaves);
+    }
+
     void switchSymbolLinkBecomeGroups_data()
     {
         QTest::addColumn<QString>("tag");
