@@ -61,7 +61,7 @@ public:
     virtual void setBaseValue(const std::wstring& value);
     // Lays every child out anew and rebuilds all outlines; `curved` also
     // bends the glyphs again when the text is curved.
-    virtual void resetPath(bool curved);
+    void resetPath(bool curved) override;
     using CSVGElementShape::resetPath;
 
     // ---- Attributes and values -------------------------------------------------------
@@ -69,7 +69,7 @@ public:
     bool addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify);
     std::wstring GetText();
     QList<CSVGElementTextContent*> GetTextContentArray() const;
-    bool HasChildTSpan() const;
+    bool HasChildTSpan() const override;
     // True once "font-size" was set on the text itself; the 12pt a new text
     // starts with does not count.
     bool hasOwnFontSize() const { return fontSizeGiven; }
@@ -99,12 +99,12 @@ public:
 
     // ---- Glyph outline stores ------------------------------------------------------------
     QList<QPainterPath> GetPaths() override;
-    QMap<int, QPainterPath> GetTextPaths() const { return textPaths; }
-    void setTextPaths(const QMap<int, QPainterPath>& map) { textPaths = map; }
+    QMap<int, QPainterPath> GetTextPaths() const override { return textPaths; }
+    void setTextPaths(const QMap<int, QPainterPath>& map) override { textPaths = map; }
     QList<QPainterPath> GetDistortPaths() override { return distortPathList; }
     void setDistortPathList(const QList<QPainterPath>& list) override;
     QList<QPainterPath> GetCurvedPaths() override { return curvedPathList; }
-    void setCurvedPathList(const QList<QPainterPath>& list);
+    void setCurvedPathList(const QList<QPainterPath>& list) override;
     QList<QPainterPath> GetBasePaths() const override;
 
     // ---- Child collectors and distributors --------------------------------------------------
@@ -121,12 +121,12 @@ public:
 
     // ---- Outline assembly and placement ----------------------------------------------------
     void updateMat(QTransform t, bool curved);
-    void resetMatrix(bool curved);
-    void updateTextMat(QTransform t);
-    void updateMatForRect(QTransform t);
+    void resetMatrix(bool curved) override;
+    void updateTextMat(QTransform t) override;
+    void updateMatForRect(QTransform t) override;
 
     // ---- Curved text ------------------------------------------------------------------------
-    void setCurvature(float value);
+    void setCurvature(float value) override;
     float getCurvature() const override { return curvature; }
     void syncCurveParamsFromAttr();
     void setBaseAngle(float degrees);
@@ -164,7 +164,7 @@ public:
     QRectF getEditBoundingRect() override;
     CSVGRectF GetLeftTextBox(int index);
     int GetLeftFontPixelSize();
-    void updateSelectIndex(const CSVGRectF& rect);
+    void updateSelectIndex(const CSVGRectF& rect) override;
     QList<int> getSelectTextIndex() override;
     void drawEditText(QPainter* painter) override;
     void drawEditSelection(QPainter* painter);
