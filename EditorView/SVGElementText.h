@@ -187,8 +187,10 @@ public:
     bool isBlackItalic() const { return blackItalic; }
 
 private:
-    // Merges one child's glyph outlines into the original path and textPaths.
-    void mergeChildPaths(CSVGElementTextContent* child, bool svgFont);
+    // Takes one child's glyph outlines into textPaths and, for an SVG font,
+    // into the original path; system-font glyphs are collected in `glyphs`
+    // for one union at the end (see unitedOutlines).
+    void mergeChildPaths(CSVGElementTextContent* child, bool svgFont, QList<QPainterPath>& glyphs);
     // The placement sequence of resetMatrix with the given step.
     template <typename Step>
     void placeOutlines(QRectF r, Step step);

@@ -10,6 +10,11 @@
 #include "SVGElementTspan.h"
 #include "SVGGlobal.h"
 
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <vector>
+
 namespace {
 
 QTransform matrixAttribute(CSVGElement* e, const wchar_t* name)
@@ -22,15 +27,76 @@ QTransform matrixAttribute(CSVGElement* e, const wchar_t* name)
     return global.SVGMatrixToQTransform(m);
 }
 
+// The union of outlines that overlap, merged in pairs like a balanced tree,
+// so that each round of merges handles every edge once.
+QPainterPath unitedInPairs(QList<QPainterPath> paths)
+{
+    if (paths.size() == 1)
+        return QPainterPath().united(paths.first());
+    while (paths.size() > 1) {
+        QList<QPainterPath> next;
+        next.reserve((paths.size() + 1) / 2);
+        for (int i = 0; i + 1 < paths.size(); i += 2)
+            next.append(paths.at(i).united(paths.at(i + 1)));
+        if (paths.size() % 2 != 0)
+            next.append(paths.last());
+        paths.swap(next);
+    }
+    return paths.first();
+}
+
+// The union of the glyph outlines, the same outline as uniting them one
+// after the other but without its cost, which grows with the square of the
+// text's length: glyphs whose boxes meet (directly or through others) are
+// united in pairs, and groups that cannot touch are only put side by side,
+// as a union of outlines apart is.
+QPainterPath unitedOutlines(const QList<QPainterPath>& paths)
+{
+    const int n = paths.size();
+    if (n == 0)
+        return QPainterPath();
+    std::vector<QRectF> boxes;
+    boxes.reserve(size_t(n));
+    for (const QPainterPath& p : paths) {
+        const QRectF r = p.controlPointRect();
+        const qreal margin = 1e-3 * std::max<qreal>(1.0, std::max(r.width(), r.height()));
+        boxes.push_back(r.adjusted(-margin, -margin, margin, margin));
+    }
+    std::vector<int> group(static_cast<size_t>(n));
+    std::iota(group.begin(), group.end(), 0);
+    auto root = [&group](int i) {
+        while (group[size_t(i)] != i)
+            i = group[size_t(i)] = group[size_t(group[size_t(i)])];
+        return i;
+    };
+    for (int i = 1; i < n; ++i)
+        for (int j = 0; j < i; ++j)
+            if (boxes[size_t(i)].intersects(boxes[size_t(j)]))
+                group[size_t(root(i))] = root(j);
+    // Groups in the order of their first glyph.
+    std::vector<int> order;
+    std::map<int, QList<QPainterPath>> members;
+    for (int i = 0; i < n; ++i) {
+        const int r = root(i);
+        if (!members.count(r))
+            order.push_back(r);
+        members[r].append(paths.at(i));
+    }
+    QPainterPath result = unitedInPairs(members[order.front()]);
+    for (size_t k = 1; k < order.size(); ++k)
+        result.addPath(unitedInPairs(members[order[k]]));
+    return result;
+}
+
 }  // namespace
 
-void CSVGElementText::mergeChildPaths(CSVGElementTextContent* child, bool svgFont)
+void CSVGElementText::mergeChildPaths(CSVGElementTextContent* child, bool svgFont, QList<QPainterPath>& glyphs)
 {
     for (auto it = child->paths.constBegin(); it != child->paths.constEnd(); ++it) {
         if (svgFont)
             m_originalPath.addPath(it.value());
         else
-            m_originalPath += it.value();
+            glyphs.append(it.value());
         textPaths.insert(it.key(), it.value());
     }
 }
@@ -54,6 +120,7 @@ void CSVGElementText::resetPath(bool curved)
         m_curvedPath = QPainterPath();
     }
     const bool svgFont = isSvgFont();
+    QList<QPainterPath> glyphs;
     for (CSVGElement* child : m_children) {
         if (!child)
             continue;
@@ -64,7 +131,7 @@ void CSVGElementText::resetPath(bool curved)
             tspan->resetTextPath(textX, textY);
             for (CSVGElement* run : tspan->childList())
                 if (run && run->getNodeType() == SVGNode::TextContent)
-                    mergeChildPaths(static_cast<CSVGElementTextContent*>(run), svgFont);
+                    mergeChildPaths(static_cast<CSVGElementTextContent*>(run), svgFont, glyphs);
             continue;
         }
         if (child->getNodeType() != SVGNode::TextContent)
@@ -74,7 +141,7 @@ void CSVGElementText::resetPath(bool curved)
         content->resetTextPath(textX, textY);
         if (curved && curvature != 0.0f)
             applyCurvatureToContent(content, curvature, baseAngle, false);
-        mergeChildPaths(content, svgFont);
+        mergeChildPaths(content, svgFont, glyphs);
         if (curved && curvature != 0.0f) {
             for (const QPainterPath& p : content->curvedPaths) {
                 accumulated.addPath(p);
@@ -82,6 +149,8 @@ void CSVGElementText::resetPath(bool curved)
             }
         }
     }
+    if (!svgFont)
+        m_originalPath = unitedOutlines(glyphs);
     if (curved && curvature != 0.0f) {
         m_curvedPath = accumulated;
         if (!rot.isIdentity() && !accumulated.isEmpty())
@@ -100,23 +169,27 @@ void CSVGElementText::updateMat(QTransform t, bool curved)
         m_curvedPath = QPainterPath();
     }
     const bool svgFont = isSvgFont();
+    QList<QPainterPath> glyphs;
     QPainterPath accumulated;
+    QList<QPainterPath> curvedGlyphs;
     for (CSVGElementTextContent* content : GetTextContentArray()) {
         content->updateMat(t);
         syncCurveGuideDataFromContent(content);
-        mergeChildPaths(content, svgFont);
+        mergeChildPaths(content, svgFont, glyphs);
         if (!bend)
             continue;
         for (const QPainterPath& p : content->curvedPaths) {
             if (svgFont)
                 accumulated.addPath(p);
             else
-                accumulated += p;
+                curvedGlyphs.append(p);
             curvedPathList.append(p);
         }
     }
+    if (!svgFont)
+        m_originalPath = unitedOutlines(glyphs);
     if (bend)
-        m_curvedPath = accumulated;
+        m_curvedPath = svgFont ? accumulated : unitedOutlines(curvedGlyphs);
 }
 
 template <typename Step>
@@ -239,6 +312,7 @@ void CSVGElementText::resetMatrixToCurve()
     curvedPathList.clear();
     m_curvedPath = QPainterPath();
     const bool svgFont = isSvgFont();
+    QList<QPainterPath> glyphs;
     for (CSVGElement* child : m_children) {
         if (!child || child->getNodeType() != SVGNode::TextContent)
             continue;
