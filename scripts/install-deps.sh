@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing Dorvik need.
 # Idempotent: only what dpkg does not report as installed is fetched.
+# With --fuzz it also installs what the fuzzing build (-DDORVIK_FUZZ=ON) needs.
 set -euo pipefail
 
 PACKAGES=(
@@ -21,6 +22,11 @@ PACKAGES=(
   # headless display and software GL for Qt Quick tests, fonts
   xvfb xauth libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core fonts-noto-cjk
 )
+
+# clang with the sanitizer and libFuzzer runtimes, for fuzz/ only.
+if [[ "${1:-}" == "--fuzz" ]]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 
 # One query for all packages; names dpkg does not know are simply absent.
 declare -A installed=()

@@ -1,0 +1,81 @@
+#include "FuzzSupport.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+// Leaks the leak checker is not to report: fontconfig keeps its font
+// configuration for the life of the process once the first font is loaded.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
+namespace fuzz {
+
+namespace {
+
+void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+}  // namespace
+
+void quiet()
+{
+    static const bool installed = (qInstallMessageHandler(dropMessage), true);
+    (void)installed;
+}
+
+void ensureApplication()
+{
+    quiet();
+    if (QCoreApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    static int argc = 1;
+    static char name[] = "dorvik-fuzz";
+    static char* argv[] = {name, nullptr};
+    new QGuiApplication(argc, argv);
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void check(bool condition, const char* what, const QString& detail)
+{
+    if (condition)
+        return;
+    std::fprintf(stderr, "fuzz check failed: %s\n%s\n", what, detail.left(2000).toLocal8Bit().constData());
+    std::abort();
+}
+
+bool holdsNonFiniteNumber(const QString& text)
+{
+    static const QRegularExpression word(QStringLiteral("\\b(inf|infinity|nan)\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return text.contains(word);
+}
+
+QByteArray InputReader::bytes(size_t max)
+{
+    const size_t count = std::min(max, m_size - std::min(m_pos, m_size));
+    const QByteArray out(reinterpret_cast<const char*>(m_data + m_pos), int(count));
+    m_pos += count;
+    return out;
+}
+
+QByteArray InputReader::rest()
+{
+    return bytes(m_size);
+}
+
+}  // namespace fuzz

@@ -1,0 +1,57 @@
+#pragma once
+// Shared by the fuzz targets: the Qt application some parsers need, quiet
+// logging, the check that turns a broken promise into a finding, and a small
+// reader that cuts one fuzz input into several values.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace fuzz {
+
+// Drops the messages of the code under test: the targets log on almost
+// every input.
+void quiet();
+
+// A QGuiApplication on the offscreen platform, made on the first call (text
+// layout, pictures and timers need one); Qt's test mode keeps the targets
+// away from the user's folders and settings. Also quiet().
+void ensureApplication();
+
+// Runs what the input queued: posted events and deferred deletions.
+void settle();
+
+// Aborts with the message when the condition does not hold, so that the
+// fuzzer (or the replay) reports the input that broke it.
+void check(bool condition, const char* what, const QString& detail = QString());
+
+// True when the text holds "inf" or "nan" as a word of its own (any case):
+// how a non-finite number appears in a written text.
+bool holdsNonFiniteNumber(const QString& text);
+
+// Takes values off the front of a fuzz input, then hands out the rest.
+class InputReader
+{
+public:
+    InputReader(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+
+    uint8_t byte() { return m_pos < m_size ? m_data[m_pos++] : 0; }
+    // A value in [0, range) (0 for a range of 0 or 1).
+    int pick(int range) { return range > 1 ? byte() % range : 0; }
+    bool flag() { return (byte() & 1) != 0; }
+    // Up to `max` bytes.
+    QByteArray bytes(size_t max);
+    // Everything not taken yet.
+    QByteArray rest();
+    bool atEnd() const { return m_pos >= m_size; }
+
+private:
+    const uint8_t* m_data;
+    size_t m_size;
+    size_t m_pos = 0;
+};
+
+}  // namespace fuzz
