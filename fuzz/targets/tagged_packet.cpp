@@ -54,8 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::InputReader reader(data, size);
     const QByteArray tag = reader.bytes(reader.pick(9));
     PltPacket::SecretTable secrets;
-    for (int index = 0; index < PltPacket::kSecretCount; ++index)
-        secrets.insert(index, QString::fromLatin1(reader.bytes(reader.pick(24))));
+    for (int index = 0; index < PltPacket::kSecretCount; ++index) {
+        const QByteArray secret = reader.bytes(reader.pick(24));
+        secrets.insert(index, QString::fromLatin1(secret.constData(), secret.size()));
+    }
     quint32 draws[5];
     for (quint32& draw : draws)
         draw = quint32(reader.byte()) << 24 | quint32(reader.byte()) << 16 | quint32(reader.byte()) << 8 |
@@ -73,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::check(payloadOf(packet, tag.size(), secrets, &ok) == payload && ok, "the payload did not come back");
     }
 
-    const QString text = QString::fromLatin1(payload);
+    // Every byte, NUL included (the QByteArray overload stops at a NUL).
+    const QString text = QString::fromLatin1(payload.constData(), payload.size());
     QList<QByteArray> pieces;
     if (PltPacket::splitText(text, &pieces)) {
         QByteArray joined;
