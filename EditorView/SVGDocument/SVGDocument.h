@@ -154,6 +154,11 @@ public:
     std::wstring ToFileXml();
     void RepairNameSpace();
     CSVGElement* InitElement(CSVGElement* element, QString name);
+    // Elements one InitElement call may copy for uses, its nested calls
+    // included (uses of uses multiply); uses beyond are dropped with a log
+    // line.
+    static void setMaxUseCopies(int elements);
+    static int maxUseCopies();
     QList<STRUCT_ELEMENT_DATA> LoadDefaultFile(const QString& path);
     QList<STRUCT_ELEMENT_DATA> LoadDefaultBuff(const std::wstring& text);
     QList<STRUCT_ELEMENT_DATA> LoadImageBuff(const std::wstring& text);

@@ -23,6 +23,7 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -199,6 +200,34 @@ std::vector<const CSVGElement*>& expandingTargets()
     return chain;
 }
 
+std::atomic<int> g_maxUseCopies{100000};
+
+// Elements copied for uses since the outermost InitElement call on this
+// thread began.
+struct UseCopies {
+    int depth = 0;
+    long long copied = 0;
+};
+
+UseCopies& useCopies()
+{
+    thread_local UseCopies copies;
+    return copies;
+}
+
+class InitScope
+{
+public:
+    InitScope()
+    {
+        if (useCopies().depth++ == 0)
+            useCopies().copied = 0;
+    }
+    ~InitScope() { --useCopies().depth; }
+    InitScope(const InitScope&) = delete;
+    InitScope& operator=(const InitScope&) = delete;
+};
+
 class ExpansionGuard
 {
 public:
@@ -351,8 +380,19 @@ void CSVGDocument::forgetIdsOf(CSVGElement* element)
     }
 }
 
+void CSVGDocument::setMaxUseCopies(int elements)
+{
+    g_maxUseCopies.store(elements);
+}
+
+int CSVGDocument::maxUseCopies()
+{
+    return g_maxUseCopies.load();
+}
+
 CSVGElement* CSVGDocument::InitElement(CSVGElement* element, QString name)
 {
+    const InitScope scope;
     CSVGElementShape* shape = asShape(element);
     if (!shape)
         return nullptr;
@@ -433,6 +473,16 @@ CSVGElement* CSVGDocument::InitElement(CSVGElement* element, QString name)
                        << "is dropped";
             return nullptr;
         }
+        // Uses of uses multiply: a few hundred bytes can ask for millions of
+        // copies.
+        std::vector<CSVGElement*> parts;
+        target->GetAllElementFlat(parts, true);
+        if (useCopies().copied + static_cast<long long>(parts.size()) > maxUseCopies()) {
+            qWarning() << "import: a use of" << QString::fromStdWString(u->getHref()) << "is dropped, more than"
+                       << maxUseCopies() << "elements were copied for uses";
+            return nullptr;
+        }
+        useCopies().copied += static_cast<long long>(parts.size());
         const std::wstring originalId = target->getAttribute(L"id");
         CSVGElement* copy = CopyByNode(target);
         // The copy took over the original's id entry; give it back.

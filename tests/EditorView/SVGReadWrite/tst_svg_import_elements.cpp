@@ -342,41 +342,55 @@ private slots:
         QVERIFY2(!written.contains(nonFinite), qPrintable(written));
     }
 
-    void useCyclesAreRefused_data()
+    void useCyclesAndChainsAreBounded_data()
     {
         // A cycle of uses through definitions: every copy placed outside
         // them would resolve to the original again, without end.
         QTest::addColumn<QString>("svg");
         QTest::addColumn<int>("leaves");
+        QTest::addColumn<int>("copyLimit");  // 0: the default
         QTest::newRow("group using itself from outside")
-            << "<svg><defs><g id=\"a\"><use href=\"#a\"/></g></defs><use href=\"#a\"/></svg>" << 0;
+            << "<svg><defs><g id=\"a\"><use href=\"#a\"/></g></defs><use href=\"#a\"/></svg>" << 0 << 0;
         QTest::newRow("two groups using each other")
             << "<svg><defs><g id=\"a\"><rect width=\"2\" height=\"2\"/><use href=\"#b\"/></g>"
                "<g id=\"b\"><rect x=\"5\" width=\"2\" height=\"2\"/><use xlink:href=\"#a\"/></g></defs>"
                "<use href=\"#a\"/></svg>"
-            << 2;
+            << 2 << 0;
         QTest::newRow("three groups in a ring")
             << "<svg><defs><g id=\"a\"><use href=\"#b\"/></g><g id=\"b\"><use href=\"#c\"/></g>"
                "<g id=\"c\"><rect width=\"1\" height=\"1\"/><use href=\"#a\"/></g></defs>"
                "<use href=\"#a\"/><use href=\"#c\"/></svg>"
-            << 2;
+            << 2 << 0;
         QTest::newRow("two uses naming each other")
             << "<svg><defs><use id=\"u\" href=\"#v\"/><use id=\"v\" href=\"#u\"/></defs>"
                "<use href=\"#u\"/></svg>"
-            << 0;
+            << 0 << 0;
         QTest::newRow("a chain without a cycle is kept")
             << "<svg><defs><rect id=\"r\" width=\"1\" height=\"1\"/><g id=\"a\"><use href=\"#r\"/>"
                "<use href=\"#r\" x=\"3\"/></g><g id=\"b\"><use href=\"#a\"/><use href=\"#a\" y=\"3\"/></g></defs>"
                "<use href=\"#b\"/></svg>"
-            << 4;
+            << 4 << 0;
+        // Each level uses the one below twice: 2^20 rectangles from a few
+        // hundred bytes, unless the copies stop at the limit.
+        QString chain = "<svg><defs><rect id=\"l0\" width=\"1\" height=\"1\"/>";
+        for (int level = 1; level <= 20; ++level)
+            chain += QString("<g id=\"l%1\"><use href=\"#l%2\"/><use href=\"#l%2\" x=\"1\"/></g>").arg(level).arg(level - 1);
+        chain += "</defs><use href=\"#l20\"/></svg>";
+        QTest::newRow("a chain doubling at every level stops at the copy limit") << chain << 12 << 100;
     }
 
-    void useCyclesAreRefused()
+    void useCyclesAndChainsAreBounded()
     {
         QFETCH(QString, svg);
         QFETCH(int, leaves);
+        QFETCH(int, copyLimit);
+        const int defaultLimit = CSVGDocument::maxUseCopies();
+        if (copyLimit > 0)
+            CSVGDocument::setMaxUseCopies(copyLimit);
         CSVGDocument doc;
-        QVERIFY(doc.LoadFromBuff(svg.toStdWString(), QStringLiteral("Design")));
+        const bool loaded = doc.LoadFromBuff(svg.toStdWString(), QStringLiteral("Design"));
+        CSVGDocument::setMaxUseCopies(defaultLimit);
+        QVERIFY(loaded);
         int uses = 0;
         int drawn = 0;
         for (CSVGElement* top : doc.GetRootSVGElement()->childList()) {
