@@ -44,6 +44,11 @@ void ensureApplication()
     new QGuiApplication(argc, argv);
 }
 
+QString utf8(const uint8_t* data, size_t size)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(data), int(size));
+}
+
 void settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, 0);

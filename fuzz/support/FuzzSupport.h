@@ -21,6 +21,9 @@ void quiet();
 // away from the user's folders and settings. Also quiet().
 void ensureApplication();
 
+// The input as UTF-8 text (invalid sequences become replacement characters).
+QString utf8(const uint8_t* data, size_t size);
+
 // Runs what the input queued: posted events and deferred deletions.
 void settle();
 

@@ -7,7 +7,7 @@
 
 #include "FuzzSupport.h"
 
-#include "JxDeviceManagerBase.h"
+#include "SilentLink.h"
 #include "device_adapter_k7.h"
 #include "k7_frame_codec.h"
 #include "ymodemfiletransmit.h"
@@ -15,14 +15,6 @@
 namespace {
 
 const QByteArray kKey("0123456789abcdef");
-
-// An open link that drops whatever the adapter sends.
-class SilentLink : public Jxen::JxDeviceManagerBase
-{
-public:
-    bool isDeviceConnected() const override { return true; }
-    bool sendData(const QByteArray&, bool) override { return true; }
-};
 
 void checkFrame(const QByteArray& frame)
 {
@@ -44,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::InputReader reader(data, size);
     const bool framed = reader.flag();
     {
-        SilentLink link;
+        fuzz::SilentLink link;
         Jxen::DeviceAdapterK7 adapter(&link, kKey);
         Jxen::K7::FrameAssembler assembler;
         while (!reader.atEnd()) {

@@ -5,21 +5,13 @@
 #include "FuzzSupport.h"
 
 #include "Common.h"
-#include "JxDeviceManagerBase.h"
+#include "SilentLink.h"
 #include "device_adapter_k8.h"
 #include "device_adapter_k9.h"
 
 #include <memory>
 
 namespace {
-
-// An open link that drops whatever the adapter sends.
-class SilentLink : public Jxen::JxDeviceManagerBase
-{
-public:
-    bool isDeviceConnected() const override { return true; }
-    bool sendData(const QByteArray&, bool) override { return true; }
-};
 
 // Makes the current machine one of the family's models, so the adapter
 // takes the bytes.
@@ -44,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool k9 = reader.flag();
     selectModel(k9 ? QStringLiteral("M760") : QStringLiteral("M74"));
     {
-        SilentLink link;
+        fuzz::SilentLink link;
         std::unique_ptr<Jxen::DeviceAdapterText> adapter;
         if (k9)
             adapter = std::make_unique<Jxen::DeviceAdapterK9>(&link);

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::ensureApplication();
     if (size > 1024 * 1024)
         return 0;
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), int(size));
+    const QString text = fuzz::utf8(data, size);
     const bool spelledOut = fuzz::holdsNonFiniteNumber(text);
     {
         CSVGDocument document;

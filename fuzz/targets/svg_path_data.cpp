@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::ensureApplication();
     if (size > 16 * 1024)
         return 0;
-    const QString input = QString::fromUtf8(reinterpret_cast<const char*>(data), int(size));
+    const QString input = fuzz::utf8(data, size);
     const std::wstring text = input.toStdWString();
 
     CSVGPathSegList segments = global.parseD(text.c_str());
