@@ -1,5 +1,7 @@
 #include "SVGTextFormat.h"
 
+#include "SVGNumbers.h"
+
 #include <clocale>
 #include <cmath>
 #include <cstdarg>
@@ -48,9 +50,7 @@ std::wstring svgFormat(const wchar_t* format, ...)
 
 std::wstring svgNumber(double value, int decimals)
 {
-    if (!std::isfinite(value))
-        value = 0;
-    std::wstring text = svgFormat(L"%.*f", decimals, value);
+    std::wstring text = svgFormat(L"%.*f", decimals, svgFinite(value));
     const size_t dot = text.find(L'.');
     if (dot != std::wstring::npos) {
         size_t end = text.size();

@@ -154,9 +154,9 @@ public:
     std::wstring ToFileXml();
     void RepairNameSpace();
     CSVGElement* InitElement(CSVGElement* element, QString name);
-    // Elements one InitElement call may copy for uses, its nested calls
-    // included (uses of uses multiply); uses beyond are dropped with a log
-    // line.
+    // Elements the uses of one file (or of one InitElement call, its nested
+    // calls included) may have copied (uses of uses multiply); uses beyond
+    // are dropped, with a log line on import. 200000 by default.
     static void setMaxUseCopies(int elements);
     static int maxUseCopies();
     QList<STRUCT_ELEMENT_DATA> LoadDefaultFile(const QString& path);

@@ -200,7 +200,7 @@ std::vector<const CSVGElement*>& expandingTargets()
     return chain;
 }
 
-std::atomic<int> g_maxUseCopies{100000};
+std::atomic<int> g_maxUseCopies{200000};
 
 // Elements copied for uses since the outermost InitElement call on this
 // thread began.

@@ -15,9 +15,11 @@
 #include "SVGElementText.h"
 #include "SVGGlobal.h"
 #include "SVGMatrix.h"
+#include "SVGNumbers.h"
 #include "SVGTextFormat.h"
 #include "SVGUnits.h"
 
+#include <QDebug>
 #include <QLineF>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -35,9 +37,6 @@ namespace {
 
 // Uses inside what a use shows are followed this deep at most.
 constexpr int kMaxUseDepth = 16;
-// Elements the expansion of uses may create, for the whole file: a file
-// that nests uses to multiply its content stops growing here.
-constexpr size_t kMaxUseCopies = 200000;
 // Internal attribute of a group made from a viewport (a nested svg, or a
 // symbol or svg shown by a use): the viewport rectangle in the group's own
 // coordinates, which clips its content.
@@ -467,8 +466,10 @@ public:
         }
     }
 
-    // Every use becomes a copy of what it shows.
-    void expandUses(CSVGElement* e, int depth)
+    // Every use becomes a copy of what it shows. `chain` holds the targets
+    // of the uses whose copies hold e: a use of one of them belongs to a
+    // cycle of references and is dropped, like a use of its own ancestor.
+    void expandUses(CSVGElement* e, int depth, const std::vector<const CSVGElement*>& chain = {})
     {
         for (CSVGElement* child : std::vector<CSVGElement*>(e->childList())) {
             if (!child)
@@ -476,10 +477,22 @@ public:
             // A use may show another use: each is replaced in turn.
             CSVGElement* node = child;
             int level = depth;
-            while (node && node->getNodeType() == SVGNode::Use)
+            std::vector<const CSVGElement*> through = chain;
+            while (node && node->getNodeType() == SVGNode::Use) {
+                const CSVGElement* target = targetOf(node);
+                if (target && std::find(through.begin(), through.end(), target) != through.end()) {
+                    qWarning().noquote() << "import: a use that refers back to itself through"
+                                         << QString::fromStdWString(hrefOf(node)) << "is dropped";
+                    if (CSVGElement* parent = node->getParentNode())
+                        parent->deleteChild(node);
+                    node = nullptr;
+                    break;
+                }
+                through.push_back(target);
                 node = expandUse(node, level++);
+            }
             if (node)
-                expandUses(node, level);
+                expandUses(node, level, through);
         }
     }
 
@@ -497,17 +510,31 @@ public:
     }
 
 private:
+    static std::wstring hrefOf(CSVGElement* use)
+    {
+        const std::wstring href = use->getAttribute(L"xlink:href");
+        return href.empty() ? use->getAttribute(L"href") : href;
+    }
+
+    CSVGElement* targetOf(CSVGElement* use) const
+    {
+        return m_doc->getElementById(global.UrlStringGetId(hrefOf(use)));
+    }
+
     CSVGElement* expandUse(CSVGElement* use, int depth)
     {
         CSVGElement* parent = use->getParentNode();
-        std::wstring href = use->getAttribute(L"xlink:href");
-        if (href.empty())
-            href = use->getAttribute(L"href");
-        CSVGElement* target = m_doc->getElementById(global.UrlStringGetId(href));
+        CSVGElement* target = targetOf(use);
         CSVGElement* copy = nullptr;
-        if (target && target != use && !target->containsElement(use) && depth < kMaxUseDepth &&
-            m_copies < kMaxUseCopies)
-            copy = target->cloneNode(true);
+        const size_t limit = static_cast<size_t>(std::max(0, CSVGDocument::maxUseCopies()));
+        if (target && target != use && !target->containsElement(use) && depth < kMaxUseDepth) {
+            if (m_copies < limit) {
+                copy = target->cloneNode(true);
+            } else if (!m_limitReported) {
+                m_limitReported = true;
+                qWarning() << "import: uses dropped, more than" << limit << "elements were copied for uses";
+            }
+        }
         if (copy) {
             std::vector<CSVGElement*> all;
             copy->GetAllElementFlat(all, true);
@@ -572,6 +599,7 @@ private:
     // The outermost viewport: what a nested viewport without a size fills.
     QSizeF m_rootSize;
     size_t m_copies = 0;
+    bool m_limitReported = false;
 };
 
 // ---- Clipping -------------------------------------------------------------------------------
@@ -606,24 +634,71 @@ QRectF parseRect(const std::wstring& text)
     return QRectF(p[0].toDouble(), p[1].toDouble(), p[2].toDouble(), p[3].toDouble());
 }
 
+// The part [t0, t1] of the line from a to b that lies within the box; false
+// when the line misses it.
+bool lineInBox(const QPointF& a, const QPointF& b, const QRectF& box, double& t0, double& t1)
+{
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
+    t0 = 0;
+    t1 = 1;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0) {
+            if (r > t1)
+                return false;
+            t0 = std::max(t0, r);
+        } else {
+            if (r < t0)
+                return false;
+            t1 = std::min(t1, r);
+        }
+    }
+    return t0 <= t1;
+}
+
+// Steps of at most half a unit find where a line crosses the clip's edge;
+// a line crossing a larger clip is looked at in this many steps at most.
+constexpr int kMaxClipSteps = 20000;
+
 // An open outline clipped to the region: the parts of its lines inside.
 QPainterPath clipOpen(const QPolygonF& line, const QPainterPath& region)
 {
     QPainterPath out;
     bool drawing = false;
+    const QRectF bounds = region.boundingRect();
     auto inside = [&region](const QPointF& p) { return region.contains(p); };
     for (int i = 0; i + 1 < line.size(); ++i) {
         const QPointF a = line[i], b = line[i + 1];
-        // Short steps find where the line crosses the region's edge.
-        const int steps = std::max(1, static_cast<int>(std::ceil(QLineF(a, b).length() / 0.5)));
+        // Only the part of the line within the region's bounds is stepped
+        // through: everything else is outside.
+        std::vector<double> at;
+        double t0 = 0;
+        double t1 = 1;
+        if (lineInBox(a, b, bounds, t0, t1)) {
+            const double span = QLineF(a, b).length() * (t1 - t0);
+            const int steps = std::clamp(svgToInt(std::ceil(span / 0.5)), 1, kMaxClipSteps);
+            for (int k = 0; k <= steps; ++k)
+                at.push_back(t0 + (t1 - t0) * (static_cast<double>(k) / steps));
+        }
+        at.push_back(1.0);
         QPointF previous = a;
         bool previousInside = inside(a);
         if (previousInside && !drawing) {
             out.moveTo(a);
             drawing = true;
         }
-        for (int k = 1; k <= steps; ++k) {
-            const QPointF p = a + (b - a) * (static_cast<double>(k) / steps);
+        for (const double t : at) {
+            if (t <= 0)
+                continue;
+            const QPointF p = t >= 1 ? b : a + (b - a) * t;
             const bool in = inside(p);
             if (in && !drawing) {
                 out.moveTo(previousInside ? previous : p);

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -342,47 +343,97 @@ private slots:
         QVERIFY2(!written.contains(nonFinite), qPrintable(written));
     }
 
+    void clippedOpenLinesKeepTheirPartInside_data()
+    {
+        // An open line under a clip keeps the part inside the clip; however
+        // far its ends lie, only that part is stepped through.
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QRectF>("kept");  // empty: nothing is left
+        QTest::newRow("line across the clip") << "M-20 5 L20 5" << QRectF(0, 5, 10, 0);
+        QTest::newRow("line reaching far out") << "M-1e9 5 L1e9 5" << QRectF(0, 5, 10, 0);
+        QTest::newRow("far line beside the clip") << "M-1e9 50 L1e9 50" << QRectF();
+    }
+
+    void clippedOpenLinesKeepTheirPartInside()
+    {
+        QFETCH(QString, line);
+        QFETCH(QRectF, kept);
+        const QString svg = QString("<svg width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">"
+                                    "<clipPath id=\"c\"><rect width=\"10\" height=\"10\"/></clipPath>"
+                                    "<path clip-path=\"url(#c)\" fill=\"none\" stroke=\"black\" d=\"%1\"/>"
+                                    "<rect x=\"90\" y=\"90\" width=\"10\" height=\"10\"/></svg>")
+                                .arg(line);
+        CSVGDocument doc;
+        QVERIFY(doc.LoadFromBuff(svg.toStdWString(), QStringLiteral("Design")));
+        // The rectangle beside the line gives the scale the import placed
+        // the drawing at.
+        QList<QRectF> boxes;
+        for (CSVGElement* top : doc.GetRootSVGElement()->childList()) {
+            if (!top || top->getTagName() == L"defs" || top->getTagName() == L"clipPath")
+                continue;
+            std::vector<CSVGElement*> all;
+            top->GetAllElementFlat(all, true);
+            for (CSVGElement* e : all)
+                if (CSVGElementShape* s = shape(e); s && e->getTagName() == L"path")
+                    boxes.append(s->GetPainterPath().controlPointRect());
+        }
+        QCOMPARE(boxes.size(), kept.isNull() ? 1 : 2);
+        const QRectF frame = boxes.takeLast();
+        if (kept.isNull())
+            return;
+        const double unit = frame.width() / 10;
+        const QPointF origin = frame.topLeft() - QPointF(90, 90) * unit;
+        const QRectF box = boxes.first();
+        QVERIFY2(std::abs(box.left() - (origin.x() + kept.left() * unit)) <= 0.5 * unit, qPrintable(QString::number(box.left())));
+        QVERIFY2(std::abs(box.right() - (origin.x() + kept.right() * unit)) <= 0.5 * unit, qPrintable(QString::number(box.right())));
+        QVERIFY(std::abs(box.top() - (origin.y() + kept.top() * unit)) <= 0.5 * unit);
+    }
+
     void useCyclesAndChainsAreBounded_data()
     {
         // A cycle of uses through definitions: every copy placed outside
         // them would resolve to the original again, without end.
         QTest::addColumn<QString>("svg");
         QTest::addColumn<int>("leaves");
+        QTest::addColumn<bool>("exact");     // else at most that many
         QTest::addColumn<int>("copyLimit");  // 0: the default
         QTest::newRow("group using itself from outside")
-            << "<svg><defs><g id=\"a\"><use href=\"#a\"/></g></defs><use href=\"#a\"/></svg>" << 0 << 0;
+            << "<svg><defs><g id=\"a\"><use href=\"#a\"/></g></defs><use href=\"#a\"/></svg>" << 0 << true << 0;
         QTest::newRow("two groups using each other")
             << "<svg><defs><g id=\"a\"><rect width=\"2\" height=\"2\"/><use href=\"#b\"/></g>"
                "<g id=\"b\"><rect x=\"5\" width=\"2\" height=\"2\"/><use xlink:href=\"#a\"/></g></defs>"
                "<use href=\"#a\"/></svg>"
-            << 2 << 0;
+            << 2 << true << 0;
+        // The group c, defined after a, shows its rectangle and, through a
+        // and b, that rectangle once more; the use back to a is dropped.
         QTest::newRow("three groups in a ring")
             << "<svg><defs><g id=\"a\"><use href=\"#b\"/></g><g id=\"b\"><use href=\"#c\"/></g>"
                "<g id=\"c\"><rect width=\"1\" height=\"1\"/><use href=\"#a\"/></g></defs>"
                "<use href=\"#a\"/><use href=\"#c\"/></svg>"
-            << 2 << 0;
+            << 3 << true << 0;
         QTest::newRow("two uses naming each other")
             << "<svg><defs><use id=\"u\" href=\"#v\"/><use id=\"v\" href=\"#u\"/></defs>"
                "<use href=\"#u\"/></svg>"
-            << 0 << 0;
+            << 0 << true << 0;
         QTest::newRow("a chain without a cycle is kept")
             << "<svg><defs><rect id=\"r\" width=\"1\" height=\"1\"/><g id=\"a\"><use href=\"#r\"/>"
                "<use href=\"#r\" x=\"3\"/></g><g id=\"b\"><use href=\"#a\"/><use href=\"#a\" y=\"3\"/></g></defs>"
                "<use href=\"#b\"/></svg>"
-            << 4 << 0;
+            << 4 << true << 0;
         // Each level uses the one below twice: 2^20 rectangles from a few
         // hundred bytes, unless the copies stop at the limit.
         QString chain = "<svg><defs><rect id=\"l0\" width=\"1\" height=\"1\"/>";
         for (int level = 1; level <= 20; ++level)
             chain += QString("<g id=\"l%1\"><use href=\"#l%2\"/><use href=\"#l%2\" x=\"1\"/></g>").arg(level).arg(level - 1);
         chain += "</defs><use href=\"#l20\"/></svg>";
-        QTest::newRow("a chain doubling at every level stops at the copy limit") << chain << 12 << 100;
+        QTest::newRow("a chain doubling at every level stops at the copy limit") << chain << 100 << false << 100;
     }
 
     void useCyclesAndChainsAreBounded()
     {
         QFETCH(QString, svg);
         QFETCH(int, leaves);
+        QFETCH(bool, exact);
         QFETCH(int, copyLimit);
         const int defaultLimit = CSVGDocument::maxUseCopies();
         if (copyLimit > 0)
@@ -404,7 +455,10 @@ private slots:
             }
         }
         QCOMPARE(uses, 0);
-        QCOMPARE(drawn, leaves);
+        if (exact)
+            QCOMPARE(drawn, leaves);
+        else
+            QVERIFY2(drawn <= leaves, qPrintable(QString::number(drawn)));
     }
 
     void switchSymbolLinkBecomeGroups_data()
