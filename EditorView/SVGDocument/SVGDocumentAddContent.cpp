@@ -169,7 +169,7 @@ QVector<ELEMENT_DATA> CSVGDocument::updateSVG(CSVGElement* pParentElement, QStri
         if (aiPicture) {
             QString written;
             if (!wrapped) {
-                const AIChatStyleItem item = SVGDocumentHost::styleItem(static_cast<int>(styleId));
+                const AIChatStyleItem item = SVGDocumentHost::styleItem(styleId);
                 QJsonObject info;
                 info.insert(QStringLiteral("resource_id"), item.id);
                 info.insert(QStringLiteral("resource_type"), QStringLiteral("AI创作"));

@@ -12,7 +12,7 @@ void SVGDocumentHost::callClearDirty()
         instance().clearDirty();
 }
 
-AIChatStyleItem SVGDocumentHost::styleItem(int id)
+AIChatStyleItem SVGDocumentHost::styleItem(qint64 id)
 {
     if (instance().styleItemForId)
         return instance().styleItemForId(id);

@@ -18,8 +18,8 @@ struct SVGDocumentHost
 {
     // Clears the main window's unsaved-changes mark (after a project load).
     std::function<void()> clearDirty;
-    // The AI image style with that id, or an empty item.
-    std::function<AIChatStyleItem(int id)> styleItemForId;
+    // The AI image style with that id (the full 64-bit id), or an empty item.
+    std::function<AIChatStyleItem(qint64 id)> styleItemForId;
     // Reports one usage event (name, common properties, event properties)
     // to the analytics library.
     std::function<void(const QString&, const QJsonObject&, const QJsonObject&)> reportEvent;
@@ -28,6 +28,6 @@ struct SVGDocumentHost
     static SVGDocumentHost& instance();
     // Calls through the installed hooks, with the defaults when empty.
     static void callClearDirty();
-    static AIChatStyleItem styleItem(int id);
+    static AIChatStyleItem styleItem(qint64 id);
     static void callReportEvent(const QString& name, const QJsonObject& common, const QJsonObject& properties);
 };

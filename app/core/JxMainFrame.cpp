@@ -106,7 +106,7 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
         if (JxMainWindow* window = JxMainFrame::install()->getMainWindow())
             window->clearDirty();
     };
-    host.styleItemForId = [](int id) {
+    host.styleItemForId = [](qint64 id) {
         JxMainWindow* window = JxMainFrame::install()->getMainWindow();
         return window ? window->getStyleItemForId(id) : AIChatStyleItem();
     };

@@ -247,7 +247,7 @@ public:
     void updateProjectName(const QString& name);
     void connectAdapterK9(bool connect);
     void createViewEidtor();
-    AIChatStyleItem getStyleItemForId(int id) const;
+    AIChatStyleItem getStyleItemForId(qint64 id) const;
     QStringList m_pageCallsForStandIn;
 
 signals:

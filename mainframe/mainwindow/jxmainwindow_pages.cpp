@@ -140,7 +140,7 @@ void JxMainWindow::slot_makeLog(int makeTimes)
     m_pageCallsForStandIn << QStringLiteral("slot_makeLog:%1").arg(makeTimes);
 }
 
-AIChatStyleItem JxMainWindow::getStyleItemForId(int) const
+AIChatStyleItem JxMainWindow::getStyleItemForId(qint64) const
 {
     return AIChatStyleItem();
 }

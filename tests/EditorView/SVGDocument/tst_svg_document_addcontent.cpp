@@ -287,9 +287,12 @@ private slots:
     void aiPicturesAreStamped()
     {
         HostGuard guard;
-        SVGDocumentHost::instance().styleItemForId = [](int id) {
+        // A style id beyond 32 bits reaches the lookup whole; narrowed it
+        // would ask for 42, which names no style here.
+        constexpr qlonglong kWideId = (1LL << 32) + 42;
+        SVGDocumentHost::instance().styleItemForId = [](qint64 id) {
             AIChatStyleItem item;
-            if (id == 42) {
+            if (id == kWideId) {
                 item.id = 4200000000LL;
                 item.type = 2;
             }
@@ -297,7 +300,7 @@ private slots:
         };
         const QVector<GoodsInfo> goods{GoodsInfo{QStringLiteral("g1"), 3}};
         const QVector<QString> topics{QStringLiteral("t1")};
-        for (qlonglong styleId : {42LL, 7LL}) {
+        for (qlonglong styleId : {kWideId, 42LL}) {
             CSVGDocument doc;
             deliverMaterial(doc, svg("<rect width=\"10\" height=\"10\"/>"), QStringLiteral("Cat"),
                             MaterialType_AiPicture, styleId, goods, topics);
@@ -306,8 +309,8 @@ private slots:
                 QJsonDocument::fromJson(ws(single->getAttribute(L"aiStyleInfo")).toUtf8()).array();
             QCOMPARE(info.size(), 1);
             const QJsonObject o = info.at(0).toObject();
-            QCOMPARE(o.value("resource_id").toDouble(), styleId == 42 ? 4200000000.0 : 0.0);
-            QCOMPARE(o.value("tag_id").toDouble(), styleId == 42 ? 2.0 : 0.0);
+            QCOMPARE(o.value("resource_id").toDouble(), styleId == kWideId ? 4200000000.0 : 0.0);
+            QCOMPARE(o.value("tag_id").toDouble(), styleId == kWideId ? 2.0 : 0.0);
             QCOMPARE(o.value("resource_type").toString(), QStringLiteral("AI创作"));
             QCOMPARE(single->goodsInfo(), goods);
             QCOMPARE(single->topicIds(), topics);
@@ -316,10 +319,10 @@ private slots:
 
         CSVGDocument doc;
         deliverMaterial(doc, svg("<rect width=\"10\" height=\"10\"/><rect x=\"20\" width=\"10\" height=\"10\"/>"),
-                        QStringLiteral("Cats"), MaterialType_AiPicture, 42, goods, topics);
+                        QStringLiteral("Cats"), MaterialType_AiPicture, kWideId, goods, topics);
         CSVGElementShape* group = lastAdded(doc);
         QCOMPARE(ws(group->getAttribute(L"ai-make")), QStringLiteral("1"));
-        QCOMPARE(ws(group->getAttribute(L"ai-style-id")), QStringLiteral("42"));
+        QCOMPARE(ws(group->getAttribute(L"ai-style-id")), QStringLiteral("4294967338"));
         QVERIFY(group->getAttribute(L"aiStyleInfo").empty());
         QCOMPARE(group->getGoodsInfo(), goods);
         QVERIFY(group->getTopicInfo().isEmpty());
