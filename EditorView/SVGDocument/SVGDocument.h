@@ -65,6 +65,20 @@ class CSVGElementStyleClass;
 class QPainter;
 class QThread;
 
+// The answer of the size check, in centimetres: (0, 0) when every make unit
+// fits, else the usable size of the mat, card or paper the first failing
+// unit was measured against. `cannotCheck` is set when that unit could not
+// be measured because the series data lack the mat, card or paper sizes it
+// needs (a usable size without a positive width and height); the size is
+// then (0, 0) and callers must warn rather than go on as if it fitted.
+struct SizeCompliance
+{
+    double width = 0;
+    double height = 0;
+    bool cannotCheck = false;
+    bool fits() const { return !cannotCheck && width == 0 && height == 0; }
+};
+
 // One mark of a ruler or of the grid along one axis.
 struct RulerMark
 {
@@ -204,6 +218,8 @@ public:
     void SetContentHasChange() { m_redrawAreas = true; }
     void SetNeedRepaintAll();
     CSVGElement* GetSelectChild() const { return m_selectChild; }
+    // The element picked inside a selected group (null for none).
+    void setSelectChild(CSVGElement* child) { m_selectChild = child; }
     CSVGElement* getFocusPointInfo() const { return m_focusPointInfo; }
     float getScale() const { return static_cast<float>(m_scale); }
     // Sets the zoom, kept within [kMinScale, kMaxScale].
@@ -465,7 +481,8 @@ public:
     void UpdatePropertyInfo(bool layerRebuild);
     bool IsChildHasFlatElement(CSVGElement* element);
 
-    // ---- Operations the report and the drawing tools ask (SVGDocumentEditStandIns.cpp) ----
+    // ---- Operation availability for the toolbar report (SVGDocumentAvailability.cpp) ----
+    // Each map holds only the entries its rule sets.
     bool CanSlice();
     QHash<QString, QVariant> CanMerge();
     QHash<QString, QVariant> CanAttach();
@@ -547,6 +564,101 @@ public:
     void layerOffestClear();
     // Offset previews (shapes filed in the grid outside the tree).
     void addOffsetPreview(const QString& id, CSVGElementPath* preview);
+
+    // ---- View transform, display switches and locks (SVGDocumentView.cpp) -------------------
+    // Rebuilds the screen matrix for `scale` about the view point p, starting
+    // from (1, 0, 0, 1, 20, 20), then keeps the view covered by the canvas
+    // (a view apart from the canvas is put on its top-left corner); nothing
+    // when the scale is the current one.
+    void zoomSCale(QPoint p, float scale);
+    // Scrolls by (dx, dy) view pixels within the keep-in-view rule; with
+    // notify a non-zero correction (truncated toward zero) is announced
+    // through sig_canvasMove.
+    void moveCanvas(float dx, float dy, bool notify);
+    // Where the document origin lies in the view.
+    QPoint getCanvasCurPos() const;
+    QTransform getScreenMat() const;
+    void SetShowGrid(bool show);
+    void SetShowRule(bool show);
+    void SetShowCanas(bool show);
+    bool IsShowCanvas() const { return m_showCanvas; }
+    void ShowGrid(bool show) { SetShowGrid(show); }
+    void ShowRule(bool show) { SetShowRule(show); }
+    // The caret's visible phase; marks the foreground only on a change.
+    void SetShowFalsh(bool show);
+    bool HasTextFlash() const { return m_textEditIndex >= 0; }
+    // Locks the selected child, or else every selected element, and takes
+    // it out of the selection. UnLock frees every element of the tree.
+    void Lock();
+    void UnLock();
+    // The aspect-ratio lock of the selection and of each selected element.
+    void SizeLock(bool on);
+
+    // ---- Make data and compliance with the machine (SVGDocumentCompliance.cpp) -------------
+    // True when a leaf of `element` not hidden is a flatten group or is
+    // printed then cut.
+    bool hasPCType(CSVGElement* element);
+    // True when the design holds a guide.
+    bool hasYDType();
+    // True when every shown leaf has a cut type the current machine family
+    // can perform (every one when no family is known).
+    bool IsComplianceCutType();
+    // (0, 0) when every make unit fits its mat, card or paper, else the usable
+    // size (cm) the first failing unit was measured against; see SizeCompliance.
+    SizeCompliance IsComplianceSize();
+    // One record per make unit that is made (hidden units and guides left out).
+    QList<ELEMENT_DATA> getMakeELementData();
+    // K9 family only: the translated names of the special cut types the
+    // design uses, each once.
+    QStringList getComplianceCutTypeList();
+
+    // ---- Catalogue, parent and topic information (SVGDocumentProvenance.cpp) ---------------
+    using CSVGElement::setGoodsInfo;
+    // Stamps every selected element (and its children).
+    void setGoodsInfo(const QVector<GoodsInfo>& goods, const QVector<QString>& topics);
+    void setExGoodsInfoById(std::wstring id, const QVector<GoodsInfo>& goods);
+    // The design's references, each id once, in tree order.
+    QList<ParentInfo> getElementParentInfoDatas();
+    QList<GoodsInfo> getElementGoodsInfoDatas();
+    QVector<QString> getElementTopicInfoDatas();
+    // The element's children with nested svg elements opened.
+    QList<CSVGElement*> getParseElementData(CSVGElement* element);
+
+    // ---- Image export (SVGDocumentImage.cpp) -------------------------------------------------
+    // The visible design drawn by cut type into a transparent ARGB32 picture
+    // of that size, fitted with a margin of 20 units and centred.
+    QImage SaveElementImage(int width, int height);
+    // SVG text drawn through a temporary document, each shape as the canvas
+    // draws it (by its "ctype"; a "jpg" picture on white): at the size of its
+    // content's bounding box; at the root's size; fitted into width x height
+    // (the root's size when both are -1).
+    static QImage SVGFileAsImageBound(const std::wstring& svg);
+    static QImage SVGFileAsImage(const std::wstring& svg, const std::wstring& type);
+    static QImage SVGFileAsImage(const std::wstring& svg, const std::wstring& type, int width, int height);
+
+    // ---- Layer visibility and small operations (SVGDocumentLayers.cpp) ----------------------
+    // Sets "visibility" on the named elements (and on every descendant of a
+    // flatten group) as one undo step and reports the changed elements and
+    // their groups through sig_updateElement.
+    void layerVisible(QList<std::wstring> ids, std::wstring value);
+    // Emits sig_removeElement with `removed` 100 ms later (after a deletion).
+    void reportRemovedElements(QVector<STRUCT_ELEMENT_DATA> removed);
+    static constexpr int kRemovalReportDelayMs = 100;
+    // Moves an element by `offset` document units through its geometry
+    // attributes (groups move their children).
+    void Translate(CSVGElement* element, const QPointF& offset);
+    // Writes the matrix into "transform" of the element or of every shape
+    // below a group.
+    void Scale(QTransform transform, CSVGElement* element, QPoint point, int handle, bool keep);
+    bool ChildHasGroup(CSVGElement* element);
+    using CSVGElement::getChildElementAttr;
+    void getChildElementAttr(CSVGElement* element, QMap<QString, QString>& attrs);
+    // "fill" and "ctype" of each selected shape and of each shape leaf of a
+    // selected group.
+    QList<QMap<QString, QString>> getSelectElementAttr();
+    // Records "d" of paths and "transform" of texts below the element in the
+    // current element action.
+    void AddGroupActionAttrs(CSVGElement* element);
 
     // ---- Spatial grid ---------------------------------------------------------------------
     std::vector<AreaManager*> GetAreaManagerByRect(const CSVGRectF& rect);
@@ -862,8 +974,9 @@ bool IsYSmall(CSVGRectF a, CSVGRectF b);
 bool IsShapeYSmall(CSVGElement* a, CSVGElement* b);
 
 // The corners of the regular n-gon about `centre` through `start`, `start`
-// first, in the direction of increasing angle.
-QList<CSVGPointF> GetRegularPoints(CSVGPointF centre, CSVGPointF start, int n);
+// first, in the direction of increasing angle (single precision); `start`
+// alone for fewer than two corners.
+std::list<CSVGPointF> GetRegularPoints(CSVGPointF centre, CSVGPointF start, int n);
 
 // Text-toolbar flags: keys -101 (curvature shown), -102 (curvature enabled),
 // -103 (text curved).

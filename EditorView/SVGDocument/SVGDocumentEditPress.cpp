@@ -428,5 +428,6 @@ QList<CSVGPointF> CSVGDocument::FormatToRegularPolygon(const QList<CSVGPointF>& 
     const CSVGPointF o1(m.x + u, m.y - v);
     const CSVGPointF o2(m.x - u, m.y + v);
     const CSVGPointF centre = distance(o1, c) > distance(o2, c) ? o2 : o1;
-    return GetRegularPoints(centre, a, n);
+    const std::list<CSVGPointF> corners = GetRegularPoints(centre, a, n);
+    return QList<CSVGPointF>(corners.begin(), corners.end());
 }
