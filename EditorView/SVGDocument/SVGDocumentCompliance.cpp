@@ -24,7 +24,9 @@ using namespace svgedit;
 
 namespace {
 
-constexpr double kUnitsPerCm = 28.35;
+using compliance::fix2;
+using compliance::kUnitsPerCm;
+
 // The side of the square card, in centimetres.
 constexpr double kSquareCard = 12.1;
 
@@ -42,18 +44,6 @@ bool visibleByValue(CSVGElement* e)
 bool isMergeKind(CSVGElement* e, int kind)
 {
     return e && e->getNodeType() == SVGNode::Merge && e->getMergeType() == kind;
-}
-
-bool isSpecialTool(const QString& c)
-{
-    return c == CTYPE_BW || c == CTYPE_YW || c == CTYPE_CK || c == CTYPE_WL || c == CTYPE_DK || c == CTYPE_KH ||
-           c == CTYPE_BZY;
-}
-
-// The value written with two decimals and read back.
-double fix2(double v)
-{
-    return QString::number(v, 'f', 2).toDouble();
 }
 
 struct CmSize
@@ -98,31 +88,9 @@ double usableHeight(const STRUCT_BASE_PLATE_DATA& m)
 
 CheckResult paperCheck(const CSVGComplianceSource& source, const QPainterPath& outline, const QRectF& box)
 {
-    const STRUCT_PAPER_DATA paper = source.getDefaultPaperData();
-    const STRUCT_BASE_PLATE_DATA mat = source.getDefaultPlateData();
-    double w0 = 0;
-    double h0 = 0;
-    if (source.currentMachineIsK9()) {
-        for (const STRUCT_ADAPTER_SIZES_DATA& entry : paper.contentSizes) {
-            if (mat.type == QLatin1String("General")) {
-                if (entry.tag == mat.spec) {
-                    w0 = entry.width;
-                    h0 = entry.height;
-                    break;
-                }
-            } else if (entry.width >= w0 && entry.height >= h0) {
-                w0 = entry.width;
-                h0 = entry.height;
-            }
-        }
-    } else {
-        w0 = paper.width - (paper.border.left + paper.border.right + paper.contentOffset.left +
-                            paper.contentOffset.right);
-        h0 = paper.height - (paper.border.top + paper.border.bottom + paper.contentOffset.top +
-                             paper.contentOffset.bottom);
-    }
-    const double aw = fix2(w0);
-    const double ah = fix2(h0);
+    const QSizeF usable = compliance::usablePaperSize(source);
+    const double aw = usable.width();
+    const double ah = usable.height();
     CmSize e = measured(box);
     if (e.width > aw && e.height <= aw)
         e = measured(quarterTurned(outline));
@@ -352,7 +320,7 @@ SizeCompliance CSVGDocument::IsComplianceSize()
                     t = CTYPE_PC;
                 } else {
                     for (const QString& k : kinds)
-                        if (isSpecialTool(k))
+                        if (compliance::isSpecialToolCutType(k))
                             t = CTYPE_DK;
                 }
             }
@@ -387,7 +355,7 @@ SizeCompliance CSVGDocument::IsComplianceSize()
                     chosen = defaultMat;
                     break;
                 }
-                if (isSpecialTool(t)) {
+                if (compliance::isSpecialToolCutType(t)) {
                     if (defaultMat.type != QLatin1String("None")) {
                         chosen = defaultMat;
                         break;

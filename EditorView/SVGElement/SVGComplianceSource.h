@@ -8,6 +8,8 @@
 #include "PlateData.h"
 
 #include <QList>
+#include <QSizeF>
+#include <QString>
 
 class CSVGComplianceSource
 {
@@ -26,3 +28,23 @@ public:
     // Installs a source (not owned); null restores the Common one.
     static void install(const CSVGComplianceSource* source);
 };
+
+// Rules the size checks of elements and of the document share. Lengths are
+// centimetres.
+namespace compliance {
+
+// Canvas units per centimetre.
+constexpr double kUnitsPerCm = 28.35;
+// The value written with two decimals in fixed notation and read back: every
+// length is rounded this way before it is compared.
+double fix2(double value);
+// Ripple and the tool cut types (embossing, hole, sunken, sculpture,
+// scoring, foil transfer): the work that goes on special mats.
+bool isSpecialToolCutType(const QString& ctype);
+// The printable area of the default paper, each side through fix2: on a
+// K9-family machine the paper's content size tagged with a "General" default
+// mat's spec (else the largest content size); on other machines the paper
+// less its borders and content offsets. (0, 0) when the data have none.
+QSizeF usablePaperSize(const CSVGComplianceSource& source);
+
+}  // namespace compliance

@@ -58,11 +58,54 @@ void CSVGComplianceSource::install(const CSVGComplianceSource* source)
     g_installedSource.store(source);
 }
 
+// ---- Rules shared with the document's size check ---------------------------------------
+
+double compliance::fix2(double value)
+{
+    return QString::number(value, 'f', 2).toDouble();
+}
+
+bool compliance::isSpecialToolCutType(const QString& c)
+{
+    return c == CTYPE_BW || c == CTYPE_YW || c == CTYPE_CK || c == CTYPE_WL || c == CTYPE_DK || c == CTYPE_KH ||
+           c == CTYPE_BZY;
+}
+
+QSizeF compliance::usablePaperSize(const CSVGComplianceSource& source)
+{
+    const STRUCT_PAPER_DATA paper = source.getDefaultPaperData();
+    const STRUCT_BASE_PLATE_DATA mat = source.getDefaultPlateData();
+    double width = 0;
+    double height = 0;
+    if (source.currentMachineIsK9()) {
+        // The print areas per mat spec are the paper's second size list.
+        for (const STRUCT_ADAPTER_SIZES_DATA& entry : paper.contentSizes) {
+            if (mat.type == QLatin1String("General")) {
+                if (entry.tag == mat.spec) {
+                    width = entry.width;
+                    height = entry.height;
+                    break;
+                }
+            } else if (entry.width >= width && entry.height >= height) {
+                width = entry.width;
+                height = entry.height;
+            }
+        }
+    } else {
+        width = paper.width - (paper.border.left + paper.border.right + paper.contentOffset.left +
+                               paper.contentOffset.right);
+        height = paper.height - (paper.border.top + paper.border.bottom + paper.contentOffset.top +
+                                 paper.contentOffset.bottom);
+    }
+    return QSizeF(fix2(width), fix2(height));
+}
+
 // ---- Helpers ------------------------------------------------------------------------------
 
 namespace {
 
-constexpr double kUnitsPerCm = 28.35;
+using compliance::fix2;
+using compliance::kUnitsPerCm;
 
 QString attrOf(CSVGElement* e, const wchar_t* name)
 {
@@ -90,18 +133,6 @@ bool isPlainCutType(const QString& c)
     return c == CTYPE_JC || c == CTYPE_HB || c.isEmpty();
 }
 
-bool isSpecialCutType(const QString& c)
-{
-    return c == CTYPE_BW || c == CTYPE_YW || c == CTYPE_CK || c == CTYPE_WL || c == CTYPE_DK || c == CTYPE_KH ||
-           c == CTYPE_BZY;
-}
-
-// Fixed-point text with two fraction digits, read back.
-double round2(double v)
-{
-    return QString::number(v, 'f', 2).toDouble();
-}
-
 struct SizeCm
 {
     double width = 0;
@@ -111,34 +142,14 @@ struct SizeCm
 SizeCm sizeOf(const QPainterPath& outline)
 {
     const QRectF r = outline.boundingRect();
-    return {round2(r.width() / kUnitsPerCm), round2(r.height() / kUnitsPerCm)};
+    return {fix2(r.width() / kUnitsPerCm), fix2(r.height() / kUnitsPerCm)};
 }
 
 // The printable area of the default paper.
 SizeCm paperLimit(const CSVGComplianceSource& source)
 {
-    const STRUCT_PAPER_DATA paper = source.getDefaultPaperData();
-    const STRUCT_BASE_PLATE_DATA mat = source.getDefaultPlateData();
-    SizeCm limit;
-    if (source.currentMachineIsK9()) {
-        // The print areas per mat spec are the paper's second size list.
-        for (const STRUCT_ADAPTER_SIZES_DATA& entry : paper.contentSizes) {
-            if (mat.type == QLatin1String("General")) {
-                if (entry.tag == mat.spec) {
-                    limit = {entry.width, entry.height};
-                    break;
-                }
-            } else if (entry.width >= limit.width && entry.height >= limit.height) {
-                limit = {entry.width, entry.height};
-            }
-        }
-    } else {
-        limit.width = paper.width - paper.border.left - paper.border.right - paper.contentOffset.left -
-                      paper.contentOffset.right;
-        limit.height = paper.height - paper.border.top - paper.border.bottom - paper.contentOffset.top -
-                       paper.contentOffset.bottom;
-    }
-    return {round2(limit.width), round2(limit.height)};
+    const QSizeF usable = compliance::usablePaperSize(source);
+    return {usable.width(), usable.height()};
 }
 
 // The cutting area of the mat the cut type is processed on.
@@ -147,7 +158,7 @@ SizeCm matLimit(const CSVGComplianceSource& source, const QString& ctype)
     const QList<STRUCT_BASE_PLATE_DATA> mats = source.getBasePlateData();
     const STRUCT_BASE_PLATE_DATA defaultMat = source.getDefaultPlateData();
     const bool plain = isPlainCutType(ctype);
-    const bool special = isSpecialCutType(ctype);
+    const bool special = compliance::isSpecialToolCutType(ctype);
     STRUCT_BASE_PLATE_DATA choice;
     for (const STRUCT_BASE_PLATE_DATA& mat : mats) {
         bool candidate = false;
@@ -178,7 +189,7 @@ SizeCm matLimit(const CSVGComplianceSource& source, const QString& ctype)
                                      choice.border.right);
     const double h = choice.height - (choice.contentOffset.top + choice.contentOffset.bottom + choice.border.top +
                                       choice.border.bottom);
-    return {round2(w), round2(h)};
+    return {fix2(w), fix2(h)};
 }
 
 // The record tests: an attach merge answers for its nested records.
@@ -298,7 +309,7 @@ QString CSVGElement::IsComplianceSize()
                 } else {
                     ctype = CTYPE_JC;
                     for (const QString& k : kinds)
-                        if (isSpecialCutType(k)) {
+                        if (compliance::isSpecialToolCutType(k)) {
                             ctype = CTYPE_DK;
                             break;
                         }
