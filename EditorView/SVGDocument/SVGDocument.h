@@ -841,6 +841,9 @@ private:
     void emitCanvasLists();
     QList<STRUCT_ELEMENT_DATA> loadRecords(const std::wstring& text, bool makeDefault);
     void dropCellImages();
+    // After the zoom changed: the keep-in-view rule (a view apart from the
+    // canvas allowed for), sig_ZoomScale, every redraw mark, no cell images.
+    void finishZoom();
     void destroyGrid();
     void paintCellShapes(AreaManager* cell, QPainter& painter, const CSVGMatrix& matrix);
     void drawMeasurementTooltip(QPainter& painter, const QPointF& p, const QTransform& turn,

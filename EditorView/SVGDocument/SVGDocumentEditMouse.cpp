@@ -739,12 +739,7 @@ int CSVGDocument::OnMouseWheel(QPoint point, bool command, bool shift, int delta
         } else {
             m_scale = s;
         }
-        keepViewCovered(true, nullptr);
-        emit sig_ZoomScale(static_cast<float>(m_scale));
-        m_redrawBackground = true;
-        m_redrawForeground = true;
-        m_redrawAreas = true;
-        dropCellImages();
+        finishZoom();
     } else if (deltaY != 0) {
         const int step = deltaY > 0 ? 50 : -50;
         const QPoint d = shift ? QPoint(step, 0) : QPoint(0, step);

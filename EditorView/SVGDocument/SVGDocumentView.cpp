@@ -21,6 +21,11 @@ void CSVGDocument::zoomSCale(QPoint p, float scale)
     m_screenMatrix.LScale(scale, scale);
     m_screenMatrix.LTranslate(static_cast<float>(-p.x()), static_cast<float>(-p.y()));
     m_scale = scale;
+    finishZoom();
+}
+
+void CSVGDocument::finishZoom()
+{
     keepViewCovered(true, nullptr);
     emit sig_ZoomScale(static_cast<float>(m_scale));
     m_redrawBackground = true;
