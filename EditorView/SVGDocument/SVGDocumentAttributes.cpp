@@ -145,10 +145,10 @@ void CSVGDocument::SetAttributes(std::vector<std::wstring> names, std::vector<st
             } else {
                 composite->PushBack(new UndoCommandAttr(this, e, name, value, defaultFlag));
                 e->setAttribute(name, value, true);
-                if (name == L"font-size" && isText(e)) {
+                CSVGElementShape* s = shape(e);
+                if (name == L"font-size" && isText(e) && s) {
                     // The new size is applied without the text's vertical
                     // scale: the selection is scaled to cancel it.
-                    CSVGElementShape* s = shape(e);
                     QTransform t = s->getTotalQTransform();
                     const float r = s->getRotate();
                     if (r != 0.0f)
