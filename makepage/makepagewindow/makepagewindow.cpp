@@ -1,7 +1,67 @@
 #include "makepagewindow.h"
 
-MakePageWindow::MakePageWindow(QWidget* parent) : QWidget(parent)
+#include "JxWarningWidget.h"
+#include "MaterSetWidget.h"
+
+#include <QMutexLocker>
+
+MakePageWindow::MakePageWindow(QWidget* parent)
+    : QWidget(parent), m_deviceFront(MakeDeviceFront::deviceManagerFront())
 {
 }
 
-MakePageWindow::~MakePageWindow() = default;
+MakePageWindow::~MakePageWindow()
+{
+    // Generation tasks still running see the page gone and install nothing.
+    QMutexLocker lock(&m_cutShared->cutDataMutex);
+    m_cutShared->alive = false;
+}
+
+void MakePageWindow::setDeviceFront(std::shared_ptr<MakeDeviceFront> front)
+{
+    m_deviceFront = front ? std::move(front) : MakeDeviceFront::deviceManagerFront();
+}
+
+void MakePageWindow::clear()
+{
+    QMutexLocker lock(&m_cutShared->cutDataMutex);
+    ++m_cutShared->serial;
+    foilMidPacketMap.clear();
+    foilBigPacketMap.clear();
+    foilMinPacketMap.clear();
+    penPacketMap.clear();
+    knifePacketMap.clear();
+    knifeSelectList.clear();
+    toolPathInfoMap.clear();
+    sendPacketList.clear();
+    sendPacket.clear();
+}
+
+void MakePageWindow::initMake()
+{
+    currPlateIndex = -1;
+    for (QWidget* card : qAsConst(materSetWidgetMap))
+        if (card)
+            card->deleteLater();
+    materSetWidgetMap.clear();
+    sendPacketList.clear();
+    if (disconnectWarning)
+        disconnectWarning->close();
+}
+
+void MakePageWindow::initMachineConnect()
+{
+    {
+        QMutexLocker lock(&m_cutShared->cutDataMutex);
+        ++m_cutShared->serial;
+        cutDataReady = false;
+        sendPacketList.clear();
+        sendPacket.clear();
+        sendPacketKey = QString();
+    }
+}
+
+void MakePageWindow::initMater()
+{
+    cutDataReady = false;
+}

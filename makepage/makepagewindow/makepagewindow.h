@@ -19,18 +19,43 @@
 // to the grid preview and to the card's strip thumbnail. The main window's
 // shadow mask is asked for through sig_shadowMask while the dialog is open.
 //
-// GUI thread only.
+// Cutting job (makepagewindow_cutpaths.cpp, makepagewindow_cutdata.cpp,
+// makepagewindow_packets.cpp, makepagewindow_preview.cpp): loading a material
+// sorts the current mat's path records by tool and writes the job's path
+// texts in plotter units (400 per cm); generation turns them into packet
+// queues on a pool thread; previews render on the global pool. The machine
+// is reached through a MakeDeviceFront (the device manager by default).
+//
+// GUI thread only, except ProcessingCuttingData and getPreCutImage, which
+// run on pool threads and share state with the page under cutDataMutex.
 
 #include "ElementInfo.h"
+#include "MakeDeviceFront.h"
 #include "MaterInfo.h"
+#include "PlateData.h"
+#include "ToolPathTypes.h"
 
+#include <QByteArray>
+#include <QDateTime>
+#include <QFuture>
+#include <QHash>
+#include <QImage>
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
+#include <QMutex>
+#include <QPainterPath>
+#include <QPair>
+#include <QPointF>
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
+
+#include <memory>
+#include <vector>
 
 class CanvasView;
 class GridPreviewPage;
@@ -40,6 +65,11 @@ class MakeEditPlateWidget;
 class PlatePushButton;
 class MakeExecItem;
 class MaterSetWidget;
+class JxWarningWidget;
+class QTimer;
+
+// Packet queue: group key -> packets of that group still to send.
+using PacketQueue = QMap<QString, QList<QByteArray>>;
 
 // Request ids of the page's catalogue queries (the all-list id is shared with
 // the material library dialog).
@@ -80,12 +110,102 @@ public:
     void hideShadowMask();
     MakeEditPlateWidget* editPlateWidget() const { return m_editPlateWidget; }
 
+    // ---- Cutting job ----
+    // The machine the page talks to; the device manager unless replaced.
+    void setDeviceFront(std::shared_ptr<MakeDeviceFront> front);
+    MakeDeviceFront* deviceFront() const { return m_deviceFront.get(); }
+
+    // Library tool type of a knife code: "FP1", "DP1" 3; "R1", "W1", "P1",
+    // "S1", "S2", "E1", "D1", "KB1" 4; anything else 0.
+    static int toolCodeToCNCToolType(const QString& knifeCode);
+    // Foil pass of a foil record by its "ft-style": "FM" "FoilTransferMin",
+    // "FN" "FoilTransferMid", anything else "FoilTransferBig".
+    static QString foilPassOf(const PATH_INFO& record);
+    // Area of the mat that holds the design, in mat units (28.35 per cm).
+    static QRectF getContentRectByPlateData(const STRUCT_BASE_PLATE_DATA& plate,
+                                            const STRUCT_ADAPTER_SIZES_DATA& size,
+                                            const STRUCT_PAPER_DATA& paper, bool printThenCut);
+    // K7 print-then-cut: the displacement (whole mat units, applied as
+    // (x, -y)) from the mat to the machine's scan point, and the scan
+    // rectangle (plotter units) of the paper's registration marks; both
+    // placed by the marks, which sit at the paper's borders.
+    struct K7ScanGeometry {
+        QPointF shift;
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int length = 0;
+    };
+    static K7ScanGeometry k7ScanGeometry(const STRUCT_BASE_PLATE_DATA& plate, const STRUCT_PAPER_DATA& paper);
+    // Records the mark scan in the cut report ("scan_result", "scan_info").
+    static void reportScan(const QVector<QPointF>& destPoints, const QVector<QPointF>& sourcePoints);
+    // {"x": x, "y": y} in compact JSON.
+    static QString pointToJsonString(const QPointF& point);
+    // One connected chain of cubics as one sub-path (later start points are ignored).
+    static QPainterPath bezierCurvesToPainterPath(const std::vector<FitCurves::BezierCurve>& curves);
+    // Mat and paper records of mat `number`'s card, read on the page's thread
+    // (a blocking queued call from other threads). False without a card.
+    bool fetchCutMaterGeometry(int number, STRUCT_BASE_PLATE_DATA& plate, STRUCT_PAPER_DATA& paper);
+    // Puts the current device's properties into the cut report.
+    void reportDeviceInfo();
+    // Ends the beginner guide.
+    void endGuiding();
+
+    // Rebuilds the path texts of the current mat from toolPathInfoMap for a
+    // K7 machine (scan-point displacement for print-then-cut cards).
+    void ProcessK7CutData();
+    // Generation of the job's packet queues; runs on a pool thread.
+    void ProcessingCuttingData();
+    // ProcessingCuttingData as a task of the global thread pool. Never wait
+    // on the future from the GUI thread: the task asks the GUI thread for the
+    // mat's geometry.
+    QFuture<void> startCutDataGeneration();
+    bool CutDataEmIsEmpty();
+    // Splits the pen records and the blade records of a card's elements.
+    static QMap<int, QList<PATH_INFO>> splitPathInfosByTool(const QMap<int, ELEMENT_INFO>& elements);
+    // The closing pen-up command of a PLT text ("" when none is due).
+    static QString closingPenUp(const QString& pltText);
+    static int pltCommandCount(const QString& pltText);
+
+    // Maker-tag packets built by the page itself.
+    QByteArray getPackageData(const QString& tag, const QString& payload);
+    void sendCommand(const QString& command);
+    QList<QByteArray> getData(const QString& tag, const QString& text);
+    static QByteArray getRandomSecretKey();
+
+    // Previews of the tool that works next.
+    void drawCutPathImage(int toolKind, const QString& toolKey, const QString& background, const QString& color);
+    // One preview picture (pool thread). The marked records are appended to
+    // *marked when given (their resources are recorded on the GUI thread).
+    static QImage getPreCutImage(QMap<int, QList<PATH_INFO>> toolPaths, int toolKind, const QString& toolKey,
+                                 const QString& background, const QString& color, bool plain,
+                                 const QMap<int, ELEMENT_INFO>& elements, QList<PATH_INFO>* marked = nullptr);
+    void addMaterialInfo(const PATH_INFO& record);
+    QList<QPair<QString, QString>> getCurrCutMaterialInfo() const { return currCutMaterialInfo; }
+    static QString materialTypeText(int type);
+
+    // Resets of the job members.
+    void clear();
+    void initMake();
+    void initMachineConnect();
+    void initMater();
+
 signals:
     // The main window's shadow mask over the central frame: shown with the
     // style sheet, or hidden.
     void sig_shadowMask(bool show, const QString& styleSheet);
+    // A message for a web page of the main window ("MainPage").
+    void sig_sendPageMessage(const QString& page, const QString& method, const QString& text);
+    void sig_initCut();
+    void sig_connectMachine();
+    void sig_guideEnded();
+    void sig_switchTool(int type, const QString& color, const QString& knifecode, const QString& colorName);
+    void sig_sendCommand(const QByteArray& bytes);
+    void sig_updateCutImage(const QImage& image);
 
 public slots:
+    // Loads a material for the current mat (key is not used).
+    void slot_materPbClicked(const QString& key, const MATER_INFO& info);
     // Opens (or fills again) the edit-mat dialog for the current card.
     void slot_editPlate();
     // Save of the edit-mat dialog: the elements of mat `number`.
@@ -113,11 +233,111 @@ protected:
     QMap<int, QWidget*> makeItemMap;
     // Mat cards by mat number, and the number of the current mat.
     QMap<int, MaterSetWidget*> materSetWidgetMap;
-    int currPlateIndex = -1;
+    int currPlateIndex = 1;
     // The page's mat canvas, grid preview and strip thumbnails by mat number.
     CanvasView* m_canvasView = nullptr;
     GridPreviewPage* m_gridPreviewPage = nullptr;
     QMap<int, PlatePushButton*> m_gridPlateButtons;
     QPointer<QWidget> m_popupFrame;
     MakeEditPlateWidget* m_editPlateWidget = nullptr;  // the open edit-mat dialog
+
+    // ---- Cutting job state ----
+    std::shared_ptr<MakeDeviceFront> m_deviceFront;
+    STRUCT_BASE_PLATE_DATA currentPlateData;
+    bool allPlatesFinished = false;
+    // Material and tools.
+    QList<QPair<QString, QString>> knifeSelectList;  // (knife code, knife name)
+    QString currentToolName;
+    // Per-tool paths of the current mat.
+    QMap<int, QList<PATH_INFO>> toolPathInfoMap;  // 0 pen, 1 blade
+    QMap<QString, QStringList> penPathMap;
+    QMap<QString, QStringList> foilBigPathMap;
+    QMap<QString, QStringList> foilMidPathMap;
+    QMap<QString, QStringList> foilMinPathMap;
+    QString knifePathText;
+    QMap<QString, QString> knifePathMap;
+    QHash<QString, QString> foilColorNameHash;
+    float feedPaperLength = 0;
+    float cutLength = 0;
+    float cutWidth = 0;
+    // Packet queues and counts.
+    PacketQueue foilMidPacketMap;
+    PacketQueue foilBigPacketMap;
+    PacketQueue foilMinPacketMap;
+    PacketQueue penPacketMap;
+    PacketQueue knifePacketMap;
+    QStringList knifeCutOrder;
+    QMap<QString, int> commandCountMap;
+    QMap<QString, int> foilBigCountMap;
+    QMap<QString, int> foilMidCountMap;
+    QMap<QString, int> foilMinCountMap;
+    int totalCommandCount = 0;
+    int progressCommandBase = 0;
+    // The job's lock, serial and liveness, shared with generation tasks so
+    // that a task never touches a page that is gone or a job that was
+    // replaced (the serial is bumped by every material load and reset).
+    struct CutJobShared {
+        QMutex cutDataMutex;
+        quint64 serial = 0;
+        bool alive = true;  // cleared (under the mutex) when the page is destroyed
+    };
+    std::shared_ptr<CutJobShared> m_cutShared = std::make_shared<CutJobShared>();
+    // Delay of the K7 feed-switch query after a material load.
+    int feedSwitchQueryDelayMs = 1000;
+    // Interval of the preview blink.
+    int previewBlinkIntervalMs = 1000;
+    // Sending.
+    bool groupSending = true;
+    QByteArray lastPacket;
+    QString currentGroupKey;
+    bool cutReportPending = true;
+    QList<QByteArray> sendPacketList;
+    QByteArray sendPacket;
+    QString sendPacketKey;
+    QTimer* sendTimer = nullptr;
+    // Progress.
+    int progressTotal = 0;
+    int currFileProgress = 0;
+    int progressDone = 0;
+    int currFileRate = 0;
+    int startCutTotal = 0;
+    int cutCurrRate = 0;
+    // Job flags and stage.
+    bool cutDataReady = false;
+    bool inExecuteStep = false;
+    int cutStage = 0;
+    bool userPaused = false;
+    bool reconnectRequested = false;
+    bool disconnectedAtK7Start = false;
+    bool nextOnConnect = false;
+    bool skipBladeCheck = false;
+    bool k9SignalsConnected = true;
+    QPointer<JxWarningWidget> disconnectWarning;
+    // Previews.
+    QTimer* previewBlinkTimer = nullptr;
+    int previewRequestId = 0;
+    bool previewBlinkPhase = true;
+    QString previewToolKey;
+    QList<QPair<QString, QString>> currCutMaterialInfo;
+    bool collectCutMaterialInfo = false;
+    // Analytics.
+    QDateTime cutBeginTime;
+    QDateTime cutEndTime;
+    int penGroupCount = 0;
+    int toolGroupCount = 0;
+
+    // The K7 cut file of a text: the first package, then numbered pieces.
+    QList<QByteArray> k7CutFile(const QString& text);
+
+private:
+    void writeToolPathTexts(const MATER_INFO& material, MaterSetWidget* card);
+    void finishToolPathTexts(const QString& background);
+    void appendPathText(int key, const PATH_INFO& record, const QString& text, bool k9);
+    QPainterPath outlineOffset(const QPainterPath& path, double distance) const;
+    MaterSetWidget* currentCard() const;
+    void showDisconnectWarning();
+    static QList<QByteArray> k7CutFileOf(MakeDeviceFront* front, const QString& text);
+    static void runCutDataGeneration(MakePageWindow* page, const std::shared_ptr<CutJobShared>& shared);
+    static bool fetchGeometryFor(MakePageWindow* page, const std::shared_ptr<CutJobShared>& shared, int number,
+                                 STRUCT_BASE_PLATE_DATA& plate, STRUCT_PAPER_DATA& paper);
 };

@@ -267,6 +267,30 @@
         <source>cut_Pen</source>
         <translation>Pen</translation>
     </message>
+    <message>
+        <source>cut_DeviceDisconnect</source>
+        <translation>Machine disconnected</translation>
+    </message>
+    <message>
+        <source>cut_machine_disconnected</source>
+        <translation>The machine is disconnected. Reconnect it to go on cutting.</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeReconnect</source>
+        <translation>Reconnect</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_NewBeginTip_DeviceDisconnect</source>
+        <translation>The machine is disconnected. Reconnect it to go on with the tutorial.</translation>
+    </message>
+    <message>
+        <source>cut_exittutorial</source>
+        <translation>Exit tutorial</translation>
+    </message>
 </context>
 <context>
     <name>CToastWidget</name>

@@ -1,0 +1,345 @@
+// Cut data generation: the job's path texts become PLT texts per tool group
+// and packet queues (maker-tag packets on K8 / K9, cut-file packages on K7).
+// Runs on a pool thread; the queues are built in locals and installed under
+// the job's lock only while the page exists and the job is still the same.
+
+#include "makepagewindow.h"
+
+#include "CNCTool.h"
+#include "Common.h"
+#include "CutTypes.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QThread>
+#include <QtConcurrent>
+
+namespace {
+
+struct CutDataInputs {
+    QStringList order;
+    QMap<QString, QString> knifePaths;
+    QList<QPair<QString, QString>> tools;
+    MATER_INFO material;
+    QMap<QString, QStringList> penPaths;
+    QMap<QString, QStringList> foilMidPaths;
+    QMap<QString, QStringList> foilBigPaths;
+    QMap<QString, QStringList> foilMinPaths;
+    int plateIndex = -1;
+    std::shared_ptr<MakeDeviceFront> front;
+};
+
+// One generated group: its queue (0..2 foil mid/big/min, 3 pen, 4 knife),
+// key, PLT text and command count.
+struct GeneratedGroup {
+    int queue = 0;
+    QString key;
+    QString text;
+    int count = 0;
+};
+
+struct KnifeSetting {
+    int radius = 0;
+    int cutTimes = 1;
+    float sharpAngle = 0.0f;
+    float closure = 0.0f;
+};
+
+KnifeSetting knifeSettingOf(const MATER_INFO& material, const QString& knifeName)
+{
+    KnifeSetting setting;
+    for (const MATER_KNIFECONFIG_INFO& knife : material.supportKnifeConfigList) {
+        if (knife.knifeName != knifeName)
+            continue;
+        setting.radius = int(knife.toolRadius);
+        setting.cutTimes = knife.defaultCutTimes;
+        setting.sharpAngle = knife.shapeAngleCompensation;
+        setting.closure = knife.closureCompensation;
+        break;
+    }
+    return setting;
+}
+
+int penCutTimes(const MATER_INFO& material)
+{
+    const auto& pens = material.supportPaintingBrushConfigList;
+    return pens.isEmpty() ? 1 : pens.last().defaultCutTimes;
+}
+
+QString plt(const QString& pathText, CNCDeviceType device, int toolType, int radius, int cutTimes, bool outline,
+            float sharpAngle, float closure)
+{
+    std::string path = pathText.toUtf8().toStdString();
+    return QString::fromStdString(CNCTool::getPLTString(path, device, CNCToolType(toolType), radius, cutTimes,
+                                                        outline, sharpAngle, closure, {}, {}, true));
+}
+
+}  // namespace
+
+int MakePageWindow::pltCommandCount(const QString& pltText)
+{
+    return pltText.split(QLatin1Char(';'), Qt::SkipEmptyParts).size();
+}
+
+QString MakePageWindow::closingPenUp(const QString& pltText)
+{
+    const QStringList pieces = pltText.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (pieces.isEmpty() || !pieces.last().contains(QLatin1String("PD")))
+        return QString();
+    QString up = pieces.last();
+    up.replace(QLatin1String("PD"), QLatin1String("PU"));
+    return up + QLatin1Char(';');
+}
+
+QList<QByteArray> MakePageWindow::k7CutFile(const QString& text)
+{
+    return k7CutFileOf(m_deviceFront.get(), text);
+}
+
+QList<QByteArray> MakePageWindow::k7CutFileOf(MakeDeviceFront* front, const QString& text)
+{
+    QList<QByteArray> packets;
+    packets.append(front->getFirstPackage(QStringLiteral("Dorvik_CUT_FILE_"), text.size()));
+    const int chunk = front->linkKind() == 4 ? 41 : 200;
+    const QByteArray bytes = text.toLatin1();
+    int number = 2;
+    for (int offset = 0; offset < bytes.size(); offset += chunk) {
+        const bool last = offset + chunk >= bytes.size();
+        packets.append(front->getOtherPackage(bytes.mid(offset, chunk), last ? 0 : number));
+        number = number == 255 ? 2 : number + 1;
+    }
+    return packets;
+}
+
+bool MakePageWindow::CutDataEmIsEmpty()
+{
+    QMutexLocker lock(&m_cutShared->cutDataMutex);
+    return penPacketMap.isEmpty() && foilBigPacketMap.isEmpty() && foilMidPacketMap.isEmpty()
+        && foilMinPacketMap.isEmpty() && knifePacketMap.isEmpty();
+}
+
+void MakePageWindow::ProcessingCuttingData()
+{
+    runCutDataGeneration(this, m_cutShared);
+}
+
+QFuture<void> MakePageWindow::startCutDataGeneration()
+{
+    MakePageWindow* page = this;
+    std::shared_ptr<CutJobShared> shared = m_cutShared;
+    return QtConcurrent::run(QThreadPool::globalInstance(), [page, shared]() { runCutDataGeneration(page, shared); });
+}
+
+bool MakePageWindow::fetchGeometryFor(MakePageWindow* page, const std::shared_ptr<CutJobShared>& shared, int number,
+                                      STRUCT_BASE_PLATE_DATA& plate, STRUCT_PAPER_DATA& paper)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        return shared->alive && page->fetchCutMaterGeometry(number, plate, paper);
+    bool found = false;
+    QMetaObject::invokeMethod(
+        app,
+        [page, shared, number, &plate, &paper, &found]() {
+            if (shared->alive)
+                found = page->fetchCutMaterGeometry(number, plate, paper);
+        },
+        Qt::BlockingQueuedConnection);
+    return found;
+}
+
+void MakePageWindow::runCutDataGeneration(MakePageWindow* page, const std::shared_ptr<CutJobShared>& shared)
+{
+    CutDataInputs in;
+    quint64 serial = 0;
+    {
+        QMutexLocker lock(&shared->cutDataMutex);
+        if (!shared->alive)
+            return;
+        serial = shared->serial;
+        in.order = page->knifeCutOrder;
+        in.knifePaths = page->knifePathMap;
+        in.tools = page->knifeSelectList;
+        in.material = page->currentMaterInfo;
+        in.penPaths = page->penPathMap;
+        in.foilMidPaths = page->foilMidPathMap;
+        in.foilBigPaths = page->foilBigPathMap;
+        in.foilMinPaths = page->foilMinPathMap;
+        in.plateIndex = page->currPlateIndex;
+        in.front = page->m_deviceFront;
+    }
+    STRUCT_BASE_PLATE_DATA plate;
+    STRUCT_PAPER_DATA paper;
+    const bool cardFound = fetchGeometryFor(page, shared, in.plateIndex, plate, paper);
+
+    const Common* common = Common::Instance();
+    const bool k7 = common->currentMachineIsK7();
+    const bool k8 = common->currentMachineIsK8();
+    const bool k9 = common->currentMachineIsK9();
+    if (!k7 && !k8 && !k9)
+        return;
+    const bool guide = common->isGuide();
+
+    QString toolName;
+    const auto takeTool = [&in, &toolName](QString& code, QString& name) {
+        code.clear();
+        name.clear();
+        if (in.tools.isEmpty())
+            return;
+        const QPair<QString, QString> tool = in.tools.takeFirst();
+        code = tool.first;
+        name = tool.second;
+        toolName = name;
+        qDebug().noquote() << "当前使用刀具:" << name << ", 刀具编码:" << code;
+    };
+
+    QList<GeneratedGroup> groups;
+    bool merged = false;
+    QString scanText;
+    const auto makeScan = [&]() {
+        if (!in.knifePaths.contains(CutType::PrintCut) || !cardFound)
+            return;
+        const K7ScanGeometry g = k7ScanGeometry(plate, paper);
+        reportScan({}, {QPointF(g.x, g.y), QPointF(g.x, g.y + g.length), QPointF(g.x - g.width, g.y + g.length),
+                        QPointF(g.x - g.width, g.y)});
+        scanText = QString::fromStdString(CNCTool::getScanPLTString(g.x, g.y, g.width, g.length));
+    };
+    const int penTimes = penCutTimes(in.material);
+    const CNCDeviceType device = k7 ? CNCDeviceK7 : (k8 ? CNCDeviceK8 : CNCDeviceK9);
+
+    if (!k7) {
+        const QMap<QString, QStringList>* sources[] = {&in.foilMidPaths, &in.foilBigPaths, &in.foilMinPaths,
+                                                       &in.penPaths};
+        for (int kind = 0; kind < 4; ++kind) {
+            const QMap<QString, QStringList>& source = *sources[kind];
+            if (source.isEmpty())
+                continue;
+            QString code, name;
+            takeTool(code, name);
+            const int toolType = kind < 3 ? toolCodeToCNCToolType(code) : CNCToolPen;
+            const KnifeSetting setting = knifeSettingOf(in.material, name);
+            for (auto it = source.cbegin(); it != source.cend(); ++it) {
+                QString text;
+                if (kind < 3) {
+                    for (const QString& path : it.value())
+                        text += plt(path, device, toolType, setting.radius, setting.cutTimes, false,
+                                    setting.sharpAngle, setting.closure);
+                } else {
+                    text = plt(it.value().join(QString()), device, CNCToolPen, 0, penTimes, false, 0.0f, 0.0f);
+                }
+                groups.append({kind, it.key(), text, pltCommandCount(text)});
+            }
+        }
+    }
+
+    if (k7 && !in.penPaths.isEmpty()) {
+        QString code, name;
+        takeTool(code, name);
+        makeScan();
+        int k = 0;
+        for (auto it = in.penPaths.cbegin(); it != in.penPaths.cend(); ++it, ++k) {
+            const QString pen = plt(it.value().join(QString()), device, CNCToolPen, 0, penTimes, false, 0.0f, 0.0f);
+            qDebug().noquote() << pen;
+            QString text = k == 0 ? scanText + pen : pen;
+            text += closingPenUp(text);
+            groups.append({3, it.key(), text, pltCommandCount(text)});
+        }
+    }
+
+    if (!in.knifePaths.isEmpty()) {
+        if (k7 && in.penPaths.isEmpty())
+            makeScan();
+        qDebug() << "刀具数据：" << in.order << in.knifePaths.keys();
+        for (int i = 0; i < in.order.size(); ++i) {
+            const QString& cutCode = in.order.at(i);
+            if (cutCode == CutType::PrintCut && merged)
+                continue;
+            QString code, name;
+            takeTool(code, name);
+            if (!in.knifePaths.contains(cutCode))
+                continue;
+            const int toolType = toolCodeToCNCToolType(code);
+            QString path = in.knifePaths.value(cutCode);
+            if (cutCode == CutType::Base) {
+                path += in.knifePaths.value(CutType::PrintCut);
+                merged = true;
+            }
+            KnifeSetting setting = knifeSettingOf(in.material, name);
+            if (k7 && toolType == CNCToolFineBlade)
+                setting.radius = 20;
+            if (k7 && guide && code == QLatin1String("FP1"))
+                setting.sharpAngle = 0.6f;
+            QString text = plt(path, device, toolType, setting.radius, setting.cutTimes, cutCode == CutType::PrintCut,
+                               setting.sharpAngle, setting.closure);
+            if (k7 && i == 0 && in.penPaths.isEmpty())
+                text = scanText + text;
+            groups.append({4, cutCode, text, pltCommandCount(text)});
+        }
+    }
+
+    // K8 / K9 framing: closing pen-up on every group, "IN;" on the first
+    // text of the job and "!PG;" on the last text actually generated (also
+    // when the last code of the order was merged into the base cut).
+    if (!k7) {
+        for (int g = 0; g < groups.size(); ++g) {
+            GeneratedGroup& group = groups[g];
+            group.text += closingPenUp(group.text);
+            if (g == 0)
+                group.text.prepend(QStringLiteral("IN;"));
+            if (g == groups.size() - 1)
+                group.text += QStringLiteral("!PG;");
+        }
+    }
+
+    PacketQueue queues[5];
+    QMap<QString, int> counts[4];  // foil mid, big, min; pens and knives share the last
+    int total = 0;
+    for (const GeneratedGroup& group : qAsConst(groups)) {
+        QList<QByteArray> packets;
+        if (k7) {
+            qDebug().noquote() << (group.queue == 3 ? "K7 画笔切割数据：" : "K7 刀具切割数据：") << group.text;
+            packets = k7CutFileOf(in.front.get(), group.text);
+            if (group.queue == 4)
+                qDebug().noquote() << "m_cutPathPltDataMap=====================" << group.key;
+        } else {
+            if (group.queue == 1)
+                qDebug().noquote() << "K8 箔转印粗切割数据：" << group.text;
+            else if (group.queue == 3)
+                qDebug().noquote() << "K8 画笔切割数据：" << group.text;
+            else if (group.queue == 4)
+                qDebug().noquote() << "K8 刀具切割数据：" << group.key << group.text;
+            else
+                qDebug().noquote() << group.text;
+            packets = Common::Instance()->getPltData(QStringLiteral("TOVA"), group.text);
+            counts[group.queue < 3 ? group.queue : 3][group.key] = group.count;
+            total += group.count;
+        }
+        queues[group.queue][group.key] = packets;
+    }
+
+    QMutexLocker lock(&shared->cutDataMutex);
+    if (!shared->alive || shared->serial != serial)
+        return;
+    if (!toolName.isEmpty())
+        page->currentToolName = toolName;
+    page->penPacketMap = queues[3];
+    page->knifePacketMap = queues[4];
+    if (k7) {
+        page->currFileProgress = 0;
+        page->progressDone = 0;
+        page->progressTotal = (page->knifePacketMap.size() + page->penPacketMap.size()) * 100;
+    } else {
+        page->foilMidPacketMap = queues[0];
+        page->foilBigPacketMap = queues[1];
+        page->foilMinPacketMap = queues[2];
+        page->foilMidCountMap = counts[0];
+        page->foilBigCountMap = counts[1];
+        page->foilMinCountMap = counts[2];
+        page->commandCountMap = counts[3];
+        page->totalCommandCount = total;
+        page->progressCommandBase = 0;
+    }
+    if (merged) {
+        page->knifeCutOrder.removeAll(CutType::PrintCut);
+        page->knifePathMap.remove(CutType::PrintCut);
+    }
+}
