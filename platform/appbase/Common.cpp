@@ -773,15 +773,22 @@ QColor Common::calculateLineColor(const QColor& background)
     return luminance > 140.0 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
-QMap<int, QString> Common::getSecrets() const
+QMap<int, QString> Common::builtInSecrets()
 {
     QMap<int, QString> secrets;
+    for (int i = 0; i < 16; ++i)
+        secrets.insert(i, QStringLiteral("dorvik-k7-key-%1").arg(i, 2, 10, QLatin1Char('0')));
+    return secrets;
+}
+
+QMap<int, QString> Common::getSecrets() const
+{
+    QMap<int, QString> secrets = builtInSecrets();
     auto* config = Jxen::JxConfigManager::instance();
     for (int i = 0; i < 16; ++i) {
-        QString key = config->value(QStringLiteral("device/secrets/%1").arg(i)).toString();
-        if (key.isEmpty())
-            key = QStringLiteral("dorvik-k7-key-%1").arg(i, 2, 10, QLatin1Char('0'));
-        secrets.insert(i, key);
+        const QString key = config->value(QStringLiteral("device/secrets/%1").arg(i)).toString();
+        if (!key.isEmpty())
+            secrets.insert(i, key);
     }
     return secrets;
 }

@@ -214,6 +214,9 @@ public:
     // The 16 secrets that scramble K8/K9 tagged PLT packets: config.ini "device/secrets/<n>"
     // with deployment placeholder defaults; never empty.
     QMap<int, QString> getSecrets() const;
+    // The built-in defaults of those settings (the simulated cutters of the
+    // tests read packets with them).
+    static QMap<int, QString> builtInSecrets();
 
     // The text cut into maker-tagged packets of 200 bytes of text each, in
     // order, with the secrets above and calcCRC32 (the layout is that of the

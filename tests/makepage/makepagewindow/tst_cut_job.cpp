@@ -9,9 +9,14 @@
 #include "JxConfigManager.h"
 #include "JxWarningWidget.h"
 #include "MaterSetWidget.h"
+#include "SimulatedTaggedCutter.h"
 #include "makepagewindow.h"
 
+#include "JxAccountManager.h"
+
 #include <QFuture>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 namespace {
@@ -139,23 +144,13 @@ MATER_INFO material(int id)
     return info;
 }
 
-// Payload of one maker-tag packet, decoded with the secret table in use.
+// Payload of one maker-tag packet as the simulated cutter reads it with the
+// secrets it holds out of the box (empty when the packet does not read).
 QByteArray decodePacket(const QByteArray& packet, const QByteArray& tag)
 {
-    const int t = tag.size();
-    const int index = quint8(packet.at(t));
-    const QByteArray salt = packet.mid(t + 4, 4);
-    const QByteArray key = Common::Instance()->getSecrets().value(index).toLatin1();
-    const int at = t + 8 + 4;  // CRC-32: 4 bytes
-    const QByteArray lengthBytes = packet.mid(at, 4);
-    const int length = (quint8(lengthBytes[0]) << 24) | (quint8(lengthBytes[1]) << 16)
-        | (quint8(lengthBytes[2]) << 8) | quint8(lengthBytes[3]);
-    QByteArray payload = packet.mid(at + 4);
-    if (payload.size() != length)
-        return QByteArray("length mismatch");
-    for (int i = 0; i < payload.size(); ++i)
-        payload[i] = char(payload[i] ^ key[i % key.size()] ^ salt[i % key.size() % 4]);
-    return payload;
+    const testsupport::TaggedPacketContent content =
+        testsupport::decodeTaggedPacket(packet, testsupport::SimulatedTaggedCutter::factorySecrets(), tag);
+    return content.valid ? content.payload : QByteArray("<unreadable: ") + content.error.toUtf8() + ">";
 }
 
 QString decodeAll(const QList<QByteArray>& packets)
@@ -468,6 +463,151 @@ private slots:
         QVERIFY(page.knifeCutOrder.isEmpty());
         QVERIFY(page.knifePathMap.contains("_ct_ck"));
         QCOMPARE(tool.count(), 0);
+    }
+
+    void newPageStartValuesAndClear()
+    {
+        Page page;
+        QCOMPARE(page.currPlateIndex, 1);
+        QCOMPARE(page.cutStage, 0);
+        QCOMPARE(page.currentMaterInfo.id, -1);
+        QVERIFY(!page.collectCutMaterialInfo);
+        page.penPacketMap.insert("#000000", {"p"});
+        page.knifePacketMap.insert("_ct_jc", {"k"});
+        page.knifeSelectList = {{"R1", "blade"}};
+        page.clear();
+        QVERIFY(page.CutDataEmIsEmpty());
+        QVERIFY(page.knifeSelectList.isEmpty());
+        page.initMake();
+        QCOMPARE(page.currPlateIndex, -1);
+        QVERIFY(page.materSetWidgetMap.isEmpty());
+    }
+
+    void disconnectWarningEndsGuideOnlyWhileItRuns()
+    {
+        useMachine("M74", false);
+        for (const bool guide : {true, false}) {
+            Common::Instance()->setGuide(guide);
+            Page page;
+            page.resize(600, 400);
+            QSignalSpy ended(&page, &MakePageWindow::sig_guideEnded);
+            QSignalSpy connectMachine(&page, &MakePageWindow::sig_connectMachine);
+            page.slot_materPbClicked("", material(1));
+            QVERIFY(page.disconnectWarning);
+            QCOMPARE(page.disconnectWarning->warnContent(),
+                     guide ? MakePageWindow::tr("cut_NewBeginTip_DeviceDisconnect")
+                           : MakePageWindow::tr("cut_machine_disconnected"));
+            page.disconnectWarning->okButton()->click();
+            QCOMPARE(connectMachine.count(), 1);
+            page.disconnectWarning->cancelButton()->click();
+            QCOMPARE(ended.count(), guide ? 1 : 0);
+            QVERIFY(!Common::Instance()->isGuide());
+        }
+    }
+
+    void k8PrintThenCutOutlineMargin_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("matKind");
+        QTest::addColumn<double>("distance");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("5 mm") << "mm" << "General" << 14.175 << QStringList{"clearCache", "exec 3"};
+        QTest::newRow("5 cm") << "cm" << "General" << 141.75 << QStringList{"clearCache", "exec 3"};
+        QTest::newRow("None mat: no mat step") << "mm" << "None" << 14.175 << QStringList{"clearCache"};
+    }
+    void k8PrintThenCutOutlineMargin()
+    {
+        QFETCH(QString, unit);
+        QFETCH(QString, matKind);
+        QFETCH(double, distance);
+        QFETCH(QStringList, calls);
+        useMachine("M74");
+        const QString account = Jxen::JxAccountManager::Instance()->getAccountId();
+        const QString series = Common::Instance()->getCurrentDevice().series;
+        Jxen::JxConfigManager::instance()->setExternalOutlineMarginValue(account, series, 5);
+        Jxen::JxConfigManager::instance()->setExternalOutlineMarginUnit(account, series, unit);
+        Page page;
+        STRUCT_BASE_PLATE_DATA mat = generalMat();
+        mat.type = matKind;
+        MaterSetWidget* card = addCard(page, {{0, element({record({300, 300, 100, 100}, "_ct_pc")})}}, mat);
+        card->setCutPadAfterPrinting(true);
+        page.slot_materPbClicked("", material(9));
+        // Mat coordinates: the outline grows by the margin on every side.
+        const QString text = page.knifePathMap.value("_ct_pc");
+        double minX = 1e9;
+        const QRegularExpression number(QStringLiteral("[MLC](-?[0-9.]+),"));
+        for (auto it = number.globalMatch(text); it.hasNext();)
+            minX = qMin(minX, it.next().captured(1).toDouble());
+        QVERIFY2(qAbs(minX - (300 - distance)) < 1.0, qPrintable(text.left(80)));
+        QCOMPARE(page.front->calls, calls);
+    }
+
+    void generationTakesToolsAndPenSettings()
+    {
+        useMachine("M760");
+        Page page;
+        addCard(page, {});
+        MATER_INFO info = material(1);
+        MATER_PAINTBRUSHCONFIG_INFO once;
+        once.defaultCutTimes = 1;
+        MATER_PAINTBRUSHCONFIG_INFO twice;
+        twice.defaultCutTimes = 2;
+        info.supportPaintingBrushConfigList = {once, twice};
+        page.currentMaterInfo = info;
+        page.penPathMap.insert("#000000", {"M0,0;L800,0"});
+        page.knifePathMap = {{"_ct_jc", "M0,0;L400,0"}, {"_ct_yw", "M0,400;L400,400"}};
+        page.knifeCutOrder = QStringList{"_ct_jc", "_ct_yw"};
+        // Fewer tools than groups: the knives after the pen get empty codes.
+        page.knifeSelectList = {{"", "pen"}, {"R1", "blade"}};
+        page.ProcessingCuttingData();
+        QCOMPARE(page.commandCountMap.value("#000000"), 4);  // drawn twice
+        QCOMPARE(page.commandCountMap.value("_ct_yw"), 2);
+        QCOMPARE(page.knifeSelectList.size(), 2);  // the member list is not consumed
+    }
+
+    void k7ScanTextAndGuideSharpAngle()
+    {
+        useMachine("M72");
+        Page page;
+        STRUCT_PAPER_DATA paper;
+        paper.width = 21;
+        paper.height = 29.7;
+        addCard(page, {})->setPaperData(paper);
+        page.penPathMap = {{"#000000", {"M0,0;L800,0"}}, {"#ff0000", {"M0,100;L800,100"}}};
+        page.knifePathMap = {{"_ct_jc", "M0,0;L4000,0;L4000,4000;L0,4000;L0,0"}, {"_ct_pc", "M0,800;L400,800"}};
+        page.knifeCutOrder = QStringList{"_ct_jc", "_ct_pc"};
+        page.knifeSelectList = {{"", ""}, {"FP1", "fine"}};
+        const auto textOf = [](const QList<QByteArray>& file) {
+            QByteArray text;
+            for (int i = 1; i < file.size(); ++i)
+                text += file[i].mid(file[i].indexOf(':') + 1);
+            return QString::fromLatin1(text);
+        };
+        Common::Instance()->setGuide(false);
+        page.ProcessingCuttingData();
+        QVERIFY(textOf(page.penPacketMap.value("#000000")).startsWith("!MK"));
+        QVERIFY(!textOf(page.penPacketMap.value("#ff0000")).contains("!MK"));
+        const QString knife = textOf(page.knifePacketMap.value("_ct_jc"));
+        QVERIFY(!knife.contains("!MK"));
+
+        // During the guide "FP1" cuts with 0.6 mm overcut at sharp corners,
+        // the same as a material that asks for it.
+        page.knifePathMap.insert("_ct_pc", "M0,800;L400,800");
+        page.knifeCutOrder = QStringList{"_ct_jc", "_ct_pc"};
+        Common::Instance()->setGuide(true);
+        page.ProcessingCuttingData();
+        Common::Instance()->setGuide(false);
+        const QString guided = textOf(page.knifePacketMap.value("_ct_jc"));
+        QVERIFY(guided != knife);
+        MATER_KNIFECONFIG_INFO fine;
+        fine.knifeName = "fine";
+        fine.shapeAngleCompensation = 0.6f;
+        fine.toolRadius = 7;  // the fine blade cuts with radius 20 on K7 whatever the setting
+        page.currentMaterInfo.supportKnifeConfigList = {fine};
+        page.knifePathMap.insert("_ct_pc", "M0,800;L400,800");
+        page.knifeCutOrder = QStringList{"_ct_jc", "_ct_pc"};
+        page.ProcessingCuttingData();
+        QCOMPARE(textOf(page.knifePacketMap.value("_ct_jc")), guided);
     }
 
     void generationK8FramesGroups()

@@ -1,5 +1,7 @@
 #include "SimulatedTaggedCutter.h"
 
+#include "Common.h"
+
 #include "StrUtil.h"
 
 #include <QtEndian>
@@ -57,6 +59,11 @@ TaggedPacketContent decodeTaggedPacket(const QByteArray& packet, const QMap<int,
         out.payload[i] = char(quint8(body[i]) ^ quint8(key[i % key.size()]));
     out.valid = true;
     return out;
+}
+
+QMap<int, QString> SimulatedTaggedCutter::factorySecrets()
+{
+    return Common::builtInSecrets();
 }
 
 SimulatedTaggedCutter::SimulatedTaggedCutter(QMap<int, QString> secrets, QByteArray tag)

@@ -50,6 +50,10 @@ TaggedPacketContent decodeTaggedPacket(const QByteArray& packet, const QMap<int,
 class SimulatedTaggedCutter
 {
 public:
+    // The secrets a cutter holds out of the box: the program's built-in
+    // defaults (Common::builtInSecrets).
+    static QMap<int, QString> factorySecrets();
+
     SimulatedTaggedCutter(QMap<int, QString> secrets, QByteArray tag);
 
     // Adds the cutter's rules to the machine (they come before any family
