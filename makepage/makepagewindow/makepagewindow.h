@@ -51,6 +51,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 #include <QVector>
 #include <QWidget>
 
@@ -141,6 +142,11 @@ public:
     static void reportScan(const QVector<QPointF>& destPoints, const QVector<QPointF>& sourcePoints);
     // {"x": x, "y": y} in compact JSON.
     static QString pointToJsonString(const QPointF& point);
+    // Print-then-cut outlines: the user's outline margin in centimetres
+    // (values in "mm" are divided by 10, any other unit is centimetres), and
+    // a path offset outwards by a distance (the tool-path library's offset).
+    static double outlineMarginCm(QString* unit = nullptr);
+    static QPainterPath outlineOffset(const QPainterPath& path, double distance);
     // One connected chain of cubics as one sub-path (later start points are ignored).
     static QPainterPath bezierCurvesToPainterPath(const std::vector<FitCurves::BezierCurve>& curves);
     // Mat and paper records of mat `number`'s card, read on the page's thread
@@ -332,8 +338,10 @@ protected:
 private:
     void writeToolPathTexts(const MATER_INFO& material, MaterSetWidget* card);
     void finishToolPathTexts(const QString& background);
+    // Empties the path texts (caller holds the job's lock) and sets the knife order.
+    void resetPathTexts(const QStringList& knifeOrder);
+    static QTransform k7ScanShift(const STRUCT_BASE_PLATE_DATA& plate, const STRUCT_PAPER_DATA& paper);
     void appendPathText(int key, const PATH_INFO& record, const QString& text, bool k9);
-    QPainterPath outlineOffset(const QPainterPath& path, double distance) const;
     MaterSetWidget* currentCard() const;
     void showDisconnectWarning();
     static QList<QByteArray> k7CutFileOf(MakeDeviceFront* front, const QString& text);

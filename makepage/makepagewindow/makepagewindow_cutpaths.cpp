@@ -61,19 +61,6 @@ PATH_INFO unitedPrintCutRecord(const QList<PATH_INFO>& parts, const STRUCT_ELEME
     return united;
 }
 
-// The outline margin of print-then-cut outlines in centimetres ("mm" values
-// are divided by 10, any other unit is taken as centimetres).
-double outlineMarginCm()
-{
-    const QString account = Jxen::JxAccountManager::Instance()->getAccountId();
-    const QString series = Common::Instance()->getCurrentDevice().series;
-    const auto* config = Jxen::JxConfigManager::instance();
-    float margin = static_cast<float>(config->getExternalOutlineMarginValue(account, series));
-    if (config->getExternalOutlineMarginUnit(account, series) == QLatin1String("mm"))
-        margin = margin / 10.0f;
-    return margin;
-}
-
 }  // namespace
 
 QString MakePageWindow::foilPassOf(const PATH_INFO& record)
@@ -166,7 +153,21 @@ QPainterPath MakePageWindow::bezierCurvesToPainterPath(const std::vector<FitCurv
     return path;
 }
 
-QPainterPath MakePageWindow::outlineOffset(const QPainterPath& path, double distance) const
+double MakePageWindow::outlineMarginCm(QString* unitOut)
+{
+    const QString account = Jxen::JxAccountManager::Instance()->getAccountId();
+    const QString series = Common::Instance()->getCurrentDevice().series;
+    const auto* config = Jxen::JxConfigManager::instance();
+    const QString unit = config->getExternalOutlineMarginUnit(account, series);
+    float margin = static_cast<float>(config->getExternalOutlineMarginValue(account, series));
+    if (unit == QLatin1String("mm"))
+        margin = margin / 10.0f;
+    if (unitOut)
+        *unitOut = unit;
+    return margin;
+}
+
+QPainterPath MakePageWindow::outlineOffset(const QPainterPath& path, double distance)
 {
     const std::vector<std::string> texts{global.pathToString2(path)};
     QPainterPath result;
@@ -325,6 +326,25 @@ void MakePageWindow::slot_materPbClicked(const QString& /*key*/, const MATER_INF
     writeToolPathTexts(info, card);
 }
 
+void MakePageWindow::resetPathTexts(const QStringList& knifeOrder)
+{
+    foilColorNameHash.clear();
+    penPathMap.clear();
+    foilMinPathMap.clear();
+    foilMidPathMap.clear();
+    foilBigPathMap.clear();
+    knifePathText = QString();
+    knifePathMap.clear();
+    knifeCutOrder = knifeOrder;
+}
+
+QTransform MakePageWindow::k7ScanShift(const STRUCT_BASE_PLATE_DATA& plate, const STRUCT_PAPER_DATA& paper)
+{
+    const QPointF d = k7ScanGeometry(plate, paper).shift;
+    qDebug() << "调整相对于扫描点的位移===================" << d.x() << d.y();
+    return QTransform::fromTranslate(d.x(), -d.y());
+}
+
 void MakePageWindow::appendPathText(int key, const PATH_INFO& record, const QString& text, bool k9)
 {
     const QString colour = record.elementData.pen.color().name();
@@ -358,14 +378,7 @@ void MakePageWindow::writeToolPathTexts(const MATER_INFO& material, MaterSetWidg
     const bool printThenCut = card->getCutPadAfterPrinting();
 
     QMutexLocker lock(&m_cutShared->cutDataMutex);
-    foilColorNameHash.clear();
-    penPathMap.clear();
-    foilMinPathMap.clear();
-    foilMidPathMap.clear();
-    foilBigPathMap.clear();
-    knifePathText = QString();
-    knifePathMap.clear();
-    knifeCutOrder = familyKnifeOrder();
+    resetPathTexts(familyKnifeOrder());
 
     const QRectF content = getContentRectByPlateData(plate, size, paper, printThenCut);
     const QPointF o = content.topLeft();
@@ -398,12 +411,7 @@ void MakePageWindow::writeToolPathTexts(const MATER_INFO& material, MaterSetWidg
         return;
     }
 
-    QTransform shift;
-    if (printThenCut && k7) {
-        const QPointF d = k7ScanGeometry(plate, paper).shift;
-        qDebug() << "调整相对于扫描点的位移===================" << d.x() << d.y();
-        shift = QTransform::fromTranslate(d.x(), -d.y());
-    }
+    const QTransform shift = (printThenCut && k7) ? k7ScanShift(plate, paper) : QTransform();
     const double border = (k8 && plate.type == QLatin1String("Card")) ? plate.border.right : plate.border.left;
     const QTransform toPlotter = QTransform::fromTranslate(-kMatUnitsPerCm * border, -kMatUnitsPerCm * plate.border.top)
         * QTransform::fromScale(kPlotterPerMat, kPlotterPerMat);
@@ -524,24 +532,10 @@ void MakePageWindow::ProcessK7CutData()
     const bool printThenCut = card->getCutPadAfterPrinting();
 
     QMutexLocker lock(&m_cutShared->cutDataMutex);
-    foilColorNameHash.clear();
-    penPathMap.clear();
-    foilMinPathMap.clear();
-    foilMidPathMap.clear();
-    foilBigPathMap.clear();
-    knifePathText = QString();
-    knifePathMap.clear();
-    knifeCutOrder.clear();
-    if (k7)
-        knifeCutOrder = k7KnifeOrder();
+    resetPathTexts(k7 ? k7KnifeOrder() : QStringList());
 
     const QRectF content = getContentRectByPlateData(plate, size, paper, printThenCut);
-    QTransform shift;
-    if (printThenCut && k7) {
-        const QPointF d = k7ScanGeometry(plate, paper).shift;
-        qDebug() << "调整相对于扫描点的位移===================" << d.x() << d.y();
-        shift = QTransform::fromTranslate(d.x(), -d.y());
-    }
+    const QTransform shift = (printThenCut && k7) ? k7ScanShift(plate, paper) : QTransform();
     const QPointF t = content.topLeft();
     const QTransform scale = QTransform::fromTranslate(-t.x(), -t.y())
         * QTransform::fromScale(kPlotterPerMat, kPlotterPerMat) * QTransform::fromTranslate(t.x(), t.y());

@@ -3,7 +3,6 @@
 
 #include "makepagewindow.h"
 
-#include "CNCTool.h"
 #include "Common.h"
 #include "CutReportContext.h"
 #include "CutTypes.h"
@@ -43,22 +42,14 @@ bool sameColour(const PATH_INFO& record, const QString& colour)
 // the path that marks it.
 QPainterPath printCutOutline(const QPainterPath& path, QPainterPath* markPath)
 {
+    QString unit;
+    const double margin = MakePageWindow::outlineMarginCm(&unit);
+    qDebug() << "============打印后切割外轮廓偏移" << margin << unit;
+    const QPainterPath outline = MakePageWindow::outlineOffset(path, margin * kMatUnitsPerCm);
+
     const QString series = Common::Instance()->getCurrentDevice().series;
     const QString account = Jxen::JxAccountManager::Instance()->getAccountId();
-    const auto* config = Jxen::JxConfigManager::instance();
-    const QString unit = config->getExternalOutlineMarginUnit(account, series);
-    float margin = float(config->getExternalOutlineMarginValue(account, series));
-    if (unit == QLatin1String("mm"))
-        margin = margin / 10.0f;
-    qDebug() << "============打印后切割外轮廓偏移" << margin << unit;
-
-    const std::vector<std::string> texts{global.pathToString2(path)};
-    QPainterPath outline;
-    for (const CNCContourList& contours : CNCTool::pathOffset(texts, float(margin * kMatUnitsPerCm), true, false))
-        for (const CNCContour& contour : contours)
-            outline.addPath(MakePageWindow::bezierCurvesToPainterPath(contour));
-
-    const bool cutFlag = config->getInternalOutlineCutFlag(account, series);
+    const bool cutFlag = Jxen::JxConfigManager::instance()->getInternalOutlineCutFlag(account, series);
     qDebug() << "====================cutFlag" << (cutFlag ? "true" : "false");
     if (!cutFlag && Common::Instance()->currentMachineIsK8()) {
         std::string text = global.pathToString2(outline);
@@ -200,7 +191,10 @@ QImage MakePageWindow::getPreCutImage(QMap<int, QList<PATH_INFO>> toolPaths, int
         qCritical() << "- Invalid dimensions:" << kPreviewSize << "x" << kPreviewSize;
         return QImage();
     }
-    const QColor backgroundColour(background.isEmpty() ? QStringLiteral("#FFFFFF") : background);
+    // Mat tables may write colours without the "#".
+    QColor backgroundColour(background.isEmpty() ? QStringLiteral("#FFFFFF") : background);
+    if (!backgroundColour.isValid())
+        backgroundColour = QColor(QLatin1Char('#') + background);
     image.fill(backgroundColour);
     QPainter painter(&image);
     if (!painter.isActive()) {

@@ -781,6 +781,8 @@ private slots:
         paths[0].first().visible = false;
         const QImage empty = MakePageWindow::getPreCutImage(paths, 0, "_ct_hb", "#123456", "#ff0000", false, {});
         QCOMPARE(QColor(empty.pixel(240, 240)), QColor("#123456"));
+        const QImage bare = MakePageWindow::getPreCutImage(paths, 0, "_ct_hb", "A6A6A6", "#ff0000", true, {});
+        QCOMPARE(QColor(bare.pixel(240, 240)), QColor("#A6A6A6"));
     }
 
     void previewLightPenTurnsWhiteOrBlack()
