@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QtConcurrent>
 
 namespace {
 
@@ -824,6 +825,32 @@ private slots:
         QCOMPARE(page.getCurrCutMaterialInfo(), (QList<QPair<QString, QString>>{{"42", "字体"}}));
         QVERIFY(CutReportContext::get("cut_content").contains("42"));
         QVERIFY(!page.collectCutMaterialInfo);
+    }
+
+    void geometryFetchFromAnotherThread()
+    {
+        Page page;
+        STRUCT_PAPER_DATA paper;
+        paper.name = "A4";
+        addCard(page, {})->setPaperData(paper);
+        STRUCT_BASE_PLATE_DATA plate;
+        STRUCT_PAPER_DATA fetched;
+        QFuture<bool> found = QtConcurrent::run([&]() { return page.fetchCutMaterGeometry(1, plate, fetched); });
+        QTRY_VERIFY(found.isFinished());
+        QVERIFY(found.result());
+        QCOMPARE(plate.type, QString("General"));
+        QCOMPARE(fetched.name, QString("A4"));
+
+        STRUCT_BASE_PLATE_DATA untouched;
+        untouched.name = "keep";
+        STRUCT_PAPER_DATA untouchedPaper;
+        untouchedPaper.name = "keep";
+        QFuture<bool> missing =
+            QtConcurrent::run([&]() { return page.fetchCutMaterGeometry(7, untouched, untouchedPaper); });
+        QTRY_VERIFY(missing.isFinished());
+        QVERIFY(!missing.result());
+        QCOMPARE(untouched.name, QString("keep"));
+        QCOMPARE(untouchedPaper.name, QString("keep"));
     }
 
     void generationOnPoolThreadFetchesGeometry()
