@@ -1,7 +1,7 @@
 #include "makepagewindow.h"
 
 #include "JxWarningWidget.h"
-#include "MaterSetWidget.h"
+#include "matersetwidget.h"
 
 #include <QMutexLocker>
 

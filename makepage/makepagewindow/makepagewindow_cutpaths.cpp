@@ -10,7 +10,7 @@
 #include "JxAccountManager.h"
 #include "JxConfigManager.h"
 #include "JxWarningWidget.h"
-#include "MaterSetWidget.h"
+#include "matersetwidget.h"
 #include "SVGCommon.h"
 #include "SVGGlobal.h"
 

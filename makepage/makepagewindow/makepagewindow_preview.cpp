@@ -8,7 +8,7 @@
 #include "CutTypes.h"
 #include "JxAccountManager.h"
 #include "JxConfigManager.h"
-#include "MaterSetWidget.h"
+#include "matersetwidget.h"
 #include "PLTTools.h"
 #include "SVGGlobal.h"
 

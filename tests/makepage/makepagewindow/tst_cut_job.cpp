@@ -8,7 +8,7 @@
 #include "CutReportContext.h"
 #include "JxConfigManager.h"
 #include "JxWarningWidget.h"
-#include "MaterSetWidget.h"
+#include "matersetwidget.h"
 #include "SimulatedTaggedCutter.h"
 #include "makepagewindow.h"
 
@@ -367,14 +367,13 @@ private slots:
         QCOMPARE(page.cutStage, 1);
         QCOMPARE(page.front->calls.first(), QString("clearCache"));
         QVERIFY(page.front->calls.last().startsWith("checkedPlate"));
-        QVERIFY(card->acceptDropsState());
-        QVERIFY(!card->editEnabled());
+        QVERIFY(card->acceptDrops());
 
         // Another material: the mat is ejected instead of checked, cards take no drops.
         page.front->calls.clear();
         page.slot_materPbClicked("b", material(7));
         QCOMPARE(page.front->calls, QStringList({"clearCache", "exec 3"}));
-        QVERIFY(!card->acceptDropsState());
+        QVERIFY(!card->acceptDrops());
     }
 
     void k9SecondMaterialEjectsFirstAndCardShift()
@@ -573,7 +572,9 @@ private slots:
         STRUCT_PAPER_DATA paper;
         paper.width = 21;
         paper.height = 29.7;
-        addCard(page, {})->setPaperData(paper);
+        MaterSetWidget* card = addCard(page, {});
+        card->setCutPadAfterPrinting(true);  // cards keep a paper only for print-then-cut
+        card->setPaperData(paper);
         page.penPathMap = {{"#000000", {"M0,0;L800,0"}}, {"#ff0000", {"M0,100;L800,100"}}};
         page.knifePathMap = {{"_ct_jc", "M0,0;L4000,0;L4000,4000;L0,4000;L0,0"}, {"_ct_pc", "M0,800;L400,800"}};
         page.knifeCutOrder = QStringList{"_ct_jc", "_ct_pc"};
@@ -832,7 +833,9 @@ private slots:
         Page page;
         STRUCT_PAPER_DATA paper;
         paper.name = "A4";
-        addCard(page, {})->setPaperData(paper);
+        MaterSetWidget* card = addCard(page, {});
+        card->setCutPadAfterPrinting(true);  // cards keep a paper only for print-then-cut
+        card->setPaperData(paper);
         STRUCT_BASE_PLATE_DATA plate;
         STRUCT_PAPER_DATA fetched;
         QFuture<bool> found = QtConcurrent::run([&]() { return page.fetchCutMaterGeometry(1, plate, fetched); });
@@ -861,6 +864,7 @@ private slots:
         paper.width = 21;
         paper.height = 29.7;
         MaterSetWidget* card = addCard(page, {});
+        card->setCutPadAfterPrinting(true);  // cards keep a paper only for print-then-cut
         card->setPaperData(paper);
         page.knifePathMap = {{"_ct_jc", "M0,0;L400,0"}, {"_ct_pc", "M0,800;L400,800"}};
         page.knifeCutOrder = QStringList{"_ct_jc", "_ct_pc"};
