@@ -9,6 +9,7 @@
 #include "JxAccountManager.h"
 #include "JxConfigManager.h"
 #include "matersetwidget.h"
+#include "matpreview.h"
 #include "PLTTools.h"
 #include "SVGGlobal.h"
 
@@ -63,7 +64,6 @@ QPainterPath printCutOutline(const QPainterPath& path, QPainterPath* markPath)
 void styleRecord(const PATH_INFO& record, QPen& pen, QBrush& brush)
 {
     const QString& code = record.ctype;
-    const auto& attrs = record.elementData.attrs;
     if (code == CutType::Pen || code == CutType::Foil) {
         brush = Qt::NoBrush;
     } else if (code == CutType::Hole) {
@@ -79,17 +79,7 @@ void styleRecord(const PATH_INFO& record, QPen& pen, QBrush& brush)
         pen.setColor(QColor(160, 160, 164));
         brush = Qt::NoBrush;
     } else if (code == CutType::PrintCut) {
-        if (record.elementData.svgFont) {
-            pen.setColor(QColor(attrs.value(QStringLiteral("fill"))));
-            pen.setWidth(1);
-            brush = Qt::NoBrush;
-        } else if (record.preCtype == CutType::Guide) {
-            brush.setColor(QColor(QStringLiteral("#494949")));
-        } else if (record.preCtype == CutType::Pen) {
-            pen.setWidthF(attrs.value(QStringLiteral("stroke-width")).toDouble());
-            pen.setColor(QColor(attrs.value(QStringLiteral("stroke"))));
-            brush = Qt::NoBrush;
-        }
+        MatPreview::applyPrintStyle(record, pen, brush);
     } else if (code == CutType::Sunken) {
         pen.setWidthF(2.0);
         brush = Qt::NoBrush;
