@@ -501,10 +501,12 @@ void JxDeviceManagerBase::disconnectDevice()
 
 void JxDeviceManagerBase::resetDeviceManager()
 {
+    // The connection dialog calls this when it closes: the search ends, the
+    // machine the user connected stays connected.
     stopSearchDeviceList(true);
-    disconnectDevice();
     m_connectFailReason.clear();
-    m_cuttingData = false;
+    if (m_state != State::Connected)
+        m_cuttingData = false;
 }
 
 void JxDeviceManagerBase::setState(State state)

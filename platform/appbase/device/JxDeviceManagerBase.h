@@ -15,8 +15,12 @@
 // - A connection that ends gives sig_connectStateChanged(record, false, true,
 //   true, upload) followed by sig_disconnectDevice(); upload is true when the
 //   link was lost (machine unplugged or closed by the other side) and false
-//   when disconnectDevice() or resetDeviceManager() ended it. isDeviceConnected()
-//   is already false when these signals are emitted.
+//   when disconnectDevice() ended it. isDeviceConnected() is already false
+//   when these signals are emitted.
+// - resetDeviceManager() ends a running search (as stopSearchDeviceList(true))
+//   and forgets the failure text of the last attempt; an open connection and
+//   an attempt under way are left as they are (the connection dialog calls it
+//   whenever it closes).
 // - The five values of sig_connectStateChanged are: the machine record (its
 //   link flags and connected flag set to match), connected, passive (the
 //   change was not the outcome of a connect request), isAutoConnect (the flag

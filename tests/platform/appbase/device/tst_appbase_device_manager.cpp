@@ -62,7 +62,7 @@ private slots:
     void connectWhileConnectedEndsOldLinkFirst();
     void searchReportsWiredThenBluetooth();
     void stoppedSearchReportsNothing();
-    void resetEndsConnectionAndFlags();
+    void resetEndsTheSearchAndKeepsTheConnection();
     void adapterParsesEveryBlockInOrder();
     void adapterSendWithoutTransportOrLink();
     void cutReportCarriesTheStoredFields();
@@ -461,7 +461,7 @@ void TestDeviceManager::stoppedSearchReportsNothing()
     QCOMPARE(log.events.count("update:M720-HID"), 1);
 }
 
-void TestDeviceManager::resetEndsConnectionAndFlags()
+void TestDeviceManager::resetEndsTheSearchAndKeepsTheConnection()
 {
     SimulatedMachine machine;
     Jxen::JxDeviceManagerBase manager;
@@ -471,10 +471,17 @@ void TestDeviceManager::resetEndsConnectionAndFlags()
     manager.setIsCuttingData(true);
     manager.startSearchDeviceList({}, QString(), 10000);
     manager.resetDeviceManager();
-    QVERIFY(!manager.isDeviceConnected());
-    QVERIFY(!manager.isCuttingData());
+    QVERIFY(manager.isDeviceConnected());
+    QVERIFY(manager.isCuttingData());
     QTest::qWait(30);
-    QCOMPARE(log.events, (QStringList{"startConnect", "connected", "notConnected", "disconnectDevice"}));
+    // No search result and no disconnect follow the reset.
+    QCOMPARE(log.events, (QStringList{"startConnect", "connected"}));
+
+    // Without a connection the cut-data flag goes as well.
+    manager.disconnectDevice();
+    manager.setIsCuttingData(true);
+    manager.resetDeviceManager();
+    QVERIFY(!manager.isCuttingData());
 }
 
 void TestDeviceManager::adapterParsesEveryBlockInOrder()
