@@ -80,6 +80,12 @@ JxMainFrame::JxMainFrame()
     connect(device, &JxDeviceNotifier::hideLoading, CGlobalNotifyCenter::instance(),
             &CGlobalNotifyCenter::sig_hideLoadding);
     installWindowHost();
+    // The hub's request to hide the connection dialogs reaches the device
+    // panels; the device manager's own request goes out through the hub.
+    connect(CGlobalNotifyCenter::instance(), &CGlobalNotifyCenter::sig_hideDeviceConnect, device,
+            &JxDeviceNotifier::hideDeviceConnect);
+    connect(device, &JxDeviceNotifier::requestHideDeviceConnect, CGlobalNotifyCenter::instance(),
+            &CGlobalNotifyCenter::sig_hideDeviceConnect);
     preheatPrintSystem();
 }
 

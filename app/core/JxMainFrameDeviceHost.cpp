@@ -1,6 +1,11 @@
 #include "JxMainFrameDeviceHost.h"
 
+#include "JxCanvasMgr.h"
 #include "JxMainFrame.h"
+#include "JxUserInfoViewMgr.h"
+#include "JxWebCommon.h"
+#include "JxWebEngine.h"
+#include "jxSubWinManager.h"
 #include "jxmainwindow.h"
 
 #include <QWidget>
@@ -8,6 +13,16 @@
 QWidget* JxMainFrameDeviceHost::mainWindow() const
 {
     return m_frame ? m_frame->getMainWindow() : nullptr;
+}
+
+QWidget* JxMainFrameDeviceHost::centralFrame() const
+{
+    JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr;
+    if (!window)
+        return nullptr;
+    if (QWidget* frame = window->windowFrame())
+        return frame;
+    return window;
 }
 
 void JxMainFrameDeviceHost::hideWithMask(QWidget* widget)
@@ -22,4 +37,60 @@ void JxMainFrameDeviceHost::hideShadowMask()
 {
     if (JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr)
         window->hideShadowMask();
+}
+
+void JxMainFrameDeviceHost::resetResizableWidget(bool enabled)
+{
+    if (JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr)
+        window->resetResizableWidget(enabled);
+}
+
+void JxMainFrameDeviceHost::setMainPageGuide(bool on, bool extra)
+{
+    if (!m_frame)
+        return;
+    const QString key = m_frame->getMainPageUrl() + QStringLiteral("?page=MainPage");
+    if (JxWebCommon* bridge = JxWebEngine::install()->getWebCommon(key))
+        bridge->setGuide(on, extra);
+}
+
+void JxMainFrameDeviceHost::canvasMake()
+{
+    if (m_frame && m_frame->m_canvasMgr)
+        m_frame->m_canvasMgr->make();
+}
+
+void JxMainFrameDeviceHost::closePadSettingWidget()
+{
+    if (m_frame && m_frame->m_canvasMgr)
+        m_frame->m_canvasMgr->slot_closePadSettingWidget();
+}
+
+void JxMainFrameDeviceHost::stopGuideRevertCanvas()
+{
+    if (m_frame && m_frame->m_canvasMgr)
+        m_frame->m_canvasMgr->stopGuideRevertCanvas();
+}
+
+void JxMainFrameDeviceHost::hidePressCalibration()
+{
+    jxSubWinManager::instance()->hidePressCalibration();
+}
+
+bool JxMainFrameDeviceHost::openHelpCenter()
+{
+    if (!m_frame || !m_frame->m_userInfoViewMgr)
+        return false;
+    m_frame->m_userInfoViewMgr->openHelpCenter();
+    return true;
+}
+
+bool JxMainFrameDeviceHost::interfaceIsChinese() const
+{
+    return m_frame && m_frame->m_userInfoViewMgr && m_frame->m_userInfoViewMgr->m_currentLanguage == LANG_CHINESE;
+}
+
+QString JxMainFrameDeviceHost::translationName() const
+{
+    return m_frame ? m_frame->i18nName() : QString();
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The main window as the device manager sees it (JxDeviceWindowHost): the
-// frame's main window, looked up at each call, so a later window is found
-// and a missing one answers null. Masks are the main window's own.
+// The program around the device panels as the device manager sees it
+// (JxDeviceWindowHost): the frame's main window (looked up at each call, so a
+// later window is found and a missing one answers null), its central frame,
+// its masks, the canvas manager, the main web page's bridge, the sub-window
+// manager and the user centre.
 //
 // TEMPORARY MINIMAL STAND-IN for the make-page and beginner-guide steps: the
 // main window hosts no make page yet, so makePage() answers null, the make
@@ -25,6 +27,17 @@ public:
     void hideWithMask(QWidget* widget) override;
     void hideShadowMask() override;
     void focusBeginnerGuide(const QRect&, const QString&) override {}
+
+    QWidget* centralFrame() const override;
+    void resetResizableWidget(bool enabled) override;
+    void setMainPageGuide(bool on, bool extra) override;
+    void canvasMake() override;
+    void closePadSettingWidget() override;
+    void stopGuideRevertCanvas() override;
+    void hidePressCalibration() override;
+    bool openHelpCenter() override;
+    bool interfaceIsChinese() const override;
+    QString translationName() const override;
 
 private:
     JxMainFrame* m_frame;

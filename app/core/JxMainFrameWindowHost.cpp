@@ -57,12 +57,19 @@ void JxMainFrame::installWindowHost()
             m_loginMgr->onlogin2(a, b, c, d);
     };
 
-    // The device manager opens its connection dialog over the main window;
-    // it has no second dialog over another parent and no separate hide, so
-    // those two hooks stay unset.
+    // The device manager opens its connection dialog over the main window or
+    // over another parent (the calibration mask) and hides it on request.
     host->showDeviceConnectionViewHook = [this] {
         if (m_deviceMgr)
             m_deviceMgr->showDeviceConnectionView(false, false, false);
+    };
+    host->showDeviceConnectionViewOverHook = [this](QWidget* parent, bool flag) {
+        if (m_deviceMgr)
+            m_deviceMgr->showDeviceConnectionView(parent, flag, false);
+    };
+    host->hideDeviceConnectionViewHook = [this] {
+        if (m_deviceMgr)
+            m_deviceMgr->hideDeviceConnectionView();
     };
 
     host->queryLatestVersionHook = [this] {

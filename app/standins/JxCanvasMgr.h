@@ -69,6 +69,8 @@ public:
     void resetProjectId(QString id) { record(QStringLiteral("resetProjectId:") + id); }
     void loadDefaultCanvasProject() { record(QStringLiteral("loadDefaultCanvasProject")); }
     void stopGuideRevertCanvas() { record(QStringLiteral("stopGuideRevertCanvas")); }
+    // Checks the design against the connected machine and opens the make page.
+    void make() { record(QStringLiteral("make")); }
     void addImageToCanvas(const QString& file, MaterialType type, const QString& name, const QString& id,
                           const QString&)
     {

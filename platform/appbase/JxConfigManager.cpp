@@ -116,6 +116,11 @@ QString JxConfigManager::designHost() const
     return value(QStringLiteral("server/designHost"), QStringLiteral("https://design.dorvik.example")).toString();
 }
 
+QString JxConfigManager::helpHost() const
+{
+    return value(QStringLiteral("server/helpHost"), QStringLiteral("help.dorvik.example")).toString();
+}
+
 QString JxConfigManager::testPageUrl() const
 {
     return value(QStringLiteral("server/testPageUrl"), QStringLiteral("http://localhost:3000/index.html")).toString();

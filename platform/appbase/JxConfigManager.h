@@ -10,6 +10,7 @@
 //   server/cosPreUrl    object storage base URL ["https://storage.dorvik.example"]
 //   server/designHost   content administration server ["https://design.dorvik.example"]
 //   server/testPageUrl  main page address in test mode ["http://localhost:3000/index.html"]
+//   server/helpHost     host of the help centre and support site (no scheme) ["help.dorvik.example"]
 //   http/reloginCodes   envelope codes that mean "token refused", comma separated ["401"]
 //   http/timeoutMs      default request timeout in ms [30000]
 //   paths/resources     folder of the shipped resources [next to the executable]
@@ -47,6 +48,7 @@ public:
     QString cosPreUrl() const;
     QString designHost() const;
     QString testPageUrl() const;
+    QString helpHost() const;
 
     bool isBeginnerGuide() const;
     void setBeginnerGuide(bool on);

@@ -686,4 +686,225 @@
         <translation>Click [Confirm] to go to the next step</translation>
     </message>
 </context>
+<context>
+    <name>DeviceConnectionView</name>
+    <message>
+        <source>cut_Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_CurrentMachineDetails</source>
+        <translation>Machine Details</translation>
+    </message>
+    <message>
+        <source>cut_CurrentMachineName</source>
+        <translation>Machine Name</translation>
+    </message>
+    <message>
+        <source>cut_CurrentMachineMac</source>
+        <translation>MAC Address</translation>
+    </message>
+    <message>
+        <source>cut_btFwVersion</source>
+        <translation>Bluetooth Version</translation>
+    </message>
+    <message>
+        <source>cut_CurrentMachineFirmwareVer</source>
+        <translation>Firmware Version</translation>
+    </message>
+    <message>
+        <source>cut_CurrentMachineSN</source>
+        <translation>Machine Serial Number</translation>
+    </message>
+    <message>
+        <source>cut_DisconnectMachine</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>cut_NoConnectedMachine</source>
+        <translation>No machine connected</translation>
+    </message>
+    <message>
+        <source>cut_SearchDevice</source>
+        <translation>Search for machine</translation>
+    </message>
+    <message>
+        <source>cut_ConnectByUSBOrBth</source>
+        <translation>Connect via USB or Bluetooth</translation>
+    </message>
+    <message>
+        <source>cut_SearchingDevice</source>
+        <translation>Searching for a machine</translation>
+    </message>
+    <message>
+        <source>cut_SearchFailed</source>
+        <translation>Search failed</translation>
+    </message>
+    <message>
+        <source>cut_MakeSurePowerOn</source>
+        <translation>Ensure the machine is turned on</translation>
+    </message>
+    <message>
+        <source>cut_USBConnect</source>
+        <translation>USB Connection</translation>
+    </message>
+    <message>
+        <source>cut_MakeSureConnectLine</source>
+        <translation>Ensure the computer is connected to the USB cable</translation>
+    </message>
+    <message>
+        <source>cut_BluetoothConnect</source>
+        <translation>Bluetooth Connection</translation>
+    </message>
+    <message>
+        <source>cut_MakeSureTurnOnBth</source>
+        <translation>Ensure the computer Bluetooth is on</translation>
+    </message>
+    <message>
+        <source>cut_MakeSureVeryClose</source>
+        <translation>Ensure that the computer is near the machine</translation>
+    </message>
+    <message>
+        <source>cut_DeviceMatch</source>
+        <translation>When connecting for the first time, allow the pairing request on the computer</translation>
+    </message>
+    <message>
+        <source>cut_NotWorkAbove</source>
+        <translation>If above solutions didn't work</translation>
+    </message>
+    <message>
+        <source>cut_NeedHelp</source>
+        <translation>Restart the machine and try again. Still not working? </translation>
+    </message>
+    <message>
+        <source>cut_ContactUS</source>
+        <translation>Contact Us</translation>
+    </message>
+    <message>
+        <source>cut_noDeviceConnect</source>
+        <translation>No connectable device found?</translation>
+    </message>
+    <message>
+        <source>cut_Research</source>
+        <translation>Search again</translation>
+    </message>
+    <message>
+        <source>cut_ConnectFailed</source>
+        <translation>Connection failed</translation>
+    </message>
+    <message>
+        <source>cut_FoundDevices</source>
+        <translation>Found the following machine(s)</translation>
+    </message>
+    <message>
+        <source>cut_BluetoothNotOpen</source>
+        <translation>Bluetooth is turned off</translation>
+    </message>
+    <message>
+        <source>cut_TurnOnBluetooth</source>
+        <translation>Turn on Bluetooth to connect the machine</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceStatusTipsView</name>
+    <message>
+        <source>cut_DeviceDisconnect</source>
+        <translation>Machine disconnected</translation>
+    </message>
+    <message>
+        <source>cut_Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_machine_disconnection_confirm</source>
+        <translation>Unsaved changes will be lost when you disconnect the machine. Disconnect anyway?</translation>
+    </message>
+    <message>
+        <source>cut_ConfirmDisconnect</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>cut_ContinueToMake</source>
+        <translation>Continue making</translation>
+    </message>
+    <message>
+        <source>cut_connect_device</source>
+        <translation>Connect machine</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Reconnect</source>
+        <translation>Reconnect</translation>
+    </message>
+    <message>
+        <source>cut_machine_incompatible</source>
+        <translation>Machine incompatible</translation>
+    </message>
+    <message>
+        <source>cut_newmachine_incompatible</source>
+        <translation>%1 is connected, but %2 was connected last. The machine series has changed and a new operation is required. Reconnect?</translation>
+    </message>
+    <message>
+        <source>cut_newmachine_incompatible2</source>
+        <translation>%1 is connected, but %2 was connected last. The machine series has changed and a new operation may be required. Reconnect?</translation>
+    </message>
+    <message>
+        <source>cut_Completed</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>cut_not_reconnect</source>
+        <translation>Do not reconnect. Continue</translation>
+    </message>
+    <message>
+        <source>cut_exittutorial</source>
+        <translation>Exit the tutorial</translation>
+    </message>
+    <message>
+        <source>cut_Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>cut_ChangeDeviceMake</source>
+        <translation>Switching machines interrupts the current operation. Switch anyway?</translation>
+    </message>
+    <message>
+        <source>cut_ConfirmChange</source>
+        <translation>Switch</translation>
+    </message>
+</context>
+<context>
+    <name>NewDeviceTipsView</name>
+    <message>
+        <source>cut_ChangeDevice</source>
+        <translation>Switch to another machine</translation>
+    </message>
+    <message>
+        <source>cut_Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_NewDevice</source>
+        <translation>New cutting machine detected. Switch to it?</translation>
+    </message>
+    <message>
+        <source>cut_ChangeMachineCurrent</source>
+        <translation>Current Machine</translation>
+    </message>
+    <message>
+        <source>cut_ChangeMachineNew</source>
+        <translation>New Machine:</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
 </TS>

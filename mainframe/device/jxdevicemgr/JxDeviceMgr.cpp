@@ -59,8 +59,24 @@ std::function<qint64()>& JxDeviceMgr::monotonicClock()
     return clock;
 }
 
+namespace {
+
+QPointer<JxDeviceMgr>& programManagerPointer()
+{
+    static QPointer<JxDeviceMgr> manager;
+    return manager;
+}
+
+}  // namespace
+
+JxDeviceMgr* JxDeviceMgr::programManager()
+{
+    return programManagerPointer();
+}
+
 JxDeviceMgr::JxDeviceMgr(QObject* parent) : QObject(parent), m_deviceReport(nullptr)
 {
+    programManagerPointer() = this;
     Jxen::registerDeviceDataMetaType();
     init();
     getServerDeviceInfo();
@@ -200,6 +216,9 @@ void JxDeviceMgr::slot_connectStateChanged(const Jxen::_Jx_DEVICE_DATA& device, 
     if (connected) {
         // 11-17
         toastText = tr("cut_DeviceConnected");
+        // A dialog hidden by this connection is not closed by the user: a
+        // pending cancel of the make page no longer applies.
+        m_cancelMake = false;
         qInfo() << "++++++++++++++++++++slot_connectStateChanged" << device.name << device.series << device.type;
         _setCurrentConnectDeviceData(local);
         emit sig_sendPageMessage(kMainPage, QStringLiteral("DeviceConnect"), QStringLiteral("1"));

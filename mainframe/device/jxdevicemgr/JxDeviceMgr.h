@@ -28,6 +28,16 @@
 // - A failed connection attempt is reported ("PCConnectResults" with
 //   is_success false, failed-log upload) also when no machine was connected
 //   before it.
+// - The device panels (connection dialogs, status and new-device tips) are
+//   children of the host's central frame or main window; without a main
+//   window none is created (the calibration dialog has a parent of its
+//   caller's). The process-wide signals of the notify hub reach them through
+//   JxDeviceNotifier (hideDeviceConnect, requestHideDeviceConnect).
+// - The cancel-make flag (set by a reconnect from the incompatible-machine
+//   tip) is cleared when a connection succeeds, so a later, unrelated close of
+//   the connection dialog does not cancel the make page.
+// - programManager() is the manager created last that still exists: the
+//   panels reach the program's manager through it.
 //
 // Everything runs on the GUI thread except the picture download.
 
@@ -48,9 +58,12 @@
 #include "JxDeviceData.h"
 
 class DeviceConnectionView;
+class DeviceStatusTipsView;
 class FirmwareUpgradeView;
 class JxDeviceWindowHost;
+class NewDeviceTipsView;
 class QTimer;
+class QWidget;
 class UpgradeProcessView;
 
 namespace Jxen {
@@ -71,6 +84,7 @@ public:
         int loopFoundReportMs = 2000; // search report after the last Bluetooth machine was found
         int linkChangeMs = 1000;      // connect on the new link after the disconnect
         int errorLogWindowMs = 2000;  // at most one error-log upload per window
+        int remakeMs = 300;           // make again after the incompatible-machine tip
     };
     static Timing& timing();
     // Milliseconds of a monotonic clock (the error-log throttle).
@@ -78,6 +92,9 @@ public:
 
     explicit JxDeviceMgr(QObject* parent = nullptr);
     ~JxDeviceMgr() override;
+
+    // The program's manager: the one created last that still exists.
+    static JxDeviceMgr* programManager();
 
     void setWindowHost(JxDeviceWindowHost* host);
     JxDeviceWindowHost* windowHost() const { return m_host; }
@@ -99,26 +116,47 @@ public:
     void reportSearchResult(const QString& bleStatus, bool success);
 
     // ---- device views
-    void showDeviceConnectionView(bool forMake, bool hideAfterConnect, bool focus);
-    void showFirmwareUpgradeView(const QString& filePath, bool forced, const QString& newVersion, bool ignoreSkipped,
-                                 bool extra);
-    void showDeviceStatusTipsView(const Jxen::_Jx_DEVICE_DATA& device, bool incompatible);
+    // The main connection dialog (child of the central frame, kept and
+    // reused): for making, to reconnect during a cut, to be hidden after the
+    // next connection change while the make page shows.
+    void showDeviceConnectionView(bool forMake, bool reconnectInCut, bool hideAfterConnect);
+    // The connection dialog of a calibration window (deleted when it closes).
+    void showDeviceConnectionView(QWidget* parent, bool calibrationForMake, bool padSetting);
+    void hideDeviceConnectionView();
+    bool isDeviceConnectionVisible() const;
+    void showDeviceConnectionFailed(bool failed);
+    // The new-machine tip; its answer moves the link to plain USB or HID.
+    void showChangeToNewDevice(const QString& currentName, const QString& newName);
+    // The incompatible-machine tip for a newly connected machine.
+    void showDeviceStatusTipsView(const Jxen::_Jx_DEVICE_DATA& device, bool rememberAsLast);
+    // The disconnect-during-printing tip.
+    void showDisconnectDeviceInPrintTips();
+
+    // ---- firmware offer and make entry
+    void showFirmwareUpgradeView(const QString& filePath, bool forced, const QString& latestVersion,
+                                 bool askedByHand, bool skippable);
     void enterMakeView();
-    void doFirmwareUpdate(bool upgradeFlag);
-    void showChangeToNewDevice(const QString& oldName, const QString& newName);
+    void doFirmwareUpdate(bool skippable);
+    // Brings a visible print view back to the front.
+    void raisePrintView();
 
     // The device views and the report this manager owns.
     DeviceConnectionView* connectionView() const;
+    DeviceConnectionView* calibrationConnectionView() const;
+    NewDeviceTipsView* newDeviceTipsView() const;
+    DeviceStatusTipsView* printTipsView() const;
     DeviceReport& deviceReport() { return m_deviceReport; }
 
-    // TEMPORARY MINIMAL STAND-IN state of the device views: the view
-    // operations above record their calls here instead of opening views.
+    // TEMPORARY MINIMAL STAND-IN state of the firmware offer, make entry and
+    // print view: showFirmwareUpgradeView, enterMakeView, doFirmwareUpdate and
+    // raisePrintView record their calls here instead of acting.
     QList<QVariantList> m_firmwareViewCallsForStandIn;
-    QList<QVariantList> m_connectionViewCallsForStandIn;
     QStringList m_viewCallsForStandIn;
 
 public slots:
-    void disconnectCurrentDevice(bool keepSearching = false);
+    // Drops the link and clears the current machine's connection fields; the
+    // flag changes nothing.
+    void disconnectCurrentDevice(bool flag = false);
     void disconnectConnectingDevice();
     void slot_connectStateChanged(const Jxen::_Jx_DEVICE_DATA& device, bool connected, bool passive = false,
                                   bool isAutoConnect = true, bool upload = false);
@@ -169,6 +207,20 @@ private:
     bool connectionViewVisible() const;
     QWidget* hostMainWindow() const;
     QWidget* hostMakePage() const;
+    QWidget* hostCentralFrame() const;
+    bool makePageVisible() const;
+
+    // device views
+    void stopReconnectLoop();
+    void onConnectionViewClosed();
+    void onCalibrationConnectionViewClosed();
+    void onSearchStatus(bool found, const QString& text);
+    void switchToUsb();
+    void switchToHid();
+    void onIncompatibleContinue(const Jxen::_Jx_DEVICE_DATA& device, DeviceStatusTipsView* tip);
+    void onIncompatibleReconnect(const Jxen::_Jx_DEVICE_DATA& device, bool rememberAsLast,
+                                 DeviceStatusTipsView* tip);
+    void rememberAsLastConnected(const QString& deviceName);
 
     JxDeviceWindowHost* m_host = nullptr;
     QPointer<QTimer> m_reconnectTimer;
@@ -176,6 +228,8 @@ private:
     int m_loopRetryCount = 0;
     QPointer<DeviceConnectionView> m_connectionView;
     QPointer<DeviceConnectionView> m_calibrationConnectionView;
+    QPointer<NewDeviceTipsView> m_newDeviceTipsView;
+    QPointer<DeviceStatusTipsView> m_printTipsView;
     QPointer<FirmwareUpgradeView> m_firmwareUpgradeView;
     QPointer<UpgradeProcessView> m_upgradeProcessView;
     bool m_firmwareChecked = false;
@@ -187,6 +241,10 @@ private:
     bool m_usbDone = false;
     bool m_hidDone = false;
     bool m_hideAfterConnect = false;
+    bool m_reconnectInCut = false;
+    bool m_calibrationForMake = false;
+    bool m_padSetting = false;
+    bool m_cancelMake = false;
     DeviceReport m_deviceReport;
     QString m_lastSearchError;
     QList<QMetaObject::Connection> m_loopConnections;

@@ -1,13 +1,18 @@
 #pragma once
-// What the connection manager asks of the main window around it. The
-// application frame installs an implementation when it has a main window
-// (JxDeviceMgr::setWindowHost); without one (the QML editor) every
-// main-window step of the manager is skipped.
+// What the connection manager and its panels ask of the program around them:
+// the main window (its central frame, masks, beginner guide and make page),
+// the canvas manager, the main web page, the sub-window manager and the user
+// centre. The application frame installs an implementation when it has a
+// main window (JxDeviceMgr::setWindowHost); without one (the QML editor)
+// every one of these steps is skipped.
+//
+// The operations below the first block have defaults, so a host offers only
+// what its window has: a panel is shown plainly (no mask), nothing else
+// happens, and the questions answer "no".
 
 #include <QRect>
 #include <QString>
-
-class QWidget;
+#include <QWidget>
 
 class JxDeviceWindowHost
 {
@@ -35,4 +40,69 @@ public:
     // the rectangle (corner radius 25, click-through, bubble with the text of
     // "cut_confirmmat_click" below it, no next button).
     virtual void focusBeginnerGuide(const QRect& area, const QString& text) = 0;
+
+    // ---- main window
+    // The frame widget ("windowFrame") that hosts the pages; most panels are
+    // its children.
+    virtual QWidget* centralFrame() const { return mainWindow(); }
+    // Shows a panel over the central frame behind a mask bound to it (layout:
+    // the panel centred in a layout on the mask).
+    virtual void showWithMask(QWidget* widget, bool layout)
+    {
+        Q_UNUSED(layout)
+        if (widget) {
+            widget->show();
+            widget->raise();
+        }
+    }
+    // The first and the second shadow mask of the central frame; the flag
+    // raises the draggable title bar above the mask.
+    virtual void showShadowMask(bool raiseTitleBar, const QString& styleSheet)
+    {
+        Q_UNUSED(raiseTitleBar)
+        Q_UNUSED(styleSheet)
+    }
+    virtual void showShadowMask2(bool raiseTitleBar, const QString& styleSheet)
+    {
+        Q_UNUSED(raiseTitleBar)
+        Q_UNUSED(styleSheet)
+    }
+    virtual void hideShadowMask2() {}
+    // Enables or disables the frame-resize handle.
+    virtual void resetResizableWidget(bool enabled) { Q_UNUSED(enabled) }
+
+    // ---- beginner guide
+    virtual void setBeginnerGuideStep(int step) { Q_UNUSED(step) }
+    // Removes the guide overlay; the next step builds a new one.
+    virtual void destroyBeginnerGuide() {}
+    // Tells the main web page that the guide ends (its bridge's setGuide).
+    virtual void setMainPageGuide(bool on, bool extra)
+    {
+        Q_UNUSED(on)
+        Q_UNUSED(extra)
+    }
+
+    // ---- make page
+    // The make page's sig_cancel: the main window hides the make page.
+    virtual void cancelMakePage() {}
+    // Takes the make page back from its cutting step to mat editing.
+    virtual void makePageReturnLastStepInMakeCut() {}
+
+    // ---- canvas manager and design window
+    // Checks the design against the connected machine and opens the make page.
+    virtual void canvasMake() {}
+    virtual void closePadSettingWidget() {}
+    virtual void stopGuideRevertCanvas() {}
+
+    // ---- sub-window manager
+    // Closes the cutting-pressure calibration window with its mask.
+    virtual void hidePressCalibration() {}
+
+    // ---- user centre and interface language
+    // Opens the help centre; false (nothing opened) without a user centre.
+    virtual bool openHelpCenter() { return false; }
+    // True when the user centre's interface language is Chinese.
+    virtual bool interfaceIsChinese() const { return false; }
+    // The interface translation name ("Mervo_" and the locale).
+    virtual QString translationName() const { return QString(); }
 };

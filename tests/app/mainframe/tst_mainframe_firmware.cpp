@@ -10,6 +10,7 @@
 #include "jxmainwindow.h"
 #include "JxToastEx.h"
 #include "SimulatedMachine.h"
+#include "device_connection_view.h"
 #include "device_manager.h"
 
 #include <QLabel>
@@ -84,7 +85,8 @@ private slots:
     {
         created = 0;
         failing = false;
-        frame->m_deviceMgr->m_connectionViewCallsForStandIn.clear();
+        if (DeviceConnectionView* dialog = frame->m_deviceMgr->connectionView())
+            dialog->hide();
         frame->m_deviceMgr->m_firmwareViewCallsForStandIn.clear();
         qDeleteAll(toasts());
     }
@@ -103,8 +105,10 @@ private slots:
         FirmwareUpgradeViewModel::checkHookForStandIn() = [&](FirmwareUpgradeViewModel*, bool) { checked = true; };
         QTest::ignoreMessage(QtInfoMsg, "device is not connected when check latest firmware version");
         frame->queryLastestFirmwareVersion();
-        QCOMPARE(frame->m_deviceMgr->m_connectionViewCallsForStandIn,
-                 (QList<QVariantList>{QVariantList{false, false, true}}));
+        DeviceConnectionView* dialog = frame->m_deviceMgr->connectionView();
+        QVERIFY(dialog);
+        QVERIFY(!dialog->isHidden());  // shown (in a main window that is not on screen)
+        QVERIFY(!dialog->m_forMake);
         QCOMPARE(created, 0);
         QVERIFY(!checked);
         QVERIFY(toasts().isEmpty());
@@ -170,7 +174,7 @@ private slots:
         QVERIFY(askedSubWindows);
         QVERIFY(testsupport::waitUntil([] { return FirmwareUpgradeViewModel::liveCountForStandIn() == 0; }, 5000));
 
-        QCOMPARE(frame->m_deviceMgr->m_connectionViewCallsForStandIn.size(), 0);
+        QVERIFY(!frame->m_deviceMgr->connectionView() || frame->m_deviceMgr->connectionView()->isHidden());
         if (upgradeView.isEmpty())
             QVERIFY(frame->m_deviceMgr->m_firmwareViewCallsForStandIn.isEmpty());
         else

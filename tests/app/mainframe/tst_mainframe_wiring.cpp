@@ -16,6 +16,7 @@
 #include "JxHttp.h"
 #include "JxLoginMgr.h"
 #include "JxMainFrame.h"
+#include "device_connection_view.h"
 #include "jxmainwindow.h"
 #include "JxTitleMgr.h"
 #include "JxTrack.h"
@@ -303,9 +304,12 @@ private slots:
         QCOMPARE(window->tabButton(BAR_DEVICE_BTN)->tabText(), QStringLiteral("cut_ConnectedDevice"));
 
         // The title bar's device button opens the connection dialog.
-        frame->m_deviceMgr->m_connectionViewCallsForStandIn.clear();
+        QVERIFY(!window->findChild<DeviceConnectionView*>());
         window->tabButton(BAR_DEVICE_BTN)->click();
-        QCOMPARE(frame->m_deviceMgr->m_connectionViewCallsForStandIn, (QList<QVariantList>{{false, false, false}}));
+        QPointer<DeviceConnectionView> dialog = window->findChild<DeviceConnectionView*>();
+        QVERIFY(dialog && !dialog->isHidden());
+        frame->m_deviceMgr->hideDeviceConnectionView();
+        QTRY_VERIFY(!dialog || dialog->isHidden());
 
         // A tab's unsaved-changes flag is the frame's announcement.
         auto* canvasTab = new WindowTabButton(window->titleBar());

@@ -21,6 +21,8 @@
 #include "JxDeviceWindowHost.h"
 #include "JxTrack.h"
 #include "device_connection_view.h"
+#include "devicestatustipsview.h"
+#include "newdevicetipsview.h"
 #include "upgrade_views.h"
 
 struct JxDeviceMgrTestAccess {
@@ -33,6 +35,11 @@ struct JxDeviceMgrTestAccess {
     static int loopRetries(JxDeviceMgr& m) { return m.m_loopRetryCount; }
     static bool& hideAfterConnect(JxDeviceMgr& m) { return m.m_hideAfterConnect; }
     static bool& firmwareChecked(JxDeviceMgr& m) { return m.m_firmwareChecked; }
+    static bool& reconnectInCut(JxDeviceMgr& m) { return m.m_reconnectInCut; }
+    static bool& cancelMake(JxDeviceMgr& m) { return m.m_cancelMake; }
+    static bool& statusTipsConfirmed(JxDeviceMgr& m) { return m.m_statusTipsConfirmed; }
+    static bool& calibrationForMake(JxDeviceMgr& m) { return m.m_calibrationForMake; }
+    static bool& padSetting(JxDeviceMgr& m) { return m.m_padSetting; }
 };
 
 namespace devicetest {
@@ -55,13 +62,17 @@ inline QByteArray pngBytes()
     return bytes;
 }
 
-// A main window with a make page; records what the manager asks of it.
+// A main window with a central frame and a make page; records what the
+// manager and its panels ask of it.
 class RecordingHost : public JxDeviceWindowHost
 {
 public:
     RecordingHost()
     {
         window.resize(900, 600);
+        frame = new QWidget(&window);
+        frame->setObjectName(QStringLiteral("windowFrame"));
+        frame->setGeometry(0, 40, 900, 560);
         makePageWidget = new QWidget(&window);
     }
 
@@ -88,11 +99,63 @@ public:
                      .arg(text);
     }
 
+    QWidget* centralFrame() const override { return frame; }
+    void showWithMask(QWidget* widget, bool layout) override
+    {
+        calls << QStringLiteral("showWithMask:%1").arg(layout);
+        widget->show();
+        widget->raise();
+    }
+    void showShadowMask(bool raise, const QString& style) override
+    {
+        calls << QStringLiteral("showShadowMask:%1:").arg(raise) + style;
+    }
+    void showShadowMask2(bool raise, const QString& style) override
+    {
+        calls << QStringLiteral("showShadowMask2:%1:").arg(raise) + style;
+    }
+    void hideShadowMask2() override { calls << QStringLiteral("hideShadowMask2"); }
+    void resetResizableWidget(bool enabled) override { calls << QStringLiteral("resetResizable:%1").arg(enabled); }
+    void setBeginnerGuideStep(int step) override { calls << QStringLiteral("guideStep:%1").arg(step); }
+    void destroyBeginnerGuide() override { calls << QStringLiteral("destroyBeginnerGuide"); }
+    void setMainPageGuide(bool on, bool extra) override
+    {
+        calls << QStringLiteral("setMainPageGuide:%1,%2").arg(on).arg(extra);
+    }
+    void cancelMakePage() override { calls << QStringLiteral("cancelMakePage"); }
+    void makePageReturnLastStepInMakeCut() override { calls << QStringLiteral("returnLastStepInMakeCut"); }
+    void canvasMake() override { calls << QStringLiteral("canvasMake"); }
+    void closePadSettingWidget() override { calls << QStringLiteral("closePadSettingWidget"); }
+    void stopGuideRevertCanvas() override { calls << QStringLiteral("stopGuideRevertCanvas"); }
+    void hidePressCalibration() override { calls << QStringLiteral("hidePressCalibration"); }
+    bool openHelpCenter() override
+    {
+        calls << QStringLiteral("openHelpCenter");
+        return hasUserCentre;
+    }
+    bool interfaceIsChinese() const override { return chinese; }
+    QString translationName() const override { return translation; }
+
+    // The calls whose text begins with the prefix.
+    QStringList callsStartingWith(const QString& prefix) const
+    {
+        QStringList list;
+        for (const QString& call : calls) {
+            if (call.startsWith(prefix))
+                list << call;
+        }
+        return list;
+    }
+
     QWidget window;
+    QWidget* frame = nullptr;
     QWidget* makePageWidget = nullptr;
     bool hasMakePage = false;
     bool makeStepShowing = false;
     bool cutting = false;
+    bool hasUserCentre = true;
+    bool chinese = false;
+    QString translation = QStringLiteral("Mervo_en_US");
     QStringList calls;
 };
 

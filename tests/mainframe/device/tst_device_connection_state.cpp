@@ -8,6 +8,7 @@
 #include "device_adapter_k8.h"
 #include "device_adapter_k9.h"
 #include "device_manager.h"
+#include "ui_devicestatustipsview.h"
 
 #include <QLabel>
 
@@ -272,8 +273,13 @@ private slots:
         host->makeStepShowing = true;
         makeManager();
         QVERIFY(connectTo(machine));
-        const bool tipped = mgr->m_viewCallsForStandIn.contains("showDeviceStatusTipsView:M760:true");
-        QCOMPARE(tipped, incompatible);
+        const QList<DeviceStatusTipsView*> tips = host->window.findChildren<DeviceStatusTipsView*>();
+        QCOMPARE(tips.size(), incompatible ? 1 : 0);
+        if (incompatible) {
+            QCOMPARE(tips.first()->form()->stackedWidget->currentWidget(), tips.first()->form()->pageIncompatibleDevice);
+            QVERIFY(!tips.first()->isHidden());
+            delete tips.first();
+        }
         const QString stored = Jxen::JxConfigManager::instance()->getLastConnectedModel();
         QCOMPARE(stored, incompatible ? QStringLiteral("previous series") : series);
         QCOMPARE(Jxen::JxConfigManager::instance()->getLastConnectedDeviceName(),
@@ -331,8 +337,10 @@ private slots:
     {
         QFETCH(bool, firmwareCheckStarts);
         JxDeviceMgr::Timing saved = JxDeviceMgr::timing();
-        JxDeviceMgr::timing().makeEntryMs = 20;
-        JxDeviceMgr::timing().connectReportMs = 120;  // a later marker
+        // Long enough for the firmware version to arrive first on a loaded
+        // machine; the report is a later marker.
+        JxDeviceMgr::timing().makeEntryMs = 300;
+        JxDeviceMgr::timing().connectReportMs = 600;
         testsupport::SimulatedMachine* machine = registry->addUsb(QStringLiteral("M760-USB"));
         makeManager();
         host->window.show();

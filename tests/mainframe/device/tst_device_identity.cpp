@@ -9,6 +9,7 @@
 #include "SimulatedMachineRegistry.h"
 #include "device_adapter_k7.h"
 #include "device_manager.h"
+#include "ui_device_connection_view.h"
 
 #include <QJsonObject>
 
@@ -100,7 +101,7 @@ private slots:
         emit transport().sig_transportSN(raw);
         QCOMPARE(Common::Instance()->getCurrentDevice().snNumber, used);
         QCOMPARE(Jxen::JxConfigManager::instance()->getLastConnectedSN(), raw);
-        QCOMPARE(dialog->m_callsForStandIn, QStringList{"sn:" + raw});
+        QCOMPARE(dialog->form()->labDeviceSN->text(), raw);
         delete dialog;
     }
 
@@ -205,6 +206,7 @@ private slots:
         auto* dialog = new DeviceConnectionView;
         JxDeviceMgrTestAccess::connectionView(*mgr) = dialog;
         mgr->deviceReport().upsertDevice(QJsonObject{{"mac", "AA:01"}, {"rssi", -50}, {"name", "Lumo"}});
+        const int searches = registry->searchCount();
 
         emit transport().sig_changeToUSB(DEVICE_M760_USB);
         QVERIFY(!transport().isDeviceConnected());  // disconnected at once
@@ -215,7 +217,8 @@ private slots:
         QVERIFY(now.isUsb && !now.isHid);
         QCOMPARE(mgr->deviceReport().getDeviceCount(), 0);
         QVERIFY(mgr->deviceReport().m_beginTime.isValid());
-        QCOMPARE(dialog->m_callsForStandIn.last(), QStringLiteral("searchDeviceAgain:0"));
+        // The dialog searches again at once.
+        QTRY_VERIFY(registry->searchCount() > searches);
         delete dialog;
 
         // A manager gone before the delay connects nothing.

@@ -1,0 +1,20 @@
+#include "DevicePanel.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+void centerDevicePanel(QWidget* panel)
+{
+    if (!panel)
+        return;
+    QSize area;
+    if (QWidget* parent = panel->parentWidget()) {
+        area = parent->size();
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        area = screen->size();
+    } else {
+        return;
+    }
+    panel->move((area.width() - panel->width()) / 2, (area.height() - panel->height()) / 2);
+}
