@@ -526,11 +526,17 @@ private slots:
         QSignalSpy statuses(dialog.data(), &DeviceConnectionView::sig_updateSearchStatus);
         QSignalSpy uploads(&JxLogManager::Instance(), &JxLogManager::uploadRequested);
         const int searches = registry->searchCount();
+        // Without a delay a pending Bluetooth-off page comes at the next turn
+        // of the event loop, so the page seen after two turns is final.
+        const int savedDelay = DeviceConnectionView::timing().bluetoothOffPageMs;
+        DeviceConnectionView::timing().bluetoothOffPageMs = 0;
         dialog->searchDeviceAgain(0);
         QTRY_COMPARE(registry->searchCount(), searches + 1);
         QTRY_COMPARE(rightPage()->objectName(), right);
-        QTest::qWait(DeviceConnectionView::timing().bluetoothOffPageMs * 3);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(rightPage()->objectName(), right);
+        DeviceConnectionView::timing().bluetoothOffPageMs = savedDelay;
         QStringList seen;
         for (const QList<QVariant>& args : statuses)
             seen << QStringLiteral("%1:%2").arg(int(args.at(0).toBool())).arg(args.at(1).toString());
@@ -579,8 +585,7 @@ private slots:
         dialog->searchDeviceAgain(5000);
         emit transport().sig_updateDeviceData(record("M760-USB", "usb-1", 2));
         QCOMPARE(rightPage(), ui()->pageDevicesList);
-        QTest::qWait(200);
-        QCOMPARE(rightPage(), ui()->pageDevicesList);
+        QVERIFY(!Access::searchTimer(*dialog) || !Access::searchTimer(*dialog)->isActive());
     }
 
     void lostClientShowsSearchFailed()
