@@ -86,6 +86,9 @@ JxMainFrame::JxMainFrame()
             &JxDeviceNotifier::hideDeviceConnect);
     connect(device, &JxDeviceNotifier::requestHideDeviceConnect, CGlobalNotifyCenter::instance(),
             &CGlobalNotifyCenter::sig_hideDeviceConnect);
+    // A firmware check that found nothing newer goes on to the module check.
+    connect(device, &JxDeviceNotifier::requestModuleUpgradeCheck, this,
+            [] { jxSubWinManager::instance()->checkUpgradeVersion(); });
     preheatPrintSystem();
 }
 

@@ -1,5 +1,8 @@
 #include "DevicePanel.h"
 
+#include "JxDeviceMgr.h"
+#include "JxDeviceWindowHost.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -17,4 +20,11 @@ void centerDevicePanel(QWidget* panel)
         return;
     }
     panel->move((area.width() - panel->width()) / 2, (area.height() - panel->height()) / 2);
+}
+
+bool deviceInterfaceIsChinese()
+{
+    JxDeviceMgr* manager = JxDeviceMgr::programManager();
+    JxDeviceWindowHost* host = manager ? manager->windowHost() : nullptr;
+    return host && host->interfaceIsChinese();
 }

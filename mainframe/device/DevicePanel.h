@@ -9,6 +9,9 @@ class QWidget;
 // in its parent's coordinates, or the same on the primary screen without a
 // parent; the divisions truncate toward zero.
 void centerDevicePanel(QWidget* panel);
+// True when the program's interface language is Chinese (the user centre's
+// language, through the program's connection manager); false without one.
+bool deviceInterfaceIsChinese();
 // Calls centre() of the panel on every main-window resize the shared widgets
 // are told of (ComponentHost::mainWindowResized), for the panel's lifetime.
 template <typename Panel>

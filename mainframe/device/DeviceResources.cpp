@@ -6,6 +6,7 @@
 static void registerDeviceBundle()
 {
     Q_INIT_RESOURCE(device_panels);
+    Q_INIT_RESOURCE(device_upgrade);
 }
 
 void initDeviceResources()

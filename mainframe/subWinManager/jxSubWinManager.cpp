@@ -3,6 +3,7 @@
 #include "BlueUpgrade.h"
 #include "CaliBridge.h"
 #include "Common.h"
+#include "DeviceResources.h"
 #include "JxQuickWidget.h"
 #include "JxToast.h"
 #include "JxWebCommon.h"
@@ -187,6 +188,7 @@ void jxSubWinManager::initConnect()
     connect(m_blueUpgrade, &BlueUpgrade::sig_showBleUpgrade, this, &jxSubWinManager::showBleUpgrade);
     connect(m_blueUpgrade, &BlueUpgrade::sig_showMachineLangUpgrade, this,
             &jxSubWinManager::sig_showMachineLangUpgrade);
+    connect(m_blueUpgrade, &BlueUpgrade::sig_closeWindow, this, &jxSubWinManager::closeBleUpgrade);
 }
 
 // --- Account window ---
@@ -485,6 +487,7 @@ void jxSubWinManager::showBleUpgrade()
         return;
     if (m_upgradeWindow)
         m_upgradeWindow->close();
+    initDeviceResources();  // the upgrade pages ship with the device panels
     auto* upgrade = new JxQuickWidget(frame, true, false);
     m_upgradeWindow = upgrade;
     upgrade->setContextProperty(QStringLiteral("UpgradeModel"), m_blueUpgrade);

@@ -176,6 +176,8 @@ QString JxConfigManager::getNotUpdateAppVersion() const { return value(QStringLi
 void JxConfigManager::setNotUpdateAppVersion(const QString& v) { setValue(QStringLiteral("update/skipAppVersion"), v); }
 QString JxConfigManager::getNotUpdateFirmwareVersion() const { return value(QStringLiteral("update/skipFirmwareVersion")).toString(); }
 void JxConfigManager::setNotUpdateFirmwareVersion(const QString& v) { setValue(QStringLiteral("update/skipFirmwareVersion"), v); }
+QString JxConfigManager::getNotUpdateBleVersion() const { return value(QStringLiteral("update/skipBleVersion")).toString(); }
+void JxConfigManager::setNotUpdateBleVersion(const QString& v) { setValue(QStringLiteral("update/skipBleVersion"), v); }
 
 QString JxConfigManager::perSeriesKey(const QString& accountId, const QString& series, const QString& name)
 {

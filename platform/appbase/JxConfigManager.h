@@ -105,6 +105,9 @@ public:
     void setNotUpdateAppVersion(const QString& version);
     QString getNotUpdateFirmwareVersion() const;
     void setNotUpdateFirmwareVersion(const QString& version);
+    // The Bluetooth-module version the user chose not to be offered again.
+    QString getNotUpdateBleVersion() const;
+    void setNotUpdateBleVersion(const QString& version);
 
     // Print-then-cut outline settings per account and machine series.
     QString getExternalOutlineMarginUnit(const QString& accountId, const QString& series) const;

@@ -907,4 +907,139 @@
         <translation>Confirm</translation>
     </message>
 </context>
+<context>
+    <name>FirmwareUpgradeView</name>
+    <message>
+        <source>cut_Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_LatestVersion</source>
+        <translation>Latest version</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeNow</source>
+        <translation>Upgrade now</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeLater</source>
+        <translation>Upgrade later</translation>
+    </message>
+    <message>
+        <source>cut_FoundFirmwareOptional</source>
+        <translation>A new firmware version is available for your machine. Upgrading brings the latest fixes and improvements.</translation>
+    </message>
+    <message>
+        <source>cut_FoundFirmwareForce</source>
+        <translation>A new firmware version is required for your machine to keep working with Dorvik. Please upgrade now.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProcessView</name>
+    <message>
+        <source>cut_Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_FirmwareUpgrade</source>
+        <translation>Firmware upgrade</translation>
+    </message>
+    <message>
+        <source>cut_DonotDisconnect</source>
+        <translation>Upgrading. Do not disconnect or turn off the machine.</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_aboutdorvik_upgrade_success</source>
+        <translation>Upgrade successful</translation>
+    </message>
+    <message>
+        <source>cut_firmware_upgrade_success</source>
+        <translation>The firmware was upgraded. The machine restarts; connect it again to continue.</translation>
+    </message>
+    <message>
+        <source>cut_I_know</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>cut_UpdateFailedTitle</source>
+        <translation>Upgrade failed</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeFailed</source>
+        <translation>The upgrade did not complete. Check the connection and try again, or visit the help centre.</translation>
+    </message>
+    <message>
+        <source>cut_Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>cut_Retry</source>
+        <translation>Retry</translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>cut_btFwUpdate</source>
+        <translation>Bluetooth module upgrade</translation>
+    </message>
+    <message>
+        <source>cut_btFwUpdateDesc</source>
+        <translation>A new version of the machine's Bluetooth module is available. Upgrading improves the wireless connection.</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeNow</source>
+        <translation>Upgrade now</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeLater</source>
+        <translation>Upgrade later</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProcess</name>
+    <message>
+        <source>cut_btFwUpdate</source>
+        <translation>Bluetooth module upgrade</translation>
+    </message>
+    <message>
+        <source>cut_DonotDisconnect</source>
+        <translation>Upgrading. Do not disconnect or turn off the machine.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeMsgBox</name>
+    <message>
+        <source>cut_aboutdorvik_upgrade_success</source>
+        <translation>Upgrade successful</translation>
+    </message>
+    <message>
+        <source>cut_btFwUpdateComplete</source>
+        <translation>The Bluetooth module was upgraded.</translation>
+    </message>
+    <message>
+        <source>cut_UpdateFailedTitle</source>
+        <translation>Upgrade failed</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeFailed</source>
+        <translation>The upgrade did not complete. Check the connection and try again, or visit the help centre.</translation>
+    </message>
+    <message>
+        <source>cut_I_know</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>cut_Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>cut_Retry</source>
+        <translation>Retry</translation>
+    </message>
+</context>
 </TS>

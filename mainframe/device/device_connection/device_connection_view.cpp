@@ -136,9 +136,7 @@ bool DeviceConnectionView::makePageVisible() const
 
 bool DeviceConnectionView::interfaceIsChinese() const
 {
-    JxDeviceMgr* manager = JxDeviceMgr::programManager();
-    JxDeviceWindowHost* host = manager ? manager->windowHost() : nullptr;
-    return host && host->interfaceIsChinese();
+    return deviceInterfaceIsChinese();
 }
 
 Jxen::_Jx_DEVICE_DATA DeviceConnectionView::currentDeviceWithoutConnection()

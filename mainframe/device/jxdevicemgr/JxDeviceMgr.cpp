@@ -12,7 +12,8 @@
 #include "JxTrack.h"
 #include "device_connection_view.h"
 #include "device_manager.h"
-#include "upgrade_views.h"
+#include "firmwareupgradeview.h"
+#include "upgradeprocessview.h"
 
 #include <QDateTime>
 #include <QDebug>

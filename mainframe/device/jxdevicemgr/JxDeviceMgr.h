@@ -60,6 +60,8 @@
 class DeviceConnectionView;
 class DeviceStatusTipsView;
 class FirmwareUpgradeView;
+class FirmwareUpgradeViewModel;
+class JxK7PrintView;
 class JxDeviceWindowHost;
 class NewDeviceTipsView;
 class QTimer;
@@ -85,6 +87,7 @@ public:
         int linkChangeMs = 1000;      // connect on the new link after the disconnect
         int errorLogWindowMs = 2000;  // at most one error-log upload per window
         int remakeMs = 300;           // make again after the incompatible-machine tip
+        int makeStepMs = 1000;        // make step after enterMakeView
     };
     static Timing& timing();
     // Milliseconds of a monotonic clock (the error-log throttle).
@@ -132,13 +135,22 @@ public:
     // The disconnect-during-printing tip.
     void showDisconnectDeviceInPrintTips();
 
-    // ---- firmware offer and make entry
+    // ---- firmware offer, make entry and print view
+    // Once per connection: skips the check (K7 on HID, beginner guide) or asks
+    // the server for newer firmware and offers it or goes on to making.
+    void doFirmwareUpdate(bool skippable);
     void showFirmwareUpgradeView(const QString& filePath, bool forced, const QString& latestVersion,
                                  bool askedByHand, bool skippable);
+    void hideUpgradeView();
+    // Opens the make page 1000 ms later when the connection dialog was opened
+    // for making.
     void enterMakeView();
-    void doFirmwareUpdate(bool skippable);
+    // The print page of a print-then-cut job.
+    void showGoPrint();
     // Brings a visible print view back to the front.
     void raisePrintView();
+    // The background of the panels' shadow masks.
+    static QString maskStyle();
 
     // The device views and the report this manager owns.
     DeviceConnectionView* connectionView() const;
@@ -147,11 +159,10 @@ public:
     DeviceStatusTipsView* printTipsView() const;
     DeviceReport& deviceReport() { return m_deviceReport; }
 
-    // TEMPORARY MINIMAL STAND-IN state of the firmware offer, make entry and
-    // print view: showFirmwareUpgradeView, enterMakeView, doFirmwareUpdate and
-    // raisePrintView record their calls here instead of acting.
-    QList<QVariantList> m_firmwareViewCallsForStandIn;
-    QStringList m_viewCallsForStandIn;
+    FirmwareUpgradeView* firmwareUpgradeView() const;
+    UpgradeProcessView* upgradeProcessView() const;
+    FirmwareUpgradeViewModel* firmwareCheckModel() const;
+    JxK7PrintView* printView() const;
 
 public slots:
     // Drops the link and clears the current machine's connection fields; the
@@ -221,6 +232,8 @@ private:
     void onIncompatibleReconnect(const Jxen::_Jx_DEVICE_DATA& device, bool rememberAsLast,
                                  DeviceStatusTipsView* tip);
     void rememberAsLastConnected(const QString& deviceName);
+    void runMakeStep();
+    void onUpgradeNow(bool forced, const QString& path);
 
     JxDeviceWindowHost* m_host = nullptr;
     QPointer<QTimer> m_reconnectTimer;
@@ -232,6 +245,8 @@ private:
     QPointer<DeviceStatusTipsView> m_printTipsView;
     QPointer<FirmwareUpgradeView> m_firmwareUpgradeView;
     QPointer<UpgradeProcessView> m_upgradeProcessView;
+    QPointer<FirmwareUpgradeViewModel> m_firmwareCheckModel;
+    QPointer<JxK7PrintView> m_printView;
     bool m_firmwareChecked = false;
     bool m_substituteSnWritten = false;
     QPointer<Jxen::JxToastEx> m_connectionToast;

@@ -21,8 +21,6 @@
 
 namespace {
 
-const QString kMaskStyle = QStringLiteral("background-color: rgba(0, 0, 0, 76);");
-
 const char* boolText(bool value)
 {
     return value ? "true" : "false";
@@ -287,7 +285,7 @@ void JxDeviceMgr::showDeviceStatusTipsView(const Jxen::_Jx_DEVICE_DATA& device, 
             [this, device, tip] { onIncompatibleContinue(device, tip); });
     connect(tip, &DeviceStatusTipsView::sig_reconnectDevice, this,
             [this, device, rememberAsLast, tip] { onIncompatibleReconnect(device, rememberAsLast, tip); });
-    m_host->showShadowMask2(true, kMaskStyle);
+    m_host->showShadowMask2(true, maskStyle());
     tip->changeToDeviceIncompatible(device.name, Jxen::JxConfigManager::instance()->getLastConnectedDeviceName());
     tip->show();
     tip->setFocus(Qt::OtherFocusReason);
@@ -367,7 +365,7 @@ void JxDeviceMgr::showDisconnectDeviceInPrintTips()
             m_host->hideShadowMask2();
         showDeviceConnectionView(false, false, true);
     });
-    m_host->showShadowMask2(true, kMaskStyle);
+    m_host->showShadowMask2(true, maskStyle());
     tip->changeToDisconnectDeviceInPrintModel();
     tip->show();
     tip->setFocus(Qt::OtherFocusReason);

@@ -25,4 +25,7 @@ signals:
     // The connection manager asks the notify hub to emit its
     // sig_hideDeviceConnect (the user left the beginner guide).
     void requestHideDeviceConnect();
+    // A firmware check found nothing newer and asks for the Bluetooth-module
+    // check (the sub-window manager's checkUpgradeVersion).
+    void requestModuleUpgradeCheck();
 };

@@ -10,6 +10,8 @@
 // what its window has: a panel is shown plainly (no mask), nothing else
 // happens, and the questions answer "no".
 
+#include <QImage>
+#include <QPageSize>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -87,12 +89,29 @@ public:
     virtual void cancelMakePage() {}
     // Takes the make page back from its cutting step to mat editing.
     virtual void makePageReturnLastStepInMakeCut() {}
+    // The make page's print image, paper size and its name, and whether the
+    // image carries a centre dashed cutting line; false without a make page.
+    virtual bool makePagePrintData(QImage* image, QPageSize* size, QString* sizeName, bool* centreLine)
+    {
+        Q_UNUSED(image)
+        Q_UNUSED(size)
+        Q_UNUSED(sizeName)
+        Q_UNUSED(centreLine)
+        return false;
+    }
+    // The make page marks its printed mats.
+    virtual void finishPrint() {}
+    // The beginner guide's overlay covers the make page without a highlighted
+    // area (a cut job runs during the guide).
+    virtual void coverMakePageWithGuide() {}
 
     // ---- canvas manager and design window
     // Checks the design against the connected machine and opens the make page.
     virtual void canvasMake() {}
     virtual void closePadSettingWidget() {}
     virtual void stopGuideRevertCanvas() {}
+    // Hides the design window's text filter popup when it exists.
+    virtual void hideTextFilterPopup() {}
 
     // ---- sub-window manager
     // Closes the cutting-pressure calibration window with its mask.

@@ -11,6 +11,8 @@
 #include "JxToastEx.h"
 #include "SimulatedMachine.h"
 #include "device_connection_view.h"
+#include "firmwareupgradeview.h"
+#include "ui_firmwareupgradeview.h"
 #include "device_manager.h"
 
 #include <QLabel>
@@ -21,11 +23,34 @@
 
 namespace {
 
-// A view model that can tell a failed lookup apart.
-class FailingViewModel : public FirmwareUpgradeViewModel {
+// A view model whose check runs the test's script instead of asking the
+// server; counts the live models.
+class ScriptedViewModel : public FirmwareUpgradeViewModel {
     Q_OBJECT
 public:
-    using FirmwareUpgradeViewModel::FirmwareUpgradeViewModel;
+    ScriptedViewModel() { ++live(); }
+    ~ScriptedViewModel() override { --live(); }
+    static int& live()
+    {
+        static int count = 0;
+        return count;
+    }
+    static std::function<void(FirmwareUpgradeViewModel*, bool)>& script()
+    {
+        static std::function<void(FirmwareUpgradeViewModel*, bool)> hook;
+        return hook;
+    }
+    void checkUpgradeVersion(bool thenModuleCheck) override
+    {
+        if (script())
+            script()(this, thenModuleCheck);
+    }
+};
+
+// A scripted view model that can tell a failed lookup apart.
+class FailingViewModel : public ScriptedViewModel {
+    Q_OBJECT
+public:
 signals:
     void sig_checkUpgradeFailed(const QString& text);
 };
@@ -76,8 +101,8 @@ private slots:
         JxMainFrame::firmwareViewModelFactory() = [this]() -> FirmwareUpgradeViewModel* {
             ++created;
             if (failing)
-                return new FailingViewModel(nullptr);
-            return new FirmwareUpgradeViewModel(nullptr);
+                return new FailingViewModel;
+            return new ScriptedViewModel;
         };
     }
 
@@ -87,22 +112,22 @@ private slots:
         failing = false;
         if (DeviceConnectionView* dialog = frame->m_deviceMgr->connectionView())
             dialog->hide();
-        frame->m_deviceMgr->m_firmwareViewCallsForStandIn.clear();
+        frame->m_deviceMgr->hideUpgradeView();
         qDeleteAll(toasts());
     }
 
     void cleanup()
     {
-        FirmwareUpgradeViewModel::checkHookForStandIn() = nullptr;
+        ScriptedViewModel::script() = nullptr;
         // Every view model is released by the frame.
-        QVERIFY(testsupport::waitUntil([] { return FirmwareUpgradeViewModel::liveCountForStandIn() == 0; }, 5000));
+        QVERIFY(testsupport::waitUntil([] { return ScriptedViewModel::live() == 0; }, 5000));
     }
 
     void notConnectedOpensTheConnectionDialog()
     {
         QVERIFY(!Jxen::DeviceManager::instance().isDeviceConnected());
         bool checked = false;
-        FirmwareUpgradeViewModel::checkHookForStandIn() = [&](FirmwareUpgradeViewModel*, bool) { checked = true; };
+        ScriptedViewModel::script() = [&](FirmwareUpgradeViewModel*, bool) { checked = true; };
         QTest::ignoreMessage(QtInfoMsg, "device is not connected when check latest firmware version");
         frame->queryLastestFirmwareVersion();
         DeviceConnectionView* dialog = frame->m_deviceMgr->connectionView();
@@ -148,7 +173,7 @@ private slots:
         failing = failingModel;
 
         bool askedSubWindows = false;
-        FirmwareUpgradeViewModel::checkHookForStandIn() = [&](FirmwareUpgradeViewModel* model, bool also) {
+        ScriptedViewModel::script() = [&](FirmwareUpgradeViewModel* model, bool also) {
             askedSubWindows = also;
             // Answers come after the call has returned.
             QTimer::singleShot(0, model, [model, sequence] {
@@ -172,13 +197,19 @@ private slots:
         frame->queryLastestFirmwareVersion();
         QCOMPARE(created, 1);
         QVERIFY(askedSubWindows);
-        QVERIFY(testsupport::waitUntil([] { return FirmwareUpgradeViewModel::liveCountForStandIn() == 0; }, 5000));
+        QVERIFY(testsupport::waitUntil([] { return ScriptedViewModel::live() == 0; }, 5000));
 
         QVERIFY(!frame->m_deviceMgr->connectionView() || frame->m_deviceMgr->connectionView()->isHidden());
-        if (upgradeView.isEmpty())
-            QVERIFY(frame->m_deviceMgr->m_firmwareViewCallsForStandIn.isEmpty());
-        else
-            QCOMPARE(frame->m_deviceMgr->m_firmwareViewCallsForStandIn, QList<QVariantList>{upgradeView});
+        // The offer asked by hand opens the prompt without the upgrade-later
+        // button (and without the close button when forced).
+        FirmwareUpgradeView* prompt = frame->m_deviceMgr->firmwareUpgradeView();
+        QCOMPARE(prompt != nullptr, !upgradeView.isEmpty());
+        if (prompt) {
+            QCOMPARE(prompt->form()->labLatestVersion->text(), QStringLiteral("V ") + upgradeView.at(2).toString());
+            QVERIFY(prompt->form()->btnCancel->isHidden());
+            QCOMPARE(prompt->form()->btnClose->isHidden(), upgradeView.at(1).toBool());
+            QVERIFY(frame->m_deviceMgr->upgradeProcessView());
+        }
 
         const QList<Jxen::JxToastEx*> shown = toasts();
         QCOMPARE(shown.size(), toast ? 1 : 0);
@@ -197,7 +228,7 @@ private slots:
     {
         connectMachine();
         QList<QPointer<FirmwareUpgradeViewModel>> models;
-        FirmwareUpgradeViewModel::checkHookForStandIn() = [&](FirmwareUpgradeViewModel* model, bool) {
+        ScriptedViewModel::script() = [&](FirmwareUpgradeViewModel* model, bool) {
             models << model;
         };
         frame->queryLastestFirmwareVersion();

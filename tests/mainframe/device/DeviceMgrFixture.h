@@ -23,7 +23,8 @@
 #include "device_connection_view.h"
 #include "devicestatustipsview.h"
 #include "newdevicetipsview.h"
-#include "upgrade_views.h"
+#include "firmwareupgradeview.h"
+#include "upgradeprocessview.h"
 
 struct JxDeviceMgrTestAccess {
     static QPointer<DeviceConnectionView>& connectionView(JxDeviceMgr& m) { return m.m_connectionView; }
@@ -125,6 +126,19 @@ public:
     void cancelMakePage() override { calls << QStringLiteral("cancelMakePage"); }
     void makePageReturnLastStepInMakeCut() override { calls << QStringLiteral("returnLastStepInMakeCut"); }
     void canvasMake() override { calls << QStringLiteral("canvasMake"); }
+    void hideTextFilterPopup() override { calls << QStringLiteral("hideTextFilterPopup"); }
+    void finishPrint() override { calls << QStringLiteral("finishPrint"); }
+    void coverMakePageWithGuide() override { calls << QStringLiteral("coverMakePageWithGuide"); }
+    bool makePagePrintData(QImage* image, QPageSize* size, QString* sizeName, bool* centreLine) override
+    {
+        if (!hasMakePage)
+            return false;
+        *image = QImage(8, 6, QImage::Format_RGB32);
+        *size = QPageSize(QPageSize::A4);
+        *sizeName = QStringLiteral("A4");
+        *centreLine = true;
+        return true;
+    }
     void closePadSettingWidget() override { calls << QStringLiteral("closePadSettingWidget"); }
     void stopGuideRevertCanvas() override { calls << QStringLiteral("stopGuideRevertCanvas"); }
     void hidePressCalibration() override { calls << QStringLiteral("hidePressCalibration"); }

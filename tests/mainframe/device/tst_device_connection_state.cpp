@@ -9,6 +9,7 @@
 #include "device_adapter_k9.h"
 #include "device_manager.h"
 #include "ui_devicestatustipsview.h"
+#include "ui_upgradeprocessview.h"
 
 #include <QLabel>
 
@@ -186,7 +187,7 @@ private slots:
         QCOMPARE(current.type, QStringLiteral("M760"));
         QCOMPARE(current.snPrefix, QStringLiteral("E001"));
         QVERIFY(!watchFirmware);
-        QVERIFY(progressView->m_deviceFailed);
+        QCOMPARE(progressView->form()->stackedWidgetMain->currentWidget(), progressView->form()->pageUpgradeFailed);
         QCOMPARE(uploads.count(), 1);
         QCOMPARE(uploads.first().first().toInt(), int(JxLogManager::UploadConnect));
         // The earlier connected toast is closed; the disconnected one stays.
@@ -335,12 +336,15 @@ private slots:
 
     void makeEntryAfterAConnectForMaking()
     {
+        // Without a firmware check the delayed make entry opens the make page;
+        // with one, the check's answer does (here: nothing newer, the machine
+        // reports no serial number) and the delayed entry stands back. Either
+        // way the make page is opened once.
         QFETCH(bool, firmwareCheckStarts);
         JxDeviceMgr::Timing saved = JxDeviceMgr::timing();
-        // Long enough for the firmware version to arrive first on a loaded
-        // machine; the report is a later marker.
         JxDeviceMgr::timing().makeEntryMs = 300;
-        JxDeviceMgr::timing().connectReportMs = 600;
+        JxDeviceMgr::timing().makeStepMs = 0;
+        JxDeviceMgr::timing().connectReportMs = 600;  // a later marker
         testsupport::SimulatedMachine* machine = registry->addUsb(QStringLiteral("M760-USB"));
         makeManager();
         host->window.show();
@@ -352,7 +356,8 @@ private slots:
         if (firmwareCheckStarts)
             emit transport().sig_transportFirmwareVersion(QStringLiteral("2.0.1"));
         QTRY_COMPARE(devicetest::events("PCPerformanceDeviceLog").size(), 1);
-        QCOMPARE(mgr->m_viewCallsForStandIn.contains("enterMakeView"), !firmwareCheckStarts);
+        QTRY_COMPARE(host->calls.count("canvasMake"), 1);
+        QVERIFY(dialog->isHidden());
         JxDeviceMgr::timing() = saved;
     }
 
@@ -377,7 +382,8 @@ private slots:
         QVERIFY(connectTo(machine));
         QVERIFY(Common::Instance()->getCurrentDevice().isConnected);
         QCOMPARE(pageMessages, QStringList{"MainPage|DeviceConnect|1"});
-        QVERIFY(mgr->m_viewCallsForStandIn.isEmpty());
+        QVERIFY(!mgr->connectionView());
+        QVERIFY(!mgr->firmwareUpgradeView());
         QCOMPARE(Jxen::JxConfigManager::instance()->getLastConnectedModel(), QStringLiteral("Velta Lumo"));
         machine->unplug();
         QTRY_VERIFY(!Common::Instance()->getCurrentDevice().isConnected);

@@ -11,6 +11,7 @@
 #include "device_manager.h"
 #include "ui_device_connection_view.h"
 
+#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
@@ -113,6 +114,8 @@ private slots:
         k7->setFirmwareVersion("V2.3.4");
         makeManager(devicetest::knownModel(QStringLiteral("M720")));
         QSignalSpy changed(mgr.get(), &JxDeviceMgr::sig_connectStateChanged);
+        // A K7 machine on a HID link gets no firmware check.
+        QTest::ignoreMessage(QtInfoMsg, "Does not support HID firmware upgrade(K7).");
         transport().connectToDevice(machine->record(), false);
         QVERIFY(changed.wait(5000));
 
@@ -123,7 +126,7 @@ private slots:
         QCOMPARE(Common::Instance()->getCurrentDevice().snNumber, substitute);
         QCOMPARE(k7->commandsWithId(0xbb, 0x79).size(), 1);
         QVERIFY(k7->commandsWithId(0xbb, 0x79).first().contains(substitute.toUtf8().left(15)));
-        QCOMPARE(mgr->m_viewCallsForStandIn.count("doFirmwareUpdate:true"), 1);
+        QVERIFY(!mgr->firmwareCheckModel());
         QCOMPARE(devicetest::events("PCConnectResults").size(), 1);
         QVERIFY(devicetest::flag(devicetest::events("PCConnectResults").first(), "is_success"));
         const std::vector<std::string> calls = Jxen::JxTrack::recordedCalls();
@@ -138,18 +141,26 @@ private slots:
 
     void firmwareCheckOncePerConnection()
     {
-        makeManager(connectedModel(QStringLiteral("M760"), QStringLiteral("AA:01"), 1));
+        // Each check asks the server once.
+        server.route("POST", "/firmware/version/latest", testsupport::FakeResponse::json("{\"data\":{}}"));
+        Jxen::_Jx_DEVICE_DATA device = connectedModel(QStringLiteral("M760"), QStringLiteral("AA:01"), 1);
+        device.snNumber = QStringLiteral("SN1");
+        makeManager(device);
+        const auto checks = [&] { return server.requests("POST", "/firmware/version/latest").size(); };
         for (int i = 0; i < 2; ++i)
             emit transport().sig_transportFirmwareVersion(QStringLiteral("1.0.%1").arg(i));
-        QCOMPARE(mgr->m_viewCallsForStandIn.count("doFirmwareUpdate:true"), 1);
+        QTRY_COMPARE(checks(), 1);
         QCOMPARE(Jxen::JxConfigManager::instance()->getLastConnectedFirmwareVer(), QStringLiteral("1.0.1"));
         QCOMPARE(devicetest::events("PCConnectResults").size(), 2);
         emit transport().sig_startConnect();
         emit transport().sig_transportFirmwareVersion(QStringLiteral("1.0.2"));
-        QCOMPARE(mgr->m_viewCallsForStandIn.count("doFirmwareUpdate:true"), 2);
+        QTRY_COMPARE(checks(), 2);
         emit transport().sig_clientDisconnected();
         emit transport().sig_transportFirmwareVersion(QStringLiteral("1.0.3"));
-        QCOMPARE(mgr->m_viewCallsForStandIn.count("doFirmwareUpdate:true"), 3);
+        QTRY_COMPARE(checks(), 3);
+        QCOMPARE(QJsonDocument::fromJson(server.requests("POST", "/firmware/version/latest").last().body)
+                     .object().value("version").toString(),
+                 QStringLiteral("1.0.3"));
     }
 
     void uploadsAfterFirmwareAndAddress_data()

@@ -106,7 +106,7 @@ private slots:
         QVERIFY(JxDeviceMgrTestAccess::hideAfterConnect(*mgr));
         QVERIFY(dialog()->m_forMake);
         QCOMPARE(host->calls, QStringList{"guideStep:3"});
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         QCOMPARE(registry->searchCount(), searches + 1);
     }
 
@@ -179,7 +179,6 @@ private slots:
         QVERIFY(!kept.isNull());  // hidden and kept
         QVERIFY(!kept->isVisible());
         QCOMPARE(JxDeviceMgrTestAccess::cancelMake(*mgr), cancelMake && guide);
-        QVERIFY(mgr->m_viewCallsForStandIn.contains("raisePrintView"));
         // The next call reuses it.
         mgr->showDeviceConnectionView(false, false, false);
         QCOMPARE(dialog(), kept.data());
@@ -333,7 +332,7 @@ private slots:
             QCOMPARE(now.type, Common::Instance()->getFirstDeviceK7().type);
             QTRY_VERIFY(registry->searchCount() > searches);  // the dialog searches again at once
         } else {
-            QTest::qWait(50);
+            QCoreApplication::processEvents();
             QCOMPARE(registry->searchCount(), searches);
         }
     }

@@ -400,9 +400,20 @@ private slots:
         QVERIFY(!manager->getUpgradeWindow());
         QTRY_VERIFY(!second);
 
+        // The model's own request to close the window closes it and moves on.
+        emit manager->getBlueUpgrade()->sig_showBleUpgrade();
+        QPointer<JxQuickWidget> third = manager->getUpgradeWindow();
+        QVERIFY(third);
+        emit manager->getBlueUpgrade()->sig_closeWindow();
+        QCOMPARE(language.count(), 3);
+        QVERIFY(!manager->getUpgradeWindow());
+        QTRY_VERIFY(!third);
+
+        // Without a connected machine there is no module to check: the
+        // connection dialog is hidden and the language-pack step follows.
         manager->checkUpgradeVersion();
         QCOMPARE(host.calls, QStringList{"hideDeviceConnectionView"});
-        QCOMPARE(manager->getBlueUpgrade()->m_versionChecksForStandIn, 1);
+        QCOMPARE(language.count(), 4);
     }
 
     void toastsLastThreeSecondsWithoutWrapping()
