@@ -270,6 +270,24 @@ private slots:
         QCOMPARE(model.upgradeStatus(), BlueUpgrade::Status_Upgrade_Failed);
     }
 
+    void retryAndStop()
+    {
+        // Retry without a connected machine closes the window instead of
+        // upgrading; stop closes it too.
+        connectTo(usbMachine);
+        BlueUpgrade model;
+        download(model);
+        Jxen::_Jx_DEVICE_DATA current = Common::Instance()->getCurrentDevice();
+        current.isConnected = false;
+        Common::Instance()->setCurrentDeviceData(current);
+        QSignalSpy closed(&model, &BlueUpgrade::sig_closeWindow);
+        model.retry();
+        QCOMPARE(closed.size(), 1);
+        QCOMPARE(model.upgradeStatus(), BlueUpgrade::Status_Upgrade_Invalid);
+        model.stopUpgrade();
+        QCOMPARE(closed.size(), 2);
+    }
+
     void windowFollowsTheStatus()
     {
         BlueUpgrade model;
