@@ -28,3 +28,13 @@ bool deviceInterfaceIsChinese()
     JxDeviceWindowHost* host = manager ? manager->windowHost() : nullptr;
     return host && host->interfaceIsChinese();
 }
+
+void disconnectAndOpenHelpCenter()
+{
+    JxDeviceMgr* manager = JxDeviceMgr::programManager();
+    if (!manager)
+        return;
+    manager->disconnectCurrentDevice(false);
+    if (JxDeviceWindowHost* host = manager->windowHost())
+        host->openHelpCenter();
+}

@@ -12,6 +12,9 @@ void centerDevicePanel(QWidget* panel);
 // True when the program's interface language is Chinese (the user centre's
 // language, through the program's connection manager); false without one.
 bool deviceInterfaceIsChinese();
+// Disconnects the current machine and opens the help centre in the desktop
+// browser, through the program's connection manager (nothing without one).
+void disconnectAndOpenHelpCenter();
 // Calls centre() of the panel on every main-window resize the shared widgets
 // are told of (ComponentHost::mainWindowResized), for the panel's lifetime.
 template <typename Panel>

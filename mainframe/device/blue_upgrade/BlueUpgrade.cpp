@@ -1,6 +1,7 @@
 #include "BlueUpgrade.h"
 
 #include "Common.h"
+#include "DevicePanel.h"
 #include "FirmwareUpgradeViewModel.h"
 #include "JxConfigManager.h"
 #include "JxDeviceMgr.h"
@@ -216,21 +217,8 @@ void BlueUpgrade::upgrade()
         path = m_firmwareFilePath;
     else if (m_opType == Type_Upgrade_Bluetooth)
         path = m_bleFilePath;
-    if (!path.contains(QLatin1String(".bin"))) {
-        qWarning() << "the bin format is incorrect";
-        setCurrentStatus(Status_Upgrade_Failed);
-        return;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "read file failed";
-        setCurrentStatus(Status_Upgrade_Failed);
-        return;
-    }
-    const QByteArray data = file.readAll();
-    file.close();
+    const QByteArray data = readUpgradeFile(path, "the bin format is incorrect");
     if (data.isEmpty()) {
-        qWarning() << "read file failed: empty file";
         setCurrentStatus(Status_Upgrade_Failed);
         return;
     }
@@ -416,10 +404,5 @@ void BlueUpgrade::stopUpgrade()
 
 void BlueUpgrade::openHelpCenter()
 {
-    JxDeviceMgr* manager = JxDeviceMgr::programManager();
-    if (!manager)
-        return;
-    manager->disconnectCurrentDevice(false);
-    if (JxDeviceWindowHost* host = manager->windowHost())
-        host->openHelpCenter();
+    disconnectAndOpenHelpCenter();
 }

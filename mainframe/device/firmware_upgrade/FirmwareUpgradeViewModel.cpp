@@ -167,21 +167,8 @@ void FirmwareUpgradeViewModel::upgradeFirmware(const QString& filePath)
     setCurrentStatus(Status_Upgrade_Doing);
     m_fileCrc.clear();
     m_verdict.clear();
-    if (!filePath.contains(QLatin1String(".bin"))) {
-        qWarning() << "the firmware format is incorrect";
-        setCurrentStatus(Status_Upgrade_Failed);
-        return;
-    }
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "read file failed";
-        setCurrentStatus(Status_Upgrade_Failed);
-        return;
-    }
-    const QByteArray data = file.readAll();
-    file.close();
+    const QByteArray data = readUpgradeFile(filePath, "the firmware format is incorrect");
     if (data.isEmpty()) {
-        qWarning() << "read file failed: empty file";
         setCurrentStatus(Status_Upgrade_Failed);
         return;
     }

@@ -219,6 +219,23 @@ QByteArray PortData::plt() const
     return out;
 }
 
+QByteArray readUpgradeFile(const QString& path, const char* formatWarning)
+{
+    if (!path.contains(QLatin1String(".bin"))) {
+        qWarning() << formatWarning;
+        return QByteArray();
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "read file failed";
+        return QByteArray();
+    }
+    const QByteArray data = file.readAll();
+    if (data.isEmpty())
+        qWarning() << "read file failed: empty file";
+    return data;
+}
+
 void deleteFilesInDirectory(const QString& folder)
 {
     QDir dir(folder);

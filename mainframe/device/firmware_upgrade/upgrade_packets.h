@@ -52,6 +52,11 @@ public:
     QByteArray plt() const;
 };
 
+// Reads an upgrade file: its name must contain ".bin" (else the warning
+// formatWarning is logged), it must open and must not be empty (else "read
+// file failed"). Null on any failure.
+QByteArray readUpgradeFile(const QString& path, const char* formatWarning);
+
 // Removes every file of the folder (not sub-folders) whose absolute path ends
 // with ".bin"; other files stay.
 void deleteFilesInDirectory(const QString& folder);

@@ -211,12 +211,7 @@ void UpgradeProcessView::on_btnCloseFailed_clicked()
 
 void UpgradeProcessView::on_btnHelpCenter_clicked()
 {
-    JxDeviceMgr* manager = JxDeviceMgr::programManager();
-    if (!manager)
-        return;
-    manager->disconnectCurrentDevice(false);
-    if (JxDeviceWindowHost* host = manager->windowHost())
-        host->openHelpCenter();
+    disconnectAndOpenHelpCenter();
 }
 
 void UpgradeProcessView::on_btnRetry_clicked()
