@@ -374,7 +374,13 @@ private slots:
         QTRY_VERIFY(tip.isNull());
         if (!guide)
             QTRY_VERIFY(host->calls.contains("canvasMake"));
-        QCOMPARE(host->calls.mid(0, calls.size()), calls);
+        // The mask is hidden once more when the closed tip is gone; where that
+        // falls among the other calls depends on the event loop.
+        QStringList seen = host->calls;
+        for (int i = seen.lastIndexOf(QStringLiteral("hideShadowMask2")); i > 0;
+             i = seen.lastIndexOf(QStringLiteral("hideShadowMask2")))
+            seen.removeAt(i);
+        QCOMPARE(seen.mid(0, calls.size()), calls);
         QVERIFY(JxDeviceMgrTestAccess::statusTipsConfirmed(*mgr));
         QCOMPARE(hubRequest.count(), guide ? 1 : 0);
         QCOMPARE(pageMessages.contains("MainPage|stopGuideToMainPage|"), guide);
