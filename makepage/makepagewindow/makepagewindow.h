@@ -28,6 +28,14 @@
 //
 // GUI thread only, except ProcessingCuttingData and getPreCutImage, which
 // run on pool threads and share state with the page under cutDataMutex.
+//
+// Mat layout (makepagewindow_layout.cpp, rules in matlayout.h): the entry
+// setElementDatas chooses a mat per element group and spreads each group
+// over mat cards (addMaterSetWidget); the card area, the mat strip of
+// thumbnails, the grid preview and the zoom read-out follow the cards.
+// Selecting, dragging and dropping cards keep the cards numbered 1..N in
+// layout order. The widgets the layout works on are made by
+// initMatLayoutWidgets.
 
 #include "ElementInfo.h"
 #include "MakeDeviceFront.h"
@@ -57,6 +65,7 @@
 
 #include <memory>
 #include <vector>
+#include <functional>
 
 class CanvasView;
 class GridPreviewPage;
@@ -71,6 +80,23 @@ class QTimer;
 
 // Packet queue: group key -> packets of that group still to send.
 using PacketQueue = QMap<QString, QList<QByteArray>>;
+class MakeIndicator;
+class MakeHideElementListFrame;
+class QButtonGroup;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QScrollBar;
+class QStackedWidget;
+class QTimer;
+struct ProjectJsonInfo;
+namespace Jxen {
+class JxFlowLayout;
+}
 
 // Request ids of the page's catalogue queries (the all-list id is shared with
 // the material library dialog).
@@ -195,8 +221,35 @@ public:
     void initMake();
     void initMachineConnect();
     void initMater();
+    // ---- Mat layout (makepagewindow_layout.cpp) ----
+    // Makes the card area, the card group, the page stack (canvas, grid
+    // preview), the copies field, the count label, the hidden-element button,
+    // the zoom control and the mat strip.
+    void initMatLayoutWidgets();
+    void setElementDatas(QMap<int, QList<STRUCT_ELEMENT_DATA>> groups, const QString& projectName,
+                         const ProjectJsonInfo& header);
+    void addMaterSetWidget(int& lastPlateNumber, QString type, QString color, QList<STRUCT_ELEMENT_DATA> elements);
+    void clearLayout(QLayout* layout);
+    void clearGridView();
+    void showOverlay();
+    QRectF updateContentRect(STRUCT_BASE_PLATE_DATA plate) const;
+    bool hasPCTypeByElementData(STRUCT_ELEMENT_DATA data) const;
+    bool hasJCorBWCType(STRUCT_ELEMENT_DATA data) const;
+    void setPlateType(PlateStyle style);
+    bool isDefaultPalteEnable(QList<STRUCT_ELEMENT_DATA> elements) const;
+    bool elementAbleByRect(QList<STRUCT_ELEMENT_DATA> elements, QRectF rect) const;
+    QWidget* initPlateListView();
+    void updatePlateListSize();
+    void updateGridPlate();
+    void createScaleFrame();
+    void updateDropGridPlate(int number, int position);
+    // The page is in its execution (cutting) step.
+    bool checkMakeCutting() const { return m_makeStarted; }
 
 signals:
+    void sig_selectChange(const MATER_INFO& mater, QStringList cutTypes, const QString& plateKind, bool printed);
+    // A message for a web page of the main window (page, method, text).
+    void sig_layoutPageMessage(const QString& page, const QString& method, const QString& text);
     // The main window's shadow mask over the central frame: shown with the
     // style sheet, or hidden.
     void sig_shadowMask(bool show, const QString& styleSheet);
@@ -212,6 +265,14 @@ signals:
 public slots:
     // Loads a material for the current mat (key is not used).
     void slot_materPbClicked(const QString& key, const MATER_INFO& info);
+    void slot_selectChange(int index, STRUCT_BASE_PLATE_DATA plate, QMap<int, ELEMENT_INFO> elements);
+    void slot_mirror();
+    void slot_dragMove(int index, bool before);
+    void slot_dropOver(int index);
+    void slot_updateElementData(int index, QMap<int, ELEMENT_INFO> elements);
+    void slot_gridPlateClicked(int index);
+    void slot_hideElementInfo(ELEMENT_INFO element);
+    void slot_showElement(QList<int> indexes);
     // Opens (or fills again) the edit-mat dialog for the current card.
     void slot_editPlate();
     // Save of the edit-mat dialog: the elements of mat `number`.
@@ -348,4 +409,46 @@ private:
     static void runCutDataGeneration(MakePageWindow* page, const std::shared_ptr<CutJobShared>& shared);
     static bool fetchGeometryFor(MakePageWindow* page, const std::shared_ptr<CutJobShared>& shared, int number,
                                  STRUCT_BASE_PLATE_DATA& plate, STRUCT_PAPER_DATA& paper);
+    // ---- Mat layout state ----
+    void refreshHiddenElements();
+    void placeHiddenButton();
+    void updateHiddenButtonText();
+    // Ejects the loaded material: the eject command on K9/K8, the immediate
+    // ejection request on K7 (replaceable for tests).
+    std::function<void()> m_ejectMaterial;
+    MakeHideElementListFrame* m_hideElementList = nullptr;
+    QScrollArea* m_cardScrollArea = nullptr;
+    Jxen::JxFlowLayout* m_cardLayout = nullptr;
+    QButtonGroup* m_cardGroup = nullptr;  // every card, not exclusive
+    MakeIndicator* m_dropIndicator = nullptr;
+    QWidget* m_materSetFrame = nullptr;   // left panel holding the card area
+    QWidget* m_plateListView = nullptr;   // the mat strip
+    QHBoxLayout* m_plateListLayout = nullptr;
+    QButtonGroup* m_plateButtonGroup = nullptr;
+    QScrollArea* m_plateListArea = nullptr;
+    QScrollBar* m_plateListBar = nullptr;
+    bool m_plateBarSyncing = false;
+    QStackedWidget* m_viewStack = nullptr;
+    QFrame* m_scaleFrame = nullptr;
+    QPushButton* m_zoomInButton = nullptr;
+    QPushButton* m_zoomOutButton = nullptr;
+    QPushButton* m_scaleButton = nullptr;
+    QPushButton* m_hiddenButton = nullptr;
+    QPushButton* m_nextButton = nullptr;
+    QLabel* m_plateCountLabel = nullptr;
+    QLineEdit* m_countEdit = nullptr;
+    QTimer* m_dragScrollTimer = nullptr;
+    int m_dragScrollDirection = 1;  // 0 up, 1 none, 2 down
+    STRUCT_BASE_PLATE_DATA m_plateData;     // the mat of the make request ("Multiple": chosen per group)
+    STRUCT_BASE_PLATE_DATA m_newPlateData;  // the mat of the group being laid out / of the shown card
+    QRectF m_contentRect;
+    int m_plateCount = 0;
+    bool m_makeStarted = false;  // execution step
+    bool m_isCutting = false;    // a material is in the machine
+    MATER_INFO m_curMater;
+    int m_jobPhase = 0;
+    QList<ELEMENT_INFO> m_elementInfos;
+    QWidget* m_overlay = nullptr;
+    QString m_firstEntry;
+    QString m_entryText;
 };

@@ -117,6 +117,9 @@ public:
     QString getPapcrSizeStr() const;
     void setCutPadAfterPrinting(bool on) { m_cutPadAfterPrinting = on; }
     bool getCutPadAfterPrinting() const { return m_cutPadAfterPrinting; }
+    // The card's print step is finished (print-then-cut cards).
+    void setFinishPrintState(bool printed) { m_finishPrintState = printed; }
+    bool getFinishPrintState() const { return m_finishPrintState; }
     // The content rectangle and those of the mat slots as last computed (by
     // the preview, the placement or getContentRect).
     QRectF lastContentRect() const { return m_contentRect; }
@@ -299,6 +302,7 @@ private:
     QPointer<MakeMirrorTipFrame> m_pMirrorTip;
     QImage m_pcImage;
     bool m_cutPadAfterPrinting = false;
+    bool m_finishPrintState = false;
     QPixmap m_platePixmap;
     int m_cutPlateType = 0;
 };

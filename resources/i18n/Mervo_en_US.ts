@@ -293,6 +293,11 @@
     </message>
 </context>
 <context>
+        <source>cut_Next</source>
+        <translation>Next</translation>
+    </message>
+</context>
+<context>
     <name>CToastWidget</name>
     <message>
         <source>cut_Ok</source>
@@ -1040,6 +1045,28 @@
     <message>
         <source>cut_Retry</source>
         <translation>Retry</translation>
+    </message>
+</context>
+<context>
+    <name>MakeHideElementListFrame</name>
+    <message>
+        <source>cut_HideMaterial</source>
+        <translation>Graphic(s) hidden</translation>
+    </message>
+    <message>
+        <source>cut_SelectHideMaterial</source>
+        <translation>Select graphics and unhide them</translation>
+    </message>
+    <message>
+        <source>cut_Unhide</source>
+        <translation>Unhide</translation>
+    </message>
+</context>
+<context>
+    <name>QWidget</name>
+    <message>
+        <source>cut_Hidden</source>
+        <translation>Hidden</translation>
     </message>
 </context>
 </TS>

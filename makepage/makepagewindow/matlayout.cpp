@@ -1,0 +1,361 @@
+#include "matlayout.h"
+
+#include "CutTypes.h"
+#include "ElementInfoBuilder.h"
+#include "SVGGlobal.h"
+
+#include <QPainterPath>
+#include <QTransform>
+
+#include <cmath>
+
+namespace MatLayout {
+
+namespace {
+constexpr double k = kMatUnitsPerCm;
+
+double dec2(double v) { return MatGeometry::roundTo2(v); }
+
+QString ctypeOf(const STRUCT_ELEMENT_DATA& e) { return e.attrs.value(QStringLiteral("ctype")); }
+
+bool isAttachMerge(const STRUCT_ELEMENT_DATA& e)
+{
+    return e.nodeType == ElementNode::Merge && e.mergeType == ElementNode::MergeAttach;
+}
+
+bool isHiddenOrNone(const STRUCT_ELEMENT_DATA& e)
+{
+    const QString v = e.attrs.value(QStringLiteral("visibility"));
+    return v == QLatin1String("hidden") || v == QLatin1String("none");
+}
+}  // namespace
+
+QRectF contentRect(const STRUCT_BASE_PLATE_DATA& p)
+{
+    const STRUCT_EDGE_DATA& o = p.contentOffset;
+    const STRUCT_EDGE_DATA& b = p.border;
+    if (p.type == QLatin1String("Card") || p.type == QLatin1String("General")) {
+        return QRectF(0, 0, p.width * k - (o.right * k + o.left * k + b.left * k + b.right * k),
+                      p.height * k - (o.bottom * k + o.top * k + b.top * k + b.bottom * k));
+    }
+    if (p.type == QLatin1String("None")) {
+        return QRectF(o.left * k, o.top * k, p.width * k - o.right * k - o.left * k,
+                      p.height * k - o.bottom * k - o.top * k);
+    }
+    return QRectF(0, 0, 0, 0);
+}
+
+bool isPrintCutElement(const STRUCT_ELEMENT_DATA& e)
+{
+    if (e.nodeType == ElementNode::Merge && e.mergeType == ElementNode::MergeFlatten)
+        return true;
+    if (isAttachMerge(e)) {
+        for (const STRUCT_ELEMENT_DATA& c : e.children)
+            if (isPrintCutElement(c))
+                return true;
+        return false;
+    }
+    return ctypeOf(e) == CutType::PrintCut;
+}
+
+bool isBaseOrRippleElement(const STRUCT_ELEMENT_DATA& e)
+{
+    if (isAttachMerge(e)) {
+        for (const STRUCT_ELEMENT_DATA& c : e.children)
+            if (isBaseOrRippleElement(c))
+                return true;
+        return false;
+    }
+    const QString c = ctypeOf(e);
+    return c == CutType::Base || c == CutType::Ripple;
+}
+
+std::optional<STRUCT_ADAPTER_SIZES_DATA> generalWholeSize(const STRUCT_BASE_PLATE_DATA& p)
+{
+    const double iw = dec2(p.width - (p.border.left + p.border.right));
+    const double ih = dec2(p.height - (p.border.top + p.border.bottom));
+    for (const STRUCT_ADAPTER_SIZES_DATA& s : p.adapterSizes)
+        if (s.width == iw && s.height == ih)
+            return s;
+    return std::nullopt;
+}
+
+STRUCT_ADAPTER_SIZES_DATA largestAdapterSize(const QList<STRUCT_ADAPTER_SIZES_DATA>& sizes)
+{
+    STRUCT_ADAPTER_SIZES_DATA best;
+    for (const STRUCT_ADAPTER_SIZES_DATA& s : sizes)
+        if (best.width <= s.width && best.height <= s.height)
+            best = s;
+    return best;
+}
+
+int cardCapacity(const QString& cardLayout) { return cardLayout == QLatin1String("Four") ? 4 : 1; }
+
+QTransform quarterTurn(const QRectF& r)
+{
+    const QPointF c(r.x() + r.width() * 0.5, r.y() + r.height() * 0.5);
+    QTransform m;
+    m.translate(c.x(), c.y());
+    m.rotate(90.0);
+    m.translate(-c.x(), -c.y());
+    return m;
+}
+
+void turnElement(ELEMENT_INFO& info, const QRectF& rect)
+{
+    const QTransform m = quarterTurn(rect);
+    info.path = m.map(info.path);
+    for (PATH_INFO& p : info.pathInfos) {
+        if (MatGeometry::isFlattenPart(p)) {
+            for (PATH_INFO& q : p.children) {
+                q.path = m.map(q.path);
+                q.transform = q.transform * m;
+            }
+            continue;
+        }
+        p.path = m.map(p.path);
+        p.transform = p.transform * m;
+    }
+    MatGeometry::setCorners(info, MatGeometry::selectableRect(info.path.boundingRect()));
+}
+
+bool RowCounter::add(int position, double w, double h)
+{
+    const double prev = m_rowHeight;
+    if (position == 0) {
+        m_x += w;
+        if (m_x > m_width)
+            m_x = w + kElementGap;
+        m_rowHeight = h;
+        m_used += h;
+    } else {
+        m_x += w + kElementGap;
+        if (m_x <= m_width) {
+            if (h > prev) {
+                m_used = m_used - prev + h;
+                m_rowHeight = h;
+            } else {
+                m_rowHeight = prev;
+            }
+        } else {
+            m_x = w + kElementGap;
+            m_rowHeight = h;
+            m_used += h + kElementGap;
+        }
+    }
+    if (dec2(m_height / k) >= dec2((m_used - kElementGap) / k))
+        return true;
+    m_rowHeight = h;
+    m_x = w + kElementGap;
+    m_used = h + kElementGap;
+    return false;
+}
+
+QRectF uprightRect(const STRUCT_ELEMENT_DATA& e)
+{
+    QPainterPath outline;
+    if (isAttachMerge(e)) {
+        for (const STRUCT_ELEMENT_DATA& c : e.children) {
+            if (ctypeOf(c) == CutType::Guide || isHiddenOrNone(c))
+                continue;
+            outline.addPath(c.path);
+        }
+    } else {
+        outline = e.path;
+    }
+    if (e.rotate != 0.0f)
+        outline = MatGeometry::rotationAbout(e.center, -e.rotate).map(outline);
+    return outline.boundingRect();
+}
+
+QSizeF sizeTurnedToFit(const QRectF& r, double availableWidth)
+{
+    QSizeF s = r.size();
+    if (s.width() > s.height() && dec2(s.width()) > availableWidth)
+        s.transpose();
+    return QSizeF(dec2(s.width()), dec2(s.height()));
+}
+
+bool elementAbleByRect(const QList<STRUCT_ELEMENT_DATA>& elements, const QRectF& rect)
+{
+    const double a = dec2(rect.width());
+    const double b = dec2(rect.height());
+    for (const STRUCT_ELEMENT_DATA& e : elements) {
+        const QSizeF s = sizeTurnedToFit(uprightRect(e), a);
+        if (s.width() > a || s.height() > b)
+            return false;
+    }
+    return true;
+}
+
+bool defaultPlateEnable(const QList<STRUCT_ELEMENT_DATA>& elements, const STRUCT_BASE_PLATE_DATA& d,
+                        const STRUCT_PAPER_DATA& paper, bool k9Family)
+{
+    static const QStringList setB{CutType::Sculpture, CutType::PrintCut};
+    static const QStringList setC{CutType::Ripple, CutType::Hole, CutType::Embossing, CutType::Sunken, CutType::Foil};
+    static const QStringList k9PassedOver{CutType::Ripple, CutType::Hole,      CutType::Sunken,
+                                          CutType::PrintCut, CutType::Sculpture, CutType::Embossing};
+
+    const QStringList types = getCTypeByElementDatas(elements);
+    const bool hasPrintCut = types.contains(CutType::PrintCut);
+    const STRUCT_EDGE_DATA& o = d.contentOffset;
+    const STRUCT_EDGE_DATA& b = d.border;
+    double a = 0;
+    double h = 0;
+    if (d.type == QLatin1String("None")) {
+        if (hasPrintCut)
+            return false;
+        a = d.width * k - o.right * k - o.left * k;
+        h = d.height * k - o.bottom * k - o.top * k;
+    } else if (d.type == QLatin1String("General")) {
+        a = d.width * k - (b.right + b.left + o.right + o.left) * k;
+        h = d.height * k - (b.bottom + b.top + o.bottom + o.top) * k;
+        if (hasPrintCut) {
+            const float roomW = float(d.width - o.left - o.right);
+            const float roomH = float(d.height - o.top - o.bottom);
+            if (paper.width > double(roomW) || paper.height > double(roomH))
+                return false;
+        }
+    } else if (d.type == QLatin1String("Card")) {
+        for (const STRUCT_ADAPTER_SIZES_DATA& s : d.adapterSizes) {
+            const double cw = s.width * k - o.right * k - o.left * k;
+            const double ch = s.height * k - o.bottom * k - o.top * k;
+            if (cw >= a && ch > h) {
+                a = cw;
+                h = ch;
+            }
+        }
+    }
+    a = dec2(a);
+    h = dec2(h);
+
+    for (const STRUCT_ELEMENT_DATA& e : elements) {
+        const QString c = ctypeOf(e);
+        if (isHiddenOrNone(e) || c == CutType::Guide)
+            continue;
+        if (k9Family && k9PassedOver.contains(c))
+            continue;
+        const QSizeF s = sizeTurnedToFit(uprightRect(e), a);
+        const bool tooBig = s.width() > a || s.height() > h;
+        if (d.type == QLatin1String("None") && (setB.contains(c) || setC.contains(c) || tooBig))
+            return false;
+        if (d.type == QLatin1String("Card") && (setB.contains(c) || tooBig))
+            return false;
+        if (tooBig)
+            return false;
+    }
+    return true;
+}
+
+bool onlyBaseOrPenCuts(const QList<STRUCT_ELEMENT_DATA>& elements)
+{
+    for (const QString& c : getCTypeByElementDatas(elements))
+        if (c != CutType::Base && c != CutType::Pen)
+            return false;
+    return true;
+}
+
+GroupMatChoice chooseGroupMat(int group, const QList<STRUCT_ELEMENT_DATA>& elements, const GroupMatInputs& in)
+{
+    const bool multiple = in.selected.type == QLatin1String("Multiple");
+    auto firstOfKind = [&](const QString& kind) -> std::optional<STRUCT_BASE_PLATE_DATA> {
+        for (const STRUCT_BASE_PLATE_DATA& p : in.plates)
+            if (p.type == kind)
+                return p;
+        return std::nullopt;
+    };
+    auto defaultEnable = [&] { return in.defaultEnable ? in.defaultEnable(elements) : false; };
+
+    GroupMatChoice out;
+    if (group == 1) {
+        out.type = QStringLiteral("general");
+        if (!multiple) {
+            out.plate = in.selected;
+        } else if (in.defaultType == QLatin1String("General") && defaultEnable()) {
+            out.plate = in.defaultPlate;
+        } else {
+            for (const STRUCT_BASE_PLATE_DATA& p : in.plates) {
+                if (p.type == QLatin1String("None") || p.type == QLatin1String("Card")
+                    || p.type == QLatin1String("Multiple"))
+                    continue;
+                const QRectF r(0, 0,
+                               p.width * k - (p.border.right + p.border.left + p.contentOffset.right + p.contentOffset.left) * k,
+                               p.height * k - (p.border.bottom + p.border.top + p.contentOffset.bottom + p.contentOffset.top) * k);
+                if (elementAbleByRect(elements, r)) {
+                    out.plate = p;
+                    break;
+                }
+            }
+        }
+        return out;
+    }
+
+    if (onlyBaseOrPenCuts(elements)) {
+        out.type = QStringLiteral("no");
+        if (!multiple)
+            out.plate = in.selected;
+        else if (in.defaultType == QLatin1String("none"))
+            out.plate = firstOfKind(QStringLiteral("None"));
+        else if (defaultEnable())
+            out.plate = in.defaultPlate;
+        else
+            out.plate = firstOfKind(QStringLiteral("None"));
+        return out;
+    }
+
+    out.type = QStringLiteral("need");
+    if (!multiple) {
+        out.plate = in.selected;
+    } else if (in.defaultType == QLatin1String("General") && defaultEnable()) {
+        out.plate = in.defaultPlate;
+    } else {
+        for (int i = in.plates.size() - 1; i >= 0; --i) {
+            if (in.plates.at(i).type == QLatin1String("General")) {
+                out.plate = in.plates.at(i);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+QList<QPair<QString, QList<STRUCT_ELEMENT_DATA>>> colourGroups(const QList<STRUCT_ELEMENT_DATA>& elements)
+{
+    QList<QPair<QString, QList<STRUCT_ELEMENT_DATA>>> groups;
+    for (const STRUCT_ELEMENT_DATA& e : elements) {
+        QString key = e.attrs.value(QStringLiteral("fill"));
+        if (key.isEmpty())
+            key = e.brush.color().name();
+        const std::wstring word = global.GetColorByWord(key.toStdWString());
+        if (!word.empty())
+            key = global.StdToQColor(word).name();
+        key = key.toUpper();
+        int at = -1;
+        for (int i = 0; i < groups.size(); ++i)
+            if (groups.at(i).first == key) {
+                at = i;
+                break;
+            }
+        if (at < 0) {
+            groups.append({key, {}});
+            at = groups.size() - 1;
+        }
+        groups[at].second.append(e);
+    }
+    return groups;
+}
+
+int stripWidth(int pageWidth, int panelWidth, int count)
+{
+    const int freeWidth = pageWidth - panelWidth;
+    const float x = float(0.7 * freeWidth);
+    if (count <= 7) {
+        int w = 76 * count + 111;
+        if (w > x)
+            w = int(x);
+        return w;
+    }
+    return x > 720 ? 720 : int(x);
+}
+
+}  // namespace MatLayout

@@ -1,0 +1,114 @@
+#pragma once
+// Rules of the make page's mat layout that need no widget: the content
+// rectangle of a mat, the cut-type tests on element reports, the accepted
+// size of a group's first card, the counting of elements into cards (card
+// slots and rows), the fit tests against the default mat or a rectangle, the
+// choice of a group's mat, the colour groups of ripple elements and the
+// width of the mat strip.
+//
+// Lengths of mat and paper records are centimetres; outlines and counters are
+// mat units (kMatUnitsPerCm per centimetre). "Rounded" means MatGeometry::roundTo2.
+// Kind, type, layout and cut-type texts are compared exactly.
+
+#include "ElementInfo.h"
+#include "PlateData.h"
+#include "SVGElement/SVGElementData.h"
+
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace MatLayout {
+
+// Content rectangle of a mat in mat units: "Card"/"General" at the origin
+// with borders and content offsets taken off; "None" at the content offset
+// with the offsets taken off; any other kind empty.
+QRectF contentRect(const STRUCT_BASE_PLATE_DATA& plate);
+
+// Print-then-cut element: a flattened merge, an attach merge with such a
+// child (any depth), or any other element whose "ctype" is "_ct_pc".
+bool isPrintCutElement(const STRUCT_ELEMENT_DATA& element);
+// Base or ripple element: an attach merge with such a child (any depth), or
+// any other element (flattened merges included) whose "ctype" is "_ct_jc" or "_ct_bw".
+bool isBaseOrRippleElement(const STRUCT_ELEMENT_DATA& element);
+
+// Accepted size of the first card of a General mat: the first entry equal to
+// the rounded inner size (mat minus borders); none when no entry matches.
+std::optional<STRUCT_ADAPTER_SIZES_DATA> generalWholeSize(const STRUCT_BASE_PLATE_DATA& plate);
+// The largest accepted size: an entry replaces the best so far when it is at
+// least as large in both directions (the later of two equal ones wins).
+STRUCT_ADAPTER_SIZES_DATA largestAdapterSize(const QList<STRUCT_ADAPTER_SIZES_DATA>& sizes);
+
+// Elements a card mat takes: four with the "Four" layout, one otherwise.
+int cardCapacity(const QString& cardLayout);
+
+// The 90 degree turn about the centre of `rect` (translate, rotate, translate back).
+QTransform quarterTurn(const QRectF& rect);
+// Turns the record by the quarter turn about the rectangle: its outline, and
+// each part (or the children of a flattened part) with path and transform.
+void turnElement(ELEMENT_INFO& info, const QRectF& rect);
+
+// Counts elements into the rows of one mat whose content is W x H (mat
+// units) and says when an element must open a new card.
+class RowCounter {
+public:
+    RowCounter(double width, double height) : m_width(width), m_height(height) {}
+    // Counts the element of rounded size w x h at position `position` of the
+    // group; true when it still fits the card being filled, false when it
+    // opens a new card (the counter then starts the new card with it).
+    bool add(int position, double w, double h);
+    double usedLength() const { return m_used; }
+
+private:
+    double m_width;
+    double m_height;
+    double m_x = 0;
+    double m_used = 0;
+    double m_rowHeight = 0;
+};
+
+// Bounding rectangle of the element's outline in its upright frame: the
+// visible, non-guide children of an attach merge, else its own path, turned
+// back by its rotation about its centre.
+QRectF uprightRect(const STRUCT_ELEMENT_DATA& element);
+// The rounded size of r, turned by 90 degrees first when it is wider than
+// high and its rounded width exceeds `availableWidth`.
+QSizeF sizeTurnedToFit(const QRectF& r, double availableWidth);
+
+// Every element, turned to fit, lies within the rounded size of rect.
+bool elementAbleByRect(const QList<STRUCT_ELEMENT_DATA>& elements, const QRectF& rect);
+// Every element that counts fits the default mat, by the rules of its kind
+// and the cut types of the list.
+bool defaultPlateEnable(const QList<STRUCT_ELEMENT_DATA>& elements, const STRUCT_BASE_PLATE_DATA& defaultPlate,
+                        const STRUCT_PAPER_DATA& defaultPaper, bool k9Family);
+
+// The mat and mat-need type chosen for one element group.
+struct GroupMatChoice {
+    std::optional<STRUCT_BASE_PLATE_DATA> plate;  // none: the page keeps its mat
+    QString type;
+};
+struct GroupMatInputs {
+    STRUCT_BASE_PLATE_DATA selected;      // the mat of the make request
+    QString defaultType;                  // the settings' default mat type
+    STRUCT_BASE_PLATE_DATA defaultPlate;
+    QList<STRUCT_BASE_PLATE_DATA> plates; // the series' mats in table order
+    std::function<bool(const QList<STRUCT_ELEMENT_DATA>&)> defaultEnable;
+};
+// Group 1 is the print-then-cut group; any other number one of the other groups.
+GroupMatChoice chooseGroupMat(int group, const QList<STRUCT_ELEMENT_DATA>& elements, const GroupMatInputs& in);
+// Every cut type of the list is a base or a pen cut (an empty code is another).
+bool onlyBaseOrPenCuts(const QList<STRUCT_ELEMENT_DATA>& elements);
+
+// Ripple elements by colour key ("fill", else the brush colour; colour words
+// resolved; upper case), keys in first-seen order.
+QList<QPair<QString, QList<STRUCT_ELEMENT_DATA>>> colourGroups(const QList<STRUCT_ELEMENT_DATA>& elements);
+
+// Width of the mat strip for `count` mats on a page of `pageWidth` whose left
+// panel is `panelWidth` wide.
+int stripWidth(int pageWidth, int panelWidth, int count);
+
+}  // namespace MatLayout
