@@ -240,15 +240,9 @@ void MakePageWindow::addMaterSetWidget(int& lastPlateNumber, QString type, QStri
         double W = dec2(largest.width * k - (off.right * k + off.left * k));
         for (const STRUCT_ELEMENT_DATA& e : elements) {
             ELEMENT_INFO info = initElementInfo(e, c);
-            QRectF r = info.path.boundingRect();
-            double w = dec2(r.width());
-            double h = dec2(r.height());
-            if (w > W && h <= W) {
-                MatLayout::turnElement(info, r);
-                r = info.path.boundingRect();
-                w = r.width();
-                h = r.height();
-            }
+            const QSizeF outline = MatLayout::turnToWidth(info, W);
+            const double w = outline.width();
+            const double h = outline.height();
             std::optional<STRUCT_ADAPTER_SIZES_DATA> chosen;
             for (const STRUCT_ADAPTER_SIZES_DATA& s : m_newPlateData.adapterSizes) {
                 const double sw = dec2((s.width - (off.left + off.right)) * k);
@@ -300,15 +294,9 @@ void MakePageWindow::addMaterSetWidget(int& lastPlateNumber, QString type, QStri
     MatLayout::RowCounter rows(W, dec2(rect.height()));
     for (int i = 0; i < elements.size(); ++i) {
         ELEMENT_INFO info = initElementInfo(elements.at(i), i);
-        QRectF r = info.path.boundingRect();
-        double w = dec2(r.width());
-        double h = dec2(r.height());
-        if (w > W && h <= W) {
-            MatLayout::turnElement(info, r);
-            r = info.path.boundingRect();
-            w = r.width();
-            h = r.height();
-        }
+        const QSizeF outline = MatLayout::turnToWidth(info, W);
+        const double w = outline.width();
+        const double h = outline.height();
         info.plateData = groupMat;
         info.type = type;
         if (rows.add(i, w, h)) {

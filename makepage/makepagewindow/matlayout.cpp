@@ -119,6 +119,17 @@ void turnElement(ELEMENT_INFO& info, const QRectF& rect)
     MatGeometry::setCorners(info, MatGeometry::selectableRect(info.path.boundingRect()));
 }
 
+QSizeF turnToWidth(ELEMENT_INFO& info, double width)
+{
+    const QRectF r = info.path.boundingRect();
+    const double w = dec2(r.width());
+    const double h = dec2(r.height());
+    if (!(w > width && h <= width))
+        return QSizeF(w, h);
+    turnElement(info, r);
+    return info.path.boundingRect().size();
+}
+
 bool RowCounter::add(int position, double w, double h)
 {
     const double prev = m_rowHeight;

@@ -51,6 +51,10 @@ QTransform quarterTurn(const QRectF& rect);
 // Turns the record by the quarter turn about the rectangle: its outline, and
 // each part (or the children of a flattened part) with path and transform.
 void turnElement(ELEMENT_INFO& info, const QRectF& rect);
+// The rounded size of the record's outline; when it is wider than `width`
+// and its height is within it, the record is turned first and the turned
+// outline's size (not rounded again) is returned.
+QSizeF turnToWidth(ELEMENT_INFO& info, double width);
 
 // Counts elements into the rows of one mat whose content is W x H (mat
 // units) and says when an element must open a new card.
