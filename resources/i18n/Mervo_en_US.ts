@@ -291,8 +291,7 @@
         <source>cut_exittutorial</source>
         <translation>Exit tutorial</translation>
     </message>
-</context>
-<context>
+    <message>
         <source>cut_Next</source>
         <translation>Next</translation>
     </message>
@@ -606,6 +605,10 @@
     <message>
         <source>cut_Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Save</source>
+        <translation>Save</translation>
     </message>
 </context>
 <context>
