@@ -396,19 +396,6 @@ protected:
     // The K7 cut file of a text: the first package, then numbered pieces.
     QList<QByteArray> k7CutFile(const QString& text);
 
-private:
-    void writeToolPathTexts(const MATER_INFO& material, MaterSetWidget* card);
-    void finishToolPathTexts(const QString& background);
-    // Empties the path texts (caller holds the job's lock) and sets the knife order.
-    void resetPathTexts(const QStringList& knifeOrder);
-    static QTransform k7ScanShift(const STRUCT_BASE_PLATE_DATA& plate, const STRUCT_PAPER_DATA& paper);
-    void appendPathText(int key, const PATH_INFO& record, const QString& text, bool k9);
-    MaterSetWidget* currentCard() const;
-    void showDisconnectWarning();
-    static QList<QByteArray> k7CutFileOf(MakeDeviceFront* front, const QString& text);
-    static void runCutDataGeneration(MakePageWindow* page, const std::shared_ptr<CutJobShared>& shared);
-    static bool fetchGeometryFor(MakePageWindow* page, const std::shared_ptr<CutJobShared>& shared, int number,
-                                 STRUCT_BASE_PLATE_DATA& plate, STRUCT_PAPER_DATA& paper);
     // ---- Mat layout state ----
     void refreshHiddenElements();
     void placeHiddenButton();
@@ -451,4 +438,18 @@ private:
     QWidget* m_overlay = nullptr;
     QString m_firstEntry;
     QString m_entryText;
+
+private:
+    void writeToolPathTexts(const MATER_INFO& material, MaterSetWidget* card);
+    void finishToolPathTexts(const QString& background);
+    // Empties the path texts (caller holds the job's lock) and sets the knife order.
+    void resetPathTexts(const QStringList& knifeOrder);
+    static QTransform k7ScanShift(const STRUCT_BASE_PLATE_DATA& plate, const STRUCT_PAPER_DATA& paper);
+    void appendPathText(int key, const PATH_INFO& record, const QString& text, bool k9);
+    MaterSetWidget* currentCard() const;
+    void showDisconnectWarning();
+    static QList<QByteArray> k7CutFileOf(MakeDeviceFront* front, const QString& text);
+    static void runCutDataGeneration(MakePageWindow* page, const std::shared_ptr<CutJobShared>& shared);
+    static bool fetchGeometryFor(MakePageWindow* page, const std::shared_ptr<CutJobShared>& shared, int number,
+                                 STRUCT_BASE_PLATE_DATA& plate, STRUCT_PAPER_DATA& paper);
 };
