@@ -32,8 +32,10 @@ struct Rig {
         const int before = machine.receivedCommands().size();
         return manager.sendData(bytes, false) && machine.waitForCommands(before + commands);
     }
-    // Lets queued replies arrive.
+    // Gives replies that must not come a chance to arrive.
     void settle() { QTest::qWait(30); }
+    // Waits until at least `count` reads have arrived.
+    bool waitForReads(int count) { return testsupport::waitUntil([this, count] { return log.reads.size() >= count; }); }
 };
 
 }  // namespace
@@ -77,7 +79,10 @@ void TestSimulatedMachine::rulesMatchFirstInOrder()
     rig.machine.on("PING", QByteArray("contains"), SimulatedMachine::Match::Contains);
     QVERIFY(rig.connect());
     QVERIFY(rig.ask(command));
-    rig.settle();
+    if (expected.isEmpty())
+        rig.settle();  // no reply may come
+    else
+        QVERIFY(testsupport::waitUntil([&] { return rig.log.readBytes().size() >= expected.size(); }));
     QCOMPARE(rig.log.readBytes(), expected);
     QCOMPARE(rig.machine.receivedCommands(), QList<QByteArray>{command});
 }
@@ -91,7 +96,7 @@ void TestSimulatedMachine::onceRuleAnswersOnlyOnce()
     QVERIFY(rig.ask("q"));
     QVERIFY(rig.ask("q"));
     QVERIFY(rig.ask("q"));
-    rig.settle();
+    QVERIFY(rig.waitForReads(3));
     QCOMPARE(rig.log.reads, (QList<QByteArray>{"first time", "again", "again"}));
     rig.machine.clearRules();
     QVERIFY(rig.ask("q"));
@@ -106,7 +111,7 @@ void TestSimulatedMachine::responderSeesTheCommand()
                         [](const QByteArray& c) { return QList<QByteArray>{c.mid(5).toUpper()}; });
     QVERIFY(rig.connect());
     QVERIFY(rig.ask("ECHO abc"));
-    rig.settle();
+    QVERIFY(rig.waitForReads(1));
     QCOMPARE(rig.log.reads, QList<QByteArray>{"ABC"});
 }
 
@@ -121,7 +126,7 @@ void TestSimulatedMachine::terminatorJoinsAndCutsWrites()
     QVERIFY(rig.manager.sendData("SSSGE", false));
     QVERIFY(rig.ask("TSN;", 1));
     QVERIFY(rig.ask("SSSGETVER;SSSGETSN;", 2));
-    rig.settle();
+    QVERIFY(rig.waitForReads(3));
     QCOMPARE(rig.machine.receivedBlocks(),
              (QList<QByteArray>{"SSSGE", "TSN;", "SSSGETVER;SSSGETSN;"}));
     QCOMPARE(rig.machine.receivedCommands(),
@@ -162,7 +167,7 @@ void TestSimulatedMachine::silenceAndIgnoredCommandsAreStillRecorded()
     QVERIFY(rig.ask("q"));
     QVERIFY(rig.ask("q"));
     QVERIFY(rig.ask("q"));
-    rig.settle();
+    QVERIFY(rig.waitForReads(1));
     QCOMPARE(rig.machine.receivedCommands().size(), 4);
     QCOMPARE(rig.log.reads, QList<QByteArray>{"a"});  // only the fourth was answered
     QCOMPARE(rig.machine.sentBlocks(), QList<QByteArray>{"a"});
@@ -184,7 +189,7 @@ void TestSimulatedMachine::heldRepliesLeaveAsOneBlock()
     QVERIFY(rig.log.reads.isEmpty());
     rig.machine.setSplitSize(2);
     rig.machine.releaseReplies();
-    rig.settle();
+    QVERIFY(rig.waitForReads(2));
     // Held replies merged into "123", then cut into blocks of two bytes.
     QCOMPARE(rig.log.reads, (QList<QByteArray>{"12", "3"}));
 }
@@ -226,7 +231,7 @@ void TestSimulatedMachine::behaviourGetsUnmatchedCommandsAndLinkEvents()
     QVERIFY(rig.connect());
     QVERIFY(rig.ask("known"));
     QVERIFY(rig.ask("new"));
-    rig.settle();
+    QVERIFY(rig.waitForReads(3));
     QCOMPARE(behaviour->commands, QList<QByteArray>{"new"});
     QCOMPARE(rig.log.reads, (QList<QByteArray>{"hello", "scripted", "seen:new"}));
     rig.manager.disconnectDevice();
