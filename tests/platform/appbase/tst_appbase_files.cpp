@@ -155,8 +155,7 @@ private slots:
         QCOMPARE(result, 42);
         QVERIFY(workThread != QThread::currentThread());
         QCOMPARE(doneThread, QThread::currentThread());
-        QTest::qWait(20);
-        QVERIFY(context.findChildren<QObject*>().isEmpty());  // the watcher is released
+        QTRY_VERIFY_WITH_TIMEOUT(context.findChildren<QObject*>().isEmpty(), 5000);  // the watcher is released
     }
 
     void asyncExceptionsAreLoggedAndGiveDefaults()
