@@ -259,7 +259,9 @@ private slots:
         log.uploadLogFile(9);
         QCOMPARE(search.count() + connectLog.count() + cut.count(), 0);  // answered later
         QVERIFY(testsupport::waitForSignal(cut, 1));
-        QTest::qWait(20);
+        QVERIFY(testsupport::waitForSignal(search, 1));
+        QVERIFY(testsupport::waitForSignal(connectLog, 1));
+        QTest::qWait(20);  // none is answered twice
         QCOMPARE(search.count(), 1);
         QCOMPARE(connectLog.count(), 1);
         QCOMPARE(cut.count(), 1);
