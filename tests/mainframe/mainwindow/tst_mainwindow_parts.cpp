@@ -374,8 +374,10 @@ private slots:
             } else if (step == "leave") {
                 hover(card, false);
                 QVERIFY(card->m_bClosing);
-            } else {
+            } else if (open) {
                 QTest::qWait(60);  // every pending timer has fired
+            } else {
+                QTRY_VERIFY_WITH_TIMEOUT(card.isNull(), 5000);  // a pending timer closes the card
             }
         }
         QCOMPARE(!card.isNull(), open);
