@@ -195,6 +195,7 @@ void TestDeviceManager::retryFromTheFailureSignal()
     wrong.address = QStringLiteral("wrong");
     manager.connectToDevice(wrong, false);
     QVERIFY(testsupport::waitUntil([&] { return manager.isDeviceConnected(); }));
+    QVERIFY(testsupport::waitUntil([&] { return log.events.contains(QStringLiteral("connected")); }));
     QTest::qWait(20);
     // The new request ends the failed attempt quietly (passive, no failure
     // page); its own failure state change is not reported over the new one.
