@@ -118,6 +118,22 @@ public:
     // Ends the application (default QCoreApplication::quit).
     static std::function<void()>& quitApplication();
 
+    // --- Start-up steps ---
+    // After a fresh installation (marker "install.ini" with Installed=true)
+    // deletes the marker and removes the start-up keys "userAlreadyLogged",
+    // "debugH5", "test" and "deginnerGuide" from the application's
+    // "config.ini". A missing marker or a false/missing value changes nothing.
+    static void checkIsUpdate();
+    // The marker file read by checkIsUpdate: "install.ini" in the folder of
+    // the executable unless set; an empty path restores that default.
+    static QString installMarkerPath();
+    static void setInstallMarkerPath(const QString& path);
+    // Binds the beginner-guide overlay to the window frame (covering it), or
+    // to host at the given rectangle, and turns edge resizing and title-bar
+    // dragging off while the guide runs.
+    void initBeginner();
+    void initBeginner(QWidget* host, int x, int y, int width, int height);
+
     // --- Construction and title bar ---
     QWidget* getDraggableWidget() const { return m_draggableWidget; }
     // Sets the optional draggable strip (none in this program by default).

@@ -1,0 +1,170 @@
+#include "TestSupport.h"
+
+#include "FakeWindowPages.h"
+#include "JxBeginner.h"
+#include "JxPath.h"
+#include "WindowHostRecorder.h"
+#include "jxmainwindow.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The main window's one-time start-up steps: clean-up after a fresh
+// installation and binding the beginner guide.
+class TestMainWindowStartup : public QObject {
+    Q_OBJECT
+
+    WindowHostRecorder host;
+    JxWebCommon shared;
+    std::unique_ptr<JxMainWindow> window;
+    QTemporaryDir dir;
+
+    QString configPath() const
+    {
+        return QDir(Jxen::JxPath::getAppDataPath()).filePath(QStringLiteral("config.ini"));
+    }
+    QString markerPath() const { return dir.filePath(QStringLiteral("install.ini")); }
+
+    void writeConfig()
+    {
+        QFile::remove(configPath());
+        QSettings config(configPath(), QSettings::IniFormat);
+        for (const char* key : {"userAlreadyLogged", "debugH5", "test", "deginnerGuide", "language", "keepMe"})
+            config.setValue(QString::fromLatin1(key), QStringLiteral("1"));
+        config.setValue(QStringLiteral("paths/resources"), QStringLiteral("/opt/res"));
+    }
+
+    QStringList configKeys() const
+    {
+        QSettings config(configPath(), QSettings::IniFormat);
+        QStringList keys = config.allKeys();
+        keys.sort();
+        return keys;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        registerFakeQmlModules(&shared);
+        host.shared = &shared;
+        host.install();
+        JxMainWindow::setInstallMarkerPath(markerPath());
+    }
+
+    void cleanupTestCase()
+    {
+        window.reset();
+        Jxen::JxBeginner::destroyInstance();
+        JxMainWindow::setInstallMarkerPath(QString());
+        WindowHostRecorder::uninstall();
+    }
+
+    void installMarkerDefaultsToTheProgramFolder()
+    {
+        JxMainWindow::setInstallMarkerPath(QString());
+        QCOMPARE(JxMainWindow::installMarkerPath(),
+                 QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("install.ini")));
+        JxMainWindow::setInstallMarkerPath(markerPath());
+        QCOMPARE(JxMainWindow::installMarkerPath(), markerPath());
+    }
+
+    // marker contents ("" = no marker file) → whether the marker stays and
+    // whether the four start-up keys are removed.
+    void freshInstallationCleansStartupKeys_data()
+    {
+        QTest::addColumn<QString>("marker");
+        QTest::addColumn<bool>("cleaned");
+        QTest::newRow("installed") << "Installed=true\n" << true;
+        QTest::newRow("not installed") << "Installed=false\n" << false;
+        QTest::newRow("no Installed key") << "Other=true\n" << false;
+        QTest::newRow("empty marker") << "\n" << false;
+        QTest::newRow("no marker file") << "" << false;
+    }
+    void freshInstallationCleansStartupKeys()
+    {
+        QFETCH(QString, marker);
+        QFETCH(bool, cleaned);
+        writeConfig();
+        QFile::remove(markerPath());
+        if (!marker.isEmpty()) {
+            QFile file(markerPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(marker.toLatin1());
+        }
+        const QStringList before = configKeys();
+
+        JxMainWindow::checkIsUpdate();
+
+        if (cleaned) {
+            QVERIFY(!QFileInfo::exists(markerPath()));
+            QCOMPARE(configKeys(), QStringList({"keepMe", "language", "paths/resources"}));
+            QCOMPARE(QFileInfo(configPath()).permissions() & (QFileDevice::ReadOwner | QFileDevice::WriteOwner),
+                     QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        } else {
+            QCOMPARE(QFileInfo::exists(markerPath()), !marker.isEmpty());
+            QCOMPARE(configKeys(), before);
+        }
+    }
+
+    // A marker without a settings file removes the marker and creates no
+    // keys.
+    void freshInstallationWithoutSettingsFile()
+    {
+        QFile::remove(configPath());
+        QFile file(markerPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Installed=true\n");
+        file.close();
+        JxMainWindow::checkIsUpdate();
+        QVERIFY(!QFileInfo::exists(markerPath()));
+        QVERIFY(configKeys().isEmpty());
+    }
+
+    void guideCoversTheFrameAndLocksResizing()
+    {
+        auto* pages = new FakeWindowPages;
+        window = std::make_unique<JxMainWindow>(nullptr, pages);
+        host.window = window.get();
+        window->resize(1000, 700);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(window->frameResizeEnabled());
+        QVERIFY(window->titleBar()->isEnabled());
+
+        window->initBeginner();
+        Jxen::JxBeginner* guide = Jxen::JxBeginner::instance();
+        QCOMPARE(guide->parentWidget(), window->windowFrame());
+        QCOMPARE(guide->geometry(), window->windowFrame()->rect());
+        QVERIFY(!window->frameResizeEnabled());
+        QVERIFY(!window->titleBar()->isEnabled());
+
+        // With resizing already off only the overlay moves: a raised
+        // draggable strip stays on top, the title bar stays disabled.
+        QWidget guideHost(window->windowFrame());
+        guideHost.setGeometry(10, 10, 500, 400);
+        QWidget strip(window->windowFrame());
+        window->setDraggableWidget(&strip);
+        window->initBeginner(&guideHost, 5, 6, 300, 200);
+        QCOMPARE(guide->parentWidget(), &guideHost);
+        QCOMPARE(guide->geometry(), QRect(5, 6, 300, 200));
+        QCOMPARE(window->windowFrame()->children().last(), &strip);
+        QVERIFY(!window->frameResizeEnabled());
+        QVERIFY(!window->titleBar()->isEnabled());
+
+        // The guide's end turns resizing on again; a new guide on a host
+        // locks it once more.
+        window->resetResizableWidget(true);
+        QVERIFY(window->frameResizeEnabled());
+        window->initBeginner(&guideHost, 0, 0, 100, 100);
+        QVERIFY(!window->frameResizeEnabled());
+        QVERIFY(!window->titleBar()->isEnabled());
+        window->setDraggableWidget(nullptr);
+        guide->setParent(nullptr);
+    }
+};
+
+DORVIK_TEST_MAIN(TestMainWindowStartup)
+#include "tst_mainwindow_startup.moc"
