@@ -69,6 +69,14 @@ void JxTrack::registerCommonProperties(const sensors_analytics::PropertiesNode& 
     calls().push_back("registerCommonProperties:" + properties.toJson());
 }
 
+void JxTrack::refreshMakeSessionId(const std::string& key, const std::string& value)
+{
+    sensors_analytics::PropertiesNode node;
+    node.SetString(key, value);
+    common().merge(node);
+    calls().push_back("refreshMakeSessionId:" + key + "=" + value);
+}
+
 void JxTrack::trackEvent(const std::string& name)
 {
     calls().push_back("trackEvent:" + name);

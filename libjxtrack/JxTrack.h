@@ -29,6 +29,9 @@ public:
     static void trackEvent(const std::string& name, const std::string& json);
     static void trackEvent(const std::string& name, const sensors_analytics::PropertiesNode& properties);
     static void flush();
+    // Sets one super property (sent with every later event) and registers
+    // the super properties again; recorded as "refreshMakeSessionId:<key>=<value>".
+    static void refreshMakeSessionId(const std::string& key, const std::string& value);
     // Registers "is_connected", "connect_status", "firmware", "model", "MAC"
     // and "SN" from the last connected machine kept in the configuration.
     static void updateConnectedDeviceData();

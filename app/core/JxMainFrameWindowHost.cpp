@@ -5,6 +5,7 @@
 
 #include "JxMainFrame.h"
 
+#include "AppLauncher.h"
 #include "CGlobalNotifyCenter.h"
 #include "CommonManager.h"
 #include "JxCanvasMgr.h"
@@ -13,6 +14,7 @@
 #include "JxTitleMgr.h"
 #include "JxUserInfoViewMgr.h"
 #include "JxWindowHost.h"
+#include "device_manager.h"
 #include "jxSubWinManager.h"
 #include "jxmainwindow.h"
 #include "jxwebcommgr.h"
@@ -100,10 +102,28 @@ void JxMainFrame::installWindowHost()
     host->accountWindowHook = []() -> QWindow* { return jxSubWinManager::instance()->getQQuickWindow(); };
     host->setLogoutDisabledHook = [](bool disabled) { jxSubWinManager::instance()->setLogoutDisabled(disabled); };
 
+    host->startDeviceManagerHook = [this] {
+        Jxen::DeviceManager::instance().initDeviceManager();
+        if (m_deviceMgr)
+            m_deviceMgr->initLoopForLastConnection();
+    };
+    host->startFirstGuideHook = [this] { startFirstGuide(); };
+    host->restartForMachineSwitchHook = [] { AppLauncher::restartToApplyMachineSwitch(); };
+    host->showCanvasLoadingHook = [this] {
+        if (m_canvasMgr)
+            m_canvasMgr->slot_showLoading();
+    };
+    host->hideCanvasLoadingHook = [this] {
+        if (m_canvasMgr)
+            m_canvasMgr->slot_hideLoading();
+    };
+
     connect(this, &JxMainFrame::canvasNeedSaveChange, host, &JxWindowHost::canvasNeedSaveChange);
     connect(this, &JxMainFrame::reloadView, host, &JxWindowHost::reloadView);
     CGlobalNotifyCenter* hub = CGlobalNotifyCenter::instance();
     connect(hub, &CGlobalNotifyCenter::exitLoginSuccess, host, &JxWindowHost::exitLoginSuccess);
+    connect(hub, &CGlobalNotifyCenter::sig_showLoadding, host, &JxWindowHost::showLoadding);
+    connect(hub, &CGlobalNotifyCenter::sig_hideLoadding, host, &JxWindowHost::hideLoadding);
     connect(host, &JxWindowHost::mainWindowMoved, hub, &CGlobalNotifyCenter::sig_mainWindowMovePos);
     connect(host, &JxWindowHost::mainWindowResized, hub, &CGlobalNotifyCenter::sig_mainWindowResize);
 }

@@ -37,6 +37,11 @@ void JxWindowHost::clearHooks()
     announceCanvasNeedSaveHook = nullptr;
     reportMakeBtnPositionHook = nullptr;
     titleManagerHook = nullptr;
+    startDeviceManagerHook = nullptr;
+    startFirstGuideHook = nullptr;
+    restartForMachineSwitchHook = nullptr;
+    showCanvasLoadingHook = nullptr;
+    hideCanvasLoadingHook = nullptr;
     accountWindowHook = nullptr;
     setLogoutDisabledHook = nullptr;
 }

@@ -75,6 +75,15 @@ public:
     std::function<void(int step, const QRect& rect)> reportMakeBtnPositionHook;
 
     // --- The title tip and the QML sub-windows ---
+    // Start-up: the device manager's start (initDeviceManager of the
+    // process-wide device manager, then the reconnect loop of the last
+    // machine), the first beginner guide, the restart into the editor of
+    // another machine family, and the canvas manager's loading indicator.
+    std::function<void()> startDeviceManagerHook;
+    std::function<void()> startFirstGuideHook;
+    std::function<void()> restartForMachineSwitchHook;
+    std::function<void()> showCanvasLoadingHook;
+    std::function<void()> hideCanvasLoadingHook;
     std::function<JxTitleMgr*()> titleManagerHook;
     std::function<QWindow*()> accountWindowHook;
     std::function<void(bool)> setLogoutDisabledHook;
@@ -106,6 +115,9 @@ signals:
     void sig_getMakeBtnPosition(int step, const QRect& rect);
     void closeVerificationCodeView(const QString& result);
     void exitLoginSuccess();
+    // The process-wide loading indicator notices.
+    void showLoadding();
+    void hideLoadding();
 
     // Emitted by the main window.
     void mainWindowMoved(int dx, int dy);

@@ -55,6 +55,7 @@
 
 class JxQuickWidget;
 class JxWindowPages;
+class JxDeviceSelection;
 class JxWebCommon;
 class NoDragSplitter;
 class QButtonGroup;
@@ -133,6 +134,17 @@ public:
     // dragging off while the guide runs.
     void initBeginner();
     void initBeginner(QWidget* host, int x, int y, int width, int height);
+    // Login view, then the device manager and the reconnect loop of the
+    // last machine, once the application version query has finished.
+    void appUpdateVersionFinished();
+    // Shows the start-up machine chooser over the frame when the
+    // configuration asks for it (false otherwise, nothing created).
+    bool showDeviceSelection();
+    // With the chooser shown, starts the device manager once after the
+    // first machine choice.
+    void initDeviceSelection();
+    JxDeviceSelection* deviceSelection() const;
+    bool deviceSelectionShown() const { return m_deviceSelectionShown; }
 
     // --- Construction and title bar ---
     QWidget* getDraggableWidget() const { return m_draggableWidget; }
@@ -259,7 +271,6 @@ public:
     void showMainPage();
     void closeCanvasTab();
     void resetCanvsTab();
-    void initDeviceSelection();
     void updateProjectName(const QString& name);
     void connectAdapterK9(bool connect);
     void createViewEidtor();

@@ -104,11 +104,6 @@ void JxMainWindow::showTargetPage(int page_type, QString data)
     m_pageCallsForStandIn << QStringLiteral("showTargetPage:%1,").arg(page_type) + data;
 }
 
-void JxMainWindow::initDeviceSelection()
-{
-    m_pageCallsForStandIn << QStringLiteral("initDeviceSelection");
-}
-
 void JxMainWindow::updateProjectName(const QString& name)
 {
     m_pageCallsForStandIn << QStringLiteral("updateProjectName:") + name;

@@ -1,10 +1,16 @@
 // One-time start-up steps of the main window: clean-up after a fresh
-// installation and binding the beginner-guide overlay.
+// installation, the start-up machine chooser, the device manager's start and
+// binding the beginner-guide overlay.
 
 #include "jxmainwindow.h"
 
+#include "Common.h"
 #include "JxBeginner.h"
+#include "JxConfigManager.h"
+#include "JxDeviceSelection.h"
 #include "JxPath.h"
+#include "JxTrack.h"
+#include "JxWindowHost.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -81,4 +87,63 @@ void JxMainWindow::initBeginner(QWidget* host, int x, int y, int width, int heig
         m_draggableWidget->raise();
     if (m_frameResizeEnabled)
         resetResizableWidget(false);
+}
+
+void JxMainWindow::appUpdateVersionFinished()
+{
+    JxWindowHost* host = JxWindowHost::instance();
+    JxWindowHost::call(host->showLoginViewHook);
+    JxWindowHost::call(host->startDeviceManagerHook);
+}
+
+JxDeviceSelection* JxMainWindow::deviceSelection() const
+{
+    return qobject_cast<JxDeviceSelection*>(m_deviceSelection.data());
+}
+
+bool JxMainWindow::showDeviceSelection()
+{
+    if (!Jxen::JxConfigManager::instance()->isShowDeviceSection())
+        return false;
+    m_deviceSelectionShown = true;
+    if (!m_deviceSelection) {
+        JxWindowHost* host = JxWindowHost::instance();
+        connect(host, &JxWindowHost::showLoadding, this,
+                [host] { JxWindowHost::call(host->showCanvasLoadingHook); });
+        auto* chooser = new JxDeviceSelection(m_windowFrame);
+        m_deviceSelection = chooser;
+        // The confirm button appears once loading is over.
+        connect(host, &JxWindowHost::hideLoadding, chooser, [host, chooser] {
+            JxWindowHost::call(host->hideCanvasLoadingHook);
+            chooser->setBtnVisable(true);
+        });
+        connect(chooser, &JxDeviceSelection::sig_selectDevice, this, [this](Jxen::_Jx_DEVICE_DATA device) {
+            const QString model = device.type;
+            Jxen::JxTrack::refreshMakeSessionId("model", model.toUtf8().toStdString());
+            Jxen::JxConfigManager::instance()->setLastConnectedModelType(model);
+            Common::Instance()->seralizeRecentUsedMachine(model);
+            emit sig_selectDevice(device);
+            Jxen::JxConfigManager::instance()->setShowDeviceSection(false);
+            JxWindowHost* windowHost = JxWindowHost::instance();
+            if (model == QLatin1String("Z5"))
+                JxWindowHost::call(windowHost->restartForMachineSwitchHook);
+            else
+                JxWindowHost::call(windowHost->startFirstGuideHook);
+        });
+    }
+    if (m_windowFrame)
+        m_deviceSelection->setGeometry(m_windowFrame->rect());
+    m_deviceSelection->show();
+    return true;
+}
+
+void JxMainWindow::initDeviceSelection()
+{
+    if (!showDeviceSelection())
+        return;
+    disconnect(this, &JxMainWindow::sig_selectDevice, this, nullptr);
+    connect(this, &JxMainWindow::sig_selectDevice, this, [this] {
+        JxWindowHost::call(JxWindowHost::instance()->startDeviceManagerHook);
+        disconnect(this, &JxMainWindow::sig_selectDevice, this, nullptr);
+    });
 }

@@ -1,6 +1,10 @@
 #include "TestSupport.h"
 
+#include "Common.h"
 #include "FakeWindowPages.h"
+#include "JxConfigManager.h"
+#include "JxDeviceSelection.h"
+#include "JxTrack.h"
 #include "JxBeginner.h"
 #include "JxPath.h"
 #include "WindowHostRecorder.h"
@@ -9,10 +13,11 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 
 // The main window's one-time start-up steps: clean-up after a fresh
-// installation and binding the beginner guide.
+// installation, the start-up machine chooser and binding the beginner guide.
 class TestMainWindowStartup : public QObject {
     Q_OBJECT
 
@@ -34,6 +39,25 @@ class TestMainWindowStartup : public QObject {
         for (const char* key : {"userAlreadyLogged", "debugH5", "test", "deginnerGuide", "language", "keepMe"})
             config.setValue(QString::fromLatin1(key), QStringLiteral("1"));
         config.setValue(QStringLiteral("paths/resources"), QStringLiteral("/opt/res"));
+    }
+
+    void makeWindow()
+    {
+        window.reset();
+        host.calls.clear();
+        auto* pages = new FakeWindowPages;
+        window = std::make_unique<JxMainWindow>(nullptr, pages);
+        host.window = window.get();
+        window->resize(1000, 700);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    static void choose(JxDeviceSelection* chooser, const QString& model)
+    {
+        Jxen::_Jx_DEVICE_DATA device;
+        device.type = model;
+        emit chooser->sig_selectDevice(device);
     }
 
     QStringList configKeys() const
@@ -123,14 +147,115 @@ private slots:
         QVERIFY(configKeys().isEmpty());
     }
 
+    void chooserIsOnlyShownWhenConfigured()
+    {
+        makeWindow();
+        Jxen::JxConfigManager::instance()->setShowDeviceSection(false);
+        QVERIFY(!window->showDeviceSelection());
+        window->initDeviceSelection();
+        QVERIFY(!window->deviceSelection());
+        QVERIFY(!window->deviceSelectionShown());
+        QVERIFY(window->windowFrame()->findChildren<JxDeviceSelection*>().isEmpty());
+
+        Jxen::JxConfigManager::instance()->setShowDeviceSection(true);
+        QVERIFY(window->showDeviceSelection());
+        JxDeviceSelection* chooser = window->deviceSelection();
+        QVERIFY(chooser);
+        QVERIFY(window->deviceSelectionShown());
+        QCOMPARE(chooser->parentWidget(), window->windowFrame());
+        QCOMPARE(chooser->geometry(), window->windowFrame()->rect());
+        QVERIFY(chooser->isVisible());
+
+        // Shown again: the same chooser, still covering the frame.
+        chooser->hide();
+        chooser->setGeometry(0, 0, 10, 10);
+        QVERIFY(window->showDeviceSelection());
+        QCOMPARE(window->deviceSelection(), chooser);
+        QVERIFY(chooser->isVisible());
+        QCOMPARE(chooser->geometry(), window->windowFrame()->rect());
+
+        // Loading notices reach the canvas manager; the end of loading
+        // reveals the chooser's buttons.
+        chooser->setBtnVisable(false);
+        host.calls.clear();
+        emit JxWindowHost::instance()->showLoadding();
+        emit JxWindowHost::instance()->hideLoadding();
+        QCOMPARE(host.calls, QStringList({"showCanvasLoading", "hideCanvasLoading"}));
+        QVERIFY(chooser->scrollArea()->isVisibleTo(chooser));
+    }
+
+    // model → what follows the choice.
+    void choosingAMachineStoresItAndMovesOn_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("widget editor machine") << "K8" << "startFirstGuide";
+        QTest::newRow("QML editor family") << "Z5" << "restartForMachineSwitch";
+    }
+    void choosingAMachineStoresItAndMovesOn()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, next);
+        makeWindow();
+        Jxen::JxConfigManager::instance()->setShowDeviceSection(true);
+        QVERIFY(window->showDeviceSelection());
+        Jxen::JxTrack::clearRecordedCalls();
+        host.calls.clear();
+        QSignalSpy selected(window.get(), &JxMainWindow::sig_selectDevice);
+
+        choose(window->deviceSelection(), model);
+
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(selected.at(0).at(0).value<Jxen::_Jx_DEVICE_DATA>().type, model);
+        QCOMPARE(Jxen::JxConfigManager::instance()->getLastConnectedModelType(), model);
+        QString remembered;
+        Common::Instance()->deseralizeRecentUsedMachine(remembered);
+        QCOMPARE(remembered, model);
+        QVERIFY(!Jxen::JxConfigManager::instance()->isShowDeviceSection());
+        QCOMPARE(host.calls, QStringList({next}));
+        const std::vector<std::string> track = Jxen::JxTrack::recordedCalls();
+        QVERIFY(std::find(track.begin(), track.end(), "refreshMakeSessionId:model=" + model.toStdString())
+                != track.end());
+        QCOMPARE(QString::fromStdString(Jxen::JxTrack::commonProperties().toJson()).contains(
+                     QStringLiteral("\"model\":\"%1\"").arg(model)),
+                 true);
+    }
+
+    // However often the chooser is armed, the first choice starts the
+    // device manager once and later choices no more.
+    void firstChoiceStartsTheDeviceManagerOnce()
+    {
+        makeWindow();
+        Jxen::JxConfigManager::instance()->setShowDeviceSection(true);
+        window->initDeviceSelection();
+        window->initDeviceSelection();
+        host.calls.clear();
+        choose(window->deviceSelection(), QStringLiteral("K7"));
+        QCOMPARE(host.count("startDeviceManager"), 1);
+        QCOMPARE(host.count("startFirstGuide"), 1);
+
+        host.calls.clear();
+        choose(window->deviceSelection(), QStringLiteral("K7"));
+        QCOMPARE(host.count("startDeviceManager"), 0);
+
+        // Not configured any more: arming does nothing.
+        window->initDeviceSelection();
+        host.calls.clear();
+        emit window->sig_selectDevice(Jxen::_Jx_DEVICE_DATA());
+        QCOMPARE(host.count("startDeviceManager"), 0);
+    }
+
+    void versionCheckEndOpensLoginThenStartsDevices()
+    {
+        makeWindow();
+        host.calls.clear();
+        window->appUpdateVersionFinished();
+        QCOMPARE(host.calls, QStringList({"showLoginView", "startDeviceManager"}));
+    }
+
     void guideCoversTheFrameAndLocksResizing()
     {
-        auto* pages = new FakeWindowPages;
-        window = std::make_unique<JxMainWindow>(nullptr, pages);
-        host.window = window.get();
-        window->resize(1000, 700);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        makeWindow();
         QVERIFY(window->frameResizeEnabled());
         QVERIFY(window->titleBar()->isEnabled());
 

@@ -69,6 +69,11 @@ struct WindowHostRecorder {
             emit JxWindowHost::instance()->sig_getMakeBtnPosition(step, rect);
         };
         host->titleManagerHook = [this] { return titles.data(); };
+        host->startDeviceManagerHook = [this] { calls << QStringLiteral("startDeviceManager"); };
+        host->startFirstGuideHook = [this] { calls << QStringLiteral("startFirstGuide"); };
+        host->restartForMachineSwitchHook = [this] { calls << QStringLiteral("restartForMachineSwitch"); };
+        host->showCanvasLoadingHook = [this] { calls << QStringLiteral("showCanvasLoading"); };
+        host->hideCanvasLoadingHook = [this] { calls << QStringLiteral("hideCanvasLoading"); };
         host->setLogoutDisabledHook = [this](bool on) { calls << QStringLiteral("setLogoutDisabled:%1").arg(on); };
     }
 
