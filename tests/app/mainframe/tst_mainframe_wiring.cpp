@@ -15,6 +15,7 @@
 #include "JxHelper.h"
 #include "JxHttp.h"
 #include "JxLoginMgr.h"
+#include "JxDeviceSelection.h"
 #include "JxMainFrame.h"
 #include "device_connection_view.h"
 #include "jxmainwindow.h"
@@ -473,19 +474,29 @@ private slots:
         JxLoginMgr* login = frame->m_loginMgr;
         JxMainWindow* window = frame->getMainWindow();
         login->m_callsForStandIn.clear();
-        const auto selections = [window] {
-            return window->m_pageCallsForStandIn.count(QStringLiteral("initDeviceSelection"));
+        // The start-up machine chooser is offered on the first start with
+        // the beginner guide on.
+        Jxen::JxConfigManager::instance()->setShowDeviceSection(true);
+        const auto chooserShown = [window] {
+            JxDeviceSelection* chooser = window->deviceSelection();
+            return chooser && chooser->isVisibleTo(window->windowFrame());
         };
-        const int before = selections();
+        const auto hideChooser = [window] {
+            if (JxDeviceSelection* chooser = window->deviceSelection())
+                chooser->hide();
+        };
+        hideChooser();
         frame->hideLoginView();
-        QCOMPARE(selections(), before);
+        QVERIFY(!chooserShown());
 
         login->m_firstStart = true;
         frame->hideLoginView();
-        QCOMPARE(selections(), before + 1);
+        QVERIFY(chooserShown());
+        hideChooser();
         Jxen::JxConfigManager::instance()->setBeginnerGuide(false);
         frame->hideLoginView();
-        QCOMPARE(selections(), before + 1);
+        QVERIFY(!chooserShown());
+        Jxen::JxConfigManager::instance()->setShowDeviceSection(false);
         Jxen::JxConfigManager::instance()->setBeginnerGuide(true);
         login->m_firstStart = false;
         QCOMPARE(login->m_callsForStandIn, (QStringList{"hideView", "hideView", "hideView"}));
