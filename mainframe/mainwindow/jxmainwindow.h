@@ -134,6 +134,21 @@ public:
     // dragging off while the guide runs.
     void initBeginner();
     void initBeginner(QWidget* host, int x, int y, int width, int height);
+    // --- Manual page ---
+    // Opens the product manual of the current machine in the page stack
+    // (made on first use); a second call while it is open changes nothing
+    // but the tab.
+    void showManualView();
+    void hideManualView();
+    // The built-in manual picture for a translation name ("Mervo_en_US",
+    // "Mervo_de" ...) and machine model: the locale's own picture for English
+    // and, outside the K8 family, German; else the model's English picture.
+    static QString manualPicturePath(const QString& translationName, const QString& model, bool isK8);
+    // Pages opened, each once, the newest last.
+    QList<int> pageHistory() const { return m_pageHistory; }
+    Page_Type currentPage() const { return m_currentPage; }
+    QWidget* manualView() const { return m_manualView; }
+
     // Login view, then the device manager and the reconnect loop of the
     // last machine, once the application version query has finished.
     void appUpdateVersionFinished();
@@ -264,8 +279,6 @@ public:
     void showCanvasView();
     void onMakeView(const QString& value, QObject* bridge);
     void clearDirty();
-    void showManualView();
-    void hideManualView();
     void resizeWeb(const QString& data);
     void hideAiChatPanel();
     void showMainPage();
@@ -365,6 +378,7 @@ private:
     UploadPageWindow* m_uploadPage = nullptr;
     QWidget* m_manualView = nullptr;
     Page_Type m_currentPage = PAGE_HOME;
+    QList<int> m_pageHistory;
     QPointer<QQuickWidget> m_upperBar;
     QPointer<QQuickWidget> m_aiChatWidget;
     QPointer<QObject> m_aiChatController;

@@ -64,16 +64,6 @@ void JxMainWindow::clearDirty()
     m_pageCallsForStandIn << QStringLiteral("clearDirty");
 }
 
-void JxMainWindow::showManualView()
-{
-    m_pageCallsForStandIn << QStringLiteral("showManualView");
-}
-
-void JxMainWindow::hideManualView()
-{
-    m_pageCallsForStandIn << QStringLiteral("hideManualView");
-}
-
 void JxMainWindow::resizeWeb(const QString& data)
 {
     m_pageCallsForStandIn << QStringLiteral("resizeWeb:") + data;

@@ -1,0 +1,64 @@
+// The product manual page of the main window: one built-in picture of the
+// current machine in the language of the interface.
+
+#include "jxmainwindow.h"
+
+#include "Common.h"
+#include "JxLanguageManager.h"
+#include "JxPdfWidget.h"
+#include "WindowTabButton.h"
+
+#include <QImage>
+#include <QQuickWidget>
+#include <QStackedWidget>
+#include <QtDebug>
+
+QString JxMainWindow::manualPicturePath(const QString& translationName, const QString& model, bool isK8)
+{
+    QString locale = translationName;
+    if (locale.startsWith(QLatin1String("Mervo_")))
+        locale.remove(0, 6);
+    const QString pattern = QStringLiteral(":/images/Manual/manual%1_%2.png");
+    if (locale.contains(QLatin1String("en")) || (locale.contains(QLatin1String("de")) && !isK8))
+        return pattern.arg(model, locale);
+    return pattern.arg(model, QStringLiteral("en_US"));
+}
+
+void JxMainWindow::showManualView()
+{
+    if (WindowTabButton* tab = m_tabButtons.value(BAR_MANUAL_TAB))
+        tab->setChecked(true);
+    qDebug() << "open the product manual";
+    if (m_currentPage == PAGE_MANUAL)
+        return;
+    m_currentPage = PAGE_MANUAL;
+    m_pageHistory.removeAll(PAGE_MANUAL);
+    m_pageHistory.append(PAGE_MANUAL);
+    if (m_aiChatWidget)
+        m_aiChatWidget->hide();
+    if (!m_stack)
+        return;
+    auto* manual = qobject_cast<JxPdfWidget*>(m_manualView);
+    if (!manual) {
+        manual = new JxPdfWidget(this);
+        m_manualView = manual;
+        m_stack->addWidget(manual);
+    }
+    const QString translation = JxLanguageManager::Instance().currentTranslationName();
+    Common* common = Common::Instance();
+    const QString model = common->currentMachineType();
+    qDebug() << "=============Manual" << translation << model;
+    manual->setImage(QImage(manualPicturePath(translation, model, common->currentMachineIsK8())));
+    if (m_mainPageView)
+        m_mainPageView->hide();
+    if (m_upperBar)
+        m_upperBar->hide();
+    m_stack->setCurrentWidget(manual);
+    m_stack->show();
+}
+
+void JxMainWindow::hideManualView()
+{
+    if (m_stack)
+        m_stack->hide();
+}

@@ -1,0 +1,91 @@
+#include "TestSupport.h"
+
+#include "FakeWindowPages.h"
+#include "JxPdfWidget.h"
+#include "WindowHostRecorder.h"
+#include "WindowTabButton.h"
+#include "jxmainwindow.h"
+
+#include <QStackedWidget>
+
+#include <memory>
+
+// The product manual page of the main window.
+class TestMainWindowManual : public QObject {
+    Q_OBJECT
+
+    WindowHostRecorder host;
+    JxWebCommon shared;
+    std::unique_ptr<JxMainWindow> window;
+
+private slots:
+    void initTestCase()
+    {
+        registerFakeQmlModules(&shared);
+        host.shared = &shared;
+        host.install();
+    }
+
+    void cleanupTestCase()
+    {
+        window.reset();
+        WindowHostRecorder::uninstall();
+    }
+
+    void pictureFollowsLanguageAndMachine_data()
+    {
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("isK8");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("English K7") << "Mervo_en_US" << "K7" << false << ":/images/Manual/manualK7_en_US.png";
+        QTest::newRow("German K8 falls back") << "Mervo_de" << "K8" << true << ":/images/Manual/manualK8_en_US.png";
+        QTest::newRow("German K9") << "Mervo_de" << "K9" << false << ":/images/Manual/manualK9_de.png";
+        QTest::newRow("Chinese falls back") << "Mervo_zh_CN" << "K9" << false << ":/images/Manual/manualK9_en_US.png";
+        QTest::newRow("name without prefix") << "de" << "K7" << false << ":/images/Manual/manualK7_de.png";
+        QTest::newRow("prefix is case-sensitive") << "mervo_de" << "K7" << false
+                                                  << ":/images/Manual/manualK7_mervo_de.png";
+    }
+    void pictureFollowsLanguageAndMachine()
+    {
+        QFETCH(QString, translation);
+        QFETCH(QString, model);
+        QFETCH(bool, isK8);
+        QFETCH(QString, path);
+        QCOMPARE(JxMainWindow::manualPicturePath(translation, model, isK8), path);
+    }
+
+    void manualOpensOnceInThePageStack()
+    {
+        window = std::make_unique<JxMainWindow>(nullptr, new FakeWindowPages);
+        host.window = window.get();
+        window->resize(1000, 700);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        window->showManualView();
+        auto* manual = qobject_cast<JxPdfWidget*>(window->manualView());
+        QVERIFY(manual);
+        QCOMPARE(window->currentPage(), PAGE_MANUAL);
+        QCOMPARE(window->pageHistory(), QList<int>({PAGE_MANUAL}));
+        QCOMPARE(window->stack()->currentWidget(), manual);
+        QVERIFY(window->stack()->isVisible());
+        QVERIFY(!window->mainPageView()->isVisible());
+        QCOMPARE(manual->scaleButton()->text(), QStringLiteral("100%"));
+
+        // Open already: the same page, nothing added.
+        const int pages = window->stack()->count();
+        window->showManualView();
+        QCOMPARE(window->manualView(), manual);
+        QCOMPARE(window->stack()->count(), pages);
+        QCOMPARE(window->pageHistory(), QList<int>({PAGE_MANUAL}));
+        if (WindowTabButton* tab = window->tabButton(BAR_MANUAL_TAB))
+            QVERIFY(tab->isChecked());
+
+        window->hideManualView();
+        QVERIFY(!window->stack()->isVisible());
+    }
+};
+
+DORVIK_TEST_MAIN(TestMainWindowManual)
+#include "tst_mainwindow_manual.moc"
