@@ -270,7 +270,7 @@ public:
     // True while there is no design window (no canvas content).
     bool dataIsEmpty() const;
     // The page and tab hosting of the design window, the make page, the
-    // upload page and the manual, and the AI chat panel.
+    // upload page, and the AI chat panel.
     // TEMPORARY MINIMAL STAND-IN: these operations record each call as
     // "name" or "name:arguments" in m_pageCallsForStandIn and change
     // nothing else; the canvas page is an empty container.

@@ -2,7 +2,7 @@
 // position, empty canvas), and its page and tab hosting.
 //
 // TEMPORARY MINIMAL STAND-IN for the page and tab hosting: the design
-// window, the make page, the upload page, the manual, the page tabs and the
+// window, the make page, the upload page, the page tabs and the
 // AI chat panel are not hosted by this window yet. Each operation below
 // (from titlerbarClick on) records its call as "name" or "name:arguments" in
 // m_pageCallsForStandIn and changes nothing else; the canvas page is an
