@@ -369,4 +369,122 @@ int stripWidth(int pageWidth, int panelWidth, int count)
     return x > 720 ? 720 : int(x);
 }
 
+double noMatLengthLimit(bool k7OrK8Family) { return k7OrK8Family ? 370.0 : 125.0; }
+
+QPair<double, double> rowFillArea(const RowFillInput& in)
+{
+    const STRUCT_EDGE_DATA& o = in.plate.contentOffset;
+    if (in.plate.type == QLatin1String("None")) {
+        const double limit = noMatLengthLimit(in.k7OrK8Family) * k;
+        return {dec2(in.accepted.width * k - o.right * k - o.left * k), dec2(limit - o.bottom * k - o.top * k) / k};
+    }
+    if (!in.printCut)
+        return {dec2(in.accepted.width * k - o.right * k - o.left * k),
+                dec2(in.accepted.height * k - o.bottom * k - o.top * k) / k};
+    if (in.k9Family) {
+        for (const STRUCT_ADAPTER_SIZES_DATA& e : in.paper.contentSizes)
+            if (e.tag == in.plate.spec)
+                return {dec2(e.width * k), dec2(e.height * k) / k};
+        return {dec2(in.accepted.width * k), dec2(in.accepted.height * k) / k};
+    }
+    const STRUCT_EDGE_DATA& po = in.paper.contentOffset;
+    return {dec2(in.paper.width * k - po.right * k - po.left * k),
+            dec2(in.paper.height * k - po.bottom * k - po.top * k) / k};
+}
+
+void setUpright(ELEMENT_INFO& info)
+{
+    if (info.angle == 0.0f)
+        return;
+    const QPointF c = info.path.boundingRect().center();
+    QTransform t;
+    t.translate(c.x(), c.y());
+    t.rotate(-info.angle);
+    t.translate(-c.x(), -c.y());
+    MatGeometry::transformElement(info, t, false);
+    MatGeometry::setCorners(info, MatGeometry::selectableRect(info.path.boundingRect()));
+    info.center = info.path.boundingRect().center();
+    info.angle = 0.0f;
+}
+
+RowFillResult fillRows(const QList<QMap<int, ELEMENT_INFO>>& groups, const RowFillInput& in)
+{
+    const QPair<double, double> area = rowFillArea(in);
+    const double W = area.first;
+    const double H = area.second;
+    const bool none = in.plate.type == QLatin1String("None");
+    RowFillResult out;
+    double x = 0, rowH = 0, used = 0;
+    for (const QMap<int, ELEMENT_INFO>& group : groups) {
+        QMap<int, ELEMENT_INFO> page;
+        int i = 0;
+        for (ELEMENT_INFO e : group) {
+            setUpright(e);
+            QRectF r = e.path.boundingRect();
+            double w = dec2(r.width());
+            double h = dec2(r.height());
+            if (w > W && h <= W) {
+                turnElement(e, QRectF(r.x(), r.y(), w, h));
+                r = e.path.boundingRect();
+                w = r.width();
+                h = r.height();
+            }
+            e.center = r.center();
+            const double prevRowH = rowH;
+            bool newRow = false;
+            if (none) {
+                x += w;
+                if (x > W) {
+                    x = w;
+                    rowH = h;
+                    used += h + kElementGap;
+                    newRow = true;
+                } else {
+                    x += kElementGap;
+                }
+            } else {
+                x += w + (i > 0 ? kElementGap : 0.0);
+                if (x > W) {
+                    x = w + kElementGap;
+                    rowH = h;
+                    used += h + (i > 0 ? kElementGap : 0.0);
+                    newRow = true;
+                }
+            }
+            if (!newRow) {
+                if (i == 0) {
+                    used += h;
+                    rowH = h;
+                } else if (h > prevRowH) {
+                    used = used - prevRowH + h;
+                    rowH = h;
+                } else {
+                    rowH = prevRowH;
+                }
+            }
+            if (dec2(used / k) <= dec2(H)) {
+                const int n = page.size();
+                e.index = n;
+                page.insert(n, e);
+            } else {
+                out.pages.append(page);
+                page.clear();
+                e.index = 0;
+                page.insert(0, e);
+                rowH = h;
+                x = w + kElementGap;
+                used = h + kElementGap;
+            }
+            ++i;
+        }
+        out.pages.append(page);
+    }
+    if (none) {
+        const STRUCT_EDGE_DATA& o = in.plate.contentOffset;
+        const STRUCT_EDGE_DATA& b = in.plate.border;
+        out.neededLength = dec2((o.top * k + used + o.bottom * k) / k) + b.top + b.bottom + o.top + o.bottom;
+    }
+    return out;
+}
+
 }  // namespace MatLayout

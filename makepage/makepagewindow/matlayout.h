@@ -15,6 +15,8 @@
 #include "SVGElement/SVGElementData.h"
 
 #include <QList>
+#include <QMap>
+#include <QPair>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -114,5 +116,38 @@ QList<QPair<QString, QList<STRUCT_ELEMENT_DATA>>> colourGroups(const QList<STRUC
 // Width of the mat strip for `count` mats on a page of `pageWidth` whose left
 // panel is `panelWidth` wide.
 int stripWidth(int pageWidth, int panelWidth, int count);
+
+// Length limit of a mat-less ("None") mat in centimetres: 370 on the K7 and
+// K8 families, 125 on the others.
+double noMatLengthLimit(bool k7OrK8Family);
+
+// Inputs of the row filling of None and General mats.
+struct RowFillInput {
+    STRUCT_BASE_PLATE_DATA plate;         // the new mat (type, spec, border, content offsets)
+    STRUCT_ADAPTER_SIZES_DATA accepted;   // the current card's accepted size
+    STRUCT_PAPER_DATA paper;              // the current card's paper
+    bool printCut = false;                // the current card is print-then-cut
+    bool k9Family = false;
+    bool k7OrK8Family = false;
+};
+// Pages of element maps (each numbered from 0 in joining order) and, for a
+// None mat, the length in centimetres its elements need.
+struct RowFillResult {
+    QList<QMap<int, ELEMENT_INFO>> pages;
+    double neededLength = 0;
+};
+// Available width (mat units) and height (centimetres) of the row filling.
+QPair<double, double> rowFillArea(const RowFillInput& in);
+// Sets the element upright: its rotation is worked into its outline and
+// parts and its angle becomes 0.
+void setUpright(ELEMENT_INFO& info);
+// Lays the groups, one after the other, into rows across the available
+// width and opens a new page when the used length no longer fits. Every
+// element is set upright and turned by 90 degrees when it is too wide but
+// its height fits the width. The row position, row height and used length
+// carry over between groups; every group starts a page of its own; an
+// element that does not fit an empty page leaves that page empty in front
+// of its own. Elements are never refused.
+RowFillResult fillRows(const QList<QMap<int, ELEMENT_INFO>>& groups, const RowFillInput& in);
 
 }  // namespace MatLayout

@@ -1,0 +1,182 @@
+// Row filling of None and General mats: available area per mat kind and
+// family, row and page breaks, turns, carry-over between groups and the
+// length a None mat needs.
+
+#include "matlayout.h"
+
+#include <QtTest>
+
+namespace {
+constexpr double k = kMatUnitsPerCm;
+
+ELEMENT_INFO element(double wCm, double hCm, float angle = 0.0f)
+{
+    ELEMENT_INFO e;
+    QPainterPath p;
+    p.addRect(QRectF(0, 0, wCm * k, hCm * k));
+    if (angle != 0.0f) {
+        const QPointF c = p.boundingRect().center();
+        QTransform t;
+        t.translate(c.x(), c.y());
+        t.rotate(angle);
+        t.translate(-c.x(), -c.y());
+        p = t.map(p);
+    }
+    e.path = p;
+    e.angle = angle;
+    return e;
+}
+
+// "10x10,10x10;12x5": groups separated by ';', elements by ','.
+QList<QMap<int, ELEMENT_INFO>> groups(const QString& text)
+{
+    QList<QMap<int, ELEMENT_INFO>> out;
+    for (const QString& g : text.split(QLatin1Char(';'))) {
+        QMap<int, ELEMENT_INFO> map;
+        for (const QString& e : g.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QStringList wh = e.split(QLatin1Char('x'));
+            map.insert(map.size(), element(wh[0].toDouble(), wh[1].toDouble()));
+        }
+        out.append(map);
+    }
+    return out;
+}
+
+MatLayout::RowFillInput input(const QString& type, double accW, double accH)
+{
+    MatLayout::RowFillInput in;
+    in.plate.type = type;
+    in.plate.contentOffset = {0.5, 0, 0.5, 0};
+    in.accepted.width = accW;
+    in.accepted.height = accH;
+    return in;
+}
+}  // namespace
+
+class TestMatRowFilling : public QObject {
+    Q_OBJECT
+private slots:
+    void pagesAndNeededLength_data();
+    void pagesAndNeededLength();
+    void tooWideElementTurnsWhenItsHeightFits();
+    void rotatedElementIsSetUpright();
+    void printCutAreaByFamily();
+};
+
+void TestMatRowFilling::pagesAndNeededLength_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<double>("accH");
+    QTest::addColumn<bool>("k7OrK8");
+    QTest::addColumn<QString>("groups");
+    QTest::addColumn<QString>("pages");
+    QTest::addColumn<double>("needed");
+
+    // W = 29.5 cm: 10 + 0.3 + 10 share a row, a 12 cm one opens a second
+    // row, so the used length is 10 + 0.3 + 10 = 20.3 cm.
+    QTest::newRow("general third element opens a row that fits") << "General" << 20.5 << false
+                                                                  << "10x10,10x10,12x10" << "3" << 0.0;
+    QTest::newRow("general second row does not fit") << "General" << 20.2 << false << "10x10,10x10,12x10"
+                                                     << "2,1" << 0.0;
+    QTest::newRow("general first element too long leaves empty page") << "General" << 5.0 << false << "10x8"
+                                                                       << "0,1" << 0.0;
+    QTest::newRow("every group starts its own page") << "General" << 29.0 << false << "5x5;5x5" << "1,1" << 0.0;
+    // The second group continues the first row (x carried over) and adds
+    // its height to the carried used length: 15 + 15 > 29 cm.
+    QTest::newRow("carried length leaves no room for next group") << "General" << 29.0 << false
+                                                                   << "10x15;10x15" << "1,0,1" << 0.0;
+    // None: gap after elements staying in a row, new row adds h + 0.3.
+    QTest::newRow("none needed length") << "None" << 0.0 << false << "10x10,10x10,10x10" << "3" << 20.3;
+    QTest::newRow("none limit 125 cm") << "None" << 0.0 << false << "10x130" << "0,1" << 130.3;
+    QTest::newRow("none limit 370 cm on K7 and K8") << "None" << 0.0 << true << "10x130" << "1" << 130.0;
+}
+
+void TestMatRowFilling::pagesAndNeededLength()
+{
+    QFETCH(QString, type);
+    QFETCH(double, accH);
+    QFETCH(bool, k7OrK8);
+    QFETCH(QString, groups);
+    QFETCH(QString, pages);
+    QFETCH(double, needed);
+
+    MatLayout::RowFillInput in = input(type, 30.5, accH);
+    in.k7OrK8Family = k7OrK8;
+    const MatLayout::RowFillResult r = MatLayout::fillRows(::groups(groups), in);
+    QStringList sizes;
+    for (const auto& page : r.pages) {
+        sizes << QString::number(page.size());
+        int n = 0;
+        for (auto it = page.begin(); it != page.end(); ++it, ++n) {
+            QCOMPARE(it.key(), n);
+            QCOMPARE(it->index, n);
+        }
+    }
+    QCOMPARE(sizes.join(QLatin1Char(',')), pages);
+    QCOMPARE(r.neededLength, needed);
+}
+
+void TestMatRowFilling::tooWideElementTurnsWhenItsHeightFits()
+{
+    const MatLayout::RowFillInput in = input(QStringLiteral("General"), 30.5, 50);
+    QList<QMap<int, ELEMENT_INFO>> g{{{0, element(40, 20)}, {1, element(40, 35)}}};
+    const MatLayout::RowFillResult r = MatLayout::fillRows(g, in);
+    QList<QSizeF> got;
+    for (const auto& page : r.pages)
+        for (const ELEMENT_INFO& e : page)
+            got << QSizeF(MatGeometry::roundTo2(e.path.boundingRect().width() / k),
+                          MatGeometry::roundTo2(e.path.boundingRect().height() / k));
+    QCOMPARE(got.size(), 2);
+    QCOMPARE(got[0], QSizeF(20, 40));
+    QCOMPARE(got[1], QSizeF(40, 35));
+    const ELEMENT_INFO& turned = r.pages.first().first();
+    QCOMPARE(turned.angle, 0.0f);
+    QCOMPARE(turned.center, turned.path.boundingRect().center());
+}
+
+void TestMatRowFilling::rotatedElementIsSetUpright()
+{
+    const MatLayout::RowFillInput in = input(QStringLiteral("General"), 30.5, 30);
+    ELEMENT_INFO e = element(10, 5, 30.0f);
+    PATH_INFO part;
+    part.path = e.path;
+    e.pathInfos << part;
+    const MatLayout::RowFillResult r = MatLayout::fillRows({{{0, e}}}, in);
+    QCOMPARE(r.pages.size(), 1);
+    const ELEMENT_INFO& out = r.pages.first().value(0);
+    QCOMPARE(out.angle, 0.0f);
+    QCOMPARE(MatGeometry::roundTo2(out.path.boundingRect().width() / k), 10.0);
+    QCOMPARE(MatGeometry::roundTo2(out.path.boundingRect().height() / k), 5.0);
+    QCOMPARE(out.pathInfos.first().path.boundingRect(), out.path.boundingRect());
+    QCOMPARE(out.topLeft, out.path.boundingRect().topLeft());
+}
+
+void TestMatRowFilling::printCutAreaByFamily()
+{
+    MatLayout::RowFillInput in = input(QStringLiteral("General"), 30.5, 30);
+    in.printCut = true;
+    in.plate.spec = QStringLiteral("long");
+    in.paper.width = 21;
+    in.paper.height = 29.7;
+    in.paper.contentOffset = {1, 2, 1, 2};
+    in.paper.contentSizes = {{7.37, 15.88, QStringLiteral("short")}, {7.37, 26.57, QStringLiteral("long")}};
+
+    in.k9Family = true;
+    QPair<double, double> a = MatLayout::rowFillArea(in);
+    QCOMPARE(a.first, MatGeometry::roundTo2(7.37 * k));
+    QCOMPARE(a.second, MatGeometry::roundTo2(26.57 * k) / k);
+
+    in.plate.spec = QStringLiteral("wide");  // no entry: the accepted size
+    a = MatLayout::rowFillArea(in);
+    QCOMPARE(a.first, MatGeometry::roundTo2(30.5 * k));
+    QCOMPARE(a.second, MatGeometry::roundTo2(30 * k) / k);
+
+    in.k9Family = false;  // paper minus its offsets, borders not taken off
+    in.paper.border = {3, 3, 3, 3};
+    a = MatLayout::rowFillArea(in);
+    QVERIFY(qAbs(a.first - 19 * k) < 0.01);
+    QVERIFY(qAbs(a.second - 25.7) < 0.01);
+}
+
+QTEST_GUILESS_MAIN(TestMatRowFilling)
+#include "tst_mat_row_filling.moc"
