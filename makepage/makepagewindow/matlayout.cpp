@@ -487,4 +487,69 @@ RowFillResult fillRows(const QList<QMap<int, ELEMENT_INFO>>& groups, const RowFi
     return out;
 }
 
+std::optional<STRUCT_ADAPTER_SIZES_DATA> cardSizeFor(const QMap<int, ELEMENT_INFO>& elements,
+                                                     const STRUCT_BASE_PLATE_DATA& plate)
+{
+    double maxW = 0, maxH = 0;
+    for (const ELEMENT_INFO& e : elements) {
+        const QRectF r = e.path.boundingRect();
+        const double w = r.width() > r.height() ? r.height() : r.width();
+        const double h = r.width() > r.height() ? r.width() : r.height();
+        maxW = qMax(maxW, w);
+        maxH = qMax(maxH, h);
+    }
+    maxW = dec2(maxW / k);
+    maxH = dec2(maxH / k);
+    const STRUCT_EDGE_DATA& o = plate.contentOffset;
+    for (const STRUCT_ADAPTER_SIZES_DATA& s : plate.adapterSizes)
+        if (dec2(s.width - o.left - o.right) >= maxW && dec2(s.height - o.top - o.bottom) >= maxH)
+            return s;
+    return std::nullopt;
+}
+
+QString matChangeGroupKey(const STRUCT_ELEMENT_DATA& element, const QString& materColor)
+{
+    if (isPrintCutElement(element))
+        return QStringLiteral("#FFFFFF");
+    if (isBaseOrRippleElement(element))
+        return materColor;
+    return QStringLiteral("none-hb");
+}
+
+QList<QMap<int, ELEMENT_INFO>> cardPages(const QMap<int, ELEMENT_INFO>& elements, const QString& cardLayout)
+{
+    const int per = cardCapacity(cardLayout);
+    QList<QMap<int, ELEMENT_INFO>> pages;
+    for (ELEMENT_INFO e : elements) {
+        if (pages.isEmpty() || pages.last().size() >= per)
+            pages.append(QMap<int, ELEMENT_INFO>());
+        e.index = pages.last().size();
+        pages.last().insert(e.index, e);
+    }
+    return pages;
+}
+
+MatChangePages matChangePages(const QMap<int, ELEMENT_INFO>& elements, const RowFillInput& in)
+{
+    MatChangePages out;
+    out.acceptedHeight = in.accepted.height;
+    const QString& type = in.plate.type;
+    if (type == QLatin1String("Card")) {
+        out.pages = cardPages(elements, in.plate.cardLayout);
+        return out;
+    }
+    if (type != QLatin1String("None") && type != QLatin1String("General"))
+        return out;
+    QMap<QString, QMap<int, ELEMENT_INFO>> groups;
+    for (const ELEMENT_INFO& e : elements) {
+        QMap<int, ELEMENT_INFO>& g = groups[matChangeGroupKey(e.elementData, in.plate.materColor)];
+        g.insert(g.size(), e);
+    }
+    const RowFillResult r = fillRows(groups.values(), in);
+    out.pages = r.pages;
+    if (type == QLatin1String("None") && r.neededLength > out.acceptedHeight)
+        out.acceptedHeight = r.neededLength;
+    return out;
+}
+
 }  // namespace MatLayout

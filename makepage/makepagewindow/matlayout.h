@@ -150,4 +150,27 @@ void setUpright(ELEMENT_INFO& info);
 // of its own. Elements are never refused.
 RowFillResult fillRows(const QList<QMap<int, ELEMENT_INFO>>& groups, const RowFillInput& in);
 
+// Accepted size of a Card mat for the elements of a card: the first entry
+// whose size minus the mat's content offsets (rounded) holds the largest
+// width and the largest height of the elements counted upright (longer side
+// vertical). None when no entry holds them.
+std::optional<STRUCT_ADAPTER_SIZES_DATA> cardSizeFor(const QMap<int, ELEMENT_INFO>& elements,
+                                                     const STRUCT_BASE_PLATE_DATA& plate);
+// Colour group of an element in a mat change: "#FFFFFF" for print-then-cut,
+// the new mat's material colour for base and ripple cuts, "none-hb" else.
+QString matChangeGroupKey(const STRUCT_ELEMENT_DATA& element, const QString& materColor);
+// Card pages: runs of four elements with the "Four" layout, one element a
+// page otherwise; each page numbered from 0.
+QList<QMap<int, ELEMENT_INFO>> cardPages(const QMap<int, ELEMENT_INFO>& elements, const QString& cardLayout);
+// The pages a mat change deals the elements into. "Card" pages by the card
+// layout; "None" and "General" colour group by colour group (keys in text
+// order) by the row filling, where a None mat's accepted height grows to the
+// needed length; any other kind gives no pages. `acceptedHeight` is the
+// accepted height after the change.
+struct MatChangePages {
+    QList<QMap<int, ELEMENT_INFO>> pages;
+    double acceptedHeight = 0;
+};
+MatChangePages matChangePages(const QMap<int, ELEMENT_INFO>& elements, const RowFillInput& in);
+
 }  // namespace MatLayout

@@ -4,6 +4,8 @@
 
 #include "matlayout.h"
 
+#include "CutTypes.h"
+
 #include <QtTest>
 
 namespace {
@@ -61,6 +63,10 @@ private slots:
     void tooWideElementTurnsWhenItsHeightFits();
     void rotatedElementIsSetUpright();
     void printCutAreaByFamily();
+    void cardSizeHoldsLargestUprightElement();
+    void cardPagesByLayout();
+    void matChangeGroupsByColourInTextOrder();
+    void matChangeGrowsNoneLengthAndSkipsOtherKinds();
 };
 
 void TestMatRowFilling::pagesAndNeededLength_data()
@@ -176,6 +182,94 @@ void TestMatRowFilling::printCutAreaByFamily()
     a = MatLayout::rowFillArea(in);
     QVERIFY(qAbs(a.first - 19 * k) < 0.01);
     QVERIFY(qAbs(a.second - 25.7) < 0.01);
+}
+
+namespace {
+ELEMENT_INFO tagged(const QString& id, const QString& ctype, double wCm = 5, double hCm = 5)
+{
+    ELEMENT_INFO e = element(wCm, hCm);
+    e.id = id;
+    e.elementData.nodeType = 1;
+    e.elementData.attrs.insert(QStringLiteral("ctype"), ctype);
+    return e;
+}
+
+QStringList pageIds(const QList<QMap<int, ELEMENT_INFO>>& pages)
+{
+    QStringList out;
+    for (const auto& page : pages) {
+        QStringList ids;
+        for (const ELEMENT_INFO& e : page)
+            ids << e.id;
+        out << ids.join(QLatin1Char(','));
+    }
+    return out;
+}
+}  // namespace
+
+void TestMatRowFilling::cardSizeHoldsLargestUprightElement()
+{
+    STRUCT_BASE_PLATE_DATA card;
+    card.type = QStringLiteral("Card");
+    card.contentOffset = {0.14, 0.315, 0.49, 0.315};
+    card.adapterSizes = {{8.9, 12.4, {}}, {10.8, 14, {}}, {11.4, 15.99, {}}};
+
+    // 10 wide and 9.5 high counts upright as 9.5 x 10.
+    std::optional<STRUCT_ADAPTER_SIZES_DATA> s = MatLayout::cardSizeFor({{0, element(10, 9.5)}}, card);
+    QVERIFY(s);
+    QCOMPARE(QSizeF(s->width, s->height), QSizeF(10.8, 14));
+
+    s = MatLayout::cardSizeFor({}, card);
+    QVERIFY(s);
+    QCOMPARE(QSizeF(s->width, s->height), QSizeF(8.9, 12.4));
+
+    QVERIFY(!MatLayout::cardSizeFor({{0, element(12, 3)}, {1, element(3, 16)}}, card));
+}
+
+void TestMatRowFilling::cardPagesByLayout()
+{
+    QMap<int, ELEMENT_INFO> elements;
+    for (int i = 0; i < 6; ++i)
+        elements.insert(i, tagged(QString::number(i), CutType::Base));
+    QCOMPARE(pageIds(MatLayout::cardPages(elements, QStringLiteral("Four"))),
+             QStringList({"0,1,2,3", "4,5"}));
+    const auto single = MatLayout::cardPages(elements, QStringLiteral("Single"));
+    QCOMPARE(pageIds(single), QStringList({"0", "1", "2", "3", "4", "5"}));
+    QCOMPARE(single.last().firstKey(), 0);
+    QCOMPARE(single.last().first().index, 0);
+}
+
+void TestMatRowFilling::matChangeGroupsByColourInTextOrder()
+{
+    const QMap<int, ELEMENT_INFO> elements{{0, tagged("other", "_ct_xx")},
+                                           {1, tagged("base", CutType::Base)},
+                                           {2, tagged("print", CutType::PrintCut)},
+                                           {3, tagged("base2", CutType::Base)}};
+    MatLayout::RowFillInput in = input(QStringLiteral("General"), 30.5, 30);
+    in.plate.materColor = QStringLiteral("#12AB00");
+    QCOMPARE(pageIds(MatLayout::matChangePages(elements, in).pages),
+             QStringList({"base,base2", "print", "other"}));
+
+    in.plate.materColor = QStringLiteral("#FFFFFF");  // white material joins the print-then-cut group
+    QCOMPARE(pageIds(MatLayout::matChangePages(elements, in).pages), QStringList({"base,print,base2", "other"}));
+}
+
+void TestMatRowFilling::matChangeGrowsNoneLengthAndSkipsOtherKinds()
+{
+    const QMap<int, ELEMENT_INFO> elements{{0, tagged("a", CutType::Base, 10, 40)},
+                                           {1, tagged("b", CutType::Base, 10, 10)}};
+    MatLayout::RowFillInput in = input(QStringLiteral("None"), 30.5, 30);
+    MatLayout::MatChangePages r = MatLayout::matChangePages(elements, in);
+    QCOMPARE(pageIds(r.pages), QStringList({"a,b"}));
+    QCOMPARE(r.acceptedHeight, 40.0);
+
+    in.accepted.height = 60;  // long enough already: kept
+    QCOMPARE(MatLayout::matChangePages(elements, in).acceptedHeight, 60.0);
+
+    in.plate.type = QStringLiteral("Multiple");
+    r = MatLayout::matChangePages(elements, in);
+    QVERIFY(r.pages.isEmpty());
+    QCOMPARE(r.acceptedHeight, 60.0);
 }
 
 QTEST_GUILESS_MAIN(TestMatRowFilling)
