@@ -266,6 +266,8 @@ public slots:
     // Loads a material for the current mat (key is not used).
     void slot_materPbClicked(const QString& key, const MATER_INFO& info);
     void slot_selectChange(int index, STRUCT_BASE_PLATE_DATA plate, QMap<int, ELEMENT_INFO> elements);
+    // A card reports another mat: the mat change below.
+    void slot_plateChanged(STRUCT_BASE_PLATE_DATA plate);
     void slot_mirror();
     void slot_dragMove(int index, bool before);
     void slot_dropOver(int index);
@@ -397,6 +399,23 @@ protected:
     QList<QByteArray> k7CutFile(const QString& text);
 
     // ---- Mat layout state ----
+public:
+    // Gives the current card another mat: picks its accepted size, gathers
+    // the elements of the cards that had its former mat, deals them over as
+    // many mats of the new kind as they need (new cards right behind the
+    // current one) and refreshes the card area.
+    void setPlateData(STRUCT_BASE_PLATE_DATA plate);
+
+protected:
+    // Connects a card's signals to the page's handlers.
+    void connectCardSignals(MaterSetWidget* card);
+    // Shows the card's mat, size or paper and elements on the canvas.
+    void showCardOnCanvas(MaterSetWidget* card);
+    // Re-adds every card to the card area in key order, drops the empty
+    // cards `dropEmpty` names, renumbers the rest 1..N, checks and shows the
+    // current card, scrolls to it and refreshes the strip, the hidden
+    // button and the count.
+    void refreshCardArea(const std::function<bool(MaterSetWidget*)>& dropEmpty);
     void refreshHiddenElements();
     void placeHiddenButton();
     void updateHiddenButtonText();

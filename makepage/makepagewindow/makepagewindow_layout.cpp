@@ -204,12 +204,7 @@ void MakePageWindow::addMaterSetWidget(int& lastPlateNumber, QString type, QStri
         materSetWidgetMap.insert(n, card);
         if (m_cardGroup)
             m_cardGroup->addButton(card, -1);
-        connect(card, &MaterSetWidget::sig_selectIndex, this, &MakePageWindow::slot_selectChange);
-        connect(card, &MaterSetWidget::sig_mirror, this, &MakePageWindow::slot_mirror);
-        connect(card, &MaterSetWidget::sig_edit, this, &MakePageWindow::slot_editPlate);
-        connect(card, &MaterSetWidget::sig_curIndex, this, &MakePageWindow::slot_dragMove);
-        connect(card, &MaterSetWidget::sig_dropOver, this, &MakePageWindow::slot_dropOver);
-        connect(card, &MaterSetWidget::sig_updateElementData, this, &MakePageWindow::slot_updateElementData);
+        connectCardSignals(card);
     };
 
     // The first card.

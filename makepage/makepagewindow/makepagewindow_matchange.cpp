@@ -1,0 +1,215 @@
+// Changing a card's mat: size choice, gathering, dealing the elements over
+// new cards and the refresh of the card area.
+
+#include "makepagewindow.h"
+
+#include "JxFlowLayout.h"
+#include "MakeHideElementListFrame.h"
+#include "canvasview.h"
+#include "matersetwidget.h"
+#include "matlayout.h"
+
+#include "Common.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+bool sameMat(const STRUCT_BASE_PLATE_DATA& a, const STRUCT_BASE_PLATE_DATA& b)
+{
+    return a.type == b.type && a.materColor == b.materColor;
+}
+}  // namespace
+
+void MakePageWindow::connectCardSignals(MaterSetWidget* card)
+{
+    connect(card, &MaterSetWidget::sig_selectIndex, this, &MakePageWindow::slot_selectChange);
+    connect(card, &MaterSetWidget::sig_plateChange, this, &MakePageWindow::slot_plateChanged);
+    connect(card, &MaterSetWidget::sig_mirror, this, &MakePageWindow::slot_mirror);
+    connect(card, &MaterSetWidget::sig_edit, this, &MakePageWindow::slot_editPlate);
+    connect(card, &MaterSetWidget::sig_curIndex, this, &MakePageWindow::slot_dragMove);
+    connect(card, &MaterSetWidget::sig_dropOver, this, &MakePageWindow::slot_dropOver);
+    connect(card, &MaterSetWidget::sig_updateElementData, this, &MakePageWindow::slot_updateElementData);
+}
+
+void MakePageWindow::slot_plateChanged(STRUCT_BASE_PLATE_DATA plate) { setPlateData(plate); }
+
+void MakePageWindow::showCardOnCanvas(MaterSetWidget* card)
+{
+    if (!m_canvasView || !card)
+        return;
+    const bool printCut = card->getCutPadAfterPrinting();
+    m_canvasView->setCutPadAfterPrinting(printCut);
+    m_canvasView->setPlateData(card->getPlateData());
+    if (printCut) {
+        m_canvasView->setMaterData(card->getPaperData(), true);
+    } else {
+        const STRUCT_ADAPTER_SIZES_DATA s = card->getAdapterSizeData();
+        m_canvasView->setPlateSize(s.width, s.height);
+    }
+    m_canvasView->setELementInfoData(card->getElementInfos());
+}
+
+void MakePageWindow::setPlateData(STRUCT_BASE_PLATE_DATA plate)
+{
+    m_newPlateData = plate;
+    m_contentRect = MatLayout::contentRect(plate);
+
+    MaterSetWidget* current = materSetWidgetMap.value(currPlateIndex, nullptr);
+    const STRUCT_BASE_PLATE_DATA preMat = current ? current->getPrePlateData() : STRUCT_BASE_PLATE_DATA();
+    const auto dropEmpty = [preMat](MaterSetWidget* c) { return sameMat(c->getPlateData(), preMat); };
+    if (!current) {
+        refreshCardArea(dropEmpty);
+        return;
+    }
+
+    if (plate.type == QLatin1String("General")) {
+        if (const auto s = MatLayout::generalWholeSize(plate))
+            current->setAdapterSizeData(*s);
+    } else if (plate.type == QLatin1String("Card")) {
+        if (const auto s = MatLayout::cardSizeFor(current->getElementInfos(), plate))
+            current->setAdapterSizeData(*s);
+    }
+    if (m_canvasView) {
+        m_canvasView->setPlateData(plate);
+        if (current->getCutPadAfterPrinting()) {
+            m_canvasView->setCutPadAfterPrinting(true);
+            m_canvasView->setMaterData(current->getPaperData(), true);
+        } else {
+            m_canvasView->setCutPadAfterPrinting(false);
+            const STRUCT_ADAPTER_SIZES_DATA s = current->getAdapterSizeData();
+            m_canvasView->setPlateSize(s.width, s.height);
+        }
+    }
+    if (current->IsEmpty())
+        return;
+
+    const STRUCT_PAPER_DATA paper = current->getPaperData();
+    STRUCT_ADAPTER_SIZES_DATA accepted = current->getAdapterSizeData();
+    const QString type = current->getType();
+    const bool printCut = current->getCutPadAfterPrinting();
+    QMap<int, ELEMENT_INFO> elements = current->getElementInfos();
+    const QRectF content = current->getContentRect();
+    const double contentW = MatGeometry::roundTo2(content.width());
+    const double contentH = MatGeometry::roundTo2(content.height());
+
+    // Elements of other cards only move when the new kind can take them:
+    // a kind that lays nothing out would leave them on no mat.
+    const bool lays = plate.type == QLatin1String("None") || plate.type == QLatin1String("General")
+        || plate.type == QLatin1String("Card");
+    if (lays) {
+        const QMap<int, MaterSetWidget*> cards = materSetWidgetMap;
+        for (auto it = cards.cbegin(); it != cards.cend(); ++it) {
+            MaterSetWidget* c = it.value();
+            if (c == current || !sameMat(c->getPlateData(), preMat) || !c->moveAbleByPlateData(plate))
+                continue;
+            const QRectF big = c->getMaxElementRect();
+            if (MatGeometry::roundTo2(big.height()) > contentH || MatGeometry::roundTo2(big.width()) > contentW)
+                continue;
+            for (const ELEMENT_INFO& e : c->getElementInfos())
+                elements.insert(elements.size(), e);
+            c->clearElementData();
+        }
+    }
+
+    Common* common = Common::Instance();
+    MatLayout::RowFillInput in;
+    in.plate = plate;
+    in.accepted = accepted;
+    in.paper = paper;
+    in.printCut = printCut;
+    in.k9Family = common->currentMachineIsK9();
+    in.k7OrK8Family = common->currentMachineIsK7() || common->currentMachineIsK8();
+    const MatLayout::MatChangePages dealt = MatLayout::matChangePages(elements, in);
+    accepted.height = dealt.acceptedHeight;
+    const bool rows = plate.type != QLatin1String("Card");
+
+    int previousKey = currPlateIndex;
+    for (int i = 0; i < dealt.pages.size(); ++i) {
+        if (i == 0) {
+            current->setElementInfos(dealt.pages[0], true, true);
+            if (rows)
+                current->setAdapterSizeData(accepted);
+            continue;
+        }
+        auto* card = new MaterSetWidget(this);
+        if (type == QLatin1String("need") || type == QLatin1String("general"))
+            card->setPlateEnable(false, type == QLatin1String("need"), true);
+        card->setCutPadAfterPrinting(printCut);
+        card->setType(type);
+        card->setPlateData(plate);
+        card->initWin();
+        const int key = previousKey + 1;
+        card->setIndex(key);
+        card->setSortIndex(key);
+        card->setAdapterSizeData(rows ? current->getAdapterSizeData() : accepted);
+        card->setPaperData(rows ? current->getPaperData() : paper);
+        card->setElementInfos(dealt.pages[i], true, true);
+        if (rows)
+            card->setAdapterSizeData(current->getAdapterSizeData());
+        card->setCheckState(false);
+        if (m_cardLayout)
+            m_cardLayout->addWidget(card);
+        if (m_cardGroup)
+            m_cardGroup->addButton(card, -1);
+        QMap<int, MaterSetWidget*> moved;
+        for (auto it = materSetWidgetMap.cbegin(); it != materSetWidgetMap.cend(); ++it)
+            moved.insert(it.key() > previousKey ? it.key() + 1 : it.key(), it.value());
+        moved.insert(key, card);
+        materSetWidgetMap = moved;
+        connectCardSignals(card);
+        previousKey = key;
+    }
+    refreshCardArea(dropEmpty);
+}
+
+void MakePageWindow::refreshCardArea(const std::function<bool(MaterSetWidget*)>& dropEmpty)
+{
+    if (m_cardLayout)
+        while (QLayoutItem* item = m_cardLayout->takeAt(0))
+            delete item;
+    const int oldCurrent = currPlateIndex;
+    QMap<int, MaterSetWidget*> kept;
+    int n = 0;
+    for (auto it = materSetWidgetMap.cbegin(); it != materSetWidgetMap.cend(); ++it) {
+        MaterSetWidget* card = it.value();
+        if (card->IsEmpty() && dropEmpty(card)) {
+            if (m_cardGroup)
+                m_cardGroup->removeButton(card);
+            card->hide();
+            card->deleteLater();
+            if (it.key() < oldCurrent)
+                --currPlateIndex;
+            continue;
+        }
+        ++n;
+        if (n == currPlateIndex) {
+            card->setCheckState(true);
+            card->setChecked(true);
+            showCardOnCanvas(card);
+        }
+        card->setIndex(n);
+        card->setSortIndex(n);
+        kept.insert(n, card);
+    }
+    materSetWidgetMap = kept;
+    if (m_cardLayout)
+        for (MaterSetWidget* card : qAsConst(materSetWidgetMap))
+            m_cardLayout->addWidget(card);
+    QTimer::singleShot(0, this, [this] {
+        MaterSetWidget* card = materSetWidgetMap.value(currPlateIndex, nullptr);
+        if (card && m_cardScrollArea) {
+            m_cardScrollArea->ensureWidgetVisible(card, 50, 50);
+            m_cardScrollArea->horizontalScrollBar()->setValue(0);
+        }
+    });
+    updateGridPlate();
+    if (m_hideElementList && !m_makeStarted)
+        refreshHiddenElements();
+    m_plateCount = materSetWidgetMap.size();
+    if (m_plateCountLabel)
+        m_plateCountLabel->setText(QString::number(m_plateCount));
+}
