@@ -102,6 +102,8 @@ private slots:
     void hiddenListUnhidesInOrderOfHiding();
     void hiddenListClosesAndPlacesItself();
     void hiddenThumbnailIsScaledAndCentred();
+    void matChangeDealsCardsBehindCurrentAndRenumbers();
+    void matChangeToKindThatLaysNothingKeepsElements();
 };
 
 void TestMatLayoutPage::cardMatDealsFourOrOnePerCard_data()
@@ -606,6 +608,73 @@ void TestMatLayoutPage::hiddenThumbnailIsScaledAndCentred()
     ELEMENT_INFO fe = initElementInfo(flat, 0);
     const QImage fimg = MakeHideElementListFrame::thumbnail(fe).toImage();
     QVERIFY(qAlpha(fimg.pixel(70, 70)) > 128);  // the filled child now covers the centre
+}
+
+namespace {
+// Three Four-layout cards holding 4, 4 and 1 elements under keys 1..3, plus
+// a card with another mat under key 4.
+void fourLayoutCards(PageProbe& page, STRUCT_BASE_PLATE_DATA& card)
+{
+    page.initMatLayoutWidgets();
+    card = mat("Card", 30, 30);
+    card.cardLayout = QStringLiteral("Four");
+    card.adapterSizes = {{8.9, 12.4, "s"}, {10.8, 14, "m"}};
+    page.m_newPlateData = card;
+    QList<STRUCT_ELEMENT_DATA> list;
+    for (int i = 0; i < 9; ++i)
+        list.append(element(5, 5));
+    int counter = 0;
+    page.addMaterSetWidget(counter, QStringLiteral("need"), QStringLiteral("#abcdef"), list);
+    page.addMaterSetWidget(counter, QStringLiteral("need"), QStringLiteral("#123456"), {element(5, 5)});
+    card.materColor = QStringLiteral("#ABCDEF");
+}
+}  // namespace
+
+void TestMatLayoutPage::matChangeDealsCardsBehindCurrentAndRenumbers()
+{
+    PageProbe page;
+    STRUCT_BASE_PLATE_DATA card;
+    fourLayoutCards(page, card);
+    QCOMPARE(elementCounts(page), QList<int>({4, 4, 1, 1}));
+    page.currPlateIndex = 2;
+
+    STRUCT_BASE_PLATE_DATA single = card;
+    single.cardLayout = QStringLiteral("Single");
+    page.setPlateData(single);
+
+    const QList<int> counts = elementCounts(page);
+    const QList<int> keys = page.materSetWidgetMap.keys();
+    for (int i = 0; i < keys.size(); ++i) {
+        QCOMPARE(keys[i], i + 1);
+        QCOMPARE(page.materSetWidgetMap.value(keys[i])->getIndex(), i + 1);
+    }
+    QCOMPARE(page.m_cardLayout->count(), counts.size());
+    QCOMPARE(page.m_plateCountLabel->text(), QString::number(counts.size()));
+    // The card with another mat keeps its element and stays last.
+    QCOMPARE(page.materSetWidgetMap.last()->getPlateData().materColor, QStringLiteral("#123456"));
+    int dealt = 0;
+    for (int i = 0; i < counts.size() - 1; ++i) {
+        QCOMPARE(counts[i], 1);
+        dealt += counts[i];
+    }
+    QCOMPARE(dealt, 9);
+    QCOMPARE(counts.last(), 1);
+    MaterSetWidget* current = page.materSetWidgetMap.value(page.currPlateIndex);
+    QVERIFY(current);
+    QVERIFY(current->isChecked());
+}
+
+void TestMatLayoutPage::matChangeToKindThatLaysNothingKeepsElements()
+{
+    PageProbe page;
+    STRUCT_BASE_PLATE_DATA card;
+    fourLayoutCards(page, card);
+    page.currPlateIndex = 1;
+    STRUCT_BASE_PLATE_DATA multiple = card;
+    multiple.type = QStringLiteral("Multiple");
+    page.setPlateData(multiple);
+    QCOMPARE(elementCounts(page), QList<int>({4, 4, 1, 1}));
+    QCOMPARE(page.materSetWidgetMap.keys(), QList<int>({1, 2, 3, 4}));
 }
 
 DORVIK_TEST_MAIN(TestMatLayoutPage)
