@@ -268,6 +268,9 @@ public slots:
     void slot_selectChange(int index, STRUCT_BASE_PLATE_DATA plate, QMap<int, ELEMENT_INFO> elements);
     // A card reports another mat: the mat change below.
     void slot_plateChanged(STRUCT_BASE_PLATE_DATA plate);
+    // A card got another accepted size: its elements and those of the cards
+    // with the same mat are laid out again for it.
+    void slot_plateSizeChanged(int index, STRUCT_ADAPTER_SIZES_DATA size, bool general);
     void slot_mirror();
     void slot_dragMove(int index, bool before);
     void slot_dropOver(int index);
@@ -409,6 +412,9 @@ public:
 protected:
     // Connects a card's signals to the page's handlers.
     void connectCardSignals(MaterSetWidget* card);
+    // Adds the card to the card area and the key behind `previousKey`
+    // (later cards move up by one) and connects it.
+    void insertCardAfter(int previousKey, MaterSetWidget* card);
     // Shows the card's mat, size or paper and elements on the canvas.
     void showCardOnCanvas(MaterSetWidget* card);
     // Re-adds every card to the card area in key order, drops the empty

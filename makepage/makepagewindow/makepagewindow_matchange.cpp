@@ -28,6 +28,7 @@ void MakePageWindow::connectCardSignals(MaterSetWidget* card)
 {
     connect(card, &MaterSetWidget::sig_selectIndex, this, &MakePageWindow::slot_selectChange);
     connect(card, &MaterSetWidget::sig_plateChange, this, &MakePageWindow::slot_plateChanged);
+    connect(card, &MaterSetWidget::sig_plateSizeChange, this, &MakePageWindow::slot_plateSizeChanged);
     connect(card, &MaterSetWidget::sig_mirror, this, &MakePageWindow::slot_mirror);
     connect(card, &MaterSetWidget::sig_edit, this, &MakePageWindow::slot_editPlate);
     connect(card, &MaterSetWidget::sig_curIndex, this, &MakePageWindow::slot_dragMove);
@@ -151,19 +152,130 @@ void MakePageWindow::setPlateData(STRUCT_BASE_PLATE_DATA plate)
         if (rows)
             card->setAdapterSizeData(current->getAdapterSizeData());
         card->setCheckState(false);
-        if (m_cardLayout)
-            m_cardLayout->addWidget(card);
-        if (m_cardGroup)
-            m_cardGroup->addButton(card, -1);
-        QMap<int, MaterSetWidget*> moved;
-        for (auto it = materSetWidgetMap.cbegin(); it != materSetWidgetMap.cend(); ++it)
-            moved.insert(it.key() > previousKey ? it.key() + 1 : it.key(), it.value());
-        moved.insert(key, card);
-        materSetWidgetMap = moved;
-        connectCardSignals(card);
+        insertCardAfter(previousKey, card);
         previousKey = key;
     }
     refreshCardArea(dropEmpty);
+}
+
+void MakePageWindow::insertCardAfter(int previousKey, MaterSetWidget* card)
+{
+    if (m_cardLayout)
+        m_cardLayout->addWidget(card);
+    if (m_cardGroup)
+        m_cardGroup->addButton(card, -1);
+    QMap<int, MaterSetWidget*> moved;
+    for (auto it = materSetWidgetMap.cbegin(); it != materSetWidgetMap.cend(); ++it)
+        moved.insert(it.key() > previousKey ? it.key() + 1 : it.key(), it.value());
+    moved.insert(previousKey + 1, card);
+    materSetWidgetMap = moved;
+    connectCardSignals(card);
+}
+
+void MakePageWindow::slot_plateSizeChanged(int index, STRUCT_ADAPTER_SIZES_DATA size, bool)
+{
+    MaterSetWidget* card = materSetWidgetMap.value(index, nullptr);
+    if (!card)
+        return;
+    const STRUCT_BASE_PLATE_DATA plate = card->getPlateData();
+    const bool printCut = card->getCutPadAfterPrinting();
+    if (card->IsEmpty()) {
+        if (m_canvasView) {
+            m_canvasView->setCutPadAfterPrinting(printCut);
+            m_canvasView->setPlateData(plate);
+            if (printCut)
+                m_canvasView->setMaterData(card->getPaperData(), true);
+            else
+                m_canvasView->setPlateSize(size.width, size.height);
+        }
+        return;
+    }
+    const QString type = card->getType();
+    const bool cardSlots = plate.type == QLatin1String("Card");
+    const bool relayout = !checkMakeCutting();
+    QMap<int, ELEMENT_INFO> pool = card->getElementInfos();
+    QList<QMap<int, ELEMENT_INFO>> mats;
+    if (cardSlots) {
+        if (m_canvasView)
+            m_canvasView->setPlateSize(size.width, size.height);
+        const int cutType = card->getCutPlateType();
+        for (auto it = materSetWidgetMap.cbegin(); it != materSetWidgetMap.cend(); ++it) {
+            MaterSetWidget* c = it.value();
+            if (c == card || c->getCutPlateType() != cutType || c->getPlateData().type != plate.type)
+                continue;
+            if (cutType == 0 && c->getPlateData().materColor != plate.materColor)
+                continue;
+            c->setAdapterSizeData(card->getAdapterSizeData());
+            for (const ELEMENT_INFO& e : c->getElementInfos())
+                pool.insert(pool.size(), e);
+            c->clearElementData();
+        }
+        mats = MatLayout::cardPages(pool, plate.cardLayout);
+    } else {
+        const QRectF content = card->getContentRect();
+        const double cw = MatGeometry::roundTo2(content.width());
+        const double ch = MatGeometry::roundTo2(content.height());
+        for (auto it = materSetWidgetMap.cbegin(); it != materSetWidgetMap.cend(); ++it) {
+            MaterSetWidget* c = it.value();
+            if (c == card)
+                continue;
+            const QRectF m = c->getMaxElementRect();
+            if (MatGeometry::roundTo2(m.height()) > ch || MatGeometry::roundTo2(m.width()) > cw)
+                continue;
+            if (!sameMat(c->getPlateData(), plate))
+                continue;
+            for (const ELEMENT_INFO& e : c->getElementInfos())
+                pool.insert(pool.size(), e);
+            c->clearElementData();
+        }
+        if (plate.type == QLatin1String("General") || plate.type == QLatin1String("None")) {
+            MatLayout::RowFillInput in;
+            in.plate = plate;
+            in.accepted = size;
+            in.sizeChange = true;
+            mats = MatLayout::fillRows(MatLayout::matChangeGroups(pool, plate.materColor), in).pages;
+        } else {
+            // A kind without rows keeps its pool on the card.
+            mats.append(pool);
+        }
+    }
+
+    int previousKey = index;
+    for (int i = 0; i < mats.size(); ++i) {
+        if (i == 0) {
+            if (cardSlots) {
+                card->setElementInfos(mats[0], true, true);
+            } else {
+                card->setAdapterSizeData(size);
+                card->setElementInfos(mats[0], relayout, false);
+            }
+            continue;
+        }
+        auto* extra = new MaterSetWidget(this);
+        if (type == QLatin1String("need") || type == QLatin1String("general"))
+            extra->setPlateEnable(false, type == QLatin1String("need"), true);
+        if (!cardSlots)
+            extra->setCutPadAfterPrinting(printCut);
+        extra->setType(type);
+        extra->setPlateData(plate);
+        extra->initWin();
+        extra->setIndex(previousKey + 1);
+        extra->setSortIndex(previousKey + 1);
+        extra->setAdapterSizeData(card->getAdapterSizeData());
+        extra->setPaperData(card->getPaperData());
+        if (cardSlots) {
+            extra->setElementInfos(mats[i], true, true);
+        } else {
+            extra->setElementInfos(mats[i], relayout, false);
+            if (m_hideElementList && m_hideElementList->isVisible())
+                for (const ELEMENT_INFO& e : mats[i])
+                    m_hideElementList->removeElementInfo(e);
+        }
+        extra->setCheckState(false);
+        insertCardAfter(previousKey, extra);
+        ++previousKey;
+    }
+    refreshCardArea([plate](MaterSetWidget* c) { return sameMat(c->getPlateData(), plate); });
 }
 
 void MakePageWindow::refreshCardArea(const std::function<bool(MaterSetWidget*)>& dropEmpty)

@@ -374,11 +374,11 @@ double noMatLengthLimit(bool k7OrK8Family) { return k7OrK8Family ? 370.0 : 125.0
 QPair<double, double> rowFillArea(const RowFillInput& in)
 {
     const STRUCT_EDGE_DATA& o = in.plate.contentOffset;
-    if (in.plate.type == QLatin1String("None")) {
+    if (in.plate.type == QLatin1String("None") && !in.sizeChange) {
         const double limit = noMatLengthLimit(in.k7OrK8Family) * k;
         return {dec2(in.accepted.width * k - o.right * k - o.left * k), dec2(limit - o.bottom * k - o.top * k) / k};
     }
-    if (!in.printCut)
+    if (!in.printCut || in.sizeChange)
         return {dec2(in.accepted.width * k - o.right * k - o.left * k),
                 dec2(in.accepted.height * k - o.bottom * k - o.top * k) / k};
     if (in.k9Family) {
@@ -412,14 +412,15 @@ RowFillResult fillRows(const QList<QMap<int, ELEMENT_INFO>>& groups, const RowFi
     const QPair<double, double> area = rowFillArea(in);
     const double W = area.first;
     const double H = area.second;
-    const bool none = in.plate.type == QLatin1String("None");
+    const bool none = in.plate.type == QLatin1String("None") && !in.sizeChange;
     RowFillResult out;
     double x = 0, rowH = 0, used = 0;
     for (const QMap<int, ELEMENT_INFO>& group : groups) {
         QMap<int, ELEMENT_INFO> page;
         int i = 0;
         for (ELEMENT_INFO e : group) {
-            setUpright(e);
+            if (!in.sizeChange)
+                setUpright(e);
             QRectF r = e.path.boundingRect();
             double w = dec2(r.width());
             double h = dec2(r.height());
@@ -479,7 +480,7 @@ RowFillResult fillRows(const QList<QMap<int, ELEMENT_INFO>>& groups, const RowFi
         }
         out.pages.append(page);
     }
-    if (none) {
+    if (in.plate.type == QLatin1String("None") && !in.sizeChange) {
         const STRUCT_EDGE_DATA& o = in.plate.contentOffset;
         const STRUCT_EDGE_DATA& b = in.plate.border;
         out.neededLength = dec2((o.top * k + used + o.bottom * k) / k) + b.top + b.bottom + o.top + o.bottom;
@@ -516,6 +517,16 @@ QString matChangeGroupKey(const STRUCT_ELEMENT_DATA& element, const QString& mat
     return QStringLiteral("none-hb");
 }
 
+QList<QMap<int, ELEMENT_INFO>> matChangeGroups(const QMap<int, ELEMENT_INFO>& elements, const QString& materColor)
+{
+    QMap<QString, QMap<int, ELEMENT_INFO>> groups;
+    for (const ELEMENT_INFO& e : elements) {
+        QMap<int, ELEMENT_INFO>& g = groups[matChangeGroupKey(e.elementData, materColor)];
+        g.insert(g.size(), e);
+    }
+    return groups.values();
+}
+
 QList<QMap<int, ELEMENT_INFO>> cardPages(const QMap<int, ELEMENT_INFO>& elements, const QString& cardLayout)
 {
     const int per = cardCapacity(cardLayout);
@@ -540,12 +551,7 @@ MatChangePages matChangePages(const QMap<int, ELEMENT_INFO>& elements, const Row
     }
     if (type != QLatin1String("None") && type != QLatin1String("General"))
         return out;
-    QMap<QString, QMap<int, ELEMENT_INFO>> groups;
-    for (const ELEMENT_INFO& e : elements) {
-        QMap<int, ELEMENT_INFO>& g = groups[matChangeGroupKey(e.elementData, in.plate.materColor)];
-        g.insert(g.size(), e);
-    }
-    const RowFillResult r = fillRows(groups.values(), in);
+    const RowFillResult r = fillRows(matChangeGroups(elements, in.plate.materColor), in);
     out.pages = r.pages;
     if (type == QLatin1String("None") && r.neededLength > out.acceptedHeight)
         out.acceptedHeight = r.neededLength;

@@ -129,6 +129,10 @@ struct RowFillInput {
     bool printCut = false;                // the current card is print-then-cut
     bool k9Family = false;
     bool k7OrK8Family = false;
+    // A size change: the area is the accepted size minus the mat's content
+    // offsets, the General row rules hold on None mats too, and elements
+    // keep their rotation (only the 90 degree turn changes them).
+    bool sizeChange = false;
 };
 // Pages of element maps (each numbered from 0 in joining order) and, for a
 // None mat, the length in centimetres its elements need.
@@ -159,6 +163,9 @@ std::optional<STRUCT_ADAPTER_SIZES_DATA> cardSizeFor(const QMap<int, ELEMENT_INF
 // Colour group of an element in a mat change: "#FFFFFF" for print-then-cut,
 // the new mat's material colour for base and ripple cuts, "none-hb" else.
 QString matChangeGroupKey(const STRUCT_ELEMENT_DATA& element, const QString& materColor);
+// The elements by colour group, groups in text order of their keys, each
+// numbered from 0.
+QList<QMap<int, ELEMENT_INFO>> matChangeGroups(const QMap<int, ELEMENT_INFO>& elements, const QString& materColor);
 // Card pages: runs of four elements with the "Four" layout, one element a
 // page otherwise; each page numbered from 0.
 QList<QMap<int, ELEMENT_INFO>> cardPages(const QMap<int, ELEMENT_INFO>& elements, const QString& cardLayout);
