@@ -104,6 +104,9 @@ private slots:
     void hiddenThumbnailIsScaledAndCentred();
     void matChangeDealsCardsBehindCurrentAndRenumbers();
     void matChangeToKindThatLaysNothingKeepsElements();
+    void sizeChangeOfEmptyCardOnlyMovesCanvas();
+    void sizeChangePoolsCardsOfTheSameMat_data();
+    void sizeChangePoolsCardsOfTheSameMat();
 };
 
 void TestMatLayoutPage::cardMatDealsFourOrOnePerCard_data()
@@ -675,6 +678,48 @@ void TestMatLayoutPage::matChangeToKindThatLaysNothingKeepsElements()
     page.setPlateData(multiple);
     QCOMPARE(elementCounts(page), QList<int>({4, 4, 1, 1}));
     QCOMPARE(page.materSetWidgetMap.keys(), QList<int>({1, 2, 3, 4}));
+}
+
+void TestMatLayoutPage::sizeChangeOfEmptyCardOnlyMovesCanvas()
+{
+    PageProbe page;
+    STRUCT_BASE_PLATE_DATA card;
+    fourLayoutCards(page, card);
+    MaterSetWidget* first = page.materSetWidgetMap.value(1);
+    first->clearElementData();
+    page.slot_plateSizeChanged(1, {10.8, 14, "m"}, false);
+    QCOMPARE(elementCounts(page), QList<int>({0, 4, 1, 1}));
+    QCOMPARE(page.materSetWidgetMap.keys(), QList<int>({1, 2, 3, 4}));
+    page.slot_plateSizeChanged(9, {10.8, 14, "m"}, false);  // no such card
+    QCOMPARE(page.materSetWidgetMap.size(), 4);
+}
+
+void TestMatLayoutPage::sizeChangePoolsCardsOfTheSameMat_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QList<int>>("counts");
+    QTest::newRow("Four") << "Four" << QList<int>{4, 4, 1, 1};
+    QTest::newRow("Single") << "Single" << QList<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+}
+
+void TestMatLayoutPage::sizeChangePoolsCardsOfTheSameMat()
+{
+    QFETCH(QString, layout);
+    QFETCH(QList<int>, counts);
+    PageProbe page;
+    STRUCT_BASE_PLATE_DATA card;
+    fourLayoutCards(page, card);
+    for (MaterSetWidget* c : page.materSetWidgetMap) {
+        STRUCT_BASE_PLATE_DATA p = c->getPlateData();
+        p.cardLayout = layout;
+        c->setPlateData(p);
+    }
+    // The pool comes from the cards of the same cut mat type, mat kind and
+    // colour; the card of another colour keeps its element and goes last.
+    page.slot_plateSizeChanged(2, {10.8, 14, "m"}, false);
+    QCOMPARE(elementCounts(page), counts);
+    QCOMPARE(page.materSetWidgetMap.last()->getPlateData().materColor, QStringLiteral("#123456"));
+    QCOMPARE(page.materSetWidgetMap.keys().last(), counts.size());
 }
 
 DORVIK_TEST_MAIN(TestMatLayoutPage)

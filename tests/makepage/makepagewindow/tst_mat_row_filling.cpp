@@ -67,6 +67,7 @@ private slots:
     void cardPagesByLayout();
     void matChangeGroupsByColourInTextOrder();
     void matChangeGrowsNoneLengthAndSkipsOtherKinds();
+    void sizeChangeUsesGeneralRowsAndKeepsRotation();
 };
 
 void TestMatRowFilling::pagesAndNeededLength_data()
@@ -270,6 +271,27 @@ void TestMatRowFilling::matChangeGrowsNoneLengthAndSkipsOtherKinds()
     r = MatLayout::matChangePages(elements, in);
     QVERIFY(r.pages.isEmpty());
     QCOMPARE(r.acceptedHeight, 60.0);
+}
+
+void TestMatRowFilling::sizeChangeUsesGeneralRowsAndKeepsRotation()
+{
+    // None mat, new size 30.5 x 20.5 cm: the size bounds the length (no
+    // 125 cm limit) and the rows follow the General rules.
+    MatLayout::RowFillInput in = input(QStringLiteral("None"), 30.5, 20.5);
+    in.sizeChange = true;
+    MatLayout::RowFillResult r = MatLayout::fillRows(groups("10x10,10x10,12x10"), in);
+    QCOMPARE(r.pages.size(), 1);
+    QCOMPARE(r.pages.first().size(), 3);
+    QCOMPARE(r.neededLength, 0.0);
+    in.accepted.height = 20.2;
+    r = MatLayout::fillRows(groups("10x10,10x10,12x10"), in);
+    QCOMPARE(r.pages.size(), 2);
+
+    ELEMENT_INFO tilted = element(10, 5, 30.0f);
+    const QRectF before = tilted.path.boundingRect();
+    r = MatLayout::fillRows({{{0, tilted}}}, in);
+    QCOMPARE(r.pages.first().first().angle, 30.0f);
+    QCOMPARE(r.pages.first().first().path.boundingRect(), before);
 }
 
 QTEST_GUILESS_MAIN(TestMatRowFilling)
