@@ -271,6 +271,9 @@ public slots:
     // A card got another accepted size: its elements and those of the cards
     // with the same mat are laid out again for it.
     void slot_plateSizeChanged(int index, STRUCT_ADAPTER_SIZES_DATA size, bool general);
+    // A print-then-cut card got another paper: the elements of every
+    // print-then-cut card are filled into sheets of it.
+    void slot_materChanged(int index, STRUCT_PAPER_DATA paper);
     void slot_mirror();
     void slot_dragMove(int index, bool before);
     void slot_dropOver(int index);

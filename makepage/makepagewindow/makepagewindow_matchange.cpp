@@ -29,6 +29,7 @@ void MakePageWindow::connectCardSignals(MaterSetWidget* card)
     connect(card, &MaterSetWidget::sig_selectIndex, this, &MakePageWindow::slot_selectChange);
     connect(card, &MaterSetWidget::sig_plateChange, this, &MakePageWindow::slot_plateChanged);
     connect(card, &MaterSetWidget::sig_plateSizeChange, this, &MakePageWindow::slot_plateSizeChanged);
+    connect(card, &MaterSetWidget::sig_materChange, this, &MakePageWindow::slot_materChanged);
     connect(card, &MaterSetWidget::sig_mirror, this, &MakePageWindow::slot_mirror);
     connect(card, &MaterSetWidget::sig_edit, this, &MakePageWindow::slot_editPlate);
     connect(card, &MaterSetWidget::sig_curIndex, this, &MakePageWindow::slot_dragMove);
@@ -276,6 +277,72 @@ void MakePageWindow::slot_plateSizeChanged(int index, STRUCT_ADAPTER_SIZES_DATA 
         ++previousKey;
     }
     refreshCardArea([plate](MaterSetWidget* c) { return sameMat(c->getPlateData(), plate); });
+}
+
+void MakePageWindow::slot_materChanged(int index, STRUCT_PAPER_DATA paper)
+{
+    if (m_canvasView)
+        m_canvasView->setMaterData(paper, true);
+    MaterSetWidget* card = materSetWidgetMap.value(index, nullptr);
+    if (!card)
+        return;
+    const STRUCT_ADAPTER_SIZES_DATA size = card->getAdapterSizeData();
+    const STRUCT_BASE_PLATE_DATA plate = card->getPlateData();
+    // Card and None mats lay nothing out: their sheets keep their elements
+    // (pooling them would leave them on no card).
+    if (plate.type != QLatin1String("Card") && plate.type != QLatin1String("None")) {
+        QMap<int, ELEMENT_INFO> pool = card->getElementInfos();
+        for (auto it = materSetWidgetMap.cbegin(); it != materSetWidgetMap.cend(); ++it) {
+            MaterSetWidget* c = it.value();
+            if (c == card || !c->getCutPadAfterPrinting())
+                continue;
+            for (const ELEMENT_INFO& e : c->getElementInfos())
+                pool.insert(pool.size(), e);
+            c->clearElementData();
+        }
+        const QSizeF area = MatLayout::paperSheetArea(paper, plate.spec, Common::Instance()->currentMachineIsK9());
+        const QList<QMap<int, ELEMENT_INFO>> sheets = MatLayout::fillPaperSheets(pool, area);
+        const QString type = card->getType();
+        const bool printCut = card->getCutPadAfterPrinting();
+        int previousKey = index;
+        for (int i = 0; i < sheets.size(); ++i) {
+            if (i == 0) {
+                card->setPaperData(paper);
+                card->setElementInfos(sheets[0], true, true);
+                if (m_canvasView) {
+                    m_canvasView->setCutPadAfterPrinting(printCut);
+                    m_canvasView->setPlateData(plate);
+                    if (printCut)
+                        m_canvasView->setMaterData(card->getPaperData(), true);
+                    else
+                        m_canvasView->setPlateSize(paper.width, paper.height);
+                    m_canvasView->setELementInfoData(sheets[0]);
+                }
+                continue;
+            }
+            auto* extra = new MaterSetWidget(this);
+            if (type == QLatin1String("need") || type == QLatin1String("general"))
+                extra->setPlateEnable(false, type == QLatin1String("need"), true);
+            extra->setCutPadAfterPrinting(printCut);
+            extra->setType(type);
+            extra->setPlateData(plate);
+            extra->initWin();
+            extra->setIndex(previousKey + 1);
+            extra->setSortIndex(previousKey + 1);
+            extra->setAdapterSizeData(size);
+            extra->setPaperData(paper);
+            extra->setElementInfos(sheets[i], true, true);
+            extra->setCheckState(false);
+            insertCardAfter(previousKey, extra);
+            ++previousKey;
+        }
+    }
+    for (auto it = materSetWidgetMap.cbegin(); it != materSetWidgetMap.cend(); ++it)
+        if (it.key() != currPlateIndex) {
+            it.value()->setChecked(false);
+            it.value()->setCheckState(false);
+        }
+    refreshCardArea([](MaterSetWidget*) { return true; });
 }
 
 void MakePageWindow::refreshCardArea(const std::function<bool(MaterSetWidget*)>& dropEmpty)

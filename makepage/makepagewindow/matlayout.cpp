@@ -558,4 +558,68 @@ MatChangePages matChangePages(const QMap<int, ELEMENT_INFO>& elements, const Row
     return out;
 }
 
+QSizeF paperSheetArea(const STRUCT_PAPER_DATA& paper, const QString& matSpec, bool k9Family)
+{
+    if (k9Family) {
+        for (const STRUCT_ADAPTER_SIZES_DATA& e : paper.contentSizes)
+            if (e.tag == matSpec)
+                return QSizeF(e.width * k, e.height * k);
+        return QSizeF(paper.width * k, paper.height * k);
+    }
+    const STRUCT_EDGE_DATA& b = paper.border;
+    const STRUCT_EDGE_DATA& o = paper.contentOffset;
+    return QSizeF(dec2(paper.width * k - b.right * k - b.left * k - o.right * k - o.left * k),
+                  dec2(paper.height * k - b.bottom * k - b.top * k - o.bottom * k - o.top * k));
+}
+
+QList<QMap<int, ELEMENT_INFO>> fillPaperSheets(const QMap<int, ELEMENT_INFO>& elements, const QSizeF& area)
+{
+    const double W = area.width();
+    const double Hcm = area.height() / k;
+    QList<QMap<int, ELEMENT_INFO>> sheets;
+    if (elements.isEmpty())
+        return sheets;
+    QMap<int, ELEMENT_INFO> sheet;
+    double x = 0, y = 0, r = 0;
+    int i = 0;
+    for (ELEMENT_INFO e : elements) {
+        QRectF b = e.path.boundingRect();
+        double w = dec2(b.width());
+        double h = dec2(b.height());
+        if (w > W && h <= W) {
+            turnElement(e, b);
+            b = e.path.boundingRect();
+            w = b.width();
+            h = b.height();
+            e.center = b.center();
+        }
+        x += w + (i > 0 ? kElementGap : 0.0);
+        if (x > W) {
+            x = w + kElementGap;
+            r = h;
+            y += h + (i > 0 ? kElementGap : 0.0);
+        } else if (i == 0) {
+            r = h;
+            y += h;
+        } else if (h > r) {
+            y = y - r + h;
+            r = h;
+        }
+        if (dec2(Hcm) >= dec2(y / k)) {
+            e.index = sheet.size();
+            sheet.insert(e.index, e);
+        } else {
+            sheets.append(sheet);
+            sheet.clear();
+            e.index = 0;
+            sheet.insert(0, e);
+            x = w;
+            y = h;
+        }
+        ++i;
+    }
+    sheets.append(sheet);
+    return sheets;
+}
+
 }  // namespace MatLayout

@@ -180,4 +180,14 @@ struct MatChangePages {
 };
 MatChangePages matChangePages(const QMap<int, ELEMENT_INFO>& elements, const RowFillInput& in);
 
+// Usable area of a print-then-cut sheet (width, height; mat units). K9: the
+// paper's content size tagged with the mat's spec, else the whole paper, not
+// rounded. Other families: the paper minus its borders and content offsets,
+// rounded.
+QSizeF paperSheetArea(const STRUCT_PAPER_DATA& paper, const QString& matSpec, bool k9Family);
+// Fills sheets of `area` with the elements in order, by the General row
+// rules and the 90 degree turn; a new sheet starts at the element's own
+// width and height. Sheets are numbered from 0.
+QList<QMap<int, ELEMENT_INFO>> fillPaperSheets(const QMap<int, ELEMENT_INFO>& elements, const QSizeF& area);
+
 }  // namespace MatLayout
