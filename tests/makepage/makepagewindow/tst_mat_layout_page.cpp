@@ -107,6 +107,7 @@ private slots:
     void sizeChangeOfEmptyCardOnlyMovesCanvas();
     void sizeChangePoolsCardsOfTheSameMat_data();
     void sizeChangePoolsCardsOfTheSameMat();
+    void paperChangePoolsPrintCutCardsOntoNewSheets();
 };
 
 void TestMatLayoutPage::cardMatDealsFourOrOnePerCard_data()
@@ -720,6 +721,54 @@ void TestMatLayoutPage::sizeChangePoolsCardsOfTheSameMat()
     QCOMPARE(elementCounts(page), counts);
     QCOMPARE(page.materSetWidgetMap.last()->getPlateData().materColor, QStringLiteral("#123456"));
     QCOMPARE(page.materSetWidgetMap.keys().last(), counts.size());
+}
+
+void TestMatLayoutPage::paperChangePoolsPrintCutCardsOntoNewSheets()
+{
+    PageProbe page;
+    page.initMatLayoutWidgets();
+    STRUCT_BASE_PLATE_DATA general = mat("General", 33.02, 35.56);
+    general.adapterSizes = {{33.02, 35.56, ""}};
+    page.m_newPlateData = general;
+    QList<STRUCT_ELEMENT_DATA> list;
+    for (int i = 0; i < 40; ++i)
+        list.append(element(6, 6, CutType::PrintCut));
+    int counter = 0;
+    page.addMaterSetWidget(counter, QStringLiteral("general"), QStringLiteral("#ffffff"), list);
+    page.addMaterSetWidget(counter, QStringLiteral("no"), QStringLiteral("#cccccc"), {element(5, 5)});
+    const int before = page.materSetWidgetMap.size();
+    QVERIFY(before > 2);
+    page.currPlateIndex = 1;
+
+    // A large sheet takes all 40 (7 per row: 6 x 6 cm with 0.3 cm gaps in 45 cm).
+    STRUCT_PAPER_DATA big;
+    big.name = QStringLiteral("big");
+    big.width = 45;
+    big.height = 45;
+    page.slot_materChanged(1, big);
+    QList<int> counts = elementCounts(page);
+    QCOMPARE(counts, QList<int>({40, 1}));
+    QCOMPARE(page.materSetWidgetMap.value(1)->getPaperData().name, QStringLiteral("big"));
+    QCOMPARE(page.materSetWidgetMap.value(2)->getPlateData().materColor, QStringLiteral("#CCCCCC"));
+
+    // A small sheet takes four (two rows of two): ten sheets right behind the changed card.
+    STRUCT_PAPER_DATA small = big;
+    small.name = QStringLiteral("small");
+    small.width = 13;
+    small.height = 13;
+    page.slot_materChanged(1, small);
+    counts = elementCounts(page);
+    QCOMPARE(counts.size(), 11);
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(counts[i], 4);
+    QCOMPARE(counts.last(), 1);
+    for (int key = 1; key <= 10; ++key)
+        QCOMPARE(page.materSetWidgetMap.value(key)->getPaperData().name, QStringLiteral("small"));
+    QCOMPARE(page.materSetWidgetMap.keys().last(), 11);
+
+    // Unknown card: nothing changes.
+    page.slot_materChanged(42, big);
+    QCOMPARE(elementCounts(page).size(), 11);
 }
 
 DORVIK_TEST_MAIN(TestMatLayoutPage)

@@ -68,6 +68,7 @@ private slots:
     void matChangeGroupsByColourInTextOrder();
     void matChangeGrowsNoneLengthAndSkipsOtherKinds();
     void sizeChangeUsesGeneralRowsAndKeepsRotation();
+    void paperSheetAreaAndNewSheetStart();
 };
 
 void TestMatRowFilling::pagesAndNeededLength_data()
@@ -292,6 +293,34 @@ void TestMatRowFilling::sizeChangeUsesGeneralRowsAndKeepsRotation()
     r = MatLayout::fillRows({{{0, tilted}}}, in);
     QCOMPARE(r.pages.first().first().angle, 30.0f);
     QCOMPARE(r.pages.first().first().path.boundingRect(), before);
+}
+
+void TestMatRowFilling::paperSheetAreaAndNewSheetStart()
+{
+    STRUCT_PAPER_DATA a4;
+    a4.width = 21;
+    a4.height = 29.7;
+    a4.border = {1, 1, 1, 1};
+    a4.contentOffset = {0.5, 0.5, 0.5, 0.5};
+    a4.contentSizes = {{7.37, 15.88, QStringLiteral("short")}, {7.37, 26.57, QStringLiteral("long")}};
+    QCOMPARE(MatLayout::paperSheetArea(a4, QStringLiteral("long"), true), QSizeF(7.37 * k, 26.57 * k));
+    QCOMPARE(MatLayout::paperSheetArea(a4, QStringLiteral("wide"), true), QSizeF(21 * k, 29.7 * k));
+    const QSizeF other = MatLayout::paperSheetArea(a4, QStringLiteral("long"), false);
+    QVERIFY(qAbs(other.width() - 18 * k) < 0.01);
+    QVERIFY(qAbs(other.height() - 26.7 * k) < 0.01);
+
+    // 10 x 10 cm elements on a 10.5 x 10.5 cm area: one per sheet; the new
+    // sheet starts at the element's own size, so each sheet takes exactly one.
+    QMap<int, ELEMENT_INFO> pool;
+    for (int i = 0; i < 3; ++i)
+        pool.insert(i, element(10, 10));
+    const auto sheets = MatLayout::fillPaperSheets(pool, QSizeF(10.5 * k, 10.5 * k));
+    QCOMPARE(sheets.size(), 3);
+    for (const auto& sheet : sheets) {
+        QCOMPARE(sheet.size(), 1);
+        QCOMPARE(sheet.first().index, 0);
+    }
+    QVERIFY(MatLayout::fillPaperSheets({}, QSizeF(10 * k, 10 * k)).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestMatRowFilling)
