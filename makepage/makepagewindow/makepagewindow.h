@@ -66,6 +66,7 @@
 #include <memory>
 #include <vector>
 #include <functional>
+#include <optional>
 
 class CanvasView;
 class GridPreviewPage;
@@ -415,6 +416,10 @@ public:
 protected:
     // Connects a card's signals to the page's handlers.
     void connectCardSignals(MaterSetWidget* card);
+    // A card for a further mat of a re-layout: chooser kinds by the type
+    // text, the print-then-cut flag when given, the mat, numbered `key`.
+    MaterSetWidget* newRelaidCard(const QString& type, std::optional<bool> printCut,
+                                  const STRUCT_BASE_PLATE_DATA& plate, int key);
     // Adds the card to the card area and the key behind `previousKey`
     // (later cards move up by one) and connects it.
     void insertCardAfter(int previousKey, MaterSetWidget* card);

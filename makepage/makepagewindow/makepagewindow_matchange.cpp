@@ -37,6 +37,22 @@ void MakePageWindow::connectCardSignals(MaterSetWidget* card)
     connect(card, &MaterSetWidget::sig_updateElementData, this, &MakePageWindow::slot_updateElementData);
 }
 
+MaterSetWidget* MakePageWindow::newRelaidCard(const QString& type, std::optional<bool> printCut,
+                                              const STRUCT_BASE_PLATE_DATA& plate, int key)
+{
+    auto* card = new MaterSetWidget(this);
+    if (type == QLatin1String("need") || type == QLatin1String("general"))
+        card->setPlateEnable(false, type == QLatin1String("need"), true);
+    if (printCut)
+        card->setCutPadAfterPrinting(*printCut);
+    card->setType(type);
+    card->setPlateData(plate);
+    card->initWin();
+    card->setIndex(key);
+    card->setSortIndex(key);
+    return card;
+}
+
 void MakePageWindow::slot_plateChanged(STRUCT_BASE_PLATE_DATA plate) { setPlateData(plate); }
 
 void MakePageWindow::showCardOnCanvas(MaterSetWidget* card)
@@ -137,16 +153,8 @@ void MakePageWindow::setPlateData(STRUCT_BASE_PLATE_DATA plate)
                 current->setAdapterSizeData(accepted);
             continue;
         }
-        auto* card = new MaterSetWidget(this);
-        if (type == QLatin1String("need") || type == QLatin1String("general"))
-            card->setPlateEnable(false, type == QLatin1String("need"), true);
-        card->setCutPadAfterPrinting(printCut);
-        card->setType(type);
-        card->setPlateData(plate);
-        card->initWin();
+        MaterSetWidget* card = newRelaidCard(type, printCut, plate, previousKey + 1);
         const int key = previousKey + 1;
-        card->setIndex(key);
-        card->setSortIndex(key);
         card->setAdapterSizeData(rows ? current->getAdapterSizeData() : accepted);
         card->setPaperData(rows ? current->getPaperData() : paper);
         card->setElementInfos(dealt.pages[i], true, true);
@@ -252,16 +260,8 @@ void MakePageWindow::slot_plateSizeChanged(int index, STRUCT_ADAPTER_SIZES_DATA 
             }
             continue;
         }
-        auto* extra = new MaterSetWidget(this);
-        if (type == QLatin1String("need") || type == QLatin1String("general"))
-            extra->setPlateEnable(false, type == QLatin1String("need"), true);
-        if (!cardSlots)
-            extra->setCutPadAfterPrinting(printCut);
-        extra->setType(type);
-        extra->setPlateData(plate);
-        extra->initWin();
-        extra->setIndex(previousKey + 1);
-        extra->setSortIndex(previousKey + 1);
+        MaterSetWidget* extra = newRelaidCard(type, cardSlots ? std::optional<bool>() : printCut, plate,
+                                              previousKey + 1);
         extra->setAdapterSizeData(card->getAdapterSizeData());
         extra->setPaperData(card->getPaperData());
         if (cardSlots) {
@@ -320,15 +320,7 @@ void MakePageWindow::slot_materChanged(int index, STRUCT_PAPER_DATA paper)
                 }
                 continue;
             }
-            auto* extra = new MaterSetWidget(this);
-            if (type == QLatin1String("need") || type == QLatin1String("general"))
-                extra->setPlateEnable(false, type == QLatin1String("need"), true);
-            extra->setCutPadAfterPrinting(printCut);
-            extra->setType(type);
-            extra->setPlateData(plate);
-            extra->initWin();
-            extra->setIndex(previousKey + 1);
-            extra->setSortIndex(previousKey + 1);
+            MaterSetWidget* extra = newRelaidCard(type, printCut, plate, previousKey + 1);
             extra->setAdapterSizeData(size);
             extra->setPaperData(paper);
             extra->setElementInfos(sheets[i], true, true);
