@@ -423,6 +423,9 @@ protected:
     // Adds the card to the card area and the key behind `previousKey`
     // (later cards move up by one) and connects it.
     void insertCardAfter(int previousKey, MaterSetWidget* card);
+    // Shows a mat on the canvas with its paper (print-then-cut) or size (cm).
+    void showMatOnCanvas(bool printCut, const STRUCT_BASE_PLATE_DATA& plate, const STRUCT_PAPER_DATA& paper,
+                         const QSizeF& size);
     // Shows the card's mat, size or paper and elements on the canvas.
     void showCardOnCanvas(MaterSetWidget* card);
     // Re-adds every card to the card area in key order, drops the empty

@@ -55,19 +55,26 @@ MaterSetWidget* MakePageWindow::newRelaidCard(const QString& type, std::optional
 
 void MakePageWindow::slot_plateChanged(STRUCT_BASE_PLATE_DATA plate) { setPlateData(plate); }
 
+void MakePageWindow::showMatOnCanvas(bool printCut, const STRUCT_BASE_PLATE_DATA& plate,
+                                     const STRUCT_PAPER_DATA& paper, const QSizeF& size)
+{
+    if (!m_canvasView)
+        return;
+    m_canvasView->setCutPadAfterPrinting(printCut);
+    m_canvasView->setPlateData(plate);
+    if (printCut)
+        m_canvasView->setMaterData(paper, true);
+    else
+        m_canvasView->setPlateSize(size.width(), size.height());
+}
+
 void MakePageWindow::showCardOnCanvas(MaterSetWidget* card)
 {
     if (!m_canvasView || !card)
         return;
-    const bool printCut = card->getCutPadAfterPrinting();
-    m_canvasView->setCutPadAfterPrinting(printCut);
-    m_canvasView->setPlateData(card->getPlateData());
-    if (printCut) {
-        m_canvasView->setMaterData(card->getPaperData(), true);
-    } else {
-        const STRUCT_ADAPTER_SIZES_DATA s = card->getAdapterSizeData();
-        m_canvasView->setPlateSize(s.width, s.height);
-    }
+    const STRUCT_ADAPTER_SIZES_DATA s = card->getAdapterSizeData();
+    showMatOnCanvas(card->getCutPadAfterPrinting(), card->getPlateData(), card->getPaperData(),
+                    QSizeF(s.width, s.height));
     m_canvasView->setELementInfoData(card->getElementInfos());
 }
 
@@ -91,17 +98,9 @@ void MakePageWindow::setPlateData(STRUCT_BASE_PLATE_DATA plate)
         if (const auto s = MatLayout::cardSizeFor(current->getElementInfos(), plate))
             current->setAdapterSizeData(*s);
     }
-    if (m_canvasView) {
-        m_canvasView->setPlateData(plate);
-        if (current->getCutPadAfterPrinting()) {
-            m_canvasView->setCutPadAfterPrinting(true);
-            m_canvasView->setMaterData(current->getPaperData(), true);
-        } else {
-            m_canvasView->setCutPadAfterPrinting(false);
-            const STRUCT_ADAPTER_SIZES_DATA s = current->getAdapterSizeData();
-            m_canvasView->setPlateSize(s.width, s.height);
-        }
-    }
+    const STRUCT_ADAPTER_SIZES_DATA shown = current->getAdapterSizeData();
+    showMatOnCanvas(current->getCutPadAfterPrinting(), plate, current->getPaperData(),
+                    QSizeF(shown.width, shown.height));
     if (current->IsEmpty())
         return;
 
@@ -189,14 +188,7 @@ void MakePageWindow::slot_plateSizeChanged(int index, STRUCT_ADAPTER_SIZES_DATA 
     const STRUCT_BASE_PLATE_DATA plate = card->getPlateData();
     const bool printCut = card->getCutPadAfterPrinting();
     if (card->IsEmpty()) {
-        if (m_canvasView) {
-            m_canvasView->setCutPadAfterPrinting(printCut);
-            m_canvasView->setPlateData(plate);
-            if (printCut)
-                m_canvasView->setMaterData(card->getPaperData(), true);
-            else
-                m_canvasView->setPlateSize(size.width, size.height);
-        }
+        showMatOnCanvas(printCut, plate, card->getPaperData(), QSizeF(size.width, size.height));
         return;
     }
     const QString type = card->getType();
@@ -309,15 +301,9 @@ void MakePageWindow::slot_materChanged(int index, STRUCT_PAPER_DATA paper)
             if (i == 0) {
                 card->setPaperData(paper);
                 card->setElementInfos(sheets[0], true, true);
-                if (m_canvasView) {
-                    m_canvasView->setCutPadAfterPrinting(printCut);
-                    m_canvasView->setPlateData(plate);
-                    if (printCut)
-                        m_canvasView->setMaterData(card->getPaperData(), true);
-                    else
-                        m_canvasView->setPlateSize(paper.width, paper.height);
+                showMatOnCanvas(printCut, plate, card->getPaperData(), QSizeF(paper.width, paper.height));
+                if (m_canvasView)
                     m_canvasView->setELementInfoData(sheets[0]);
-                }
                 continue;
             }
             MaterSetWidget* extra = newRelaidCard(type, printCut, plate, previousKey + 1);
