@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include "parse_fixtures.h"
+#include "../detached_shapes.h"
 
 #include "SVGElementStyle.h"
 #include "SVGElementStyleClass.h"
@@ -84,23 +85,9 @@ private:
     std::vector<std::unique_ptr<CSVGElement>> m_roots;
 };
 
-// Detached, imported shapes built on the GUI thread from SVG text.
 QVector<CSVGElement*> build(CSVGDocument& doc, const QString& text)
 {
-    std::unique_ptr<CSVGElement> holder(doc.createElement(L"g"));
-    std::wstring w = text.toStdWString();
-    std::vector<wchar_t> buffer(w.begin(), w.end());
-    buffer.push_back(0);
-    doc.ParserBuffer(buffer.data(), holder.get());
-    for (unsigned int i = 0; i < holder->getChildCount(); ++i)
-        doc.InitElement(holder->getChild(i), QString());
-    QVector<CSVGElement*> out;
-    while (holder->getChildCount()) {
-        CSVGElement* e = holder->getChild(0);
-        holder->removeChildOnly(e);
-        out.append(e);
-    }
-    return out;
+    return svgfx::detachedShapes(doc, text);
 }
 
 // One live element of the design, built from SVG text.

@@ -3,6 +3,7 @@
 // worker's result signals with elements built on the GUI thread.
 
 #include "TestSupport.h"
+#include "../detached_shapes.h"
 
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElementShape.h"
@@ -20,23 +21,9 @@ QString ws(const std::wstring& s)
     return QString::fromStdWString(s);
 }
 
-// Detached, imported shapes of `doc` built from SVG text.
 QVector<CSVGElement*> build(CSVGDocument& doc, const QString& text)
 {
-    std::unique_ptr<CSVGElement> holder(doc.createElement(L"g"));
-    std::wstring w = text.toStdWString();
-    std::vector<wchar_t> buffer(w.begin(), w.end());
-    buffer.push_back(0);
-    doc.ParserBuffer(buffer.data(), holder.get());
-    for (unsigned int i = 0; i < holder->getChildCount(); ++i)
-        doc.InitElement(holder->getChild(i), QString());
-    QVector<CSVGElement*> out;
-    while (holder->getChildCount()) {
-        CSVGElement* e = holder->getChild(0);
-        holder->removeChildOnly(e);
-        out.append(e);
-    }
-    return out;
+    return svgfx::detachedShapes(doc, text);
 }
 
 const QString kTwoRects = QStringLiteral("<rect x=\"10\" y=\"10\" width=\"5\" height=\"5\"/>"
