@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace testsupport {
@@ -57,6 +58,20 @@ bool waitUntil(Predicate predicate, int timeoutMs = 5000)
     while (!predicate() && timer.elapsed() < timeoutMs)
         QTest::qWait(5);
     return predicate();
+}
+
+// Lets every timer of this thread that was started before the call with a
+// delay of at most `longestMs` fire, however loaded the machine is: a precise
+// sentinel timer falling due after all of them is started and waited for (Qt
+// fires due timers in the order they fall due; the margin covers coarse
+// timers firing up to 5 % late). Checks that something did NOT happen after
+// such delays use this instead of sleeping for a guessed time.
+inline bool letTimersFire(int longestMs, int timeoutMs = 30000)
+{
+    QObject context;
+    bool fired = false;
+    QTimer::singleShot(longestMs + longestMs / 10 + 2, Qt::PreciseTimer, &context, [&fired] { fired = true; });
+    return waitUntil([&fired] { return fired; }, timeoutMs);
 }
 
 // Readable and writable by the owner, nothing for group or others.

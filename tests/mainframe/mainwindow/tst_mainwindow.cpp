@@ -382,7 +382,7 @@ private slots:
             QCOMPARE(host.calls.mid(host.calls.size() - 2),
                      (QStringList{"restartHeartbeat", "showLoginView"}));
         } else {
-            QTest::qWait(60);  // longer than both delays: nothing may happen
+            QVERIFY(testsupport::letTimersFire(30));  // both delays have passed: nothing may happen
             QVERIFY(host.calls.isEmpty());
             QVERIFY(window->msgBoxContainer()->isHidden());
             QCOMPARE(window->mainPageView(), oldView);

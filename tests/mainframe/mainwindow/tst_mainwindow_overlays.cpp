@@ -242,7 +242,7 @@ private slots:
 
         pages->finishLoad(kMsgBox);
         QVERIFY(window->msgBoxContainer()->isHidden());
-        QTest::qWait(30);  // no jsInit yet: still nothing
+        QVERIFY(testsupport::letTimersFire(10));  // no jsInit yet: still nothing
         QVERIFY(sent.isEmpty());
 
         pages->pageReady(kMsgBox);
@@ -257,7 +257,7 @@ private slots:
         // A later load does not post the box again.
         pages->finishLoad(kMsgBox);
         pages->pageReady(kMsgBox);
-        QTest::qWait(30);
+        QVERIFY(testsupport::letTimersFire(10));
         QCOMPARE(sent.count(), 1);
     }
 

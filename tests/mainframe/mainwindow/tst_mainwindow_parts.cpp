@@ -375,7 +375,7 @@ private slots:
                 hover(card, false);
                 QVERIFY(card->m_bClosing);
             } else if (open) {
-                QTest::qWait(60);  // every pending timer has fired
+                QVERIFY(testsupport::letTimersFire(20));  // every pending timer has fired
             } else {
                 QTRY_VERIFY_WITH_TIMEOUT(card.isNull(), 5000);  // a pending timer closes the card
             }

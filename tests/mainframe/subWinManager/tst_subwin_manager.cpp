@@ -127,13 +127,13 @@ private slots:
         QCursor::setPos(user->geometry().bottomRight() + QPoint(50, 50));
         manager->hideUserView();
         manager->showUserView();
-        QTest::qWait(80);
+        QVERIFY(testsupport::letTimersFire(40));
         QVERIFY(user->isVisible());
 
         // The pointer over the view when the delay ends: stays.
         QCursor::setPos(user->geometry().center());
         manager->hideUserView();
-        QTest::qWait(80);
+        QVERIFY(testsupport::letTimersFire(40));
         QVERIFY(user->isVisible());
 
         // Otherwise hidden once the delay ends.
@@ -425,7 +425,7 @@ private slots:
         Jxen::JxToastEx* toast = toasts.last();
         QCOMPARE(toast->textLabel()->text(), QStringLiteral("Saved"));
         QVERIFY(!toast->textLabel()->wordWrap());
-        QTest::qWait(50);  // the 10 ms asked for are not used
+        QVERIFY(testsupport::letTimersFire(10));  // the 10 ms asked for are not used
         QVERIFY(toast->isVisible());
     }
 };
