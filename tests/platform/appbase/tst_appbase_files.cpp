@@ -175,7 +175,6 @@ private slots:
         Common::runAsyncWithWatcher(
             &context, [] { return 1; }, [&](int) { reached = true; throw std::runtime_error("late"); });
         QVERIFY(testsupport::waitUntil([&] { return reached; }));
-        QTest::qWait(20);
     }
 
     void asyncDoneIsSkippedWhenTheContextIsGone()
@@ -188,8 +187,8 @@ private slots:
             [&called](int) { called = true; });
         delete context;
         release.storeRelease(1);
-        QThreadPool::globalInstance()->waitForDone(5000);
-        QTest::qWait(50);
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
+        QCoreApplication::sendPostedEvents();  // the task's end has been delivered
         QVERIFY(!called);
     }
 };

@@ -33,11 +33,12 @@ struct Call {
     {
     }
 
-    // Waits for the first answer, then a little longer to catch a second one.
+    // Waits for the first answer, then lets pending timers (timeouts, retries)
+    // fire to catch a second one.
     int answers(int timeoutMs = 10000)
     {
         testsupport::waitUntil([this] { return total() > 0; }, timeoutMs);
-        QTest::qWait(60);
+        testsupport::letTimersFire(50);
         return total();
     }
     int total() const { return results.count() + errors.count() + downloads.count(); }

@@ -183,7 +183,7 @@ private slots:
         QSignalSpy ask(cos, &CCosManager::getCosTempSecret);
         cos->setCosTempSecret("sid", "key", "tok", QDateTime::currentSecsSinceEpoch() + 600);
         cos->initCosTempSecretKeyInfo();
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents();  // a request would be queued by now
         QCOMPARE(ask.count(), 0);
         cos->setCosTempSecret("sid", "key", "tok", QDateTime::currentSecsSinceEpoch() - 1);
         QVERIFY(!cos->hasValidSecret());
@@ -261,7 +261,7 @@ private slots:
         QVERIFY(testsupport::waitForSignal(cut, 1));
         QVERIFY(testsupport::waitForSignal(search, 1));
         QVERIFY(testsupport::waitForSignal(connectLog, 1));
-        QTest::qWait(20);  // none is answered twice
+        QCoreApplication::sendPostedEvents();  // none is answered twice
         QCOMPARE(search.count(), 1);
         QCOMPARE(connectLog.count(), 1);
         QCOMPARE(cut.count(), 1);

@@ -196,7 +196,7 @@ void TestDeviceManager::retryFromTheFailureSignal()
     manager.connectToDevice(wrong, false);
     QVERIFY(testsupport::waitUntil([&] { return manager.isDeviceConnected(); }));
     QVERIFY(testsupport::waitUntil([&] { return log.events.contains(QStringLiteral("connected")); }));
-    QTest::qWait(20);
+    QVERIFY(testsupport::letTimersFire(20));
     // The new request ends the failed attempt quietly (passive, no failure
     // page); its own failure state change is not reported over the new one.
     QCOMPARE(log.events, (QStringList{"startConnect", "connectFailed", "notConnected", "startConnect",
@@ -234,7 +234,7 @@ void TestDeviceManager::sendWithoutLinkWritesNothing()
     QVERIFY(testsupport::waitUntil([&] { return manager.isDeviceConnected(); }));
     manager.disconnectDevice();
     QVERIFY(!manager.sendData("late", false));
-    QTest::qWait(20);
+    QVERIFY(testsupport::letTimersFire(20));
     QVERIFY(machine.receivedBlocks().isEmpty());
 }
 
@@ -292,7 +292,7 @@ void TestDeviceManager::machineBlocksArriveInOrderOnGuiThread()
     machine.setMergeReplies(true);
     QVERIFY(manager.sendData("ask", false));
     QVERIFY(testsupport::waitUntil([&] { return !log.reads.isEmpty(); }));
-    QTest::qWait(20);
+    QVERIFY(testsupport::letTimersFire(20));
     QCOMPARE(log.reads, QList<QByteArray>{QByteArray("firstsecond") + QByteArray(5, '\0')});
     QVERIFY(!log.readOffThread);
 }
@@ -382,7 +382,7 @@ void TestDeviceManager::cancelAttemptBeforeItOpens()
     QCOMPARE(log.events, (QStringList{"startConnect", "notConnected"}));
     QVERIFY(log.states.first().passive);  // no failure page for a cancelled attempt
     QVERIFY(!manager.isConnecting());
-    QTest::qWait(30);
+    QVERIFY(testsupport::letTimersFire(30));
     QCOMPARE(log.events.size(), 2);  // the stale open never reports
     QVERIFY(!manager.isDeviceConnected());
     QVERIFY(!machine.isLinked());
@@ -442,7 +442,7 @@ void TestDeviceManager::stoppedSearchReportsNothing()
     DeviceSignalLog log(manager);
     manager.startSearchDeviceList({}, QString(), 10000);
     manager.stopSearchDeviceList(true);
-    QTest::qWait(30);
+    QVERIFY(testsupport::letTimersFire(30));
     QVERIFY(log.events.isEmpty());
 
     // Stopping without clearing ends only the wired side: the Bluetooth side
@@ -457,7 +457,7 @@ void TestDeviceManager::stoppedSearchReportsNothing()
     manager.startSearchDeviceList({}, QString(), 10000);
     manager.startSearchDeviceList({}, QString(), 10000);
     QVERIFY(testsupport::waitUntil([&] { return log.events.contains("btDone"); }));
-    QTest::qWait(30);
+    QVERIFY(testsupport::letTimersFire(30));
     QCOMPARE(log.events.count("btDone"), 1);
     QCOMPARE(log.events.count("update:M720-HID"), 1);
 }
@@ -474,7 +474,7 @@ void TestDeviceManager::resetEndsTheSearchAndKeepsTheConnection()
     manager.resetDeviceManager();
     QVERIFY(manager.isDeviceConnected());
     QVERIFY(manager.isCuttingData());
-    QTest::qWait(30);
+    QVERIFY(testsupport::letTimersFire(30));
     // No search result and no disconnect follow the reset.
     QCOMPARE(log.events, (QStringList{"startConnect", "connected"}));
 

@@ -33,7 +33,7 @@ struct Rig {
         return manager.sendData(bytes, false) && machine.waitForCommands(before + commands);
     }
     // Gives replies that must not come a chance to arrive.
-    void settle() { QTest::qWait(30); }
+    void settle() { QVERIFY(testsupport::letTimersFire(30)); }
     // Waits until at least `count` reads have arrived.
     bool waitForReads(int count) { return testsupport::waitUntil([this, count] { return log.reads.size() >= count; }); }
 };

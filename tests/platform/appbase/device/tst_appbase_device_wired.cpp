@@ -272,7 +272,7 @@ void TestWiredLinks::disconnectStopsTheThreadAfterQueuedWrites()
     QCOMPARE(rig.device->get<QList<QByteArray>>([&] { return rig.device->written; }),
              (QList<QByteArray>{"w1", "w2"}));
     rig.device->push("too late");
-    QTest::qWait(30);
+    QVERIFY(testsupport::letTimersFire(30));
     QVERIFY(rig.log.reads.isEmpty());
     QCOMPARE(rig.device->get<int>([&] { return rig.device->readsWhileClosed; }), 0);
     QCOMPARE(rig.log.events, (QStringList{"startConnect", "connected", "notConnected", "disconnectDevice"}));
@@ -286,7 +286,7 @@ void TestWiredLinks::managerDestroyedWhileConnected()
     rig.device->push("in flight");
     rig.manager.reset();
     QVERIFY(rig.deviceClosed());
-    QTest::qWait(20);  // nothing queued for the dead manager runs
+    QVERIFY(testsupport::letTimersFire(20));  // nothing queued for the dead manager runs
 }
 
 void TestWiredLinks::machineKindLookups_data()
@@ -426,7 +426,7 @@ void TestWiredLinks::plugMonitorAsksForSwitch()
     QSignalSpy toHid(&manager, &Jxen::JxDeviceManagerBase::sig_changeToHID);
     QSignalSpy toUsb(&manager, &Jxen::JxDeviceManagerBase::sig_changeToUSB);
     manager.initDeviceManager();
-    QTest::qWait(40);
+    QVERIFY(testsupport::letTimersFire(40));  // several monitor turns
     QCOMPARE(toHid.count(), 0);
 
     SimulatedMachine hid;
