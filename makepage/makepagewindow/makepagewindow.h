@@ -82,6 +82,7 @@ class QTimer;
 // Packet queue: group key -> packets of that group still to send.
 using PacketQueue = QMap<QString, QList<QByteArray>>;
 class MakeIndicator;
+class MoveNewPlateWidget;
 class MakeHideElementListFrame;
 class QButtonGroup;
 class QFrame;
@@ -474,6 +475,63 @@ protected:
     QWidget* m_overlay = nullptr;
     QString m_firstEntry;
     QString m_entryText;
+
+    // ---- Copies of the design and moving elements between mats ----
+    // (makepagewindow_copies.cpp, makepagewindow_move.cpp)
+public:
+    // Lays `count` copies of every element out over new mats: the cards are
+    // rebuilt ten per step of a timer (first step at once, then every 5 ms)
+    // between sig_showLoading and sig_hideLoading (500 ms after the last
+    // step). A layout still being built is stopped and dropped first.
+    void makeApply(int count);
+    // Distributes one plate group over new mats (see MatLayout::distributeCopies).
+    void applyData(int& plateCount, QMap<int, QMap<int, ELEMENT_INFO>>& plateElementInfos,
+                   QList<QMap<int, ELEMENT_INFO>>& platePages, QMap<int, ELEMENT_INFO>& openPage,
+                   QList<ELEMENT_INFO> elements);
+    bool isBuildingCopies() const;
+    // Sizes of the new-mat colour chooser in a central frame of `frameHeight`
+    // pixels offering `colourCount` colours.
+    static QSize newPlateChooserSize(int frameHeight, int colourCount);
+
+signals:
+    void sig_showLoading();
+    void sig_hideLoading();
+    // A move the dialog refused (shown by the main window as a toast).
+    void sig_movePlateToast(QString text);
+
+public slots:
+    // The copies field was edited: keeps it within 1..462 and applies it.
+    void slot_makeCountChange();
+    // Lays out the typed number of copies when it differs from the shown
+    // layout, after a confirmation when a card carries edits the new layout
+    // would undo.
+    void slot_apply();
+    void slot_next();
+    // Opens the move dialog for the selected element of the current mat.
+    void slot_addMovePlate(int index);
+
+protected:
+    void setCountButtons(int count);
+    void buildCopyCards();
+    void finishCopyBuild();
+    // Moves the selected element of `source` onto the card numbered `target`.
+    void moveElementToPlate(MaterSetWidget* source, int target);
+    // Appends a card for the selected element of `source`; colour as chosen
+    // (none for print-then-cut sources).
+    void addNewPlateForElement(MaterSetWidget* source, const QString& colour);
+    QPushButton* m_subCountButton = nullptr;
+    QPushButton* m_addCountButton = nullptr;
+    int m_copies = 1;             // copies of the layout now shown
+    bool m_nextPending = false;   // Next waits for the typed copies to be laid out
+    int m_buildPageIndex = 0;     // next page of cards the build makes
+    QTimer* m_buildTimer = nullptr;
+    struct CopyBuild;
+    std::shared_ptr<CopyBuild> m_copyBuild;
+    int m_hideLoadingDelayMs = 500;
+    QPointer<JxWarningWidget> m_applyWarning;  // the open confirmation of a new copy layout
+    QPointer<MoveNewPlateWidget> m_moveNewPlateWidget;  // the open new-mat colour chooser
+    // Delay before a new mat becomes the current one.
+    int m_newPlateSelectDelayMs = 20;
 
 private:
     void writeToolPathTexts(const MATER_INFO& material, MaterSetWidget* card);

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -65,8 +66,35 @@ void MakePageWindow::initMatLayoutWidgets()
     panel->addWidget(m_cardScrollArea);
     m_plateCountLabel = new QLabel(QStringLiteral("0"), m_materSetFrame);
     panel->addWidget(m_plateCountLabel);
+    auto* copies = new QHBoxLayout;
+    m_subCountButton = new QPushButton(m_materSetFrame);
+    m_subCountButton->setFixedSize(24, 24);
+    m_subCountButton->setIcon(QIcon(QStringLiteral(":/images/Make_icon/sub_count.png")));
+    m_subCountButton->setEnabled(false);
     m_countEdit = new QLineEdit(QStringLiteral("1"), m_materSetFrame);
-    panel->addWidget(m_countEdit);
+    m_countEdit->setObjectName(QStringLiteral("MAKE_COUNT_LE"));
+    m_countEdit->setAlignment(Qt::AlignCenter);
+    m_countEdit->setFixedSize(36, 24);
+    m_countEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^-?\\d+$")), m_countEdit));
+    m_addCountButton = new QPushButton(m_materSetFrame);
+    m_addCountButton->setFixedSize(24, 24);
+    m_addCountButton->setIcon(QIcon(QStringLiteral(":/images/Make_icon/add_count.png")));
+    copies->addWidget(m_subCountButton);
+    copies->addWidget(m_countEdit);
+    copies->addWidget(m_addCountButton);
+    panel->addLayout(copies);
+    connect(m_countEdit, &QLineEdit::editingFinished, this, &MakePageWindow::slot_makeCountChange);
+    // The buttons step the copies by one within 1..462 and apply at once.
+    const auto stepCopies = [this](int step) {
+        const int n = qBound(1, m_countEdit->text().toInt() + step, 462);
+        disconnect(m_countEdit, &QLineEdit::editingFinished, this, &MakePageWindow::slot_makeCountChange);
+        m_countEdit->setText(QString::number(n));
+        setCountButtons(n);
+        slot_apply();
+        connect(m_countEdit, &QLineEdit::editingFinished, this, &MakePageWindow::slot_makeCountChange);
+    };
+    connect(m_subCountButton, &QPushButton::clicked, this, [stepCopies] { stepCopies(-1); });
+    connect(m_addCountButton, &QPushButton::clicked, this, [stepCopies] { stepCopies(1); });
 
     m_viewStack = new QStackedWidget(this);
     m_canvasView = new CanvasView(m_viewStack);
@@ -332,6 +360,8 @@ void MakePageWindow::setElementDatas(QMap<int, QList<STRUCT_ELEMENT_DATA>> group
         const QSignalBlocker quiet(m_countEdit);
         m_countEdit->setText(QStringLiteral("1"));
     }
+    m_copies = 1;
+    setCountButtons(1);
     m_makeStarted = false;
 
     if (m_viewStack) {

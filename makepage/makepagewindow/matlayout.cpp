@@ -623,3 +623,164 @@ QList<QMap<int, ELEMENT_INFO>> fillPaperSheets(const QMap<int, ELEMENT_INFO>& el
 }
 
 }  // namespace MatLayout
+
+namespace MatLayout {
+
+QList<QList<ELEMENT_INFO>> copyPlateGroups(const QList<ELEMENT_INFO>& elements, int count,
+                                           const std::function<bool(const STRUCT_ELEMENT_DATA&)>& isPrintCut,
+                                           const std::function<bool(const STRUCT_ELEMENT_DATA&)>& isBaseOrRipple)
+{
+    QList<ELEMENT_INFO> printCut, baseOrRipple, others;
+    for (const ELEMENT_INFO& source : elements) {
+        ELEMENT_INFO copy = source;
+        copy.isSelected = false;
+        QList<ELEMENT_INFO>& list = isPrintCut(copy.elementData)          ? printCut
+                                    : isBaseOrRipple(copy.elementData) ? baseOrRipple
+                                                                         : others;
+        for (int i = 0; i < count; ++i) {
+            if (i == 1)
+                copy.followPlate = false;
+            list.append(copy);
+        }
+    }
+    QList<QList<ELEMENT_INFO>> groups;
+    if (!printCut.isEmpty())
+        groups.append(printCut);
+    if (!others.isEmpty())
+        groups.append(others);
+    QStringList colours;
+    QList<QList<ELEMENT_INFO>> byColour;
+    for (const ELEMENT_INFO& e : qAsConst(baseOrRipple)) {
+        int at = colours.indexOf(e.plateData.materColor);
+        if (at < 0) {
+            colours.append(e.plateData.materColor);
+            byColour.append(QList<ELEMENT_INFO>());
+            at = colours.size() - 1;
+        }
+        byColour[at].append(e);
+    }
+    groups.append(byColour);
+    return groups;
+}
+
+QSizeF copyArea(const ELEMENT_INFO& r, bool printCut, bool k9Family)
+{
+    const STRUCT_BASE_PLATE_DATA& m = r.plateData;
+    const STRUCT_ADAPTER_SIZES_DATA& a = r.adapterSize;
+    const STRUCT_PAPER_DATA& p = r.paperData;
+    if (!printCut)
+        return {dec2(a.width * k - m.contentOffset.right * k - m.contentOffset.left * k),
+                dec2(a.height * k - m.contentOffset.bottom * k - m.contentOffset.top * k)};
+    if (k9Family) {
+        for (const STRUCT_ADAPTER_SIZES_DATA& s : p.contentSizes)
+            if (s.tag == m.spec)
+                return {dec2(s.width * k), dec2(s.height * k)};
+        return {dec2(p.width * k), dec2(p.height * k)};
+    }
+    return {dec2(p.width * k - p.border.right * k - p.border.left * k - p.contentOffset.right * k
+                 - p.contentOffset.left * k),
+            dec2(p.height * k - p.border.bottom * k - p.border.top * k - p.contentOffset.bottom * k
+                 - p.contentOffset.top * k)};
+}
+
+namespace {
+// A new mat for the group of representative r; the open page goes over at
+// every tenth mat.
+int openCopyMat(CopyDistribution& d, const ELEMENT_INFO& r)
+{
+    const int n = ++d.plateCount;
+    d.openPage.insert(n, r);
+    d.plateElementInfos.insert(n, {});
+    if (n % 10 == 0) {
+        d.pages.append(d.openPage);
+        d.openPage.clear();
+    }
+    return n;
+}
+
+void joinCopyMat(CopyDistribution& d, int n, ELEMENT_INFO e)
+{
+    QMap<int, ELEMENT_INFO>& mat = d.plateElementInfos[n];
+    e.index = mat.size();
+    mat.insert(e.index, e);
+}
+}  // namespace
+
+void distributeCopies(CopyDistribution& d, QList<ELEMENT_INFO> elements, const CopyAreaInput& in)
+{
+    if (elements.isEmpty())
+        return;
+    const ELEMENT_INFO r = elements.first();
+    const STRUCT_BASE_PLATE_DATA& m = r.plateData;
+    bool printCut = false;
+    for (const ELEMENT_INFO& e : qAsConst(elements))
+        for (const PATH_INFO& part : e.pathInfos)
+            printCut = printCut || (part.visible && part.ctype == CutType::PrintCut);
+
+    if (m.type == QLatin1String("Card")) {
+        const int capacity = cardCapacity(m.cardLayout);
+        int n = 0;
+        for (const ELEMENT_INFO& e : qAsConst(elements)) {
+            if (n == 0 || d.plateElementInfos.value(n).size() >= capacity)
+                n = openCopyMat(d, r);
+            joinCopyMat(d, n, e);
+        }
+        return;
+    }
+
+    int n = openCopyMat(d, r);
+    const bool none = m.type == QLatin1String("None");
+    double W, H;
+    if (none) {
+        W = m.width * k - m.contentOffset.right * k - m.contentOffset.left * k;
+        H = dec2(noMatLengthLimit(in.k7OrK8Family) * k - m.contentOffset.bottom * k - m.contentOffset.top * k);
+    } else {
+        const QSizeF area = copyArea(r, printCut, in.k9Family);
+        W = area.width();
+        H = area.height();
+    }
+
+    double x = 0, rowH = 0, used = 0;
+    for (int i = 0; i < elements.size(); ++i) {
+        const ELEMENT_INFO& e = elements.at(i);
+        const QRectF b = e.path.boundingRect();
+        const double w = b.width();
+        const double h = b.height();
+        if (i == 0) {
+            x = w > W ? w + kElementGap : w;
+            rowH = h;
+            used += h;
+        } else {
+            const double next = x + w + kElementGap;
+            if (next > W) {
+                x = w + kElementGap;
+                rowH = h;
+                used += h + kElementGap;
+            } else {
+                x = next;
+                const bool higher = none ? h >= rowH : float(dec2(h)) >= float(dec2(rowH));
+                if (higher) {
+                    used = used - rowH + h;
+                    rowH = h;
+                }
+            }
+        }
+        if (!(dec2(H / k) >= dec2(used / k))) {
+            n = openCopyMat(d, r);
+            rowH = h;
+            x = w + kElementGap;
+            used = h;
+        }
+        joinCopyMat(d, n, e);
+    }
+}
+
+void closeCopyPages(CopyDistribution& d)
+{
+    if (d.openPage.size() < 10) {
+        d.pages.append(d.openPage);
+        d.openPage.clear();
+    }
+}
+
+}  // namespace MatLayout

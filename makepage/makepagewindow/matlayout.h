@@ -191,3 +191,44 @@ QSizeF paperSheetArea(const STRUCT_PAPER_DATA& paper, const QString& matSpec, bo
 QList<QMap<int, ELEMENT_INFO>> fillPaperSheets(const QMap<int, ELEMENT_INFO>& elements, const QSizeF& area);
 
 }  // namespace MatLayout
+
+namespace MatLayout {
+
+// ---- Copies of the design over mats ----
+
+// The copies of a layout in plate groups: print-then-cut copies, then the
+// other copies, then the base and ripple copies one group per material
+// colour of their mat (colours in order of first occurrence). Each element
+// is copied `count` times in a row, unselected; copies after the first have
+// `followPlate` false. Empty groups are left out.
+QList<QList<ELEMENT_INFO>> copyPlateGroups(const QList<ELEMENT_INFO>& elements, int count,
+                                           const std::function<bool(const STRUCT_ELEMENT_DATA&)>& isPrintCut,
+                                           const std::function<bool(const STRUCT_ELEMENT_DATA&)>& isBaseOrRipple);
+
+// The distribution state of one copy layout. Mat numbers start at 1 and run
+// on across plate groups; every mat is listed in a page under its number
+// with the representative copy (the first of its group) whose mat, size,
+// paper and type it takes. Pages hold ten mats; `openPage` holds the mats
+// not yet handed to `pages`.
+struct CopyDistribution {
+    int plateCount = 0;
+    QMap<int, QMap<int, ELEMENT_INFO>> plateElementInfos;
+    QList<QMap<int, ELEMENT_INFO>> pages;
+    QMap<int, ELEMENT_INFO> openPage;
+};
+struct CopyAreaInput {
+    bool k9Family = false;
+    bool k7OrK8Family = false;
+};
+// Usable width and height (mat units, rounded) of a General-like mat for the
+// copies of a group whose representative is `r`.
+QSizeF copyArea(const ELEMENT_INFO& r, bool printCut, bool k9Family);
+// Distributes one plate group (not empty) over new mats: Card mats take one
+// copy each ("Four": four each), None mats are filled in rows up to the
+// no-mat length limit, other kinds in rows of their usable area. Copies are
+// only counted, never moved; each keeps its place on its mat as `index`.
+void distributeCopies(CopyDistribution& d, QList<ELEMENT_INFO> elements, const CopyAreaInput& in);
+// Hands the open page over when it holds fewer than ten mats (also when it is empty).
+void closeCopyPages(CopyDistribution& d);
+
+}  // namespace MatLayout

@@ -264,6 +264,18 @@
 <context>
     <name>MakePageWindow</name>
     <message>
+        <source>cut_ConfirmAction</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>cut_UndoOperation</source>
+        <translation>A new number of copies lays the mats out again and undoes the changes made on them (mirroring, moving, hiding and rotating). Go on?</translation>
+    </message>
+    <message>
+        <source>cut_acknowledge</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>cut_Pen</source>
         <translation>Pen</translation>
     </message>
