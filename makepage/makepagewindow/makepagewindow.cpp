@@ -39,11 +39,11 @@ void MakePageWindow::clear()
 
 void MakePageWindow::initMake()
 {
-    currPlateIndex = -1;
-    for (QWidget* card : qAsConst(materSetWidgetMap))
+    m_currentIndex = -1;
+    for (QWidget* card : qAsConst(m_cards))
         if (card)
             card->deleteLater();
-    materSetWidgetMap.clear();
+    m_cards.clear();
     sendPacketList.clear();
     if (disconnectWarning)
         disconnectWarning->close();

@@ -303,18 +303,17 @@ protected:
     QList<MATER_INFO> storeMaterList;
     QList<MATER_INFO> popularMaterList;
     QList<MATER_INFO> savedMaterSettingList;
-    MATER_INFO currentMaterInfo;
     MATER_INFO storeMaterInfo;
     QPointer<MakeAllMaterSet> allMaterSet;
     // Step panels by step number; the execution step's panel is under 2.
     QMap<int, QWidget*> makeItemMap;
     // Mat cards by mat number, and the number of the current mat.
-    QMap<int, MaterSetWidget*> materSetWidgetMap;
-    int currPlateIndex = 1;
+    QMap<int, MaterSetWidget*> m_cards;
+    int m_currentIndex = 1;
     // The page's mat canvas, grid preview and strip thumbnails by mat number.
     CanvasView* m_canvasView = nullptr;
-    GridPreviewPage* m_gridPreviewPage = nullptr;
-    QMap<int, PlatePushButton*> m_gridPlateButtons;
+    GridPreviewPage* m_gridPage = nullptr;
+    QMap<int, PlatePushButton*> m_plateButtons;
     QPointer<QWidget> m_popupFrame;
     MakeEditPlateWidget* m_editPlateWidget = nullptr;  // the open edit-mat dialog
 
@@ -381,7 +380,6 @@ protected:
     int cutCurrRate = 0;
     // Job flags and stage.
     bool cutDataReady = false;
-    bool inExecuteStep = false;
     int cutStage = 0;
     bool userPaused = false;
     bool reconnectRequested = false;
@@ -469,7 +467,7 @@ protected:
     int m_plateCount = 0;
     bool m_makeStarted = false;  // execution step
     bool m_isCutting = false;    // a material is in the machine
-    MATER_INFO m_curMater;
+    MATER_INFO m_curMater;  // the material loaded for the job (id -1: none)
     int m_jobPhase = 0;
     QList<ELEMENT_INFO> m_elementInfos;
     QWidget* m_overlay = nullptr;

@@ -71,7 +71,7 @@ void MakePageWindow::slot_apply()
     if (count == m_copies)
         return;
     bool edited = false;
-    for (MaterSetWidget* card : qAsConst(materSetWidgetMap))
+    for (MaterSetWidget* card : qAsConst(m_cards))
         edited = edited || card->IsMirror() || card->IsHasMove() || card->IsHasHide() || card->IsHasRotate();
     if (!edited) {
         makeApply(count);
@@ -146,7 +146,7 @@ void MakePageWindow::makeApply(int count)
         [this](const STRUCT_ELEMENT_DATA& e) { return hasJCorBWCType(e); });
 
     clearLayout(m_cardLayout);
-    materSetWidgetMap.clear();
+    m_cards.clear();
     if (m_dropIndicator)
         m_dropIndicator->deleteLater();
     m_dropIndicator = new MakeIndicator(false, this);
@@ -209,11 +209,11 @@ void MakePageWindow::buildCopyCards()
         card->setElementInfos(elements, true, true);
         if (m_cardLayout)
             m_cardLayout->addWidget(card);
-        materSetWidgetMap.insert(n, card);
+        m_cards.insert(n, card);
         if (m_cardGroup)
             m_cardGroup->addButton(card, -1);
-        if (n == 1 && currPlateIndex > 0) {
-            currPlateIndex = 1;
+        if (n == 1 && m_currentIndex > 0) {
+            m_currentIndex = 1;
             if (m_nextButton)
                 m_nextButton->setEnabled(!card->IsEmpty() && card->IsVisible());
             card->setChecked(true);
@@ -253,7 +253,7 @@ void MakePageWindow::finishCopyBuild()
         build->pages.clear();
         build->plateElementInfos.clear();
     }
-    if (MaterSetWidget* card = materSetWidgetMap.value(currPlateIndex, nullptr)) {
+    if (MaterSetWidget* card = m_cards.value(m_currentIndex, nullptr)) {
         if (m_canvasView) {
             m_newPlateData = card->getPlateData();
             showCardOnCanvas(card);

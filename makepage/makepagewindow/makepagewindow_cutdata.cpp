@@ -159,12 +159,12 @@ void MakePageWindow::runCutDataGeneration(MakePageWindow* page, const std::share
         in.order = page->knifeCutOrder;
         in.knifePaths = page->knifePathMap;
         in.tools = page->knifeSelectList;
-        in.material = page->currentMaterInfo;
+        in.material = page->m_curMater;
         in.penPaths = page->penPathMap;
         in.foilMidPaths = page->foilMidPathMap;
         in.foilBigPaths = page->foilBigPathMap;
         in.foilMinPaths = page->foilMinPathMap;
-        in.plateIndex = page->currPlateIndex;
+        in.plateIndex = page->m_currentIndex;
         in.front = page->m_deviceFront;
     }
     STRUCT_BASE_PLATE_DATA plate;

@@ -179,13 +179,13 @@ QPainterPath MakePageWindow::outlineOffset(const QPainterPath& path, double dist
 
 MaterSetWidget* MakePageWindow::currentCard() const
 {
-    return materSetWidgetMap.value(currPlateIndex, nullptr);
+    return m_cards.value(m_currentIndex, nullptr);
 }
 
 bool MakePageWindow::fetchCutMaterGeometry(int number, STRUCT_BASE_PLATE_DATA& plate, STRUCT_PAPER_DATA& paper)
 {
     const auto read = [this, number, &plate, &paper]() {
-        MaterSetWidget* card = materSetWidgetMap.value(number, nullptr);
+        MaterSetWidget* card = m_cards.value(number, nullptr);
         if (!card)
             return false;
         plate = card->getPlateData();
@@ -292,9 +292,9 @@ void MakePageWindow::slot_materPbClicked(const QString& /*key*/, const MATER_INF
     }
     emit sig_sendPageMessage(QStringLiteral("MainPage"), QStringLiteral("materPbClickedCheckSuccess"), QString());
 
-    if (currentMaterInfo.id != -1 && common->currentMachineIsK9())
+    if (m_curMater.id != -1 && common->currentMachineIsK9())
         m_deviceFront->execCommand(3);
-    for (MaterSetWidget* card : qAsConst(materSetWidgetMap))
+    for (MaterSetWidget* card : qAsConst(m_cards))
         if (card)
             card->setAcceptDropsState(info.id == -1);
 
@@ -306,7 +306,7 @@ void MakePageWindow::slot_materPbClicked(const QString& /*key*/, const MATER_INF
         sendPacketKey = QString();
         userPaused = false;
         cutDataReady = false;
-        currentMaterInfo = info;
+        m_curMater = info;
     }
 
     MaterSetWidget* card = currentCard();

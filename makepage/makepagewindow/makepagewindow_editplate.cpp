@@ -36,7 +36,7 @@ void MakePageWindow::slot_editPlate()
             m_editPlateWidget = nullptr;
         });
     }
-    MaterSetWidget* card = materSetWidgetMap.value(currPlateIndex, nullptr);
+    MaterSetWidget* card = m_cards.value(m_currentIndex, nullptr);
     if (card) {
         const STRUCT_ADAPTER_SIZES_DATA size = card->getAdapterSizeData();
         const STRUCT_PAPER_DATA paper = card->getPaperData();
@@ -58,13 +58,13 @@ void MakePageWindow::slot_editPlate()
 
 void MakePageWindow::slot_editPlateElementData(int number, const QMap<int, ELEMENT_INFO>& elements)
 {
-    if (number == currPlateIndex && m_canvasView)
+    if (number == m_currentIndex && m_canvasView)
         m_canvasView->updateELementInfoData(elements);
-    if (MaterSetWidget* card = materSetWidgetMap.value(number, nullptr))
+    if (MaterSetWidget* card = m_cards.value(number, nullptr))
         card->setElementInfos(elements, false, false);
-    if (m_gridPreviewPage)
-        m_gridPreviewPage->updateData(number, elements);
-    if (PlatePushButton* thumbnail = m_gridPlateButtons.value(number, nullptr))
+    if (m_gridPage)
+        m_gridPage->updateData(number, elements);
+    if (PlatePushButton* thumbnail = m_plateButtons.value(number, nullptr))
         thumbnail->updateData(elements);
     if (m_editPlateWidget)
         m_editPlateWidget->close();

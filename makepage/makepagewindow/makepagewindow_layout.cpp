@@ -98,9 +98,9 @@ void MakePageWindow::initMatLayoutWidgets()
 
     m_viewStack = new QStackedWidget(this);
     m_canvasView = new CanvasView(m_viewStack);
-    m_gridPreviewPage = new GridPreviewPage(m_viewStack);
+    m_gridPage = new GridPreviewPage(m_viewStack);
     m_viewStack->addWidget(m_canvasView);
-    m_viewStack->addWidget(m_gridPreviewPage);
+    m_viewStack->addWidget(m_gridPage);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(m_materSetFrame);
@@ -229,7 +229,7 @@ void MakePageWindow::addMaterSetWidget(int& lastPlateNumber, QString type, QStri
         card->setCheckState(false);
         if (m_cardLayout)
             m_cardLayout->addWidget(card);
-        materSetWidgetMap.insert(n, card);
+        m_cards.insert(n, card);
         if (m_cardGroup)
             m_cardGroup->addButton(card, -1);
         connectCardSignals(card);
@@ -349,9 +349,9 @@ void MakePageWindow::setElementDatas(QMap<int, QList<STRUCT_ELEMENT_DATA>> group
     m_firstEntry = header.firstEntry;
     m_entryText = header.entryType;
 
-    currPlateIndex = -1;
+    m_currentIndex = -1;
     clearLayout(m_cardLayout);
-    materSetWidgetMap.clear();
+    m_cards.clear();
     m_dropIndicator = new MakeIndicator(false, this);
     m_dropIndicator->setFixedSize(280, 18);
     m_dropIndicator->hide();
@@ -417,7 +417,7 @@ void MakePageWindow::setElementDatas(QMap<int, QList<STRUCT_ELEMENT_DATA>> group
         }
     }
 
-    for (auto it = materSetWidgetMap.cbegin(); it != materSetWidgetMap.cend(); ++it) {
+    for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it) {
         MaterSetWidget* card = it.value();
         if (!card)
             continue;
@@ -438,7 +438,7 @@ void MakePageWindow::setElementDatas(QMap<int, QList<STRUCT_ELEMENT_DATA>> group
     }
 
     m_elementInfos.clear();
-    for (MaterSetWidget* card : qAsConst(materSetWidgetMap)) {
+    for (MaterSetWidget* card : qAsConst(m_cards)) {
         if (!card)
             continue;
         const QMap<int, ELEMENT_INFO> map = card->getElementInfos();
@@ -505,12 +505,12 @@ QWidget* MakePageWindow::initPlateListView()
         if (m_hiddenButton)
             m_hiddenButton->hide();
         updatePlateListSize();
-        for (MaterSetWidget* card : qAsConst(materSetWidgetMap)) {
+        for (MaterSetWidget* card : qAsConst(m_cards)) {
             card->setChecked(false);
             card->setCheckState(false);
         }
-        if (m_gridPreviewPage)
-            m_gridPreviewPage->setCurIndex(-1);
+        if (m_gridPage)
+            m_gridPage->setCurIndex(-1);
     });
 
     auto* separator = new QFrame(this);
@@ -567,7 +567,7 @@ void MakePageWindow::updatePlateListSize()
     if (!m_plateListView)
         return;
     const int panel = m_materSetFrame ? m_materSetFrame->width() : 0;
-    const int w = MatLayout::stripWidth(width(), panel, m_gridPlateButtons.size());
+    const int w = MatLayout::stripWidth(width(), panel, m_plateButtons.size());
     m_plateListView->setFixedWidth(w);
     m_plateListView->setVisible(!checkMakeCutting());
     const int sw = m_plateListView->width();
@@ -592,16 +592,16 @@ void MakePageWindow::updatePlateListSize()
 void MakePageWindow::updateGridPlate()
 {
     clearGridView();
-    m_gridPlateButtons.clear();
+    m_plateButtons.clear();
     if (m_plateListView) {
         delete m_plateListView;
         m_plateListView = nullptr;
     }
     m_plateListView = initPlateListView();
-    if (m_gridPreviewPage)
-        m_gridPreviewPage->clearPlatePb();
+    if (m_gridPage)
+        m_gridPage->clearPlatePb();
 
-    for (auto it = materSetWidgetMap.cbegin(); it != materSetWidgetMap.cend(); ++it) {
+    for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it) {
         MaterSetWidget* card = it.value();
         if (!card)
             continue;
@@ -614,18 +614,18 @@ void MakePageWindow::updateGridPlate()
                        card->getElementInfos(), card->getPlateTyle(), card->getCutPadAfterPrinting());
         connect(thumb, &PlatePushButton::sig_selectIndex, this, &MakePageWindow::slot_gridPlateClicked);
         m_plateButtonGroup->addButton(thumb, -1);
-        m_gridPlateButtons.insert(n, thumb);
+        m_plateButtons.insert(n, thumb);
         m_plateListLayout->addWidget(thumb);
-        if (m_gridPreviewPage)
-            m_gridPreviewPage->addPlate(n, card->getPlateData(), card->getAdapterSizeData(), card->getPaperData(),
+        if (m_gridPage)
+            m_gridPage->addPlate(n, card->getPlateData(), card->getAdapterSizeData(), card->getPaperData(),
                                         card->getElementInfos(), card->getPlateTyle(),
                                         card->getCutPadAfterPrinting());
     }
     m_plateListView->show();
     updatePlateListSize();
-    if (m_gridPreviewPage)
-        m_gridPreviewPage->setCurIndex(currPlateIndex);
-    if (PlatePushButton* current = m_gridPlateButtons.value(currPlateIndex, nullptr))
+    if (m_gridPage)
+        m_gridPage->setCurIndex(m_currentIndex);
+    if (PlatePushButton* current = m_plateButtons.value(m_currentIndex, nullptr))
         current->setChecked(true);
 }
 
@@ -639,7 +639,7 @@ void MakePageWindow::slot_gridPlateClicked(int index)
             refreshHiddenElements();
         updatePlateListSize();
     }
-    MaterSetWidget* card = materSetWidgetMap.value(index, nullptr);
+    MaterSetWidget* card = m_cards.value(index, nullptr);
     if (!card)
         return;
     if (m_cardScrollArea) {
@@ -733,10 +733,10 @@ void MakePageWindow::slot_selectChange(int index, STRUCT_BASE_PLATE_DATA plate, 
             refreshHiddenElements();
         updatePlateListSize();
     }
-    currPlateIndex = index;
-    if (m_gridPreviewPage)
-        m_gridPreviewPage->setCurIndex(index);
-    if (PlatePushButton* thumb = m_gridPlateButtons.value(index, nullptr)) {
+    m_currentIndex = index;
+    if (m_gridPage)
+        m_gridPage->setCurIndex(index);
+    if (PlatePushButton* thumb = m_plateButtons.value(index, nullptr)) {
         if (!thumb->isChecked())
             thumb->setChecked(true);
         if (m_plateListArea) {
@@ -744,7 +744,7 @@ void MakePageWindow::slot_selectChange(int index, STRUCT_BASE_PLATE_DATA plate, 
             m_plateListArea->verticalScrollBar()->setValue(0);
         }
     }
-    for (MaterSetWidget* c : qAsConst(materSetWidgetMap)) {
+    for (MaterSetWidget* c : qAsConst(m_cards)) {
         if (c->getIndex() == index) {
             if (!c->isChecked())
                 c->setChecked(true);
@@ -759,7 +759,7 @@ void MakePageWindow::slot_selectChange(int index, STRUCT_BASE_PLATE_DATA plate, 
             c->setCheckState(false);
         }
     }
-    MaterSetWidget* card = materSetWidgetMap.value(index, nullptr);
+    MaterSetWidget* card = m_cards.value(index, nullptr);
 
     if (checkMakeCutting()) {
         m_isCutting = false;
@@ -770,14 +770,17 @@ void MakePageWindow::slot_selectChange(int index, STRUCT_BASE_PLATE_DATA plate, 
         if (!card)
             return;
         const MATER_INFO mater = card->getCurSelectMater();
-        if (mater.id == -1 && m_curMater.id != -1) {
+        if (mater.id != -1) {
+            // The card's material is prepared again for it.
+            slot_materPbClicked(QString(), mater);
+        } else if (m_curMater.id != -1) {
             m_jobPhase = 0;
             if (m_ejectMaterial)
                 m_ejectMaterial();
         }
         m_curMater = mater;
         emit sig_selectChange(m_curMater, card->getCutTypeData(), card->getPlateTyle(), card->getFinishPrintState());
-        for (MaterSetWidget* c : qAsConst(materSetWidgetMap))
+        for (MaterSetWidget* c : qAsConst(m_cards))
             c->setAcceptDropsState(mater.id == -1);
     }
     if (!card || !m_canvasView)
@@ -837,7 +840,7 @@ void MakePageWindow::slot_dragMove(int index, bool before)
                 m_dragScrollTimer->start();
         }
     }
-    MaterSetWidget* card = materSetWidgetMap.value(index, nullptr);
+    MaterSetWidget* card = m_cards.value(index, nullptr);
     if (!card || !m_cardLayout || !m_dropIndicator)
         return;
     const int pos = m_cardLayout->indexOf(card);
@@ -849,12 +852,12 @@ void MakePageWindow::slot_dragMove(int index, bool before)
 
 void MakePageWindow::slot_dropOver(int index)
 {
-    MaterSetWidget* card = materSetWidgetMap.value(index, nullptr);
+    MaterSetWidget* card = m_cards.value(index, nullptr);
     if (card && m_cardLayout) {
         const int at = m_dropIndicator ? m_cardLayout->indexOf(m_dropIndicator) : -1;
         m_cardLayout->insertWidget(qMax(0, at), card);
         card->show();
-        materSetWidgetMap.clear();
+        m_cards.clear();
         MaterSetWidget* selected = nullptr;
         int n = 0;
         int dropped = 0;
@@ -865,11 +868,11 @@ void MakePageWindow::slot_dropOver(int index)
             ++n;
             c->setSortIndex(n);
             c->setIndex(n);
-            materSetWidgetMap.insert(n, c);
+            m_cards.insert(n, c);
             if (c == card)
                 dropped = n;
             if (c->getSelectState()) {
-                currPlateIndex = n;
+                m_currentIndex = n;
                 selected = c;
             }
         }
@@ -877,8 +880,8 @@ void MakePageWindow::slot_dropOver(int index)
             m_cardScrollArea->ensureWidgetVisible(selected, 50, 50);
             m_cardScrollArea->horizontalScrollBar()->setValue(0);
         }
-        if (m_gridPreviewPage)
-            m_gridPreviewPage->overDrag();
+        if (m_gridPage)
+            m_gridPage->overDrag();
         updateDropGridPlate(index, dropped - 1);
     }
     if (m_dropIndicator) {
@@ -893,9 +896,9 @@ void MakePageWindow::slot_dropOver(int index)
 void MakePageWindow::updateDropGridPlate(int number, int position)
 {
     qDebug() << " MakePageWindow::updateDropGridPlate(=================" << number << position;
-    if (PlatePushButton* thumb = m_gridPlateButtons.value(number, nullptr); thumb && m_plateListLayout) {
+    if (PlatePushButton* thumb = m_plateButtons.value(number, nullptr); thumb && m_plateListLayout) {
         m_plateListLayout->insertWidget(position, thumb);
-        m_gridPlateButtons.clear();
+        m_plateButtons.clear();
         PlatePushButton* checked = nullptr;
         int n = 0;
         for (int i = 0; i < m_plateListLayout->count(); ++i) {
@@ -903,7 +906,7 @@ void MakePageWindow::updateDropGridPlate(int number, int position)
             if (!t)
                 continue;
             t->setIndex(++n);
-            m_gridPlateButtons.insert(n, t);
+            m_plateButtons.insert(n, t);
             if (t->isChecked())
                 checked = t;
         }
@@ -912,17 +915,17 @@ void MakePageWindow::updateDropGridPlate(int number, int position)
             m_plateListArea->verticalScrollBar()->setValue(0);
         }
     }
-    if (m_gridPreviewPage)
-        m_gridPreviewPage->updateDropGridPlate(number, position);
+    if (m_gridPage)
+        m_gridPage->updateDropGridPlate(number, position);
 }
 
 void MakePageWindow::slot_updateElementData(int index, QMap<int, ELEMENT_INFO> elements)
 {
-    if (MaterSetWidget* card = materSetWidgetMap.value(index, nullptr))
+    if (MaterSetWidget* card = m_cards.value(index, nullptr))
         card->setElementInfos(elements, false, false);
-    if (m_gridPreviewPage)
-        m_gridPreviewPage->updateData(index, elements);
-    if (PlatePushButton* thumb = m_gridPlateButtons.value(index, nullptr))
+    if (m_gridPage)
+        m_gridPage->updateData(index, elements);
+    if (PlatePushButton* thumb = m_plateButtons.value(index, nullptr))
         thumb->updateData(elements);
 }
 
@@ -960,7 +963,7 @@ void MakePageWindow::slot_hideElementInfo(ELEMENT_INFO element)
         placeHiddenButton();
     }
     int visible = 0;
-    if (MaterSetWidget* card = materSetWidgetMap.value(currPlateIndex, nullptr)) {
+    if (MaterSetWidget* card = m_cards.value(m_currentIndex, nullptr)) {
         QMap<int, ELEMENT_INFO> map = card->getElementInfos();
         map.insert(element.index, element);
         card->setElementInfos(map, false, false);
@@ -974,7 +977,7 @@ void MakePageWindow::slot_hideElementInfo(ELEMENT_INFO element)
 
 void MakePageWindow::slot_showElement(QList<int> indexes)
 {
-    MaterSetWidget* card = materSetWidgetMap.value(currPlateIndex, nullptr);
+    MaterSetWidget* card = m_cards.value(m_currentIndex, nullptr);
     bool processed = false;
     if (card) {
         for (int index : indexes) {
@@ -986,9 +989,9 @@ void MakePageWindow::slot_showElement(QList<int> indexes)
             MatGeometry::forEachLeafPart(e, [](PATH_INFO& p) { p.visible = true; });
             map.insert(index, e);
             card->setElementInfos(map, false, false);
-            if (m_gridPreviewPage)
-                m_gridPreviewPage->updateData(currPlateIndex, map);
-            if (PlatePushButton* thumb = m_gridPlateButtons.value(currPlateIndex, nullptr))
+            if (m_gridPage)
+                m_gridPage->updateData(m_currentIndex, map);
+            if (PlatePushButton* thumb = m_plateButtons.value(m_currentIndex, nullptr))
                 thumb->updateData(map);
             processed = true;
         }

@@ -83,7 +83,7 @@ void MakePageWindow::setPlateData(STRUCT_BASE_PLATE_DATA plate)
     m_newPlateData = plate;
     m_contentRect = MatLayout::contentRect(plate);
 
-    MaterSetWidget* current = materSetWidgetMap.value(currPlateIndex, nullptr);
+    MaterSetWidget* current = m_cards.value(m_currentIndex, nullptr);
     const STRUCT_BASE_PLATE_DATA preMat = current ? current->getPrePlateData() : STRUCT_BASE_PLATE_DATA();
     const auto dropEmpty = [preMat](MaterSetWidget* c) { return sameMat(c->getPlateData(), preMat); };
     if (!current) {
@@ -118,7 +118,7 @@ void MakePageWindow::setPlateData(STRUCT_BASE_PLATE_DATA plate)
     const bool lays = plate.type == QLatin1String("None") || plate.type == QLatin1String("General")
         || plate.type == QLatin1String("Card");
     if (lays) {
-        const QMap<int, MaterSetWidget*> cards = materSetWidgetMap;
+        const QMap<int, MaterSetWidget*> cards = m_cards;
         for (auto it = cards.cbegin(); it != cards.cend(); ++it) {
             MaterSetWidget* c = it.value();
             if (c == current || !sameMat(c->getPlateData(), preMat) || !c->moveAbleByPlateData(plate))
@@ -144,7 +144,7 @@ void MakePageWindow::setPlateData(STRUCT_BASE_PLATE_DATA plate)
     accepted.height = dealt.acceptedHeight;
     const bool rows = plate.type != QLatin1String("Card");
 
-    int previousKey = currPlateIndex;
+    int previousKey = m_currentIndex;
     for (int i = 0; i < dealt.pages.size(); ++i) {
         if (i == 0) {
             current->setElementInfos(dealt.pages[0], true, true);
@@ -173,16 +173,16 @@ void MakePageWindow::insertCardAfter(int previousKey, MaterSetWidget* card)
     if (m_cardGroup)
         m_cardGroup->addButton(card, -1);
     QMap<int, MaterSetWidget*> moved;
-    for (auto it = materSetWidgetMap.cbegin(); it != materSetWidgetMap.cend(); ++it)
+    for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it)
         moved.insert(it.key() > previousKey ? it.key() + 1 : it.key(), it.value());
     moved.insert(previousKey + 1, card);
-    materSetWidgetMap = moved;
+    m_cards = moved;
     connectCardSignals(card);
 }
 
 void MakePageWindow::slot_plateSizeChanged(int index, STRUCT_ADAPTER_SIZES_DATA size, bool)
 {
-    MaterSetWidget* card = materSetWidgetMap.value(index, nullptr);
+    MaterSetWidget* card = m_cards.value(index, nullptr);
     if (!card)
         return;
     const STRUCT_BASE_PLATE_DATA plate = card->getPlateData();
@@ -200,7 +200,7 @@ void MakePageWindow::slot_plateSizeChanged(int index, STRUCT_ADAPTER_SIZES_DATA 
         if (m_canvasView)
             m_canvasView->setPlateSize(size.width, size.height);
         const int cutType = card->getCutPlateType();
-        for (auto it = materSetWidgetMap.cbegin(); it != materSetWidgetMap.cend(); ++it) {
+        for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it) {
             MaterSetWidget* c = it.value();
             if (c == card || c->getCutPlateType() != cutType || c->getPlateData().type != plate.type)
                 continue;
@@ -216,7 +216,7 @@ void MakePageWindow::slot_plateSizeChanged(int index, STRUCT_ADAPTER_SIZES_DATA 
         const QRectF content = card->getContentRect();
         const double cw = MatGeometry::roundTo2(content.width());
         const double ch = MatGeometry::roundTo2(content.height());
-        for (auto it = materSetWidgetMap.cbegin(); it != materSetWidgetMap.cend(); ++it) {
+        for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it) {
             MaterSetWidget* c = it.value();
             if (c == card)
                 continue;
@@ -275,7 +275,7 @@ void MakePageWindow::slot_materChanged(int index, STRUCT_PAPER_DATA paper)
 {
     if (m_canvasView)
         m_canvasView->setMaterData(paper, true);
-    MaterSetWidget* card = materSetWidgetMap.value(index, nullptr);
+    MaterSetWidget* card = m_cards.value(index, nullptr);
     if (!card)
         return;
     const STRUCT_ADAPTER_SIZES_DATA size = card->getAdapterSizeData();
@@ -284,7 +284,7 @@ void MakePageWindow::slot_materChanged(int index, STRUCT_PAPER_DATA paper)
     // (pooling them would leave them on no card).
     if (plate.type != QLatin1String("Card") && plate.type != QLatin1String("None")) {
         QMap<int, ELEMENT_INFO> pool = card->getElementInfos();
-        for (auto it = materSetWidgetMap.cbegin(); it != materSetWidgetMap.cend(); ++it) {
+        for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it) {
             MaterSetWidget* c = it.value();
             if (c == card || !c->getCutPadAfterPrinting())
                 continue;
@@ -315,8 +315,8 @@ void MakePageWindow::slot_materChanged(int index, STRUCT_PAPER_DATA paper)
             ++previousKey;
         }
     }
-    for (auto it = materSetWidgetMap.cbegin(); it != materSetWidgetMap.cend(); ++it)
-        if (it.key() != currPlateIndex) {
+    for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it)
+        if (it.key() != m_currentIndex) {
             it.value()->setChecked(false);
             it.value()->setCheckState(false);
         }
@@ -328,10 +328,10 @@ void MakePageWindow::refreshCardArea(const std::function<bool(MaterSetWidget*)>&
     if (m_cardLayout)
         while (QLayoutItem* item = m_cardLayout->takeAt(0))
             delete item;
-    const int oldCurrent = currPlateIndex;
+    const int oldCurrent = m_currentIndex;
     QMap<int, MaterSetWidget*> kept;
     int n = 0;
-    for (auto it = materSetWidgetMap.cbegin(); it != materSetWidgetMap.cend(); ++it) {
+    for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it) {
         MaterSetWidget* card = it.value();
         if (card->IsEmpty() && dropEmpty(card)) {
             if (m_cardGroup)
@@ -339,11 +339,11 @@ void MakePageWindow::refreshCardArea(const std::function<bool(MaterSetWidget*)>&
             card->hide();
             card->deleteLater();
             if (it.key() < oldCurrent)
-                --currPlateIndex;
+                --m_currentIndex;
             continue;
         }
         ++n;
-        if (n == currPlateIndex) {
+        if (n == m_currentIndex) {
             card->setCheckState(true);
             card->setChecked(true);
             showCardOnCanvas(card);
@@ -352,12 +352,12 @@ void MakePageWindow::refreshCardArea(const std::function<bool(MaterSetWidget*)>&
         card->setSortIndex(n);
         kept.insert(n, card);
     }
-    materSetWidgetMap = kept;
+    m_cards = kept;
     if (m_cardLayout)
-        for (MaterSetWidget* card : qAsConst(materSetWidgetMap))
+        for (MaterSetWidget* card : qAsConst(m_cards))
             m_cardLayout->addWidget(card);
     QTimer::singleShot(0, this, [this] {
-        MaterSetWidget* card = materSetWidgetMap.value(currPlateIndex, nullptr);
+        MaterSetWidget* card = m_cards.value(m_currentIndex, nullptr);
         if (card && m_cardScrollArea) {
             m_cardScrollArea->ensureWidgetVisible(card, 50, 50);
             m_cardScrollArea->horizontalScrollBar()->setValue(0);
@@ -366,7 +366,7 @@ void MakePageWindow::refreshCardArea(const std::function<bool(MaterSetWidget*)>&
     updateGridPlate();
     if (m_hideElementList && !m_makeStarted)
         refreshHiddenElements();
-    m_plateCount = materSetWidgetMap.size();
+    m_plateCount = m_cards.size();
     if (m_plateCountLabel)
         m_plateCountLabel->setText(QString::number(m_plateCount));
 }

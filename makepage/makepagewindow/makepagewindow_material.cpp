@@ -67,7 +67,7 @@ void MakePageWindow::queryMaterials(const QString& requestId, int searchType, bo
         connect(materialHttp, &JxHttp::signalReceiveResults, this, &MakePageWindow::onReceivedHttpResults);
         connect(materialHttp, &JxHttp::signalHttpError, this, &MakePageWindow::onHttpRequestError);
     }
-    MaterSetWidget* card = materSetWidgetMap.value(currPlateIndex);
+    MaterSetWidget* card = m_cards.value(m_currentIndex);
     if (!card)
         return;
     const QJsonObject body = materialQueryBody(searchType, card->getCutTypeData(), card->getPlateData().type);
@@ -170,7 +170,7 @@ void MakePageWindow::handleListReply(const QJsonObject& reply)
 
     updateMaterList();
     if (allMaterSet) {
-        allMaterSet->setCurSelectInfo(currentMaterInfo);
+        allMaterSet->setCurSelectInfo(m_curMater);
         allMaterSet->setMaterData(allMaterMap);
     }
 }

@@ -79,7 +79,7 @@ QSize MakePageWindow::newPlateChooserSize(int frameHeight, int colourCount)
 
 void MakePageWindow::slot_addMovePlate(int)
 {
-    MaterSetWidget* source = materSetWidgetMap.value(currPlateIndex, nullptr);
+    MaterSetWidget* source = m_cards.value(m_currentIndex, nullptr);
     if (!source) {
         if (m_nextButton)
             m_nextButton->setEnabled(false);
@@ -98,7 +98,7 @@ void MakePageWindow::slot_addMovePlate(int)
     QMap<int, bool> printCut;
     QMap<int, QString> types;
     QMap<int, int> counts;
-    for (auto it = materSetWidgetMap.cbegin(); it != materSetWidgetMap.cend(); ++it) {
+    for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it) {
         MaterSetWidget* card = it.value();
         card->updateCanvasImage(false);
         rects.insert(it.key(), card->getContentRect());
@@ -113,7 +113,7 @@ void MakePageWindow::slot_addMovePlate(int)
 
     QWidget* frame = m_popupFrame;
     auto* dialog = new MovePlateWidget(frame);
-    dialog->setCurIndex(currPlateIndex);
+    dialog->setCurIndex(m_currentIndex);
     dialog->setCurSelectInfo(selected);
     dialog->setContentRectData(rects);
     dialog->setChildCountData(counts);
@@ -173,7 +173,7 @@ void MakePageWindow::slot_addMovePlate(int)
 
 void MakePageWindow::moveElementToPlate(MaterSetWidget* source, int t)
 {
-    MaterSetWidget* target = materSetWidgetMap.value(t, nullptr);
+    MaterSetWidget* target = m_cards.value(t, nullptr);
     if (!target || target == source)
         return;
     target->setUpdateState(true);
@@ -253,7 +253,7 @@ void MakePageWindow::addNewPlateForElement(MaterSetWidget* source, const QString
     const bool pc = source->getCutPadAfterPrinting();
     ELEMENT_INFO e = source->takeSelectElementData();
     e.isSelected = true;
-    const int at = m_cardLayout ? m_cardLayout->indexOf(source) : materSetWidgetMap.key(source, 0) - 1;
+    const int at = m_cardLayout ? m_cardLayout->indexOf(source) : m_cards.key(source, 0) - 1;
 
     auto* card = new MaterSetWidget(this);
     STRUCT_BASE_PLATE_DATA plate = source->getPlateData();
@@ -289,20 +289,20 @@ void MakePageWindow::addNewPlateForElement(MaterSetWidget* source, const QString
             if (auto* w = qobject_cast<MaterSetWidget*>(m_cardLayout->itemAt(i)->widget()))
                 order.append(w);
     } else {
-        order = materSetWidgetMap.values();
+        order = m_cards.values();
         order.append(card);
     }
-    materSetWidgetMap.clear();
+    m_cards.clear();
     int number = 0;
     for (int i = 0; i < order.size(); ++i) {
         order[i]->setSortIndex(i + 1);
         order[i]->setIndex(i + 1);
-        materSetWidgetMap.insert(i + 1, order[i]);
+        m_cards.insert(i + 1, order[i]);
         if (order[i] == card)
             number = i + 1;
     }
     connectCardSignals(card);
-    m_plateCount = materSetWidgetMap.size();
+    m_plateCount = m_cards.size();
     if (m_plateCountLabel)
         m_plateCountLabel->setText(QString::number(m_plateCount));
     updateGridPlate();

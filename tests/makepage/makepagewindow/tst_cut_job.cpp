@@ -52,8 +52,8 @@ class Page : public MakePageWindow {
 public:
     using MakePageWindow::collectCutMaterialInfo;
     using MakePageWindow::commandCountMap;
-    using MakePageWindow::currentMaterInfo;
-    using MakePageWindow::currPlateIndex;
+    using MakePageWindow::m_curMater;
+    using MakePageWindow::m_currentIndex;
     using MakePageWindow::cutLength;
     using MakePageWindow::cutStage;
     using MakePageWindow::cutWidth;
@@ -71,7 +71,7 @@ public:
     using MakePageWindow::knifePathMap;
     using MakePageWindow::knifePathText;
     using MakePageWindow::knifeSelectList;
-    using MakePageWindow::materSetWidgetMap;
+    using MakePageWindow::m_cards;
     using MakePageWindow::penPacketMap;
     using MakePageWindow::penPathMap;
     using MakePageWindow::previewBlinkIntervalMs;
@@ -132,8 +132,8 @@ MaterSetWidget* addCard(Page& page, const QMap<int, ELEMENT_INFO>& elements,
     card->setPlateData(mat);
     card->setAdapterSizeData({21, 29.7, "A4"});
     card->setElementInfos(elements, false, false);
-    page.materSetWidgetMap.insert(1, card);
-    page.currPlateIndex = 1;
+    page.m_cards.insert(1, card);
+    page.m_currentIndex = 1;
     return card;
 }
 
@@ -327,7 +327,7 @@ private slots:
         QCOMPARE(web.count(), 0);
         QVERIFY(page.disconnectWarning);
         QCOMPARE(page.disconnectWarning->title(), MakePageWindow::tr("cut_DeviceDisconnect"));
-        QCOMPARE(page.currentMaterInfo.id, -1);
+        QCOMPARE(page.m_curMater.id, -1);
         QVERIFY(page.toolPathInfoMap.isEmpty());
         QCOMPARE(page.penPathMap.value("#000000"), QStringList{"keep"});
         QVERIFY(page.front->calls.isEmpty());
@@ -468,9 +468,9 @@ private slots:
     void newPageStartValuesAndClear()
     {
         Page page;
-        QCOMPARE(page.currPlateIndex, 1);
+        QCOMPARE(page.m_currentIndex, 1);
         QCOMPARE(page.cutStage, 0);
-        QCOMPARE(page.currentMaterInfo.id, -1);
+        QCOMPARE(page.m_curMater.id, -1);
         QVERIFY(!page.collectCutMaterialInfo);
         page.penPacketMap.insert("#000000", {"p"});
         page.knifePacketMap.insert("_ct_jc", {"k"});
@@ -479,8 +479,8 @@ private slots:
         QVERIFY(page.CutDataEmIsEmpty());
         QVERIFY(page.knifeSelectList.isEmpty());
         page.initMake();
-        QCOMPARE(page.currPlateIndex, -1);
-        QVERIFY(page.materSetWidgetMap.isEmpty());
+        QCOMPARE(page.m_currentIndex, -1);
+        QVERIFY(page.m_cards.isEmpty());
     }
 
     void disconnectWarningEndsGuideOnlyWhileItRuns()
@@ -553,7 +553,7 @@ private slots:
         MATER_PAINTBRUSHCONFIG_INFO twice;
         twice.defaultCutTimes = 2;
         info.supportPaintingBrushConfigList = {once, twice};
-        page.currentMaterInfo = info;
+        page.m_curMater = info;
         page.penPathMap.insert("#000000", {"M0,0;L800,0"});
         page.knifePathMap = {{"_ct_jc", "M0,0;L400,0"}, {"_ct_yw", "M0,400;L400,400"}};
         page.knifeCutOrder = QStringList{"_ct_jc", "_ct_yw"};
@@ -605,7 +605,7 @@ private slots:
         fine.knifeName = "fine";
         fine.shapeAngleCompensation = 0.6f;
         fine.toolRadius = 7;  // the fine blade cuts with radius 20 on K7 whatever the setting
-        page.currentMaterInfo.supportKnifeConfigList = {fine};
+        page.m_curMater.supportKnifeConfigList = {fine};
         page.knifePathMap.insert("_ct_pc", "M0,800;L400,800");
         page.knifeCutOrder = QStringList{"_ct_jc", "_ct_pc"};
         page.ProcessingCuttingData();

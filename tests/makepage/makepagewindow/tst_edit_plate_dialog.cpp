@@ -23,11 +23,11 @@ namespace {
 
 class PageProbe : public MakePageWindow {
 public:
-    using MakePageWindow::currPlateIndex;
+    using MakePageWindow::m_currentIndex;
     using MakePageWindow::m_canvasView;
-    using MakePageWindow::m_gridPlateButtons;
-    using MakePageWindow::m_gridPreviewPage;
-    using MakePageWindow::materSetWidgetMap;
+    using MakePageWindow::m_plateButtons;
+    using MakePageWindow::m_gridPage;
+    using MakePageWindow::m_cards;
 };
 
 ELEMENT_INFO element(const QRectF& rect, int key, bool selected)
@@ -63,7 +63,7 @@ struct PageFixture {
         frame.resize(1200, frameHeight);
         page.setPopupFrame(&frame);
         page.m_canvasView = new CanvasView(&page);
-        page.m_gridPreviewPage = new GridPreviewPage(&page);
+        page.m_gridPage = new GridPreviewPage(&page);
         elements.insert(0, element(QRectF(100, 100, 80, 40), 0, true));
         elements.insert(1, element(QRectF(300, 200, 40, 40), 1, false));
         for (int i = 0; i < 2; ++i) {
@@ -75,11 +75,11 @@ struct PageFixture {
             size.height = 30.48;
             cards[i]->setAdapterSizeData(size);
             cards[i]->setElementInfos(elements, false, false);
-            page.materSetWidgetMap.insert(i + 1, cards[i]);
+            page.m_cards.insert(i + 1, cards[i]);
             thumbnails[i] = new PlatePushButton(&page);
-            page.m_gridPlateButtons.insert(i + 1, thumbnails[i]);
+            page.m_plateButtons.insert(i + 1, thumbnails[i]);
         }
-        page.currPlateIndex = 1;
+        page.m_currentIndex = 1;
     }
 };
 
@@ -164,8 +164,8 @@ private slots:
         QCOMPARE(onCard.value(1).path.boundingRect(), QRectF(310, 200, 40, 40));
         QVERIFY(!onCard.value(0).isSelected);
         QCOMPARE(f.page.m_canvasView->getElementInfoMap().value(1).path.boundingRect(), QRectF(310, 200, 40, 40));
-        QCOMPARE(f.page.m_gridPreviewPage->m_updates.size(), 1);
-        QCOMPARE(f.page.m_gridPreviewPage->m_updates.first().first, 1);
+        QCOMPARE(f.page.m_gridPage->m_updates.size(), 1);
+        QCOMPARE(f.page.m_gridPage->m_updates.first().first, 1);
         QCOMPARE(f.thumbnails[0]->m_updateCount, 1);
         QCOMPARE(f.thumbnails[1]->m_updateCount, 0);
         QCOMPARE(f.cards[1]->getElementInfos().value(1).path.boundingRect(), QRectF(300, 200, 40, 40));
@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(saved.count(), 0);
         QCOMPARE(f.cards[0]->getElementInfos().value(1).path.boundingRect(), QRectF(300, 200, 40, 40));
         QVERIFY(f.cards[0]->getElementInfos().value(0).isSelected);
-        QVERIFY(f.page.m_gridPreviewPage->m_updates.isEmpty());
+        QVERIFY(f.page.m_gridPage->m_updates.isEmpty());
         QCOMPARE(f.thumbnails[0]->m_updateCount, 0);
         QVERIFY(f.page.m_canvasView->getElementInfoMap().isEmpty());
     }

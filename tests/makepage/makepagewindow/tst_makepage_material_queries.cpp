@@ -33,11 +33,11 @@ class PageProbe : public MakePageWindow {
 public:
     using MakePageWindow::allMaterMap;
     using MakePageWindow::allMaterSet;
-    using MakePageWindow::currentMaterInfo;
-    using MakePageWindow::currPlateIndex;
+    using MakePageWindow::m_curMater;
+    using MakePageWindow::m_currentIndex;
     using MakePageWindow::makeItemMap;
     using MakePageWindow::materialHttp;
-    using MakePageWindow::materSetWidgetMap;
+    using MakePageWindow::m_cards;
     using MakePageWindow::popularMaterList;
     using MakePageWindow::savedMaterSettingList;
     using MakePageWindow::storeMaterInfo;
@@ -58,8 +58,8 @@ public:
             elements.insert(elements.size(), initElementInfo(data, elements.size()));
         }
         card->setElementInfos(elements, false, false);
-        materSetWidgetMap.insert(1, card);
-        currPlateIndex = 1;
+        m_cards.insert(1, card);
+        m_currentIndex = 1;
         return card;
     }
 
@@ -182,9 +182,9 @@ private slots:
         QCOMPARE(QJsonDocument::fromJson(m_server->lastRequest().body).object().value("searchType").toInt(), 2);
 
         // No current card: nothing is sent (the next query is the only one that arrives).
-        page.currPlateIndex = 7;
+        page.m_currentIndex = 7;
         page.queryMaterialAllList();
-        page.currPlateIndex = 1;
+        page.m_currentIndex = 1;
         page.queryMaterialCompactList();
         QTRY_COMPARE(m_server->requestCount(), 4);
         QCOMPARE(QJsonDocument::fromJson(m_server->lastRequest().body).object().value("searchType").toInt(), 3);
@@ -197,7 +197,7 @@ private slots:
         MakeExecItem* exec = page.addExecItem();
         QPointer<MakeAllMaterSet> dialog = new MakeAllMaterSet;
         page.allMaterSet = dialog;
-        page.currentMaterInfo.localizedName = QStringLiteral("Matte");
+        page.m_curMater.localizedName = QStringLiteral("Matte");
         MATER_INFO saved;
         saved.localizedName = QStringLiteral("Plain");
         saved.supportPaintingBrushConfigList.append(MATER_PAINTBRUSHCONFIG_INFO());

@@ -21,7 +21,7 @@ constexpr double k = kMatUnitsPerCm;
 
 class CopiesProbe : public MakePageWindow {
 public:
-    using MakePageWindow::currPlateIndex;
+    using MakePageWindow::m_currentIndex;
     using MakePageWindow::m_addCountButton;
     using MakePageWindow::m_applyWarning;
     using MakePageWindow::m_buildPageIndex;
@@ -34,7 +34,7 @@ public:
     using MakePageWindow::m_nextPending;
     using MakePageWindow::m_plateCountLabel;
     using MakePageWindow::m_subCountButton;
-    using MakePageWindow::materSetWidgetMap;
+    using MakePageWindow::m_cards;
 };
 
 STRUCT_BASE_PLATE_DATA plateOf(const QString& type, double w, double h, const QString& colour = {})
@@ -77,7 +77,7 @@ QList<int> matSizes(const MatLayout::CopyDistribution& d)
 QList<int> cardSizes(const CopiesProbe& page)
 {
     QList<int> sizes;
-    for (MaterSetWidget* c : page.materSetWidgetMap)
+    for (MaterSetWidget* c : page.m_cards)
         sizes.append(c->getChildCount());
     return sizes;
 }
@@ -301,30 +301,30 @@ void TestMatCopies::buildMakesCardsPageByPage()
     STRUCT_BASE_PLATE_DATA card = plateOf("Card", 12, 12);
     card.cardLayout = QStringLiteral("Single");
     page.m_elementInfos = {copyElement(2, 2, card)};
-    page.currPlateIndex = 4;
+    page.m_currentIndex = 4;
     QSignalSpy shown(&page, &MakePageWindow::sig_showLoading);
     QSignalSpy hidden(&page, &MakePageWindow::sig_hideLoading);
     page.makeApply(25);
     QCOMPARE(shown.count(), 1);
     QCOMPARE(page.m_copies, 25);
     QCOMPARE(page.m_plateCountLabel->text(), QStringLiteral("25"));
-    QVERIFY(page.materSetWidgetMap.isEmpty());  // cards come with the timer
+    QVERIFY(page.m_cards.isEmpty());  // cards come with the timer
     QVERIFY(page.isBuildingCopies());
     QVERIFY(hidden.wait(5000));
     QCOMPARE(page.m_buildPageIndex, 3);
-    QCOMPARE(page.materSetWidgetMap.size(), 25);
+    QCOMPARE(page.m_cards.size(), 25);
     QCOMPARE(page.m_cardLayout->count(), 25);
-    QCOMPARE(page.currPlateIndex, 1);
-    QVERIFY(page.materSetWidgetMap.value(1)->isChecked());
-    QVERIFY(!page.materSetWidgetMap.value(2)->isChecked());
-    QCOMPARE(page.materSetWidgetMap.value(25)->getIndex(), 25);
+    QCOMPARE(page.m_currentIndex, 1);
+    QVERIFY(page.m_cards.value(1)->isChecked());
+    QVERIFY(!page.m_cards.value(2)->isChecked());
+    QCOMPARE(page.m_cards.value(25)->getIndex(), 25);
     QVERIFY(!page.isBuildingCopies());
 
     // 20 mats: a third, empty step.
     page.makeApply(20);
     QVERIFY(hidden.wait(5000));
     QCOMPARE(page.m_buildPageIndex, 3);
-    QCOMPARE(page.materSetWidgetMap.size(), 20);
+    QCOMPARE(page.m_cards.size(), 20);
     QCOMPARE(page.m_cardLayout->count(), 20);
 }
 
@@ -361,10 +361,10 @@ void TestMatCopies::newLayoutStopsTheRunningBuild()
     page.makeApply(3);
     QVERIFY(hidden.wait(5000));
     QCOMPARE(hidden.count(), 1);
-    QCOMPARE(page.materSetWidgetMap.size(), 3);
+    QCOMPARE(page.m_cards.size(), 3);
     QCOMPARE(page.m_cardLayout->count(), 3);
     QVERIFY(!page.isBuildingCopies());
-    QCOMPARE(page.materSetWidgetMap.keys(), QList<int>({1, 2, 3}));
+    QCOMPARE(page.m_cards.keys(), QList<int>({1, 2, 3}));
 }
 
 void TestMatCopies::editedCardsAskBeforeTheLayout()
@@ -380,7 +380,7 @@ void TestMatCopies::editedCardsAskBeforeTheLayout()
     ELEMENT_INFO hiddenElement = page.m_elementInfos.first();
     hiddenElement.isVisible = false;
     card->setElementInfos({{0, hiddenElement}}, false, false);
-    page.materSetWidgetMap.insert(1, card);
+    page.m_cards.insert(1, card);
     QVERIFY(card->IsHasHide());
 
     QSignalSpy shown(&page, &MakePageWindow::sig_showLoading);

@@ -29,7 +29,7 @@ constexpr double k = kMatUnitsPerCm;
 
 class PageProbe : public MakePageWindow {
 public:
-    using MakePageWindow::currPlateIndex;
+    using MakePageWindow::m_currentIndex;
     using MakePageWindow::m_canvasView;
     using MakePageWindow::m_cardLayout;
     using MakePageWindow::m_contentRect;
@@ -38,8 +38,8 @@ public:
     using MakePageWindow::m_dropIndicator;
     using MakePageWindow::m_ejectMaterial;
     using MakePageWindow::m_elementInfos;
-    using MakePageWindow::m_gridPlateButtons;
-    using MakePageWindow::m_gridPreviewPage;
+    using MakePageWindow::m_plateButtons;
+    using MakePageWindow::m_gridPage;
     using MakePageWindow::m_hiddenButton;
     using MakePageWindow::m_hideElementList;
     using MakePageWindow::m_makeStarted;
@@ -51,7 +51,7 @@ public:
     using MakePageWindow::m_plateListView;
     using MakePageWindow::m_scaleButton;
     using MakePageWindow::m_viewStack;
-    using MakePageWindow::materSetWidgetMap;
+    using MakePageWindow::m_cards;
 };
 
 STRUCT_ELEMENT_DATA element(double wCm, double hCm, const QString& ctype = CutType::Base, const QString& id = {})
@@ -78,7 +78,7 @@ STRUCT_BASE_PLATE_DATA mat(const QString& type, double w, double h)
 QList<int> elementCounts(const PageProbe& page)
 {
     QList<int> counts;
-    for (MaterSetWidget* c : page.materSetWidgetMap)
+    for (MaterSetWidget* c : page.m_cards)
         counts.append(c->getChildCount());
     return counts;
 }
@@ -135,9 +135,9 @@ void TestMatLayoutPage::cardMatDealsFourOrOnePerCard()
     int counter = 2;
     page.addMaterSetWidget(counter, QStringLiteral("need"), QStringLiteral("#abcdef"), list);
     QCOMPARE(counter, 2 + counts.size());
-    QCOMPARE(page.materSetWidgetMap.firstKey(), 3);
+    QCOMPARE(page.m_cards.firstKey(), 3);
     QCOMPARE(elementCounts(page), counts);
-    MaterSetWidget* first = page.materSetWidgetMap.first();
+    MaterSetWidget* first = page.m_cards.first();
     QCOMPARE(first->getPlateData().materColor, QStringLiteral("#ABCDEF"));
     QCOMPARE(first->getType(), QStringLiteral("need"));
     QCOMPARE(first->getAdapterSizeData().tag, QStringLiteral("s"));  // the smallest that holds 5 x 5 cm
@@ -161,7 +161,7 @@ void TestMatLayoutPage::rowFillingOpensCardsAndCopiesFirstCard()
     int counter = 0;
     page.addMaterSetWidget(counter, QStringLiteral("no"), QStringLiteral("#cccccc"), list);
     QCOMPARE(elementCounts(page), (QList<int>{4}));
-    QCOMPARE(page.materSetWidgetMap.value(1)->getAdapterSizeData().height, 30.48);
+    QCOMPARE(page.m_cards.value(1)->getAdapterSizeData().height, 30.48);
 
     // One more row no longer fits: a second card with the first card's size.
     list.append(element(10, 14));
@@ -171,8 +171,8 @@ void TestMatLayoutPage::rowFillingOpensCardsAndCopiesFirstCard()
     counter = 0;
     page2.addMaterSetWidget(counter, QStringLiteral("no"), QStringLiteral("#cccccc"), list);
     QCOMPARE(elementCounts(page2), (QList<int>{4, 1}));
-    QCOMPARE(page2.materSetWidgetMap.value(2)->getAdapterSizeData(), page2.materSetWidgetMap.value(1)->getAdapterSizeData());
-    const ELEMENT_INFO moved = page2.materSetWidgetMap.value(2)->getElementInfos().first();
+    QCOMPARE(page2.m_cards.value(2)->getAdapterSizeData(), page2.m_cards.value(1)->getAdapterSizeData());
+    const ELEMENT_INFO moved = page2.m_cards.value(2)->getElementInfos().first();
     QCOMPARE(moved.adapterSize.height, 30.48);
     QCOMPARE(moved.type, QStringLiteral("no"));
 
@@ -183,7 +183,7 @@ void TestMatLayoutPage::rowFillingOpensCardsAndCopiesFirstCard()
     counter = 0;
     page3.addMaterSetWidget(counter, QStringLiteral("no"), QStringLiteral("#cccccc"), {element(5, 40), element(25, 10)});
     QCOMPARE(elementCounts(page3), (QList<int>{0, 1, 1}));
-    const QRectF turned = page3.materSetWidgetMap.value(3)->getElementInfos().first().path.boundingRect();
+    const QRectF turned = page3.m_cards.value(3)->getElementInfos().first().path.boundingRect();
     QVERIFY(qAbs(turned.width() - 10 * k) < 1e-6);
 }
 
@@ -202,8 +202,8 @@ void TestMatLayoutPage::printCutGroupTakesPaperAndFlag()
         list.append(element(6, 6, CutType::PrintCut));
     int counter = 0;
     page.addMaterSetWidget(counter, QStringLiteral("general"), QStringLiteral("#ffffff"), list);
-    QVERIFY(page.materSetWidgetMap.size() > 1);
-    for (MaterSetWidget* card : page.materSetWidgetMap) {
+    QVERIFY(page.m_cards.size() > 1);
+    for (MaterSetWidget* card : page.m_cards) {
         QVERIFY(card->getCutPadAfterPrinting());
         QCOMPARE(card->getPaperData(), paper);
         QCOMPARE(card->getPlateData().materColor, QStringLiteral("#FFFFFF"));
@@ -248,13 +248,13 @@ void TestMatLayoutPage::entryLaysGroupsOutAndResetsCounters()
     page.setElementDatas(groups, QStringLiteral("ignored"), header);
 
     // Group 2 on card 1; red: the 58 cm element fills a card, the second red one opens card 3; blue card 4.
-    QCOMPARE(page.materSetWidgetMap.keys(), (QList<int>{1, 2, 3, 4}));
-    QCOMPARE(page.materSetWidgetMap.value(1)->getType(), QStringLiteral("no"));
-    QCOMPARE(page.materSetWidgetMap.value(1)->getPlateData().materColor, QStringLiteral("#CCCCCC"));
-    QCOMPARE(page.materSetWidgetMap.value(2)->getPlateData().materColor, QStringLiteral("#FF0000"));
-    QCOMPARE(page.materSetWidgetMap.value(3)->getPlateData().materColor, QStringLiteral("#FF0000"));
-    QCOMPARE(page.materSetWidgetMap.value(4)->getPlateData().materColor, QStringLiteral("#0000FF"));
-    QCOMPARE(page.materSetWidgetMap.value(2)->getType(), QStringLiteral("need"));
+    QCOMPARE(page.m_cards.keys(), (QList<int>{1, 2, 3, 4}));
+    QCOMPARE(page.m_cards.value(1)->getType(), QStringLiteral("no"));
+    QCOMPARE(page.m_cards.value(1)->getPlateData().materColor, QStringLiteral("#CCCCCC"));
+    QCOMPARE(page.m_cards.value(2)->getPlateData().materColor, QStringLiteral("#FF0000"));
+    QCOMPARE(page.m_cards.value(3)->getPlateData().materColor, QStringLiteral("#FF0000"));
+    QCOMPARE(page.m_cards.value(4)->getPlateData().materColor, QStringLiteral("#0000FF"));
+    QCOMPARE(page.m_cards.value(2)->getType(), QStringLiteral("need"));
 
     // Card 1 is on the canvas even though it holds group 2.
     QCOMPARE(page.m_canvasView->getElementInfoMap().size(), 2);
@@ -262,18 +262,18 @@ void TestMatLayoutPage::entryLaysGroupsOutAndResetsCounters()
     // Every element once, with its card's mat.
     QCOMPARE(page.m_elementInfos.size(), 5);
     QCOMPARE(page.m_elementInfos.at(2).plateData.materColor, QStringLiteral("#FF0000"));
-    QCOMPARE(page.m_elementInfos.at(2).adapterSize, page.materSetWidgetMap.value(2)->getAdapterSizeData());
+    QCOMPARE(page.m_elementInfos.at(2).adapterSize, page.m_cards.value(2)->getAdapterSizeData());
 
     QCOMPARE(page.m_countEdit->text(), QStringLiteral("1"));
     QCOMPARE(page.m_scaleButton->text(), QStringLiteral("100%"));
     QCOMPARE(page.m_scaleButton->property("scale").toInt(), 100);
     QCOMPARE(page.m_plateCountLabel->text(), QStringLiteral("4"));
     QVERIFY(!page.m_makeStarted);
-    QCOMPARE(page.currPlateIndex, -1);
+    QCOMPARE(page.m_currentIndex, -1);
     QCOMPARE(page.m_viewStack->currentIndex(), 1);
     QVERIFY(page.m_dropIndicator && page.m_dropIndicator->isHidden());
     QCOMPARE(page.m_dropIndicator->size(), QSize(280, 18));
-    QCOMPARE(page.m_gridPlateButtons.size(), 4);
+    QCOMPARE(page.m_plateButtons.size(), 4);
 }
 
 void TestMatLayoutPage::entryWithNothingLeavesNoCard()
@@ -282,9 +282,9 @@ void TestMatLayoutPage::entryWithNothingLeavesNoCard()
     page.initMatLayoutWidgets();
     page.m_plateData = mat("None", 30, 60);
     page.setElementDatas({{2, {element(5, 5)}}}, QString(), ProjectJsonInfo());
-    QCOMPARE(page.materSetWidgetMap.size(), 1);
+    QCOMPARE(page.m_cards.size(), 1);
     page.setElementDatas({}, QString(), ProjectJsonInfo());
-    QVERIFY(page.materSetWidgetMap.isEmpty());
+    QVERIFY(page.m_cards.isEmpty());
     QCOMPARE(page.m_plateCountLabel->text(), QStringLiteral("0"));
     QVERIFY(page.m_elementInfos.isEmpty());
 }
@@ -299,14 +299,14 @@ void TestMatLayoutPage::stripFollowsCardsAndCurrentMat()
     for (int i = 0; i < 5; ++i)
         list.append(element(9, 9));
     page.setElementDatas({{2, list}}, QString(), ProjectJsonInfo());
-    QCOMPARE(page.materSetWidgetMap.size(), 5);
-    page.currPlateIndex = 3;
+    QCOMPARE(page.m_cards.size(), 5);
+    page.m_currentIndex = 3;
     page.updateGridPlate();
-    QCOMPARE(page.m_gridPlateButtons.size(), 5);
-    QVERIFY(page.m_gridPlateButtons.value(3)->isChecked());
-    QCOMPARE(page.m_gridPreviewPage->m_curIndex, 3);
-    QCOMPARE(page.m_gridPreviewPage->m_plates, (QList<int>{1, 2, 3, 4, 5}));
-    QCOMPARE(page.m_gridPlateButtons.value(2)->m_elements.size(), 1);
+    QCOMPARE(page.m_plateButtons.size(), 5);
+    QVERIFY(page.m_plateButtons.value(3)->isChecked());
+    QCOMPARE(page.m_gridPage->m_curIndex, 3);
+    QCOMPARE(page.m_gridPage->m_plates, (QList<int>{1, 2, 3, 4, 5}));
+    QCOMPARE(page.m_plateButtons.value(2)->m_elements.size(), 1);
     // 5 mats: 76 * 5 + 111 wide, centred right of the 330 px panel, 76 px above the bottom.
     QCOMPARE(page.m_plateListView->width(), 491);
     QCOMPARE(page.m_plateListView->x(), 330 + (1400 - 330 - 491) / 2);
@@ -320,10 +320,10 @@ void TestMatLayoutPage::stripFollowsCardsAndCurrentMat()
     QVERIFY(page.m_plateListBar->isHidden());
 
     // A thumbnail click shows that card on the canvas.
-    page.m_gridPlateButtons.value(4)->click();
-    QCOMPARE(page.currPlateIndex, 4);
+    page.m_plateButtons.value(4)->click();
+    QCOMPARE(page.m_currentIndex, 4);
     QCOMPARE(page.m_viewStack->currentIndex(), 0);
-    QVERIFY(page.materSetWidgetMap.value(4)->isChecked());
+    QVERIFY(page.m_cards.value(4)->isChecked());
 
     // Hidden in the execution step.
     page.m_makeStarted = true;
@@ -344,13 +344,13 @@ void TestMatLayoutPage::selectingCardChecksItAndShowsItOnCanvas()
     page.m_scaleButton->setText(QStringLiteral("250%"));
     page.m_scaleButton->setProperty("scale", 250);
 
-    page.materSetWidgetMap.value(3)->click();
-    QCOMPARE(page.currPlateIndex, 3);
+    page.m_cards.value(3)->click();
+    QCOMPARE(page.m_currentIndex, 3);
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.first(), (QList<QVariant>{"MainPage", "clearFoilTransferStep", ""}));
     for (int n = 1; n <= 5; ++n)
-        QCOMPARE(page.materSetWidgetMap.value(n)->isChecked(), n == 3);
-    QVERIFY(page.m_gridPlateButtons.value(3)->isChecked());
+        QCOMPARE(page.m_cards.value(n)->isChecked(), n == 3);
+    QVERIFY(page.m_plateButtons.value(3)->isChecked());
     QCOMPARE(page.m_scaleButton->text(), QStringLiteral("100%"));
     QCOMPARE(page.m_scaleButton->property("scale").toInt(), 100);
     const QMap<int, ELEMENT_INFO> shown = page.m_canvasView->getElementInfoMap();
@@ -371,24 +371,27 @@ void TestMatLayoutPage::selectingInExecutionStepEjectsOnce()
     MATER_INFO paper;
     paper.id = 12;
     paper.localizedName = QStringLiteral("Cardstock");
-    page.materSetWidgetMap.value(2)->setCurSelectMater(paper);
+    page.m_cards.value(2)->setCurSelectMater(paper);
     page.m_makeStarted = true;
     QSignalSpy selected(&page, &MakePageWindow::sig_selectChange);
+    QSignalSpy prepared(&page, &MakePageWindow::sig_initCut);  // preparation without a machine
 
-    page.slot_selectChange(2, page.materSetWidgetMap.value(2)->getPlateData(), {});
+    page.slot_selectChange(2, page.m_cards.value(2)->getPlateData(), {});
     QCOMPARE(ejects, 0);  // a card with material prepares it, nothing is ejected
+    QCOMPARE(prepared.count(), 1);
     QCOMPARE(selected.count(), 1);
     QCOMPARE(selected.at(0).at(0).value<MATER_INFO>().id, 12);
     QCOMPARE(selected.at(0).at(2).toString(), QStringLiteral("NoneBasePlate"));
-    QVERIFY(!page.materSetWidgetMap.value(1)->acceptDrops());
+    QVERIFY(!page.m_cards.value(1)->acceptDrops());
 
-    page.slot_selectChange(3, page.materSetWidgetMap.value(3)->getPlateData(), {});
+    page.slot_selectChange(3, page.m_cards.value(3)->getPlateData(), {});
     QCOMPARE(ejects, 1);  // the loaded material goes out once
-    page.slot_selectChange(1, page.materSetWidgetMap.value(1)->getPlateData(), {});
+    page.slot_selectChange(1, page.m_cards.value(1)->getPlateData(), {});
     QCOMPARE(ejects, 1);
+    QCOMPARE(prepared.count(), 1);
     QCOMPARE(selected.count(), 3);
     QCOMPARE(selected.at(2).at(0).value<MATER_INFO>().id, -1);
-    QVERIFY(page.materSetWidgetMap.value(2)->acceptDrops());
+    QVERIFY(page.m_cards.value(2)->acceptDrops());
     QCOMPARE(page.m_viewStack->currentIndex(), 1);  // the view stack is left as it is in that step
 }
 
@@ -401,11 +404,11 @@ void TestMatLayoutPage::dropRenumbersCardsAndThumbnails()
     for (int i = 0; i < 5; ++i)
         list.append(element(9, 9));
     page.setElementDatas({{2, list}}, QString(), ProjectJsonInfo());
-    MaterSetWidget* dragged = page.materSetWidgetMap.value(2);
-    MaterSetWidget* checked = page.materSetWidgetMap.value(4);
+    MaterSetWidget* dragged = page.m_cards.value(2);
+    MaterSetWidget* checked = page.m_cards.value(4);
     checked->click();
-    QCOMPARE(page.currPlateIndex, 4);
-    PlatePushButton* draggedThumb = page.m_gridPlateButtons.value(2);
+    QCOMPARE(page.m_currentIndex, 4);
+    PlatePushButton* draggedThumb = page.m_plateButtons.value(2);
 
     page.slot_dragMove(5, false);  // after card 5
     QCOMPARE(page.m_cardLayout->indexOf(page.m_dropIndicator), 5);
@@ -414,18 +417,18 @@ void TestMatLayoutPage::dropRenumbersCardsAndThumbnails()
     page.slot_dragMove(5, false);
     page.slot_dropOver(2);
 
-    QCOMPARE(page.materSetWidgetMap.value(5), dragged);
+    QCOMPARE(page.m_cards.value(5), dragged);
     QCOMPARE(dragged->getIndex(), 5);
-    QCOMPARE(page.materSetWidgetMap.value(3), checked);
-    QCOMPARE(page.currPlateIndex, 3);
+    QCOMPARE(page.m_cards.value(3), checked);
+    QCOMPARE(page.m_currentIndex, 3);
     QCOMPARE(page.m_cardLayout->indexOf(page.m_dropIndicator), -1);
     QVERIFY(page.m_dropIndicator->isHidden());
-    QCOMPARE(page.m_gridPlateButtons.value(5), draggedThumb);
+    QCOMPARE(page.m_plateButtons.value(5), draggedThumb);
     QCOMPARE(draggedThumb->getIndex(), 5);
-    QCOMPARE(page.m_gridPreviewPage->m_order, (QList<int>{1, 3, 4, 5, 2}));
+    QCOMPARE(page.m_gridPage->m_order, (QList<int>{1, 3, 4, 5, 2}));
     // The thumbnail sends its new number.
     draggedThumb->click();
-    QCOMPARE(page.currPlateIndex, 5);
+    QCOMPARE(page.m_currentIndex, 5);
     QVERIFY(dragged->isChecked());
 }
 
@@ -435,15 +438,15 @@ void TestMatLayoutPage::dropWithoutPlaceholderMovesCardToFront()
     page.initMatLayoutWidgets();
     page.m_plateData = mat("None", 10, 10);
     page.setElementDatas({{2, {element(9, 9), element(9, 9), element(9, 9)}}}, QString(), ProjectJsonInfo());
-    MaterSetWidget* last = page.materSetWidgetMap.value(3);
-    PlatePushButton* lastThumb = page.m_gridPlateButtons.value(3);
+    MaterSetWidget* last = page.m_cards.value(3);
+    PlatePushButton* lastThumb = page.m_plateButtons.value(3);
     page.slot_dropOver(3);
-    QCOMPARE(page.materSetWidgetMap.value(1), last);
+    QCOMPARE(page.m_cards.value(1), last);
     QCOMPARE(last->getIndex(), 1);
-    QCOMPARE(page.m_gridPlateButtons.value(1), lastThumb);
+    QCOMPARE(page.m_plateButtons.value(1), lastThumb);
     // A drop of a number without a card changes nothing.
     page.slot_dropOver(9);
-    QCOMPARE(page.materSetWidgetMap.value(1), last);
+    QCOMPARE(page.m_cards.value(1), last);
 }
 
 void TestMatLayoutPage::hidingAndShowingElements()
@@ -453,18 +456,18 @@ void TestMatLayoutPage::hidingAndShowingElements()
     page.initMatLayoutWidgets();
     page.m_plateData = mat("None", 10, 10);
     page.setElementDatas({{2, {element(5, 1, CutType::Base, "only")}}}, QString(), ProjectJsonInfo());
-    page.materSetWidgetMap.value(1)->click();
+    page.m_cards.value(1)->click();
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
 
-    ELEMENT_INFO e = page.materSetWidgetMap.value(1)->getElementInfos().first();
+    ELEMENT_INFO e = page.m_cards.value(1)->getElementInfos().first();
     e.isVisible = false;
     MatGeometry::forEachLeafPart(e, [](PATH_INFO& p) { p.visible = false; });
     page.slot_hideElementInfo(e);
     QVERIFY(page.m_hiddenButton->isVisible());
     QCOMPARE(page.m_hiddenButton->text(), QWidget::tr("cut_Hidden") + QStringLiteral(" 1"));
     QVERIFY(!page.m_nextButton->isEnabled());
-    QVERIFY(!page.materSetWidgetMap.value(1)->getElementInfos().first().isVisible);
+    QVERIFY(!page.m_cards.value(1)->getElementInfos().first().isVisible);
     QCOMPARE(page.m_hiddenButton->x(), 330 + 121 + 36);
 
     page.m_hiddenButton->click();
@@ -476,11 +479,11 @@ void TestMatLayoutPage::hidingAndShowingElements()
     QVERIFY(!page.m_hiddenButton->isVisible());
     QCOMPARE(page.m_hiddenButton->text(), QWidget::tr("cut_Hidden") + QStringLiteral(" 0"));
     QVERIFY(page.m_nextButton->isEnabled());
-    const ELEMENT_INFO back = page.materSetWidgetMap.value(1)->getElementInfos().first();
+    const ELEMENT_INFO back = page.m_cards.value(1)->getElementInfos().first();
     QVERIFY(back.isVisible);
     QVERIFY(back.pathInfos.first().visible);
     QVERIFY(page.m_canvasView->getElementInfoMap().first().isVisible);
-    QCOMPARE(page.m_gridPlateButtons.value(1)->m_updateCount, 1);
+    QCOMPARE(page.m_plateButtons.value(1)->m_updateCount, 1);
 }
 
 void TestMatLayoutPage::hiddenListUnhidesInOrderOfHiding()
@@ -640,22 +643,22 @@ void TestMatLayoutPage::matChangeDealsCardsBehindCurrentAndRenumbers()
     STRUCT_BASE_PLATE_DATA card;
     fourLayoutCards(page, card);
     QCOMPARE(elementCounts(page), QList<int>({4, 4, 1, 1}));
-    page.currPlateIndex = 2;
+    page.m_currentIndex = 2;
 
     STRUCT_BASE_PLATE_DATA single = card;
     single.cardLayout = QStringLiteral("Single");
     page.setPlateData(single);
 
     const QList<int> counts = elementCounts(page);
-    const QList<int> keys = page.materSetWidgetMap.keys();
+    const QList<int> keys = page.m_cards.keys();
     for (int i = 0; i < keys.size(); ++i) {
         QCOMPARE(keys[i], i + 1);
-        QCOMPARE(page.materSetWidgetMap.value(keys[i])->getIndex(), i + 1);
+        QCOMPARE(page.m_cards.value(keys[i])->getIndex(), i + 1);
     }
     QCOMPARE(page.m_cardLayout->count(), counts.size());
     QCOMPARE(page.m_plateCountLabel->text(), QString::number(counts.size()));
     // The card with another mat keeps its element and stays last.
-    QCOMPARE(page.materSetWidgetMap.last()->getPlateData().materColor, QStringLiteral("#123456"));
+    QCOMPARE(page.m_cards.last()->getPlateData().materColor, QStringLiteral("#123456"));
     int dealt = 0;
     for (int i = 0; i < counts.size() - 1; ++i) {
         QCOMPARE(counts[i], 1);
@@ -663,7 +666,7 @@ void TestMatLayoutPage::matChangeDealsCardsBehindCurrentAndRenumbers()
     }
     QCOMPARE(dealt, 9);
     QCOMPARE(counts.last(), 1);
-    MaterSetWidget* current = page.materSetWidgetMap.value(page.currPlateIndex);
+    MaterSetWidget* current = page.m_cards.value(page.m_currentIndex);
     QVERIFY(current);
     QVERIFY(current->isChecked());
 }
@@ -673,12 +676,12 @@ void TestMatLayoutPage::matChangeToKindThatLaysNothingKeepsElements()
     PageProbe page;
     STRUCT_BASE_PLATE_DATA card;
     fourLayoutCards(page, card);
-    page.currPlateIndex = 1;
+    page.m_currentIndex = 1;
     STRUCT_BASE_PLATE_DATA multiple = card;
     multiple.type = QStringLiteral("Multiple");
     page.setPlateData(multiple);
     QCOMPARE(elementCounts(page), QList<int>({4, 4, 1, 1}));
-    QCOMPARE(page.materSetWidgetMap.keys(), QList<int>({1, 2, 3, 4}));
+    QCOMPARE(page.m_cards.keys(), QList<int>({1, 2, 3, 4}));
 }
 
 void TestMatLayoutPage::sizeChangeOfEmptyCardOnlyMovesCanvas()
@@ -686,13 +689,13 @@ void TestMatLayoutPage::sizeChangeOfEmptyCardOnlyMovesCanvas()
     PageProbe page;
     STRUCT_BASE_PLATE_DATA card;
     fourLayoutCards(page, card);
-    MaterSetWidget* first = page.materSetWidgetMap.value(1);
+    MaterSetWidget* first = page.m_cards.value(1);
     first->clearElementData();
     page.slot_plateSizeChanged(1, {10.8, 14, "m"}, false);
     QCOMPARE(elementCounts(page), QList<int>({0, 4, 1, 1}));
-    QCOMPARE(page.materSetWidgetMap.keys(), QList<int>({1, 2, 3, 4}));
+    QCOMPARE(page.m_cards.keys(), QList<int>({1, 2, 3, 4}));
     page.slot_plateSizeChanged(9, {10.8, 14, "m"}, false);  // no such card
-    QCOMPARE(page.materSetWidgetMap.size(), 4);
+    QCOMPARE(page.m_cards.size(), 4);
 }
 
 void TestMatLayoutPage::sizeChangePoolsCardsOfTheSameMat_data()
@@ -710,7 +713,7 @@ void TestMatLayoutPage::sizeChangePoolsCardsOfTheSameMat()
     PageProbe page;
     STRUCT_BASE_PLATE_DATA card;
     fourLayoutCards(page, card);
-    for (MaterSetWidget* c : page.materSetWidgetMap) {
+    for (MaterSetWidget* c : page.m_cards) {
         STRUCT_BASE_PLATE_DATA p = c->getPlateData();
         p.cardLayout = layout;
         c->setPlateData(p);
@@ -719,8 +722,8 @@ void TestMatLayoutPage::sizeChangePoolsCardsOfTheSameMat()
     // colour; the card of another colour keeps its element and goes last.
     page.slot_plateSizeChanged(2, {10.8, 14, "m"}, false);
     QCOMPARE(elementCounts(page), counts);
-    QCOMPARE(page.materSetWidgetMap.last()->getPlateData().materColor, QStringLiteral("#123456"));
-    QCOMPARE(page.materSetWidgetMap.keys().last(), counts.size());
+    QCOMPARE(page.m_cards.last()->getPlateData().materColor, QStringLiteral("#123456"));
+    QCOMPARE(page.m_cards.keys().last(), counts.size());
 }
 
 void TestMatLayoutPage::paperChangePoolsPrintCutCardsOntoNewSheets()
@@ -736,9 +739,9 @@ void TestMatLayoutPage::paperChangePoolsPrintCutCardsOntoNewSheets()
     int counter = 0;
     page.addMaterSetWidget(counter, QStringLiteral("general"), QStringLiteral("#ffffff"), list);
     page.addMaterSetWidget(counter, QStringLiteral("no"), QStringLiteral("#cccccc"), {element(5, 5)});
-    const int before = page.materSetWidgetMap.size();
+    const int before = page.m_cards.size();
     QVERIFY(before > 2);
-    page.currPlateIndex = 1;
+    page.m_currentIndex = 1;
 
     // A large sheet takes all 40 (7 per row: 6 x 6 cm with 0.3 cm gaps in 45 cm).
     STRUCT_PAPER_DATA big;
@@ -748,8 +751,8 @@ void TestMatLayoutPage::paperChangePoolsPrintCutCardsOntoNewSheets()
     page.slot_materChanged(1, big);
     QList<int> counts = elementCounts(page);
     QCOMPARE(counts, QList<int>({40, 1}));
-    QCOMPARE(page.materSetWidgetMap.value(1)->getPaperData().name, QStringLiteral("big"));
-    QCOMPARE(page.materSetWidgetMap.value(2)->getPlateData().materColor, QStringLiteral("#CCCCCC"));
+    QCOMPARE(page.m_cards.value(1)->getPaperData().name, QStringLiteral("big"));
+    QCOMPARE(page.m_cards.value(2)->getPlateData().materColor, QStringLiteral("#CCCCCC"));
 
     // A small sheet takes four (two rows of two): ten sheets right behind the changed card.
     STRUCT_PAPER_DATA small = big;
@@ -763,8 +766,8 @@ void TestMatLayoutPage::paperChangePoolsPrintCutCardsOntoNewSheets()
         QCOMPARE(counts[i], 4);
     QCOMPARE(counts.last(), 1);
     for (int key = 1; key <= 10; ++key)
-        QCOMPARE(page.materSetWidgetMap.value(key)->getPaperData().name, QStringLiteral("small"));
-    QCOMPARE(page.materSetWidgetMap.keys().last(), 11);
+        QCOMPARE(page.m_cards.value(key)->getPaperData().name, QStringLiteral("small"));
+    QCOMPARE(page.m_cards.keys().last(), 11);
 
     // Unknown card: nothing changes.
     page.slot_materChanged(42, big);

@@ -21,11 +21,11 @@ constexpr double k = kMatUnitsPerCm;
 
 class MoveProbe : public MakePageWindow {
 public:
-    using MakePageWindow::currPlateIndex;
+    using MakePageWindow::m_currentIndex;
     using MakePageWindow::m_cardLayout;
     using MakePageWindow::m_moveNewPlateWidget;
     using MakePageWindow::m_plateCountLabel;
-    using MakePageWindow::materSetWidgetMap;
+    using MakePageWindow::m_cards;
     using MakePageWindow::moveElementToPlate;
 
     MaterSetWidget* addCard(const STRUCT_BASE_PLATE_DATA& plate, QSizeF sizeCm, QList<ELEMENT_INFO> elements,
@@ -46,11 +46,11 @@ public:
             map.insert(e.index, e);
         }
         card->setElementInfos(map, false, false);
-        const int n = materSetWidgetMap.size() + 1;
+        const int n = m_cards.size() + 1;
         card->setIndex(n);
         card->setSortIndex(n);
         m_cardLayout->addWidget(card);
-        materSetWidgetMap.insert(n, card);
+        m_cards.insert(n, card);
         return card;
     }
 };
@@ -137,7 +137,7 @@ void TestMatMove::dialogOpensCentredAndRelays()
     const STRUCT_BASE_PLATE_DATA general = plateOf("General", 30, 30);
     page.addCard(general, {30, 30}, {selectedElement({1, 1, 2, 2})});
     page.addCard(general, {30, 30}, {});
-    page.currPlateIndex = 1;
+    page.m_currentIndex = 1;
     QSignalSpy mask(&page, &MakePageWindow::sig_shadowMask);
     QSignalSpy toast(&page, &MakePageWindow::sig_movePlateToast);
     page.slot_addMovePlate(0);
@@ -162,7 +162,7 @@ void TestMatMove::noCurrentMatOpensNothing()
     MoveProbe page;
     page.initMatLayoutWidgets();
     page.setPopupFrame(&frame);
-    page.currPlateIndex = 3;
+    page.m_currentIndex = 3;
     page.slot_addMovePlate(0);
     QVERIFY(!frame.findChild<MovePlateWidget*>());
     QVERIFY(!page.findChild<QPushButton*>(QStringLiteral("MAKE_OK_PB"))->isEnabled());
@@ -175,7 +175,7 @@ void TestMatMove::wideElementIsTurnedAndShiftedIn()
     // A 30 x 5 cm element onto a General mat 20 cm wide: turned, then shifted to the top.
     MaterSetWidget* source = page.addCard(plateOf("General", 40, 40), {40, 40}, {selectedElement({0, 0, 30, 5})});
     MaterSetWidget* target = page.addCard(plateOf("General", 20, 40), {20, 40}, {});
-    page.currPlateIndex = 1;
+    page.m_currentIndex = 1;
     page.moveElementToPlate(source, 2);
     QVERIFY(source->IsEmpty());
     const ELEMENT_INFO e = movedOnto(target);
@@ -185,7 +185,7 @@ void TestMatMove::wideElementIsTurnedAndShiftedIn()
     QVERIFY(QLineF(e.center, expected.center()).length() < 0.01);
     QCOMPARE(e.angle, 0.0f);
     QVERIFY(e.isSelected);
-    QCOMPARE(page.currPlateIndex, 2);
+    QCOMPARE(page.m_currentIndex, 2);
 
     // Onto a no-mat target the turned element keeps its place; corners and centre follow the turn.
     MaterSetWidget* source2 = page.addCard(plateOf("General", 40, 40), {40, 40}, {selectedElement({0, 0, 30, 5})});
@@ -291,12 +291,12 @@ void TestMatMove::targetColourRulesAndSelection()
     // From an ordinary mat: the target's colour, white outlines on black.
     MaterSetWidget* source = page.addCard(plateOf("General", 30, 30, "#FF0000"), {30, 30}, {selectedElement({1, 1, 2, 2})});
     MaterSetWidget* target = page.addCard(black, {30, 30}, {});
-    page.currPlateIndex = 1;
+    page.m_currentIndex = 1;
     page.moveElementToPlate(source, 2);
     ELEMENT_INFO e = movedOnto(target);
     QCOMPARE(e.pathInfos.first().brush.color(), QColor("#000000"));
     QCOMPARE(e.pathInfos.first().pen.color(), QColor(Qt::white));
-    QCOMPARE(page.currPlateIndex, 2);
+    QCOMPARE(page.m_currentIndex, 2);
     QVERIFY(target->isChecked());
 
     // From a print-then-cut mat: the element keeps its colours.
@@ -339,14 +339,14 @@ void TestMatMove::printCutSourceGetsNewMatAtOnce()
     page.addCard(white, {30, 30}, {});
     MaterSetWidget* source = page.addCard(white, {30, 30}, {selectedElement({3, 4, 2, 2}, 0, CutType::PrintCut)}, true);
     page.addCard(white, {30, 30}, {});
-    page.currPlateIndex = 2;
+    page.m_currentIndex = 2;
     page.slot_addMovePlate(0);
     auto* dialog = frame.findChild<MovePlateWidget*>();
     QVERIFY(dialog);
     emit dialog->sig_new({});
     QVERIFY(!page.m_moveNewPlateWidget);
-    QCOMPARE(page.materSetWidgetMap.size(), 4);
-    MaterSetWidget* made = page.materSetWidgetMap.value(4);
+    QCOMPARE(page.m_cards.size(), 4);
+    MaterSetWidget* made = page.m_cards.value(4);
     QVERIFY(made && made != source);
     QCOMPARE(page.m_cardLayout->indexOf(made), 3);
     QVERIFY(made->getCutPadAfterPrinting());
@@ -355,8 +355,8 @@ void TestMatMove::printCutSourceGetsNewMatAtOnce()
     QVERIFY(source->IsEmpty());
     QCOMPARE(page.m_plateCountLabel->text(), QStringLiteral("4"));
     // The new mat becomes current only after the delay.
-    QCOMPARE(page.currPlateIndex, 2);
-    QTRY_COMPARE(page.currPlateIndex, 4);
+    QCOMPARE(page.m_currentIndex, 2);
+    QTRY_COMPARE(page.m_currentIndex, 4);
     QTRY_VERIFY(!frame.findChild<MovePlateWidget*>());
 }
 
@@ -370,7 +370,7 @@ void TestMatMove::newMatTakesTheChosenColour()
     const STRUCT_BASE_PLATE_DATA grey = plateOf("General", 30, 30, "#CCCCCC");
     MaterSetWidget* source = page.addCard(grey, {30, 30}, {selectedElement({1, 1, 2, 2})}, false, "other");
     page.addCard(grey, {30, 30}, {});
-    page.currPlateIndex = 1;
+    page.m_currentIndex = 1;
     page.slot_addMovePlate(0);
     auto* dialog = frame.findChild<MovePlateWidget*>();
     QVERIFY(dialog);
@@ -386,20 +386,20 @@ void TestMatMove::newMatTakesTheChosenColour()
     emit chooser->sig_cancel();
     QVERIFY(!dialog->isHidden());
     QCOMPARE(dialog->pos(), QPoint(500 - 350, 450 - 240));
-    QCOMPARE(page.materSetWidgetMap.size(), 2);
+    QCOMPARE(page.m_cards.size(), 2);
     QTRY_VERIFY(!page.m_moveNewPlateWidget);
 
     emit dialog->sig_new({});
     QVERIFY(page.m_moveNewPlateWidget);
     emit page.m_moveNewPlateWidget->sig_colorChanged(QStringLiteral("#a6a6a6"), 1.0f);
-    QCOMPARE(page.materSetWidgetMap.size(), 3);
-    MaterSetWidget* made = page.materSetWidgetMap.value(3);
+    QCOMPARE(page.m_cards.size(), 3);
+    MaterSetWidget* made = page.m_cards.value(3);
     QCOMPARE(made->getPlateData().materColor, QStringLiteral("#A6A6A6"));
     QCOMPARE(made->getType(), QStringLiteral("other"));
     QCOMPARE(movedOnto(made).pathInfos.first().brush.color(), QColor("#a6a6a6"));
     QVERIFY(source->IsEmpty());
     QTRY_VERIFY(!page.m_moveNewPlateWidget);
-    QTRY_COMPARE(page.currPlateIndex, 3);
+    QTRY_COMPARE(page.m_currentIndex, 3);
 }
 
 DORVIK_TEST_MAIN(TestMatMove)
