@@ -369,8 +369,6 @@ int stripWidth(int pageWidth, int panelWidth, int count)
     return x > 720 ? 720 : int(x);
 }
 
-double noMatLengthLimit(bool k7OrK8Family) { return k7OrK8Family ? 370.0 : 125.0; }
-
 QPair<double, double> rowFillArea(const RowFillInput& in)
 {
     const STRUCT_EDGE_DATA& o = in.plate.contentOffset;

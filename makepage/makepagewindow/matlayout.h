@@ -11,6 +11,7 @@
 // Kind, type, layout and cut-type texts are compared exactly.
 
 #include "ElementInfo.h"
+#include "MatLengthLimit.h"
 #include "PlateData.h"
 #include "SVGElement/SVGElementData.h"
 
@@ -117,9 +118,6 @@ QList<QPair<QString, QList<STRUCT_ELEMENT_DATA>>> colourGroups(const QList<STRUC
 // panel is `panelWidth` wide.
 int stripWidth(int pageWidth, int panelWidth, int count);
 
-// Length limit of a mat-less ("None") mat in centimetres: 370 on the K7 and
-// K8 families, 125 on the others.
-double noMatLengthLimit(bool k7OrK8Family);
 
 // Inputs of the row filling of None and General mats.
 struct RowFillInput {

@@ -9,6 +9,8 @@
 
 #include "matersetwidget.h"
 
+#include "MatLengthLimit.h"
+
 #include "Common.h"
 #include "cardgeometry.h"
 
@@ -66,7 +68,7 @@ bool fitsInto(double ew, double eh, double w, double h, const STRUCT_EDGE_DATA& 
 double MaterSetWidget::noMatMaxLength()
 {
     Common* common = Common::Instance();
-    return (common->currentMachineIsK7() || common->currentMachineIsK8()) ? 370.0 : 125.0;
+    return MatLayout::noMatLengthLimit(common->currentMachineIsK7() || common->currentMachineIsK8());
 }
 
 QString MaterSetWidget::unitWord() const
