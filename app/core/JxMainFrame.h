@@ -43,6 +43,7 @@ class JxUserInfoViewMgr;
 class JxWebComMgr;
 class JxWebCommon;
 class JxWindowPages;
+class MakePageWindow;
 class QTranslator;
 class QWebEnginePage;
 
@@ -65,6 +66,11 @@ public:
     // Delivers the message to the shared web bridge and then, when the page
     // has one, to the page's own bridge.
     void sendMsg(const QString& page, const QString& method, const QString& payload);
+    // Connects a make page to the frame: its web-page messages go to
+    // sendMsg, its loading signals to the canvas manager's loading view, its
+    // refused moves to a toast and its shadow-mask requests to the main
+    // window, whose central frame becomes the parent of its popups.
+    void connectMakePage(MakePageWindow* page);
 
     void showLoginView();
     void hideLoginView();

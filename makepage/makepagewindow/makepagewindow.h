@@ -250,12 +250,11 @@ public:
 
 signals:
     void sig_selectChange(const MATER_INFO& mater, QStringList cutTypes, const QString& plateKind, bool printed);
-    // A message for a web page of the main window (page, method, text).
-    void sig_layoutPageMessage(const QString& page, const QString& method, const QString& text);
     // The main window's shadow mask over the central frame: shown with the
     // style sheet, or hidden.
     void sig_shadowMask(bool show, const QString& styleSheet);
-    // A message for a web page of the main window ("MainPage").
+    // A message for a web page of the main window (page, method, text); the
+    // application relays it to the page.
     void sig_sendPageMessage(const QString& page, const QString& method, const QString& text);
     void sig_initCut();
     void sig_connectMachine();

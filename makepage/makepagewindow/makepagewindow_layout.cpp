@@ -724,7 +724,7 @@ void MakePageWindow::refreshHiddenElements()
 
 void MakePageWindow::slot_selectChange(int index, STRUCT_BASE_PLATE_DATA plate, QMap<int, ELEMENT_INFO> elements)
 {
-    emit sig_layoutPageMessage(QStringLiteral("MainPage"), QStringLiteral("clearFoilTransferStep"), QString());
+    emit sig_sendPageMessage(QStringLiteral("MainPage"), QStringLiteral("clearFoilTransferStep"), QString());
     if (m_viewStack && !checkMakeCutting()) {
         m_viewStack->setCurrentIndex(0);
         if (m_scaleFrame)

@@ -19,6 +19,8 @@
 #include "JxMainFrame.h"
 #include "device_connection_view.h"
 #include "jxmainwindow.h"
+#include "makepagewindow.h"
+#include "JxToastEx.h"
 #include "JxTitleMgr.h"
 #include "JxTrack.h"
 #include "JxUserInfoViewMgr.h"
@@ -370,6 +372,33 @@ private slots:
         QCOMPARE(toShared.count(), 1);
         QCOMPARE(toShared.at(0).at(0).toString(), QStringLiteral("DeviceConnect"));
         QCOMPARE(toShared.at(0).at(1).toString(), QStringLiteral("0"));
+    }
+
+    // The make page's relays: web messages, loading view, refused moves and the shadow mask.
+    void makePageReachesTheFrame()
+    {
+        MakePageWindow page;
+        frame->connectMakePage(&page);
+        QCOMPARE(page.popupFrame(), frame->getMainWindow()->centralWidget());
+        QSignalSpy toShared(Jxen::CommonManager::Instance(), &JxWebCommon::qtToJs);
+        page.slot_selectChange(1, STRUCT_BASE_PLATE_DATA(), {});
+        QCOMPARE(toShared.count(), 1);
+        QCOMPARE(toShared.at(0).at(0).toString(), QStringLiteral("clearFoilTransferStep"));
+
+        frame->m_canvasMgr->m_slotCallsForStandIn.clear();
+        emit page.sig_showLoading();
+        emit page.sig_hideLoading();
+        QCOMPARE(frame->m_canvasMgr->m_slotCallsForStandIn, QStringList({"slot_showLoading", "slot_hideLoading"}));
+
+        const int toasts = frame->getMainWindow()->findChildren<Jxen::JxToastEx*>().size();
+        emit page.sig_movePlateToast(QStringLiteral("cut_UnableMoveToPlate"));
+        QCOMPARE(frame->getMainWindow()->findChildren<Jxen::JxToastEx*>().size(), toasts + 1);
+
+        page.showShadowMask();
+        QVERIFY(frame->getMainWindow()->shadowMask());
+        QVERIFY(!frame->getMainWindow()->shadowMask()->isHidden());
+        page.hideShadowMask();
+        QVERIFY(frame->getMainWindow()->shadowMask()->isHidden());
     }
 
     void reportEvent()

@@ -340,7 +340,7 @@ void TestMatLayoutPage::selectingCardChecksItAndShowsItOnCanvas()
     for (int i = 0; i < 5; ++i)
         list.append(element(9, 9 - i));
     page.setElementDatas({{2, list}}, QString(), ProjectJsonInfo());
-    QSignalSpy messages(&page, &MakePageWindow::sig_layoutPageMessage);
+    QSignalSpy messages(&page, &MakePageWindow::sig_sendPageMessage);
     page.m_scaleButton->setText(QStringLiteral("250%"));
     page.m_scaleButton->setProperty("scale", 250);
 

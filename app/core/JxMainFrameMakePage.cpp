@@ -1,0 +1,37 @@
+// The make page's connections to the application frame.
+
+#include "JxMainFrame.h"
+
+#include "JxCanvasMgr.h"
+#include "JxToastEx.h"
+#include "jxmainwindow.h"
+#include "makepagewindow.h"
+
+void JxMainFrame::connectMakePage(MakePageWindow* page)
+{
+    if (!page)
+        return;
+    connect(page, &MakePageWindow::sig_sendPageMessage, this, &JxMainFrame::sendMsg, Qt::UniqueConnection);
+    if (m_canvasMgr) {
+        connect(page, &MakePageWindow::sig_showLoading, m_canvasMgr, &JxCanvasMgr::slot_showLoading,
+                Qt::UniqueConnection);
+        connect(page, &MakePageWindow::sig_hideLoading, m_canvasMgr, &JxCanvasMgr::slot_hideLoading,
+                Qt::UniqueConnection);
+    }
+    JxMainWindow* window = m_mainWindow;
+    if (!window)
+        return;
+    page->setPopupFrame(window->centralWidget());
+    connect(page, &MakePageWindow::sig_shadowMask, window, [window](bool show, const QString& styleSheet) {
+        if (show)
+            window->showShadowMask(false, styleSheet);
+        else
+            window->hideShadowMask();
+    });
+    connect(page, &MakePageWindow::sig_movePlateToast, window, [window](const QString& text) {
+        auto* toast = new Jxen::JxToastEx(window);
+        toast->setContent(text, Jxen::JxToastEx::Info, false);
+        toast->showWithTimeout(3000);
+        toast->move(window->mapToGlobal(QPoint(window->width() / 2 - toast->width() / 2, 90)));
+    });
+}
