@@ -3,6 +3,7 @@
 #include "JxWarningWidget.h"
 #include "matersetwidget.h"
 
+#include <QLineEdit>
 #include <QMutexLocker>
 
 MakePageWindow::MakePageWindow(QWidget* parent)
@@ -39,6 +40,16 @@ void MakePageWindow::clear()
 
 void MakePageWindow::initMake()
 {
+    // Cards of an earlier copy layout must not keep arriving.
+    stopCopyBuild();
+    if (m_applyWarning)
+        m_applyWarning->close();
+    m_copies = 1;
+    if (m_countEdit) {
+        const QSignalBlocker quiet(m_countEdit);
+        m_countEdit->setText(QStringLiteral("1"));
+    }
+    setCountButtons(1);
     m_currentIndex = -1;
     for (QWidget* card : qAsConst(m_cards))
         if (card)

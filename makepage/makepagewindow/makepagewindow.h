@@ -509,6 +509,8 @@ public slots:
 
 protected:
     void setCountButtons(int count);
+    // Stops and drops a copy layout whose cards are still being built.
+    void stopCopyBuild();
     void buildCopyCards();
     void finishCopyBuild();
     // Moves the selected element of `source` onto the card numbered `target`.

@@ -127,6 +127,16 @@ void MakePageWindow::applyData(int& plateCount, QMap<int, QMap<int, ELEMENT_INFO
 
 bool MakePageWindow::isBuildingCopies() const { return m_buildTimer != nullptr; }
 
+void MakePageWindow::stopCopyBuild()
+{
+    if (m_buildTimer) {
+        m_buildTimer->stop();
+        m_buildTimer->deleteLater();
+        m_buildTimer = nullptr;
+    }
+    m_copyBuild.reset();
+}
+
 void MakePageWindow::makeApply(int count)
 {
     emit sig_showLoading();
@@ -134,12 +144,7 @@ void MakePageWindow::makeApply(int count)
     qDebug().noquote() << QStringLiteral("制作份数：") + QString::number(count) + QStringLiteral("份");
 
     // A build still running belongs to a layout that is being replaced.
-    if (m_buildTimer) {
-        m_buildTimer->stop();
-        m_buildTimer->deleteLater();
-        m_buildTimer = nullptr;
-    }
-    m_copyBuild.reset();
+    stopCopyBuild();
 
     const QList<QList<ELEMENT_INFO>> groups = MatLayout::copyPlateGroups(
         m_elementInfos, count, [this](const STRUCT_ELEMENT_DATA& e) { return hasPCTypeByElementData(e); },

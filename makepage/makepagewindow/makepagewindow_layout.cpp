@@ -349,6 +349,7 @@ void MakePageWindow::setElementDatas(QMap<int, QList<STRUCT_ELEMENT_DATA>> group
     m_firstEntry = header.firstEntry;
     m_entryText = header.entryType;
 
+    stopCopyBuild();
     m_currentIndex = -1;
     clearLayout(m_cardLayout);
     m_cards.clear();

@@ -365,6 +365,17 @@ void TestMatCopies::newLayoutStopsTheRunningBuild()
     QCOMPARE(page.m_cardLayout->count(), 3);
     QVERIFY(!page.isBuildingCopies());
     QCOMPARE(page.m_cards.keys(), QList<int>({1, 2, 3}));
+    // A new make request stops a build too: no card of the old layout arrives afterwards.
+    page.makeApply(40);
+    QTRY_VERIFY(page.m_buildPageIndex >= 1);
+    page.initMake();
+    QVERIFY(!page.isBuildingCopies());
+    QCOMPARE(page.m_copies, 1);
+    QCOMPARE(page.m_countEdit->text(), QStringLiteral("1"));
+    QVERIFY(page.m_cards.isEmpty());
+    page.makeApply(1);
+    QVERIFY(hidden.wait(5000));
+    QCOMPARE(page.m_cards.size(), 1);
 }
 
 void TestMatCopies::editedCardsAskBeforeTheLayout()
