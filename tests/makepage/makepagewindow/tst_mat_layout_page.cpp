@@ -104,6 +104,7 @@ private slots:
     void hiddenThumbnailIsScaledAndCentred();
     void matChangeDealsCardsBehindCurrentAndRenumbers();
     void matChangeToKindThatLaysNothingKeepsElements();
+    void matChangeToRowsDealsColourGroupsOntoMatsOfTheirOwn();
     void sizeChangeOfEmptyCardOnlyMovesCanvas();
     void sizeChangePoolsCardsOfTheSameMat_data();
     void sizeChangePoolsCardsOfTheSameMat();
@@ -682,6 +683,37 @@ void TestMatLayoutPage::matChangeToKindThatLaysNothingKeepsElements()
     page.setPlateData(multiple);
     QCOMPARE(elementCounts(page), QList<int>({4, 4, 1, 1}));
     QCOMPARE(page.m_cards.keys(), QList<int>({1, 2, 3, 4}));
+}
+
+void TestMatLayoutPage::matChangeToRowsDealsColourGroupsOntoMatsOfTheirOwn()
+{
+    PageProbe page;
+    page.initMatLayoutWidgets();
+    page.m_plateData = mat("None", 30, 30);
+    page.setElementDatas({{2, {element(5, 5, CutType::Pen, "pen1"), element(5, 5, CutType::Base, "base1"),
+                               element(5, 5, CutType::Pen, "pen2"), element(5, 5, CutType::Base, "base2")}}},
+                         QString(), ProjectJsonInfo());
+    QCOMPARE(elementCounts(page), QList<int>({4}));
+    page.m_currentIndex = 1;
+    STRUCT_BASE_PLATE_DATA general = mat("General", 24.13, 35.56);
+    general.border = {1.265, 2.54, 1.265, 2.54};
+    general.adapterSizes = {{21.6, 30.48, ""}};
+    general.materColor = QStringLiteral("#CCCCCC");
+    page.setPlateData(general);
+    // Groups in text order of their keys: the mat's colour ("#CCCCCC") for
+    // base cuts before "none-hb" for the pens, each on a mat of its own.
+    QCOMPARE(elementCounts(page), QList<int>({2, 2}));
+    auto ids = [&](int key) {
+        QStringList out;
+        for (const ELEMENT_INFO& e : page.m_cards.value(key)->getElementInfos())
+            out.append(e.elementData.attrs.value("id"));
+        return out;
+    };
+    QCOMPARE(ids(1), QStringList({"base1", "base2"}));
+    QCOMPARE(ids(2), QStringList({"pen1", "pen2"}));
+    QCOMPARE(page.m_cards.value(2)->getPlateData().type, QStringLiteral("General"));
+    QCOMPARE(page.m_cards.value(1)->getAdapterSizeData().height, 30.48);
+    QCOMPARE(page.m_plateCountLabel->text(), QStringLiteral("2"));
 }
 
 void TestMatLayoutPage::sizeChangeOfEmptyCardOnlyMovesCanvas()
