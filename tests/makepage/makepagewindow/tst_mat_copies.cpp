@@ -8,6 +8,7 @@
 #include "JxFlowLayout.h"
 #include "JxWarningWidget.h"
 #include "makepagewindow.h"
+#include "mat_test_fixtures.h"
 #include "matersetwidget.h"
 #include "matlayout.h"
 
@@ -37,28 +38,13 @@ public:
     using MakePageWindow::m_cards;
 };
 
-STRUCT_BASE_PLATE_DATA plateOf(const QString& type, double w, double h, const QString& colour = {})
-{
-    STRUCT_BASE_PLATE_DATA p;
-    p.type = type;
-    p.width = w;
-    p.height = h;
-    p.materColor = colour;
-    return p;
-}
+using mattest::plateOf;
 
 // An element of w x h cm on a mat whose accepted size is the mat's own size.
 ELEMENT_INFO copyElement(double wCm, double hCm, const STRUCT_BASE_PLATE_DATA& plate,
                          const QString& ctype = CutType::Base, const QString& id = QStringLiteral("e"))
 {
-    STRUCT_ELEMENT_DATA data;
-    data.nodeType = 1;
-    data.path.addRect(QRectF(0, 0, wCm * k, hCm * k));
-    data.rect = data.path.boundingRect();
-    data.center = data.rect.center();
-    data.attrs.insert(QStringLiteral("ctype"), ctype);
-    data.attrs.insert(QStringLiteral("id"), id);
-    ELEMENT_INFO e = initElementInfo(data, 0);
+    ELEMENT_INFO e = initElementInfo(mattest::rectElement(QRectF(0, 0, wCm, hCm), ctype, id), 0);
     e.plateData = plate;
     e.adapterSize.width = plate.width;
     e.adapterSize.height = plate.height;
@@ -74,12 +60,16 @@ QList<int> matSizes(const MatLayout::CopyDistribution& d)
     return sizes;
 }
 
-QList<int> cardSizes(const CopiesProbe& page)
+QList<int> cardSizes(const CopiesProbe& page) { return mattest::childCounts(page.m_cards); }
+
+// The page's design: one element on a single-card mat; no delay before the loading view hides.
+void singleCardCopies(CopiesProbe& page)
 {
-    QList<int> sizes;
-    for (MaterSetWidget* c : page.m_cards)
-        sizes.append(c->getChildCount());
-    return sizes;
+    page.initMatLayoutWidgets();
+    page.m_hideLoadingDelayMs = 0;
+    STRUCT_BASE_PLATE_DATA card = plateOf("Card", 12, 12);
+    card.cardLayout = QStringLiteral("Single");
+    page.m_elementInfos = {copyElement(2, 2, card)};
 }
 
 bool isPrintCut(const STRUCT_ELEMENT_DATA& e) { return MatLayout::isPrintCutElement(e); }
@@ -296,11 +286,7 @@ void TestMatCopies::printCutAreaPerFamily()
 void TestMatCopies::buildMakesCardsPageByPage()
 {
     CopiesProbe page;
-    page.initMatLayoutWidgets();
-    page.m_hideLoadingDelayMs = 0;
-    STRUCT_BASE_PLATE_DATA card = plateOf("Card", 12, 12);
-    card.cardLayout = QStringLiteral("Single");
-    page.m_elementInfos = {copyElement(2, 2, card)};
+    singleCardCopies(page);
     page.m_currentIndex = 4;
     QSignalSpy shown(&page, &MakePageWindow::sig_showLoading);
     QSignalSpy hidden(&page, &MakePageWindow::sig_hideLoading);
@@ -349,11 +335,7 @@ void TestMatCopies::pendingNextRunsAfterTheBuild()
 void TestMatCopies::newLayoutStopsTheRunningBuild()
 {
     CopiesProbe page;
-    page.initMatLayoutWidgets();
-    page.m_hideLoadingDelayMs = 0;
-    STRUCT_BASE_PLATE_DATA card = plateOf("Card", 12, 12);
-    card.cardLayout = QStringLiteral("Single");
-    page.m_elementInfos = {copyElement(2, 2, card)};
+    singleCardCopies(page);
     QSignalSpy hidden(&page, &MakePageWindow::sig_hideLoading);
     page.makeApply(40);
     QTRY_VERIFY(page.m_buildPageIndex >= 1);

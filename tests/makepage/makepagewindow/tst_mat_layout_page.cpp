@@ -15,6 +15,7 @@
 #include "PlatePushButton.h"
 #include "canvasview.h"
 #include "makepagewindow.h"
+#include "mat_test_fixtures.h"
 #include "matersetwidget.h"
 
 #include <QLabel>
@@ -56,32 +57,12 @@ public:
 
 STRUCT_ELEMENT_DATA element(double wCm, double hCm, const QString& ctype = CutType::Base, const QString& id = {})
 {
-    STRUCT_ELEMENT_DATA e;
-    e.nodeType = 1;
-    e.path.addRect(QRectF(0, 0, wCm * k, hCm * k));
-    e.rect = e.path.boundingRect();
-    e.center = e.rect.center();
-    e.attrs.insert(QStringLiteral("ctype"), ctype);
-    e.attrs.insert(QStringLiteral("id"), id);
-    return e;
+    return mattest::rectElement(QRectF(0, 0, wCm, hCm), ctype, id);
 }
 
-STRUCT_BASE_PLATE_DATA mat(const QString& type, double w, double h)
-{
-    STRUCT_BASE_PLATE_DATA p;
-    p.type = type;
-    p.width = w;
-    p.height = h;
-    return p;
-}
+STRUCT_BASE_PLATE_DATA mat(const QString& type, double w, double h) { return mattest::plateOf(type, w, h); }
 
-QList<int> elementCounts(const PageProbe& page)
-{
-    QList<int> counts;
-    for (MaterSetWidget* c : page.m_cards)
-        counts.append(c->getChildCount());
-    return counts;
-}
+QList<int> elementCounts(const PageProbe& page) { return mattest::childCounts(page.m_cards); }
 }  // namespace
 
 class TestMatLayoutPage : public QObject {

@@ -10,6 +10,7 @@
 #include "JxFlowLayout.h"
 #include "MoveNewPlateWidget.h"
 #include "makepagewindow.h"
+#include "mat_test_fixtures.h"
 #include "matersetwidget.h"
 #include "moveplatewidget.h"
 
@@ -55,27 +56,24 @@ public:
     }
 };
 
-STRUCT_BASE_PLATE_DATA plateOf(const QString& type, double w, double h, const QString& colour = {})
-{
-    STRUCT_BASE_PLATE_DATA p;
-    p.type = type;
-    p.width = w;
-    p.height = h;
-    p.materColor = colour;
-    return p;
-}
+using mattest::plateOf;
+
+// A page whose popups open over a central frame of the given size.
+struct PopupFixture {
+    explicit PopupFixture(QSize size)
+    {
+        frame.resize(size);
+        page.initMatLayoutWidgets();
+        page.setPopupFrame(&frame);
+    }
+    QWidget frame;
+    MoveProbe page;
+};
 
 // A selected element: rectangle of w x h cm at (x, y) cm, turned by angle degrees about its centre.
 ELEMENT_INFO selectedElement(QRectF cm, double angle = 0, const QString& ctype = CutType::Base)
 {
-    STRUCT_ELEMENT_DATA data;
-    data.nodeType = 1;
-    data.path.addRect(QRectF(cm.x() * k, cm.y() * k, cm.width() * k, cm.height() * k));
-    data.rect = data.path.boundingRect();
-    data.center = data.rect.center();
-    data.attrs.insert(QStringLiteral("ctype"), ctype);
-    data.attrs.insert(QStringLiteral("id"), QStringLiteral("moved"));
-    ELEMENT_INFO e = initElementInfo(data, 0);
+    ELEMENT_INFO e = initElementInfo(mattest::rectElement(cm, ctype, QStringLiteral("moved")), 0);
     if (angle != 0) {
         MatGeometry::transformElement(e, MatGeometry::rotationAbout(e.path.boundingRect().center(), angle), false);
         MatGeometry::setCorners(e, e.path.boundingRect());
@@ -129,11 +127,9 @@ private slots:
 
 void TestMatMove::dialogOpensCentredAndRelays()
 {
-    QWidget frame;
-    frame.resize(1001, 801);
-    MoveProbe page;
-    page.initMatLayoutWidgets();
-    page.setPopupFrame(&frame);
+    PopupFixture f(QSize(1001, 801));
+    QWidget& frame = f.frame;
+    MoveProbe& page = f.page;
     const STRUCT_BASE_PLATE_DATA general = plateOf("General", 30, 30);
     page.addCard(general, {30, 30}, {selectedElement({1, 1, 2, 2})});
     page.addCard(general, {30, 30}, {});
@@ -330,11 +326,9 @@ void TestMatMove::chooserSizeFollowsTheFrame()
 
 void TestMatMove::printCutSourceGetsNewMatAtOnce()
 {
-    QWidget frame;
-    frame.resize(1000, 900);
-    MoveProbe page;
-    page.initMatLayoutWidgets();
-    page.setPopupFrame(&frame);
+    PopupFixture f(QSize(1000, 900));
+    QWidget& frame = f.frame;
+    MoveProbe& page = f.page;
     const STRUCT_BASE_PLATE_DATA white = plateOf("General", 30, 30, "#FFFFFF");
     page.addCard(white, {30, 30}, {});
     MaterSetWidget* source = page.addCard(white, {30, 30}, {selectedElement({3, 4, 2, 2}, 0, CutType::PrintCut)}, true);
@@ -362,11 +356,9 @@ void TestMatMove::printCutSourceGetsNewMatAtOnce()
 
 void TestMatMove::newMatTakesTheChosenColour()
 {
-    QWidget frame;
-    frame.resize(1000, 900);
-    MoveProbe page;
-    page.initMatLayoutWidgets();
-    page.setPopupFrame(&frame);
+    PopupFixture f(QSize(1000, 900));
+    QWidget& frame = f.frame;
+    MoveProbe& page = f.page;
     const STRUCT_BASE_PLATE_DATA grey = plateOf("General", 30, 30, "#CCCCCC");
     MaterSetWidget* source = page.addCard(grey, {30, 30}, {selectedElement({1, 1, 2, 2})}, false, "other");
     page.addCard(grey, {30, 30}, {});
