@@ -353,6 +353,8 @@ void MakePageWindow::setElementDatas(QMap<int, QList<STRUCT_ELEMENT_DATA>> group
     m_currentIndex = -1;
     clearLayout(m_cardLayout);
     m_cards.clear();
+    // Packets and paths of an earlier job are of no use for the new layout.
+    clear();
     m_dropIndicator = new MakeIndicator(false, this);
     m_dropIndicator->setFixedSize(280, 18);
     m_dropIndicator->hide();

@@ -53,6 +53,7 @@ public:
     using MakePageWindow::m_scaleButton;
     using MakePageWindow::m_viewStack;
     using MakePageWindow::m_cards;
+    using MakePageWindow::sendPacketList;
 };
 
 STRUCT_ELEMENT_DATA element(double wCm, double hCm, const QString& ctype = CutType::Base, const QString& id = {})
@@ -212,6 +213,7 @@ void TestMatLayoutPage::entryLaysGroupsOutAndResetsCounters()
     page.m_countEdit->setText(QStringLiteral("7"));
     page.m_scaleButton->setText(QStringLiteral("150%"));
     page.m_makeStarted = true;
+    page.sendPacketList = {QByteArray("stale")};  // a packet of an earlier job
     page.m_plateData = mat("None", 30, 60);  // chosen mat: used for every group
 
     STRUCT_ELEMENT_DATA red = element(28, 58, CutType::Ripple, "r1");
@@ -251,6 +253,7 @@ void TestMatLayoutPage::entryLaysGroupsOutAndResetsCounters()
     QCOMPARE(page.m_scaleButton->property("scale").toInt(), 100);
     QCOMPARE(page.m_plateCountLabel->text(), QStringLiteral("4"));
     QVERIFY(!page.m_makeStarted);
+    QVERIFY(page.sendPacketList.isEmpty());
     QCOMPARE(page.m_currentIndex, -1);
     QCOMPARE(page.m_viewStack->currentIndex(), 1);
     QVERIFY(page.m_dropIndicator && page.m_dropIndicator->isHidden());
