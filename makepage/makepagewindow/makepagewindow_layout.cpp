@@ -99,6 +99,7 @@ void MakePageWindow::initMatLayoutWidgets()
     m_viewStack = new QStackedWidget(this);
     m_canvasView = new CanvasView(m_viewStack);
     m_gridPage = new GridPreviewPage(m_viewStack);
+    connect(m_gridPage, &GridPreviewPage::sig_selectIndex, this, &MakePageWindow::slot_gridPlateClicked);
     m_viewStack->addWidget(m_canvasView);
     m_viewStack->addWidget(m_gridPage);
     auto* row = new QHBoxLayout(this);

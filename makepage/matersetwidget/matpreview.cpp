@@ -145,6 +145,58 @@ void drawRulers(QPainter& p, const Geometry& g, const QRectF& I, const QColor& l
     }
 }
 
+// The thumbnail grid's rulers in white: cm ticks with numbers along the top
+// and the left, half-inch lines across the width (numbered at the bottom,
+// counted from the right edge) and down the height.
+void drawGridRulers(QPainter& p, const QRectF& I)
+{
+    constexpr double inch = 72.009, halfInch = 36.0045;
+    QFont font;
+    font.setPixelSize(6);
+    p.setFont(font);
+    const QFontMetricsF metrics(font);
+    p.setPen(QColor(QStringLiteral("#FFFFFF")));
+    p.setBrush(Qt::NoBrush);
+    const int cmAcross = int(I.width() / U);
+    for (int i = 0; i <= cmAcross; ++i) {
+        const double x = I.x() + U * i;
+        p.drawLine(QPointF(x, I.top()), QPointF(x, I.top() + 6));
+        if (i >= 1) {
+            const QString label = QString::number(i);
+            p.drawText(QPointF(x - labelWidth(metrics, label) / 2, I.top() - 3), label);
+        }
+    }
+    const int inchesAcross = int(I.width() / inch);
+    for (int k = 0; k <= inchesAcross; ++k) {
+        const double x = I.right() - inch * k;
+        p.drawLine(QPointF(x, I.bottom()), QPointF(x, I.top()));
+        p.drawLine(QPointF(x - halfInch, I.bottom()), QPointF(x - halfInch, I.top()));
+        if (k >= 1) {
+            const QString label = QString::number(inchesAcross + 1 - k);
+            p.drawText(QPointF(x - labelWidth(metrics, label) / 2, I.bottom() + 7), label);
+        }
+    }
+    const int cmDown = int(I.height() / U);
+    for (int i = 0; i <= cmDown; ++i) {
+        const double y = I.top() + U * i;
+        p.drawLine(QPointF(I.x(), y), QPointF(I.x() + 6, y));
+        if (i >= 1) {
+            const QString label = QString::number(i);
+            p.drawText(QPointF(I.x() - labelWidth(metrics, label) - 3, y), label);
+        }
+    }
+    const int inchesDown = int(I.height() / inch);
+    for (int k = 0; k <= inchesDown; ++k) {
+        const double y = I.top() + inch * k;
+        if (y > I.bottom())
+            break;
+        p.drawLine(QPointF(I.x(), y), QPointF(I.right(), y));
+        if (y + halfInch > I.bottom())
+            break;
+        p.drawLine(QPointF(I.x(), y + halfInch), QPointF(I.right(), y + halfInch));
+    }
+}
+
 // Registration marks around the paper P; the content rectangle inside them.
 void drawPrintMarks(QPainter& p, const Input& in, const Geometry& g, const QRectF& I, const QRectF& S,
                     Output* out)
@@ -221,7 +273,10 @@ void drawGeneral(QPainter& p, const Input& in, const Style& style, const Geometr
     }
     drawSheet(p, in, I, S, &lineColor);
     drawFamilyDecoration(p, g, I, S);
-    drawRulers(p, g, I, lineColor);
+    if (style.gridRules)
+        drawGridRulers(p, I);
+    else
+        drawRulers(p, g, I, lineColor);
     if (!in.printThenCut) {
         if (out) {
             out->hasContentRect = true;
@@ -274,14 +329,14 @@ void drawNone(QPainter& p, const Input& in, const Style& style, const Geometry& 
     }
 }
 
-void drawCardSingle(QPainter& p, const Input& in, const Geometry& g, Output* out)
+void drawCardSingle(QPainter& p, const Input& in, const Style& style, const Geometry& g, Output* out)
 {
     const QRectF R(0, 0, g.W, g.DH);
     const QRectF S(g.Lb, g.Tb, g.aw, g.ah);
     if (!in.platePixmap.isNull())
         p.drawPixmap(R, in.platePixmap, QRectF(in.platePixmap.rect()));
     p.setPen(Qt::NoPen);
-    p.setBrush(secondColor(in.plate));
+    p.setBrush(style.gridRules ? CardGeometry::matColor(in.plate.materColor, 1.0f) : secondColor(in.plate));
     p.drawRect(S);
     const double step = Common::Instance()->getMetric() ? 36.0045 : 28.35;
     const double spanW = g.W - g.Lb - g.Rb;
@@ -375,6 +430,8 @@ void drawPart(QPainter& p, const PATH_INFO& part, const PATH_INFO& owner, const 
             brush = Qt::NoBrush;
     } else if (code == CutType::PrintCut) {
         applyPrintStyle(part, pen, brush);
+        if (style.gridRules && !part.elementData.svgFont && part.preCtype != CutType::Pen && &part == &owner)
+            pen = Qt::NoPen;
         if (thumb && !part.elementData.svgFont) {
             if (part.preCtype == CutType::Pen)
                 brush = part.brush;
@@ -392,6 +449,8 @@ void drawPart(QPainter& p, const PATH_INFO& part, const PATH_INFO& owner, const 
     }
     if (!thumb && MatGeometry::colorsClose(pen.color(), matSecond))
         pen.setColor(Qt::white);
+    if (style.gridRules && code == CutType::PrintCut && &part == &owner)
+        pen = QPen(pen.style() == Qt::NoPen ? QColor(Qt::black) : pen.color(), 1);
     if (code == CutType::PrintCut && brush.color() == QColor(Qt::white))
         pen.setColor(QColor(QStringLiteral("#191A1A")));
     p.setPen(pen);
@@ -403,7 +462,6 @@ void drawPart(QPainter& p, const PATH_INFO& part, const PATH_INFO& owner, const 
     } else {
         p.drawPath(part.path);
     }
-    Q_UNUSED(owner)
 }
 
 }  // namespace
@@ -545,11 +603,18 @@ QPixmap draw(const Input& in, const Style& style, Output* out)
     else if (none)
         drawNone(p, in, style, g, out);
     else if (m.type == QLatin1String("Card") && m.cardLayout == QLatin1String("Single"))
-        drawCardSingle(p, in, g, out);
+        drawCardSingle(p, in, style, g, out);
     else if (m.type == QLatin1String("Card") && m.cardLayout == QLatin1String("Four"))
         drawCardFour(p, in, g, out);
 
-    const QColor matSecond = secondColor(m);
+    QColor matSecond = secondColor(m);
+    if (style.gridRules) {
+        // The grid compares with the colour text as stored (no "#" added).
+        matSecond = QColor(m.materColor);
+        if (!matSecond.isValid())
+            matSecond = Qt::black;
+        matSecond.setAlphaF(m.materColorAlpha);
+    }
     forEachDrawnPart(in.elements, [&](const PATH_INFO& part, const PATH_INFO& owner) {
         drawPart(p, part, owner, style, matSecond, view);
     });

@@ -1,6 +1,7 @@
 #pragma once
 // The small picture of a mat with its elements, drawn once for the mat card
-// (160 x 170) and for the move-to-mat dialog's thumbnails (113 x 120): mat
+// (160 x 170), for the move-to-mat dialog's thumbnails (113 x 120) and for
+// the make page's mat thumbnails (150 x 160): mat
 // body by kind, material or paper sheet, rulers, the family's feed marks,
 // print-then-cut registration marks, card-mat slots and the elements in
 // cut-type styles. Mat geometry stays in mat units (28.35 per cm); one
@@ -31,8 +32,14 @@ struct Style {
                                // family, None body in the mat colour, solid
                                // hole/embossing/scoring lines, kept brushes,
                                // no contrast rule, no content rectangles
+    bool gridRules = false;    // the make page's thumbnail grid: its own
+                               // rulers (cm ticks, half-inch lines), an
+                               // opaque Card sheet, plain 1-unit outlines on
+                               // print-then-cut parts and the contrast test
+                               // against the mat's second colour as stored
     static Style card() { return {QSize(160, 170), 0.875f, 0.88235295f, false}; }
     static Style thumbnail() { return {QSize(113, 120), 0.8230088f, 0.8333333f, true}; }
+    static Style grid() { return {QSize(150, 160), 0.8666666746139526f, 0.875f, false, true}; }
 };
 
 struct Input {

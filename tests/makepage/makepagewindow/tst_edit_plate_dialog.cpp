@@ -77,7 +77,11 @@ struct PageFixture {
             cards[i]->setElementInfos(elements, false, false);
             page.m_cards.insert(i + 1, cards[i]);
             thumbnails[i] = new PlatePushButton(&page);
+            thumbnails[i]->setData(i + 1, generalMat(), size, STRUCT_PAPER_DATA(), elements,
+                                   QStringLiteral("GeneralBasePlate"), false);
             page.m_plateButtons.insert(i + 1, thumbnails[i]);
+            page.m_gridPage->addPlate(i + 1, generalMat(), size, STRUCT_PAPER_DATA(), elements,
+                                             QStringLiteral("GeneralBasePlate"), false);
         }
         page.m_currentIndex = 1;
     }
@@ -164,10 +168,12 @@ private slots:
         QCOMPARE(onCard.value(1).path.boundingRect(), QRectF(310, 200, 40, 40));
         QVERIFY(!onCard.value(0).isSelected);
         QCOMPARE(f.page.m_canvasView->getElementInfoMap().value(1).path.boundingRect(), QRectF(310, 200, 40, 40));
-        QCOMPARE(f.page.m_gridPage->m_updates.size(), 1);
-        QCOMPARE(f.page.m_gridPage->m_updates.first().first, 1);
-        QCOMPARE(f.thumbnails[0]->m_updateCount, 1);
-        QCOMPARE(f.thumbnails[1]->m_updateCount, 0);
+        // The grid and strip thumbnails of mat 1 show the edit, those of mat 2 do not.
+        const QRectF moved(310, 200, 40, 40), kept(300, 200, 40, 40);
+        QCOMPARE(f.page.m_gridPage->plateButton(1)->elements().value(1).path.boundingRect(), moved);
+        QCOMPARE(f.page.m_gridPage->plateButton(2)->elements().value(1).path.boundingRect(), kept);
+        QCOMPARE(f.thumbnails[0]->elements().value(1).path.boundingRect(), moved);
+        QCOMPARE(f.thumbnails[1]->elements().value(1).path.boundingRect(), kept);
         QCOMPARE(f.cards[1]->getElementInfos().value(1).path.boundingRect(), QRectF(300, 200, 40, 40));
     }
 
@@ -178,7 +184,9 @@ private slots:
         f.page.slot_editPlateElementData(2, {});
         QCOMPARE(f.page.m_canvasView->getElementInfoMap().size(), 2);
         QVERIFY(f.cards[1]->getElementInfos().isEmpty());
-        QCOMPARE(f.thumbnails[1]->m_updateCount, 1);
+        QVERIFY(f.thumbnails[1]->elements().isEmpty());
+        QVERIFY(f.page.m_gridPage->plateButton(2)->elements().isEmpty());
+        QCOMPARE(f.thumbnails[0]->elements().size(), 2);
     }
 
     void cancelCloseAndEscapeWriteNothing_data()
@@ -205,8 +213,9 @@ private slots:
         QCOMPARE(saved.count(), 0);
         QCOMPARE(f.cards[0]->getElementInfos().value(1).path.boundingRect(), QRectF(300, 200, 40, 40));
         QVERIFY(f.cards[0]->getElementInfos().value(0).isSelected);
-        QVERIFY(f.page.m_gridPage->m_updates.isEmpty());
-        QCOMPARE(f.thumbnails[0]->m_updateCount, 0);
+        QCOMPARE(f.page.m_gridPage->plateButton(1)->elements().value(1).path.boundingRect(),
+                 QRectF(300, 200, 40, 40));
+        QCOMPARE(f.thumbnails[0]->elements().value(1).path.boundingRect(), QRectF(300, 200, 40, 40));
         QVERIFY(f.page.m_canvasView->getElementInfoMap().isEmpty());
     }
 

@@ -289,9 +289,11 @@ void TestMatLayoutPage::stripFollowsCardsAndCurrentMat()
     page.updateGridPlate();
     QCOMPARE(page.m_plateButtons.size(), 5);
     QVERIFY(page.m_plateButtons.value(3)->isChecked());
-    QCOMPARE(page.m_gridPage->m_curIndex, 3);
-    QCOMPARE(page.m_gridPage->m_plates, (QList<int>{1, 2, 3, 4, 5}));
-    QCOMPARE(page.m_plateButtons.value(2)->m_elements.size(), 1);
+    QVERIFY(page.m_gridPage->plateButton(3)->isChecked());
+    QVERIFY(!page.m_gridPage->plateButton(1)->isChecked());
+    QCOMPARE(page.m_gridPage->plateButtons().keys(), (QList<int>{1, 2, 3, 4, 5}));
+    QCOMPARE(page.m_plateButtons.value(2)->elements().size(), 1);
+    QCOMPARE(page.m_gridPage->plateButton(2)->elements().size(), 1);
     // 5 mats: 76 * 5 + 111 wide, centred right of the 330 px panel, 76 px above the bottom.
     QCOMPARE(page.m_plateListView->width(), 491);
     QCOMPARE(page.m_plateListView->x(), 330 + (1400 - 330 - 491) / 2);
@@ -394,6 +396,7 @@ void TestMatLayoutPage::dropRenumbersCardsAndThumbnails()
     checked->click();
     QCOMPARE(page.m_currentIndex, 4);
     PlatePushButton* draggedThumb = page.m_plateButtons.value(2);
+    const QMap<int, PlatePushButton*> gridBefore = page.m_gridPage->plateButtons();
 
     page.slot_dragMove(5, false);  // after card 5
     QCOMPARE(page.m_cardLayout->indexOf(page.m_dropIndicator), 5);
@@ -410,7 +413,11 @@ void TestMatLayoutPage::dropRenumbersCardsAndThumbnails()
     QVERIFY(page.m_dropIndicator->isHidden());
     QCOMPARE(page.m_plateButtons.value(5), draggedThumb);
     QCOMPARE(draggedThumb->getIndex(), 5);
-    QCOMPARE(page.m_gridPage->m_order, (QList<int>{1, 3, 4, 5, 2}));
+    // The grid follows: same order, numbered 1..5 again.
+    QCOMPARE(page.m_gridPage->orderedButtons(),
+             (QList<PlatePushButton*>{gridBefore[1], gridBefore[3], gridBefore[4], gridBefore[5], gridBefore[2]}));
+    QCOMPARE(gridBefore[2]->getIndex(), 5);
+    QCOMPARE(page.m_gridPage->plateButton(5), gridBefore[2]);
     // The thumbnail sends its new number.
     draggedThumb->click();
     QCOMPARE(page.m_currentIndex, 5);
@@ -468,7 +475,7 @@ void TestMatLayoutPage::hidingAndShowingElements()
     QVERIFY(back.isVisible);
     QVERIFY(back.pathInfos.first().visible);
     QVERIFY(page.m_canvasView->getElementInfoMap().first().isVisible);
-    QCOMPARE(page.m_plateButtons.value(1)->m_updateCount, 1);
+    QVERIFY(page.m_plateButtons.value(1)->elements().first().isVisible);
 }
 
 void TestMatLayoutPage::hiddenListUnhidesInOrderOfHiding()
