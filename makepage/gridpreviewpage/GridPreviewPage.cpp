@@ -1,6 +1,7 @@
 #include "GridPreviewPage.h"
 
 #include "JxFlowLayout.h"
+#include "JxLayoutItems.h"
 #include "PlatePushButton.h"
 
 #include <QCursor>
@@ -68,13 +69,7 @@ void GridPreviewPage::updateData(int index, const QMap<int, ELEMENT_INFO>& eleme
 
 void GridPreviewPage::clearPlatePb()
 {
-    if (m_flowLayout) {
-        while (QLayoutItem* item = m_flowLayout->takeAt(0)) {
-            if (QWidget* widget = item->widget())
-                widget->deleteLater();
-            delete item;
-        }
-    }
+    Jxen::deleteLayoutItems(m_flowLayout);
     m_plates.clear();
 }
 

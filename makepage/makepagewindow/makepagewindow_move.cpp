@@ -71,10 +71,7 @@ QRectF thickened(QRectF b)
 
 QSize MakePageWindow::newPlateChooserSize(int frameHeight, int colourCount)
 {
-    QSize size = frameHeight > 801 ? QSize(440, 802) : QSize(460, frameHeight);
-    if (colourCount >= 8)
-        size.setWidth(460);
-    return size;
+    return MoveNewPlateWidget::sizeFor(frameHeight, colourCount);
 }
 
 void MakePageWindow::slot_addMovePlate(int)

@@ -65,7 +65,7 @@ public:
 
     MakeExecItem* addExecItem()
     {
-        auto* item = new MakeExecItem(this);
+        auto* item = new MakeExecItem(this, MakeExecItem::Material);
         makeItemMap.insert(2, item);
         return item;
     }
@@ -269,16 +269,16 @@ private slots:
         PageProbe page;
         MakeExecItem* exec = page.addExecItem();
         page.onReceivedHttpResults(HTTP_REQUEST_MATERIAL_ALLLIST_QUERY, kListReply);
-        const int pushesBefore = exec->storeCalls();
+        MATER_INFO marker;
+        marker.localizedName = QStringLiteral("Marker");
+        exec->setStoreData({marker});  // replaced only when the page pushes its list
         if (!warning.isEmpty())
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CWorksSideBar_HTTP: .*" + warning));
         page.onReceivedHttpResults(HTTP_REQUEST_MATERIAL_ALLLIST_QUERY, reply);
         QCOMPARE(page.allMaterMap.isEmpty(), cleared);
         QCOMPARE(page.storeMaterList.isEmpty(), cleared);
         QCOMPARE(page.popularMaterList.isEmpty(), cleared);
-        QCOMPARE(exec->storeCalls(), pushesBefore + (pushed ? 1 : 0));
-        if (!pushed)
-            QCOMPARE(names(exec->storeData()), QStringList({"Kraft"}));
+        QCOMPARE(names(exec->storeData()), pushed ? names(page.storeMaterList) : QStringList({"Marker"}));
     }
 
     void longRepliesAreCutInTheLog()
@@ -297,6 +297,14 @@ private slots:
         MakeExecItem* exec = page.addExecItem();
         page.onReceivedHttpResults(HTTP_REQUEST_MATERIAL_ALLLIST_QUERY, kListReply);
         page.storeMaterInfo = page.allMaterMap.value("Vinyl").at(2);  // Matte, id 4
+        MATER_INFO popularMatte = page.storeMaterInfo;
+        popularMatte.isCompatible = true;
+        exec->setPopularData({popularMatte});  // Matte gets a popular tile
+        auto popularStored = [exec](const QString& name) {
+            const QList<MATER_INFO> popular = exec->popularData();
+            const int i = indexOfName(popular, name);
+            return i >= 0 && popular.at(i).inBookmark;
+        };
 
         page.onReceivedHttpResults(HTTP_REQUEST_MATERIAL_BOOKMARK_COLLECT, R"({"ok": false})");
         QCOMPARE(page.storeMaterList.size(), 1);
@@ -304,13 +312,13 @@ private slots:
         QVERIFY(page.allMaterMap.value("Vinyl").at(2).inBookmark);
         QCOMPARE(names(page.storeMaterList), QStringList({"Kraft", "Matte"}));
         QVERIFY(page.storeMaterList.last().inBookmark);
-        QCOMPARE(exec->popularStates().value("Matte"), true);
+        QCOMPARE(popularStored("Matte"), true);
         QCOMPARE(names(exec->storeData()), QStringList({"Kraft", "Matte"}));
 
         page.onReceivedHttpResults(HTTP_REQUEST_MATERIAL_BOOKMARK_REMOVEFORM, R"({"ok": true})");
         QVERIFY(!page.allMaterMap.value("Vinyl").at(2).inBookmark);
         QCOMPARE(names(page.storeMaterList), QStringList({"Kraft"}));
-        QCOMPARE(exec->popularStates().value("Matte"), false);
+        QCOMPARE(popularStored("Matte"), false);
 
         // An awaited material that matches nothing: appended, then not found.
         page.storeMaterInfo = MATER_INFO();
