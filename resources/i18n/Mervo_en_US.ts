@@ -1084,4 +1084,129 @@
         <translation>Hidden</translation>
     </message>
 </context>
+<context>
+    <name>MakeToolItem</name>
+    <message>
+        <source>cut_Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cut_Base</source>
+        <translation>Blade</translation>
+    </message>
+    <message>
+        <source>cut_Pen</source>
+        <translation> Pen</translation>
+    </message>
+</context>
+<context>
+    <name>MakeExecItem</name>
+    <message>
+        <source>cut_Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Size: </source>
+        <translation>Size: </translation>
+    </message>
+    <message>
+        <source>Step: Select a printer, print the image, and then cut it</source>
+        <translation>Step: Select a printer, print the image, and then cut it</translation>
+    </message>
+    <message>
+        <source>Send to print</source>
+        <translation>Send to print</translation>
+    </message>
+    <message>
+        <source>I have printed</source>
+        <translation>I have printed</translation>
+    </message>
+    <message>
+        <source>cut_MaterSet</source>
+        <translation>Material settings</translation>
+    </message>
+    <message>
+        <source>cut_Bookmarked</source>
+        <translation>Bookmarked</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Popular</translation>
+    </message>
+    <message>
+        <source>cut_AllMater</source>
+        <translation>All materials</translation>
+    </message>
+    <message>
+        <source>Pressure Value</source>
+        <translation>Pressure Value</translation>
+    </message>
+    <message>
+        <source>Loading tools and materials</source>
+        <translation>Loading tools and materials</translation>
+    </message>
+    <message>
+        <source>Loading fine cutting heads in the clamp</source>
+        <translation>Loading fine cutting heads in the clamp</translation>
+    </message>
+    <message>
+        <source>Adding materials to the machine</source>
+        <translation>Adding materials to the machine</translation>
+    </message>
+    <message>
+        <source>Prepared: Fine blade</source>
+        <translation>Prepared: Fine blade</translation>
+    </message>
+    <message>
+        <source>Press the start button</source>
+        <translation>Press the start button</translation>
+    </message>
+    <message>
+        <source>Automatically set the cutting speed by pressing the flashing start button</source>
+        <translation>Automatically set the cutting speed by pressing the flashing start button</translation>
+    </message>
+    <message>
+        <source>cut_Inch</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>cut_Cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>Load </source>
+        <translation>Load </translation>
+    </message>
+    <message>
+        <source> brush in folder</source>
+        <translation> brush in folder</translation>
+    </message>
+    <message>
+        <source>Material set to: </source>
+        <translation>Material set to: </translation>
+    </message>
+    <message>
+        <source>cut_ThereAreCurrentlyNoCollection</source>
+        <translation>There are no bookmarked materials yet.</translation>
+    </message>
+</context>
+<context>
+    <name>MoveNewPlateWidget</name>
+    <message>
+        <source>cut_MaterialColor</source>
+        <translation>Material color</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_New</source>
+        <translation>New</translation>
+    </message>
+</context>
 </TS>
