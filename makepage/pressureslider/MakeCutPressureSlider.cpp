@@ -33,9 +33,26 @@ void MakeCutPressureSlider::setDrawText(bool draw)
     update();
 }
 
+QString MakeCutPressureSlider::valueText() const
+{
+    return QString::number(static_cast<int>(m_value) - kShift);
+}
+
+QString MakeCutPressureSlider::minimumText() const
+{
+    return QString::number(double(m_min) - kShift, 'g', 6);
+}
+
+QString MakeCutPressureSlider::maximumText() const
+{
+    return QString::number(double(m_max) - kShift, 'g', 6);
+}
+
 double MakeCutPressureSlider::fraction() const
 {
-    if (m_max == 0.0f || m_max == m_min)
+    // An empty range (maximum 0, or minimum equal to maximum) has no place
+    // to divide: the handle and the fill stand at the start.
+    if (m_max == 0.0f || m_max - m_min <= 0.0f)
         return 0.0;
     return (double(m_value) - m_min) / (double(m_max) - m_min);
 }
@@ -101,7 +118,7 @@ void MakeCutPressureSlider::paintEvent(QPaintEvent* event)
     painter.setPen(Qt::black);
     const QFontMetrics metrics(font);
     const QRectF handle = m_handle.boundingRect();
-    const QString value = QString::number(static_cast<int>(m_value) - kShift);
+    const QString value = valueText();
     double x = handle.center().x() - metrics.horizontalAdvance(value) / 2.0 - 3;
     if (handle.left() < 0)
         x -= handle.left();
@@ -109,8 +126,8 @@ void MakeCutPressureSlider::paintEvent(QPaintEvent* event)
         x -= handle.right() - (w - 1);
     painter.drawText(QPointF(x, handle.top()), value);
 
-    const QString low = QString::number(double(m_min) - kShift, 'g', 6);
-    const QString high = QString::number(double(m_max) - kShift, 'g', 6);
+    const QString low = minimumText();
+    const QString high = maximumText();
     QPainterPath outline;
     outline.addText(0, 0, font, low);
     const double baseline = handle.bottom() + outline.boundingRect().height();
@@ -138,7 +155,7 @@ void MakeCutPressureSlider::mouseMoveEvent(QMouseEvent* event)
         const int w = width();
         if (c >= 10 && c <= w - 10) {
             m_handle = moved;
-            m_value = m_min + (m_max - m_min) * float((c - 10) / (w - 20));
+            m_value = w > 20 ? m_min + (m_max - m_min) * float((c - 10) / (w - 20)) : m_min;
         } else {
             m_value = c < 10 ? m_min : m_max;
         }

@@ -37,6 +37,11 @@ public:
     QPointF handleCentre() const { return m_handle.boundingRect().center(); }
     bool hasHandle() const { return !m_handle.isEmpty(); }
     bool isDragging() const { return m_dragging; }
+    // The three numbers drawn: the value above the handle and the ends of
+    // the range below the track, each less 625.
+    QString valueText() const;
+    QString minimumText() const;
+    QString maximumText() const;
 
 public slots:
     void slot_mulValue();

@@ -45,6 +45,57 @@ private slots:
         QCOMPARE(slider.handleCentre().x(), 10.0);  // no range: at the start
     }
 
+    void handleAndNumbersForRanges_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<float>("min");
+        QTest::addColumn<float>("max");
+        QTest::addColumn<float>("value");
+        QTest::addColumn<double>("centreX");
+        QTest::addColumn<QStringList>("texts");  // above, left, right
+        QTest::newRow("at the minimum") << 400 << 650.f << 1000.f << 650.f << 10.0 << QStringList{"25", "25", "375"};
+        QTest::newRow("middle of 820") << 820 << 650.f << 1000.f << 825.f << 410.0 << QStringList{"200", "25", "375"};
+        QTest::newRow("at the maximum") << 220 << 600.f << 800.f << 800.f << 210.0 << QStringList{"175", "-25", "175"};
+        QTest::newRow("fraction cut") << 300 << 650.f << 1000.f << 700.9f << 10 + 280 * (50.9 / 350)
+                                      << QStringList{"75", "25", "375"};
+        QTest::newRow("min equals max") << 300 << 700.f << 700.f << 700.f << 10.0 << QStringList{"75", "75", "75"};
+    }
+    void handleAndNumbersForRanges()
+    {
+        QFETCH(int, width);
+        QFETCH(float, min);
+        QFETCH(float, max);
+        QFETCH(float, value);
+        QFETCH(double, centreX);
+        QFETCH(QStringList, texts);
+        MakeCutPressureSlider slider;
+        slider.resize(width, 60);
+        slider.setRange(min, max);
+        slider.setCurValue(value);
+        QVERIFY(qAbs(slider.handleCentre().x() - centreX) < 0.01);
+        QCOMPARE(slider.handleCentre().y(), 24.0);
+        QCOMPARE((QStringList{slider.valueText(), slider.minimumText(), slider.maximumText()}), texts);
+        // Painting an empty range must not divide by zero.
+        QImage image(slider.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        slider.render(&image);
+    }
+
+    void draggingOnAnEmptyRangeKeepsTheValue()
+    {
+        MakeCutPressureSlider slider;
+        slider.resize(200, 60);
+        slider.setRange(700, 700);
+        slider.setCurValue(700);
+        const QPoint centre = slider.handleCentre().toPoint();
+        QSignalSpy changed(&slider, &MakeCutPressureSlider::sig_updatePressure);
+        QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, centre);
+        QMouseEvent move(QEvent::MouseMove, QPointF(centre.x() + 30, centre.y()), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&slider, &move);
+        QCOMPARE(changed.last().first().toInt(), 700);
+        QCOMPARE(slider.getCurValue(), 700.0f);
+    }
+
     void stepsAreClampedAndAlwaysReported()
     {
         MakeCutPressureSlider slider;
