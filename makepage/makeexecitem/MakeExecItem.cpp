@@ -18,26 +18,11 @@
 
 #include <cmath>
 
-static void initExecItemPictures()
-{
-    Q_INIT_RESOURCE(makeexecitem);
-}
-
 namespace {
 
 constexpr int kDefaultPressure = 650;
 constexpr int kMaterButtonHeight = 80;
 constexpr int kButtonsPerRow = 4;
-
-void ensureExecItemPictures()
-{
-    static const bool done = [] {
-        initExecItemPictures();
-        ensureToolPictures();
-        return true;
-    }();
-    Q_UNUSED(done)
-}
 
 QFont pixelFont(const QFont& base, int size)
 {
@@ -61,20 +46,10 @@ QHBoxLayout* rowOf(QWidget* first, QWidget* second = nullptr)
 
 LoadToolItem::LoadToolItem(QWidget* parent) : QFrame(parent)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_picture = new QLabel(this);
-    m_picture->setFixedSize(180, 150);
-    m_picture->setStyleSheet(QStringLiteral("background: #B9B9B9;"));
-    m_picture->setAlignment(Qt::AlignCenter);
-    m_caption = new QLabel(this);
-    m_caption->setFixedSize(180, 50);
-    m_caption->setWordWrap(true);
-    m_caption->setAlignment(Qt::AlignCenter);
-    m_caption->setFont(pixelFont(m_caption->font(), 16));
-    layout->addWidget(m_picture);
-    layout->addWidget(m_caption);
-    layout->addStretch();
+    ensureToolPictures();
+    buildToolTile(this, &m_picture, &m_caption);
+    m_caption->setFixedHeight(50);
+    static_cast<QVBoxLayout*>(layout())->addStretch();
 }
 
 void LoadToolItem::setPixmap(const QPixmap& pixmap)
@@ -89,7 +64,7 @@ void LoadToolItem::setText(const QString& text)
 
 MakeExecItem::MakeExecItem(QWidget* parent, int kind) : QWidget(parent), m_kind(kind)
 {
-    ensureExecItemPictures();
+    ensureToolPictures();
     setMouseTracking(true);
     initWin();
 }

@@ -13,21 +13,7 @@ const QString LoadItem::kUnselectedStyle = QStringLiteral("border: 0px solid #00
 
 LoadItem::LoadItem(QWidget* parent) : QFrame(parent)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_picture = new QLabel(this);
-    m_picture->setFixedSize(180, 150);
-    m_picture->setStyleSheet(QStringLiteral("background: #B9B9B9;"));
-    m_picture->setAlignment(Qt::AlignCenter);
-    m_caption = new QLabel(this);
-    m_caption->setFixedWidth(180);
-    m_caption->setWordWrap(true);
-    m_caption->setAlignment(Qt::AlignCenter);
-    QFont font = m_caption->font();
-    font.setPixelSize(16);
-    m_caption->setFont(font);
-    layout->addWidget(m_picture);
-    layout->addWidget(m_caption);
+    buildToolTile(this, &m_picture, &m_caption);
 }
 
 void LoadItem::setText(const QString& text)

@@ -1,6 +1,8 @@
 #include "toolpictures.h"
 
 #include <QFontMetrics>
+#include <QFrame>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QtGlobal>
 
@@ -18,6 +20,25 @@ void ensureToolPictures()
         return true;
     }();
     Q_UNUSED(done)
+}
+
+void buildToolTile(QFrame* tile, QLabel** picture, QLabel** caption)
+{
+    auto* layout = new QVBoxLayout(tile);
+    layout->setContentsMargins(0, 0, 0, 0);
+    *picture = new QLabel(tile);
+    (*picture)->setFixedSize(180, 150);
+    (*picture)->setStyleSheet(QStringLiteral("background: #B9B9B9;"));
+    (*picture)->setAlignment(Qt::AlignCenter);
+    *caption = new QLabel(tile);
+    (*caption)->setFixedWidth(180);
+    (*caption)->setWordWrap(true);
+    (*caption)->setAlignment(Qt::AlignCenter);
+    QFont font = (*caption)->font();
+    font.setPixelSize(16);
+    (*caption)->setFont(font);
+    layout->addWidget(*picture);
+    layout->addWidget(*caption);
 }
 
 void fitCaption(QLabel* label, const QString& text, int extra, bool switchWrap)

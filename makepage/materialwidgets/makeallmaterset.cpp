@@ -8,6 +8,7 @@
 #include "Common.h"
 #include "DpiUtil.h"
 #include "JxHttp.h"
+#include "JxLayoutItems.h"
 #include "JxToast.h"
 
 #include <QApplication>
@@ -228,13 +229,7 @@ void MakeAllMaterSet::takeOutItems(QVBoxLayout* layout)
 
 void MakeAllMaterSet::clearLayout(QLayout* layout)
 {
-    if (!layout)
-        return;
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* widget = item->widget())
-            widget->deleteLater();
-        delete item;
-    }
+    Jxen::deleteLayoutItems(layout);
 }
 
 MaterTypeItem* MakeAllMaterSet::makeGroup(const QString& type, MATER_TYPE kind, const QList<MATER_INFO>& list)

@@ -14,22 +14,14 @@
 
 void MaterSetWidget::updatePlatePixmap()
 {
-    if (m_plateData.type != QLatin1String("Card"))
-        return;
-    m_platePixmap = Common::Instance()->get(MatPreview::cardArtworkPath(m_plateData, m_adapterSizeData));
+    m_platePixmap = MatPreview::cardArtwork(m_plateData, m_adapterSizeData, m_platePixmap);
 }
 
 void MaterSetWidget::drawCanvasImage()
 {
-    MatPreview::Input in;
-    in.plate = m_plateData;
-    in.size = m_adapterSizeData;
-    in.paper = m_paperData;
-    in.printThenCut = m_cutPadAfterPrinting;
-    in.elements = m_elementInfos;
-    in.platePixmap = m_platePixmap;
+    MatPreview::Input in = MatPreview::inputFor(m_plateData, m_adapterSizeData, m_paperData, m_cutPadAfterPrinting,
+                                                m_elementInfos, m_platePixmap, width());
     in.opacity = (isChecked() || m_hovered) ? 1.0 : 0.4;
-    in.fourFrameX = (width() - 1) / 2 - m_plateData.width * kMatUnitsPerCm / 2;
     MatPreview::Output out;
     m_pixmap = MatPreview::draw(in, MatPreview::Style::card(), &out);
     if (out.hasContentRect)

@@ -526,6 +526,29 @@ QString cardArtworkPath(const STRUCT_BASE_PLATE_DATA& plate, const STRUCT_ADAPTE
     return QString();
 }
 
+QPixmap cardArtwork(const STRUCT_BASE_PLATE_DATA& plate, const STRUCT_ADAPTER_SIZES_DATA& size,
+                    const QPixmap& current)
+{
+    if (plate.type != QLatin1String("Card"))
+        return current;
+    return Common::Instance()->get(cardArtworkPath(plate, size));
+}
+
+Input inputFor(const STRUCT_BASE_PLATE_DATA& plate, const STRUCT_ADAPTER_SIZES_DATA& size,
+               const STRUCT_PAPER_DATA& paper, bool printThenCut, const QMap<int, ELEMENT_INFO>& elements,
+               const QPixmap& platePixmap, int buttonWidth)
+{
+    Input in;
+    in.plate = plate;
+    in.size = size;
+    in.paper = paper;
+    in.printThenCut = printThenCut;
+    in.elements = elements;
+    in.platePixmap = platePixmap;
+    in.fourFrameX = (buttonWidth - 1) / 2 - plate.width * kMatUnitsPerCm / 2;
+    return in;
+}
+
 QPixmap draw(const Input& in, const Style& style, Output* out)
 {
     QPixmap pixmap(style.picture);

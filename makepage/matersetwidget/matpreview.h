@@ -60,11 +60,21 @@ struct Output {
     QMap<int, QList<QRectF>> slotContentRects;
 };
 
+// The input of a mat shown on a button of the given width (a four-card mat
+// is centred on the button's middle column).
+Input inputFor(const STRUCT_BASE_PLATE_DATA& plate, const STRUCT_ADAPTER_SIZES_DATA& size,
+               const STRUCT_PAPER_DATA& paper, bool printThenCut, const QMap<int, ELEMENT_INFO>& elements,
+               const QPixmap& platePixmap, int buttonWidth);
+
 QPixmap draw(const Input& input, const Style& style, Output* output = nullptr);
 
 // The path of a Card mat's artwork for the current family, unit and mat
 // size (empty on K7 machines and for other kinds).
 QString cardArtworkPath(const STRUCT_BASE_PLATE_DATA& plate, const STRUCT_ADAPTER_SIZES_DATA& size);
+// The picture of that path (null when there is none); `current` for mats
+// that are not Card mats, which keep the artwork they had.
+QPixmap cardArtwork(const STRUCT_BASE_PLATE_DATA& plate, const STRUCT_ADAPTER_SIZES_DATA& size,
+                    const QPixmap& current);
 
 // The print style of a print-then-cut part: a text in a single-line SVG
 // font draws 1-unit outlines in its fill colour; a former guide part fills

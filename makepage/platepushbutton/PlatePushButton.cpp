@@ -1,6 +1,5 @@
 #include "PlatePushButton.h"
 
-#include "Common.h"
 #include "matersetresources.h"
 #include "matpreview.h"
 
@@ -79,22 +78,13 @@ STRUCT_ADAPTER_SIZES_DATA PlatePushButton::getK9AdapaterData(const QString& tag)
 
 void PlatePushButton::updatePlatePixmap()
 {
-    if (m_plate.type != QLatin1String("Card"))
-        return;
-    m_cardPixmap = Common::Instance()->get(MatPreview::cardArtworkPath(m_plate, m_size));
+    m_cardPixmap = MatPreview::cardArtwork(m_plate, m_size, m_cardPixmap);
 }
 
 void PlatePushButton::drawCanvasImage()
 {
-    MatPreview::Input input;
-    input.plate = m_plate;
-    input.size = m_size;
-    input.paper = m_paper;
-    input.printThenCut = m_printThenCut;
-    input.elements = m_elements;
-    input.platePixmap = m_cardPixmap;
-    // A four-card mat is centred on the button's middle column.
-    input.fourFrameX = (width() - 1) / 2 - m_plate.width * kMatUnitsPerCm / 2;
+    const MatPreview::Input input = MatPreview::inputFor(m_plate, m_size, m_paper, m_printThenCut, m_elements,
+                                                         m_cardPixmap, width());
     m_picture = MatPreview::draw(input, MatPreview::Style::grid());
     setIcon(QIcon(m_picture));
 }
