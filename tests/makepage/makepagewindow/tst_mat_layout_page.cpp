@@ -294,6 +294,14 @@ void TestMatLayoutPage::stripFollowsCardsAndCurrentMat()
     QCOMPARE(page.m_gridPage->plateButtons().keys(), (QList<int>{1, 2, 3, 4, 5}));
     QCOMPARE(page.m_plateButtons.value(2)->elements().size(), 1);
     QCOMPARE(page.m_gridPage->plateButton(2)->elements().size(), 1);
+    // A click in the grid makes that mat current and returns to the canvas.
+    page.m_viewStack->setCurrentIndex(1);
+    page.m_gridPage->plateButton(2)->click();
+    QCOMPARE(page.m_currentIndex, 2);
+    QCOMPARE(page.m_viewStack->currentIndex(), 0);
+    QVERIFY(page.m_cards.value(2)->isChecked());
+    QVERIFY(page.m_gridPage->plateButton(2)->isChecked());
+    QVERIFY(!page.m_gridPage->plateButton(3)->isChecked());
     // 5 mats: 76 * 5 + 111 wide, centred right of the 330 px panel, 76 px above the bottom.
     QCOMPARE(page.m_plateListView->width(), 491);
     QCOMPARE(page.m_plateListView->x(), 330 + (1400 - 330 - 491) / 2);
