@@ -4,6 +4,7 @@
 #include "CutTypes.h"
 #include "cardgeometry.h"
 
+#include <QDebug>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -73,6 +74,10 @@ void drawFamilyDecoration(QPainter& p, const Geometry& g, const QRectF& I, const
     Common* common = Common::Instance();
     if (common->currentMachineIsK9()) {
         const QPixmap chevrons = picture(QStringLiteral("plate_icon_1.png"));
+        if (chevrons.isNull()) {
+            qWarning() << "图片加载失败: :/images/Make_icon/plate_icon_1.png";
+            return;
+        }
         const int h = chevrons.height();
         for (double y : {S.y() + 11, S.y() + S.height() / 2 - h / 2, S.y() + S.height() - 11 - h})
             p.drawPixmap(7, int(y), chevrons);
