@@ -193,7 +193,7 @@ private slots:
         tip->move(tip->pos() + QPoint(3, 3));
         const QPoint moved = tip->pos();
         QTest::keyClick(name, Qt::Key_G);
-        QTest::qWait(50);
+        QVERIFY(testsupport::letTimersFire(10));  // an immediate tip would be up by now
         QCOMPARE(tips->currentTip(), tip.data());
         QCOMPARE(tip->pos(), moved);
 

@@ -144,12 +144,12 @@ private slots:
         toast->setContent(QStringLiteral("Hi"), JxToastEx::Success);
         toast->show();
         QVERIFY(QTest::qWaitForWindowExposed(toast));
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents();  // pending repaints are done
         PaintCounter counter;
         toast->installEventFilter(&counter);
         const qint64 iconKey = toast->iconLabel()->pixmap(Qt::ReturnByValue).cacheKey();
         toast->setContent(QStringLiteral("Hi"), JxToastEx::Success);
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents();  // a repaint asked for would happen now
         QCOMPARE(counter.paints, 0);
         QCOMPARE(toast->iconLabel()->pixmap(Qt::ReturnByValue).cacheKey(), iconKey);
 

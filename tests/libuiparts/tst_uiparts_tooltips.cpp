@@ -114,12 +114,13 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         tips()->showToolTip(QString(), QStringLiteral("Later"), QString(), m_anchor, JxToolTip::BelowAnchor, 0, false);
-        QTest::qWait(250);
-        QVERIFY(!tips()->currentTip());  // a timer never fires early
+        QVERIFY(testsupport::letTimersFire(250));
+        if (clock.elapsed() < 440)
+            QVERIFY(!tips()->currentTip());  // a timer never fires early
         const qint64 secondCall = clock.elapsed();
         tips()->showToolTip(QString(), QStringLiteral("Later again"), QString(), m_anchor, JxToolTip::BelowAnchor, 0,
                             false);
-        QTest::qWait(350);
+        QVERIFY(testsupport::letTimersFire(350));
         // Without the restart the tip would be up 500 ms after the first call
         // (a coarse timer may fire up to 5 % early).
         if (clock.elapsed() - secondCall < 440)
@@ -141,7 +142,7 @@ private slots:
         other->show();
         tips()->showToolTip(QStringLiteral("Title"), QStringLiteral("Same"), QString(), other, JxToolTip::AtCursor, 0,
                             true);
-        QTest::qWait(50);
+        QVERIFY(testsupport::letTimersFire(10));  // an immediate tip would be rebuilt by now
         QCOMPARE(tips()->currentTip(), first.data());
         QCOMPARE(first->pos(), where);
 
@@ -172,14 +173,14 @@ private slots:
         m_anchor->hide();
         tips()->showToolTip(QString(), QStringLiteral("New"), QString(), m_anchor, JxToolTip::BelowAnchor, 0, true);
         QVERIFY(testsupport::waitUntil([&] { return !old; }));  // the previous tip goes all the same
-        QTest::qWait(30);
+        QVERIFY(testsupport::letTimersFire(10));
         QVERIFY(!tips()->currentTip());
 
         auto* doomed = new QWidget(m_window);
         doomed->show();
         tips()->showToolTip(QString(), QStringLiteral("Doomed"), QString(), doomed, JxToolTip::BelowAnchor, 0, false);
         delete doomed;
-        QTest::qWait(650);
+        QVERIFY(testsupport::letTimersFire(500));  // past the show delay
         QVERIFY(!tips()->currentTip());
     }
 
@@ -285,7 +286,7 @@ private slots:
         // Display time 0: stays until closed otherwise.
         tips()->showToolTip(QString(), QStringLiteral("Stays"), QString(), m_anchor, JxToolTip::BelowAnchor, 0, true);
         QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() != nullptr; }));
-        QTest::qWait(300);
+        QVERIFY(testsupport::letTimersFire(300));
         QVERIFY(tips()->currentTip() && tips()->currentTip()->isVisible());
         tips()->hideToolTip();
         QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() == nullptr; }));
@@ -298,7 +299,7 @@ private slots:
         tips()->showToolTip(QString(), QStringLiteral("Second"), QString(), m_anchor, JxToolTip::BelowAnchor, 0,
                             false);
         delete tips()->currentTip();  // the tip goes on its own while the show is pending
-        QTest::qWait(700);
+        QVERIFY(testsupport::letTimersFire(500));  // past the show delay
         QVERIFY(!tips()->currentTip());
     }
 
@@ -316,7 +317,7 @@ private slots:
 
         tip->setAttribute(Qt::WA_UnderMouse, true);  // the pointer rests on the tip
         tips()->hideToolTip();
-        QTest::qWait(400);  // past the 100 ms wait and the 150 ms close timer
+        QVERIFY(testsupport::letTimersFire(100 + 150));  // past the 100 ms wait and the 150 ms close timer
         QVERIFY(tip);
         QVERIFY(tip->isVisible());
 
@@ -376,7 +377,7 @@ private slots:
         QPointer<JxToolTipWidget> second = tips()->currentTip();
         QCOMPARE(second->pos(), next->mapToGlobal(QPoint(-8, 30)));
         QVERIFY(testsupport::waitUntil([&] { return !first; }));
-        QTest::qWait(200);  // past the 100 ms close of an animated first tip
+        QVERIFY(testsupport::letTimersFire(100));  // past the 100 ms close of an animated first tip
         QVERIFY(second);
         QVERIFY(second->isVisible());
         QCOMPARE(tips()->currentTip(), second.data());

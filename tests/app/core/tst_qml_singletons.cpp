@@ -275,7 +275,7 @@ private slots:
 
         QMetaObject::invokeMethod(probe.get(), "load", Q_ARG(QVariant, QStringLiteral("de")));
         QVERIFY(testsupport::waitUntil([&] { return factory.requests.load() > 0; }, 10000));
-        QTest::qWait(300);
+        QVERIFY(testsupport::letTimersFire(100));  // the held reply keeps the load pending
         QCOMPARE(probe->property("loads").toInt(), 0);
         QMetaObject::invokeMethod(probe.get(), "get", Q_RETURN_ARG(QVariant, result),
                                   Q_ARG(QVariant, QStringLiteral("cut_Send")));

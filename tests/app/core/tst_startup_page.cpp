@@ -187,7 +187,7 @@ private slots:
         page.hide();
         QVERIFY(!page.dotTimer()->isActive());
         const QString frozen = checking->text();
-        QTest::qWait(700);
+        QVERIFY(testsupport::letTimersFire(2 * page.dotTimer()->interval()));
         QCOMPARE(checking->text(), frozen);
     }
 };

@@ -406,7 +406,7 @@ void TestPltManager::fallbackFinishesTheJob()
     QCOMPARE(m_events, QStringList{"rate:0"});
     QVERIFY(testsupport::waitUntil([&] { return m_events.contains("finish:1"); }));
     QCOMPARE(m_events, (QStringList{"rate:0", "finish:1"}));
-    QTest::qWait(200);  // it fires once
+    QVERIFY(testsupport::letTimersFire(3 * 60));  // it fires once
     QCOMPARE(m_events.count("finish:1"), 1);
     QVERIFY(!m_plt->isFinishFallbackActive());
 
@@ -424,13 +424,13 @@ void TestPltManager::laterReportStopsTheFallback()
     feed({"SSSRATE:97;"});
     feed({"SSSRATE:60;"});
     QVERIFY(!m_plt->isFinishFallbackActive());
-    QTest::qWait(400);
+    QVERIFY(testsupport::letTimersFire(2 * 150));
     QVERIFY(!m_events.contains("finish:1"));
 
     // A new report of 95..99 arms it again, and the job ends once.
     feed({"SSSRATE:96;", "SSSRATE:99;"});
     QVERIFY(testsupport::waitUntil([&] { return m_events.contains("finish:1"); }));
-    QTest::qWait(300);
+    QVERIFY(testsupport::letTimersFire(2 * 150));
     QCOMPARE(m_events.count("finish:1"), 1);
 }
 
