@@ -562,7 +562,7 @@ void TestDeviceK7Adapter::resendsThenGivesUp()
     for (const auto& write : m_transport->writes)
         QCOMPARE(write.bytes, packet);
     QVERIFY(!m_adapter->isResendTimerActive());
-    QTest::qWait(150);
+    QVERIFY(testsupport::letTimersFire(150));
     QCOMPARE(resend.count(), 3);
     QCOMPARE(status.count(), 0);
 }

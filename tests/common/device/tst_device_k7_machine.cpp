@@ -343,7 +343,7 @@ void TestDeviceK7Machine::refusedAcknowledgementEndsTheJob()
     job.start(jobText(100));
     QVERIFY(testsupport::waitForSignal(status, 1, 10000));
     QCOMPARE(status.first(), (QList<QVariant>{4, 0}));
-    QTest::qWait(200);
+    QVERIFY(testsupport::letTimersFire(200));
     QCOMPARE(resend.count(), 0);
     QCOMPARE(m_k7->packageSequence(), QList<int>{1});
 }

@@ -256,10 +256,10 @@ void TestDeviceK8Commands::serialNumberQueryIsDelayed()
     adapter->setTimings(t);
 
     QVERIFY(adapter->getSNNumber(withMac));
-    QTest::qWait(40);
+    QCoreApplication::sendPostedEvents();
     QVERIFY2(transport.writes.isEmpty(), "the query waits for its delay");
     QVERIFY(testsupport::waitUntil([&] { return transport.writes.size() >= wire.size(); }));
-    QTest::qWait(200);
+    QVERIFY(testsupport::letTimersFire(200));
     QCOMPARE(transport.writes, wire);
 }
 
@@ -277,7 +277,7 @@ void TestDeviceK8Commands::serialNumberQueryWhileDisconnected()
         QVERIFY(adapter->getSNNumber(false));
         // The machine goes away before the timers fire.
         fixture::setCurrentMachine(family == K8 ? fixture::kModelK8 : fixture::kModelK9, false);
-        QTest::qWait(200);
+        QVERIFY(testsupport::letTimersFire(200));
         QVERIFY(transport.writes.isEmpty());
     }
 }
@@ -316,14 +316,14 @@ void TestDeviceK8Commands::watchdogAfterTheLastPacket()
         QSignalSpy status(adapter.get(), &DeviceAdapterText::sig_cuttingStatus);
 
         QVERIFY(adapter->sendDataProcess("TOVA-1", false));
-        QTest::qWait(400);
+        QVERIFY(testsupport::letTimersFire(400));
         QVERIFY(adapter->sendDataProcess("TOVA-2", false));
         QElapsedTimer sinceSecond;
         sinceSecond.start();
         QVERIFY(testsupport::waitForSignal(status, 1, 5000));
         QVERIFY2(sinceSecond.elapsed() >= 1100, qPrintable(QString::number(sinceSecond.elapsed())));
         QCOMPARE(status.at(0), QVariantList({4, 0}));
-        QTest::qWait(300);
+        QVERIFY(testsupport::letTimersFire(300));
         QCOMPARE(status.count(), 1);
         QVERIFY(!adapter->isReplyWatchdogActive());
         QCOMPARE(transport.writes, QList<QByteArray>({"TOVA-1", "TOVA-2"}));
@@ -344,7 +344,7 @@ void TestDeviceK8Commands::commandsNeverArmTheWatchdog()
         adapter->checkedPlate(10, 10);
         adapter->execCommand(CMD_UNLOAD);
         QVERIFY(!adapter->isReplyWatchdogActive());
-        QTest::qWait(200);
+        QVERIFY(testsupport::letTimersFire(200));
         QCOMPARE(status.count(), 0);
     }
 }

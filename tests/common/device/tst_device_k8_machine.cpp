@@ -241,7 +241,7 @@ void TestDeviceK8Machine::matCheckErrorFetchesTheAlarm()
     QCOMPARE(error.at(0).at(0).toString(), QStringLiteral("X_Motor"));
     if (k8) {
         // The K8 machine is asked for its alarm once the mat is out.
-        QTest::qWait(100);
+        QVERIFY(testsupport::letTimersFire(100));
         QCOMPARE(alarm.count(), 0);
         QSignalSpy unloaded(m_manager.get(), &DeviceManager::sig_unloadFinish);
         QVERIFY(m_manager->execCommand(CMD_UNLOAD));

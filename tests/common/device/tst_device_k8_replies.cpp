@@ -301,7 +301,7 @@ void TestDeviceK8Replies::progressFallbacks()
     if (expected.size() > 1)
         QVERIFY(testsupport::waitUntil([&] { return rig.log.lines.size() >= expected.size(); }));
     // Well past the (shortened) fallback interval: nothing more comes.
-    QTest::qWait(250);
+    QVERIFY(testsupport::letTimersFire(250));
     QCOMPARE(rig.log.lines, expected);
     QVERIFY(!rig.adapter->isSingleFallbackActive());
     QVERIFY(!rig.adapter->isOverallFallbackActive());
@@ -317,7 +317,7 @@ void TestDeviceK8Replies::laterReportStopsTheFallback()
         QVERIFY(rig.adapter->isSingleFallbackActive());
         rig.adapter->parseData("SSSRATE:10;");
         QVERIFY(!rig.adapter->isSingleFallbackActive());
-        QTest::qWait(300);
+        QVERIFY(testsupport::letTimersFire(300));
         QVERIFY(!rig.log.lines.contains(QStringLiteral("rate:75,1")));
     }
 }
@@ -357,7 +357,7 @@ void TestDeviceK8Replies::jobCallsStopTheFallbacks()
             a.parseData("SSSPAUSE;");  // and so does a pause
             QVERIFY(!a.isSingleFallbackActive());
         }
-        QTest::qWait(300);
+        QVERIFY(testsupport::letTimersFire(300));
         QVERIFY(!rig.log.lines.contains(QStringLiteral("rate:75,1")));
         QVERIFY(!rig.log.lines.contains(QStringLiteral("rate:100,0")));
     }

@@ -176,7 +176,7 @@ void TestDeviceLangPack::refusedPath()
     DeviceAdapterK8* k8 = m_manager->k8Adapter();
     QVERIFY(!k8->isLangTransferActive());
     QVERIFY(!k8->langWorker());
-    QTest::qWait(50);
+    QVERIFY(testsupport::letTimersFire(50));
     QVERIFY(m_manager->writes.isEmpty());
     acknowledgementIsForCutDataAgain();
 }
@@ -218,7 +218,7 @@ void TestDeviceLangPack::packetsOfAPack()
     QCOMPARE(m_manager->flags, flags);
     QVERIFY(m_manager->allOnOwnThread);
     QCOMPARE(m_pack->data(), pack);
-    QTest::qWait(30);
+    QVERIFY(testsupport::letTimersFire(30));
     QCOMPARE(verdict.count(), 1);
     acknowledgementIsForCutDataAgain();
 }
@@ -254,12 +254,12 @@ void TestDeviceLangPack::stopDuringTransfer()
     m_manager->upgradeLang(writePack("pack.bin", pattern(60000)));
     QVERIFY(testsupport::waitUntil([&] { return m_pack->chunks().size() == 2; }));
     emit m_manager->sig_closeLangUpdate();
-    QTest::qWait(30);
+    QVERIFY(testsupport::letTimersFire(30));
     QVERIFY(m_manager->k8Adapter()->langWorker());  // waits for the acknowledgement
     // The acknowledgement of the chunk in flight ends the worker: no chunk 3.
     m_machine->send("0100;");
     QVERIFY(waitTransferOver());
-    QTest::qWait(30);
+    QVERIFY(testsupport::letTimersFire(30));
     QCOMPARE(m_pack->chunks().size(), 2);
     QCOMPARE(status.count(), 0);
     m_pack->reset();
@@ -337,7 +337,7 @@ void TestDeviceLangPack::secondTransferStopsTheFirst()
     // The machine acknowledges the last chunk itself: the second worker ends.
     QVERIFY(waitTransferOver());
     QCOMPARE(m_pack->data(), second);
-    QTest::qWait(30);
+    QVERIFY(testsupport::letTimersFire(30));
     QCOMPARE(m_pack->chunks().size(), 3);
 }
 

@@ -192,7 +192,7 @@ void TestDeviceManagerFront::machineStatusOnlyAsksAK7()
     QVERIFY(k7.getMachineStatus());
     // The K7 query goes out after its short delay; the K8 call sent nothing.
     QVERIFY(testsupport::waitUntil([&] { return k7.writes.size() == 1; }));
-    QTest::qWait(100);
+    QVERIFY(testsupport::letTimersFire(100));
     QVERIFY(k8.writes.isEmpty());
 }
 

@@ -98,7 +98,7 @@ void TestDeviceManagerLink::heartbeatRunsOnHidOnly()
         QVERIFY(testsupport::waitUntil([&] { return m_k7->heartbeats() >= 3; }));
         QCOMPARE(m_k7->badFrames(), 0);
     } else {
-        QTest::qWait(6 * kBeatMs);
+        QVERIFY(testsupport::letTimersFire(6 * kBeatMs));
         QCOMPARE(m_k7->heartbeats(), 0);
     }
 }
@@ -108,9 +108,9 @@ void TestDeviceManagerLink::suspendedHeartbeatKeepsTickingSilently()
     QVERIFY(connectMachine());
     QVERIFY(testsupport::waitUntil([&] { return m_k7->heartbeats() >= 1; }));
     m_manager->disableHIDHeartbeat();
-    QTest::qWait(kBeatMs);  // a beat already on its way may still arrive
+    QVERIFY(testsupport::letTimersFire(kBeatMs));  // a beat already on its way may still arrive
     const int before = m_k7->heartbeats();
-    QTest::qWait(6 * kBeatMs);
+    QVERIFY(testsupport::letTimersFire(6 * kBeatMs));
     QCOMPARE(m_k7->heartbeats(), before);
     QVERIFY(m_manager->isHeartbeatRunning());
     // getHeartbeat says the tick was handled even though nothing went out.
@@ -141,7 +141,7 @@ void TestDeviceManagerLink::heartbeatIsForK7MachinesOnly()
     m_manager->connectToDevice(machine->record(), false);
     QVERIFY(testsupport::waitForSignal(state));
     QVERIFY(m_manager->isHeartbeatRunning());
-    QTest::qWait(6 * kBeatMs);
+    QVERIFY(testsupport::letTimersFire(6 * kBeatMs));
     QVERIFY(machine->receivedBlocks().isEmpty());
 
     // Once the machine is known as a K7, the ticks send the query.
@@ -181,7 +181,7 @@ void TestDeviceManagerLink::disconnectionReportsAndStops()
     QVERIFY(!m_manager->isHeartbeatRunning());
     QVERIFY(!m_manager->k7Adapter()->isHeartbeatSuspended());
     const int beats = m_k7->heartbeats();
-    QTest::qWait(4 * kBeatMs);
+    QVERIFY(testsupport::letTimersFire(4 * kBeatMs));
     QCOMPARE(m_k7->heartbeats(), beats);
 }
 

@@ -160,7 +160,7 @@ void TestDeviceYmodemTransmit::startWithoutMachineStartsNothing()
     Watch watch(*tx);
     QVERIFY(!tx->startTransmit());
     QVERIFY(!tx->isRunning());
-    QTest::qWait(5 * kFinalMs);
+    QVERIFY(testsupport::letTimersFire(5 * kFinalMs));
     QVERIFY(watch.statuses.isEmpty());
 }
 
@@ -186,7 +186,7 @@ void TestDeviceYmodemTransmit::fileArrivesIdentical()
     m_rx->start(*m_machine);
     QVERIFY(watch.waitFinal(30000));
     QCOMPARE(watch.statuses.last(), int(Ymodem::StatusDone));
-    QTest::qWait(3 * kFinalMs);
+    QVERIFY(testsupport::letTimersFire(3 * kFinalMs));
     QCOMPARE(watch.finals(), 1);
     QVERIFY(m_rx->isFinished());
     QCOMPARE(m_rx->fileName(), QByteArray("firmware.bin"));
@@ -268,7 +268,7 @@ void TestDeviceYmodemTransmit::receiverCancels()
     m_rx->start(*m_machine);
     QVERIFY(watch.waitFinal());
     QCOMPARE(watch.statuses.last(), int(Ymodem::StatusAborted));
-    QTest::qWait(3 * kFinalMs);
+    QVERIFY(testsupport::letTimersFire(3 * kFinalMs));
     QCOMPARE(watch.finals(), 1);
     // Nothing went back: no cancel, no further block.
     QCOMPARE(m_rx->cancelBytes(), 0);
@@ -319,7 +319,7 @@ void TestDeviceYmodemTransmit::ownerStops()
     QVERIFY(watch.finals() == 0);  // reported only after the delay
     QVERIFY(watch.waitFinal());
     QCOMPARE(watch.statuses.last(), int(Ymodem::StatusAborted));
-    QTest::qWait(10 * kStepMs + 3 * kFinalMs);
+    QVERIFY(testsupport::letTimersFire(10 * kStepMs + 3 * kFinalMs));
     QCOMPARE(watch.finals(), 1);
     QVERIFY(m_rx->rawBytes().endsWith(QByteArray(5, char(0x18))));
     QVERIFY(!m_rx->isFinished());
