@@ -389,6 +389,17 @@ public:
     std::wstring GetMirrorRight(CSVGElement* element);
     std::wstring GetMirrorBottom(CSVGElement* element);
     void IsInRoot(CSVGElement* root, CSVGElement* element, bool& found);
+    // Layer order of the single selected element (one undo step each), quarter
+    // turns of every selected element about its own box and mirrors of the
+    // selection about its centre (one undo step each).
+    void LayerTop();
+    void LayerBottom();
+    void LayerUP();
+    void LayerDown();
+    void TurnRight();
+    void TurnLeft();
+    void MirrorRight();
+    void MirrorBottom();
     // Drawing tools (9: default path, 12: text).
     void SetDrawTool(int tool, std::vector<std::wstring> names, std::vector<std::wstring> values, bool edit,
                      bool usePairs);
@@ -763,6 +774,9 @@ public slots:
     void slot_layerCurvatureResult(CSVGElement* element, UndoCommandComposite* composite, bool a);
 
 private:
+    void finishLayerMove(CSVGElement* element);
+    void turnSelection(bool right);
+    void mirrorSelection(qreal sx, qreal sy);
     // Ends the worker thread, waiting at most the worker bound (see
     // waitForWorker); a thread that outlives the bound is left to end and
     // delete itself and the worker.
