@@ -400,6 +400,14 @@ public:
     void TurnLeft();
     void MirrorRight();
     void MirrorBottom();
+    // Wraps two or more selected shapes into a new group (one undo step);
+    // dissolves the selected groups into their parents (one undo step).
+    void Group();
+    void UnGroup();
+    bool CanUnGroup();
+    // Copies the paint attributes the target lacks from the source; records
+    // nothing for undo.
+    void TrySetCSSFromElement(CActionComposite* actions, CSVGElement* source, CSVGElement* target);
     // Drawing tools (9: default path, 12: text).
     void SetDrawTool(int tool, std::vector<std::wstring> names, std::vector<std::wstring> values, bool edit,
                      bool usePairs);

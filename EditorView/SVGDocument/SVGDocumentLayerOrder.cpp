@@ -73,8 +73,8 @@ void CSVGDocument::LayerBottom()
     if (!first || first == e || first->getAttribute(L"id").empty())
         return;
     auto* command = new UndoCommandLayerBefore(this, parent, e, first);
+    // Pushing runs the move.
     if (m_undoManager) {
-        command->redo();
         m_undoManager->addCommand(command);
     } else {
         command->redo();

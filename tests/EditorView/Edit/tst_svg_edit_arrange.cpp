@@ -1,5 +1,6 @@
-// Layer order of the single selected element, quarter turns and mirrors of
-// the selection: placement, undo and redo, and the cases that change nothing.
+// Arranging the selection: layer order of the single selected element,
+// quarter turns, mirrors, grouping and ungrouping: placement, undo and redo,
+// and the cases that change nothing.
 
 #include "TestSupport.h"
 #include "edit_fixtures.h"
@@ -74,7 +75,7 @@ using Command = void (CSVGDocument::*)();
 
 Q_DECLARE_METATYPE(Command)
 
-class TestSvgEditLayerOrder : public QObject
+class TestSvgEditArrange : public QObject
 {
     Q_OBJECT
 
@@ -225,9 +226,126 @@ private slots:
         QCOMPARE(d.steps(), steps);
     }
 
+    void groupWrapsTheSelectionInSelectionOrder()
+    {
+        Layers d;
+        // Selected in reverse document order: the group takes c's place and
+        // holds c, then b, in front of nothing (a stays below).
+        d.doc.AddToSelect(d.c);
+        d.doc.AddToSelect(d.b);
+        QSignalSpy root(&d.doc, &CSVGDocument::sig_svgRootElement);
+        const int steps = d.steps();
+        d.doc.Group();
+        QCOMPARE(d.steps(), steps + 1);
+        QCOMPARE(root.count(), 1);
+        QCOMPARE(d.doc.GetSelectElements().size(), 1);
+        CSVGElement* g = d.doc.GetSelectElements().first();
+        QCOMPARE(g->getNodeType(), static_cast<unsigned short>(SVGNode::G));
+        QVERIFY(qs(g->getAttribute(L"id")).startsWith(QLatin1String("g_")));
+        QVERIFY(!g->getAttribute(L"name").empty());
+        QCOMPARE(order(g), QStringLiteral("c,b"));
+        QCOMPARE(g->getParentNode(), d.root());
+        QCOMPARE(d.root()->getChildCount(), 3u);
+        QCOMPARE(d.root()->getChild(1), d.a);
+        QCOMPARE(d.root()->getChild(2), g);
+        QVERIFY(sameRect(sh(g)->getMatrixRect(), QRectF(20, 0, 30, 10), 1e-2));
+
+        d.doc.undoManager()->undo();
+        QCOMPARE(order(d.root()), QStringLiteral("defs,a,b,c"));
+        d.doc.undoManager()->redo();
+        QCOMPARE(d.b->getParentNode(), g);
+        QCOMPARE(order(g), QStringLiteral("c,b"));
+    }
+
+    void groupAnchorsAfterTheSelectedRun()
+    {
+        Layers d;
+        d.doc.AddToSelect(d.a);
+        d.doc.AddToSelect(d.b);
+        d.doc.Group();
+        CSVGElement* g = d.doc.GetSelectElements().first();
+        QCOMPARE(d.root()->getChildCount(), 3u);
+        QCOMPARE(d.root()->getChild(1), g);
+        QCOMPARE(d.root()->getChild(2), d.c);
+        QCOMPARE(order(g), QStringLiteral("a,b"));
+    }
+
+    void groupInsideAMergeGroupGoesToTheEndOfTheRoot()
+    {
+        Doc d;
+        auto* m = sh(d.doc.createElement(L"merge"));
+        m->setMergeType(1);
+        m->setAttribute(L"id", L"m", false);
+        d.add(m);
+        CSVGElementShape* a = d.add(path(d.doc, 0, 0, 10, 10, L"a"), m);
+        CSVGElementShape* b = d.add(path(d.doc, 20, 0, 10, 10, L"b"), m);
+        d.add(path(d.doc, 50, 0, 10, 10, L"z"));
+        d.doc.AddToSelect(a, QColor(Qt::green), false);
+        d.doc.AddToSelect(b, QColor(Qt::green), false);
+        QCOMPARE(d.doc.GetSelectElements().size(), 2);
+        d.doc.Group();
+        CSVGElement* g = d.doc.GetSelectElements().first();
+        QCOMPARE(g->getParentNode(), d.root());
+        QCOMPARE(d.root()->getChild(d.root()->getChildCount() - 1), g);
+    }
+
+    void groupOrUngroupWithoutEnoughSelectedDoesNothing()
+    {
+        Layers d;
+        d.select(d.a);
+        QSignalSpy root(&d.doc, &CSVGDocument::sig_svgRootElement);
+        const int steps = d.steps();
+        d.doc.Group();
+        QVERIFY(!d.doc.CanUnGroup());
+        d.doc.UnGroup();
+        QCOMPARE(d.steps(), steps);
+        QCOMPARE(root.count(), 0);
+        QCOMPARE(selectionIds(d.doc), QStringLiteral("a"));
+        QCOMPARE(order(d.root()), QStringLiteral("defs,a,b,c"));
+    }
+
+    void ungroupDissolvesOnlyGroupsInPlace()
+    {
+        Layers d;
+        d.doc.AddToSelect(d.a);
+        d.doc.AddToSelect(d.b);
+        d.doc.Group();
+        CSVGElement* g = d.doc.GetSelectElements().first();
+        d.doc.AddToSelect(d.c);
+        QVERIFY(d.doc.CanUnGroup());
+        const int steps = d.steps();
+        d.doc.UnGroup();
+        QCOMPARE(d.steps(), steps + 1);
+        QCOMPARE(order(d.root()), QStringLiteral("defs,a,b,c"));
+        QCOMPARE(selectionIds(d.doc), QStringLiteral("a b"));
+        d.doc.undoManager()->undo();
+        QCOMPARE(g->getParentNode(), d.root());
+        QCOMPARE(order(g), QStringLiteral("a,b"));
+        d.doc.undoManager()->redo();
+        QCOMPARE(order(d.root()), QStringLiteral("defs,a,b,c"));
+    }
+
+    void paintCopyFillsOnlyMissingAttributes()
+    {
+        Doc d;
+        CSVGElementShape* source = d.add(path(d.doc, 0, 0, 10, 10, L"s"));
+        CSVGElementShape* target = d.add(path(d.doc, 0, 0, 10, 10, L"t"));
+        source->setAttribute(L"fill", L"#FF0000", false);
+        source->setAttribute(L"stroke", L"#00FF00", false);
+        source->setAttribute(L"opacity", L"0.5", false);
+        target->setAttribute(L"fill", L"#0000FF", false);
+        const int steps = d.steps();
+        d.doc.TrySetCSSFromElement(nullptr, source, target);
+        QCOMPARE(qs(target->getAttribute(L"fill")), QStringLiteral("#0000FF"));
+        QCOMPARE(qs(target->getAttribute(L"stroke")), QStringLiteral("#00FF00"));
+        QCOMPARE(qs(target->getAttribute(L"opacity")), QStringLiteral("0.5"));
+        QCOMPARE(d.steps(), steps);
+        d.doc.TrySetCSSFromElement(nullptr, nullptr, target);
+    }
+
 private:
     static QString attr(CSVGElement* e) { return qs(e->getAttribute(L"transform")); }
 };
 
-DORVIK_TEST_MAIN(TestSvgEditLayerOrder)
-#include "tst_svg_edit_layerorder.moc"
+DORVIK_TEST_MAIN(TestSvgEditArrange)
+#include "tst_svg_edit_arrange.moc"
