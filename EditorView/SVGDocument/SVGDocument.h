@@ -87,6 +87,14 @@ struct RulerMark
     int minor = 0;        // i, 0 (major) to 9
 };
 
+// The largest width and height one element may have on the cut area, in the
+// unit of the rectangle passed with it.
+struct CUTSIZE
+{
+    double width = 0;
+    double height = 0;
+};
+
 class CSVGDocument : public QObject, public CSVGElement
 {
     Q_OBJECT
@@ -567,6 +575,20 @@ public:
     // Scales the selection by (sx, sy) about its top-left corner as one
     // transform step (a text being edited only ends its caret).
     void UpdateSize(float sx, float sy);
+    // Moves the selection by (dx, dy) (one undo step; a text being edited
+    // moves outside the undo history).
+    void UpdatePos(float dx, float dy);
+    // Turns the selection to the absolute angle in degrees (one undo step).
+    void Rotate(float angle, bool unused);
+    // Scales each selected element about its own rotated box to width x height.
+    void ZoomSizeFixValue(int width, int height, bool noAction);
+    // Width and height of the first selected element's rotated box as text.
+    std::wstring GetSelectWidth();
+    std::wstring GetSelectHeight();
+    // The ancestor whose parent is the root (the element itself at top level).
+    CSVGElement* GetTopParentElement(CSVGElement* element);
+    // Fits the top-level element holding `id` into the cut size (one undo step).
+    void AutoSize(std::wstring id, QRectF rect, CUTSIZE limit);
     // The outermost attach group that is `element` or one of its ancestors.
     CSVGElement* getParentAttachElement(CSVGElement* element);
     std::wstring GetDefaultFill() const { return m_defaultFill; }

@@ -12,6 +12,9 @@
 
 namespace svgedit {
 
+// The smallest side an element is scaled up to, in document units.
+constexpr float kMinimumElementSize = 4.2525f;
+
 inline CSVGElementShape* shape(CSVGElement* e)
 {
     return e && e->IsShape() ? static_cast<CSVGElementShape*>(e) : nullptr;

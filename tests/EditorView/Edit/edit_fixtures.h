@@ -133,4 +133,32 @@ inline bool sameRect(const QRectF& a, const QRectF& b, qreal eps = 1e-3)
            qAbs(a.height() - b.height()) < eps;
 }
 
+// An 800 x 600 document at scale 1 whose helpers add elements and count the
+// undo steps.
+struct CanvasDoc
+{
+    CSVGDocument doc;
+    CanvasDoc()
+    {
+        doc.setScreenSVGMat(CSVGMatrix());
+        doc.Resize(800, 600);
+    }
+    CSVGElement* root() { return doc.GetRootSVGElement(); }
+    CSVGElementShape* add(CSVGElementShape* e, CSVGElement* parent = nullptr)
+    {
+        (parent ? parent : root())->addChild(e, true, false);
+        int counter = 0;
+        doc.ReSetChildElementIndex(root(), counter);
+        if (parent)
+            doc.updateParentElementRect(e, true);
+        return e;
+    }
+    int steps() { return doc.undoManager()->count(); }
+    void select(CSVGElement* e)
+    {
+        doc.ClearAllSelect();
+        doc.AddToSelect(e);
+    }
+};
+
 }  // namespace editfx

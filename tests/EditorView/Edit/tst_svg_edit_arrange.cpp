@@ -13,31 +13,7 @@ using namespace editfx;
 
 namespace {
 
-struct Doc
-{
-    CSVGDocument doc;
-    Doc()
-    {
-        doc.setScreenSVGMat(CSVGMatrix());
-        doc.Resize(800, 600);
-    }
-    CSVGElement* root() { return doc.GetRootSVGElement(); }
-    CSVGElementShape* add(CSVGElementShape* e, CSVGElement* parent = nullptr)
-    {
-        (parent ? parent : root())->addChild(e, true, false);
-        int counter = 0;
-        doc.ReSetChildElementIndex(root(), counter);
-        if (parent)
-            doc.updateParentElementRect(e, true);
-        return e;
-    }
-    int steps() { return doc.undoManager()->count(); }
-    void select(CSVGElement* e)
-    {
-        doc.ClearAllSelect();
-        doc.AddToSelect(e);
-    }
-};
+using Doc = CanvasDoc;
 
 // Ids of the root's children in order, non-shapes included.
 QString order(CSVGElement* parent)
