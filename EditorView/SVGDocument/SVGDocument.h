@@ -589,6 +589,12 @@ public:
     CSVGElement* GetTopParentElement(CSVGElement* element);
     // Fits the top-level element holding `id` into the cut size (one undo step).
     void AutoSize(std::wstring id, QRectF rect, CUTSIZE limit);
+    // Adds a picture given as Base64 file data at (0, 0), embedded as PNG and
+    // at most 2000 pixels on its longer side (one undo step), selected alone.
+    void InsertImage(const std::wstring& base64);
+    // Dissolves flatten groups and makes every other visible element a base
+    // cut unless it is a pen or guide line; records nothing for undo.
+    void AutoCType();
     // The outermost attach group that is `element` or one of its ancestors.
     CSVGElement* getParentAttachElement(CSVGElement* element);
     std::wstring GetDefaultFill() const { return m_defaultFill; }
@@ -804,6 +810,8 @@ public slots:
     void slot_layerCurvatureResult(CSVGElement* element, UndoCommandComposite* composite, bool a);
 
 private:
+    void dissolveFlatten(CSVGElement* flatten);
+    bool autoCTypePass();
     void finishLayerMove(CSVGElement* element);
     void turnSelection(bool right);
     void mirrorSelection(qreal sx, qreal sy);

@@ -1,0 +1,209 @@
+// Inserted pictures (embedded as PNG, capped size, one undo step) and the
+// automatic cut type pass (base-cut rule, flatten groups dissolved in place).
+
+#include "TestSupport.h"
+#include "edit_fixtures.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace editfx;
+
+namespace {
+
+std::wstring pictureBase64(int w, int h, const char* format)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return QString::fromLatin1(bytes.toBase64()).toStdWString();
+}
+
+QString attr(CSVGElement* e, const wchar_t* name)
+{
+    return qs(e->getAttribute(name));
+}
+
+CSVGElementShape* cut(CanvasDoc& d, const std::wstring& id, const std::wstring& ctype, CSVGElement* parent = nullptr)
+{
+    CSVGElementShape* p = d.add(path(d.doc, 0, 0, 10, 10, id), parent);
+    if (!ctype.empty())
+        p->setAttribute(L"ctype", ctype, false);
+    p->setAttribute(L"stroke-dasharray", L"2,2", false);
+    return p;
+}
+
+CSVGElementShape* merge(CanvasDoc& d, int kind, const std::wstring& id, CSVGElement* parent = nullptr)
+{
+    auto* m = sh(d.doc.createElement(L"merge"));
+    m->setMergeType(kind);
+    m->setAttribute(L"id", id, false);
+    // Added without a box update: an empty group would be dropped as empty.
+    (parent ? parent : d.root())->addChild(m, true, false);
+    return m;
+}
+
+}  // namespace
+
+class TestSvgEditCutTypes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void insertedPictureIsCappedSelectedAndUndoable()
+    {
+        CanvasDoc d;
+        d.add(path(d.doc, 0, 0, 10, 10, L"a"));
+        const std::wstring data = pictureBase64(4000, 1000, "PNG");
+        const int steps = d.steps();
+        d.doc.InsertImage(data);
+        QCOMPARE(d.steps(), steps + 1);
+        QCOMPARE(d.root()->getChildCount(), 2u);
+        CSVGElement* image = d.root()->getChild(1);
+        QCOMPARE(qs(image->getTagName()), QStringLiteral("image"));
+        QCOMPARE(attr(image, L"x"), QStringLiteral("0"));
+        QCOMPARE(attr(image, L"y"), QStringLiteral("0"));
+        QCOMPARE(attr(image, L"width"), QStringLiteral("2000"));
+        QCOMPARE(attr(image, L"height"), QStringLiteral("500"));
+        QCOMPARE(attr(image, L"xlink:href"), QStringLiteral("data:image/png;base64,") + qs(data));
+        QCOMPARE(d.doc.GetSelectElements(), QVector<CSVGElement*>{image});
+        d.doc.undoManager()->undo();
+        QCOMPARE(d.root()->getChildCount(), 1u);
+        d.doc.undoManager()->redo();
+        QCOMPARE(d.root()->getChildCount(), 2u);
+        QCOMPARE(d.root()->getChild(1), image);
+    }
+
+    void insertedPictureOfAnotherFormatIsStoredAsPng()
+    {
+        CanvasDoc d;
+        d.doc.InsertImage(pictureBase64(30, 20, "BMP"));
+        CSVGElement* image = d.root()->getChild(0);
+        const QString href = attr(image, L"xlink:href");
+        QVERIFY(href.startsWith(QLatin1String("data:image/png;base64,")));
+        const QByteArray bytes = QByteArray::fromBase64(href.mid(22).toLatin1());
+        QVERIFY(bytes.startsWith("\x89PNG"));
+        QCOMPARE(attr(image, L"width"), QStringLiteral("30"));
+
+        // Undecodable data still adds an empty picture.
+        d.doc.InsertImage(L"not a picture");
+        QCOMPARE(attr(d.root()->getChild(1), L"width"), QStringLiteral("0"));
+    }
+
+    void baseCutRuleByCutType_data()
+    {
+        QTest::addColumn<QString>("ctype");
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("dash");
+        QTest::newRow("pen stays") << "_ct_hb" << false << "_ct_hb" << "2,2";
+        QTest::newRow("guide stays") << "_ct_yd" << false << "_ct_yd" << "2,2";
+        QTest::newRow("ripple becomes base, keeps dash") << "_ct_bw" << false << "_ct_jc" << "2,2";
+        QTest::newRow("hidden ripple stays") << "_ct_bw" << true << "_ct_bw" << "2,2";
+        QTest::newRow("none becomes base") << "" << false << "_ct_jc" << "2,2";
+        QTest::newRow("emboss loses dash") << "_ct_yw" << false << "_ct_jc" << "";
+        QTest::newRow("hole loses dash") << "_ct_ck" << false << "_ct_jc" << "";
+    }
+
+    void baseCutRuleByCutType()
+    {
+        QFETCH(QString, ctype);
+        QFETCH(bool, hidden);
+        QFETCH(QString, after);
+        QFETCH(QString, dash);
+        CanvasDoc d;
+        CSVGElementShape* e = cut(d, L"e", ctype.toStdWString());
+        if (hidden)
+            e->setAttribute(L"visibility", L"hidden", false);
+        d.select(e);
+        QSignalSpy done(&d.doc, &CSVGDocument::sig_autoCTypeSuccess);
+        const int steps = d.steps();
+        d.doc.AutoCType();
+        QCOMPARE(attr(e, L"ctype"), after);
+        QCOMPARE(attr(e, L"stroke-dasharray"), dash);
+        const bool changed = after != ctype;
+        for (const wchar_t* name : {L"fill-opacity", L"stroke-width", L"stroke-opacity"})
+            QCOMPARE(attr(e, name), changed ? QStringLiteral("1") : QString());
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(d.steps(), steps);
+        QVERIFY(d.doc.GetSelectElements().isEmpty());
+    }
+
+    void flattenGroupsDissolveInPlace()
+    {
+        CanvasDoc d;
+        CSVGElementShape* g = d.add(group(d.doc, L"g"));
+        cut(d, L"before", L"_ct_hb", g);
+        CSVGElementShape* f = merge(d, MERGE_FLATTEN, L"f", g);
+        f->setAttribute(L"fill", L"#123456", false);
+        CSVGElementShape* m1 = cut(d, L"m1", L"_ct_jc", f);
+        CSVGElementShape* m2 = cut(d, L"m2", L"_ct_jc", f);
+        CSVGElementShape* m3 = cut(d, L"m3", L"_ct_jc", f);
+        m1->setAttribute(L"pre-ctype", L"_ct_bw", false);
+        m2->setAttribute(L"pre-ctype", L"_ct_hb", false);
+        m2->setAttribute(L"fill", L"#FFFFFF", false);
+        cut(d, L"after", L"_ct_hb", g);
+        QSignalSpy done(&d.doc, &CSVGDocument::sig_autoCTypeSuccess);
+        d.doc.AutoCType();
+        QCOMPARE(childIds(g), QStringLiteral("before m1 m2 m3 after"));
+        QCOMPARE(attr(m1, L"ctype"), QStringLiteral("_ct_bw"));
+        QCOMPARE(attr(m2, L"ctype"), QStringLiteral("_ct_hb"));
+        QCOMPARE(attr(m3, L"ctype"), QString());
+        QCOMPARE(attr(m1, L"fill"), QStringLiteral("#123456"));
+        QCOMPARE(attr(m2, L"fill"), QStringLiteral("#FFFFFF"));
+        QCOMPARE(done.count(), 1);
+    }
+
+    void nestedFlattenGroupsTakeAnotherPass()
+    {
+        CanvasDoc d;
+        CSVGElementShape* outer = merge(d, MERGE_FLATTEN, L"outer");
+        CSVGElementShape* inner = merge(d, MERGE_FLATTEN, L"inner", outer);
+        CSVGElementShape* leaf = cut(d, L"leaf", L"_ct_jc", inner);
+        leaf->setAttribute(L"pre-ctype", L"_ct_bw", false);
+        inner->setAttribute(L"pre-ctype", L"_ct_jc", false);
+        QSignalSpy done(&d.doc, &CSVGDocument::sig_autoCTypeSuccess);
+        d.doc.AutoCType();
+        QCOMPARE(leaf->getParentNode(), d.root());
+        QCOMPARE(d.root()->getChildCount(), 1u);
+        // The last pass dissolved the inner group: its member keeps the
+        // restored cut type.
+        QCOMPARE(attr(leaf, L"ctype"), QStringLiteral("_ct_bw"));
+        QCOMPARE(done.count(), 1);
+    }
+
+    void flattenOutOfReachEndsThePass()
+    {
+        CanvasDoc d;
+        CSVGElementShape* weld = merge(d, MERGE_WELD, L"weld");
+        CSVGElementShape* f = merge(d, MERGE_FLATTEN, L"f", weld);
+        cut(d, L"x", L"_ct_jc", f);
+        QSignalSpy done(&d.doc, &CSVGDocument::sig_autoCTypeSuccess);
+        d.doc.AutoCType();
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(f->getParentNode(), static_cast<CSVGElement*>(weld));
+    }
+
+    void flattenInsideAttachDissolvesIntoTheAttachGroup()
+    {
+        CanvasDoc d;
+        CSVGElementShape* attach = merge(d, MERGE_ATTACH, L"attach");
+        CSVGElementShape* base = cut(d, L"base", L"_ct_bw", attach);
+        CSVGElementShape* f = merge(d, MERGE_FLATTEN, L"f", attach);
+        CSVGElementShape* m = cut(d, L"m", L"_ct_jc", f);
+        m->setAttribute(L"pre-ctype", L"_ct_pc", false);
+        d.doc.AutoCType();
+        QCOMPARE(m->getParentNode(), static_cast<CSVGElement*>(attach));
+        QCOMPARE(attach->getParentNode(), d.root());
+        QCOMPARE(attr(base, L"ctype"), QStringLiteral("_ct_jc"));
+        QCOMPARE(attr(m, L"ctype"), QStringLiteral("_ct_pc"));
+    }
+};
+
+DORVIK_TEST_MAIN(TestSvgEditCutTypes)
+#include "tst_svg_edit_cuttypes.moc"
