@@ -595,6 +595,13 @@ public:
     // Dissolves flatten groups and makes every other visible element a base
     // cut unless it is a pen or guide line; records nothing for undo.
     void AutoCType();
+    // Deletes the selection as one undo step (a group losing all its children
+    // goes with them); reports the touched parents at once and the removed
+    // elements 100 ms later. Always true on this path.
+    bool Delete();
+    // Deletes the selection in document order as one undo step; a text being
+    // edited is taken out directly.
+    void DeleteElement();
     // The outermost attach group that is `element` or one of its ancestors.
     CSVGElement* getParentAttachElement(CSVGElement* element);
     std::wstring GetDefaultFill() const { return m_defaultFill; }
@@ -810,6 +817,8 @@ public slots:
     void slot_layerCurvatureResult(CSVGElement* element, UndoCommandComposite* composite, bool a);
 
 private:
+    QVector<STRUCT_ELEMENT_DATA> recordDeletion(UndoCommandComposite* composite, CSVGElement* element,
+                                                QHash<CSVGElement*, unsigned int>& taken);
     void dissolveFlatten(CSVGElement* flatten);
     bool autoCTypePass();
     void finishLayerMove(CSVGElement* element);

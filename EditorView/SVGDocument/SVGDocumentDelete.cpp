@@ -1,0 +1,121 @@
+// Deleting the selected elements as one undo step.
+
+#include "SVGDocument.h"
+#include "SVGDocumentEditCommon.h"
+
+#include "SVGElement/SVGElementShape.h"
+#include "Undo/SVGElementUndoCommand.h"
+
+#include <QDebug>
+#include <QHash>
+
+#include <algorithm>
+
+using namespace svgedit;
+
+// Records the deletion of `element` in `composite`. A group whose children
+// are all deleted is deleted in the same step, so one undo brings the group
+// back with them. Answers the records of what is deleted.
+QVector<STRUCT_ELEMENT_DATA> CSVGDocument::recordDeletion(UndoCommandComposite* composite, CSVGElement* element,
+                                                          QHash<CSVGElement*, unsigned int>& taken)
+{
+    QVector<STRUCT_ELEMENT_DATA> removed;
+    CSVGElement* parent = element->getParentNode();
+    composite->PushBack(new UndoCommandDelete(this, element));
+    removed.append(element->getElementInfo());
+    setParentDrawChild(parent, false);
+    if (parent && parent != m_root) {
+        const unsigned int count = ++taken[parent];
+        if (count == parent->getChildCount()) {
+            composite->PushBack(new UndoCommandDelete(this, parent));
+            if (CSVGElement* grand = parent->getParentNode(); grand && grand != m_root)
+                updateParentElementRect(grand, true);
+            removed.append(parent->getElementInfo());
+        } else {
+            updateParentElementRect(parent, true);
+        }
+    }
+    return removed;
+}
+
+bool CSVGDocument::Delete()
+{
+    qDebug() << "元素操作：" << "删除元素:" << m_selection.size();
+    if (m_selection.isEmpty())
+        return true;
+    auto* composite = new UndoCommandComposite(this);
+    QVector<STRUCT_ELEMENT_DATA> removed;
+    QVector<CSVGElement*> touched;
+    QHash<CSVGElement*, unsigned int> taken;
+    for (CSVGElement* e : m_selection) {
+        if (!e)
+            continue;
+        CSVGElement* parent = e->getParentNode();
+        removed += recordDeletion(composite, e, taken);
+        for (CSVGElement* p = parent; p && p != m_root; p = p->getParentNode())
+            touched.append(p);
+    }
+    if (m_undoManager) {
+        m_undoManager->addCommand(composite);
+    } else {
+        composite->redo();
+        delete composite;
+    }
+    ClearAllSelect();
+    QVector<STRUCT_ELEMENT_DATA> touchedData;
+    for (CSVGElement* p : touched)
+        if (p)
+            touchedData.append(p->getElementInfo());
+    if (m_focusPointInfo) {
+        updateParentElementRect(m_focusPointInfo, true);
+        m_focusManager.ResetFocus(m_focusPointInfo, -1);
+    }
+    m_redrawAreas = true;
+    if (m_root)
+        ResettoAreaIfChange(m_root);
+    emit sig_updateElement(touchedData);
+    reportRemovedElements(removed);
+    return true;
+}
+
+void CSVGDocument::DeleteElement()
+{
+    CSVGElement* alone = m_selection.size() == 1 ? m_selection.first() : nullptr;
+    if (m_textEditIndex >= 0 && alone && alone->getNodeType() == SVGNode::Text && alone->getEditState()) {
+        if (CSVGTextServices* t = dynamic_cast<CSVGTextServices*>(alone))
+            t->updateSelectIndex(CSVGRectF());
+        m_focusManager.RemoveElement(alone);
+        CSVGElement* parent = alone->getParentNode();
+        alone->remove(true);
+        if (parent)
+            updateParentElementRect(parent, true);
+        if (m_root)
+            ResettoAreaIfChange(m_root);
+        return;
+    }
+    qDebug() << "元素操作：" << "删除元素";
+    if (m_selection.isEmpty())
+        return;
+    auto* composite = new UndoCommandComposite(this);
+    std::sort(m_selection.begin(), m_selection.end(), SortElementByIndex);
+    QHash<CSVGElement*, unsigned int> taken;
+    for (CSVGElement* e : m_selection)
+        if (e)
+            recordDeletion(composite, e, taken);
+    if (m_undoManager) {
+        m_undoManager->addCommand(composite);
+    } else {
+        composite->redo();
+        delete composite;
+    }
+    ClearAllSelect();
+    if (m_focusPointInfo) {
+        updateParentElementRect(m_focusPointInfo, true);
+        m_focusManager.ResetFocus(m_focusPointInfo, -1);
+    }
+    m_redrawAreas = true;
+    if (m_root)
+        ResettoAreaIfChange(m_root);
+    emit sig_svgRootElement(getCanvasELementData(), m_root ? m_root->getAttribute(L"id") : std::wstring(),
+                            QList<STRUCT_ELEMENT_DATA>());
+}
