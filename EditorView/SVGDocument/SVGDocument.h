@@ -817,6 +817,7 @@ public slots:
     void slot_layerCurvatureResult(CSVGElement* element, UndoCommandComposite* composite, bool a);
 
 private:
+    bool deleteInText(CSVGElement* element);
     QVector<STRUCT_ELEMENT_DATA> recordDeletion(UndoCommandComposite* composite, CSVGElement* element,
                                                 QHash<CSVGElement*, unsigned int>& taken);
     void dissolveFlatten(CSVGElement* flatten);

@@ -4,6 +4,7 @@
 #include "SVGDocumentEditCommon.h"
 
 #include "SVGElement/SVGElementShape.h"
+#include "SVGElementText.h"
 #include "Undo/SVGElementUndoCommand.h"
 
 #include <QDebug>
@@ -38,8 +39,78 @@ QVector<STRUCT_ELEMENT_DATA> CSVGDocument::recordDeletion(UndoCommandComposite* 
     return removed;
 }
 
+// Forward delete in the text being edited: the selected characters, else the
+// character after the caret. Positions count characters (code points) and
+// are clamped to the text; every change, also down to an empty or blank
+// text, is one undo step.
+bool CSVGDocument::deleteInText(CSVGElement* element)
+{
+    CSVGTextServices* services = text(element);
+    CSVGElementShape* s = shape(element);
+    if (!services || !s)
+        return true;
+    std::wstring value = element->getNodeValue();
+    const int length = static_cast<int>(value.size());
+    if (length < m_textEditIndex)
+        return false;
+    auto* composite = new UndoCommandComposite(this);
+    const int caretBefore = m_textEditIndex;
+    QList<int> numbers = services->getSelectTextIndex();
+    std::sort(numbers.begin(), numbers.end());
+    if (!numbers.isEmpty()) {
+        const int first = numbers.first();
+        const int from = std::min(std::max(first, 1) - 1, length);
+        value.erase(static_cast<size_t>(from), static_cast<size_t>(std::min<int>(numbers.size(), length - from)));
+        m_textEditIndex = std::min(first <= 0 ? 0 : first - 1, static_cast<int>(value.size()));
+    } else if (m_textEditIndex < length) {
+        value.erase(static_cast<size_t>(m_textEditIndex), 1);
+    }
+    auto* command = new UndoCommandValue(this, element, value, caretBefore);
+    element->setNodeValue(value, true);
+    services->resetPath(true);
+    services->resetMatrix(true);
+    command->EndValue();
+    composite->PushBack(command);
+    if (element->getEditState()) {
+        services->updateSelectIndex(CSVGRectF());
+        if (auto* t = dynamic_cast<CSVGElementText*>(element)) {
+            const QRectF r = t->getEditBoundingRect();
+            refreshRect(s, r.center(), r);
+        }
+        AddElementToArea(s);
+        if (element->getEditNameEnable()) {
+            if (!value.empty())
+                composite->PushBack(new UndoCommandAttr(this, element, L"name", value, true));
+            element->setAttribute(L"name", value, true);
+        }
+        m_focusManager.ResetAllFocus();
+        m_focusManager.ResetFocus(element, m_textEditIndex);
+        m_redrawForeground = true;
+        m_redrawAreas = true;
+    }
+    if (m_undoManager) {
+        // The value is already in place: pushing re-applies the same state.
+        m_undoManager->addCommand(composite);
+    } else {
+        delete composite;
+    }
+    if (m_root)
+        ResettoAreaIfChange(m_root);
+    UpdatePropertyInfo(false);
+    return true;
+}
+
 bool CSVGDocument::Delete()
 {
+    if (m_textEditIndex >= 0) {
+        CSVGElement* alone = m_selection.size() == 1 ? m_selection.first() : nullptr;
+        if (alone && alone->getNodeType() == SVGNode::Text)
+            return deleteInText(alone);
+        if (m_root)
+            ResettoAreaIfChange(m_root);
+        UpdatePropertyInfo(false);
+        return true;
+    }
     qDebug() << "元素操作：" << "删除元素:" << m_selection.size();
     if (m_selection.isEmpty())
         return true;

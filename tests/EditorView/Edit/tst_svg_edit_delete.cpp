@@ -5,10 +5,47 @@
 #include "TestSupport.h"
 #include "edit_fixtures.h"
 
+#include "SVGElementText.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
 using namespace editfx;
+
+namespace {
+
+// A text in editing with the caret at its end and no character selected.
+CSVGElementText* editedText(CanvasDoc& d, const std::wstring& value)
+{
+    auto* t = static_cast<CSVGElementText*>(d.doc.createElement(L"text"));
+    d.root()->addChild(t, true, false);
+    t->setAttribute(L"font-family", testFontFamily().toStdWString(), false);
+    t->setAttribute(L"font-size", L"20", false);
+    t->setAttribute(L"id", L"t", false);
+    t->setNodeValue(value, false);
+    t->resetPath(true);
+    t->resetMatrix(true);
+    d.doc.updateParentElementRect(t, true);
+    d.select(t);
+    d.doc.EditText();
+    t->updateSelectIndex(CSVGRectF());
+    return t;
+}
+
+// Selects the characters numbered `first` to `last` (the first is 1).
+void selectCharacters(CSVGElementText* t, int first, int last)
+{
+    const std::map<int, CSVGRectF> boxes = t->getContentRectData();
+    QRectF r;
+    for (int i = first; i <= last; ++i) {
+        const CSVGRectF b = boxes.at(i);
+        r = r.united(QRectF(b.x, b.y, b.width, b.height).adjusted(b.width * 0.3, b.height * 0.3, -b.width * 0.3,
+                                                                   -b.height * 0.3));
+    }
+    t->updateSelectIndex(CSVGRectF(float(r.x()), float(r.y()), float(r.width()), float(r.height())));
+}
+
+}  // namespace
 
 class TestSvgEditDelete : public QObject
 {
@@ -74,6 +111,58 @@ private slots:
         QCOMPARE(childIds(g), QStringLiteral("a b"));
         d.doc.undoManager()->redo();
         QCOMPARE(childIds(d.root()), rootAfter);
+    }
+
+    void forwardDeleteInAnEditedText_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("caretAfter");
+        QTest::newRow("character after the caret") << "ABCDEFG" << 2 << 0 << -1 << "ABDEFG" << 2;
+        QTest::newRow("caret at the end") << "ABC" << 3 << 0 << -1 << "ABC" << 3;
+        QTest::newRow("characters 4 to 6") << "ABCDEFG" << 7 << 4 << 6 << "ABCG" << 3;
+        QTest::newRow("down to blanks") << "A  " << 0 << 0 << -1 << "  " << 0;
+        QTest::newRow("down to empty") << "A" << 0 << 0 << -1 << "" << 0;
+    }
+
+    void forwardDeleteInAnEditedText()
+    {
+        QFETCH(QString, start);
+        QFETCH(int, caret);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QString, after);
+        QFETCH(int, caretAfter);
+        CanvasDoc d;
+        CSVGElementText* t = editedText(d, start.toStdWString());
+        d.doc.setTextEditIndex(caret);
+        if (first > 0)
+            selectCharacters(t, first, last);
+        const int steps = d.steps();
+        QVERIFY(d.doc.Delete());
+        QCOMPARE(qs(t->getNodeValue()), after);
+        QCOMPARE(d.doc.getTextEditIndex(), caretAfter);
+        QCOMPARE(t->getParentNode(), d.root());
+        // Every result, also an empty or blank text, is one undo step.
+        QCOMPARE(d.steps(), steps + 1);
+        d.doc.undoManager()->undo();
+        QCOMPARE(qs(t->getNodeValue()), start);
+        d.doc.undoManager()->redo();
+        QCOMPARE(qs(t->getNodeValue()), after);
+    }
+
+    void forwardDeleteBeyondTheEndRefuses()
+    {
+        CanvasDoc d;
+        CSVGElementText* t = editedText(d, L"ABC");
+        d.doc.setTextEditIndex(5);
+        const int steps = d.steps();
+        QVERIFY(!d.doc.Delete());
+        QCOMPARE(qs(t->getNodeValue()), QStringLiteral("ABC"));
+        QCOMPARE(d.steps(), steps);
     }
 
     void deleteElementWorksInDocumentOrder()
