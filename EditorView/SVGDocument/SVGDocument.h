@@ -611,6 +611,31 @@ public:
     int canvasWidth() const { return m_canvasWidth; }
     int canvasHeight() const { return m_canvasHeight; }
 
+    // ---- Align, distribute and same size (SVGDocumentAlign.cpp) -----------------------------
+    // Each lines up, spreads or equalises the selected shapes by their rotated
+    // boxes as one undo step; with fewer than two (three for the spreading
+    // commands) selected elements nothing happens. The spreading commands
+    // leave the selection sorted along their axis.
+    void LeftAlign();
+    void TopAlign();
+    void RightAlign();
+    void BottomAlign();
+    // Centres on one vertical line, on one horizontal line, on one point.
+    void VerLineAlign();
+    void HorLineAlign();
+    void CenterAlign();
+    // Centres at equal steps along x, along y; the outermost elements stay.
+    void VerticalAlign();
+    void HorizontalAlign();
+    // Equal gaps along x, along y; the first and last elements stay.
+    void HorSpaceAlign();
+    void VerSpaceAlign();
+    // Width, height or both of the first selected element, scaled in page
+    // axes about each element's rotated box's top-left corner.
+    void SameWidthAlign();
+    void SameHeightAlign();
+    void SameSizeAlign();
+
     // ---- View and zoom -----------------------------------------------------------------
     void Resize(float width, float height);
     void OnZoomRestore();
@@ -825,6 +850,14 @@ private:
     void finishLayerMove(CSVGElement* element);
     void turnSelection(bool right);
     void mirrorSelection(qreal sx, qreal sy);
+    // Align and distribute helpers (SVGDocumentAlign.cpp); edges 0 left, 1 top,
+    // 2 right, 3 bottom.
+    void alignEdges(int edge, const char* words);
+    void alignCentres(bool alongX, bool alongY, const char* words);
+    void distributeCentres(bool alongX, const char* words);
+    void distributeGaps(bool alongX);
+    void equaliseSizes(bool width, bool height);
+    void closeArrangeStep();
     // Ends the worker thread, waiting at most the worker bound (see
     // waitForWorker); a thread that outlives the bound is left to end and
     // delete itself and the worker.
