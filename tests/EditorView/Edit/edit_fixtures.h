@@ -6,6 +6,7 @@
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElementG.h"
 #include "SVGElementPath.h"
+#include "SVGElementText.h"
 #include "SVGGlobal.h"
 #include "Undo/SVGElementLife.h"
 #include "TestSupport.h"
@@ -160,5 +161,58 @@ struct CanvasDoc
         doc.AddToSelect(e);
     }
 };
+
+// A merge group of `kind`, in no tree yet.
+inline CSVGElementShape* merge(CSVGDocument& doc, int kind, const std::wstring& id)
+{
+    auto* m = sh(doc.createElement(L"merge"));
+    m->setMergeType(kind);
+    m->setAttribute(L"id", id, false);
+    return m;
+}
+
+// A text of size 20 in `parent` (the root when null), laid out and numbered;
+// in the test font unless a family is given.
+inline CSVGElementText* text(CanvasDoc& d, const std::wstring& value, const std::wstring& id = L"t",
+                             CSVGElement* parent = nullptr, const std::wstring& family = std::wstring())
+{
+    auto* t = static_cast<CSVGElementText*>(d.doc.createElement(L"text"));
+    (parent ? parent : d.root())->addChild(t, true, false);
+    t->setAttribute(L"font-family", family.empty() ? testFontFamily().toStdWString() : family, false);
+    t->setAttribute(L"font-size", L"20", false);
+    t->setAttribute(L"id", id, false);
+    t->setNodeValue(value, false);
+    t->resetPath(true);
+    t->resetMatrix(true);
+    d.doc.updateParentElementRect(t, true);
+    int counter = 0;
+    d.doc.ReSetChildElementIndex(d.root(), counter);
+    return t;
+}
+
+// A text in editing, selected alone, with the caret at its end and no
+// character selected.
+inline CSVGElementText* editedText(CanvasDoc& d, const std::wstring& value)
+{
+    CSVGElementText* t = text(d, value);
+    d.select(t);
+    d.doc.EditText();
+    t->updateSelectIndex(CSVGRectF());
+    return t;
+}
+
+// Selects the characters numbered `first` to `last` (the first is 1) of a
+// text by a box over their middles.
+inline void selectCharacters(CSVGElementText* t, int first, int last)
+{
+    const std::map<int, CSVGRectF> boxes = t->getContentRectData();
+    QRectF r;
+    for (int i = first; i <= last; ++i) {
+        const CSVGRectF b = boxes.at(i);
+        r = r.united(QRectF(b.x, b.y, b.width, b.height).adjusted(b.width * 0.3, b.height * 0.3, -b.width * 0.3,
+                                                                   -b.height * 0.3));
+    }
+    t->updateSelectIndex(CSVGRectF(float(r.x()), float(r.y()), float(r.width()), float(r.height())));
+}
 
 }  // namespace editfx

@@ -15,48 +15,7 @@ using namespace editfx;
 
 namespace {
 
-struct Doc
-{
-    CSVGDocument doc;
-    Doc()
-    {
-        doc.setScreenSVGMat(CSVGMatrix());
-        doc.Resize(800, 600);
-    }
-    CSVGElement* root() { return doc.GetRootSVGElement(); }
-    CSVGElementShape* add(CSVGElementShape* e, CSVGElement* parent = nullptr)
-    {
-        (parent ? parent : root())->addChild(e, true, false);
-        int counter = 0;
-        doc.ReSetChildElementIndex(root(), counter);
-        if (parent)
-            doc.updateParentElementRect(e, true);
-        return e;
-    }
-    int steps() { return doc.undoManager()->count(); }
-};
-
-CSVGElementText* text(Doc& d, const std::wstring& value, const std::wstring& family, const std::wstring& id)
-{
-    auto* t = static_cast<CSVGElementText*>(d.doc.createElement(L"text"));
-    d.root()->addChild(t, true, false);
-    t->setAttribute(L"font-family", family, false);
-    t->setAttribute(L"font-size", L"20", false);
-    t->setAttribute(L"id", id, false);
-    t->setNodeValue(value, false);
-    t->resetPath(true);
-    t->resetMatrix(true);
-    d.doc.updateParentElementRect(t, true);
-    return t;
-}
-
-CSVGElementShape* merge(Doc& d, int kind, const std::wstring& id)
-{
-    auto* m = sh(d.doc.createElement(L"merge"));
-    m->setMergeType(kind);
-    m->setAttribute(L"id", id, false);
-    return d.add(m);
-}
+using Doc = CanvasDoc;
 
 QString attr(CSVGElement* e, const wchar_t* name)
 {
@@ -124,7 +83,7 @@ private slots:
         CSVGElementShape* g = d.add(group(d.doc, L"g"));
         CSVGElementShape* p1 = d.add(path(d.doc, 0, 0, 10, 10, L"p1"), g);
         CSVGElementShape* p2 = d.add(path(d.doc, 20, 0, 10, 10, L"p2"), g);
-        CSVGElementShape* flat = merge(d, 7, L"flat");
+        CSVGElementShape* flat = d.add(merge(d.doc, 7, L"flat"));
         CSVGElementShape* inFlat = d.add(path(d.doc, 50, 0, 10, 10, L"f1"), flat);
         d.doc.AddToSelect(g);
         d.doc.AddToSelect(flat);
@@ -156,7 +115,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, onPen);
         Doc d;
-        CSVGElementShape* attach = merge(d, 6, L"attach");
+        CSVGElementShape* attach = d.add(merge(d.doc, 6, L"attach"));
         CSVGElementShape* base = d.add(path(d.doc, 0, 0, 10, 10, L"base"), attach);
         CSVGElementShape* pen = d.add(path(d.doc, 20, 0, 10, 10, L"pen"), attach);
         CSVGElementShape* ptc = d.add(path(d.doc, 40, 0, 10, 10, L"ptc"), attach);
@@ -183,8 +142,8 @@ private slots:
     {
         Doc d;
         const std::wstring family = testFontFamily().toStdWString();
-        CSVGElementText* same = text(d, L"AB", family, L"t1");
-        CSVGElementText* other = text(d, L"CD", L"Other", L"t2");
+        CSVGElementText* same = text(d, L"AB", L"t1", nullptr, family);
+        CSVGElementText* other = text(d, L"CD", L"t2", nullptr, L"Other");
         d.doc.AddToSelect(same);
         d.doc.AddToSelect(other);
         d.doc.SetAttributes({L"font-family", L"fill"}, {family, L"#112233"}, false);
@@ -201,7 +160,7 @@ private slots:
     void fontSizeCancelsTheVerticalScaleAndTextsKeepAMinimumSize()
     {
         Doc d;
-        CSVGElementText* t = text(d, L"AB", testFontFamily().toStdWString(), L"t");
+        CSVGElementText* t = text(d, L"AB");
         d.doc.ScaleG(QTransform::fromScale(1, 2), t, t, false);
         QVERIFY(qAbs(t->getTotalQTransform().m22() - 2) < 1e-4);
         d.doc.AddToSelect(t);
@@ -219,7 +178,7 @@ private slots:
     void textContentIsTheValueWithoutUndo()
     {
         Doc d;
-        CSVGElementText* t = text(d, L"AB", testFontFamily().toStdWString(), L"t");
+        CSVGElementText* t = text(d, L"AB");
         d.doc.AddToSelect(t);
         d.doc.EditText();
         QVERIFY(!t->getSelectTextIndex().isEmpty());
@@ -263,7 +222,7 @@ private slots:
         QCOMPARE(qs(d.doc.GetDefaultFontId()), QStringLiteral("SIMSUN"));
         QCOMPARE(qs(d.doc.GetDefaultFontSize()), QStringLiteral("24pt"));
         QCOMPARE(qs(d.doc.GetDefaultDashLine()), QString());
-        CSVGElementShape* e = onText ? text(d, L"A", testFontFamily().toStdWString(), L"t")
+        CSVGElementShape* e = onText ? text(d, L"A")
                                      : d.add(path(d.doc, 0, 0, 10, 10, L"p"));
         d.doc.AddToSelect(e);
         d.doc.SetAttributes({L"fill", L"stroke-dasharray"}, {L"#ABCDEF", L"5,5"}, flag);

@@ -17,22 +17,8 @@ using namespace editfx;
 
 namespace {
 
-struct Doc
+struct Doc : CanvasDoc
 {
-    CSVGDocument doc;
-    Doc()
-    {
-        doc.setScreenSVGMat(CSVGMatrix());
-        doc.Resize(800, 600);
-    }
-    CSVGElement* root() { return doc.GetRootSVGElement(); }
-    CSVGElementShape* add(CSVGElementShape* e, CSVGElement* parent = nullptr)
-    {
-        (parent ? parent : root())->addChild(e, true, false);
-        int counter = 0;
-        doc.ReSetChildElementIndex(root(), counter);
-        return e;
-    }
     CSVGElementShape* lastChild() { return sh(root()->getChild(root()->getChildCount() - 1)); }
     // Runs `paste` and waits for the copies and the end of the busy state.
     bool pasted(const std::function<void()>& paste)
@@ -46,46 +32,6 @@ struct Doc
         return testsupport::waitUntil([&] { return !doc.isBusy(); });
     }
 };
-
-CSVGElementText* text(Doc& d, const std::wstring& value, const std::wstring& id = L"t")
-{
-    auto* t = static_cast<CSVGElementText*>(d.doc.createElement(L"text"));
-    d.root()->addChild(t, true, false);
-    t->setAttribute(L"font-family", testFontFamily().toStdWString(), false);
-    t->setAttribute(L"font-size", L"20", false);
-    t->setAttribute(L"id", id, false);
-    t->setNodeValue(value, false);
-    t->resetPath(true);
-    t->resetMatrix(true);
-    d.doc.updateParentElementRect(t, true);
-    int counter = 0;
-    d.doc.ReSetChildElementIndex(d.root(), counter);
-    return t;
-}
-
-// Selects the characters numbered `first` to `last` of an edited text.
-void selectCharacters(CSVGElementText* t, int first, int last)
-{
-    const std::map<int, CSVGRectF> boxes = t->getContentRectData();
-    QRectF r;
-    for (int i = first; i <= last; ++i) {
-        const CSVGRectF b = boxes.at(i);
-        r = r.united(QRectF(b.x, b.y, b.width, b.height).adjusted(b.width * 0.3, b.height * 0.3, -b.width * 0.3,
-                                                                   -b.height * 0.3));
-    }
-    t->updateSelectIndex(CSVGRectF(float(r.x()), float(r.y()), float(r.width()), float(r.height())));
-}
-
-// An edited text: selected, in editing, no character selected.
-CSVGElementText* editedText(Doc& d, const std::wstring& value)
-{
-    CSVGElementText* t = text(d, value);
-    d.doc.ClearAllSelect();
-    d.doc.AddToSelect(t);
-    d.doc.EditText();
-    t->updateSelectIndex(CSVGRectF());
-    return t;
-}
 
 QString value(CSVGElement* e)
 {

@@ -40,9 +40,7 @@ CSVGElementShape* cut(CanvasDoc& d, const std::wstring& id, const std::wstring& 
 
 CSVGElementShape* merge(CanvasDoc& d, int kind, const std::wstring& id, CSVGElement* parent = nullptr)
 {
-    auto* m = sh(d.doc.createElement(L"merge"));
-    m->setMergeType(kind);
-    m->setAttribute(L"id", id, false);
+    CSVGElementShape* m = editfx::merge(d.doc, kind, id);
     // Added without a box update: an empty group would be dropped as empty.
     (parent ? parent : d.root())->addChild(m, true, false);
     return m;

@@ -12,40 +12,6 @@
 
 using namespace editfx;
 
-namespace {
-
-// A text in editing with the caret at its end and no character selected.
-CSVGElementText* editedText(CanvasDoc& d, const std::wstring& value)
-{
-    auto* t = static_cast<CSVGElementText*>(d.doc.createElement(L"text"));
-    d.root()->addChild(t, true, false);
-    t->setAttribute(L"font-family", testFontFamily().toStdWString(), false);
-    t->setAttribute(L"font-size", L"20", false);
-    t->setAttribute(L"id", L"t", false);
-    t->setNodeValue(value, false);
-    t->resetPath(true);
-    t->resetMatrix(true);
-    d.doc.updateParentElementRect(t, true);
-    d.select(t);
-    d.doc.EditText();
-    t->updateSelectIndex(CSVGRectF());
-    return t;
-}
-
-// Selects the characters numbered `first` to `last` (the first is 1).
-void selectCharacters(CSVGElementText* t, int first, int last)
-{
-    const std::map<int, CSVGRectF> boxes = t->getContentRectData();
-    QRectF r;
-    for (int i = first; i <= last; ++i) {
-        const CSVGRectF b = boxes.at(i);
-        r = r.united(QRectF(b.x, b.y, b.width, b.height).adjusted(b.width * 0.3, b.height * 0.3, -b.width * 0.3,
-                                                                   -b.height * 0.3));
-    }
-    t->updateSelectIndex(CSVGRectF(float(r.x()), float(r.y()), float(r.width()), float(r.height())));
-}
-
-}  // namespace
 
 class TestSvgEditDelete : public QObject
 {

@@ -29,13 +29,6 @@ QString testFamily()
     return testsupport::fontFamily(QStringLiteral("tests/EditorView/fonts/DejaVuSansMono.ttf"));
 }
 
-CSVGElementShape* merge(CSVGDocument& doc, int kind, const std::wstring& id)
-{
-    auto* m = sh(doc.createElement(L"merge"));
-    m->setMergeType(kind);
-    m->setAttribute(L"id", id, false);
-    return m;
-}
 
 }  // namespace
 
