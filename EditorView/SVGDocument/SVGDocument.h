@@ -611,6 +611,24 @@ public:
     int canvasWidth() const { return m_canvasWidth; }
     int canvasHeight() const { return m_canvasHeight; }
 
+    // ---- Attribute setters with undo (SVGDocumentSetAttribute.cpp) --------------------------
+    // Writes the value on every shape whose id is listed (the layer panel) as
+    // one undo step, pushed also when no id is found; a renamed text stops
+    // following its characters, other names share the style in the merge
+    // groups around the element. With `changed` the elements and their
+    // ancestors are announced through sig_updateElement.
+    void SetAttribute(QList<std::wstring> ids, std::wstring name, std::wstring value, bool changed);
+    // Writes the value on every descendant of `element` (not on it, nor below
+    // texts), each write recorded in `composite` when it is given.
+    void setChildAttribute(UndoCommandComposite* composite, CSVGElement* element, const std::wstring& name,
+                           const std::wstring& value);
+    // Shares the style of the merge groups holding `element` after one of its
+    // attributes changed: attach groups take it from base and ripple leaves
+    // and hand it to their members by cut type; unify, subtract, intersect
+    // and difference groups take the first visible member's and hand it to
+    // the others. Writes are recorded in `composite` when it is given.
+    void resetMergeElementByAttrChanged(CSVGElement* element, UndoCommandComposite* composite);
+
     // ---- Align, distribute and same size (SVGDocumentAlign.cpp) -----------------------------
     // Each lines up, spreads or equalises the selected shapes by their rotated
     // boxes as one undo step; with fewer than two (three for the spreading

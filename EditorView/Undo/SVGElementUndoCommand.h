@@ -168,6 +168,11 @@ public:
 
     const std::wstring& oldValue() const { return m_oldValue; }
     const std::wstring& newValue() const { return m_newValue; }
+    CSVGElement* element() const { return m_element; }
+    const std::wstring& attribute() const { return m_attribute; }
+    // Sets the value redo writes (a command built before its step wrote the
+    // attribute takes the value the step left).
+    void setNewValue(const std::wstring& value) { m_newValue = value; }
 
 private:
     void apply(const std::wstring& value, bool undoing);
