@@ -629,6 +629,22 @@ public:
     // the others. Writes are recorded in `composite` when it is given.
     void resetMergeElementByAttrChanged(CSVGElement* element, UndoCommandComposite* composite);
 
+    // ---- Text attribute setters (SVGDocumentTextAttributes.cpp) -----------------------------
+    // Font attributes for texts. With `undo` the writes are one undo step.
+    // List form: every pair on the text selected alone (with `svgFont` its
+    // cut type is kept in "pre-text-ctype" and, with `undo`, it becomes a
+    // black pen cut; without, the kept cut type returns), otherwise on every
+    // text whose "json-font-id" is the given one.
+    void SetTextAttribute(std::vector<std::wstring> names, std::vector<std::wstring> values, bool& undo,
+                          bool svgFont);
+    // Map form (lists aligned by position): every value on the texts of the
+    // selection, or with nothing selected, on each text of the design the
+    // values at the position of its "json-font-id".
+    void SetTextAttribute(QMap<QString, QStringList> fonts, bool& undo);
+    // The fonts of a loaded project on the texts using them; every text of
+    // the design is announced when the map holds font ids.
+    void SetProjectTextAttribute(QMap<QString, QStringList> fonts, bool& undo);
+
     // ---- Align, distribute and same size (SVGDocumentAlign.cpp) -----------------------------
     // Each lines up, spreads or equalises the selected shapes by their rotated
     // boxes as one undo step; with fewer than two (three for the spreading
