@@ -645,6 +645,21 @@ public:
     // the design is announced when the map holds font ids.
     void SetProjectTextAttribute(QMap<QString, QStringList> fonts, bool& undo);
 
+    // ---- Text input and caret keys (SVGDocumentTextInput.cpp) -------------------------------
+    // Typed text at the caret of the text being edited, replacing its
+    // selected characters (one undo step); Return is a line feed, and a
+    // curved text takes no line breaks.
+    void InputText(const std::wstring& text);
+    // Removes the selected characters or the one before the caret (one undo
+    // step); false when no text is edited or the caret is beyond its end.
+    bool InputBackSpace();
+    // Move the caret of the edited text (true), else the selection one unit
+    // (false). KeyUp and KeyDown always move the selection.
+    bool KeyLeft();
+    bool KeyRight();
+    bool KeyUp();
+    bool KeyDown();
+
     // ---- Align, distribute and same size (SVGDocumentAlign.cpp) -----------------------------
     // Each lines up, spreads or equalises the selected shapes by their rotated
     // boxes as one undo step; with fewer than two (three for the spreading
@@ -876,7 +891,7 @@ public slots:
     void slot_layerCurvatureResult(CSVGElement* element, UndoCommandComposite* composite, bool a);
 
 private:
-    bool deleteInText(CSVGElement* element);
+    bool deleteInText(CSVGElement* element, bool backward);
     QVector<STRUCT_ELEMENT_DATA> recordDeletion(UndoCommandComposite* composite, CSVGElement* element,
                                                 QHash<CSVGElement*, unsigned int>& taken);
     void dissolveFlatten(CSVGElement* flatten);

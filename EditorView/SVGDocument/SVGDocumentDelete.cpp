@@ -39,11 +39,11 @@ QVector<STRUCT_ELEMENT_DATA> CSVGDocument::recordDeletion(UndoCommandComposite* 
     return removed;
 }
 
-// Forward delete in the text being edited: the selected characters, else the
-// character after the caret. Positions count characters (code points) and
-// are clamped to the text; every change, also down to an empty or blank
-// text, is one undo step.
-bool CSVGDocument::deleteInText(CSVGElement* element)
+// Delete (forward) or Backspace in the text being edited: the selected
+// characters, else the character after (before) the caret. Positions count
+// characters (code points) and are clamped to the text; every change, also
+// down to an empty or blank text, is one undo step.
+bool CSVGDocument::deleteInText(CSVGElement* element, bool backward)
 {
     CSVGTextServices* services = text(element);
     CSVGElementShape* s = shape(element);
@@ -62,9 +62,16 @@ bool CSVGDocument::deleteInText(CSVGElement* element)
         const int from = std::min(std::max(first, 1) - 1, length);
         value.erase(static_cast<size_t>(from), static_cast<size_t>(std::min<int>(numbers.size(), length - from)));
         m_textEditIndex = std::min(first <= 0 ? 0 : first - 1, static_cast<int>(value.size()));
+    } else if (backward) {
+        if (m_textEditIndex > 0) {
+            --m_textEditIndex;
+            value.erase(static_cast<size_t>(m_textEditIndex), 1);
+        }
     } else if (m_textEditIndex < length) {
         value.erase(static_cast<size_t>(m_textEditIndex), 1);
     }
+    if (backward)
+        qDebug() << QString::fromStdWString(value);
     auto* command = new UndoCommandValue(this, element, value, caretBefore);
     element->setNodeValue(value, true);
     services->resetPath(true);
@@ -83,6 +90,9 @@ bool CSVGDocument::deleteInText(CSVGElement* element)
                 composite->PushBack(new UndoCommandAttr(this, element, L"name", value, true));
             element->setAttribute(L"name", value, true);
         }
+        updateParentElementRect(m_focusPointInfo, true);
+        m_focusManager.RemoveElement(m_focusPointInfo);
+        m_showFlash = true;
         m_focusManager.ResetAllFocus();
         m_focusManager.ResetFocus(element, m_textEditIndex);
         m_redrawForeground = true;
@@ -105,7 +115,7 @@ bool CSVGDocument::Delete()
     if (m_textEditIndex >= 0) {
         CSVGElement* alone = m_selection.size() == 1 ? m_selection.first() : nullptr;
         if (alone && alone->getNodeType() == SVGNode::Text)
-            return deleteInText(alone);
+            return deleteInText(alone, false);
         if (m_root)
             ResettoAreaIfChange(m_root);
         UpdatePropertyInfo(false);
