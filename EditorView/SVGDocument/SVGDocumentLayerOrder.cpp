@@ -18,6 +18,18 @@ CSVGElement* layerParent(CSVGElement* element, CSVGElement* root)
     return parent ? parent : root;
 }
 
+// Writes the command's log line; answers the element selected alone with its
+// parent, or null when not exactly one element is selected.
+CSVGElement* aloneForLayerMove(CSVGDocument& doc, const char* words, CSVGElement*& parent)
+{
+    qDebug() << "元素操作：" << words;
+    const QVector<CSVGElement*> selection = doc.GetSelectElements();
+    if (selection.size() != 1 || !selection.first())
+        return nullptr;
+    parent = layerParent(selection.first(), doc.GetRootSVGElement());
+    return parent ? selection.first() : nullptr;
+}
+
 }  // namespace
 
 // Renumbers the tree, selects the moved element alone and reports the new
@@ -49,12 +61,9 @@ static void layerMove(CSVGDocument* doc, CSVGElement* element, SVGElementUndoMan
 
 void CSVGDocument::LayerTop()
 {
-    qDebug() << "元素操作：" << "元素移至顶层";
-    if (m_selection.size() != 1 || !m_selection.first())
-        return;
-    CSVGElement* e = m_selection.first();
-    CSVGElement* parent = layerParent(e, m_root);
-    if (!parent)
+    CSVGElement* parent = nullptr;
+    CSVGElement* e = aloneForLayerMove(*this, "元素移至顶层", parent);
+    if (!e)
         return;
     layerMove(this, e, m_undoManager, [&] { parent->appendChild(e, true); });
     finishLayerMove(e);
@@ -85,12 +94,9 @@ void CSVGDocument::LayerBottom()
 
 void CSVGDocument::LayerUP()
 {
-    qDebug() << "元素操作：" << "元素上移";
-    if (m_selection.size() != 1 || !m_selection.first())
-        return;
-    CSVGElement* e = m_selection.first();
-    CSVGElement* parent = layerParent(e, m_root);
-    if (!parent)
+    CSVGElement* parent = nullptr;
+    CSVGElement* e = aloneForLayerMove(*this, "元素上移", parent);
+    if (!e)
         return;
     const std::wstring id = GetLayerUp(e);
     CSVGElement* above = id.empty() ? nullptr : getElementById(id);
@@ -100,12 +106,9 @@ void CSVGDocument::LayerUP()
 
 void CSVGDocument::LayerDown()
 {
-    qDebug() << "元素操作：" << "元素下移";
-    if (m_selection.size() != 1 || !m_selection.first())
-        return;
-    CSVGElement* e = m_selection.first();
-    CSVGElement* parent = layerParent(e, m_root);
-    if (!parent)
+    CSVGElement* parent = nullptr;
+    CSVGElement* e = aloneForLayerMove(*this, "元素下移", parent);
+    if (!e)
         return;
     const std::wstring id = GetLayerDown(e);
     CSVGElement* below = id.empty() ? nullptr : getElementById(id);
