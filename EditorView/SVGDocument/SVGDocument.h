@@ -892,6 +892,7 @@ public slots:
 
 private:
     bool deleteInText(CSVGElement* element, bool backward);
+    void commitDeletion(UndoCommandComposite* composite);
     QVector<STRUCT_ELEMENT_DATA> recordDeletion(UndoCommandComposite* composite, CSVGElement* element,
                                                 QHash<CSVGElement*, unsigned int>& taken);
     void dissolveFlatten(CSVGElement* flatten);

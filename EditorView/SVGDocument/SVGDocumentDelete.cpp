@@ -110,6 +110,26 @@ bool CSVGDocument::deleteInText(CSVGElement* element, bool backward)
     return true;
 }
 
+// Pushes the deletion (or runs it without an undo manager), empties the
+// selection and refreshes the selection box and the grid.
+void CSVGDocument::commitDeletion(UndoCommandComposite* composite)
+{
+    if (m_undoManager) {
+        m_undoManager->addCommand(composite);
+    } else {
+        composite->redo();
+        delete composite;
+    }
+    ClearAllSelect();
+    if (m_focusPointInfo) {
+        updateParentElementRect(m_focusPointInfo, true);
+        m_focusManager.ResetFocus(m_focusPointInfo, -1);
+    }
+    m_redrawAreas = true;
+    if (m_root)
+        ResettoAreaIfChange(m_root);
+}
+
 bool CSVGDocument::Delete()
 {
     if (m_textEditIndex >= 0) {
@@ -136,24 +156,11 @@ bool CSVGDocument::Delete()
         for (CSVGElement* p = parent; p && p != m_root; p = p->getParentNode())
             touched.append(p);
     }
-    if (m_undoManager) {
-        m_undoManager->addCommand(composite);
-    } else {
-        composite->redo();
-        delete composite;
-    }
-    ClearAllSelect();
+    commitDeletion(composite);
     QVector<STRUCT_ELEMENT_DATA> touchedData;
     for (CSVGElement* p : touched)
         if (p)
             touchedData.append(p->getElementInfo());
-    if (m_focusPointInfo) {
-        updateParentElementRect(m_focusPointInfo, true);
-        m_focusManager.ResetFocus(m_focusPointInfo, -1);
-    }
-    m_redrawAreas = true;
-    if (m_root)
-        ResettoAreaIfChange(m_root);
     emit sig_updateElement(touchedData);
     reportRemovedElements(removed);
     return true;
@@ -183,20 +190,7 @@ void CSVGDocument::DeleteElement()
     for (CSVGElement* e : m_selection)
         if (e)
             recordDeletion(composite, e, taken);
-    if (m_undoManager) {
-        m_undoManager->addCommand(composite);
-    } else {
-        composite->redo();
-        delete composite;
-    }
-    ClearAllSelect();
-    if (m_focusPointInfo) {
-        updateParentElementRect(m_focusPointInfo, true);
-        m_focusManager.ResetFocus(m_focusPointInfo, -1);
-    }
-    m_redrawAreas = true;
-    if (m_root)
-        ResettoAreaIfChange(m_root);
+    commitDeletion(composite);
     emit sig_svgRootElement(getCanvasELementData(), m_root ? m_root->getAttribute(L"id") : std::wstring(),
                             QList<STRUCT_ELEMENT_DATA>());
 }
