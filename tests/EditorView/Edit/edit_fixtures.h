@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 namespace editfx {
 
 // The family of the font shipped with the tests (empty when it is missing).
@@ -159,6 +161,12 @@ struct CanvasDoc
     {
         doc.ClearAllSelect();
         doc.AddToSelect(e);
+    }
+    // Adds the elements to the selection in the given order.
+    void selectInOrder(std::initializer_list<CSVGElement*> elements)
+    {
+        for (CSVGElement* e : elements)
+            doc.AddToSelect(e);
     }
 };
 

@@ -45,9 +45,7 @@ struct Three : CanvasDoc
         a = add(path(doc, 10, 10, 20, 20, L"a"));
         b = add(path(doc, 50, 30, 30, 10, L"b"));
         c = add(path(doc, 20, 60, 10, 30, L"c"));
-        doc.AddToSelect(a);
-        doc.AddToSelect(b);
-        doc.AddToSelect(c);
+        selectInOrder({a, b, c});
     }
     QList<CSVGElementShape*> all() const { return {a, b, c}; }
 };
@@ -126,8 +124,7 @@ private slots:
         CSVGElementShape* plain = d.add(path(d.doc, 0, 0, 10, 10, L"p"));
         turn(d, turned, 90);
         QVERIFY2(sameRect(box(turned), QRectF(115, 85, 10, 40), 1e-2), qPrintable(rectText(box(turned))));
-        d.doc.AddToSelect(plain);
-        d.doc.AddToSelect(turned);
+        d.selectInOrder({plain, turned});
         d.doc.RightAlign();
         QVERIFY2(sameRect(box(plain), QRectF(115, 0, 10, 10), 1e-2), qPrintable(rectText(box(plain))));
         QVERIFY2(sameRect(box(turned), QRectF(115, 85, 10, 40), 1e-2), qPrintable(rectText(box(turned))));
@@ -140,8 +137,7 @@ private slots:
         CSVGElementShape* b = d.add(path(d.doc, 80, 0, 20, 20, L"b"));
         // The rotation centre of a stands off the middle of its box.
         a->setCenter(QPointF(0, 10));
-        d.doc.AddToSelect(a);
-        d.doc.AddToSelect(b);
+        d.selectInOrder({a, b});
         d.doc.VerLineAlign();
         QVERIFY2(std::abs(a->getCenter().x() - 50) < 1e-2, qPrintable(QString::number(a->getCenter().x())));
         QVERIFY2(std::abs(b->getCenter().x() - 50) < 1e-2, qPrintable(QString::number(b->getCenter().x())));
@@ -154,9 +150,7 @@ private slots:
         CSVGElementShape* right = d.add(path(d.doc, 100, 0, 20, 20, L"r"));
         CSVGElementShape* middle = d.add(path(d.doc, 20, 50, 10, 10, L"m"));
         CSVGElementShape* left = d.add(path(d.doc, 0, 0, 10, 10, L"l"));
-        d.doc.AddToSelect(right);
-        d.doc.AddToSelect(middle);
-        d.doc.AddToSelect(left);
+        d.selectInOrder({right, middle, left});
         const QList<QRectF> before{box(right), box(middle), box(left)};
         const int steps = d.steps();
         d.doc.VerticalAlign();
@@ -172,8 +166,7 @@ private slots:
         CSVGElementShape* low = d.add(path(d.doc, 0, 70, 10, 10, L"low"));
         CSVGElementShape* high = d.add(path(d.doc, 0, 20, 10, 10, L"high"));
         CSVGElementShape* bottom = d.add(path(d.doc, 0, 290, 10, 10, L"b"));
-        for (CSVGElement* e : {low, bottom, top, high})
-            d.doc.AddToSelect(e);
+        d.selectInOrder({low, bottom, top, high});
         d.doc.HorizontalAlign();
         // Centres 5 .. 295 in three steps of 96.67; "high" stays above "low".
         QVERIFY2(std::abs(high->getCenter().y() - (5 + 290.0 / 3)) < 1e-2,
@@ -189,8 +182,7 @@ private slots:
         CSVGElementShape* wide = d.add(path(d.doc, 0, 0, 200, 10, L"w"));
         CSVGElementShape* p = d.add(path(d.doc, 20, 50, 10, 10, L"p"));
         CSVGElementShape* q = d.add(path(d.doc, 150, 80, 10, 10, L"q"));
-        for (CSVGElement* e : {p, wide, q})
-            d.doc.AddToSelect(e);
+        d.selectInOrder({p, wide, q});
         d.doc.VerticalAlign();
         QVERIFY(std::abs(p->getCenter().x() - 100) < 1e-2);
         QVERIFY(std::abs(q->getCenter().x() - 100) < 1e-2);
@@ -204,26 +196,25 @@ private slots:
         CSVGElementShape* c = d.add(path(d.doc, 84, 0, 20, 10, L"c"));
         CSVGElementShape* a = d.add(path(d.doc, 0, 0, 50, 10, L"a"));
         CSVGElementShape* b = d.add(path(d.doc, 60, 40, 30, 10, L"b"));
-        for (CSVGElement* e : {c, a, b})
-            d.doc.AddToSelect(e);
+        d.selectInOrder({c, a, b});
         const QList<QRectF> before{box(a), box(b), box(c)};
         const int steps = d.steps();
         d.doc.HorSpaceAlign();
         QCOMPARE(selectionIds(d.doc), QStringLiteral("a b c"));
-        // The sorted selection makes the leftmost element the reference of
-        // the next size command.
-        CanvasDoc e;
-        CSVGElementShape* wide = e.add(path(e.doc, 0, 0, 50, 10, L"wide"));
-        CSVGElementShape* narrow = e.add(path(e.doc, 100, 0, 20, 10, L"narrow"));
-        CSVGElementShape* mid = e.add(path(e.doc, 60, 0, 30, 10, L"mid"));
-        for (CSVGElement* x : {narrow, wide, mid})
-            e.doc.AddToSelect(x);
-        e.doc.HorSpaceAlign();
-        e.doc.SameWidthAlign();
+        checkOneUndoStep(d, {a, b, c}, before, {{0, 0, 50, 10}, {52, 40, 30, 10}, {84, 0, 20, 10}}, steps);
+    }
+
+    void sizeCommandAfterAGapDistributionTakesTheLeftmostAsReference()
+    {
+        CanvasDoc d;
+        CSVGElementShape* wide = d.add(path(d.doc, 0, 0, 50, 10, L"wide"));
+        CSVGElementShape* narrow = d.add(path(d.doc, 100, 0, 20, 10, L"narrow"));
+        CSVGElementShape* mid = d.add(path(d.doc, 60, 0, 30, 10, L"mid"));
+        d.selectInOrder({narrow, wide, mid});
+        d.doc.HorSpaceAlign();
+        d.doc.SameWidthAlign();
         QVERIFY2(std::abs(box(mid).width() - 50) < 1e-2 && std::abs(box(narrow).width() - 50) < 1e-2,
                  qPrintable(boxes({wide, mid, narrow})));
-
-        checkOneUndoStep(d, {a, b, c}, before, {{0, 0, 50, 10}, {52, 40, 30, 10}, {84, 0, 20, 10}}, steps);
     }
 
     void gapDistributionAlongYWithOverlaps()
@@ -232,8 +223,7 @@ private slots:
         CSVGElementShape* a = d.add(path(d.doc, 0, 0, 10, 40, L"a"));
         CSVGElementShape* b = d.add(path(d.doc, 30, 30, 10, 40, L"b"));
         CSVGElementShape* c = d.add(path(d.doc, 0, 60, 10, 30, L"c"));
-        for (CSVGElement* e : {b, c, a})
-            d.doc.AddToSelect(e);
+        d.selectInOrder({b, c, a});
         // Gaps -10 and -10: the middle element already sits evenly.
         d.doc.VerSpaceAlign();
         QVERIFY2(sameRect(box(b), QRectF(30, 30, 10, 40), 1e-2), qPrintable(rectText(box(b))));
@@ -257,9 +247,7 @@ private slots:
         CSVGElementShape* ref = d.add(path(d.doc, 0, 0, 40, 20, L"ref"));
         CSVGElementShape* other = d.add(path(d.doc, 100, 50, 10, 10, L"o"));
         CSVGElementShape* vertical = d.add(line(d.doc, 200, 0, 200, 30, L"v"));
-        d.doc.AddToSelect(ref);
-        d.doc.AddToSelect(other);
-        d.doc.AddToSelect(vertical);
+        d.selectInOrder({ref, other, vertical});
         const QRectF lineBefore = box(vertical);
         const int steps = d.steps();
         (d.doc.*command)();
@@ -277,8 +265,7 @@ private slots:
         CSVGElementShape* ref = d.add(path(d.doc, 0, 0, 40, 20, L"ref"));
         CSVGElementShape* turned = d.add(path(d.doc, 100, 100, 40, 10, L"t"));
         turn(d, turned, 90);
-        d.doc.AddToSelect(ref);
-        d.doc.AddToSelect(turned);
+        d.selectInOrder({ref, turned});
         d.doc.SameWidthAlign();
         QVERIFY2(sameRect(box(turned), QRectF(115, 85, 40, 40), 1e-2), qPrintable(rectText(box(turned))));
     }
@@ -288,8 +275,7 @@ private slots:
         CanvasDoc d;
         CSVGElementShape* a = d.add(path(d.doc, 0, 0, 40, 20, L"a"));
         CSVGElementShape* b = d.add(path(d.doc, 100, 0, 10, 20, L"b"));
-        d.doc.AddToSelect(a);
-        d.doc.AddToSelect(b);
+        d.selectInOrder({a, b});
         const int steps = d.steps();
         d.doc.SameHeightAlign();
         QCOMPARE(d.steps(), steps + 1);
