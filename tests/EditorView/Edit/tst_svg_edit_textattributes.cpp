@@ -6,6 +6,8 @@
 #include "TestSupport.h"
 #include "edit_fixtures.h"
 
+#include "Common.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -95,6 +97,24 @@ private slots:
         QCOMPARE(attr(t, L"ctype"), QStringLiteral("_ct_jc"));
         QCOMPARE(attr(t, L"pre-text-ctype"), QStringLiteral("_ct_jc"));
         QCOMPARE(d.steps(), steps);
+    }
+
+    void textAlreadyInAnSvgFontKeepsItsCutType()
+    {
+        // The application's table of SVG fonts knows the text's font.
+        const SVGFontFamilyTable saved = Common::Instance()->getSVGFontFamilyData();
+        SVGFontFamilyTable table = saved;
+        table.insert(QStringLiteral("svg-7"), SVGFontElements());
+        Common::Instance()->setSVGFontFamilyData(table);
+        CanvasDoc d;
+        CSVGElementText* t = fontText(d, L"t", L"svg-7");
+        d.select(t);
+        bool undo = true;
+        d.doc.SetTextAttribute({L"font-id"}, {L"svg-8"}, undo, true);
+        Common::Instance()->setSVGFontFamilyData(saved);
+        QCOMPARE(attr(t, L"ctype"), QStringLiteral("_ct_jc"));
+        QCOMPARE(attr(t, L"stroke"), QStringLiteral("#ff0000"));
+        QCOMPARE(attr(t, L"font-id"), QStringLiteral("svg-8"));
     }
 
     void listFormReachesOnlyTextsOfTheGivenFontWhenNoTextIsSelectedAlone()
