@@ -14,6 +14,9 @@
 #include "JxDeviceNotifier.h"
 #include "JxMainFrameDeviceHost.h"
 #include "JxHttp.h"
+#include "JxBeginner.h"
+#include "JxWarningWidget.h"
+#include "makepagewindow.h"
 #include "JxLoginMgr.h"
 #include "jxmainwindow.h"
 #include "JxPath.h"
@@ -172,6 +175,21 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
     // sig_deviceChange (what its sendDeviceData does).
     connect(device, &JxDeviceMgr::sig_deviceDataForUserCentre, user, &JxUserInfoViewMgr::sig_deviceChange);
     connect(device, &JxDeviceMgr::sig_sendPageMessage, this, &JxMainFrame::sendMsg);
+    // The make road of the canvas manager.
+    canvas->setDeviceMgr(device);
+    connect(canvas, &JxCanvasMgr::sig_sendMsg, this, &JxMainFrame::sendMsg);
+    connect(canvas, &JxCanvasMgr::sig_reportEvent, this, &JxMainFrame::reportEvent);
+    JxFramedWarningBox::setResizeSource(CGlobalNotifyCenter::instance(), SIGNAL(sig_mainWindowResize(QSize)));
+    MakeWarningWidgetK7::setGuideReset([this] {
+        MakePageWindow* page = m_mainWindow ? m_mainWindow->findChild<MakePageWindow*>() : nullptr;
+        if (!page)
+            return;
+        Jxen::JxBeginner::destroyInstance();
+        m_mainWindow->initBeginner(page, 0, 0, page->width(), page->height());
+        if (Jxen::JxBeginner* guide = Jxen::JxBeginner::instance())
+            guide->setFocusArea(QRect(QPoint(0, 0), QPoint(-1, -1)), 0, true, false,
+                                Jxen::JxBubbleWidget::ArrowDirection(0), QString(), QString(), false);
+    });
     connect(m_webComMgr, &JxWebComMgr::hideQtView, canvas, &JxCanvasMgr::slot_hideCanvasView);
     connect(m_webComMgr, &JxWebComMgr::recreateWebView, this, &JxMainFrame::recreateWebView);
     connect(JxWebEngine::install(), &JxWebEngine::hideQtView, canvas, &JxCanvasMgr::slot_hideCanvasView);
@@ -211,6 +229,7 @@ void JxMainFrame::showMainWindow(bool show)
         JxWindowPages* pages = windowPagesFactory() ? windowPagesFactory()() : nullptr;
         m_mainWindow = new JxMainWindow(nullptr, pages);  // no parent; never deleted by the frame
         wireMainWindow();
+        m_canvasMgr->setMainWindow(m_mainWindow);
     }
 
     QSize screenSize(kDefaultWidth, kDefaultHeight);

@@ -609,6 +609,18 @@ STRUCT_PAPER_DATA Common::getDefaultPaperData() const
     return papers.isEmpty() ? STRUCT_PAPER_DATA() : papers.first();
 }
 
+void Common::setBasePlateDataOfSeries(const QString& series, const QList<STRUCT_BASE_PLATE_DATA>& plates)
+{
+    QMutexLocker lock(&m_mutex);
+    m_plateCache.insert(series, plates);
+}
+
+void Common::setLocalPaperDataOfSeries(const QString& series, const QList<STRUCT_PAPER_DATA>& papers)
+{
+    QMutexLocker lock(&m_mutex);
+    m_paperCache.insert(series, papers);
+}
+
 void Common::setCurPaperData(const STRUCT_PAPER_DATA& paper)
 {
     const QString series = currentSeries();

@@ -161,6 +161,12 @@ public:
     // else its first paper.
     STRUCT_PAPER_DATA getDefaultPaperData() const;
     void setCurPaperData(const STRUCT_PAPER_DATA& paper);
+    // Replace the mat or paper table of a series for the rest of the process
+    // (tests feed small tables through these).
+    void setBasePlateDataOfSeries(const QString& series, const QList<STRUCT_BASE_PLATE_DATA>& plates);
+    void setLocalPaperDataOfSeries(const QString& series, const QList<STRUCT_PAPER_DATA>& papers);
+    // The series whose tables getBasePlateData() and getLocalPaperData() read.
+    QString currentSeries() const;
 
     // Brush and SVG font tables (filled by their owners).
     QList<STRUCT_BRUSH_DATA> getBrushData() const;
@@ -248,7 +254,6 @@ signals:
 
 private:
     explicit Common(QObject* parent = nullptr);
-    QString currentSeries() const;
     QString recentFilePath(const QString& dir, const QString& file) const;
     void writeRecentString(const QString& dir, const QString& file, const QString& value);
     bool readRecentString(const QString& dir, const QString& file, QString& value) const;

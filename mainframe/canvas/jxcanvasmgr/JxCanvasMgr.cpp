@@ -1,0 +1,483 @@
+#include "JxCanvasMgr.h"
+
+#include "Common.h"
+#include "JxBeginner.h"
+#include "JxConfigManager.h"
+#include "JxDeviceMgr.h"
+#include "JxMakeDesignSource.h"
+#include "JxMakeToolTips.h"
+#include "JxQuickWidget.h"
+#include "JxWarningWidget.h"
+#include "CaliBridge.h"
+#include "JxTrack.h"
+#include "jxSubWinManager.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QMetaObject>
+#include <QQuickItem>
+#include <QTimer>
+#include <QUuid>
+#include <QWidget>
+
+namespace {
+const QString kMainPage = QStringLiteral("MainPage");
+}
+
+JxCanvasMgr::JxCanvasMgr(QObject* parent)
+    : QObject(parent)
+    , m_autoSaveTimer(new QTimer(this))
+{
+    m_autoSaveTimer->setSingleShot(true);
+    m_autoSaveTimer->setInterval(500);
+    connect(m_autoSaveTimer, &QTimer::timeout, this, [this] {
+        if (m_saveProjectForStandIn)
+            m_saveProjectForStandIn();
+    });
+}
+
+JxCanvasMgr::~JxCanvasMgr() = default;
+
+void JxCanvasMgr::setDeviceMgr(JxDeviceMgr* mgr) { m_deviceMgr = mgr; }
+void JxCanvasMgr::setPadSettingWidget(JxQuickWidget* widget) { m_padSettingWidget = widget; }
+JxQuickWidget* JxCanvasMgr::padSettingWidget() const { return m_padSettingWidget; }
+JxMakeToolTips* JxCanvasMgr::makeTip() const { return m_makeTip; }
+JxWarningWidget* JxCanvasMgr::lastWarning() const { return m_lastWarning; }
+
+// ---- make road -----------------------------------------------------------------------
+
+QList<STRUCT_ELEMENT_DATA> JxCanvasMgr::readMakeElements()
+{
+    return m_design ? m_design->getMakeELementData() : QList<STRUCT_ELEMENT_DATA>();
+}
+
+void JxCanvasMgr::makeBtnClicked(const ProjectJsonInfo& header)
+{
+    m_cutProcessId = QUuid::createUuid().toString();
+    slot_showLoading();
+    if (m_design)
+        m_design->resetTextFocus();
+    const QList<STRUCT_ELEMENT_DATA> elements = readMakeElements();
+    checkFunctionUsage(elements);
+
+    bool sawPrintThenCut = false;
+    bool makeable = false;
+    for (const STRUCT_ELEMENT_DATA& e : elements) {
+        sawPrintThenCut = MakeChecks::hasPCType(e) || sawPrintThenCut;
+        if (MakeChecks::isMakeable(e)) {
+            makeable = true;
+            break;
+        }
+    }
+
+    toMakeTrack(header.materialId.isEmpty());
+    const QJsonObject page{{QStringLiteral("page_code"), QStringLiteral("dorpc00006")},
+                           {QStringLiteral("page_name"), QStringLiteral("graphic")},
+                           {QStringLiteral("page_title"), QStringLiteral("画布")}};
+    QJsonObject element{{QStringLiteral("element_type"), QStringLiteral("button")},
+                        {QStringLiteral("element_name"), QStringLiteral("make")},
+                        {QStringLiteral("element_title"), QStringLiteral("制作")}};
+    Common* common = Common::Instance();
+    if (sawPrintThenCut && common->currentMachineIsK9())
+        emit sig_reportEvent(QStringLiteral("PCElementClick"), page, element);
+    if (m_featureUsage.value(QStringLiteral("is_AImake"), false)) {
+        QList<AiStyleInfo> styles = m_aiStyleInfos;
+        std::sort(styles.begin(), styles.end());
+        QJsonArray list;
+        for (const AiStyleInfo& s : styles)
+            list.append(QJsonObject{{QStringLiteral("resource_id"), s.resourceId},
+                                    {QStringLiteral("resource_type"), QStringLiteral("AI创作")},
+                                    {QStringLiteral("tag_id"), s.tagId}});
+        element.insert(QStringLiteral("tag_resource_list"),
+                       QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)));
+        emit sig_reportEvent(QStringLiteral("PCElementClick"), page, element);
+    }
+
+    if (!makeable) {
+        slot_hideLoading();
+        if (!elements.isEmpty())
+            showMakeError(tr("cut_checkProject"));
+        return;
+    }
+
+    m_makeElementList = readMakeElements();
+    bool printThenCutOnK9 = false;
+    if (common->currentMachineIsK9()) {
+        for (const STRUCT_ELEMENT_DATA& e : m_makeElementList)
+            printThenCutOnK9 = printThenCutOnK9 || MakeChecks::hasPCType(e);
+    }
+    Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();
+    if (config->isDesignToolModel() || common->isGuide())
+        make();
+    else if (printThenCutOnK9 && config->isPrinterThenCut())
+        makeToAlign();
+    else
+        make();
+}
+
+void JxCanvasMgr::openConnectionView(bool hideAfterConnect)
+{
+    if (m_deviceMgr)
+        m_deviceMgr->showDeviceConnectionView(true, false, hideAfterConnect);
+}
+
+void JxCanvasMgr::make()
+{
+    slot_hideLoading();
+    const QSizeF size = m_design ? m_design->IsComplianceSize() : QSizeF(0, 0);
+    Common* common = Common::Instance();
+    if (common->isGuide())
+        Jxen::JxBeginner::instance()->skip();
+    if (!common->getCurrentDevice().isConnected) {
+        openConnectionView(false);
+        return;
+    }
+    // A NaN counts as non-zero.
+    if (!(size.width() == 0) && !(size.height() == 0)) {
+        qDebug() << "图像宽度大于垫板宽度";
+        showSizeWarning(size);
+        return;
+    }
+    if (m_design && !m_design->IsComplianceCutType()) {
+        qDebug() << "存在本机器不支持的操作类型!";
+        showUnsupportedTypeWarning();
+        return;
+    }
+    m_makeElementList = readMakeElements();
+    JumpProductionPage(m_makeElementList);
+}
+
+void JxCanvasMgr::continueToMake()
+{
+    const MakeCheckEnv env = MakeCheckEnv::current();
+    const QList<STRUCT_ELEMENT_DATA> records = readMakeElements();
+    QList<STRUCT_ELEMENT_DATA> flat;
+    for (const STRUCT_ELEMENT_DATA& record : records)
+        flat << MakeChecks::getElementDataByGroup(MakeChecks::AutoCType(env, record));
+    m_makeElementList = flat;
+    JumpProductionPage(m_makeElementList);
+}
+
+void JxCanvasMgr::makeToAlign()
+{
+    slot_hideLoading();
+    if (!Common::Instance()->getCurrentDevice().isConnected) {
+        openConnectionView(false);
+        return;
+    }
+    m_makeElementList = readMakeElements();
+    JumpProductionPage(m_makeElementList);
+}
+
+QString JxCanvasMgr::projectIdentityText() const
+{
+    return m_savedToCloud ? m_cloudProjectId : m_localProjectId;
+}
+
+void JxCanvasMgr::JumpProductionPage(QList<STRUCT_ELEMENT_DATA> elements)
+{
+    emit sig_sendMsg(kMainPage, QStringLiteral("onMakeViewType"), QStringLiteral("0"));
+    uploadGoodsInfo(elements);
+
+    const MakeCheckEnv env = MakeCheckEnv::current();
+    QMap<int, bool> results;
+    QMap<int, QString> reasons;
+    QList<STRUCT_ELEMENT_DATA> printThenCut, otherTools, baseAndRipple;
+    QStringList fillColors;
+    MakeChecks::checkedMakeData(env, elements, results, reasons, printThenCut, otherTools, baseAndRipple,
+                                fillColors);
+    const QString defaultKind = Common::Instance()->getDefultPlateType();
+    const int nonEmptyGroups =
+        int(!printThenCut.isEmpty()) + int(!otherTools.isEmpty()) + int(!baseAndRipple.isEmpty());
+    results.insert(results.size(), fillColors.size() >= 2 || nonEmptyGroups >= 2);
+
+    const bool guide = Common::Instance()->isGuide();
+    const bool choose =
+        defaultKind == QLatin1String("none") || !MakeChecks::isDefaultPalteEnable(env, elements) || guide;
+    if (choose) {
+        showMaterialSetView(results, reasons, !printThenCut.isEmpty());
+        Jxen::JxTrack::registerCommonProperties(
+            QJsonDocument(QJsonObject{{QStringLiteral("page_code"), QStringLiteral("dorpc00016")},
+                                      {QStringLiteral("page_name"), QStringLiteral("choose_board")},
+                                      {QStringLiteral("$title"), QStringLiteral("选择垫板")}})
+                .toJson(QJsonDocument::Compact)
+                .toStdString());
+        return;
+    }
+    if (Jxen::JxConfigManager::instance()->isPrinterThenCut() && !printThenCut.isEmpty() && env.k9) {
+        showMaterialSetView(results, reasons, true);
+        return;
+    }
+    MakeChecks::MakeGroups groups{printThenCut, otherTools, baseAndRipple};
+    emit sig_make(Common::Instance()->getDefaultPlateData(), groups.asMap(), projectIdentityText(),
+                  m_projectHeader, m_makeElementList);
+}
+
+JxWarningWidget* JxCanvasMgr::newWarning(const QString& title, const QString& text, int width, int height)
+{
+    QWidget* frame = m_mainWindow ? m_mainWindow->findChild<QWidget*>(QStringLiteral("windowFrame")) : nullptr;
+    if (!frame)
+        frame = m_mainWindow;
+    auto* box = new JxWarningWidget(frame);
+    box->setTitle(title);
+    box->setWarnContent(text);
+    box->setMessageSize(width, height);
+    if (frame) {
+        box->setFixedSize(frame->size());
+        box->setGeometry(0, 0, frame->width(), frame->height());
+    }
+    m_lastWarning = box;
+    return box;
+}
+
+void JxCanvasMgr::showMakeError(const QString& text)
+{
+    JxWarningWidget* box = newWarning(tr("cut_NotDeal"), text, 538, 173);
+    box->show();
+    box->raise();
+}
+
+void JxCanvasMgr::showSizeWarning(const QSizeF& size)
+{
+    double w = size.width();
+    double h = size.height();
+    QString unit = tr("cut_cm");
+    if (Common::Instance()->getMetric()) {
+        w *= 0.39375;
+        h *= 0.39375;
+        unit = tr("cut_inch");
+    }
+    const QString sizeText = QStringLiteral("%1*%2%3")
+                                 .arg(Common::formatDouble(w, 2), Common::formatDouble(h, 2), unit);
+    JxWarningWidget* box = newWarning(tr("cut_SizeLarge"), tr("cut_AdjustMaterial").arg(sizeText), 538, 171);
+    box->show();
+    box->raise();
+}
+
+void JxCanvasMgr::showUnsupportedTypeWarning()
+{
+    JxWarningWidget* box = newWarning(tr("cut_UnSupTypeTitle"), tr("cut_UnSupTypeTips"), 480, 180);
+    box->setOkPbText(tr("cut_ContinueToMake"));
+    box->setCancelPbText(tr("cut_UpgradeReconnect"));
+    connect(box, &JxWarningWidget::sig_ok, this, &JxCanvasMgr::continueToMake);
+    connect(box, &JxWarningWidget::sig_cancel, this, [this] { openConnectionView(true); });
+    box->show();
+}
+
+void JxCanvasMgr::showMakeTip(bool show, int delayMs)
+{
+    if (m_makeTip && m_makeTip->isMouseOn())
+        return;
+    if (!show) {
+        m_tipClosing = true;
+        if (m_makeTip)
+            m_makeTip->closeDelay(delayMs);
+        return;
+    }
+    m_tipClosing = false;
+    if (m_makeTip) {
+        if (!m_makeTip->m_bClosing)
+            return;
+        delete m_makeTip.data();
+    }
+    if (!m_mainWindow)
+        return;
+    auto* tip = new JxMakeToolTips(m_design ? m_design->tipParent() : nullptr);
+    m_makeTip = tip;
+    const QRect g = m_mainWindow->geometry();
+    tip->move(g.right() - tip->width() - 34, g.top() + 73);
+    QTimer::singleShot(m_tipShowDelayMs, this, [this] {
+        if (m_makeTip && !m_tipClosing)
+            m_makeTip->show();
+    });
+}
+
+void JxCanvasMgr::loadDefaultCanvasProject()
+{
+    if (m_design)
+        m_design->loadDefaultCanvasProject();
+}
+
+void JxCanvasMgr::getOfflineGuideMaterial()
+{
+    QFile file(QStringLiteral(":/default/guideConsumable%1.json").arg(Common::Instance()->currentMachineType()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "cannot open the guide material" << file.fileName();
+        return;
+    }
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        qDebug() << "Failed to parse JSON:" << error.errorString();
+        return;
+    }
+    emit sig_sendMsg(kMainPage, QStringLiteral("getOfflineGuideMaterial"),
+                     QString::fromUtf8(doc.toJson(QJsonDocument::Indented)));
+}
+
+void JxCanvasMgr::make(int index, STRUCT_BASE_PLATE_DATA plate)
+{
+    slot_make(index, plate);
+    emit sig_sendMsg(kMainPage, QStringLiteral("onMakeViewType"), QStringLiteral("0"));
+}
+
+void JxCanvasMgr::slot_make(int, STRUCT_BASE_PLATE_DATA plate)
+{
+    const MakeChecks::MakeGroups groups = MakeChecks::groupElements(m_makeElementList);
+    const QString text = m_projectType == 2 ? QStringLiteral("Local") + m_localProjectId : m_projectHeader.materialId;
+    if (Common::Instance()->currentMachineIsK9() && !groups.printThenCut.isEmpty()
+        && Jxen::JxConfigManager::instance()->isPrinterThenCut()) {
+        jxSubWinManager::instance()->setPlateData(plate);
+        if (m_padSettingWidget) {
+            QQuickItem* root = m_padSettingWidget->rootObject();
+            m_padSettingWidget->setContextProperty(QStringLiteral("CailBridge"),
+                                                   jxSubWinManager::instance()->getCailBridge());
+            Common::Instance()->m_isCalibration.store(true);
+            if (root)
+                QMetaObject::invokeMethod(root, "showCail", Qt::QueuedConnection, Q_ARG(QVariant, QVariant(true)));
+            else
+                qWarning() << "rootObject null";
+        }
+        return;
+    }
+    if (m_padSettingWidget) {
+        m_padSettingWidget->deleteLater();
+        m_padSettingWidget = nullptr;
+    }
+    emit sig_make(plate, groups.asMap(), text, m_projectHeader, m_makeElementList);
+}
+
+void JxCanvasMgr::slot_autoCTypeSuccess()
+{
+    make();
+}
+
+// ---- checks ----------------------------------------------------------------------------
+
+void JxCanvasMgr::checkedMakeData(QList<STRUCT_ELEMENT_DATA> list, QMap<int, bool>& results,
+                                  QMap<int, QString>& reasons, QList<STRUCT_ELEMENT_DATA>& printThenCut,
+                                  QList<STRUCT_ELEMENT_DATA>& otherTools, QList<STRUCT_ELEMENT_DATA>& baseAndRipple,
+                                  QStringList& fillColors) const
+{
+    MakeChecks::checkedMakeData(MakeCheckEnv::current(), list, results, reasons, printThenCut, otherTools,
+                                baseAndRipple, fillColors);
+}
+
+bool JxCanvasMgr::hasJCorBWCType(STRUCT_ELEMENT_DATA element) const { return MakeChecks::hasJCorBWCType(element); }
+bool JxCanvasMgr::hasPCType(STRUCT_ELEMENT_DATA element) const { return MakeChecks::hasPCType(element); }
+
+QStringList JxCanvasMgr::getCTypeByElementDatas(QList<STRUCT_ELEMENT_DATA> list) const
+{
+    return MakeChecks::getCTypeByElementDatas(list);
+}
+
+STRUCT_ADAPTER_SIZES_DATA JxCanvasMgr::getK9AdapaterData(QString tag, STRUCT_PAPER_DATA paper) const
+{
+    return MakeChecks::getK9AdapaterData(tag, paper);
+}
+
+bool JxCanvasMgr::isDefaultPalteEnable(QList<STRUCT_ELEMENT_DATA> list) const
+{
+    return MakeChecks::isDefaultPalteEnable(MakeCheckEnv::current(), list);
+}
+
+STRUCT_ELEMENT_DATA JxCanvasMgr::AutoCType(STRUCT_ELEMENT_DATA record) const
+{
+    return MakeChecks::AutoCType(MakeCheckEnv::current(), record);
+}
+
+QList<STRUCT_ELEMENT_DATA> JxCanvasMgr::getElementDataByGroup(STRUCT_ELEMENT_DATA record) const
+{
+    return MakeChecks::getElementDataByGroup(record);
+}
+
+QList<STRUCT_ELEMENT_DATA> JxCanvasMgr::getAllElementData(STRUCT_ELEMENT_DATA record) const
+{
+    return MakeChecks::getAllElementData(record);
+}
+
+QStringList JxCanvasMgr::getCTypeByElementData(STRUCT_ELEMENT_DATA record) const
+{
+    return MakeChecks::getCTypeByElementData(record);
+}
+
+// ---- mat chooser and make-button analytics (stand-in section) -------------------------
+
+void JxCanvasMgr::showMaterialSetView(QMap<int, bool> results, QMap<int, QString> reasons, bool hasPrintThenCut)
+{
+    m_chooserResults = results;
+    m_chooserReasons = reasons;
+    m_chooserAndAnalyticsCalls << QStringLiteral("showMaterialSetView:%1").arg(hasPrintThenCut);
+}
+
+void JxCanvasMgr::checkFunctionUsage(const QList<STRUCT_ELEMENT_DATA>&)
+{
+    m_chooserAndAnalyticsCalls << QStringLiteral("checkFunctionUsage");
+}
+
+void JxCanvasMgr::toMakeTrack(bool noMaterialId)
+{
+    m_chooserAndAnalyticsCalls << QStringLiteral("toMakeTrack:%1").arg(noMaterialId);
+}
+
+void JxCanvasMgr::uploadGoodsInfo(const QList<STRUCT_ELEMENT_DATA>&)
+{
+    m_chooserAndAnalyticsCalls << QStringLiteral("uploadGoodsInfo");
+}
+
+// ---- project side (stand-in section) ---------------------------------------------------
+
+void JxCanvasMgr::flushSaveCurrCanvasProject()
+{
+    if (!m_autoSaveTimer->isActive())
+        return;
+    m_autoSaveTimer->stop();
+    if (m_saveProjectForStandIn)
+        m_saveProjectForStandIn();
+}
+
+void JxCanvasMgr::editProject(const QString& fileKey, QString id, const QString& name, int type, bool isEncrypt)
+{
+    record(QStringLiteral("editProject:") + fileKey + QLatin1Char(',') + id + QLatin1Char(',') + name
+           + QStringLiteral(",%1,%2").arg(type).arg(isEncrypt));
+}
+
+void JxCanvasMgr::makeProject(const QString& fileKey, QString id, const QString& name, int type,
+                              const QString& reportInfo, bool isEncrypt)
+{
+    record(QStringLiteral("makeProject:") + fileKey + QLatin1Char(',') + id + QLatin1Char(',') + name
+           + QStringLiteral(",%1,").arg(type) + reportInfo + QStringLiteral(",%1").arg(isEncrypt));
+}
+
+void JxCanvasMgr::addImageToCanvas(const QString& file, MaterialType type, const QString& name, const QString& id,
+                                   const QString&)
+{
+    record(QStringLiteral("addImageToCanvas:") + file + QStringLiteral(",%1,").arg(int(type)) + name
+           + QLatin1Char(',') + id);
+}
+
+void JxCanvasMgr::slot_showLoading()
+{
+    record(QStringLiteral("slot_showLoading"));
+    emit sig_loadingVisible(true);
+}
+
+void JxCanvasMgr::slot_hideLoading()
+{
+    record(QStringLiteral("slot_hideLoading"));
+    emit sig_loadingVisible(false);
+}
+
+void JxCanvasMgr::slot_deviceChange(Jxen::_Jx_DEVICE_DATA) { record(QStringLiteral("slot_deviceChange")); }
+void JxCanvasMgr::slot_sizeChange() { record(QStringLiteral("slot_sizeChange")); }
+void JxCanvasMgr::slot_selectMachineValidate(Jxen::_Jx_DEVICE_DATA, int)
+{
+    record(QStringLiteral("slot_selectMachineValidate"));
+}
+void JxCanvasMgr::slot_closePadSettingWidget() { record(QStringLiteral("slot_closePadSettingWidget")); }
+void JxCanvasMgr::slot_hideSettingLoading() { record(QStringLiteral("slot_hideSettingLoading")); }
+void JxCanvasMgr::slot_hideCanvasView() { record(QStringLiteral("slot_hideCanvasView")); }
+void JxCanvasMgr::slot_deviceQT2WebChange(Jxen::_Jx_DEVICE_DATA) { record(QStringLiteral("slot_deviceQT2WebChange")); }
