@@ -1,0 +1,426 @@
+// The Make button flow of the canvas manager, its mat hand-over, hover tip
+// and guide material, against a scripted design window and the series
+// tables of Common.
+
+#include "TestSupport.h"
+#include "make_fixtures.h"
+
+#include "Common.h"
+#include "JxCanvasMgr.h"
+#include "JxConfigManager.h"
+#include "JxMakeDesignSource.h"
+#include "JxMakeToolTips.h"
+#include "JxWarningWidget.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace makefix;
+
+namespace {
+
+const QString JC = QStringLiteral("_ct_jc");
+const QString PC = QStringLiteral("_ct_pc");
+
+class ScriptedDesign : public JxMakeDesignSource {
+public:
+    QList<STRUCT_ELEMENT_DATA> elements;
+    QSizeF exceeded{0, 0};
+    bool cutTypesOk = true;
+    int sizeQueries = 0;
+    int focusResets = 0;
+
+    QList<STRUCT_ELEMENT_DATA> getMakeELementData() override { return elements; }
+    QSizeF IsComplianceSize() override
+    {
+        ++sizeQueries;
+        return exceeded;
+    }
+    bool IsComplianceCutType() override { return cutTypesOk; }
+    void resetTextFocus() override { ++focusResets; }
+    void loadDefaultCanvasProject() override {}
+    QWidget* tipParent() override { return nullptr; }
+};
+
+void useMachine(const QString& model, bool connected, bool inch = false)
+{
+    Jxen::_Jx_DEVICE_DATA device;
+    device.type = model;  // M72: K7, M74: K8, M760: K9
+    device.isConnected = connected;
+    Common* common = Common::Instance();
+    common->setCurrentDeviceData(device);
+    common->setMetric(inch);
+    const MakeCheckEnv tables = makefix::env(false);
+    common->setBasePlateDataOfSeries(common->currentSeries(), tables.plates);
+    STRUCT_PAPER_DATA paper = tables.defaultPaper;
+    paper.isDefault = true;
+    common->setLocalPaperDataOfSeries(common->currentSeries(), {paper});
+}
+
+// Web messages the manager sent, as "name=value".
+QStringList messages(const QSignalSpy& spy)
+{
+    QStringList out;
+    for (const QList<QVariant>& call : spy) {
+        if (call.at(0).toString() == QLatin1String("MainPage"))
+            out << call.at(1).toString() + QLatin1Char('=') + call.at(2).toString();
+    }
+    return out;
+}
+
+}  // namespace
+
+class TestMakeFlow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::installTranslator(&m_translator);
+        qRegisterMetaType<STRUCT_BASE_PLATE_DATA>();
+        qRegisterMetaType<ProjectJsonInfo>();
+        qRegisterMetaType<QList<STRUCT_ELEMENT_DATA>>();
+        qRegisterMetaType<QMap<int, QList<STRUCT_ELEMENT_DATA>>>();
+    }
+
+    void init()
+    {
+        Jxen::JxConfigManager::instance()->setDesignToolModel(false);
+        Jxen::JxConfigManager::instance()->setPrinterThenCut(false);
+        Common::Instance()->m_isGuide.store(false);
+        Common::Instance()->m_isCalibration.store(false);
+        useMachine(QStringLiteral("M74"), true);
+        m_window.reset(new QWidget);
+        m_window->setGeometry(100, 100, 900, 700);
+        m_frame = new QWidget(m_window.get());
+        m_frame->setObjectName(QStringLiteral("windowFrame"));
+        m_frame->setGeometry(0, 40, 900, 660);
+        m_design = ScriptedDesign();
+        m_mgr.reset(new JxCanvasMgr);
+        m_mgr->setDesignSource(&m_design);
+        m_mgr->setMainWindow(m_window.get());
+    }
+    void cleanup()
+    {
+        m_mgr.reset();
+        m_window.reset();
+    }
+
+    void emptyCanvasOnlyShowsAndHidesTheLoadingView()
+    {
+        QSignalSpy loading(m_mgr.get(), &JxCanvasMgr::sig_loadingVisible);
+        QSignalSpy web(m_mgr.get(), &JxCanvasMgr::sig_sendMsg);
+        QSignalSpy made(m_mgr.get(), &JxCanvasMgr::sig_make);
+        m_mgr->makeBtnClicked(ProjectJsonInfo());
+        QCOMPARE(loading.size(), 2);
+        QCOMPARE(loading.at(0).at(0).toBool(), true);
+        QCOMPARE(loading.at(1).at(0).toBool(), false);
+        QVERIFY(!m_mgr->lastWarning());
+        QVERIFY(web.isEmpty());
+        QVERIFY(made.isEmpty());
+        QCOMPARE(m_design.focusResets, 1);
+    }
+
+    void cutProcessIdIsNewPerPress()
+    {
+        m_mgr->makeBtnClicked(ProjectJsonInfo());
+        const QString first = m_mgr->cutProcessId();
+        m_mgr->makeBtnClicked(ProjectJsonInfo());
+        QCOMPARE(first.size(), 38);
+        QVERIFY(first.startsWith(QLatin1Char('{')) && first.endsWith(QLatin1Char('}')));
+        QVERIFY(first != m_mgr->cutProcessId());
+        QVERIFY(m_mgr->m_chooserAndAnalyticsCalls.contains(QStringLiteral("toMakeTrack:1")));
+    }
+
+    void nothingMakeableShowsTheCheckProjectBox_data()
+    {
+        QTest::addColumn<QList<STRUCT_ELEMENT_DATA>>("elements");
+        QTest::newRow("hidden and guide") << QList<STRUCT_ELEMENT_DATA>{
+            shape(JC, 5, 5, QStringLiteral("hidden")), shape(QStringLiteral("_ct_yd"), 5, 5)};
+        QTest::newRow("capital Hidden is not makeable")
+            << QList<STRUCT_ELEMENT_DATA>{shape(JC, 5, 5, QStringLiteral("Hidden"))};
+        QTest::newRow("attach merge of hidden children")
+            << QList<STRUCT_ELEMENT_DATA>{container(97, 6, {shape(JC, 5, 5, QStringLiteral("none"))})};
+    }
+    void nothingMakeableShowsTheCheckProjectBox()
+    {
+        QFETCH(QList<STRUCT_ELEMENT_DATA>, elements);
+        m_design.elements = elements;
+        QSignalSpy made(m_mgr.get(), &JxCanvasMgr::sig_make);
+        m_mgr->makeBtnClicked(ProjectJsonInfo());
+        JxWarningWidget* box = m_mgr->lastWarning();
+        QVERIFY(box);
+        QCOMPARE(box->parentWidget(), m_frame.data());
+        QCOMPARE(box->title(), QStringLiteral("cut_NotDeal"));
+        QCOMPARE(box->warnContent(), QStringLiteral("cut_checkProject"));
+        QCOMPARE(box->size(), m_frame->size());
+        QCOMPARE(box->innerFrame()->width(), 538);
+        QVERIFY(made.isEmpty());
+        QCOMPARE(m_design.sizeQueries, 0);
+    }
+
+    void withoutMachineNothingGoesOn()
+    {
+        useMachine(QStringLiteral("M74"), false);
+        m_design.elements = {shape(JC, 5, 5)};
+        QSignalSpy web(m_mgr.get(), &JxCanvasMgr::sig_sendMsg);
+        QSignalSpy made(m_mgr.get(), &JxCanvasMgr::sig_make);
+        m_mgr->makeBtnClicked(ProjectJsonInfo());
+        QVERIFY(web.isEmpty());
+        QVERIFY(made.isEmpty());
+        QVERIFY(!m_mgr->lastWarning());
+    }
+
+    void sizeWarningNeedsBothAxes_data()
+    {
+        QTest::addColumn<QSizeF>("exceeded");
+        QTest::addColumn<bool>("inch");
+        QTest::addColumn<QString>("content");
+        QTest::newRow("both, cm") << QSizeF(30.48, 30.48) << false << "AdjustMaterial(30.48*30.48cut_cm)";
+        QTest::newRow("both, inch") << QSizeF(30.48, 30.48) << true << "AdjustMaterial(12.00*12.00cut_inch)";
+        QTest::newRow("NaN counts") << QSizeF(std::nan(""), 5) << false << "";
+        QTest::newRow("one axis only") << QSizeF(12.5, 0) << false << QString();
+    }
+    void sizeWarningNeedsBothAxes()
+    {
+        QFETCH(QSizeF, exceeded);
+        QFETCH(bool, inch);
+        QFETCH(QString, content);
+        useMachine(QStringLiteral("M74"), true, inch);
+        m_design.elements = {shape(JC, 5, 5)};
+        m_design.exceeded = exceeded;
+        QSignalSpy made(m_mgr.get(), &JxCanvasMgr::sig_make);
+        m_mgr->makeBtnClicked(ProjectJsonInfo());
+        if (content.isNull()) {
+            QVERIFY(!m_mgr->lastWarning());
+            QCOMPARE(made.size(), 1);
+            return;
+        }
+        QVERIFY(m_mgr->lastWarning());
+        QCOMPARE(m_mgr->lastWarning()->title(), QStringLiteral("cut_SizeLarge"));
+        if (!content.isEmpty())
+            QCOMPARE(m_mgr->lastWarning()->warnContent(), content);
+        QCOMPARE(m_mgr->lastWarning()->innerFrame()->width(), 538);
+        QVERIFY(made.isEmpty());
+    }
+
+    void unsupportedTypesConvertCopiesOnContinue()
+    {
+        const STRUCT_ELEMENT_DATA hole = shape(QStringLiteral("_ct_ck"), 5, 5);
+        m_design.elements = {hole, container(60, -1, {shape(JC, 2, 2), shape(QStringLiteral("_ct_hb"), 2, 2)})};
+        m_design.cutTypesOk = false;
+        QSignalSpy made(m_mgr.get(), &JxCanvasMgr::sig_make);
+        QSignalSpy web(m_mgr.get(), &JxCanvasMgr::sig_sendMsg);
+        m_mgr->makeBtnClicked(ProjectJsonInfo());
+        QPointer<JxWarningWidget> box = m_mgr->lastWarning();
+        QVERIFY(box);
+        QCOMPARE(box->title(), QStringLiteral("cut_UnSupTypeTitle"));
+        QCOMPARE(box->warnContent(), QStringLiteral("cut_UnSupTypeTips"));
+        QCOMPARE(box->okButton()->text(), QStringLiteral("cut_ContinueToMake"));
+        QCOMPARE(box->cancelButton()->text(), QStringLiteral("cut_UpgradeReconnect"));
+        QCOMPARE(box->innerFrame()->width(), 480);
+        QVERIFY(made.isEmpty());
+
+        box->okButton()->click();
+        QCOMPARE(made.size(), 1);
+        const auto elements = made.at(0).at(4).value<QList<STRUCT_ELEMENT_DATA>>();
+        QCOMPARE(elements.size(), 3);  // the group gave way to its leaves
+        QCOMPARE(elements.at(0).attrs.value(QStringLiteral("ctype")), JC);
+        QCOMPARE(elements.at(0).attrs.value(QStringLiteral("fill")), QStringLiteral("#D6DCDC"));
+        QCOMPARE(m_design.elements.at(0).attrs, hole.attrs);  // the canvas is unchanged
+        QCOMPARE(messages(web), QStringList{QStringLiteral("onMakeViewType=0")});
+        QTRY_VERIFY(box.isNull());
+    }
+
+    void makeWayWithDefaultMat()
+    {
+        m_design.elements = {shape(JC, 5, 5), shape(QStringLiteral("_ct_hb"), 3, 3),
+                             shape(JC, 5, 5, QStringLiteral("hidden"))};
+        m_mgr->m_localProjectId = QStringLiteral("L-1");
+        QSignalSpy made(m_mgr.get(), &JxCanvasMgr::sig_make);
+        m_mgr->makeBtnClicked(ProjectJsonInfo());
+        QCOMPARE(made.size(), 1);
+        QCOMPARE(made.at(0).at(0).value<STRUCT_BASE_PLATE_DATA>(), Common::Instance()->getDefaultPlateData());
+        const auto groups = made.at(0).at(1).value<QMap<int, QList<STRUCT_ELEMENT_DATA>>>();
+        QCOMPARE(groups.keys(), (QList<int>{1, 2, 3}));
+        QCOMPARE(groups.value(1).size(), 0);
+        QCOMPARE(groups.value(2).size(), 1);
+        QCOMPARE(groups.value(3).size(), 1);
+        QCOMPARE(made.at(0).at(2).toString(), QStringLiteral("L-1"));
+        QCOMPARE(made.at(0).at(4).value<QList<STRUCT_ELEMENT_DATA>>().size(), 3);
+        QVERIFY(m_mgr->m_chooserAndAnalyticsCalls.contains(QStringLiteral("uploadGoodsInfo")));
+    }
+
+    void chooserWhenTheDefaultMatCannotTakeTheDesign()
+    {
+        m_design.elements = {shape(JC, 5, 5), shape(JC, 50, 50)};
+        QSignalSpy made(m_mgr.get(), &JxCanvasMgr::sig_make);
+        m_mgr->makeBtnClicked(ProjectJsonInfo());
+        QVERIFY(made.isEmpty());
+        QVERIFY(m_mgr->m_chooserAndAnalyticsCalls.contains(QStringLiteral("showMaterialSetView:0")));
+        // The Multiple mat's entry comes last: one group, one fill colour.
+        QCOMPARE(m_mgr->m_chooserResults.lastKey(), 4);
+        QCOMPARE(m_mgr->m_chooserResults.value(1), false);
+        QCOMPARE(m_mgr->m_chooserResults.last(), false);
+    }
+
+    void printThenCutOnK9TakesTheAlignWay_data()
+    {
+        QTest::addColumn<bool>("printThenCutFirst");
+        QTest::addColumn<bool>("designer");
+        QTest::addColumn<int>("sizeQueries");
+        QTest::addColumn<int>("events");
+        QTest::newRow("after the first makeable element") << false << false << 0 << 0;
+        QTest::newRow("first, reported") << true << false << 0 << 1;
+        QTest::newRow("designer mode goes through make") << false << true << 1 << 0;
+    }
+    void printThenCutOnK9TakesTheAlignWay()
+    {
+        QFETCH(bool, printThenCutFirst);
+        QFETCH(bool, designer);
+        QFETCH(int, sizeQueries);
+        QFETCH(int, events);
+        useMachine(QStringLiteral("M760"), true);
+        Jxen::JxConfigManager::instance()->setPrinterThenCut(true);
+        Jxen::JxConfigManager::instance()->setDesignToolModel(designer);
+        m_design.elements = {shape(JC, 5, 5), shape(PC, 5, 5)};
+        if (printThenCutFirst)
+            std::swap(m_design.elements[0], m_design.elements[1]);
+        QSignalSpy reported(m_mgr.get(), &JxCanvasMgr::sig_reportEvent);
+        QSignalSpy made(m_mgr.get(), &JxCanvasMgr::sig_make);
+        m_mgr->makeBtnClicked(ProjectJsonInfo());
+        QCOMPARE(m_design.sizeQueries, sizeQueries);
+        QCOMPARE(reported.size(), events);
+        if (events)
+            QCOMPARE(reported.at(0).at(0).toString(), QStringLiteral("PCElementClick"));
+        QVERIFY(made.isEmpty());
+        QVERIFY(m_mgr->m_chooserAndAnalyticsCalls.contains(QStringLiteral("showMaterialSetView:1")));
+    }
+
+    void handOverCalibrationWayOnK9()
+    {
+        useMachine(QStringLiteral("M760"), true);
+        Jxen::JxConfigManager::instance()->setPrinterThenCut(true);
+        m_design.elements = {shape(PC, 5, 5)};
+        m_mgr->makeToAlign();
+        QSignalSpy made(m_mgr.get(), &JxCanvasMgr::sig_make);
+        QSignalSpy web(m_mgr.get(), &JxCanvasMgr::sig_sendMsg);
+        m_mgr->make(3, makefix::env().plates.at(3));
+        QVERIFY(made.isEmpty());
+        QCOMPARE(messages(web), QStringList{QStringLiteral("onMakeViewType=0")});
+    }
+
+    void handOverMakeWay_data()
+    {
+        QTest::addColumn<int>("projectType");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("local project") << 2 << "Local1700000000";
+        QTest::newRow("other project") << 1 << "material-7";
+    }
+    void handOverMakeWay()
+    {
+        QFETCH(int, projectType);
+        QFETCH(QString, text);
+        m_design.elements = {shape(PC, 5, 5), shape(JC, 5, 5), shape(QStringLiteral("_ct_yd"), 5, 5)};
+        m_mgr->makeToAlign();
+        m_mgr->m_projectType = projectType;
+        m_mgr->m_localProjectId = QStringLiteral("1700000000");
+        m_mgr->m_projectHeader.materialId = QStringLiteral("material-7");
+        QSignalSpy made(m_mgr.get(), &JxCanvasMgr::sig_make);
+        QSignalSpy web(m_mgr.get(), &JxCanvasMgr::sig_sendMsg);
+        const STRUCT_BASE_PLATE_DATA plate = makefix::env().plates.at(2);
+        m_mgr->make(5, plate);
+        QCOMPARE(made.size(), 1);
+        QCOMPARE(made.at(0).at(0).value<STRUCT_BASE_PLATE_DATA>(), plate);
+        const auto groups = made.at(0).at(1).value<QMap<int, QList<STRUCT_ELEMENT_DATA>>>();
+        QCOMPARE(groups.value(1).size(), 1);
+        QCOMPARE(groups.value(1).at(0).attrs.value(QStringLiteral("ctype")), PC);
+        QCOMPARE(groups.value(3).size(), 1);
+        QCOMPARE(made.at(0).at(2).toString(), text);
+        QCOMPARE(made.at(0).at(4).value<QList<STRUCT_ELEMENT_DATA>>().size(), 3);
+        QCOMPARE(messages(web), QStringList{QStringLiteral("onMakeViewType=0")});
+    }
+
+    void hoverTipShowsOnceAfterTheDelay()
+    {
+        m_mgr->showMakeTip(true, 0);
+        QPointer<JxMakeToolTips> tip = m_mgr->makeTip();
+        QVERIFY(tip);
+        QVERIFY(!tip->isVisible());
+        const int width = tip->width();
+        m_mgr->showMakeTip(true, 0);
+        QCOMPARE(m_mgr->makeTip(), tip.data());
+        QTRY_VERIFY(tip->isVisible());
+        const QRect g = m_window->geometry();
+        QCOMPARE(tip->pos(), QPoint(g.right() - width - 34, g.top() + 73));
+        delete tip.data();
+    }
+
+    void hoverTipLeftBeforeTheDelayNeverShows()
+    {
+        m_mgr->showMakeTip(true, 0);
+        QPointer<JxMakeToolTips> tip = m_mgr->makeTip();
+        int shows = 0;
+        ShowCounter counter(&shows);
+        tip->installEventFilter(&counter);
+        m_mgr->showMakeTip(false, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(tip.isNull(), 10000);
+        QCOMPARE(shows, 0);
+    }
+
+    void guideMaterialOfTheFamily_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("pressure");
+        QTest::newRow("K7") << "M72" << 200;
+        QTest::newRow("K8") << "M74" << 760;
+        QTest::newRow("K9") << "M760" << 740;
+        QTest::newRow("no family") << "Z5" << -1;
+    }
+    void guideMaterialOfTheFamily()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, pressure);
+        useMachine(model, true);
+        QSignalSpy web(m_mgr.get(), &JxCanvasMgr::sig_sendMsg);
+        m_mgr->getOfflineGuideMaterial();
+        if (pressure < 0) {
+            QVERIFY(web.isEmpty());
+            return;
+        }
+        QCOMPARE(web.size(), 1);
+        QCOMPARE(web.at(0).at(1).toString(), QStringLiteral("getOfflineGuideMaterial"));
+        const QString text = web.at(0).at(2).toString();
+        QVERIFY(text.contains(QLatin1Char('\n')));
+        const QJsonObject material = QJsonDocument::fromJson(text.toUtf8()).object();
+        QCOMPARE(material.value(QStringLiteral("id")).toInt(), 52);
+        const QJsonObject knife = material.value(QStringLiteral("supportKnifeConfigList")).toArray().at(0).toObject();
+        QCOMPARE(knife.value(QStringLiteral("defaultCutPressure")).toInt(), pressure);
+    }
+
+private:
+    class ShowCounter : public QObject {
+    public:
+        explicit ShowCounter(int* count) : m_count(count) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show)
+                ++*m_count;
+            return false;
+        }
+        int* m_count;
+    };
+
+    makefix::PlaceholderTranslator m_translator;
+    ScriptedDesign m_design;
+    std::unique_ptr<QWidget> m_window;
+    QPointer<QWidget> m_frame;
+    std::unique_ptr<JxCanvasMgr> m_mgr;
+};
+
+DORVIK_TEST_MAIN(TestMakeFlow)
+#include "tst_make_flow.moc"
