@@ -1209,4 +1209,120 @@
         <translation>New</translation>
     </message>
 </context>
+<context>
+    <name>JxCanvasMgr</name>
+    <message>
+        <source>cut_NotDeal</source>
+        <translation>Cannot make this design</translation>
+    </message>
+    <message>
+        <source>cut_checkProject</source>
+        <translation>Nothing on the canvas can be made. Show hidden layers or change guide lines to a cut type, then try again.</translation>
+    </message>
+    <message>
+        <source>cut_SizeLarge</source>
+        <translation>Design too large</translation>
+    </message>
+    <message>
+        <source>cut_AdjustMaterial</source>
+        <translation>The design is larger than the mat allows (%1). Make it smaller and try again.</translation>
+    </message>
+    <message>
+        <source>cut_UnSupTypeTitle</source>
+        <translation>Unsupported operation types</translation>
+    </message>
+    <message>
+        <source>cut_UnSupTypeTips</source>
+        <translation>This machine cannot do some of the operation types in the design. Continue, and they are made as basic cuts, or reconnect another machine.</translation>
+    </message>
+    <message>
+        <source>cut_ContinueToMake</source>
+        <translation>Continue making</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeReconnect</source>
+        <translation>Reconnect</translation>
+    </message>
+    <message>
+        <source>cut_cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>cut_inch</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>cut_WidthExceeds</source>
+        <translation>The design is wider than the cutting area of this mat</translation>
+    </message>
+    <message>
+        <source>cut_LengthExceeds</source>
+        <translation>The design is longer than the cutting area of this mat</translation>
+    </message>
+    <message>
+        <source>cut_print_mat_size</source>
+        <translation>This mat is smaller than the print paper</translation>
+    </message>
+    <message>
+        <source>cut_ErrOperType</source>
+        <translation>This mat cannot do: %1</translation>
+    </message>
+    <message>
+        <source>cut_ripple</source>
+        <translation>Wave cut</translation>
+    </message>
+    <message>
+        <source>cut_hole</source>
+        <translation>Perforate</translation>
+    </message>
+    <message>
+        <source>cut_ambossing</source>
+        <translation>Emboss</translation>
+    </message>
+    <message>
+        <source>cut_sunken</source>
+        <translation>Deboss</translation>
+    </message>
+    <message>
+        <source>cut_sculpture</source>
+        <translation>Engrave</translation>
+    </message>
+    <message>
+        <source>cut_PrintThenCut</source>
+        <translation>Print then cut</translation>
+    </message>
+    <message>
+        <source>cut_Foil</source>
+        <translation>Foil</translation>
+    </message>
+    <message>
+        <source>cut_​Scoring</source>
+        <translation>Score</translation>
+    </message>
+</context>
+<context>
+    <name>JxWarningWidget</name>
+    <message>
+        <source>cut_ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>MakeWarningWidgetK7</name>
+    <message>
+        <source>cut_I_know</source>
+        <translation>Got it</translation>
+    </message>
+</context>
+<context>
+    <name>MakeWarningWidget</name>
+    <message>
+        <source>cut_I_know</source>
+        <translation>Got it</translation>
+    </message>
+</context>
 </TS>
