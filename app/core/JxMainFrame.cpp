@@ -177,6 +177,7 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
     connect(device, &JxDeviceMgr::sig_sendPageMessage, this, &JxMainFrame::sendMsg);
     // The make road of the canvas manager.
     canvas->setDeviceMgr(device);
+    canvas->setMainWindow(m_mainWindow);
     connect(canvas, &JxCanvasMgr::sig_sendMsg, this, &JxMainFrame::sendMsg);
     connect(canvas, &JxCanvasMgr::sig_reportEvent, this, &JxMainFrame::reportEvent);
     JxFramedWarningBox::setResizeSource(CGlobalNotifyCenter::instance(), SIGNAL(sig_mainWindowResize(QSize)));
@@ -229,7 +230,8 @@ void JxMainFrame::showMainWindow(bool show)
         JxWindowPages* pages = windowPagesFactory() ? windowPagesFactory()() : nullptr;
         m_mainWindow = new JxMainWindow(nullptr, pages);  // no parent; never deleted by the frame
         wireMainWindow();
-        m_canvasMgr->setMainWindow(m_mainWindow);
+        if (m_canvasMgr)
+            m_canvasMgr->setMainWindow(m_mainWindow);
     }
 
     QSize screenSize(kDefaultWidth, kDefaultHeight);

@@ -10,6 +10,7 @@
 #include "JxConfigManager.h"
 #include "JxMakeDesignSource.h"
 #include "JxMakeToolTips.h"
+#include "JxTrack.h"
 #include "JxWarningWidget.h"
 
 #include <QJsonDocument>
@@ -23,6 +24,18 @@
 using namespace makefix;
 
 namespace {
+
+// The common analytics properties registered since the last clear.
+QStringList registeredPages()
+{
+    QStringList pages;
+    for (const std::string& call : Jxen::JxTrack::recordedCalls()) {
+        const QString text = QString::fromStdString(call);
+        if (text.startsWith(QLatin1String("registerCommonProperties:")))
+            pages << text;
+    }
+    return pages;
+}
 
 const QString JC = QStringLiteral("_ct_jc");
 const QString PC = QStringLiteral("_ct_pc");
@@ -259,8 +272,12 @@ private slots:
     {
         m_design.elements = {shape(JC, 5, 5), shape(JC, 50, 50)};
         QSignalSpy made(m_mgr.get(), &JxCanvasMgr::sig_make);
+        Jxen::JxTrack::clearRecordedCalls();
         m_mgr->makeBtnClicked(ProjectJsonInfo());
         QVERIFY(made.isEmpty());
+        QCOMPARE(registeredPages().size(), 1);
+        QVERIFY(registeredPages().at(0).contains(QLatin1String("\"page_code\":\"dorpc00016\"")));
+        QVERIFY(registeredPages().at(0).contains(QLatin1String("choose_board")));
         QVERIFY(m_mgr->m_chooserAndAnalyticsCalls.contains(QStringLiteral("showMaterialSetView:0")));
         // The Multiple mat's entry comes last: one group, one fill colour.
         QCOMPARE(m_mgr->m_chooserResults.lastKey(), 4);
@@ -292,7 +309,9 @@ private slots:
             std::swap(m_design.elements[0], m_design.elements[1]);
         QSignalSpy reported(m_mgr.get(), &JxCanvasMgr::sig_reportEvent);
         QSignalSpy made(m_mgr.get(), &JxCanvasMgr::sig_make);
+        Jxen::JxTrack::clearRecordedCalls();
         m_mgr->makeBtnClicked(ProjectJsonInfo());
+        QVERIFY(registeredPages().isEmpty());  // the chooser of the align way registers no page
         QCOMPARE(m_design.sizeQueries, sizeQueries);
         QCOMPARE(reported.size(), events);
         if (events)
