@@ -37,6 +37,7 @@
 #include <QFuture>
 #include <QHash>
 #include <QImage>
+#include <QLineF>
 #include <QMap>
 #include <QMutex>
 #include <QObject>
@@ -539,10 +540,59 @@ public:
         m_lastPoint = last;
     }
 
-    // ---- Neighbours of the editing core (see SVGDocumentEditStandIns.cpp) ------------------
-    CSVGElement* getParentDistortElement(CSVGElement* element);
+    // The shape leaves below `element` (groups opened).
     void GetChildElement(CSVGElement* element, std::vector<CSVGElement*>& out);
+
+    // ---- Boolean and grouping commands (SVGDocumentBoolean.cpp) ------------------------------
+    // Each hands a copy of the selection with a new undo composite to the
+    // worker (sig_layerMerge); the result arrives in slot_layerMergeResult.
+    void layerWeld();
+    void layerUnified();
+    void layerSub();
+    void layerIntersect();
+    void layerDifference();
+    void layerAttach();
+    void layerFlat();
+    void layerMerge();
+    // Each dissolves the selected merge groups of its kind as one undo step;
+    // the visible former members become the selection. Un-flattening gives
+    // every member leaf its "pre-ctype" back ("_ct_pc" without one).
+    void layerUndoUnified();
+    void layerUndoSub();
+    void layerUndoIntersect();
+    void layerUndoDifference();
+    void layerUnAttach();
+    void layerUnFlat();
+    // Brings the cut style of the merge groups above `element` in line with
+    // their members; every change is recorded in (and run with) `composite`,
+    // which the caller has pushed already. Nothing with a null composite.
+    void resetMergeElement(CSVGElement* element, UndoCommandComposite* composite);
+    // Whether the element or a shape ancestor is a flatten group.
+    bool IsParentHasFlatElement(CSVGElement* element);
+    // The outermost distort group above `element`, or null.
+    CSVGElement* getParentDistortElement(CSVGElement* element);
+    // Whether an end point of the line lies in the rectangle (borders in).
+    static bool IsIntersecting(const QRectF& rect, const QLineF& line);
+    std::vector<CSVGElement*> getSortElementByIndex(std::vector<CSVGElement*> elements);
+    // Mirrors the rotations of the children of a group, distort or merge
+    // group about the reference's rotation (nested groups and distort
+    // groups too).
+    void upfatGroupeElementMirrorRect(CSVGElement* element, CSVGElement* reference);
+    // Whether every subpath of the outline is closed (true without any).
     bool isCloseedPath(const QPainterPath& path);
+
+    // ---- Layer structure edits (SVGDocumentLayerEdit.cpp) ------------------------------------
+    // Moves the element after (or before) the target, into the target's
+    // parent, as one undo step; into another parent it takes that parent's
+    // "visibility" (its descendants too). Unknown ids, a drop on itself or
+    // into its own subtree change nothing. The moved element ends as the
+    // only selection.
+    void appendChildToParent(std::wstring oldParentId, std::wstring newParentId, std::wstring elementId,
+                             std::wstring targetId, bool after);
+    bool hasSelectText() const;
+    // Empties the layer panel (the elements stay in the document).
+    void resetLayer();
+    // True when there is an undo manager and it holds no step.
     bool undoStatckEmpty() const;
 
     // ---- Clipboard (SVGDocumentClipboard.cpp, SVGDocumentCopy.cpp) --------------------------
@@ -948,6 +998,12 @@ private:
     void recordSizeAttributes(CSVGElement* element);
     void closeElementAction();
     void rebuildAfterUndo(bool undoing);
+    // Boolean commands (SVGDocumentBoolean.cpp).
+    void startMerge(MERGE_TYPE type);
+    void dissolveMergeGroups(int kind);
+    // Pushes an attribute change into `composite` and runs it.
+    void setRecorded(UndoCommandComposite* composite, CSVGElement* target, const std::wstring& name,
+                     const std::wstring& value);
     // Worker wiring and result helpers (SVGDocumentParseResults.cpp).
     static void registerParseTypes();
     void connectSVGParse();
