@@ -113,10 +113,7 @@ CSVGDocument::~CSVGDocument()
     }
     delete m_focusPointInfo;
     m_focusPointInfo = nullptr;
-    if (m_offsetFuture.isRunning()) {
-        m_offsetFuture.cancel();
-        m_offsetFuture.waitForFinished();
-    }
+    cancelOffsetTask();
     for (CSVGElementPath* preview : m_offsetPreviews) {
         if (preview && !preview->getParentNode())
             delete preview;
@@ -227,10 +224,7 @@ void CSVGDocument::Clear()
         return;
     }
     ClearAllSelect();
-    if (m_offsetFuture.isRunning()) {
-        m_offsetFuture.cancel();
-        m_offsetFuture.waitForFinished();
-    }
+    cancelOffsetTask();
     layerOffestClear();
     deleteAllChild();
     m_root = nullptr;
@@ -574,6 +568,7 @@ void CSVGDocument::addOffsetPreview(const QString& id, CSVGElementPath* preview)
 
 void CSVGDocument::layerOffestClear()
 {
+    cancelOffsetTask();
     qDebug() << "====layerOffestClear====";
     for (CSVGElementPath* preview : m_offsetPreviews) {
         if (!preview)
@@ -587,6 +582,7 @@ void CSVGDocument::layerOffestClear()
     m_redrawAreas = true;
     ResettoAreaIfChange(m_root);
     m_offsetPreviews.clear();
+    m_offsetSourceIds.clear();
 }
 
 void CSVGDocument::SetNeedRepaintAll()

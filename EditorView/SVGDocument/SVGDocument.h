@@ -22,6 +22,7 @@
 #include "CSVGParse/CSVGParse.h"
 #include "CSVGParse/ParseHandover.h"
 #include "FocusManager.h"
+#include "OffsetInfo.h"
 #include "SVGDocumentMetaTypes.h"
 #include "Undo/SVGElementUndoCommand.h"
 #include "SVGElement/SVGElement.h"
@@ -35,6 +36,7 @@
 #include <QPainterPath>
 #include <QTransform>
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QHash>
 #include <QImage>
 #include <QLineF>
@@ -53,6 +55,7 @@
 #include <deque>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <list>
 #include <map>
 #include <set>
@@ -581,6 +584,35 @@ public:
     // Whether every subpath of the outline is closed (true without any).
     bool isCloseedPath(const QPainterPath& path);
 
+    // ---- Path offset (SVGDocumentOffset.cpp) ---------------------------------------------------
+    // Previews the offset outlines of the selection (computed on the thread
+    // pool, shown when the task has finished) or, when the settings are not
+    // a preview, turns the previews into paths of the design as one undo
+    // step. A running task is cancelled (it stops between outlines) first.
+    void layerOffest();
+    // Where layerOffest reads the offset panel's settings (the design window
+    // hands in the panel's getInfo); without one the defaults are used.
+    void setOffsetSettingsSource(std::function<OFFSET_INFO()> source) { m_offsetSettings = std::move(source); }
+    // The offset computation (CNCTool::pathOffset by default; tests replace
+    // it, an empty function restores it). Called on pool threads.
+    using OffsetFunction = std::function<std::vector<CNCContourList>(std::vector<std::string>, float, bool, bool)>;
+    static void setOffsetFunction(OffsetFunction function);
+    // Offsets the path texts and creates or updates the preview under the
+    // key (`name` when `named`, else the source's id); null when nothing
+    // results or the key's entry holds no element. GUI thread.
+    CSVGElementPath* getOffestNodes(const std::vector<std::string>& texts, float distance, bool rounded, bool unused,
+                                    bool preview, CSVGElement* source, bool named, const std::wstring& name);
+    static QPainterPath bezierCurvesToPainterPath(const std::vector<FitCurves::BezierCurve>& curves);
+    // The outlines of an element: base glyph outlines of a text, the
+    // outlines of the shape children of groups, merge and distort groups,
+    // the outline of a path.
+    std::vector<std::pair<CSVGElement*, QPainterPath>> getBezierPaths(CSVGElement* element);
+    std::vector<std::pair<CSVGElement*, QPainterPath>> getAllBezierPaths();
+    const QHash<QString, CSVGElementPath*>& offsetPreviews() const { return m_offsetPreviews; }
+    bool offsetTaskRunning() const { return m_offsetFuture.isRunning(); }
+    // True once the running offset task has been asked to stop.
+    bool offsetCancelRequested() const { return m_offsetCancel && m_offsetCancel->load(); }
+
     // ---- Layer structure edits (SVGDocumentLayerEdit.cpp) ------------------------------------
     // Moves the element after (or before) the target, into the target's
     // parent, as one undo step; into another parent it takes that parent's
@@ -998,6 +1030,35 @@ private:
     void recordSizeAttributes(CSVGElement* element);
     void closeElementAction();
     void rebuildAfterUndo(bool undoing);
+    // Path offset (SVGDocumentOffset.cpp). One outline to offset, read on
+    // this thread, and its offset outline computed on the pool.
+    struct OffsetJob
+    {
+        QString key;
+        CSVGElement* source = nullptr;  // read on this thread only
+        std::wstring sourceId;
+        bool named = false;
+        QList<QPainterPath> outlines;  // united first when more than one
+    };
+    struct OffsetPiece
+    {
+        QString key;
+        CSVGElement* source = nullptr;
+        std::wstring sourceId;
+        bool named = false;
+        QPainterPath outline;
+    };
+    static QVector<OffsetPiece> runOffsetJobs(QVector<OffsetJob> jobs, OFFSET_INFO settings,
+                                              std::shared_ptr<std::atomic<bool>> cancel);
+    static QPainterPath offsetOutline(const std::vector<std::string>& texts, float distance, bool rounded);
+    QVector<OffsetJob> offsetJobs(const OFFSET_INFO& settings);
+    void finishOffsetTask(quint64 serial);
+    void cancelOffsetTask();
+    // True when `source` (kept under `id`) is still an element of the design.
+    bool isLiveSource(const CSVGElement* source, const std::wstring& id) const;
+    CSVGElementPath* placeOffsetPreview(const QString& key, const QPainterPath& outline, bool preview, float distance,
+                                        CSVGElement* source, bool named);
+    void applyOffsetPreviews();
     // Boolean commands (SVGDocumentBoolean.cpp).
     void startMerge(MERGE_TYPE type);
     void dissolveMergeGroups(int kind);
@@ -1142,7 +1203,17 @@ private:
     QHash<QString, CSVGElementPath*> m_offsetPreviews;
     QPoint m_placePoint;
     QPointF m_pasteOffset;
-    QFuture<QList<CSVGElementPath*>> m_offsetFuture;
+    QFuture<QVector<OffsetPiece>> m_offsetFuture;
+    // Offset state: the stop flag of the running task, the number of the
+    // latest request (a finished task of an older one is ignored), whether
+    // its result has been placed, the settings source and the previews'
+    // source ids.
+    std::shared_ptr<std::atomic<bool>> m_offsetCancel;
+    quint64 m_offsetSerial = 0;
+    bool m_offsetPlaced = true;
+    std::function<OFFSET_INFO()> m_offsetSettings;
+    QHash<QString, std::wstring> m_offsetSourceIds;
+    float m_lastOffsetDistance = 0.0f;
     CSVGParse* m_svgParse = nullptr;
     QThread* m_parseThread = nullptr;
     int m_pendingRequests = 0;

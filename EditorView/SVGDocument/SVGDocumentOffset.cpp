@@ -1,0 +1,414 @@
+// Path offset: outlines at a fixed distance around (or inside) the selected
+// shapes. A preview request reads the outlines here, offsets them on the
+// global thread pool and, when the task has finished, shows them as preview
+// paths outside the tree (keyed by the source's id, or the text's id and the
+// glyph number). Apply turns the previews into paths of the design with one
+// undo step.
+//
+// The task gets copies of the outlines and nothing else of the document: ids,
+// preview elements and the grid are only touched on this thread. It checks
+// its stop flag between outlines, so a new request or the end of the
+// document does not wait for a whole selection to be offset.
+
+#include "SVGDocument.h"
+#include "SVGDocumentEditCommon.h"
+
+#include "CNCTool.h"
+#include "SVGElement/SVGElementKindServices.h"
+#include "SVGElement/SVGElementShape.h"
+#include "SVGElementDistort.h"
+#include "SVGElementPath.h"
+#include "SVGElementTextServices.h"
+#include "SVGGlobal.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMutex>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
+using namespace svgedit;
+
+namespace {
+
+QMutex& offsetFunctionMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+CSVGDocument::OffsetFunction& offsetFunctionSlot()
+{
+    static CSVGDocument::OffsetFunction function;
+    return function;
+}
+
+CSVGDocument::OffsetFunction offsetFunction()
+{
+    QMutexLocker lock(&offsetFunctionMutex());
+    if (offsetFunctionSlot())
+        return offsetFunctionSlot();
+    return &CNCTool::pathOffset;
+}
+
+bool isVisibleValue(CSVGElement* e)
+{
+    const std::wstring v = e->getAttribute(L"visibility");
+    return v.empty() || v == L"visible";
+}
+
+// The leaves a selected element is offset through.
+QList<CSVGElement*> offsetLeaves(CSVGElement* element)
+{
+    const unsigned short t = element->getNodeType();
+    const bool opened = t == SVGNode::G || t == SVGNode::Distort ||
+                        (t == SVGNode::Merge &&
+                         (element->getMergeType() == MERGE_ATTACH || element->getMergeType() == MERGE_FLATTEN));
+    if (opened)
+        return element->GetAllChildElement();
+    return {element};
+}
+
+}  // namespace
+
+void CSVGDocument::setOffsetFunction(OffsetFunction function)
+{
+    QMutexLocker lock(&offsetFunctionMutex());
+    offsetFunctionSlot() = std::move(function);
+}
+
+QPainterPath CSVGDocument::bezierCurvesToPainterPath(const std::vector<FitCurves::BezierCurve>& curves)
+{
+    return CSVGElementDistort::bezierCurvesToPainterPath(curves);
+}
+
+QPainterPath CSVGDocument::offsetOutline(const std::vector<std::string>& texts, float distance, bool rounded)
+{
+    QPainterPath outline;
+    for (const CNCContourList& group : offsetFunction()(texts, distance, rounded, false))
+        for (const CNCContour& contour : group)
+            outline.addPath(bezierCurvesToPainterPath(contour));
+    return outline;
+}
+
+// ---------------------------------------------------------------------------
+// Outlines of elements
+
+std::vector<std::pair<CSVGElement*, QPainterPath>> CSVGDocument::getBezierPaths(CSVGElement* element)
+{
+    std::vector<std::pair<CSVGElement*, QPainterPath>> out;
+    if (!element)
+        return out;
+    const unsigned short t = element->getNodeType();
+    if (t == SVGNode::Text) {
+        if (auto* glyphs = dynamic_cast<CSVGTextShapeServices*>(element))
+            for (const QPainterPath& p : glyphs->GetBasePaths())
+                out.emplace_back(element, p);
+    } else if (t == SVGNode::G || t == SVGNode::Distort || t == SVGNode::Merge) {
+        for (CSVGElement* child : element->childList()) {
+            if (!child || !child->IsShape())
+                continue;
+            auto inner = getBezierPaths(child);
+            out.insert(out.end(), inner.begin(), inner.end());
+        }
+    } else if (t == SVGNode::Path) {
+        out.emplace_back(element, static_cast<CSVGElementShape*>(element)->GetPainterPath());
+    }
+    return out;
+}
+
+std::vector<std::pair<CSVGElement*, QPainterPath>> CSVGDocument::getAllBezierPaths()
+{
+    std::vector<std::pair<CSVGElement*, QPainterPath>> out;
+    for (CSVGElement* e : m_selection) {
+        auto inner = getBezierPaths(e);
+        out.insert(out.end(), inner.begin(), inner.end());
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// Previews
+
+bool CSVGDocument::isLiveSource(const CSVGElement* source, const std::wstring& id) const
+{
+    return source && !id.empty() && getElementById(id) == source;
+}
+
+CSVGElementPath* CSVGDocument::placeOffsetPreview(const QString& key, const QPainterPath& outline, bool preview,
+                                                  float distance, CSVGElement* source, bool named)
+{
+    const auto found = m_offsetPreviews.constFind(key);
+    if (found != m_offsetPreviews.constEnd()) {
+        CSVGElementPath* existing = found.value();
+        if (!existing)
+            return nullptr;
+        // Reshaped while out of the grid, then filed again.
+        ReMoveElementFromArea(existing);
+        existing->setPathHasChanged(true);
+        existing->setAttribute(L"d", global.pathToString(outline), false);
+        existing->GetPainterPath();
+        existing->setPathHasChanged(false);
+        const QRectF r = existing->GetPainterPath().boundingRect();
+        existing->setCenter(r.center());
+        existing->setRect(r);
+        writeRectAttributes(existing, r);
+        updateParentElementRect(existing, true);
+        AddElementToArea(existing);
+        return existing;
+    }
+    const std::wstring data = global.pathToString(outline);
+    if (data.empty() || !source)
+        return nullptr;
+    auto* element = static_cast<CSVGElementPath*>(createElement(L"path"));
+    // The outline is kept as its path data, so that whatever rebuilds the
+    // path from "d" later gets the same outline.
+    element->setPathHasChanged(true);
+    element->setAttribute(L"d", data, false);
+    element->GetPainterPath();
+    element->setPathHasChanged(false);
+    element->setCopyElement(source);
+    element->setAttribute(L"id", named ? key.toStdWString() : GenerateId(L"path"), true);
+    element->setAttribute(L"name", QCoreApplication::translate("CSVGDocument", "cut_offset2").toStdWString(), true);
+    element->setAttribute(L"fill", L"#464747", true);
+    element->setAttribute(L"fill-opacity", L"1", true);
+    element->setAttribute(L"ctype", preview ? std::wstring(L"_ct_yd") : source->getAttribute(L"ctype"), true);
+    element->setAttribute(L"visibility", source->getAttribute(L"visibility"), true);
+    const QRectF r = element->GetPainterPath().boundingRect();
+    element->setCenter(QPointF(r.x() + r.width() * 0.5, r.y() + r.height() * 0.5));
+    element->setRect(r);
+    writeRectAttributes(element, r);
+    if (preview && distance < 0)
+        element->setIndex(9999);
+    element->setTopicInfo(source->getTopicInfo());
+    element->setGoodsInfo(source->getGoodsInfo());
+    element->setParentInfo(source->getParentInfo());
+    element->setFloatAttribute(L"stroke-width", 1.0f, true);
+    element->setAttribute(L"stroke-opacity", L"1", true);
+    element->setAttribute(L"stroke", preview ? std::wstring(L"#30CCD8") : source->getAttribute(L"stroke"), true);
+    element->setAttribute(L"stroke-dasharray", source->getAttribute(L"stroke-dasharray"), true);
+    element->setFloatAttribute(L"offset-preview", 1.0f, true);
+    updateParentElementRect(element, true);
+    AddElementToArea(element);
+    m_offsetPreviews.insert(key, element);
+    m_offsetSourceIds.insert(key, source->getAttribute(L"id"));
+    return element;
+}
+
+CSVGElementPath* CSVGDocument::getOffestNodes(const std::vector<std::string>& texts, float distance, bool rounded,
+                                              bool, bool preview, CSVGElement* source, bool named,
+                                              const std::wstring& name)
+{
+    if (!source)
+        return nullptr;
+    const QString key = named ? QString::fromStdWString(name) : QString::fromStdWString(source->getAttribute(L"id"));
+    return placeOffsetPreview(key, offsetOutline(texts, distance, rounded), preview, distance, source, named);
+}
+
+// ---------------------------------------------------------------------------
+// The task
+
+QVector<CSVGDocument::OffsetJob> CSVGDocument::offsetJobs(const OFFSET_INFO& settings)
+{
+    QVector<OffsetJob> jobs;
+    QList<CSVGElement*> leaves;
+    for (CSVGElement* e : m_selection)
+        if (e && e->IsShape())
+            leaves += offsetLeaves(e);
+    if (settings.weld) {
+        qDebug() << "合并操作：元素焊接";
+        OffsetJob weld;
+        for (CSVGElement* leaf : leaves) {
+            if (!leaf || !isVisibleValue(leaf))
+                continue;
+            if (!weld.source) {
+                weld.source = leaf;
+                weld.sourceId = leaf->getAttribute(L"id");
+                weld.key = QString::fromStdWString(weld.sourceId);
+            }
+            weld.outlines << static_cast<CSVGElementShape*>(leaf)->GetPainterPath();
+        }
+        if (weld.source)
+            jobs << weld;
+        return jobs;
+    }
+    for (CSVGElement* leaf : leaves) {
+        if (!leaf || !leaf->IsShape())
+            continue;
+        const std::wstring id = leaf->getAttribute(L"id");
+        if (CSVGTextServices* glyphs = text(leaf)) {
+            QList<QPainterPath> outlines = glyphs->GetDistortPaths();
+            if (outlines.isEmpty())
+                outlines = glyphs->GetPaths();
+            for (int n = 0; n < outlines.size(); ++n) {
+                OffsetJob job;
+                job.source = leaf;
+                job.sourceId = id;
+                job.named = true;
+                job.key = QString::fromStdWString(id) + QStringLiteral("_%1").arg(n + 1);
+                job.outlines << outlines[n];
+                jobs << job;
+            }
+            continue;
+        }
+        OffsetJob job;
+        job.source = leaf;
+        job.sourceId = id;
+        job.key = QString::fromStdWString(id);
+        job.outlines << static_cast<CSVGElementShape*>(leaf)->GetPainterPath();
+        jobs << job;
+    }
+    return jobs;
+}
+
+QVector<CSVGDocument::OffsetPiece> CSVGDocument::runOffsetJobs(QVector<OffsetJob> jobs, OFFSET_INFO settings,
+                                                               std::shared_ptr<std::atomic<bool>> cancel)
+{
+    QVector<OffsetPiece> pieces;
+    for (const OffsetJob& job : jobs) {
+        if (cancel->load())
+            break;
+        QPainterPath outline;
+        for (const QPainterPath& p : job.outlines)
+            outline = job.outlines.size() == 1 ? p : outline.united(p);
+        if (cancel->load())
+            break;
+        OffsetPiece piece;
+        piece.key = job.key;
+        piece.source = job.source;
+        piece.sourceId = job.sourceId;
+        piece.named = job.named;
+        piece.outline = offsetOutline({global.pathToString2(outline)}, settings.distance, settings.rounded);
+        pieces << piece;
+    }
+    return pieces;
+}
+
+void CSVGDocument::cancelOffsetTask()
+{
+    if (!m_offsetFuture.isRunning())
+        return;
+    qDebug() << "请求取消===================";
+    if (m_offsetCancel)
+        m_offsetCancel->store(true);
+    m_offsetFuture.cancel();
+    m_offsetFuture.waitForFinished();
+}
+
+void CSVGDocument::finishOffsetTask(quint64 serial)
+{
+    // An older request's task, or a result placed already.
+    if (serial != m_offsetSerial || m_offsetPlaced)
+        return;
+    m_offsetPlaced = true;
+    if (m_offsetCancel && m_offsetCancel->load())
+        return;
+    for (const OffsetPiece& piece : m_offsetFuture.result()) {
+        // A source removed meanwhile gets no preview.
+        if (!isLiveSource(piece.source, piece.sourceId))
+            continue;
+        placeOffsetPreview(piece.key, piece.outline, true, m_lastOffsetDistance, piece.source, piece.named);
+    }
+    m_redrawAreas = true;
+    ResettoAreaIfChange(m_root);
+    for (CSVGElementPath* preview : m_offsetPreviews)
+        if (preview)
+            ResettoAreaIfChange(preview);
+    emit sig_update();
+}
+
+// ---------------------------------------------------------------------------
+// The command
+
+void CSVGDocument::layerOffest()
+{
+    if (m_selection.isEmpty())
+        return;
+    const OFFSET_INFO settings = m_offsetSettings ? m_offsetSettings() : OFFSET_INFO();
+    // A new preview stops the running one; Apply lets it finish, so that it
+    // applies the outlines of the settings the user chose last.
+    if (settings.isPreview)
+        cancelOffsetTask();
+    else
+        m_offsetFuture.waitForFinished();
+    if (!m_offsetPlaced && m_offsetFuture.isFinished())
+        finishOffsetTask(m_offsetSerial);
+    qDebug() << "元素操作：" << "路径偏移" << m_offsetPreviews.size();
+    qDebug() << "是否是预览：" << (settings.isPreview ? "true" : "false");
+
+    if (settings.weld && settings.isPreview && m_offsetPreviews.size() >= 2) {
+        for (CSVGElementPath* preview : m_offsetPreviews) {
+            if (!preview)
+                continue;
+            ReMoveElementFromArea(preview);
+            delete preview;
+        }
+        m_offsetPreviews.clear();
+        m_offsetSourceIds.clear();
+    }
+    if (!settings.isPreview) {
+        if (refuseWhileBusy("layerOffest"))
+            return;
+        applyOffsetPreviews();
+    }
+    std::sort(m_selection.begin(), m_selection.end(), SortElementByIndex);
+    if (settings.isPreview) {
+        m_lastOffsetDistance = settings.distance;
+        m_offsetCancel = std::make_shared<std::atomic<bool>>(false);
+        const quint64 serial = ++m_offsetSerial;
+        m_offsetPlaced = false;
+        auto* watcher = new QFutureWatcher<QVector<OffsetPiece>>(this);
+        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, serial]() {
+            finishOffsetTask(serial);
+            watcher->deleteLater();
+        }, Qt::QueuedConnection);
+        m_offsetFuture = QtConcurrent::run(&CSVGDocument::runOffsetJobs, offsetJobs(settings), settings, m_offsetCancel);
+        watcher->setFuture(m_offsetFuture);
+        return;
+    }
+    m_offsetPreviews.clear();
+    m_offsetSourceIds.clear();
+    renumber();
+    m_redrawAreas = true;
+    ResettoAreaIfChange(m_root);
+    emitCanvasLists();
+}
+
+void CSVGDocument::applyOffsetPreviews()
+{
+    UndoCommandComposite* composite = nullptr;
+    // The anchor: the top-level ancestor of the first selected element.
+    CSVGElement* anchor = m_selection.isEmpty() ? nullptr : m_selection.first();
+    while (anchor && anchor->getParentNode() != m_root)
+        anchor = anchor->getParentNode();
+    for (auto it = m_offsetPreviews.begin(); it != m_offsetPreviews.end(); ++it) {
+        CSVGElementPath* element = it.value();
+        if (!element)
+            continue;
+        if (!composite) {
+            composite = new UndoCommandComposite(this);
+            m_undoManager->addCommand(composite);
+        }
+        CSVGElement* source = element->getCopyElement();
+        if (!isLiveSource(source, m_offsetSourceIds.value(it.key()))) {
+            // Its source has gone: the preview is dropped, not applied.
+            ReMoveElementFromArea(element);
+            delete element;
+            continue;
+        }
+        for (const wchar_t* name : {L"stroke-width", L"stroke-opacity", L"stroke", L"stroke-dasharray"})
+            element->setAttribute(name, source->getAttribute(name), true);
+        element->setAttribute(L"fill", L"#464747", true);
+        element->setAttribute(L"fill-opacity", source->getAttribute(L"fill-opacity"), true);
+        element->setAttribute(L"ctype", source->getAttribute(L"ctype"), true);
+        element->setFloatAttribute(L"offset-preview", 0.0f, true);
+        const std::wstring oldId = element->getAttribute(L"id");
+        if (idSetContains(oldId))
+            RemoveId(oldId);
+        element->setAttribute(L"id", GenerateId(element->getTagName()), true);
+        element->setCopyElement(nullptr);
+        auto* place = new UndoCommanLayerOffset(this, m_root, element, anchor);
+        composite->PushBack(place);
+        place->redo();
+    }
+}

@@ -1,0 +1,294 @@
+// Path offset of the document: previews computed on the thread pool, their
+// reuse per key, the weld reset, Apply with its undo step, and a new request
+// stopping a running task.
+
+#include "TestSupport.h"
+#include "ops_fixtures.h"
+
+#include "CNCTool.h"
+#include "SVGElementPath.h"
+
+#include <QDeadlineTimer>
+#include <QSignalSpy>
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+
+using namespace opsfx;
+
+namespace {
+
+bool near(const QRectF& a, const QRectF& b, qreal tolerance = 0.05)
+{
+    return qAbs(a.x() - b.x()) <= tolerance && qAbs(a.y() - b.y()) <= tolerance &&
+           qAbs(a.width() - b.width()) <= tolerance && qAbs(a.height() - b.height()) <= tolerance;
+}
+
+QRectF outlineRect(CSVGElementPath* p)
+{
+    return p->GetPainterPath().boundingRect();
+}
+
+// Three squares side by side, styled as cut shapes.
+struct OffsetFixture
+{
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetRootSVGElement();
+    OFFSET_INFO settings;
+    CSVGElementShape* a = square(L"a", 0);
+    CSVGElementShape* b = square(L"b", 20);
+    CSVGElementShape* c = square(L"c", 40);
+
+    OffsetFixture()
+    {
+        settings.distance = 2;
+        doc.setOffsetSettingsSource([this]() { return settings; });
+        doc.ReSetAllElementIndex();
+    }
+    CSVGElementShape* square(const wchar_t* id, qreal x)
+    {
+        CSVGElementShape* s = rectPath(doc, x, 0, 10, 10, id, root);
+        s->setAttribute(L"ctype", L"_ct_jc", false);
+        s->setAttribute(L"stroke", L"#123456", false);
+        s->setAttribute(L"fill-opacity", L"0.5", false);
+        s->setAttribute(L"stroke-dasharray", L"2 2", false);
+        return s;
+    }
+    // Runs one request and waits for its previews to be placed.
+    bool preview()
+    {
+        QSignalSpy updated(&doc, &CSVGDocument::sig_update);
+        doc.layerOffest();
+        return testsupport::waitForSignal(updated);
+    }
+    CSVGElementPath* previewOf(const char* key) const { return doc.offsetPreviews().value(QString::fromLatin1(key)); }
+};
+
+// A slow offset: the first call of a request at distance 1 holds the task
+// until the document asks it to stop (at most ten seconds).
+std::atomic<int> slowCalls{0};
+std::atomic<CSVGDocument*> slowDocument{nullptr};
+
+std::vector<CNCContourList> slowOffset(std::vector<std::string> texts, float distance, bool rounded, bool outer)
+{
+    if (distance == 1.0f && slowCalls++ == 0) {
+        QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired() && !(slowDocument.load() && slowDocument.load()->offsetCancelRequested()))
+            QThread::yieldCurrentThread();
+    }
+    return CNCTool::pathOffset(texts, distance, rounded, outer);
+}
+
+}  // namespace
+
+class TestSvgDocumentOffset : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { CSVGDocument::setOffsetFunction(nullptr); }
+
+    void previewsShowTheOffsetOutlinesOutsideTheTree()
+    {
+        OffsetFixture fx;
+        fx.a->setAttribute(L"visibility", L"visible", false);
+        selectOnly(fx.doc, {fx.a, fx.b});
+        QVERIFY(fx.preview());
+
+        QCOMPARE(fx.doc.offsetPreviews().size(), 2);
+        CSVGElementPath* p = fx.previewOf("a");
+        QVERIFY(p);
+        QVERIFY(!p->getParentNode());
+        QCOMPARE(childIds(fx.root), QStringLiteral("a b c"));
+        QVERIFY(near(outlineRect(p), QRectF(-2, -2, 14, 14)));
+        QCOMPARE(attr(p, L"fill"), QStringLiteral("#464747"));
+        QCOMPARE(attr(p, L"fill-opacity"), QStringLiteral("1"));
+        QCOMPARE(attr(p, L"ctype"), QStringLiteral("_ct_yd"));
+        QCOMPARE(attr(p, L"stroke"), QStringLiteral("#30CCD8"));
+        QCOMPARE(attr(p, L"stroke-width"), QStringLiteral("1"));
+        QCOMPARE(attr(p, L"stroke-dasharray"), QStringLiteral("2 2"));
+        QCOMPARE(attr(p, L"offset-preview"), QStringLiteral("1"));
+        QCOMPARE(attr(p, L"visibility"), QStringLiteral("visible"));
+        QCOMPARE(attr(p, L"name"), QStringLiteral("cut_offset2"));
+        QCOMPARE(p->getCopyElement(), fx.a);
+        QVERIFY(!p->areaList().empty());
+        QVERIFY(p->getIndex() != 9999);
+
+        // Another distance reshapes the same elements.
+        fx.settings.distance = 4;
+        QVERIFY(fx.preview());
+        QCOMPARE(fx.doc.offsetPreviews().size(), 2);
+        QCOMPARE(fx.previewOf("a"), p);
+        QVERIFY(near(outlineRect(p), QRectF(-4, -4, 18, 18)));
+        QVERIFY(fx.doc.undoStatckEmpty());
+    }
+
+    void inwardPreviewLiesOnTop()
+    {
+        OffsetFixture fx;
+        fx.settings.distance = -2;
+        selectOnly(fx.doc, {fx.a});
+        QVERIFY(fx.preview());
+        CSVGElementPath* p = fx.previewOf("a");
+        QVERIFY(p);
+        QVERIFY(near(outlineRect(p), QRectF(2, 2, 6, 6)));
+        QCOMPARE(p->getIndex(), 9999);
+    }
+
+    void weldingReplacesSeparatePreviewsByOne()
+    {
+        OffsetFixture fx;
+        fx.b->setAttribute(L"visibility", L"hidden", false);
+        selectOnly(fx.doc, {fx.a, fx.b, fx.c});
+        QVERIFY(fx.preview());
+        // Hidden leaves are offset one by one.
+        QCOMPARE(fx.doc.offsetPreviews().size(), 3);
+
+        fx.settings.weld = true;
+        QVERIFY(fx.preview());
+        QCOMPARE(fx.doc.offsetPreviews().keys(), QStringList{"a"});
+        // One outline around the visible squares only.
+        CSVGElementPath* welded = fx.previewOf("a");
+        QVERIFY(near(outlineRect(welded), QRectF(-2, -2, 54, 14)));
+        QCOMPARE(welded->GetPainterPath().toSubpathPolygons().size(), 2);
+    }
+
+    void weldingReusesASinglePreview()
+    {
+        OffsetFixture fx;
+        selectOnly(fx.doc, {fx.a});
+        QVERIFY(fx.preview());
+        CSVGElementPath* single = fx.previewOf("a");
+        QVERIFY(single);
+        CSVGElementShape* overlap = rectPath(fx.doc, 5, 0, 10, 10, L"o", fx.root);
+        fx.doc.ReSetAllElementIndex();
+        fx.settings.weld = true;
+        selectOnly(fx.doc, {fx.a, overlap});
+        QVERIFY(fx.preview());
+        QCOMPARE(fx.doc.offsetPreviews().size(), 1);
+        QCOMPARE(fx.previewOf("a"), single);
+        QVERIFY(near(outlineRect(single), QRectF(-2, -2, 19, 14)));
+    }
+
+    void applyTurnsPreviewsIntoPathsWithOneStep()
+    {
+        OffsetFixture fx;
+        CSVGElementShape* g = container(fx.doc, L"g", L"g", fx.root);
+        CSVGElementShape* inner = rectPath(fx.doc, 60, 0, 10, 10, L"inner", g);
+        inner->setAttribute(L"ctype", L"_ct_hb", false);
+        fx.doc.ReSetAllElementIndex();
+        selectOnly(fx.doc, {g, fx.a});
+        QVERIFY(fx.preview());
+        QCOMPARE(fx.doc.offsetPreviews().size(), 2);
+        CSVGElementPath* fromA = fx.previewOf("a");
+        CSVGElementPath* fromInner = fx.previewOf("inner");
+        const QString previewId = attr(fromA, L"id");
+
+        fx.settings.isPreview = false;
+        QSignalSpy lists(&fx.doc, &CSVGDocument::sig_svgRootElement);
+        fx.doc.layerOffest();
+
+        QVERIFY(fx.doc.offsetPreviews().isEmpty());
+        QCOMPARE(fx.doc.undoManager()->count(), 1);
+        QCOMPARE(lists.count(), 1);
+        // The selection is sorted by document index before the anchor is
+        // taken: the outlines go before the top-level ancestor of "a".
+        QCOMPARE(fromA->getParentNode(), fx.root);
+        QCOMPARE(fromInner->getParentNode(), fx.root);
+        QCOMPARE(fx.root->getChild(2), fx.a);
+        QCOMPARE(attr(fromA, L"stroke"), QStringLiteral("#123456"));
+        QCOMPARE(attr(fromA, L"ctype"), QStringLiteral("_ct_jc"));
+        QCOMPARE(attr(fromA, L"fill-opacity"), QStringLiteral("0.5"));
+        QCOMPARE(attr(fromA, L"fill"), QStringLiteral("#464747"));
+        QCOMPARE(attr(fromA, L"offset-preview"), QStringLiteral("0"));
+        QCOMPARE(attr(fromInner, L"ctype"), QStringLiteral("_ct_hb"));
+        QVERIFY(attr(fromA, L"id") != previewId);
+        QCOMPARE(fx.doc.getElementById(fromA->getAttribute(L"id")), fromA);
+
+        fx.doc.Undo();
+        QCOMPARE(childIds(fx.root), QStringLiteral("a b c g"));
+        fx.doc.Redo();
+        QCOMPARE(fromA->getParentNode(), fx.root);
+        QCOMPARE(fx.root->getChild(2), fx.a);
+    }
+
+    void applyWithoutPreviewsOnlyReports()
+    {
+        OffsetFixture fx;
+        fx.settings.isPreview = false;
+        selectOnly(fx.doc, {fx.a});
+        QSignalSpy lists(&fx.doc, &CSVGDocument::sig_svgRootElement);
+        fx.doc.layerOffest();
+        QCOMPARE(lists.count(), 1);
+        QVERIFY(fx.doc.undoStatckEmpty());
+        QCOMPARE(childIds(fx.root), QStringLiteral("a b c"));
+    }
+
+    void emptySelectionDoesNothing()
+    {
+        OffsetFixture fx;
+        QSignalSpy lists(&fx.doc, &CSVGDocument::sig_svgRootElement);
+        LogCapture log;
+        fx.doc.layerOffest();
+        QVERIFY(!fx.doc.offsetTaskRunning());
+        QCOMPARE(lists.count(), 0);
+        QVERIFY(log.lines().isEmpty());
+    }
+
+    void newRequestStopsTheRunningTask()
+    {
+        OffsetFixture fx;
+        slowCalls = 0;
+        slowDocument = &fx.doc;
+        CSVGDocument::setOffsetFunction(&slowOffset);
+        QList<CSVGElement*> many;
+        for (int i = 0; i < 200; ++i)
+            many << rectPath(fx.doc, i * 12.0, 40, 10, 10, L"m" + std::to_wstring(i), fx.root);
+        fx.doc.ClearAllSelect();
+        for (CSVGElement* e : many)
+            fx.doc.AddToSelect(e, QColor(Qt::green), false);
+        fx.settings.distance = 1;
+        fx.doc.layerOffest();
+        QTRY_COMPARE(slowCalls.load(), 1);
+
+        // The second request asks the first task to stop and waits for it:
+        // the task ends after the outline it is working on.
+        fx.settings.distance = 2;
+        QVERIFY(fx.preview());
+        QCOMPARE(slowCalls.load(), 1);
+        QCOMPARE(fx.doc.offsetPreviews().size(), 200);
+        QVERIFY(near(outlineRect(fx.previewOf("m0")), QRectF(-2, 38, 14, 14)));
+        slowDocument = nullptr;
+    }
+
+    void clearingDiscardsPreviews()
+    {
+        OffsetFixture fx;
+        selectOnly(fx.doc, {fx.a, fx.b});
+        QVERIFY(fx.preview());
+        fx.doc.layerOffestClear();
+        QVERIFY(fx.doc.offsetPreviews().isEmpty());
+        QCOMPARE(childIds(fx.root), QStringLiteral("a b c"));
+    }
+
+    void outlinesOfElements()
+    {
+        OffsetFixture fx;
+        CSVGElementShape* g = container(fx.doc, L"g", L"g", fx.root);
+        CSVGElementShape* inner = rectPath(fx.doc, 60, 0, 10, 10, L"inner", g);
+        CSVGElementShape* m = container(fx.doc, L"merge", L"m", g, MERGE_UNIFY);
+        CSVGElementShape* deep = rectPath(fx.doc, 80, 0, 10, 10, L"deep", m);
+        selectOnly(fx.doc, {fx.a, g});
+        const auto all = fx.doc.getAllBezierPaths();
+        QCOMPARE(int(all.size()), 3);
+        QCOMPARE(all[0].first, fx.a);
+        QCOMPARE(all[1].first, inner);
+        QCOMPARE(all[2].first, deep);
+        QVERIFY(near(all[2].second.boundingRect(), QRectF(80, 0, 10, 10)));
+        QVERIFY(CSVGDocument::bezierCurvesToPainterPath({}).isEmpty());
+    }
+};
+
+DORVIK_TEST_MAIN(TestSvgDocumentOffset)
+#include "tst_svg_document_offset.moc"
