@@ -613,6 +613,20 @@ public:
     // True once the running offset task has been asked to stop.
     bool offsetCancelRequested() const { return m_offsetCancel && m_offsetCancel->load(); }
 
+    // ---- Distortion and curvature commands (SVGDocumentDistortCmd.cpp) -----------------------
+    // Hands the selection and the pop-up's parameters to the worker; with
+    // "distortType" -1 dissolves the selected distort groups instead and
+    // ends the worker's distortion edit.
+    void layerDistort(QMap<QString, QVariant> params);
+    // Dissolves the selected distort groups as one undo step (nothing
+    // without one).
+    void layerUndoDistort();
+    // Bends the selected texts on the worker; a preview leaves no undo step.
+    void layerCurvature(int value, bool preview);
+    // Shows (bending the text by its stored curvature) or hides the
+    // curvature guide of the selected texts.
+    void activeCurvature(bool active);
+
     // ---- Layer structure edits (SVGDocumentLayerEdit.cpp) ------------------------------------
     // Moves the element after (or before) the target, into the target's
     // parent, as one undo step; into another parent it takes that parent's
