@@ -1,5 +1,8 @@
 #include "SVGCutStyle.h"
 
+#include "SVGElement/SVGElement.h"
+#include "SVGGlobal.h"
+
 #include <algorithm>
 
 namespace SVGCutStyle {
@@ -22,6 +25,19 @@ bool isAttachName(const std::wstring& name)
 {
     const auto& list = attachNames();
     return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+std::vector<std::pair<std::wstring, std::wstring>> carried(CSVGElement* element, const std::vector<std::wstring>& names)
+{
+    std::vector<std::pair<std::wstring, std::wstring>> out;
+    if (!element)
+        return out;
+    for (const auto& entry : element->getMapAttrValue()) {
+        const std::wstring name = global.getAttrNameByIndex(entry.first);
+        if (std::find(names.begin(), names.end(), name) != names.end())
+            out.emplace_back(name, entry.second);
+    }
+    return out;
 }
 
 }  // namespace SVGCutStyle

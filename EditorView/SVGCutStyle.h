@@ -7,7 +7,10 @@
 // their members.
 
 #include <string>
+#include <utility>
 #include <vector>
+
+class CSVGElement;
 
 namespace SVGCutStyle {
 
@@ -16,5 +19,8 @@ const std::vector<std::wstring>& names();
 // The list without "ctype" (the attach style names).
 const std::vector<std::wstring>& attachNames();
 bool isAttachName(const std::wstring& name);
+// The attributes of `names` the element carries, with their values, in
+// attribute-table order.
+std::vector<std::pair<std::wstring, std::wstring>> carried(CSVGElement* element, const std::vector<std::wstring>& names);
 
 }  // namespace SVGCutStyle

@@ -84,22 +84,9 @@ QPainterPath outlineOf(CSVGElement* leaf)
     return s ? s->GetPainterPath() : QPainterPath();
 }
 
-// The names of `names` an element has, with its values, in attribute-index
-// order.
-std::vector<std::pair<std::wstring, std::wstring>> styleOf(CSVGElement* e, const std::vector<std::wstring>& names)
-{
-    std::vector<std::pair<std::wstring, std::wstring>> out;
-    for (const auto& entry : e->getMapAttrValue()) {
-        const std::wstring name = global.getAttrNameByIndex(entry.first);
-        if (std::find(names.begin(), names.end(), name) != names.end())
-            out.emplace_back(name, entry.second);
-    }
-    return out;
-}
-
 void copyStyle(CSVGElement* from, CSVGElement* to)
 {
-    for (const auto& attribute : styleOf(from, SVGCutStyle::names()))
+    for (const auto& attribute : SVGCutStyle::carried(from, SVGCutStyle::names()))
         to->setAttribute(attribute.first, attribute.second, true);
 }
 
@@ -324,13 +311,13 @@ void CSVGParse::attach(const QVector<CSVGElement*>& selection, UndoCommandCompos
     auto groupRecords = std::make_shared<std::vector<std::unique_ptr<UndoCommandAttr>>>();
     std::vector<std::pair<std::wstring, std::wstring>> baseStyle;
     if (base) {
-        baseStyle = styleOf(base, SVGCutStyle::attachNames());
+        baseStyle = SVGCutStyle::carried(base, SVGCutStyle::attachNames());
         for (const auto& attribute : baseStyle)
             groupRecords->emplace_back(new UndoCommandAttr(doc, g, attribute.first, attribute.second, true));
     } else if (!leaves.isEmpty() && leaves.first()) {
         // Without a base or ripple leaf the first leaf restyles the others,
         // and the group takes no records.
-        baseStyle = styleOf(leaves.first(), SVGCutStyle::attachNames());
+        baseStyle = SVGCutStyle::carried(leaves.first(), SVGCutStyle::attachNames());
     }
     // Per leaf (hidden ones too): which of the base's attributes it takes.
     struct LeafStyle

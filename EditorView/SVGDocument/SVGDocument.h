@@ -584,6 +584,17 @@ public:
     // Whether every subpath of the outline is closed (true without any).
     bool isCloseedPath(const QPainterPath& path);
 
+    // ---- Slice (SVGDocumentSlice.cpp) ---------------------------------------------------------
+    // Cuts the two visible leaves of the selection by each other into up to
+    // four pieces (first minus second, second minus first, the overlap in
+    // the style of each) replacing the selection, as one undo step; two
+    // outlines of the same shape give the two whole outlines. Without an
+    // overlap warns (sig_showWarnContent); with another number of visible
+    // leaves does nothing.
+    void layerSection();
+    // Same element count and every point within 2 units (whole numbers).
+    static bool isSameSliceShape(const QPainterPath& a, const QPainterPath& b);
+
     // ---- Path offset (SVGDocumentOffset.cpp) ---------------------------------------------------
     // Previews the offset outlines of the selection (computed on the thread
     // pool, shown when the task has finished) or, when the settings are not
@@ -1073,6 +1084,9 @@ private:
     CSVGElementPath* placeOffsetPreview(const QString& key, const QPainterPath& outline, bool preview, float distance,
                                         CSVGElement* source, bool named);
     void applyOffsetPreviews();
+    // A slice piece in the style of `source` (a clipped picture for a
+    // picture), outside the tree.
+    CSVGElement* makeSlicePiece(const QPainterPath& outline, CSVGElement* source);
     // Boolean commands (SVGDocumentBoolean.cpp).
     void startMerge(MERGE_TYPE type);
     void dissolveMergeGroups(int kind);

@@ -8,6 +8,7 @@
 #include "SVGDocument.h"
 #include "SVGDocumentEditCommon.h"
 
+#include "SVGCutStyle.h"
 #include "SVGElement/SVGElementShape.h"
 #include "SVGGlobal.h"
 
@@ -15,42 +16,10 @@
 #include <QLineF>
 
 #include <algorithm>
-#include <array>
 
 using namespace svgedit;
 
 namespace {
-
-// The style attributes a merge or attach group keeps in line with its
-// members; with "ctype" they make the cut-style attributes.
-const std::array<const wchar_t*, 10> kStyleAttributes = {
-    L"stroke-dasharray", L"stroke", L"stroke-width", L"stroke-opacity", L"fill",
-    L"fill-opacity", L"color-name", L"style", L"opacity", L"class",
-};
-
-bool isStyleAttribute(const std::wstring& name)
-{
-    return std::find(kStyleAttributes.begin(), kStyleAttributes.end(), name) != kStyleAttributes.end();
-}
-
-bool isCutStyleAttribute(const std::wstring& name)
-{
-    return name == L"ctype" || isStyleAttribute(name);
-}
-
-// The names of the attributes `element` carries with a value, in attribute
-// table order, that `wanted` accepts.
-template <typename Predicate>
-std::vector<std::wstring> carriedAttributes(CSVGElement* element, Predicate wanted)
-{
-    std::vector<std::wstring> names;
-    for (const auto& entry : element->getMapAttrValue()) {
-        const std::wstring name = global.getAttrNameByIndex(entry.first);
-        if (!name.empty() && wanted(name) && !element->getAttribute(name).empty())
-            names.push_back(name);
-    }
-    return names;
-}
 
 bool isMergeOfKind(const CSVGElement* e, int kind)
 {
@@ -228,7 +197,8 @@ void CSVGDocument::setRecorded(UndoCommandComposite* composite, CSVGElement* tar
     // and restored after the group's on undo.
     std::vector<SVGElementUndoCommand*> leaves;
     const int kind = target->getNodeType() == SVGNode::Merge ? target->getMergeType() : -1;
-    if (kind >= MERGE_UNIFY && kind <= MERGE_DIFFERENCE && isCutStyleAttribute(name)) {
+    if (kind >= MERGE_UNIFY && kind <= MERGE_DIFFERENCE &&
+        (name == L"ctype" || SVGCutStyle::isAttachName(name))) {
         for (CSVGElement* child : target->childList())
             if (child)
                 for (CSVGElement* leaf : child->GetAllChildElement())
@@ -264,8 +234,8 @@ void CSVGDocument::resetMergeElement(CSVGElement* element, UndoCommandComposite*
                 }
             }
             if (reference) {
-                for (const std::wstring& name : carriedAttributes(reference, isStyleAttribute))
-                    setRecorded(composite, group, name, reference->getAttribute(name));
+                for (const auto& style : SVGCutStyle::carried(reference, SVGCutStyle::attachNames()))
+                    setRecorded(composite, group, style.first, style.second);
             } else {
                 reference = leaves.first();
             }
@@ -278,9 +248,9 @@ void CSVGDocument::resetMergeElement(CSVGElement* element, UndoCommandComposite*
                     if (ct == L"_ct_pc")
                         continue;
                     const bool all = ct == L"_ct_bw" || ct == L"_ct_jc";
-                    for (const std::wstring& name : carriedAttributes(reference, isStyleAttribute))
-                        if (all || name == L"fill")
-                            setRecorded(composite, member, name, reference->getAttribute(name));
+                    for (const auto& style : SVGCutStyle::carried(reference, SVGCutStyle::attachNames()))
+                        if (all || style.first == L"fill")
+                            setRecorded(composite, member, style.first, style.second);
                 }
             }
             updateParentElementRect(group, true);
@@ -290,13 +260,13 @@ void CSVGDocument::resetMergeElement(CSVGElement* element, UndoCommandComposite*
                 if (!leaf || !leaf->IsShape() || isHidden(leaf))
                     continue;
                 if (first) {
-                    for (const std::wstring& name : carriedAttributes(leaf, isCutStyleAttribute))
-                        setRecorded(composite, group, name, leaf->getAttribute(name));
+                    for (const auto& style : SVGCutStyle::carried(leaf, SVGCutStyle::names()))
+                        setRecorded(composite, group, style.first, style.second);
                     first = false;
                     continue;
                 }
-                for (const std::wstring& name : carriedAttributes(group, isCutStyleAttribute))
-                    setRecorded(composite, leaf, name, group->getAttribute(name));
+                for (const auto& style : SVGCutStyle::carried(group, SVGCutStyle::names()))
+                    setRecorded(composite, leaf, style.first, style.second);
             }
         }
     }

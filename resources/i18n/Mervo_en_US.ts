@@ -67,6 +67,21 @@
     </message>
 </context>
 <context>
+    <name>CSVGDocument</name>
+    <message>
+        <source>cut_sliceResult</source>
+        <translation>Slicing result</translation>
+    </message>
+    <message>
+        <source>cut_canvas_slice_result_null</source>
+        <translation>No slicing results. Please try to move one or more layers.</translation>
+    </message>
+    <message>
+        <source>cut_offset2</source>
+        <translation>Offset effect</translation>
+    </message>
+</context>
+<context>
     <name>UISignalManager</name>
     <message>
         <source>cut_Pen</source>
