@@ -56,7 +56,13 @@ void CSVGDocument::appendChildToParent(std::wstring oldParentId, std::wstring ne
             updateParentElementRect(element, true);
             m_undoManager->addCommand(composite);
         }
-        updateParentElementRect(oldParent, true);
+        // A group the move left empty stays in the tree (the rectangle code
+        // would take it out, and undo could then not put the element back):
+        // the groups above it are measured instead.
+        if (oldParent->getChildCount() > 0)
+            updateParentElementRect(oldParent, true);
+        else
+            updateParentElementRect(oldParent->getParentNode(), true);
         resetMergeElement(element, composite);
     }
     m_redrawAreas = true;
