@@ -7,6 +7,7 @@
 
 #include "CNCTool.h"
 #include "SVGElementPath.h"
+#include "SVGElementText.h"
 
 #include <QDeadlineTimer>
 #include <QSignalSpy>
@@ -169,6 +170,34 @@ private slots:
         QCOMPARE(fx.doc.offsetPreviews().size(), 1);
         QCOMPARE(fx.previewOf("a"), single);
         QVERIFY(near(outlineRect(single), QRectF(-2, -2, 19, 14)));
+    }
+
+    void textsAreOffsetGlyphByGlyph()
+    {
+        const QString family = testsupport::fontFamily(QStringLiteral("tests/EditorView/fonts/DejaVuSansMono.ttf"));
+        if (family.isEmpty())
+            QSKIP("the test font is missing");
+        OffsetFixture fx;
+        auto* t = static_cast<CSVGElementText*>(fx.doc.createElement(L"text"));
+        fx.root->addChild(t, true, false);
+        t->setAttribute(L"font-family", family.toStdWString(), false);
+        t->setAttribute(L"font-size", L"20", false);
+        t->setAttribute(L"id", L"t5", false);
+        t->setNodeValue(L"abcd", false);
+        t->resetPath(true);
+        t->resetMatrix(true);
+        fx.doc.updateParentElementRect(t, true);
+        QCOMPARE(t->GetPaths().size(), 4);
+        selectOnly(fx.doc, {t});
+        QVERIFY(fx.preview());
+        QStringList keys = fx.doc.offsetPreviews().keys();
+        keys.sort();
+        QCOMPARE(keys, (QStringList{"t5_1", "t5_2", "t5_3", "t5_4"}));
+        CSVGElementPath* first = fx.previewOf("t5_1");
+        QCOMPARE(attr(first, L"id"), QStringLiteral("t5_1"));
+        // Two units around the first glyph.
+        const QRectF glyph = t->GetPaths().first().boundingRect();
+        QVERIFY(near(outlineRect(first), glyph.adjusted(-2, -2, 2, 2), 0.3));
     }
 
     void applyTurnsPreviewsIntoPathsWithOneStep()
