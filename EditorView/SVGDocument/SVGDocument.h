@@ -1087,6 +1087,9 @@ private:
     // A slice piece in the style of `source` (a clipped picture for a
     // picture), outside the tree.
     CSVGElement* makeSlicePiece(const QPainterPath& outline, CSVGElement* source);
+    // Clears the selection, pushes the step (running it), renumbers, re-files
+    // the new selection and reports canvas, layer panel and handles.
+    void pushLayerStep(UndoCommandComposite* composite);
     // Boolean commands (SVGDocumentBoolean.cpp).
     void startMerge(MERGE_TYPE type);
     void dissolveMergeGroups(int kind);

@@ -38,14 +38,7 @@ void CSVGDocument::layerUndoDistort()
     for (CSVGElement* group : groups)
         composite->PushBack(new UndoCommanUnDistort(this, group));
     qDebug() << "元素操作：" << "撤销扭曲";
-    ClearAllSelect();
-    m_undoManager->addCommand(composite);
-    renumber();
-    m_redrawForeground = true;
-    m_redrawAreas = true;
-    ResetSelectElementToAreaIfChange();
-    emit sig_update();
-    emitCanvasLists();
+    pushLayerStep(composite);
 }
 
 void CSVGDocument::layerCurvature(int value, bool preview)

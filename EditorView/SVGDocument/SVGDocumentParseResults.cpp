@@ -403,8 +403,12 @@ void CSVGDocument::slot_parsePhraseData(CSVGElement* group)
 void CSVGDocument::slot_layerMergeResult(UndoCommandComposite* composite)
 {
     m_handover.receivedCommand(composite);
-    if (!composite)
-        return;
+    if (composite)
+        pushLayerStep(composite);
+}
+
+void CSVGDocument::pushLayerStep(UndoCommandComposite* composite)
+{
     ClearAllSelect();
     m_undoManager->addCommand(composite);
     renumber();
