@@ -569,6 +569,8 @@ void CSVGDocument::addOffsetPreview(const QString& id, CSVGElementPath* preview)
 void CSVGDocument::layerOffestClear()
 {
     cancelOffsetTask();
+    // A finished preview not placed yet is dropped with the others.
+    m_offsetPlaced = true;
     qDebug() << "====layerOffestClear====";
     for (CSVGElementPath* preview : m_offsetPreviews) {
         if (!preview)

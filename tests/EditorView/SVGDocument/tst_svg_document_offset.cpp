@@ -301,6 +301,23 @@ private slots:
         QCOMPARE(childIds(fx.root), QStringLiteral("a b c"));
     }
 
+    void clearingDropsAPreviewStillToBePlaced()
+    {
+        OffsetFixture fx;
+        selectOnly(fx.doc, {fx.a, fx.b});
+        fx.doc.layerOffest();
+        // The task ends while this thread handles no events, so its result
+        // waits to be placed when the previews are discarded.
+        QDeadlineTimer deadline(10000);
+        while (fx.doc.offsetTaskRunning() && !deadline.hasExpired())
+            QThread::yieldCurrentThread();
+        QVERIFY(!fx.doc.offsetTaskRunning());
+        fx.doc.layerOffestClear();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY(fx.doc.offsetPreviews().isEmpty());
+    }
+
     void outlinesOfElements()
     {
         OffsetFixture fx;
