@@ -1,11 +1,9 @@
 #pragma once
 // Small trees of real elements for the document operation tests (boolean
-// commands, slice, offset, distortion, layer drag), and a capture of the
-// debug log.
+// commands, slice, offset, distortion, layer drag), on top of the editing
+// core's fixtures, and a capture of the debug log.
 
-#include "SVGDocument/SVGDocument.h"
-#include "SVGElement/SVGElementShape.h"
-#include "SVGGlobal.h"
+#include "../Edit/edit_fixtures.h"
 
 #include <QMutex>
 #include <QPainterPath>
@@ -15,29 +13,15 @@
 
 namespace opsfx {
 
-inline QString qs(const std::wstring& s)
-{
-    return QString::fromStdWString(s);
-}
-
-inline CSVGElementShape* sh(CSVGElement* e)
-{
-    return static_cast<CSVGElementShape*>(e);
-}
+using editfx::childIds;
+using editfx::qs;
+using editfx::selectionIds;
+using editfx::settle;
+using editfx::sh;
 
 inline QString attr(CSVGElement* e, const wchar_t* name)
 {
     return QString::fromStdWString(e->getAttribute(name));
-}
-
-// Rectangle, centre and flags as an imported shape has them.
-inline void settle(CSVGElementShape* s)
-{
-    const QRectF b = s->GetPainterPath().boundingRect();
-    s->setRect(b);
-    s->setCenter(b.center());
-    s->calBBox();
-    s->setPathHasChanged(false);
 }
 
 // A path element with the given outline, appended to `parent` when given.
@@ -71,23 +55,6 @@ inline CSVGElementShape* container(CSVGDocument& doc, const wchar_t* tag, const 
     c->setAttribute(L"id", id, false);
     parent->addChild(c, true, false);
     return c;
-}
-
-// The ids of a parent's children, in order, joined with spaces.
-inline QString childIds(CSVGElement* parent)
-{
-    QStringList ids;
-    for (CSVGElement* c : parent->childList())
-        ids << qs(c->getAttribute(L"id"));
-    return ids.join(QLatin1Char(' '));
-}
-
-inline QString selectionIds(CSVGDocument& doc)
-{
-    QStringList ids;
-    for (CSVGElement* e : doc.GetSelectElements())
-        ids << qs(e->getAttribute(L"id"));
-    return ids.join(QLatin1Char(' '));
 }
 
 inline void selectOnly(CSVGDocument& doc, std::initializer_list<CSVGElement*> elements)
