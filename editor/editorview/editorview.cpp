@@ -1,0 +1,375 @@
+#include "editorview.h"
+
+#include "EditorHost.h"
+#include "JxConfigManager.h"
+#include "JxWebEngine.h"
+#include "SVGDocument/SVGDocument.h"
+#include "offestoolWidget.h"
+#include "view_mainwindow.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimerEvent>
+
+#include <algorithm>
+#include <cmath>
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void initEditorResources()
+{
+    Q_INIT_RESOURCE(editor);
+}
+
+namespace {
+
+constexpr int kCaretTickMs = 200;
+constexpr qint64 kCaretFlipMs = 501;
+constexpr double kMinButtonPercent = 30.0;
+constexpr double kMaxButtonPercent = 600.0;
+constexpr double kButtonStep = 30.0;
+constexpr double kMinZoom = 0.3;
+constexpr double kMaxZoom = 6.0;
+constexpr double kZoomStep = 0.1;
+constexpr unsigned short kTextNodeType = 85;
+
+
+// True when a selected element is a text element.
+bool selectionHasText(const CSVGDocument* doc)
+{
+    const auto selection = doc->GetSelectElements();
+    return std::any_of(selection.begin(), selection.end(),
+                       [](CSVGElement* e) { return e && e->getNodeType() == kTextNodeType; });
+}
+
+}  // namespace
+
+EditorView::EditorView(View_MainWindow* window) : QWidget(window), m_pMainWindow(window)
+{
+    initEditorResources();
+    m_pDoc = new CSVGDocument(this);
+    setAcceptDrops(Jxen::JxConfigManager::instance()->isDesignToolModel());
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setFocus();
+    setAttribute(Qt::WA_InputMethodEnabled);
+    installEventFilter(this);
+    buildScaleFrame();
+    loadStyleSheet();
+    // Asks the web engine for the main page's bridge so that it exists when
+    // the page talks to the canvas; the bridge itself is not kept.
+    JxWebEngine::install()->getWebCommon(EditorHost::instance()->mainPageUrl() + QStringLiteral("?page=MainPage"));
+    connectDocument();
+}
+
+EditorView::~EditorView() = default;
+
+void EditorView::buildScaleFrame()
+{
+    m_scaleFrame = new QFrame(this);
+    m_scaleFrame->setFixedSize(120, 36);
+    m_scaleFrame->setObjectName(QStringLiteral("SCALE_WIDGET"));
+    m_scaleFrame->setCursor(Qt::PointingHandCursor);
+    m_scaleFrame->installEventFilter(this);
+
+    auto* layout = new QHBoxLayout(m_scaleFrame);
+    layout->setSpacing(0);
+    layout->setContentsMargins(8, 0, 7, 0);
+    auto* zoomOut = new QPushButton(m_scaleFrame);
+    zoomOut->setObjectName(QStringLiteral("ZOOMOUT_PB"));
+    m_scaleButton = new QPushButton(m_scaleFrame);
+    m_scaleButton->setObjectName(QStringLiteral("SCALE_PB"));
+    QFont font = m_scaleButton->font();
+    font.setPixelSize(20);
+    m_scaleButton->setFont(font);
+    m_scaleButton->setText(QStringLiteral("100%"));
+    m_scaleButton->setProperty("scale", 100.0f);
+    auto* zoomIn = new QPushButton(m_scaleFrame);
+    zoomIn->setObjectName(QStringLiteral("ZOOMIN_PB"));
+    layout->addWidget(zoomOut);
+    layout->addWidget(m_scaleButton);
+    layout->addWidget(zoomIn);
+    connect(zoomOut, &QPushButton::released, this, &EditorView::onZoomOutReleased);
+    connect(zoomIn, &QPushButton::released, this, &EditorView::onZoomInReleased);
+}
+
+void EditorView::loadStyleSheet()
+{
+    QFile file(QStringLiteral(":/ui_style/editor_view.qss"));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    setStyleSheet(QString::fromLatin1(file.readAll()));
+}
+
+void EditorView::setScaleHover(bool hover)
+{
+    const auto children = m_scaleFrame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children) {
+        child->setProperty("hover", hover);
+        child->style()->unpolish(child);
+        child->style()->polish(child);
+        child->update();
+    }
+}
+
+void EditorView::connectDocument()
+{
+    CSVGDocument* doc = m_pDoc;
+    View_MainWindow* window = m_pMainWindow;
+    if (window) {
+        connect(doc, &CSVGDocument::sig_textToolbarChange, window, &View_MainWindow::slot_textToolbarChange);
+        connect(doc, &CSVGDocument::sig_toolBarChange, window, &View_MainWindow::slot_toolBarChange);
+        connect(doc, SIGNAL(sig_addSelectElement(STRUCT_ELEMENT_DATA, bool)), window,
+                SLOT(slot_selectElement(ELEMENT_DATA, bool)));
+        connect(doc, &CSVGDocument::sig_clearAllselect, window, &View_MainWindow::slot_clearAllSelectElement);
+        connect(doc, &CSVGDocument::sig_svgRootElement, window, &View_MainWindow::slot_addSvgRootElement);
+        connect(doc, &CSVGDocument::sig_addElement, window, &View_MainWindow::slot_addElement);
+        connect(doc, &CSVGDocument::sig_removeElement, window, &View_MainWindow::slot_removeElement);
+        connect(doc, &CSVGDocument::sig_updateElement, window, &View_MainWindow::slot_updateElement);
+    }
+    connect(doc, &CSVGDocument::sig_ZoomScale, this, &EditorView::slot_zoomScale);
+    connect(doc, &CSVGDocument::sig_update, this, [this] {
+        repaintIfNeeded();
+        m_pDoc->UpdatePropertyInfo(false);
+    });
+    if (window)
+        connect(doc, &CSVGDocument::sig_showWarnContent, window, &View_MainWindow::slot_showWarnContent);
+    connect(doc, &CSVGDocument::sig_canvasMove, this, &EditorView::sig_canvasMove);
+    connect(doc, &CSVGDocument::sig_loadCanvasFont, this, &EditorView::sig_loadCanvasFont);
+    if (window)
+        connect(doc, &CSVGDocument::sig_saveDoProject, window, &View_MainWindow::slot_saveDoProject);
+    connect(doc, &CSVGDocument::sig_makeProject, this, &EditorView::sig_makeProject);
+    connect(doc, &CSVGDocument::sig_loadElementSuccess, this, &EditorView::sig_loadElementSuccess);
+    connect(doc, &CSVGDocument::sig_autoCTypeSuccess, this, &EditorView::sig_autoCTypeSuccess);
+    connect(doc, &CSVGDocument::sig_loadSVGSuccess, this, [this](bool success) {
+        update();
+        m_pDoc->UpdatePropertyInfo(false);
+        emit sig_loadElementSuccess(success);
+    });
+    offestoolWidget* offset = offestoolWidget::instance();
+    connect(offset, &offestoolWidget::sig_closeOffestWidget, this, [this] {
+        if (!m_pDoc)
+            return;
+        m_pDoc->layerOffestClear();
+        repaintIfNeeded();
+        m_pDoc->UpdatePropertyInfo(false);
+    });
+}
+
+void EditorView::repaintIfNeeded()
+{
+    if (m_pDoc && m_pDoc->IsNeedRepaint())
+        update();
+}
+
+void EditorView::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(this);
+        if (m_pDoc) {
+            m_pDoc->PrepareDraw();
+            m_pDoc->Draw(&painter);
+        }
+    }
+    QWidget::paintEvent(event);
+}
+
+void EditorView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutView();
+}
+
+void EditorView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    layoutView();
+}
+
+void EditorView::layoutView()
+{
+    if (m_pDoc)
+        m_pDoc->Resize(width(), height());
+    if (m_scaleFrame)
+        m_scaleFrame->move(35, height() - m_scaleFrame->height() - 15);
+    update();
+}
+
+QPoint EditorView::zoomCentre() const
+{
+    return QPoint((width() - 1) / 2, (height() - 1) / 2);
+}
+
+// ---- Zoom control ------------------------------------------------------------------
+
+void EditorView::onZoomOutReleased()
+{
+    double percent = m_scaleButton->property("scale").toFloat();
+    if (percent == kMinButtonPercent)
+        return;
+    percent = std::max(kMinButtonPercent, percent - kButtonStep);
+    m_scaleButton->setProperty("scale", float(percent));
+    m_scaleButton->setText(QStringLiteral("%1%").arg(int(percent)));
+    applyButtonZoom(percent);
+}
+
+void EditorView::onZoomInReleased()
+{
+    const int whole = m_scaleButton->property("scale").toInt();
+    if (whole == int(kMaxButtonPercent))
+        return;
+    const double percent = std::min(kMaxButtonPercent, double(whole) + kButtonStep);
+    m_scaleButton->setText(QStringLiteral("%1%").arg(int(percent)));
+    m_scaleButton->setProperty("scale", float(percent));
+    applyButtonZoom(percent);
+}
+
+void EditorView::applyButtonZoom(double percent)
+{
+    if (!m_pDoc)
+        return;
+    m_pDoc->zoomSCale(zoomCentre(), float(percent / 100.0));
+    repaintIfNeeded();
+    m_pDoc->UpdatePropertyInfo(false);
+}
+
+void EditorView::slot_zoomScale(float scale)
+{
+    if (!m_scaleButton)
+        return;
+    const float percent = 100.0f * scale;
+    m_scaleButton->setProperty("scale", percent);
+    m_scaleButton->setText(QStringLiteral("%1%").arg(int(percent)));
+    emit sig_canvasScale(scale);
+}
+
+void EditorView::zoomPlus()
+{
+    setFocus();
+    if (!m_pDoc)
+        return;
+    const float value = float(std::min(kMaxZoom, double(m_pDoc->getScale()) + kZoomStep));
+    m_pDoc->zoomSCale(zoomCentre(), value);
+    repaintIfNeeded();
+}
+
+void EditorView::zoomMinus()
+{
+    setFocus();
+    if (!m_pDoc)
+        return;
+    const float value = float(std::max(kMinZoom, double(m_pDoc->getScale()) - kZoomStep));
+    m_pDoc->zoomSCale(zoomCentre(), value);
+    repaintIfNeeded();
+}
+
+void EditorView::zoomScale(float scale)
+{
+    setFocus();
+    if (!m_pDoc)
+        return;
+    m_pDoc->zoomSCale(zoomCentre(), scale);
+    repaintIfNeeded();
+}
+
+void EditorView::ZoomRestore()
+{
+    if (!m_pDoc)
+        return;
+    m_pDoc->OnZoomRestore();
+    update();
+}
+
+void EditorView::ShowGrid()
+{
+    if (!m_pDoc)
+        return;
+    m_pDoc->SetShowGrid(!m_pDoc->IsShowGrid());
+    update();
+    m_pDoc->UpdatePropertyInfo(false);
+}
+
+void EditorView::ShowRule()
+{
+    if (!m_pDoc)
+        return;
+    m_pDoc->SetShowRule(!m_pDoc->IsShowRule());
+    update();
+    m_pDoc->UpdatePropertyInfo(false);
+}
+
+void EditorView::moveCanvas(float h, float v, bool flag)
+{
+    if (!m_pDoc)
+        return;
+    m_pDoc->SetShowGrid(true);
+    m_pDoc->SetShowRule(true);
+    m_pDoc->SetShowCanas(true);
+    m_pDoc->moveCanvas(-h, -v, flag);
+    repaintIfNeeded();
+}
+
+// ---- Queries ------------------------------------------------------------------------
+
+float EditorView::getCanvasScale() const
+{
+    return m_pDoc ? m_pDoc->getScale() : 1.0f;
+}
+
+QPoint EditorView::getCanvasCurPos() const
+{
+    return m_pDoc ? m_pDoc->getCanvasCurPos() : QPoint();
+}
+
+QRect EditorView::getCanvasScreenRect() const
+{
+    return m_pDoc ? m_pDoc->getCanvasScreenRect() : QRect();
+}
+
+QTransform EditorView::getScreenMat() const
+{
+    return m_pDoc ? m_pDoc->getScreenMat() : QTransform();
+}
+
+// ---- Caret ----------------------------------------------------------------------------
+
+void EditorView::restartCaret()
+{
+    if (!m_pDoc || !selectionHasText(m_pDoc))
+        return;
+    if (m_caretTimerId != -1) {
+        killTimer(m_caretTimerId);
+        m_caretTimerId = -1;
+    }
+    if (m_pDoc->HasTextFlash()) {
+        m_lastInputTime = QDateTime::currentDateTime();
+        m_pDoc->SetShowFalsh(true);
+        m_caretTimerId = startTimer(kCaretTickMs, Qt::CoarseTimer);
+    }
+}
+
+void EditorView::timerEvent(QTimerEvent* event)
+{
+    QWidget::timerEvent(event);
+    const QDateTime now = QDateTime::currentDateTime();
+    if (m_lastInputTime.isValid() && m_lastInputTime.msecsTo(now) < kCaretFlipMs)
+        return;
+    m_lastInputTime = now;
+    if (m_pDoc && m_pDoc->HasTextFlash()) {
+        m_pDoc->SetShowFalsh(!m_pDoc->GetShowFlash());
+        update();
+    }
+}
+
+void EditorView::newCanvas()
+{
+    if (!m_pDoc)
+        return;
+    m_pDoc->Clear();
+    update();
+    m_pDoc->UpdatePropertyInfo(false);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// What the design window asks of the application frame. The window lives in a
+// library below the frame, so the frame fills this process-wide host once at
+// start-up: sendMsg reaches JxMainFrame::sendMsg, mainPageUrl the frame's
+// main page address, mainWindow the frame's main window (the anchor of
+// toasts and the parent of the offset panel). A hook that is not set stands
+// for a frame that does not have that object: the helpers then do nothing
+// and answer an empty text or null, and the caller skips that step.
+//
+// Notices of the frame that the window follows (the main window moved) are
+// signals of this host, which the frame emits.
+//
+// GUI thread only.
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+class EditorHost : public QObject {
+    Q_OBJECT
+public:
+    // The process-wide host (function-local static, never null).
+    static EditorHost* instance();
+
+    std::function<void(const QString& page, const QString& method, const QString& payload)> sendMsgHook;
+    std::function<QString()> mainPageUrlHook;
+    std::function<QWidget*()> mainWindowHook;
+
+    void sendMsg(const QString& page, const QString& method, const QString& payload) const;
+    QString mainPageUrl() const;
+    QWidget* mainWindow() const;
+
+    // Forgets every hook (tests start from an empty host).
+    void clearHooks();
+
+signals:
+    // The main window was moved (the process-wide notify hub's
+    // sig_mainWindowMovePos, relayed by the frame).
+    void mainWindowMoved(int x, int y);
+
+private:
+    EditorHost() = default;
+};
