@@ -666,6 +666,8 @@ public:
     void Paste(const std::wstring& text, QPoint point);
     // Duplicate: copy and paste at once; ends the editing of a text.
     std::wstring CopyPaste();
+    // True while the copy list holds elements (a paste would add them).
+    bool hasCopiedElements() const { return !m_copyElements.isEmpty(); }
     // A free-standing deep copy of one shape with a new id, at the source's
     // place; null (logged) when it cannot be made.
     CSVGElement* CopyByNode(CSVGElement* element);

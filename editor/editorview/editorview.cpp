@@ -4,6 +4,7 @@
 #include "JxConfigManager.h"
 #include "JxWebEngine.h"
 #include "SVGDocument/SVGDocument.h"
+#include "SVGElement/SVGElement.h"
 #include "offestoolWidget.h"
 #include "view_mainwindow.h"
 
@@ -35,7 +36,6 @@ constexpr double kButtonStep = 30.0;
 constexpr double kMinZoom = 0.3;
 constexpr double kMaxZoom = 6.0;
 constexpr double kZoomStep = 0.1;
-constexpr unsigned short kTextNodeType = 85;
 
 
 // True when a selected element is a text element.
@@ -43,7 +43,7 @@ bool selectionHasText(const CSVGDocument* doc)
 {
     const auto selection = doc->GetSelectElements();
     return std::any_of(selection.begin(), selection.end(),
-                       [](CSVGElement* e) { return e && e->getNodeType() == kTextNodeType; });
+                       [](CSVGElement* e) { return e && e->getNodeType() == SVGNode::Text; });
 }
 
 }  // namespace
@@ -67,6 +67,11 @@ EditorView::EditorView(View_MainWindow* window) : QWidget(window), m_pMainWindow
 }
 
 EditorView::~EditorView() = default;
+
+CSVGDocument* EditorView::document() const
+{
+    return m_pDoc;
+}
 
 void EditorView::buildScaleFrame()
 {
@@ -104,6 +109,7 @@ void EditorView::loadStyleSheet()
         return;
     setStyleSheet(QString::fromLatin1(file.readAll()));
 }
+
 
 void EditorView::setScaleHover(bool hover)
 {
@@ -219,7 +225,7 @@ void EditorView::onZoomOutReleased()
 
 void EditorView::onZoomInReleased()
 {
-    const int whole = m_scaleButton->property("scale").toInt();
+    const int whole = int(m_scaleButton->property("scale").toFloat());
     if (whole == int(kMaxButtonPercent))
         return;
     const double percent = std::min(kMaxButtonPercent, double(whole) + kButtonStep);

@@ -26,9 +26,18 @@
 #include <QTransform>
 #include <QWidget>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 class CSVGDocument;
+class QColor;
+class QInputMethodEvent;
+class QKeySequence;
+class QWheelEvent;
+class QKeyEvent;
+class QMouseEvent;
+class QShortcut;
 class QFrame;
 class QPushButton;
 class View_MainWindow;
@@ -40,7 +49,8 @@ public:
     explicit EditorView(View_MainWindow* window);
     ~EditorView() override;
 
-    CSVGDocument* document() const { return m_pDoc; }
+    // The design document; null once it is gone.
+    CSVGDocument* document() const;
     View_MainWindow* mainWindow() const { return m_pMainWindow; }
     QFrame* scaleFrame() const { return m_scaleFrame; }
     QPushButton* scaleButton() const { return m_scaleButton; }
@@ -75,8 +85,94 @@ public:
     QDateTime lastInputTime() const { return m_lastInputTime; }
     void setLastInputTime(const QDateTime& time) { m_lastInputTime = time; }
 
+    // ---- Input routing --------------------------------------------------------------------
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void OnMouseMove(QMouseEvent* event);
+    void OnLButtonDown(QMouseEvent* event);
+    void OnLButtonUp(QMouseEvent* event);
+    void OnLButtonDBClick(QMouseEvent* event);
+    void OnRButtonDown(QMouseEvent* event);
+    void OnMiddleButtonDown(QMouseEvent* event);
+    void OnMiddleButtonUp(QMouseEvent* event);
+    bool isSpaceHeld() const { return m_bSpaceHeld; }
+    QPoint lastPressPos() const { return m_lastPressPos; }
+
+    // ---- Drawing tools and cursors ------------------------------------------------------------
+    void SetDrawTool(int tool, std::vector<std::wstring> names, std::vector<std::wstring> values, bool startCaret,
+                     bool flag);
+    bool CanContinueDraw() const;
+    // Shows the cursor the document asked for (values of its mouse calls).
+    void ResetCursor(int shape);
+
+    // ---- Editing commands ---------------------------------------------------------------------
+    void UpdateSize(float width, float height);
+    void SelectAll();
+    void ClearSelectAll();
+    // Selects the elements with these ids without echoing the selection to
+    // the window.
+    void addSelectElement(QStringList ids);
+    void SetAttributes(std::vector<std::wstring> names, std::vector<std::wstring> values, bool flag);
+    void FillUrl(const std::wstring& url);
+    void Lock();
+    void UnLock();
+    void SizeLock(bool locked);
+    bool GetSizeLock() const;
+    bool HasLockShape() const;
+
+    // ---- Enable queries -----------------------------------------------------------------------
+    bool CanUndo() const;
+    bool CanRedo() const;
+    bool CanCopy() const;
+    bool CanRotate() const;
+    bool HasSelectShape() const;
+    bool CanGroup() const;
+    bool HasSelectMoreOneShape() const;
+    bool hasSelectMoveTwoShape() const;
+    bool CanUnGroup() const;
+    bool CanPaste() const;
+
+    // ---- Modal choosers -------------------------------------------------------------------------
+    // Asks for one existing file (parent, caption, folder, filter); empty
+    // when cancelled. The default opens a QFileDialog.
+    using FileChooser = std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
+    // Asks for a colour; invalid when cancelled. The default opens a QColorDialog.
+    using ColorChooser = std::function<QColor()>;
+    void setFileChooser(FileChooser chooser) { m_fileChooser = std::move(chooser); }
+    void setColorChooser(ColorChooser chooser) { m_colorChooser = std::move(chooser); }
+
 public slots:
     void slot_zoomScale(float scale);
+
+    // Drawing tools.
+    void OnDrawLine();
+    void OnDrawRect();
+    void OnDrawCircle();
+    void OnDrawEllipse();
+    void OnDrawPolyline();
+    void OnDrawPolygon();
+    void OnDrawPath();
+    void OnDrawText();
+    void OnDrawContinue();
+
+    // Clipboard, undo, delete, grouping.
+    void OnCopy();
+    void OnCut();
+    void OnCopyPaste();
+    void OnPaste();
+    void OnUndo();
+    void OnRedo();
+
+    // Attributes.
+    void OntextChanged(const QString& strName, const QString& strValue);
+
+    // Canvas background.
+    void OnCanvasNoBack();
+    void OnCanvasDeepBlue();
+    void OnCanvasMidBlue();
+    void OnCanvasLightBlue();
+    void OnCanvasWhite();
+    void OnCanvasDeepBlack();
+    void OnCanvasMoreColor();
 
 signals:
     void sig_canvasMove(int hMove, int vMove);
@@ -94,6 +190,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void buildScaleFrame();
@@ -106,10 +203,23 @@ private:
     void applyButtonZoom(double percent);
     void setScaleHover(bool hover);
     void repaintIfNeeded();
+    // Repaint when the document asks, the window's tool-bar hook, the
+    // document's property report.
+    void refresh();
+    void resetToolBarEnable();
+    void setCanvasBack(bool on, const QColor* color, bool repaint);
+    // The converted position of a mouse event: global position rounded,
+    // mapped into the view.
+    QPoint viewPos(QMouseEvent* event) const;
+    int selectionCount() const;
+    // Back to the arrow tool when the text tool is current.
+    void leaveTextTool();
+    void connectSelectionEcho(bool on);
 
     // ---- Frame --------------------------------------------------------------------------------
     View_MainWindow* m_pMainWindow = nullptr;
-    CSVGDocument* m_pDoc = nullptr;
+    // Guarded: every operation checks it, also after the document is gone.
+    QPointer<CSVGDocument> m_pDoc;
     QFrame* m_scaleFrame = nullptr;
     QPushButton* m_scaleButton = nullptr;
 
@@ -119,4 +229,9 @@ private:
     QDateTime m_lastInputTime;
     QPoint m_lastPressPos;
     bool m_bSpaceHeld = false;
+    QList<QShortcut*> m_shortcuts;
+
+    // ---- Modal choosers ---------------------------------------------------------------------------
+    FileChooser m_fileChooser;
+    ColorChooser m_colorChooser;
 };

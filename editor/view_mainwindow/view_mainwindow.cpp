@@ -272,13 +272,14 @@ void View_MainWindow::setObjNULL()
 
 void View_MainWindow::showToast(const QString& text, int x, int y, int fontSize, bool center)
 {
-    if (m_toast && m_toast->isVisible()) {
+    // A toast is made for each message: a hidden toast left from before
+    // would show its old text.
+    if (m_toast) {
         m_toast->close();
         m_toast = nullptr;
     }
     const int contentSize = int(DpiUtil::Scaled(fontSize));
-    if (!m_toast)
-        m_toast = new CToastWidget(0, text, this);
+    m_toast = new CToastWidget(0, text, this);
     m_toast->setBackgroundColor(QColor(36, 36, 33, 204));
     m_toast->setContentFontSize(contentSize);
     m_toast->setContentTextColor(255, 255, 255);
@@ -287,16 +288,19 @@ void View_MainWindow::showToast(const QString& text, int x, int y, int fontSize,
     else
         m_toast->move(x, y);
     m_toast->show();
-    // Each timer closes the toast it was started for, so a later toast keeps
-    // its full time.
-    QPointer<CToastWidget> shown = m_toast;
-    QTimer::singleShot(kToastMs, this, [this, shown] {
-        if (!shown)
-            return;
-        shown->close();
-        if (m_toast == shown)
+    // The toast's own timer closes it, so a later toast keeps its full time
+    // and the timer goes with the toast it was started for.
+    auto* timer = new QTimer(m_toast);
+    timer->setObjectName(QStringLiteral("toastTimer"));
+    timer->setSingleShot(true);
+    timer->setInterval(m_toastMs);
+    CToastWidget* toast = m_toast;
+    connect(timer, &QTimer::timeout, toast, [this, toast] {
+        if (m_toast == toast)
             m_toast = nullptr;
+        toast->close();
     });
+    timer->start();
 }
 
 // ---- Window events --------------------------------------------------------------------------

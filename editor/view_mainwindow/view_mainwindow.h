@@ -105,6 +105,8 @@ public:
     // Shows a dark toast on the window for kToastMs; with center set,
     // (x, y) is the toast's centre, otherwise its top-left corner.
     void showToast(const QString& text, int x, int y, int fontSize, bool center);
+    // How long the next toasts stay up (kToastMs unless a test shortens it).
+    void setToastDuration(int ms) { m_toastMs = ms; }
     void setupStatusBar();
     // Forgets (does not delete) both pop-up menus and the canvas area.
     void setObjNULL();
@@ -217,6 +219,7 @@ private:
     bool m_bRuleShown = true;
     bool m_bGridShown = false;
     QPointer<CToastWidget> m_toast;
+    int m_toastMs = kToastMs;
     QTimer* m_guideTimer = nullptr;
     bool m_bNewCanvas = false;
     bool m_bGuidePending = false;

@@ -1,0 +1,348 @@
+// The canvas view's editing commands: clipboard, undo, delete, grouping,
+// layer order, turns and mirrors, sizes and positions, attributes,
+// selection, locks, the canvas background and the enable queries. Each
+// forwards to the document and then refreshes the steps its command needs.
+
+#include "editorview.h"
+
+#include "SVGDocument/SVGDocument.h"
+#include "SVGElement/SVGElement.h"
+#include "view_mainwindow.h"
+
+#include <QClipboard>
+#include <QColor>
+#include <QColorDialog>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include <algorithm>
+
+namespace {
+
+QClipboard* clipboard()
+{
+    return QGuiApplication::clipboard();
+}
+
+void putOnClipboard(const std::wstring& text)
+{
+    if (!text.empty())
+        clipboard()->setText(QString::fromStdWString(text), QClipboard::Clipboard);
+}
+
+}  // namespace
+
+int EditorView::selectionCount() const
+{
+    return m_pDoc ? m_pDoc->GetSelectElements().size() : 0;
+}
+
+// ---- Clipboard ---------------------------------------------------------------------------------
+
+void EditorView::OnCopy()
+{
+    setFocus();
+    if (!m_pDoc)
+        return;
+    putOnClipboard(m_pDoc->Copy());
+    resetToolBarEnable();
+    m_pDoc->UpdatePropertyInfo(false);
+}
+
+void EditorView::OnCut()
+{
+    setFocus();
+    if (!m_pDoc)
+        return;
+    putOnClipboard(m_pDoc->Cut());
+    refresh();
+}
+
+void EditorView::OnCopyPaste()
+{
+    setFocus();
+    if (!m_pDoc)
+        return;
+    putOnClipboard(m_pDoc->CopyPaste());
+    refresh();
+}
+
+void EditorView::OnPaste()
+{
+    setFocus();
+    if (!m_pDoc)
+        return;
+    m_pDoc->Paste(clipboard()->text(QClipboard::Clipboard).toStdWString());
+    refresh();
+}
+
+// ---- Undo, delete, grouping --------------------------------------------------------------------------
+
+void EditorView::OnUndo()
+{
+    setFocus();
+    if (!m_pDoc)
+        return;
+    m_pDoc->Undo();
+    refresh();
+}
+
+void EditorView::OnRedo()
+{
+    setFocus();
+    if (!m_pDoc)
+        return;
+    m_pDoc->Redo();
+    refresh();
+}
+
+// ---- Layer order and transforms --------------------------------------------------------------------------
+
+// Runs a document command, then A, R, P.
+#define EDITORVIEW_ARP(call)                          \
+    do {                                              \
+        if (!m_pDoc)                                  \
+            return;                                   \
+        m_pDoc->call;                                 \
+        m_pDoc->ResetSelectElementToAreaIfChange();   \
+        repaintIfNeeded();                            \
+        m_pDoc->UpdatePropertyInfo(false);            \
+    } while (false)
+
+void EditorView::UpdateSize(float width, float height)
+{
+    EDITORVIEW_ARP(UpdateSize(width, height));
+}
+
+// ---- Attributes ----------------------------------------------------------------------------------------------
+
+void EditorView::SetAttributes(std::vector<std::wstring> names, std::vector<std::wstring> values, bool flag)
+{
+    EDITORVIEW_ARP(SetAttributes(names, values, flag));
+}
+
+void EditorView::OntextChanged(const QString& strName, const QString& strValue)
+{
+    if (!m_pDoc)
+        return;
+    m_pDoc->SetAttributes({strName.toStdWString()}, {strValue.toStdWString()}, false);
+    m_pDoc->ResetSelectElementToAreaIfChange();
+    refresh();
+}
+
+void EditorView::FillUrl(const std::wstring& url)
+{
+    if (!m_pDoc)
+        return;
+    m_pDoc->FillUrl(url);
+    resetToolBarEnable();
+    update();
+    m_pDoc->UpdatePropertyInfo(false);
+}
+
+// ---- Selection ------------------------------------------------------------------------------------------------
+
+void EditorView::SelectAll()
+{
+    setFocus();
+    if (!m_pDoc)
+        return;
+    m_pDoc->SelectAll();
+    repaintIfNeeded();
+    m_pDoc->UpdatePropertyInfo(false);
+}
+
+void EditorView::ClearSelectAll()
+{
+    if (!m_pDoc)
+        return;
+    m_pDoc->ClearAllSelect();
+    repaintIfNeeded();
+    m_pDoc->UpdatePropertyInfo(false);
+}
+
+void EditorView::connectSelectionEcho(bool on)
+{
+    if (!m_pDoc || !m_pMainWindow)
+        return;
+    if (on) {
+        connect(m_pDoc, SIGNAL(sig_addSelectElement(STRUCT_ELEMENT_DATA, bool)), m_pMainWindow,
+                SLOT(slot_selectElement(ELEMENT_DATA, bool)));
+        connect(m_pDoc, &CSVGDocument::sig_clearAllselect, m_pMainWindow,
+                &View_MainWindow::slot_clearAllSelectElement);
+    } else {
+        disconnect(m_pDoc, SIGNAL(sig_addSelectElement(STRUCT_ELEMENT_DATA, bool)), m_pMainWindow,
+                   SLOT(slot_selectElement(ELEMENT_DATA, bool)));
+        disconnect(m_pDoc, &CSVGDocument::sig_clearAllselect, m_pMainWindow,
+                   &View_MainWindow::slot_clearAllSelectElement);
+    }
+}
+
+void EditorView::addSelectElement(QStringList ids)
+{
+    if (!m_pDoc)
+        return;
+    connectSelectionEcho(false);
+    m_pDoc->AddToSelects(ids);
+    repaintIfNeeded();
+    m_pDoc->UpdatePropertyInfo(false);
+    connectSelectionEcho(true);
+}
+
+// ---- Locks ----------------------------------------------------------------------------------------------------
+
+void EditorView::Lock()
+{
+    if (!m_pDoc)
+        return;
+    m_pDoc->Lock();
+    update();
+    m_pDoc->UpdatePropertyInfo(false);
+}
+
+void EditorView::UnLock()
+{
+    if (!m_pDoc)
+        return;
+    m_pDoc->UnLock();
+    m_pDoc->UpdatePropertyInfo(false);
+}
+
+void EditorView::SizeLock(bool locked)
+{
+    if (!m_pDoc)
+        return;
+    m_pDoc->SizeLock(locked);
+    update();
+    m_pDoc->UpdatePropertyInfo(false);
+}
+
+bool EditorView::GetSizeLock() const
+{
+    return m_pDoc && m_pDoc->GetSizeLock();
+}
+
+bool EditorView::HasLockShape() const
+{
+    return m_pDoc && m_pDoc->HasLockShape();
+}
+
+// ---- Canvas background ----------------------------------------------------------------------------------------
+
+void EditorView::setCanvasBack(bool on, const QColor* color, bool repaint)
+{
+    if (!m_pDoc)
+        return;
+    m_pDoc->SetHasCanvasBack(on);
+    if (color)
+        m_pDoc->SetCanvasBackColor(*color);
+    if (repaint)
+        update();
+}
+
+void EditorView::OnCanvasNoBack()
+{
+    setCanvasBack(false, nullptr, false);
+}
+
+void EditorView::OnCanvasDeepBlue()
+{
+    const QColor color(14, 18, 65);
+    setCanvasBack(true, &color, true);
+}
+
+void EditorView::OnCanvasMidBlue()
+{
+    const QColor color(21, 28, 100);
+    setCanvasBack(true, &color, true);
+}
+
+void EditorView::OnCanvasLightBlue()
+{
+    const QColor color(29, 36, 133);
+    setCanvasBack(true, &color, true);
+}
+
+void EditorView::OnCanvasWhite()
+{
+    const QColor color(Qt::white);
+    setCanvasBack(true, &color, true);
+}
+
+void EditorView::OnCanvasDeepBlack()
+{
+    const QColor color(16, 32, 52);
+    setCanvasBack(true, &color, true);
+}
+
+void EditorView::OnCanvasMoreColor()
+{
+    const QColor chosen = m_colorChooser ? m_colorChooser() : QColorDialog::getColor();
+    if (!chosen.isValid())
+        return;
+    setCanvasBack(true, &chosen, false);
+}
+
+// ---- Enable queries ---------------------------------------------------------------------------------------------
+
+bool EditorView::CanUndo() const
+{
+    return m_pDoc && m_pDoc->CanUndo();
+}
+
+bool EditorView::CanRedo() const
+{
+    return m_pDoc && m_pDoc->CanRedo();
+}
+
+bool EditorView::CanCopy() const
+{
+    return selectionCount() >= 1;
+}
+
+bool EditorView::CanRotate() const
+{
+    return selectionCount() >= 1;
+}
+
+bool EditorView::HasSelectShape() const
+{
+    return selectionCount() >= 1;
+}
+
+bool EditorView::CanGroup() const
+{
+    return selectionCount() >= 2;
+}
+
+bool EditorView::HasSelectMoreOneShape() const
+{
+    return selectionCount() >= 2;
+}
+
+bool EditorView::hasSelectMoveTwoShape() const
+{
+    return selectionCount() >= 3;
+}
+
+bool EditorView::CanUnGroup() const
+{
+    if (!m_pDoc)
+        return false;
+    const auto selection = m_pDoc->GetSelectElements();
+    return std::any_of(selection.begin(), selection.end(),
+                       [](CSVGElement* e) { return e && e->getNodeType() == SVGNode::G; });
+}
+
+bool EditorView::CanPaste() const
+{
+    const QString text = clipboard()->text(QClipboard::Clipboard);
+    if (!text.isEmpty() && text.contains(QLatin1Char('<')))
+        return true;
+    const QMimeData* mime = clipboard()->mimeData(QClipboard::Clipboard);
+    if (mime && mime->hasImage())
+        return true;
+    // Element copies stay in the document, so the clipboard alone does not
+    // tell whether a paste would add anything.
+    return m_pDoc && m_pDoc->hasCopiedElements();
+}

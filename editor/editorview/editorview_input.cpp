@@ -1,0 +1,208 @@
+// The canvas view's input: the event filter that routes mouse, key and
+// input-method events into the document, the wheel, the keyboard shortcuts,
+// key presses and releases, and typed text with its curved-text filter.
+
+#include "editorview.h"
+
+#include "SVGDocument/SVGDocument.h"
+#include "SVGElement/SVGElement.h"
+#include "SVGGlobal.h"
+#include "view_mainwindow.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kPasteAtClickTool = 17;
+constexpr int kTextTool = 11;
+constexpr int kArrowTool = 0;
+constexpr float kStraightCurvature = 0.0001f;
+
+struct Modifiers {
+    bool ctrl;
+    bool alt;
+    bool shift;
+};
+
+// The modifier keys as the application sees them now (not the event's).
+Modifiers currentModifiers()
+{
+    const Qt::KeyboardModifiers m = QGuiApplication::keyboardModifiers();
+    return {m.testFlag(Qt::ControlModifier), m.testFlag(Qt::AltModifier), m.testFlag(Qt::ShiftModifier)};
+}
+
+std::wstring toWide(const QString& text)
+{
+    const QVector<uint> ucs4 = text.toUcs4();
+    std::wstring out;
+    out.reserve(size_t(ucs4.size()));
+    for (uint c : ucs4)
+        out.push_back(wchar_t(c));
+    return out;
+}
+
+}  // namespace
+
+QPoint EditorView::viewPos(QMouseEvent* event) const
+{
+    const QPointF global = event->screenPos();
+    return mapFromGlobal(QPoint(qRound(global.x()), qRound(global.y())));
+}
+
+void EditorView::resetToolBarEnable()
+{
+    if (m_pMainWindow)
+        m_pMainWindow->ResetToolBarEnable();
+}
+
+void EditorView::refresh()
+{
+    if (!m_pDoc)
+        return;
+    repaintIfNeeded();
+    resetToolBarEnable();
+    m_pDoc->UpdatePropertyInfo(false);
+}
+
+void EditorView::leaveTextTool()
+{
+    if (m_pDoc && m_pDoc->GetDrawTool() == kTextTool)
+        m_pDoc->SetDrawTool(kArrowTool, {}, {}, false, false);
+}
+
+// ---- Event filter ---------------------------------------------------------------------
+
+bool EditorView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_scaleFrame) {
+        if (event->type() == QEvent::Enter)
+            setScaleHover(true);
+        else if (event->type() == QEvent::Leave)
+            setScaleHover(false);
+        return QWidget::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::MiddleButton)
+            OnMiddleButtonDown(mouse);
+        else if (mouse->button() == Qt::RightButton)
+            OnRButtonDown(mouse);
+        else if (mouse->button() == Qt::LeftButton)
+            OnLButtonDown(mouse);
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::MiddleButton)
+            OnMiddleButtonUp(mouse);
+        else if (mouse->button() == Qt::LeftButton)
+            OnLButtonUp(mouse);
+        break;
+    }
+    case QEvent::MouseButtonDblClick: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton)
+            OnLButtonDBClick(mouse);
+        break;
+    }
+    case QEvent::MouseMove:
+        OnMouseMove(static_cast<QMouseEvent*>(event));
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- Mouse ----------------------------------------------------------------------------------
+
+void EditorView::OnMouseMove(QMouseEvent* event)
+{
+    if (!m_pDoc)
+        return;
+    const Modifiers mod = currentModifiers();
+    const int shape = m_pDoc->OnMouseMove(viewPos(event), mod.ctrl, mod.alt, m_bSpaceHeld);
+    repaintIfNeeded();
+    ResetCursor(shape);
+}
+
+void EditorView::OnLButtonDown(QMouseEvent* event)
+{
+    if (!m_pDoc)
+        return;
+    const QPoint pos = viewPos(event);
+    m_lastPressPos = pos;
+    if (m_pDoc->GetDrawTool() == kPasteAtClickTool) {
+        m_pDoc->Paste(toWide(QGuiApplication::clipboard()->text(QClipboard::Clipboard)), pos);
+    } else {
+        const Modifiers mod = currentModifiers();
+        ResetCursor(m_pDoc->OnMouseLButtonDown(pos, mod.ctrl, mod.alt, mod.shift));
+        restartCaret();
+    }
+    resetToolBarEnable();
+}
+
+void EditorView::OnLButtonUp(QMouseEvent* event)
+{
+    if (!m_pDoc)
+        return;
+    const int shape = m_pDoc->OnMouseLButtonUp(viewPos(event), currentModifiers().ctrl, false);
+    leaveTextTool();
+    update();
+    ResetCursor(shape);
+    resetToolBarEnable();
+    m_pDoc->UpdatePropertyInfo(false);
+}
+
+void EditorView::OnLButtonDBClick(QMouseEvent* event)
+{
+    if (!m_pDoc)
+        return;
+    const int shape = m_pDoc->OnMouseLDBClick(viewPos(event));
+    leaveTextTool();
+    ResetCursor(shape);
+    restartCaret();
+    refresh();
+}
+
+void EditorView::OnRButtonDown(QMouseEvent* event)
+{
+    if (!m_pDoc)
+        return;
+    ResetCursor(m_pDoc->OnMouseRButtonDown(viewPos(event)));
+    refresh();
+}
+
+void EditorView::OnMiddleButtonDown(QMouseEvent* event)
+{
+    if (m_pDoc)
+        ResetCursor(m_pDoc->OnMouseMButtonDown(viewPos(event)));
+}
+
+void EditorView::OnMiddleButtonUp(QMouseEvent* event)
+{
+    if (m_pDoc)
+        ResetCursor(m_pDoc->OnMouseMButtonUp(viewPos(event)));
+}
+
+void EditorView::wheelEvent(QWheelEvent* event)
+{
+    const Modifiers mod = currentModifiers();
+    if (mod.alt || !m_pDoc)
+        return;
+    const QPointF global = event->globalPosition();
+    const QPoint pos = mapFromGlobal(QPoint(int(global.x()), int(global.y())));
+    m_pDoc->OnMouseWheel(pos, mod.ctrl, mod.shift, event->angleDelta().y(), event->angleDelta().x());
+    update();
+    m_pDoc->UpdatePropertyInfo(false);
+}
+
