@@ -97,6 +97,16 @@ public:
     bool isSpaceHeld() const { return m_bSpaceHeld; }
     QPoint lastPressPos() const { return m_lastPressPos; }
 
+    // ---- Text input ---------------------------------------------------------------------------
+    static bool isTextCurveLineBreak(const QChar& ch);
+    // The text without line breaks when the only selected element is a text
+    // bent along a curve, else the text unchanged.
+    QString sanitizeTextCurveInput(const QString& text) const;
+    // Starts editing the selected text element and restarts the caret.
+    void EditText();
+    // Ends text editing.
+    void resetTextFocus();
+
     // ---- Drawing tools and cursors ------------------------------------------------------------
     void SetDrawTool(int tool, std::vector<std::wstring> names, std::vector<std::wstring> values, bool startCaret,
                      bool flag);

@@ -206,3 +206,48 @@ void EditorView::wheelEvent(QWheelEvent* event)
     m_pDoc->UpdatePropertyInfo(false);
 }
 
+// ---- Text input ----------------------------------------------------------------------------------
+
+bool EditorView::isTextCurveLineBreak(const QChar& ch)
+{
+    const ushort c = ch.unicode();
+    return c == 0x000A || c == 0x000D || c == 0x0085 || c == 0x2028 || c == 0x2029;
+}
+
+QString EditorView::sanitizeTextCurveInput(const QString& text) const
+{
+    if (!m_pDoc)
+        return text;
+    CSVGElement* alone = m_pDoc->GetAloneSelectElement(true);
+    if (!alone || alone->getNodeType() != SVGNode::Text)
+        return text;
+    const float curvature = global.atof_3(alone->getAttribute(L"text-curvature"));
+    if (std::fabs(curvature) <= kStraightCurvature)
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (const QChar ch : text)
+        if (!isTextCurveLineBreak(ch))
+            out.append(ch);
+    return out;
+}
+
+void EditorView::EditText()
+{
+    if (!m_pDoc)
+        return;
+    const int shape = m_pDoc->EditText();
+    m_pDoc->ResetSelectElementToAreaIfChange();
+    leaveTextTool();
+    ResetCursor(shape);
+    restartCaret();
+    refresh();
+}
+
+void EditorView::resetTextFocus()
+{
+    if (!m_pDoc)
+        return;
+    m_pDoc->resetTextFocus(true);
+    update();
+}
