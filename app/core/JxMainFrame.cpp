@@ -6,6 +6,7 @@
 #include "CCosManager.h"
 #include "CGlobalNotifyCenter.h"
 #include "ComponentHost.h"
+#include "EditorHost.h"
 #include "JxAccountManager.h"
 #include "JxCanvasMgr.h"
 #include "JxConfigManager.h"
@@ -135,6 +136,18 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
     };
     connect(CGlobalNotifyCenter::instance(), &CGlobalNotifyCenter::sig_mainWindowResize, widgets,
             &ComponentHost::mainWindowResized, Qt::UniqueConnection);
+
+    // What the design window asks of the frame: page messages, the main
+    // page's address and the main window, looked up when asked; and the
+    // main window's moves.
+    EditorHost* editor = EditorHost::instance();
+    editor->sendMsgHook = [](const QString& page, const QString& method, const QString& payload) {
+        JxMainFrame::install()->sendMsg(page, method, payload);
+    };
+    editor->mainPageUrlHook = [] { return JxMainFrame::install()->getMainPageUrl(); };
+    editor->mainWindowHook = []() -> QWidget* { return JxMainFrame::install()->getMainWindow(); };
+    connect(CGlobalNotifyCenter::instance(), &CGlobalNotifyCenter::sig_mainWindowMovePos, editor,
+            &EditorHost::mainWindowMoved, Qt::UniqueConnection);
 
     m_deviceMgr = new JxDeviceMgr(this);
     m_deviceHost = new JxMainFrameDeviceHost(this);

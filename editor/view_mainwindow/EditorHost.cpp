@@ -22,9 +22,15 @@ QWidget* EditorHost::mainWindow() const
     return mainWindowHook ? mainWindowHook() : nullptr;
 }
 
+QWidget* EditorHost::offsetPanelAnchor() const
+{
+    return offsetPanelAnchorHook ? offsetPanelAnchorHook() : nullptr;
+}
+
 void EditorHost::clearHooks()
 {
     sendMsgHook = nullptr;
     mainPageUrlHook = nullptr;
     mainWindowHook = nullptr;
+    offsetPanelAnchorHook = nullptr;
 }

@@ -3,7 +3,8 @@
 // library below the frame, so the frame fills this process-wide host once at
 // start-up: sendMsg reaches JxMainFrame::sendMsg, mainPageUrl the frame's
 // main page address, mainWindow the frame's main window (the anchor of
-// toasts and the parent of the offset panel). A hook that is not set stands
+// toasts and the parent of the offset panel), offsetPanelAnchor the widget
+// the offset panel goes under. A hook that is not set stands
 // for a frame that does not have that object: the helpers then do nothing
 // and answer an empty text or null, and the caller skips that step.
 //
@@ -28,10 +29,14 @@ public:
     std::function<void(const QString& page, const QString& method, const QString& payload)> sendMsgHook;
     std::function<QString()> mainPageUrlHook;
     std::function<QWidget*()> mainWindowHook;
+    // The widget of the main window that the offset panel is stacked just
+    // below when it is placed over the main window (none: no stacking).
+    std::function<QWidget*()> offsetPanelAnchorHook;
 
     void sendMsg(const QString& page, const QString& method, const QString& payload) const;
     QString mainPageUrl() const;
     QWidget* mainWindow() const;
+    QWidget* offsetPanelAnchor() const;
 
     // Forgets every hook (tests start from an empty host).
     void clearHooks();

@@ -4,10 +4,12 @@
 #include "TestSupport.h"
 #include "editor_fixtures.h"
 
+#include "JxConfigManager.h"
 #include "LayerCtrlFrame.h"
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElement.h"
 #include "editorview.h"
+#include "offestoolWidget.h"
 #include "view_mainwindow.h"
 
 #include <QClipboard>
@@ -181,6 +183,94 @@ private slots:
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(v.view.scaleFrame(), &leave);
         QCOMPARE(v.button("SCALE_PB")->property("hover").toBool(), false);
+    }
+
+    void gridAndRulersToggleAndRepaint()
+    {
+        View v;
+        const bool grid = v.doc().IsShowGrid();
+        const bool rule = v.doc().IsShowRule();
+        QSignalSpy reports(&v.doc(), &CSVGDocument::sig_toolBarChange);
+        v.view.ShowGrid();
+        v.view.ShowRule();
+        QCOMPARE(v.doc().IsShowGrid(), !grid);
+        QCOMPARE(v.doc().IsShowRule(), !rule);
+        QCOMPARE(reports.count(), 2);
+        v.view.ShowGrid();
+        QCOMPARE(v.doc().IsShowGrid(), grid);
+    }
+
+    void takesDropsOnlyInTheDesignToolMode()
+    {
+        Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();
+        const bool before = config->isDesignToolModel();
+        config->setDesignToolModel(true);
+        {
+            EditorView view(nullptr);
+            QVERIFY(view.acceptDrops());
+        }
+        config->setDesignToolModel(false);
+        {
+            EditorView view(nullptr);
+            QVERIFY(!view.acceptDrops());
+        }
+        config->setDesignToolModel(before);
+    }
+
+    void documentNoticesAreRelayed()
+    {
+        View v;
+        QSignalSpy loaded(&v.view, &EditorView::sig_loadElementSuccess);
+        QSignalSpy moved(&v.view, &EditorView::sig_canvasMove);
+        QSignalSpy fonts(&v.view, &EditorView::sig_loadCanvasFont);
+        QSignalSpy made(&v.view, &EditorView::sig_makeProject);
+        QSignalSpy types(&v.view, &EditorView::sig_autoCTypeSuccess);
+        QSignalSpy reports(&v.doc(), &CSVGDocument::sig_toolBarChange);
+        PaintCounter counter;
+        v.view.installEventFilter(&counter);
+
+        emit v.doc().sig_loadSVGSuccess(false);
+        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(loaded.first().first().toBool(), false);
+        QCOMPARE(reports.count(), 1);
+        QTRY_VERIFY(counter.paints > 0);
+
+        emit v.doc().sig_loadElementSuccess(true);
+        emit v.doc().sig_canvasMove(3, -4);
+        emit v.doc().sig_loadCanvasFont({QStringLiteral("12")});
+        ProjectJsonInfo info;
+        emit v.doc().sig_makeProject(info);
+        emit v.doc().sig_autoCTypeSuccess();
+        QCOMPARE(loaded.count(), 2);
+        QCOMPARE(moved.count(), 1);
+        QCOMPARE(moved.first().at(1).toInt(), -4);
+        QCOMPARE(fonts.count(), 1);
+        QCOMPARE(made.count(), 1);
+        QCOMPARE(types.count(), 1);
+
+        emit v.doc().sig_update();
+        QCOMPARE(reports.count(), 2);
+    }
+
+    void closingTheOffsetPanelDropsThePreview()
+    {
+        View v;
+        QSignalSpy reports(&v.doc(), &CSVGDocument::sig_toolBarChange);
+        emit offestoolWidget::instance()->sig_closeOffestWidget();
+        QCOMPARE(reports.count(), 1);
+    }
+
+    void viewQueriesAnswerTheDocument()
+    {
+        View v;
+        v.doc().moveCanvas(-30, -40, false);
+        QCOMPARE(v.view.getCanvasCurPos(), v.doc().getCanvasCurPos());
+        QCOMPARE(v.view.getCanvasScreenRect(), QRect(0, 0, 800, 600));
+        QCOMPARE(v.view.getScreenMat(), v.doc().getScreenMat());
+        v.doc().zoomSCale(v.view.zoomCentre(), 2.0f);
+        QCOMPARE(v.view.getCanvasScale(), 2.0f);
+        v.view.ZoomRestore();
+        QCOMPARE(v.view.getScreenMat(), QTransform(1, 0, 0, 1, 20, 20));
     }
 
     // ---- Routing ---------------------------------------------------------------------------------

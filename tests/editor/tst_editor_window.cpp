@@ -18,6 +18,8 @@
 #include <QGridLayout>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QSignalSpy>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -125,6 +127,37 @@ private slots:
         QVERIFY(w.window.rightDock()->isVisible());
         QCOMPARE(w.window.menuFrame()->resetCount(), 1);
         QVERIFY(m_messages.isEmpty());
+    }
+
+    void smallServicesOfTheFrame()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        window.setupStatusBar();
+        auto* label = window.form()->statusbar->findChild<QLabel*>();
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("(0,0)"));
+        QCOMPARE(label->minimumSize(), QSize(200, 15));
+        QVERIFY(!window.form()->statusbar->isSizeGripEnabled());
+
+        window.onChangeEditViewToCursor(int(Qt::PointingHandCursor));
+        QCOMPARE(window.editorView()->cursor().shape(), Qt::PointingHandCursor);
+
+        QVERIFY(window.maybeSave());
+        Jxen::JxToolMenu* menu = window.toolMenu();
+        window.setObjNULL();
+        QVERIFY(!window.toolMenu());
+        QVERIFY(!window.mergeMenu());
+        QVERIFY(!window.canvasArea());
+        QCOMPARE(menu->parent(), &window);
+    }
+
+    void viewFileSignalIsForwarded()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        QSignalSpy files(&window, &View_MainWindow::loadSvgFilePath);
+        emit window.editorView()->loadSvgFilePath(QStringLiteral("drawing.svg"));
+        QCOMPARE(files.count(), 1);
+        QCOMPARE(files.first().first().toString(), QStringLiteral("drawing.svg"));
     }
 
     // ---- Toasts --------------------------------------------------------------------------------

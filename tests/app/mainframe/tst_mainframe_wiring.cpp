@@ -4,6 +4,7 @@
 #include "CShadowMaskWidget.h"
 #include "Common.h"
 #include "ComponentHost.h"
+#include "EditorHost.h"
 #include "CommonManager.h"
 #include "FakeHttpServer.h"
 #include "FakeWindowPages.h"
@@ -204,6 +205,16 @@ private slots:
         QCOMPARE(frame->m_loginMgr->m_callsForStandIn, QStringList({"showView"}));
         QCOMPARE(strip->geometry(), QRect(0, 0, 980, 40));
         QCOMPARE(ComponentHost::instance()->mainWindowDraggableWidget(), strip);
+        QCOMPARE(EditorHost::instance()->mainWindow(), static_cast<QWidget*>(frame->getMainWindow()));
+        QCOMPARE(EditorHost::instance()->mainPageUrl(), frame->getMainPageUrl());
+        QSignalSpy editorMoves(EditorHost::instance(), &EditorHost::mainWindowMoved);
+        emit CGlobalNotifyCenter::instance()->sig_mainWindowMovePos(3, 4);
+        QCOMPARE(editorMoves.count(), 1);
+        QSignalSpy fromEditor(shared, &JxWebCommon::qtToJs);
+        EditorHost::instance()->sendMsg(QStringLiteral("MainPage"), QStringLiteral("MakeEnableCheck"),
+                                        QStringLiteral("{}"));
+        QCOMPARE(fromEditor.count(), 1);
+        QCOMPARE(fromEditor.at(0).at(0).toString(), QStringLiteral("MakeEnableCheck"));
         frame->getMainWindow()->setDraggableWidget(nullptr);
         delete strip;
         shared->jsToQt(QStringLiteral("showTitle"), QStringLiteral("{\"text\":\"T\"}"));
