@@ -399,42 +399,49 @@ void View_MainWindow::initScrollBars()
     m_vScrollBar->setValue(int(kScrollMargin - mapped.y()));
 }
 
+namespace {
+
+// How far a bar's new value pans the canvas along the bar: to the far edge
+// at the maximum, to the margin at the minimum, else by the change.
+int barDistance(const QScrollBar* bar, int value, int old, double mappedStart, double mappedExtent, int visibleStart,
+                int visibleExtent)
+{
+    double distance;
+    if (value == bar->maximum())
+        distance = (mappedStart + mappedExtent) - (visibleStart + visibleExtent);
+    else if (value == bar->minimum())
+        distance = mappedStart - visibleStart - View_MainWindow::kScrollMargin;
+    else
+        distance = value - old;
+    return int(distance);
+}
+
+}  // namespace
+
 void View_MainWindow::slot_canvasVBarValueChanged(int value)
 {
-    const QRectF mapped = mappedCanvas();
-    const QRect visible = m_editorView ? m_editorView->getCanvasScreenRect() : QRect();
     qDebug() << "slot_canvasVBarValueChanged:======" << m_vScrollBar->value() << m_vScrollBar->maximum()
              << m_nLastVValue << value;
     const int old = m_nLastVValue;
     m_nLastVValue = value;
     if (!m_editorView)
         return;
-    double distance;
-    if (value == m_vScrollBar->maximum())
-        distance = (mapped.y() + mapped.height()) - (visible.top() + visible.height());
-    else if (value == m_vScrollBar->minimum())
-        distance = mapped.y() - visible.top() - kScrollMargin;
-    else
-        distance = value - old;
-    m_editorView->moveCanvas(0, int(distance), true);
+    const QRectF mapped = mappedCanvas();
+    const QRect visible = m_editorView->getCanvasScreenRect();
+    m_editorView->moveCanvas(
+        0, barDistance(m_vScrollBar, value, old, mapped.y(), mapped.height(), visible.top(), visible.height()), true);
 }
 
 void View_MainWindow::slot_canvasHBarValueChanged(int value)
 {
-    const QRectF mapped = mappedCanvas();
-    const QRect visible = m_editorView ? m_editorView->getCanvasScreenRect() : QRect();
     const int old = m_nLastHValue;
     m_nLastHValue = value;
     if (!m_editorView)
         return;
-    double distance;
-    if (value == m_hScrollBar->maximum())
-        distance = (mapped.x() + mapped.width()) - (visible.left() + visible.width());
-    else if (value == m_hScrollBar->minimum())
-        distance = mapped.x() - visible.left() - kScrollMargin;
-    else
-        distance = value - old;
-    m_editorView->moveCanvas(int(distance), 0, true);
+    const QRectF mapped = mappedCanvas();
+    const QRect visible = m_editorView->getCanvasScreenRect();
+    m_editorView->moveCanvas(
+        barDistance(m_hScrollBar, value, old, mapped.x(), mapped.width(), visible.left(), visible.width()), 0, true);
 }
 
 void View_MainWindow::slot_canvasMoved(int, int)

@@ -4,7 +4,10 @@
 
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElementShape.h"
+#include "SVGElementText.h"
 #include "SVGGlobal.h"
+#include "TestSupport.h"
+#include "editorview.h"
 
 #include <QApplication>
 #include <QPainterPath>
@@ -50,6 +53,41 @@ inline CSVGElementShape* addShape(CSVGDocument& doc, const std::wstring& tag, co
     doc.ReSetChildElementIndex(doc.GetRootSVGElement(), counter);
     return shape;
 }
+
+// Adds a text in the test font, 20 units high, to the root of the document;
+// a non-empty curvature is set as its "text-curvature".
+inline CSVGElementText* addText(CSVGDocument& doc, const std::wstring& id, const std::wstring& curvature,
+                                const std::wstring& value = L"Hello")
+{
+    auto* t = static_cast<CSVGElementText*>(doc.createElement(L"text"));
+    doc.GetRootSVGElement()->addChild(t, true, false);
+    t->setAttribute(L"font-family",
+                    testsupport::fontFamily(QStringLiteral("tests/EditorView/fonts/DejaVuSansMono.ttf")).toStdWString(),
+                    false);
+    t->setAttribute(L"font-size", L"20", false);
+    t->setAttribute(L"id", id, false);
+    if (!curvature.empty())
+        t->setAttribute(L"text-curvature", curvature, false);
+    t->setNodeValue(value, false);
+    t->resetPath(true);
+    t->resetMatrix(true);
+    doc.updateParentElementRect(t, true);
+    return t;
+}
+
+// A shown canvas view of 800 x 600 without a design window.
+struct ShownView {
+    EditorView view{nullptr};
+    ShownView()
+    {
+        view.resize(800, 600);
+        view.show();
+        (void)QTest::qWaitForWindowExposed(&view);
+    }
+    CSVGDocument& doc() { return *view.document(); }
+    int children() { return int(doc().GetRootSVGElement()->childList().size()); }
+    CSVGElement* child(int i) { return doc().GetRootSVGElement()->childList().at(size_t(i)); }
+};
 
 // Leaves the application's modifier state at `modifiers`, as a real input
 // event would (the canvas reads modifiers from there, not from events).

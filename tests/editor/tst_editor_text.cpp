@@ -15,33 +15,10 @@
 
 namespace {
 
-struct View {
-    EditorView view{nullptr};
-    View()
-    {
-        view.resize(800, 600);
-        view.show();
-        (void)QTest::qWaitForWindowExposed(&view);
-    }
-    CSVGDocument& doc() { return *view.document(); }
-
+struct View : editorfx::ShownView {
     CSVGElementText* addText(const std::wstring& id, const std::wstring& curvature)
     {
-        auto* t = static_cast<CSVGElementText*>(doc().createElement(L"text"));
-        doc().GetRootSVGElement()->addChild(t, true, false);
-        t->setAttribute(L"font-family",
-                        testsupport::fontFamily(QStringLiteral("tests/EditorView/fonts/DejaVuSansMono.ttf"))
-                            .toStdWString(),
-                        false);
-        t->setAttribute(L"font-size", L"20", false);
-        t->setAttribute(L"id", id, false);
-        if (!curvature.empty())
-            t->setAttribute(L"text-curvature", curvature, false);
-        t->setNodeValue(L"Hello", false);
-        t->resetPath(true);
-        t->resetMatrix(true);
-        doc().updateParentElementRect(t, true);
-        return t;
+        return editorfx::addText(doc(), id, curvature);
     }
 };
 

@@ -24,16 +24,7 @@ using editorfx::addShape;
 
 namespace {
 
-// A shown canvas view of 800 x 600 without a design window.
-struct View {
-    EditorView view{nullptr};
-    View()
-    {
-        view.resize(800, 600);
-        view.show();
-        (void)QTest::qWaitForWindowExposed(&view);
-    }
-    CSVGDocument& doc() { return *view.document(); }
+struct View : editorfx::ShownView {
     QPushButton* button(const char* name) { return view.findChild<QPushButton*>(QLatin1String(name)); }
 };
 
