@@ -387,16 +387,20 @@ void View_MainWindow::disconnectScrollBars()
     disconnect(m_hScrollBar, &QScrollBar::valueChanged, this, &View_MainWindow::slot_canvasHBarValueChanged);
 }
 
+void View_MainWindow::fitScrollBar(QScrollBar* bar, double mappedStart, double mappedExtent, int visibleExtent)
+{
+    bar->setRange(0, int(mappedExtent - visibleExtent));
+    bar->setValue(int(kScrollMargin - mappedStart));
+}
+
 void View_MainWindow::initScrollBars()
 {
     if (!m_editorView)
         return;
     const QRectF mapped = mappedCanvas();
     const QRect visible = m_editorView->getCanvasScreenRect();
-    m_hScrollBar->setRange(0, int(mapped.width() - visible.width()));
-    m_hScrollBar->setValue(int(kScrollMargin - mapped.x()));
-    m_vScrollBar->setRange(0, int(mapped.height() - visible.height()));
-    m_vScrollBar->setValue(int(kScrollMargin - mapped.y()));
+    fitScrollBar(m_hScrollBar, mapped.x(), mapped.width(), visible.width());
+    fitScrollBar(m_vScrollBar, mapped.y(), mapped.height(), visible.height());
 }
 
 namespace {
@@ -418,30 +422,36 @@ int barDistance(const QScrollBar* bar, int value, int old, double mappedStart, d
 
 }  // namespace
 
+void View_MainWindow::panByScrollBar(Qt::Orientation orientation, int value)
+{
+    const bool vertical = orientation == Qt::Vertical;
+    int& last = vertical ? m_nLastVValue : m_nLastHValue;
+    const int old = last;
+    last = value;
+    if (!m_editorView)
+        return;
+    const QRectF mapped = mappedCanvas();
+    const QRect visible = m_editorView->getCanvasScreenRect();
+    if (vertical)
+        m_editorView->moveCanvas(0, barDistance(m_vScrollBar, value, old, mapped.y(), mapped.height(), visible.top(),
+                                                visible.height()),
+                                 true);
+    else
+        m_editorView->moveCanvas(barDistance(m_hScrollBar, value, old, mapped.x(), mapped.width(), visible.left(),
+                                             visible.width()),
+                                 0, true);
+}
+
 void View_MainWindow::slot_canvasVBarValueChanged(int value)
 {
     qDebug() << "slot_canvasVBarValueChanged:======" << m_vScrollBar->value() << m_vScrollBar->maximum()
              << m_nLastVValue << value;
-    const int old = m_nLastVValue;
-    m_nLastVValue = value;
-    if (!m_editorView)
-        return;
-    const QRectF mapped = mappedCanvas();
-    const QRect visible = m_editorView->getCanvasScreenRect();
-    m_editorView->moveCanvas(
-        0, barDistance(m_vScrollBar, value, old, mapped.y(), mapped.height(), visible.top(), visible.height()), true);
+    panByScrollBar(Qt::Vertical, value);
 }
 
 void View_MainWindow::slot_canvasHBarValueChanged(int value)
 {
-    const int old = m_nLastHValue;
-    m_nLastHValue = value;
-    if (!m_editorView)
-        return;
-    const QRectF mapped = mappedCanvas();
-    const QRect visible = m_editorView->getCanvasScreenRect();
-    m_editorView->moveCanvas(
-        barDistance(m_hScrollBar, value, old, mapped.x(), mapped.width(), visible.left(), visible.width()), 0, true);
+    panByScrollBar(Qt::Horizontal, value);
 }
 
 void View_MainWindow::slot_canvasMoved(int, int)
@@ -462,11 +472,9 @@ void View_MainWindow::slot_canvasScaled(float)
     const QRectF mapped = mappedCanvas();
     const QRect visible = m_editorView->getCanvasScreenRect();
     disconnectScrollBars();
-    m_vScrollBar->setRange(0, int(mapped.height() - visible.height()));
-    m_vScrollBar->setValue(int(kScrollMargin - mapped.y()));
+    fitScrollBar(m_vScrollBar, mapped.y(), mapped.height(), visible.height());
     m_nLastVValue = m_vScrollBar->value();
-    m_hScrollBar->setRange(0, int(mapped.width() - visible.width()));
-    m_hScrollBar->setValue(int(kScrollMargin - mapped.x()));
+    fitScrollBar(m_hScrollBar, mapped.x(), mapped.width(), visible.width());
     m_nLastHValue = m_hScrollBar->value();
     connectScrollBars();
 }

@@ -202,6 +202,10 @@ private:
     QRectF mappedCanvas() const;
     void connectScrollBars();
     void disconnectScrollBars();
+    // Sets a bar's range and value from the mapped canvas along it.
+    void fitScrollBar(QScrollBar* bar, double mappedStart, double mappedExtent, int visibleExtent);
+    // A bar's value changed: pans the canvas along that bar.
+    void panByScrollBar(Qt::Orientation orientation, int value);
 
     // ---- Frame ----------------------------------------------------------------------------
     Form* m_ui = nullptr;
