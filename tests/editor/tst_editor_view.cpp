@@ -286,6 +286,31 @@ private slots:
         QCOMPARE(v.doc().GetDrawTool(), 0);
     }
 
+    void rightPressSelectsTheTextUnderThePointer()
+    {
+        View v;
+        CSVGElementText* text = editorfx::addText(v.doc(), L"t", L"");
+        const QRectF box = text->getMatrixRect();
+        const QPoint centre = v.doc().getScreenMat().map(box.center()).toPoint();
+        QTest::mousePress(&v.view, Qt::RightButton, Qt::NoModifier, centre);
+        QCOMPARE(v.doc().GetSelectElements(), QVector<CSVGElement*>{text});
+        QTest::mouseRelease(&v.view, Qt::RightButton, Qt::NoModifier, centre);
+        QCOMPARE(v.doc().GetSelectElements(), QVector<CSVGElement*>{text});
+    }
+
+    void middleDragPansTheCanvas()
+    {
+        View v;
+        const QTransform before = v.doc().getScreenMat();
+        QTest::mouseMove(&v.view, QPoint(400, 300));
+        QTest::mousePress(&v.view, Qt::MiddleButton, Qt::NoModifier, QPoint(400, 300));
+        QMouseEvent move(QEvent::MouseMove, QPointF(350, 260), QPointF(v.view.mapToGlobal(QPoint(350, 260))),
+                         Qt::NoButton, Qt::MiddleButton, Qt::NoModifier);
+        QApplication::sendEvent(&v.view, &move);
+        QTest::mouseRelease(&v.view, Qt::MiddleButton, Qt::NoModifier, QPoint(350, 260));
+        QCOMPARE(v.doc().getScreenMat(), before * QTransform::fromTranslate(-50, -40));
+    }
+
     void pressWithThePasteToolPastesTheClipboardAtThePress()
     {
         View v;
