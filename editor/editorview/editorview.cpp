@@ -37,11 +37,10 @@ constexpr double kMinZoom = 0.3;
 constexpr double kMaxZoom = 6.0;
 constexpr double kZoomStep = 0.1;
 
-
 // True when a selected element is a text element.
-bool selectionHasText(const CSVGDocument* doc)
+bool selectionHasText(const CSVGDocument& doc)
 {
-    const auto selection = doc->GetSelectElements();
+    const QVector<CSVGElement*> selection = doc.GetSelectElements();
     return std::any_of(selection.begin(), selection.end(),
                        [](CSVGElement* e) { return e && e->getNodeType() == SVGNode::Text; });
 }
@@ -60,6 +59,7 @@ EditorView::EditorView(View_MainWindow* window) : QWidget(window), m_pMainWindow
     installEventFilter(this);
     buildScaleFrame();
     loadStyleSheet();
+    setShortcutkeyOpt();
     // Asks the web engine for the main page's bridge so that it exists when
     // the page talks to the canvas; the bridge itself is not kept.
     JxWebEngine::install()->getWebCommon(EditorHost::instance()->mainPageUrl() + QStringLiteral("?page=MainPage"));
@@ -345,7 +345,7 @@ QTransform EditorView::getScreenMat() const
 
 void EditorView::restartCaret()
 {
-    if (!m_pDoc || !selectionHasText(m_pDoc))
+    if (!m_pDoc || !selectionHasText(*m_pDoc))
         return;
     if (m_caretTimerId != -1) {
         killTimer(m_caretTimerId);

@@ -24,6 +24,11 @@
 #include <QRect>
 #include <QString>
 #include <QTransform>
+#include <QMap>
+#include <QStringList>
+#include <QRectF>
+#include <QVariant>
+#include <QKeySequence>
 #include <QWidget>
 
 #include <functional>
@@ -31,6 +36,7 @@
 #include <vector>
 
 class CSVGDocument;
+struct CUTSIZE;
 class QColor;
 class QInputMethodEvent;
 class QKeySequence;
@@ -94,6 +100,9 @@ public:
     void OnRButtonDown(QMouseEvent* event);
     void OnMiddleButtonDown(QMouseEvent* event);
     void OnMiddleButtonUp(QMouseEvent* event);
+    void OnKeyEvent(QKeyEvent* event);
+    // The canvas shortcuts, in the order they were made.
+    QList<QShortcut*> shortcuts() const { return m_shortcuts; }
     bool isSpaceHeld() const { return m_bSpaceHeld; }
     QPoint lastPressPos() const { return m_lastPressPos; }
 
@@ -102,6 +111,13 @@ public:
     // The text without line breaks when the only selected element is a text
     // bent along a curve, else the text unchanged.
     QString sanitizeTextCurveInput(const QString& text) const;
+    // Types the text into the document; text becomes the filtered text.
+    void InputText(std::wstring& text);
+    // Deletes before the caret, or the selection when no text is edited.
+    void InputBackSpace();
+    // Moves the caret of the text in editing, or the selection, one step.
+    void KeyLeft();
+    void KeyRight();
     // Starts editing the selected text element and restarts the caret.
     void EditText();
     // Ends text editing.
@@ -115,6 +131,42 @@ public:
     void ResetCursor(int shape);
 
     // ---- Editing commands ---------------------------------------------------------------------
+    void Group();
+    void UnGroup();
+    void LayerTop();
+    void LayerBottom();
+    void LayerUp();
+    void LayerDown();
+    void TurnRight();
+    void TurnLeft();
+    void MirrorRight();
+    void MirrorBottom();
+    void UpdatePos(float x, float y);
+    // Fits the element into the cut size (from the layer panel's size warning).
+    void AutoSize(std::wstring id, QRectF rect, CUTSIZE size);
+    void AutoCType();
+    void DeleteElement();
+    // Alignment and distribution of the selection.
+    void LeftAlign();
+    void TopAlign();
+    void RightAlign();
+    void BottomAlign();
+    void VerLineAlign();
+    void HorLineAlign();
+    void CenterAlign();
+    void VerticalAlign();
+    void HorizontalAlign();
+    void HorSpaceAlign();
+    void VerSpaceAlign();
+    void SameWidthAlign();
+    void SameHeightAlign();
+    void SameSizeAlign();
+    // Inserts the picture file as an image element (nothing for a file that
+    // does not open).
+    void InsertImage(const std::wstring& path);
+    // The selection's formatted width and height (empty without a document).
+    std::wstring GetSelectWidth() const;
+    std::wstring GetSelectHeight() const;
     void UpdateSize(float width, float height);
     void SelectAll();
     void ClearSelectAll();
@@ -122,6 +174,10 @@ public:
     // the window.
     void addSelectElement(QStringList ids);
     void SetAttributes(std::vector<std::wstring> names, std::vector<std::wstring> values, bool flag);
+    // Font attributes of texts (see CSVGDocument::SetTextAttribute).
+    void SetTextAttribute(std::vector<std::wstring> names, std::vector<std::wstring> values, bool undo, bool svgFont);
+    void SetTextAttribute(const QMap<QString, QStringList>& fonts, const bool& undo);
+    void SetProjectTextAttribute(const QMap<QString, QStringList>& fonts, const bool& undo);
     void FillUrl(const std::wstring& url);
     void Lock();
     void UnLock();
@@ -171,6 +227,13 @@ public slots:
     void OnPaste();
     void OnUndo();
     void OnRedo();
+    void OnDel();
+    void OnGroup();
+    void OnUnGroup();
+    void OnRotate(float angle, bool finish);
+    void OnZoomSize(int width, int height, bool finish);
+    // Asks for a picture file and inserts it.
+    void OnDrawImage();
 
     // Attributes.
     void OntextChanged(const QString& strName, const QString& strValue);
@@ -225,6 +288,18 @@ private:
     // Back to the arrow tool when the text tool is current.
     void leaveTextTool();
     void connectSelectionEcho(bool on);
+    void setShortcutkeyOpt();
+    QShortcut* addShortcut(const QKeySequence& keys, Qt::ShortcutContext context, std::function<void()> action);
+    void onKeyRelease(QKeyEvent* event);
+    void onInputMethod(QInputMethodEvent* event);
+    // Types already filtered text (no focus step); with log, writes the
+    // debug line of typed English input.
+    void typeText(const QString& text, bool log, const QString& eventText);
+    // Backspace: deletes before the caret of the text in editing, or the
+    // selection.
+    void backspaceKey();
+    // An arrow key: moves the caret of the text in editing, or the selection.
+    void arrowKey(int key);
 
     // ---- Frame --------------------------------------------------------------------------------
     View_MainWindow* m_pMainWindow = nullptr;

@@ -96,6 +96,63 @@ void EditorView::OnRedo()
     refresh();
 }
 
+void EditorView::OnDel()
+{
+    setFocus();
+    if (!m_pDoc)
+        return;
+    if (m_pDoc->Delete())
+        m_lastInputTime = QDateTime::currentDateTime();
+    refresh();
+}
+
+void EditorView::DeleteElement()
+{
+    if (!m_pDoc)
+        return;
+    m_pDoc->DeleteElement();
+    repaintIfNeeded();
+    m_pDoc->UpdatePropertyInfo(false);
+}
+
+void EditorView::Group()
+{
+    setFocus();
+    if (!m_pDoc)
+        return;
+    m_pDoc->Group();
+    m_pDoc->ResetSelectElementToAreaIfChange();
+    refresh();
+}
+
+void EditorView::UnGroup()
+{
+    setFocus();
+    if (!m_pDoc)
+        return;
+    m_pDoc->UnGroup();
+    m_pDoc->ResetSelectElementToAreaIfChange();
+    refresh();
+}
+
+void EditorView::OnGroup()
+{
+    Group();
+    if (!m_pDoc)
+        return;
+    resetToolBarEnable();
+    m_pDoc->UpdatePropertyInfo(false);
+}
+
+void EditorView::OnUnGroup()
+{
+    UnGroup();
+    if (!m_pDoc)
+        return;
+    resetToolBarEnable();
+    m_pDoc->UpdatePropertyInfo(false);
+}
+
 // ---- Layer order and transforms --------------------------------------------------------------------------
 
 // Runs a document command, then A, R, P.
@@ -109,9 +166,159 @@ void EditorView::OnRedo()
         m_pDoc->UpdatePropertyInfo(false);            \
     } while (false)
 
+void EditorView::LayerTop()
+{
+    setFocus();
+    EDITORVIEW_ARP(LayerTop());
+}
+
+void EditorView::LayerBottom()
+{
+    setFocus();
+    EDITORVIEW_ARP(LayerBottom());
+}
+
+void EditorView::LayerUp()
+{
+    setFocus();
+    EDITORVIEW_ARP(LayerUP());
+}
+
+void EditorView::LayerDown()
+{
+    setFocus();
+    EDITORVIEW_ARP(LayerDown());
+}
+
+void EditorView::TurnRight()
+{
+    EDITORVIEW_ARP(TurnRight());
+}
+
+void EditorView::TurnLeft()
+{
+    EDITORVIEW_ARP(TurnLeft());
+}
+
+void EditorView::MirrorRight()
+{
+    EDITORVIEW_ARP(MirrorRight());
+}
+
+void EditorView::MirrorBottom()
+{
+    EDITORVIEW_ARP(MirrorBottom());
+}
+
 void EditorView::UpdateSize(float width, float height)
 {
     EDITORVIEW_ARP(UpdateSize(width, height));
+}
+
+void EditorView::UpdatePos(float x, float y)
+{
+    EDITORVIEW_ARP(UpdatePos(x, y));
+}
+
+void EditorView::AutoCType()
+{
+    EDITORVIEW_ARP(AutoCType());
+}
+
+void EditorView::AutoSize(std::wstring id, QRectF rect, CUTSIZE size)
+{
+    EDITORVIEW_ARP(AutoSize(id, rect, size));
+}
+
+void EditorView::OnRotate(float angle, bool finish)
+{
+    if (!m_pDoc)
+        return;
+    m_pDoc->Rotate(angle, finish);
+    m_pDoc->ResetSelectElementToAreaIfChange();
+    update();
+    m_pDoc->UpdatePropertyInfo(false);
+}
+
+void EditorView::OnZoomSize(int width, int height, bool finish)
+{
+    if (!m_pDoc)
+        return;
+    m_pDoc->ZoomSizeFixValue(width, height, finish);
+    repaintIfNeeded();
+    m_pDoc->UpdatePropertyInfo(false);
+}
+
+// ---- Alignment and distribution ------------------------------------------------------------------------
+
+void EditorView::LeftAlign()
+{
+    EDITORVIEW_ARP(LeftAlign());
+}
+
+void EditorView::TopAlign()
+{
+    EDITORVIEW_ARP(TopAlign());
+}
+
+void EditorView::RightAlign()
+{
+    EDITORVIEW_ARP(RightAlign());
+}
+
+void EditorView::BottomAlign()
+{
+    EDITORVIEW_ARP(BottomAlign());
+}
+
+void EditorView::VerLineAlign()
+{
+    EDITORVIEW_ARP(VerLineAlign());
+}
+
+void EditorView::HorLineAlign()
+{
+    EDITORVIEW_ARP(HorLineAlign());
+}
+
+void EditorView::CenterAlign()
+{
+    EDITORVIEW_ARP(CenterAlign());
+}
+
+void EditorView::VerticalAlign()
+{
+    EDITORVIEW_ARP(VerticalAlign());
+}
+
+void EditorView::HorizontalAlign()
+{
+    EDITORVIEW_ARP(HorizontalAlign());
+}
+
+void EditorView::HorSpaceAlign()
+{
+    EDITORVIEW_ARP(HorSpaceAlign());
+}
+
+void EditorView::VerSpaceAlign()
+{
+    EDITORVIEW_ARP(VerSpaceAlign());
+}
+
+void EditorView::SameWidthAlign()
+{
+    EDITORVIEW_ARP(SameWidthAlign());
+}
+
+void EditorView::SameHeightAlign()
+{
+    EDITORVIEW_ARP(SameHeightAlign());
+}
+
+void EditorView::SameSizeAlign()
+{
+    EDITORVIEW_ARP(SameSizeAlign());
 }
 
 // ---- Attributes ----------------------------------------------------------------------------------------------
@@ -119,6 +326,36 @@ void EditorView::UpdateSize(float width, float height)
 void EditorView::SetAttributes(std::vector<std::wstring> names, std::vector<std::wstring> values, bool flag)
 {
     EDITORVIEW_ARP(SetAttributes(names, values, flag));
+}
+
+void EditorView::SetTextAttribute(std::vector<std::wstring> names, std::vector<std::wstring> values, bool undo,
+                                  bool svgFont)
+{
+    if (!m_pDoc)
+        return;
+    m_pDoc->SetTextAttribute(names, values, undo, svgFont);
+    repaintIfNeeded();
+    m_pDoc->UpdatePropertyInfo(false);
+}
+
+void EditorView::SetTextAttribute(const QMap<QString, QStringList>& fonts, const bool& undo)
+{
+    if (!m_pDoc)
+        return;
+    bool step = undo;
+    m_pDoc->SetTextAttribute(fonts, step);
+    repaintIfNeeded();
+    m_pDoc->UpdatePropertyInfo(false);
+}
+
+void EditorView::SetProjectTextAttribute(const QMap<QString, QStringList>& fonts, const bool& undo)
+{
+    if (!m_pDoc)
+        return;
+    bool step = undo;
+    m_pDoc->SetProjectTextAttribute(fonts, step);
+    repaintIfNeeded();
+    m_pDoc->UpdatePropertyInfo(false);
 }
 
 void EditorView::OntextChanged(const QString& strName, const QString& strValue)
@@ -215,6 +452,16 @@ void EditorView::SizeLock(bool locked)
     m_pDoc->SizeLock(locked);
     update();
     m_pDoc->UpdatePropertyInfo(false);
+}
+
+std::wstring EditorView::GetSelectWidth() const
+{
+    return m_pDoc ? m_pDoc->GetSelectWidth() : std::wstring();
+}
+
+std::wstring EditorView::GetSelectHeight() const
+{
+    return m_pDoc ? m_pDoc->GetSelectHeight() : std::wstring();
 }
 
 bool EditorView::GetSizeLock() const

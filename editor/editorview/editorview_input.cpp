@@ -117,6 +117,15 @@ bool EditorView::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove:
         OnMouseMove(static_cast<QMouseEvent*>(event));
         break;
+    case QEvent::KeyPress:
+        OnKeyEvent(static_cast<QKeyEvent*>(event));
+        break;
+    case QEvent::KeyRelease:
+        onKeyRelease(static_cast<QKeyEvent*>(event));
+        break;
+    case QEvent::InputMethod:
+        onInputMethod(static_cast<QInputMethodEvent*>(event));
+        break;
     default:
         break;
     }
@@ -204,6 +213,168 @@ void EditorView::wheelEvent(QWheelEvent* event)
     m_pDoc->OnMouseWheel(pos, mod.ctrl, mod.shift, event->angleDelta().y(), event->angleDelta().x());
     update();
     m_pDoc->UpdatePropertyInfo(false);
+}
+
+// ---- Shortcuts --------------------------------------------------------------------------------
+
+QShortcut* EditorView::addShortcut(const QKeySequence& keys, Qt::ShortcutContext context,
+                                   std::function<void()> action)
+{
+    auto* shortcut = new QShortcut(keys, this);
+    shortcut->setContext(context);
+    connect(shortcut, &QShortcut::activated, this, std::move(action));
+    m_shortcuts << shortcut;
+    return shortcut;
+}
+
+void EditorView::setShortcutkeyOpt()
+{
+    const Qt::ShortcutContext window = Qt::WindowShortcut;
+    addShortcut(QKeySequence(Qt::CTRL + Qt::Key_Plus), window, [this] { zoomPlus(); });
+    addShortcut(QKeySequence(Qt::CTRL + Qt::Key_Minus), window, [this] { zoomMinus(); });
+    addShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_BracketRight), window, [this] {
+        qDebug() << "LayerTop";
+        LayerTop();
+    });
+    addShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_BracketLeft), window, [this] {
+        qDebug() << "LayerBottom";
+        LayerBottom();
+    });
+    addShortcut(QKeySequence::Redo, window, [this] { OnRedo(); });
+    addShortcut(QKeySequence::Undo, Qt::WidgetShortcut, [this] { OnUndo(); });
+    addShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_G), window, [this] {
+        if (!m_pDoc)
+            return;
+        m_pDoc->UnGroup();
+        refresh();
+    });
+    addShortcut(QKeySequence(Qt::CTRL + Qt::Key_0), window, [this] {
+        setFocus();
+        if (!m_pDoc)
+            return;
+        m_pDoc->zoomSCale(zoomCentre(), 1.0f);
+        repaintIfNeeded();
+    });
+    addShortcut(QKeySequence::Copy, window, [this] { OnCopy(); });
+    addShortcut(QKeySequence::Paste, window, [this] { OnPaste(); });
+    addShortcut(QKeySequence::Cut, window, [this] { OnCut(); });
+    addShortcut(QKeySequence(Qt::Key_Backspace), window, [this] { backspaceKey(); });
+    addShortcut(QKeySequence::Delete, window, [this] { OnDel(); });
+    addShortcut(QKeySequence(Qt::CTRL + Qt::Key_D), window, [this] {
+        if (!m_pDoc)
+            return;
+        m_pDoc->CopyPaste();
+        refresh();
+    });
+}
+
+// ---- Key press and release ------------------------------------------------------------------------
+
+void EditorView::OnKeyEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::SelectAll)) {
+        if (!m_pDoc)
+            return;
+        m_pDoc->SelectAll();
+        refresh();
+        return;
+    }
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const int key = event->key();
+    if (modifiers == Qt::ControlModifier && key == Qt::Key_BracketRight) {
+        LayerUp();
+        return;
+    }
+    if (modifiers == Qt::ControlModifier && key == Qt::Key_BracketLeft) {
+        LayerDown();
+        return;
+    }
+    if ((modifiers == Qt::ControlModifier && (key == Qt::Key_1 || key == Qt::Key_2))
+        || event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Paste)
+        || event->matches(QKeySequence::Cut))
+        return;
+
+    const bool ctrl = currentModifiers().ctrl;
+    const QString text = event->text();
+    switch (key) {
+    case Qt::Key_Space:
+        m_bSpaceHeld = true;
+        typeText(sanitizeTextCurveInput(text), false, text);
+        return;
+    case Qt::Key_D:
+        if (ctrl) {
+            if (!m_pDoc)
+                return;
+            m_pDoc->CopyPaste();
+            refresh();
+            return;
+        }
+        break;
+    case Qt::Key_G:
+        if (ctrl) {
+            if (!m_pDoc)
+                return;
+            m_pDoc->Group();
+            refresh();
+            return;
+        }
+        break;
+    case Qt::Key_S:
+        if (ctrl) {
+            if (m_pMainWindow)
+                m_pMainWindow->saveProject();
+            return;
+        }
+        break;
+    case Qt::Key_Escape:
+        SetDrawTool(kArrowTool, {}, {}, false, false);
+        return;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_F5:
+        return;
+    case Qt::Key_Return:
+        typeText(sanitizeTextCurveInput(text), false, text);
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        arrowKey(key);
+        return;
+    default:
+        break;
+    }
+    const bool letterOrDigit = (key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z);
+    if (letterOrDigit || text.size() == 1)
+        typeText(sanitizeTextCurveInput(text), true, text);
+}
+
+void EditorView::onKeyRelease(QKeyEvent* event)
+{
+    if (!m_pDoc && event->key() != Qt::Key_Space)
+        return;
+    switch (event->key()) {
+    case Qt::Key_Space:
+        m_bSpaceHeld = false;
+        break;
+    case Qt::Key_V:
+        if (!event->isAutoRepeat() && currentModifiers().ctrl)
+            m_pDoc->OptOver();
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        if (!event->isAutoRepeat())
+            m_pDoc->MoveOver();
+        break;
+    case Qt::Key_Alt:
+        m_pDoc->clearAltElement();
+        break;
+    default:
+        break;
+    }
 }
 
 // ---- Text input ----------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "SVGElement/SVGElementShape.h"
 
 #include <QCursor>
+#include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QPixmap>
@@ -114,6 +115,29 @@ void EditorView::OnDrawText()
     m_pDoc->ResetSelectElementToAreaIfChange();
     repaintIfNeeded();
     m_pDoc->UpdatePropertyInfo(false);
+}
+
+void EditorView::OnDrawImage()
+{
+    const QString caption = QStringLiteral("打开文件...");
+    const QString filter = tr("image (*.png *.jpg *.bmp);;All(*.*)");
+    const QString file = m_fileChooser ? m_fileChooser(this, caption, QStringLiteral("."), filter)
+                                       : QFileDialog::getOpenFileName(this, caption, QStringLiteral("."), filter);
+    if (!file.isEmpty())
+        InsertImage(file.toStdWString());
+}
+
+void EditorView::InsertImage(const std::wstring& path)
+{
+    if (!m_pDoc)
+        return;
+    QFile file(QString::fromStdWString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.readAll();
+    file.close();
+    m_pDoc->InsertImage(QString::fromLatin1(bytes.toBase64()).toStdWString());
+    refresh();
 }
 
 bool EditorView::CanContinueDraw() const

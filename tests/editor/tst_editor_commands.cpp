@@ -1,0 +1,184 @@
+// The view's document commands: delete, grouping, layer order, turns,
+// alignment, attributes, pictures, and the shape operations with the offset
+// panel and the merge-undo keys.
+
+#include "TestSupport.h"
+#include "editor_fixtures.h"
+
+#include "EditorHost.h"
+#include "SVGDocument/SVGDocument.h"
+#include "SVGElement/SVGElement.h"
+#include "editorview.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using editorfx::addShape;
+
+namespace {
+
+struct View : editorfx::ShownView {
+    // Two overlapping squares, both selected.
+    void twoSelected()
+    {
+        addShape(doc(), L"path", QRectF(100, 100, 100, 100), L"a");
+        addShape(doc(), L"path", QRectF(150, 150, 100, 100), L"b");
+        doc().SelectAll();
+    }
+};
+
+QRectF bounds(CSVGElement* element)
+{
+    const CSVGRectF box = static_cast<CSVGElementShape*>(element)->getMatrixBBox();
+    return QRectF(box.x, box.y, box.width, box.height);
+}
+
+}  // namespace
+
+class TestEditorCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { EditorHost::instance()->clearHooks(); }
+
+    void deleteGroupAndUngroupTheSelection()
+    {
+        View v;
+        v.twoSelected();
+        QSignalSpy reports(&v.doc(), &CSVGDocument::sig_toolBarChange);
+        v.view.OnGroup();
+        QCOMPARE(v.children(), 1);
+        QCOMPARE(v.child(0)->getNodeType(), SVGNode::G);
+        QVERIFY(v.view.CanUnGroup());
+        // The view's grouping reports once, OnGroup once more.
+        QCOMPARE(reports.count(), 2);
+        v.view.OnUnGroup();
+        QCOMPARE(v.children(), 2);
+
+        v.doc().SelectAll();
+        v.view.OnDel();
+        QCOMPARE(v.children(), 0);
+        v.view.OnUndo();
+        QCOMPARE(v.children(), 2);
+    }
+
+    void layerOrderAndTurns()
+    {
+        View v;
+        addShape(v.doc(), L"path", QRectF(10, 10, 40, 40), L"a");
+        CSVGElementShape* b = addShape(v.doc(), L"path", QRectF(60, 10, 40, 20), L"b");
+        v.doc().AddToSelect(b);
+        v.view.LayerTop();
+        QCOMPARE(v.child(1), static_cast<CSVGElement*>(b));
+        v.view.LayerBottom();
+        QCOMPARE(v.child(0), static_cast<CSVGElement*>(b));
+        v.view.LayerUp();
+        QCOMPARE(v.child(1), static_cast<CSVGElement*>(b));
+        v.view.LayerDown();
+        QCOMPARE(v.child(0), static_cast<CSVGElement*>(b));
+
+        const std::wstring before = b->getAttribute(L"transform");
+        v.view.TurnRight();
+        QVERIFY(b->getAttribute(L"transform") != before);
+        v.view.TurnLeft();
+        QVERIFY(qAbs(b->getMatrixRect().width() - 40) < 0.01);
+    }
+
+    void alignmentLinesUpTheSelection()
+    {
+        View v;
+        CSVGElementShape* a = addShape(v.doc(), L"path", QRectF(100, 100, 50, 50), L"a");
+        CSVGElementShape* b = addShape(v.doc(), L"path", QRectF(300, 200, 80, 40), L"b");
+        v.doc().SelectAll();
+        QSignalSpy reports(&v.doc(), &CSVGDocument::sig_toolBarChange);
+        v.view.LeftAlign();
+        QCOMPARE(bounds(a).left(), bounds(b).left());
+        QCOMPARE(reports.count(), 1);
+        v.view.TopAlign();
+        QCOMPARE(bounds(a).top(), bounds(b).top());
+    }
+
+    void oneAttributeByNameIsSetLikeAList()
+    {
+        View v;
+        CSVGElementShape* a = addShape(v.doc(), L"path", QRectF(100, 100, 50, 50), L"a");
+        v.doc().AddToSelect(a);
+        QSignalSpy reports(&v.doc(), &CSVGDocument::sig_toolBarChange);
+        v.view.OntextChanged(QStringLiteral("fill"), QStringLiteral("#FF0000"));
+        QCOMPARE(QString::fromStdWString(a->getAttribute(L"fill")), QStringLiteral("#FF0000"));
+        QVERIFY(reports.count() >= 1);
+        v.view.SetAttributes({L"fill"}, {L"#00FF00"}, false);
+        QCOMPARE(QString::fromStdWString(a->getAttribute(L"fill")), QStringLiteral("#00FF00"));
+    }
+
+    void textAttributesReachTheTexts()
+    {
+        View v;
+        CSVGElementText* text = editorfx::addText(v.doc(), L"t", L"");
+        text->setAttribute(L"json-font-id", L"7", false);
+        v.doc().AddToSelect(text);
+        QSignalSpy reports(&v.doc(), &CSVGDocument::sig_toolBarChange);
+        v.view.SetTextAttribute({L"font-style"}, {L"Bold"}, true, false);
+        QCOMPARE(QString::fromStdWString(text->getAttribute(L"font-style")), QStringLiteral("Bold"));
+        QVERIFY(reports.count() >= 1);
+        QVERIFY(v.view.CanUndo());
+
+        v.doc().ClearAllSelect();
+        QMap<QString, QStringList> fonts;
+        fonts.insert(QStringLiteral("json-font-id"), {QStringLiteral("7")});
+        fonts.insert(QStringLiteral("font-style"), {QStringLiteral("Italic")});
+        v.view.SetProjectTextAttribute(fonts, false);
+        QCOMPARE(QString::fromStdWString(text->getAttribute(L"font-style")), QStringLiteral("Italic"));
+    }
+
+    void pictureToolInsertsTheChosenFile()
+    {
+        View v;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("dot.png"));
+        QImage picture(8, 6, QImage::Format_ARGB32);
+        picture.fill(Qt::blue);
+        QVERIFY(picture.save(path));
+
+        QString askedFilter;
+        v.view.setFileChooser([&](QWidget* parent, const QString&, const QString& folder, const QString& filter) {
+            askedFilter = filter;
+            return parent == &v.view && folder == QLatin1String(".") ? QString() : path;
+        });
+        v.view.OnDrawImage();
+        QCOMPARE(askedFilter, QStringLiteral("image (*.png *.jpg *.bmp);;All(*.*)"));
+        QCOMPARE(v.children(), 0);
+
+        v.view.setFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+        v.view.OnDrawImage();
+        QCOMPARE(v.children(), 1);
+        QCOMPARE(v.child(0)->getNodeType(), SVGNode::Image);
+
+        v.view.InsertImage(dir.filePath(QStringLiteral("missing.png")).toStdWString());
+        QCOMPARE(v.children(), 1);
+    }
+
+    void sizeTextsOfTheSelection()
+    {
+        View v;
+        QCOMPARE(v.view.GetSelectWidth(), std::wstring());
+        CSVGElementShape* a = addShape(v.doc(), L"path", QRectF(100, 100, 20, 12.5), L"a");
+        v.doc().AddToSelect(a);
+        QCOMPARE(QString::fromStdWString(v.view.GetSelectWidth()), QStringLiteral("20"));
+        QCOMPARE(QString::fromStdWString(v.view.GetSelectHeight()), QStringLiteral("12.50"));
+    }
+
+    void shapeOperationsWithoutADocumentDoNothing()
+    {
+        View v;
+        delete v.view.document();
+        v.view.OnDel();
+        v.view.LeftAlign();
+        QCOMPARE(v.view.GetSelectHeight(), std::wstring());
+    }
+};
+
+DORVIK_TEST_MAIN(TestEditorCommands)
+#include "tst_editor_commands.moc"
