@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(QString::fromStdWString(v.view.GetSelectHeight()), QStringLiteral("12.50"));
     }
 
-    void shapeOperationsWithoutADocumentDoNothing()
+    void commandsWithoutADocumentDoNothing()
     {
         View v;
         delete v.view.document();
