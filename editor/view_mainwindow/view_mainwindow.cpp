@@ -206,12 +206,7 @@ void View_MainWindow::newCanvas()
     m_bNewCanvas = true;
     if (m_editorView)
         m_editorView->newCanvas();
-    if (m_menuFrame)
-        m_menuFrame->resetMenuItemState();
-    if (m_canvasArea)
-        m_canvasArea->show();
-    if (m_rightDock)
-        m_rightDock->show();
+    showCanvas();
     QJsonObject body;
     body.insert(QStringLiteral("isVilable"), QStringLiteral("1"));
     EditorHost::instance()->sendMsg(QStringLiteral("MainPage"), QStringLiteral("MakeEnableCheck"),
