@@ -37,14 +37,6 @@ constexpr double kMinZoom = 0.3;
 constexpr double kMaxZoom = 6.0;
 constexpr double kZoomStep = 0.1;
 
-// True when a selected element is a text element.
-bool selectionHasText(const CSVGDocument& doc)
-{
-    const QVector<CSVGElement*> selection = doc.GetSelectElements();
-    return std::any_of(selection.begin(), selection.end(),
-                       [](CSVGElement* e) { return e && e->getNodeType() == SVGNode::Text; });
-}
-
 }  // namespace
 
 EditorView::EditorView(View_MainWindow* window) : QWidget(window), m_pMainWindow(window)
@@ -157,13 +149,10 @@ void EditorView::connectDocument()
         emit sig_loadElementSuccess(success);
     });
     offestoolWidget* offset = offestoolWidget::instance();
-    connect(offset, &offestoolWidget::sig_closeOffestWidget, this, [this] {
-        if (!m_pDoc)
-            return;
-        m_pDoc->layerOffestClear();
-        repaintIfNeeded();
-        m_pDoc->UpdatePropertyInfo(false);
-    });
+    doc->setOffsetSettingsSource([] { return offestoolWidget::instance()->getInfo(); });
+    connect(offset, &offestoolWidget::sig_applyedClick, this, &EditorView::layerOffest);
+    connect(offset, &offestoolWidget::sig_sliderReleased, this, &EditorView::layerOffest);
+    connect(offset, &offestoolWidget::sig_closeOffestWidget, this, &EditorView::layerOffestClear);
 }
 
 void EditorView::repaintIfNeeded()
@@ -345,7 +334,7 @@ QTransform EditorView::getScreenMat() const
 
 void EditorView::restartCaret()
 {
-    if (!m_pDoc || !selectionHasText(*m_pDoc))
+    if (!m_pDoc || !m_pDoc->hasSelectText())
         return;
     if (m_caretTimerId != -1) {
         killTimer(m_caretTimerId);

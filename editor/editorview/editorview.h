@@ -185,6 +185,29 @@ public:
     bool GetSizeLock() const;
     bool HasLockShape() const;
 
+    // ---- Shape operations ---------------------------------------------------------------------
+    void layerWeld();
+    void layerUnified();
+    void layerSub();
+    void layerIntersect();
+    void layerDifference();
+    void layerSection();
+    void layerAttach();
+    void layerFlat();
+    void layerMerge();
+    void layerUnAttach();
+    void layerUnFlat();
+    // Places the offset panel over the main window, then offsets the
+    // selection (previews, or the result when the panel applies).
+    void layerOffest();
+    void layerOffestClear();
+    void layerDistort(QMap<QString, QVariant> settings);
+    void layerUndoDistort();
+    void layerCurvature(int value, bool flag);
+    void activeCurvature(bool active);
+    // Undoes the merge of the kind named by the merge menu's key.
+    void layerUndoMerge(const QString& key);
+
     // ---- Enable queries -----------------------------------------------------------------------
     bool CanUndo() const;
     bool CanRedo() const;

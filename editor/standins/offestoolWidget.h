@@ -1,8 +1,12 @@
 #pragma once
 // TEMPORARY MINIMAL STAND-IN. Placeholder for the process-wide offset panel:
 // an empty widget with the panel's three signals, emitted only by whoever
-// drives it (tests). instance() makes it on first use, without a parent;
-// the design view re-parents it onto the main window when it opens it.
+// drives it (tests), and its settings, which answer what setInfo stored
+// (the defaults of OFFSET_INFO at first). instance() makes it on first use,
+// without a parent; the design view re-parents it onto the main window when
+// it starts an offset.
+
+#include "SVGDocument/OffsetInfo.h"
 
 #include <QWidget>
 
@@ -11,6 +15,9 @@ class offestoolWidget : public QWidget {
 public:
     static offestoolWidget* instance();
 
+    OFFSET_INFO getInfo() const { return m_info; }
+    void setInfo(const OFFSET_INFO& info) { m_info = info; }
+
 signals:
     void sig_applyedClick();
     void sig_sliderReleased();
@@ -18,4 +25,6 @@ signals:
 
 private:
     offestoolWidget() = default;
+
+    OFFSET_INFO m_info;
 };

@@ -9,6 +9,7 @@
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElement.h"
 #include "editorview.h"
+#include "offestoolWidget.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -170,10 +171,75 @@ private slots:
         QCOMPARE(QString::fromStdWString(v.view.GetSelectHeight()), QStringLiteral("12.50"));
     }
 
+    // ---- Shape operations ------------------------------------------------------------------------
+
+    void unifyReturnsAtOnceAndTheResultArrivesLater()
+    {
+        View v;
+        v.twoSelected();
+        v.view.layerUnified();
+        QCOMPARE(v.children(), 2);
+        QTRY_COMPARE(v.children(), 1);
+        QTRY_VERIFY(!v.doc().isBusy());
+        v.doc().SelectAll();
+        v.view.layerUndoMerge(QStringLiteral("merge_undo_unified"));
+        QCOMPARE(v.children(), 2);
+    }
+
+    void otherMergeUndoKeysOnlyRefresh()
+    {
+        View v;
+        v.twoSelected();
+        v.view.layerUnified();
+        QTRY_COMPARE(v.children(), 1);
+        QTRY_VERIFY(!v.doc().isBusy());
+        v.doc().SelectAll();
+        QSignalSpy reports(&v.doc(), &CSVGDocument::sig_toolBarChange);
+        v.view.layerUndoMerge(QStringLiteral("merge_undo_other"));
+        v.view.layerUndoMerge(QStringLiteral("merge_undo_sub"));
+        QCOMPARE(v.children(), 1);
+        QCOMPARE(reports.count(), 2);
+    }
+
+    void offsetPlacesThePanelOverTheMainWindowEachTime()
+    {
+        QWidget main;
+        QWidget anchor(&main);
+        EditorHost::instance()->mainWindowHook = [&] { return &main; };
+        EditorHost::instance()->offsetPanelAnchorHook = [&] { return &anchor; };
+        View v;
+        addShape(v.doc(), L"path", QRectF(100, 100, 50, 50), L"a");
+        v.doc().SelectAll();
+        OFFSET_INFO info;
+        info.distance = 5;
+        info.isPreview = true;
+        offestoolWidget::instance()->setInfo(info);
+        v.view.layerOffest();
+        v.view.layerOffest();
+        QCOMPARE(offestoolWidget::instance()->parentWidget(), &main);
+        const QObjectList stack = main.children();
+        QVERIFY(stack.indexOf(offestoolWidget::instance()) < stack.indexOf(&anchor));
+        QTRY_VERIFY(!v.doc().offsetPreviews().isEmpty());
+
+        // Closing the panel drops the previews; releasing its slider makes them again.
+        emit offestoolWidget::instance()->sig_closeOffestWidget();
+        QTRY_VERIFY(v.doc().offsetPreviews().isEmpty());
+        emit offestoolWidget::instance()->sig_sliderReleased();
+        QTRY_VERIFY(!v.doc().offsetPreviews().isEmpty());
+        emit offestoolWidget::instance()->sig_closeOffestWidget();
+        QTRY_VERIFY(v.doc().offsetPreviews().isEmpty());
+        offestoolWidget::instance()->setParent(nullptr);
+    }
+
     void commandsWithoutADocumentDoNothing()
     {
         View v;
         delete v.view.document();
+        v.view.layerWeld();
+        v.view.layerUnified();
+        v.view.layerSection();
+        v.view.layerUndoMerge(QStringLiteral("merge_undo_unified"));
+        v.view.layerDistort({});
         v.view.OnDel();
         v.view.LeftAlign();
         QCOMPARE(v.view.GetSelectHeight(), std::wstring());
