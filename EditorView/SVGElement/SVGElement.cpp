@@ -392,11 +392,16 @@ std::wstring CSVGElement::getNextSiblingId()
 
 void CSVGElement::setAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
+    storeAttribute(global.getIndexByAttrName(name), name, value, notify);
+}
+
+void CSVGElement::storeAttribute(int index, const std::wstring& name, const std::wstring& value, bool notify)
+{
     if (name == L"clip-path")
         return;
     if (name == L"name")
         m_name = value;
-    m_attrs[global.getIndexByAttrName(name)] = value;
+    m_attrs[index] = value;
     if (name == L"id" && m_ownerDocument)
         m_ownerDocument->buildIdElement(this, value);
     m_attrXml.clear();
@@ -408,7 +413,12 @@ void CSVGElement::setAttribute(const std::wstring& name, const std::wstring& val
 
 std::wstring CSVGElement::getAttribute(const std::wstring& name)
 {
-    const auto it = m_attrs.find(global.getIndexByAttrName(name));
+    return storedAttribute(global.getIndexByAttrName(name));
+}
+
+std::wstring CSVGElement::storedAttribute(int index) const
+{
+    const auto it = m_attrs.find(index);
     return it == m_attrs.end() ? std::wstring() : it->second;
 }
 

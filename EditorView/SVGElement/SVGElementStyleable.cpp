@@ -61,40 +61,45 @@ bool CSVGElementStyleable::addorsetAttribute(const std::wstring& name, const std
     const int index = global.getIndexByAttrName(name);
     if (!global.IsStyleAttr(index))
         return false;
+    setStyleAttribute(index, name, value, notify);
+    return true;
+}
+
+void CSVGElementStyleable::setStyleAttribute(int index, const std::wstring& name, const std::wstring& value,
+                                             bool notify)
+{
     m_selfStyle[index] = value;
     if (notify)
         SetStyleChange(true);
-    CSVGElement::setAttribute(name, value, notify);
-    return true;
+    storeAttribute(index, name, value, notify);
 }
 
 void CSVGElementStyleable::setAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
-    std::wstring storeName = name;
-    std::wstring storeValue = value;
-    if (addorsetAttribute(name, value, notify) && notify && !m_selfStyle.isEmpty() &&
-        !m_selfStyle.value(kStyle).empty()) {
+    const int index = global.getIndexByAttrName(name);
+    if (!global.IsStyleAttr(index)) {
+        storeAttribute(index, name, value, notify);
+        return;
+    }
+    setStyleAttribute(index, name, value, notify);
+    // A property the element's own "style" text names is changed there too.
+    if (notify && !m_selfStyle.value(kStyle).empty()) {
         QMap<int, std::wstring> fresh;
         ParseStyle(fresh, m_selfStyle.value(kStyle));
-        const int index = global.getIndexByAttrName(name);
         if (!fresh.value(index).empty()) {
             fresh[index] = value;
             const std::wstring text = MakeStyleString(fresh);
             m_selfStyle[kStyle] = text;
-            storeName = L"style";
-            storeValue = text;
+            CSVGElement::setAttribute(L"style", text, notify);
         }
     }
-    CSVGElement::setAttribute(storeName, storeValue, notify);
 }
 
 std::wstring CSVGElementStyleable::getAttribute(const std::wstring& name)
 {
-    if (m_selfStyle.isEmpty())
-        return CSVGElement::getAttribute(name);
     const int index = global.getIndexByAttrName(name);
-    if (!global.IsStyleAttr(index))
-        return CSVGElement::getAttribute(name);
+    if (m_selfStyle.isEmpty() || !global.IsStyleAttr(index))
+        return storedAttribute(index);
     return m_selfStyle.value(index);
 }
 

@@ -35,6 +35,9 @@ public:
     // Stores a style attribute in the self style and the attribute map;
     // false (nothing changed) for a name that is not a style attribute.
     bool addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify);
+    // Stores a style property (index `index` in the vocabulary) in the
+    // element's own style and its attributes.
+    void setStyleAttribute(int index, const std::wstring& name, const std::wstring& value, bool notify);
 
     // Style text "name:value;..." into a map; within one text the first
     // declaration of a property wins and existing non-empty values are kept.
