@@ -1145,6 +1145,9 @@ private:
                                 CSVGElementShape* element);
     void fileShape(CSVGElementShape* shape);
     void removeShapeFromCells(CSVGElementShape* shape);
+    // Whether the shape is filed, under its id, in exactly these cells (then
+    // filing it again there changes nothing but the cells' redraw marks).
+    bool filedInCells(CSVGElementShape* shape, const std::vector<AreaManager*>& cells);
     CSVGElementStyle* styleWithClass(const std::wstring& name) const;
 
     // Members, in their fixed order.

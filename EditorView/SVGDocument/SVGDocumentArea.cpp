@@ -120,7 +120,6 @@ void CSVGDocument::AddElementToArea(CSVGElementShape* shape)
                 AddElementToArea(static_cast<CSVGElementShape*>(child));
         return;
     }
-    ReMoveElementFromArea(shape);
     QRectF bounds;
     const unsigned short type = shape->getNodeType();
     if ((type == SVGNode::Path || type == SVGNode::Image) && (shape->getLineType() == 1 || shape->getLineType() == 2)) {
@@ -148,6 +147,16 @@ void CSVGDocument::AddElementToArea(CSVGElementShape* shape)
     const CSVGRectF rect(static_cast<float>(bounds.x()), static_cast<float>(bounds.y()),
                          static_cast<float>(bounds.width()), static_cast<float>(bounds.height()));
     const std::vector<AreaManager*> cells = GetAreaManagerByRect(rect);
+    // Filing a shape again where it is filed already (a load or a reset
+    // files every shape once per level of its group) only marks the cells.
+    // The removal of a merge also takes its children out: merges always
+    // take the long way.
+    if (type != SVGNode::Merge && shape->IsShow() && filedInCells(shape, cells)) {
+        for (AreaManager* cell : cells)
+            cell->m_dirty = true;
+        return;
+    }
+    ReMoveElementFromArea(shape);
     QMutexLocker lock(&m_gridMutex);
     shape->areaList() = cells;
     if (!cells.empty())
@@ -194,6 +203,25 @@ void CSVGDocument::removeShapeFromCells(CSVGElementShape* shape)
     }
     shape->areaList().clear();
     m_filedShapes.erase(shape);
+}
+
+bool CSVGDocument::filedInCells(CSVGElementShape* shape, const std::vector<AreaManager*>& cells)
+{
+    if (cells.empty())
+        return false;
+    QMutexLocker lock(&m_gridMutex);
+    if (shape->areaList() != cells || !m_filedShapes.count(shape))
+        return false;
+    const std::wstring id = shape->getAttribute(L"id");
+    for (AreaManager* cell : cells) {
+        if (!cell || cell->m_marker != AreaManager::kAlive)
+            return false;
+        QReadLocker cellLock(&cell->m_lock);
+        const auto filed = cell->m_shapes.find(id);
+        if (filed == cell->m_shapes.end() || filed->second != shape)
+            return false;
+    }
+    return true;
 }
 
 void CSVGDocument::ReMoveElementFromArea(CSVGElementShape* shape)
