@@ -47,4 +47,21 @@ bool isSpecialToolCutType(const QString& ctype);
 // less its borders and content offsets. (0, 0) when the data have none.
 QSizeF usablePaperSize(const CSVGComplianceSource& source);
 
+// While one lives on a thread, the size checks there remember the verdict of
+// each leaf they measure: the report of a group measures every leaf once
+// for the group and once more for the leaf's own record. Only for spans in
+// which no element changes. Nested scopes share the outermost one's memory.
+class SizeVerdictScope
+{
+public:
+    SizeVerdictScope();
+    ~SizeVerdictScope();
+    SizeVerdictScope(const SizeVerdictScope&) = delete;
+    SizeVerdictScope& operator=(const SizeVerdictScope&) = delete;
+    struct Memo;
+
+private:
+    Memo* m_memo;
+};
+
 }  // namespace compliance

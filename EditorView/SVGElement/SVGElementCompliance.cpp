@@ -16,7 +16,11 @@
 
 #include <QTransform>
 
+#include <QHash>
+
 #include <atomic>
+#include <cmath>
+#include <unordered_map>
 
 
 // ---- Where machine, mats and paper come from ---------------------------------------
@@ -261,72 +265,160 @@ bool CSVGElement::hasPCType()
 
 // ---- Size compliance ------------------------------------------------------------------------
 
+namespace {
+
+// The limits of one size check, read from the source once for each cut type.
+class SizeLimits
+{
+public:
+    explicit SizeLimits(const CSVGComplianceSource& source) : m_source(source) {}
+    SizeCm paper()
+    {
+        if (!m_havePaper) {
+            m_paper = paperLimit(m_source);
+            m_havePaper = true;
+        }
+        return m_paper;
+    }
+    SizeCm mat(const QString& ctype)
+    {
+        auto it = m_mats.constFind(ctype);
+        if (it == m_mats.constEnd())
+            it = m_mats.insert(ctype, matLimit(m_source, ctype));
+        return *it;
+    }
+
+private:
+    const CSVGComplianceSource& m_source;
+    bool m_havePaper = false;
+    SizeCm m_paper;
+    QHash<QString, SizeCm> m_mats;
+};
+
+// Whether a leaf fails the size check, and the cut type it fails with.
+struct SizeVerdict
+{
+    bool fails = false;
+    QString text;
+};
+
+}  // namespace
+
+// The verdicts of the leaves measured while a SizeVerdictScope lives on
+// this thread, by leaf.
+struct compliance::SizeVerdictScope::Memo
+{
+    std::unordered_map<const CSVGElement*, SizeVerdict> verdicts;
+};
+
+namespace {
+
+thread_local compliance::SizeVerdictScope::Memo* t_verdicts = nullptr;
+
+// Whether the leaf fails the size check and with which cut type; hidden
+// leaves and guide texts are not measured and never fail.
+SizeVerdict leafSizeVerdict(CSVGElement* leaf, SizeLimits& limits)
+{
+    auto* shape = static_cast<CSVGElementShape*>(leaf);
+    QString ctype = ctypeOf(leaf);
+    if (isHidden(leaf))
+        return SizeVerdict();
+
+    QPainterPath outline;
+    if (isMergeOfType(leaf, MERGE_ATTACH) || isMergeOfType(leaf, MERGE_FLATTEN)) {
+        for (CSVGElement* part : leaf->GetAllChildElement()) {
+            if (!part || !part->IsShape() || ctypeOf(part) == CTYPE_YD || isHidden(part))
+                continue;
+            outline.addPath(static_cast<CSVGElementShape*>(part)->GetPainterPath());
+        }
+    } else if (leaf->getNodeType() == SVGNode::Text && ctype == CTYPE_YD) {
+        return SizeVerdict();
+    } else {
+        outline = shape->GetPainterPath();
+    }
+
+    // Measured unrotated.
+    if (shape->getRotate() != 0.0f) {
+        const QPointF c = shape->getCenter();
+        QTransform unturn;
+        unturn.translate(c.x(), c.y());
+        unturn.rotate(-static_cast<qreal>(shape->getRotate()));
+        unturn.translate(-c.x(), -c.y());
+        outline = unturn.map(outline);
+    }
+    SizeCm size = sizeOf(outline);
+
+    SizeCm limit;
+    QString failText;
+    if (leaf->hasPCTypeByElement(leaf)) {
+        limit = limits.paper();
+        failText = CTYPE_PC;
+    } else {
+        if (isMergeOfType(leaf, MERGE_ATTACH)) {
+            const QStringList kinds = leaf->getCutTypeData();
+            if (kinds.contains(CTYPE_PC)) {
+                ctype = CTYPE_PC;
+            } else {
+                ctype = CTYPE_JC;
+                for (const QString& k : kinds)
+                    if (compliance::isSpecialToolCutType(k)) {
+                        ctype = CTYPE_DK;
+                        break;
+                    }
+            }
+        }
+        limit = limits.mat(ctype);
+        failText = ctype;
+    }
+
+    // A quarter turn when only the width is in the way.
+    if (size.width > limit.width && size.height <= limit.width) {
+        QTransform quarter;
+        quarter.rotate(90);
+        size = sizeOf(quarter.map(outline));
+    }
+    if (size.width > limit.width || size.height > limit.height)
+        return SizeVerdict{true, failText};
+    return SizeVerdict();
+}
+
+}  // namespace
+
+compliance::SizeVerdictScope::SizeVerdictScope()
+    : m_memo(t_verdicts ? nullptr : new Memo)
+{
+    if (m_memo)
+        t_verdicts = m_memo;
+}
+
+compliance::SizeVerdictScope::~SizeVerdictScope()
+{
+    if (m_memo) {
+        t_verdicts = nullptr;
+        delete m_memo;
+    }
+}
+
 QString CSVGElement::IsComplianceSize()
 {
-    const CSVGComplianceSource& source = CSVGComplianceSource::current();
+    SizeLimits limits(CSVGComplianceSource::current());
     for (CSVGElement* leaf : GetAllChildElementByGroup()) {
         if (!leaf || !leaf->IsShape())
             continue;
-        auto* shape = static_cast<CSVGElementShape*>(leaf);
-        QString ctype = ctypeOf(leaf);
-        if (isHidden(leaf))
-            continue;
-
-        QPainterPath outline;
-        if (isMergeOfType(leaf, MERGE_ATTACH) || isMergeOfType(leaf, MERGE_FLATTEN)) {
-            for (CSVGElement* part : leaf->GetAllChildElement()) {
-                if (!part || !part->IsShape() || ctypeOf(part) == CTYPE_YD || isHidden(part))
-                    continue;
-                outline.addPath(static_cast<CSVGElementShape*>(part)->GetPainterPath());
+        SizeVerdict verdict;
+        if (t_verdicts) {
+            const auto known = t_verdicts->verdicts.find(leaf);
+            if (known != t_verdicts->verdicts.end()) {
+                verdict = known->second;
+            } else {
+                verdict = leafSizeVerdict(leaf, limits);
+                t_verdicts->verdicts.emplace(leaf, verdict);
             }
-        } else if (leaf->getNodeType() == SVGNode::Text && ctype == CTYPE_YD) {
-            continue;
         } else {
-            outline = shape->GetPainterPath();
+            verdict = leafSizeVerdict(leaf, limits);
         }
-
-        // Measured unrotated.
-        if (shape->getRotate() != 0.0f) {
-            const QPointF c = shape->getCenter();
-            QTransform unturn;
-            unturn.translate(c.x(), c.y());
-            unturn.rotate(-static_cast<qreal>(shape->getRotate()));
-            unturn.translate(-c.x(), -c.y());
-            outline = unturn.map(outline);
-        }
-        SizeCm size = sizeOf(outline);
-
-        SizeCm limit;
-        QString failText;
-        if (hasPCTypeByElement(leaf)) {
-            limit = paperLimit(source);
-            failText = CTYPE_PC;
-        } else {
-            if (isMergeOfType(leaf, MERGE_ATTACH)) {
-                const QStringList kinds = leaf->getCutTypeData();
-                if (kinds.contains(CTYPE_PC)) {
-                    ctype = CTYPE_PC;
-                } else {
-                    ctype = CTYPE_JC;
-                    for (const QString& k : kinds)
-                        if (compliance::isSpecialToolCutType(k)) {
-                            ctype = CTYPE_DK;
-                            break;
-                        }
-                }
-            }
-            limit = matLimit(source, ctype);
-            failText = ctype;
-        }
-
-        // A quarter turn when only the width is in the way.
-        if (size.width > limit.width && size.height <= limit.width) {
-            QTransform quarter;
-            quarter.rotate(90);
-            size = sizeOf(quarter.map(outline));
-        }
-        if (size.width > limit.width || size.height > limit.height)
-            return failText;
+        if (verdict.fails)
+            return verdict.text;
     }
     return QStringLiteral("");
 }

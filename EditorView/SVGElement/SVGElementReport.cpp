@@ -3,6 +3,7 @@
 // project writer.
 
 #include "SVGElement.h"
+#include "SVGComplianceSource.h"
 #include "SVGElementShape.h"
 
 #include "SVGElementImage/SVGElementImage.h"
@@ -28,6 +29,7 @@ STRUCT_ELEMENT_DATA CSVGElement::getElementInfo()
 
 STRUCT_ELEMENT_DATA CSVGElementShape::getElementInfo()
 {
+    const compliance::SizeVerdictScope sizeVerdicts;
     STRUCT_ELEMENT_DATA data;
     data.index = m_index;
 
