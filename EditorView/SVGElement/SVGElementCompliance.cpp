@@ -66,7 +66,24 @@ void CSVGComplianceSource::install(const CSVGComplianceSource* source)
 
 double compliance::fix2(double value)
 {
-    return QString::number(value, 'f', 2).toDouble();
+    // The text form rounds the exact binary value to hundredths, halves away
+    // from zero, and reading it back gives the double nearest to k / 100,
+    // which is what the (correctly rounded) division k / 100.0 gives too.
+    // Zero prints as "0.00" whatever its sign; other values keep theirs,
+    // "-0.00" included.
+    if (value == 0)
+        return 0.0;
+    const double a = std::fabs(value);
+    if (!(a < 1e13))  // large, infinite or not a number: through the text
+        return QString::number(value, 'f', 2).toDouble();
+    const double p = a * 100.0;
+    const double error = std::fma(a, 100.0, -p);  // a * 100 == p + error exactly
+    const double whole = std::floor(p);
+    // The exact fraction is (p - whole) + error; its sign against one half
+    // decides (p - whole - 0.5 is exact wherever the sum can come near 0).
+    const double over = (p - whole - 0.5) + error;
+    const double k = over >= 0 ? whole + 1 : whole;
+    return std::copysign(k / 100.0, value);
 }
 
 bool compliance::isSpecialToolCutType(const QString& c)

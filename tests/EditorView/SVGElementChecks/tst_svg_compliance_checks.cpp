@@ -9,6 +9,8 @@
 #include <QTransform>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <memory>
 
 using namespace checks;
@@ -126,6 +128,54 @@ private slots:
         doc.reset();
     }
     void cleanupTestCase() { setFamily(QString()); }
+
+    // ---- Rounding of lengths -------------------------------------------------------
+
+    // fix2 gives bit for bit what printing with two decimals and reading
+    // back gives: halves of the exact binary value away from zero, values
+    // whose decimal text ends in 5 but whose binary value lies below or
+    // above the half, negative zero, large and non-finite values.
+    void fix2IsTheTwoDecimalTextRoundTrip_data()
+    {
+        QTest::addColumn<double>("value");
+        const double values[] = {0.0, -0.0, 0.125, 0.375, -0.125, -0.625, 2.5 / 100, 1.005, -1.005, 1.015, 1.025,
+                                 0.015, 0.045, 0.285, 1.255, 2.675, 8.345, 10.005, 1234.565, 0.004999999,
+                                 0.005, -0.005, -0.001, 0.995, 0.9949999, 99.995, -99.995, 1.0 / 3, 28.35,
+                                 210.0 / 28.35, 297.0 / 28.35, 1e-300, 4.9e-324, 1e12 + 0.125, 9999999999999.995,
+                                 1e13, 1e13 + 0.5, 12345678901234.125, 1e20, -1e300, 4503599627370497.0,
+                                 std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity(),
+                                 -std::numeric_limits<double>::infinity(),
+                                 std::numeric_limits<double>::quiet_NaN()};
+        for (double v : values)
+            QTest::addRow("%.17g", v) << v;
+        // Every hundredth plus or minus a few units in the last place, and
+        // the halves between them, over a few ranges.
+        for (double scale : {1.0, 1000.0, 1e9}) {
+            for (int i = -300; i <= 300; i += 7) {
+                const double centre = scale * i / 200.0;
+                double v = centre;
+                for (int n = 0; n < 3; ++n)
+                    v = std::nextafter(v, -HUGE_VAL);
+                for (int n = 0; n < 7; ++n, v = std::nextafter(v, HUGE_VAL))
+                    QTest::addRow("%.17g", v) << v;
+            }
+        }
+    }
+    void fix2IsTheTwoDecimalTextRoundTrip()
+    {
+        QFETCH(double, value);
+        const double expected = QString::number(value, 'f', 2).toDouble();
+        const double got = compliance::fix2(value);
+        if (std::isnan(expected)) {
+            QVERIFY(std::isnan(got));
+            return;
+        }
+        QVERIFY2(std::memcmp(&got, &expected, sizeof got) == 0,
+                 qPrintable(QStringLiteral("%1 -> %2, text gives %3")
+                                .arg(value, 0, 'g', 17)
+                                .arg(got, 0, 'g', 17)
+                                .arg(expected, 0, 'g', 17)));
+    }
 
     // ---- Cut-type compliance -------------------------------------------------------
 
