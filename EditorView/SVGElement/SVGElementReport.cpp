@@ -10,12 +10,30 @@
 #include "SVGElementTextServices.h"
 #include "SVGGlobal.h"
 
+#include <vector>
+
 namespace {
 
 QString textUpToNul(const std::wstring& text)
 {
     const size_t nul = text.find(L'\0');
     return QString::fromStdWString(nul == std::wstring::npos ? text : text.substr(0, nul));
+}
+
+// The name of a vocabulary index as text. A name never changes once its
+// index is given, so each thread keeps the texts it has made.
+const QString& attributeName(int index)
+{
+    static const QString none;
+    if (index < 0)
+        return none;
+    thread_local std::vector<QString> names;
+    const size_t at = static_cast<size_t>(index);
+    if (at >= names.size())
+        names.resize(at + 1);
+    if (names[at].isNull())
+        names[at] = QString::fromStdWString(global.getAttrNameByIndex(index));
+    return names[at];
 }
 
 }  // namespace
@@ -84,10 +102,10 @@ STRUCT_ELEMENT_DATA CSVGElementShape::getElementInfo()
     data.cutTypeCompliant = IsComplianceCutType();
 
     for (const auto& entry : m_attrs) {
-        const std::wstring name = global.getAttrNameByIndex(entry.first);
-        if (name == L"xlink:href" || name == L"href")
+        const QString& name = attributeName(entry.first);
+        if (name == QLatin1String("xlink:href") || name == QLatin1String("href"))
             continue;
-        data.attrs.insert(QString::fromStdWString(name), QString::fromStdWString(entry.second));
+        data.attrs.insert(name, QString::fromStdWString(entry.second));
     }
 
     if (m_nodeType != SVGNode::Text) {
