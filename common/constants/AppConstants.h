@@ -12,8 +12,8 @@
 //
 // The key and vector texts of the two cipher pairs are deployment settings:
 // their values are set in one place at configure time (common/constants/CMakeLists.txt,
-// cache variables DORVIK_KEY_REQ, DORVIK_IV_REQ, DORVIK_KEY_PROJECT and
-// DORVIK_IV_PROJECT) and compiled into AppConstants.cpp only. Never log them.
+// cache variables DORVIK_KEY_REQ, DORVIK_IV_REQ, DORVIK_KEY_PROJECT,
+// DORVIK_IV_PROJECT, DORVIK_KEY_FONT and DORVIK_IV_FONT) and compiled into AppConstants.cpp only. Never log them.
 
 #include <QDir>
 #include <QHash>
@@ -143,6 +143,8 @@ const char* keyReq();
 const char* ivReq();
 const char* keyProject();
 const char* ivProject();
+const char* keyFont();
+const char* ivFont();
 }  // namespace appconstants::deployment
 
 inline const QString Key_Req = QString::fromLatin1(appconstants::deployment::keyReq());
@@ -363,3 +365,8 @@ inline const QString Key_Project = QString::fromLatin1(appconstants::deployment:
 inline const QString IvParameter_Project = QString::fromLatin1(appconstants::deployment::ivProject());
 inline const QString PROJECT_FILE_SUFFIX = QStringLiteral(".json");
 inline const QString FONT_ID_NONE = QStringLiteral("-1");
+
+// The downloaded-font cache cipher pair (every font file of the cache is kept
+// as Base64 text of AES-128-CBC, PKCS7; deployment settings, see top).
+inline const QString Key_Font = QString::fromLatin1(appconstants::deployment::keyFont());
+inline const QString IvParameter_Font = QString::fromLatin1(appconstants::deployment::ivFont());

@@ -1,0 +1,247 @@
+#include "FontCache.h"
+
+#include "AesBase64.h"
+#include "AppConstants.h"
+#include "FileUtil.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QSettings>
+
+namespace fontcache {
+
+namespace {
+
+const QString kIniName = QStringLiteral("fontList.ini");
+const QString kTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+
+QString textOf(const QJsonObject& object, const char* key)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toVariant().toLongLong());
+    return QString();
+}
+
+}  // namespace
+
+const QVector<StyleEntry>& styleTable()
+{
+    static const QVector<StyleEntry> table = {
+        {FONT_STYLE_REGULAR, QStringLiteral("fontRegularStyleFileKey"), QStringLiteral("fontRegular"), FONT_STYLE_REGULAR},
+        {FONT_STYLE_MEDIUM, QStringLiteral("fontMediumStyleFileKey"), QStringLiteral("fontMedium"), FONT_STYLE_MEDIUM},
+        {FONT_STYLE_BOLD, QStringLiteral("fontBoldStyleFileKey"), QStringLiteral("fontBold"), FONT_STYLE_BOLD},
+        {FONT_STYLE_BLACK, QStringLiteral("fontBlackStyleFileKey"), QStringLiteral("fontBlack"), FONT_STYLE_BLACK},
+        {FONT_STYLE_ITALIC, QStringLiteral("fontItalicStyleFileKey"), QStringLiteral("fontItalic"), FONT_STYLE_ITALIC},
+        {QStringLiteral("Medium Italic"), QStringLiteral("fontMediumItalicStyleFileKey"),
+         QStringLiteral("fontMediumItalic"), FONT_STYLE_MEDIUM_ITALIC},
+        {QStringLiteral("Bold Italic"), QStringLiteral("fontBoldItalicStyleFileKey"), QStringLiteral("fontBoldItalic"),
+         FONT_STYLE_BOLD_ITALIC},
+        {QStringLiteral("Black Italic"), QStringLiteral("fontBlackItalicStyleFileKey"),
+         QStringLiteral("fontBlackItalic"), FONT_STYLE_BLACK_ITALIC},
+    };
+    return table;
+}
+
+FontRecord FontRecord::fromJson(const QJsonObject& data)
+{
+    FontRecord record;
+    record.id = textOf(data, "id");
+    record.name = textOf(data, "name");
+    record.updateTime = textOf(data, "updateTime");
+    for (const StyleEntry& entry : styleTable())
+        record.styleKeys.append(data.value(entry.replyKey).toString());
+    return record;
+}
+
+QString FontRecord::chosenKey() const
+{
+    for (const QString& key : styleKeys)
+        if (!key.isEmpty())
+            return key;
+    return QString();
+}
+
+QString FontRecord::chosenStyle() const
+{
+    const QString key = chosenKey();
+    if (key.isEmpty())
+        return QString();
+    QString style;
+    for (int i = 0; i < styleKeys.size() && i < styleTable().size(); ++i)
+        if (styleKeys.at(i) == key)
+            style = styleTable().at(i).styleName;
+    return style;
+}
+
+FontReply parseReply(const QByteArray& reply)
+{
+    FontReply result;
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(reply, &error);
+    if (error.error != QJsonParseError::NoError) {
+        result.kind = FontReply::NotJson;
+        result.parseError = error.errorString();
+        return result;
+    }
+    if (!doc.isObject()) {
+        result.kind = FontReply::NotObject;
+        return result;
+    }
+    const QJsonObject envelope = doc.object();
+    result.code = envelope.value(QStringLiteral("code")).toInt();
+    result.msg = envelope.value(QStringLiteral("msg")).toString();
+    if (!envelope.value(QStringLiteral("ok")).toBool(false)) {
+        result.kind = FontReply::Refused;
+        return result;
+    }
+    result.kind = FontReply::Ok;
+    if (!envelope.value(QStringLiteral("encrypt")).toBool(false)) {
+        result.data = envelope.value(QStringLiteral("data")).toObject();
+        return result;
+    }
+    const QByteArray plain = qaes::decipherFromBase64(envelope.value(QStringLiteral("data")).toString().toUtf8(),
+                                                      Key_Req.toUtf8(), IvParameter_Req.toLatin1());
+    QJsonParseError dataError;
+    const QJsonDocument data = QJsonDocument::fromJson(plain, &dataError);
+    if (dataError.error != QJsonParseError::NoError)
+        qWarning() << "JSON parse error:" << dataError.errorString();
+    else if (!data.isObject())
+        qWarning() << "Decoded data is not a JSON object.";
+    else
+        result.data = data.object();
+    return result;
+}
+
+QString cacheRoot()
+{
+    return FileUtil::getAppdataDir() + QDir::separator() + FontDownloadStorageDir;
+}
+
+bool isSafeFontName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+QString fontFolder(const QString& name)
+{
+    if (!isSafeFontName(name))
+        return QString();
+    return cacheRoot() + QDir::separator() + name;
+}
+
+int compareTimes(const QString& a, const QString& b)
+{
+    const QDateTime ta = QDateTime::fromString(a, kTimeFormat);
+    const QDateTime tb = QDateTime::fromString(b, kTimeFormat);
+    if (!ta.isValid() || !tb.isValid())
+        return ta.isValid() ? 1 : (tb.isValid() ? -1 : 0);
+    return ta < tb ? -1 : (tb < ta ? 1 : 0);
+}
+
+bool checkUpdateInfo(const QString& fontId, const QString& fontName, const QString& updateTime,
+                     QString& fontPath)
+{
+    const QString root = cacheRoot();
+    if (!FileUtil::isDirExist(root) && !FileUtil::createDir(root))
+        return false;
+    if (!isSafeFontName(fontName)) {
+        qWarning() << "font cache: refused an unsafe font name";
+        return false;
+    }
+    for (const QString& folder : subFolders(root)) {
+        if (storedFontId(folder) != fontId)
+            continue;
+        const QString stored =
+            QSettings(folder + QDir::separator() + kIniName, QSettings::IniFormat).value("fontUpdateTime").toString();
+        const QString folderName = QFileInfo(folder).fileName();
+        qDebug() << "font cache: stored" << stored << "server" << updateTime << folderName << fontName;
+        if (compareTimes(stored, updateTime) >= 0) {
+            fontPath = QDir(root).canonicalPath() + QDir::separator() + folderName;
+            return false;
+        }
+        FileUtil::deleteDir(folder);
+        break;
+    }
+    const QString folder = root + QDir::separator() + fontName;
+    if (FileUtil::isDirExist(folder))
+        return true;
+    return FileUtil::createDir(folder);
+}
+
+bool writeFontListIni(const QString& folder, const FontRecord& record)
+{
+    if (folder.isEmpty())
+        return false;
+    QSettings ini(folder + QDir::separator() + kIniName, QSettings::IniFormat);
+    for (int i = 0; i < styleTable().size(); ++i)
+        ini.setValue(styleTable().at(i).iniKey, record.styleKeys.value(i));
+    ini.setValue(QStringLiteral("fontId"), record.id);
+    ini.setValue(QStringLiteral("fontName"), record.name);
+    ini.setValue(QStringLiteral("fontUpdateTime"), record.updateTime);
+    ini.sync();
+    return ini.status() == QSettings::NoError;
+}
+
+QString storedFontId(const QString& folder)
+{
+    const QString path = folder + QDir::separator() + kIniName;
+    if (!QFileInfo::exists(path))
+        return QString();
+    return QSettings(path, QSettings::IniFormat).value(QStringLiteral("fontId")).toString();
+}
+
+QStringList subFolders(const QString& folder)
+{
+    QStringList result;
+    QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext())
+        result.append(it.next());
+    return result;
+}
+
+QStringList plainFiles(const QString& folder)
+{
+    QStringList result;
+    QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot);
+    while (it.hasNext())
+        result.append(it.next());
+    return result;
+}
+
+QStringList fontFilePaths(const QString& folder)
+{
+    QStringList result;
+    if (folder.isEmpty())
+        return result;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        if (info.isDir())
+            result.append(fontFilePaths(info.canonicalFilePath()));
+        else if (info.baseName() != QLatin1String("fontList"))
+            result.append(info.canonicalFilePath());
+    }
+    return result;
+}
+
+QByteArray encipherFontFile(const QByteArray& plain)
+{
+    return qaes::encipherToBase64(plain, Key_Font.toLatin1(), IvParameter_Font.toLatin1());
+}
+
+QByteArray decipherFontFile(const QByteArray& stored, bool* ok)
+{
+    return qaes::decipherFromBase64(stored, Key_Font.toUtf8(), IvParameter_Font.toLatin1(), ok);
+}
+
+}  // namespace fontcache
