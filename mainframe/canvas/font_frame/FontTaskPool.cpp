@@ -1,0 +1,70 @@
+#include "FontTaskPool.h"
+
+namespace {
+// Bound of the wait for a task's thread to leave its event loop.
+constexpr unsigned long kFinishWaitMs = 10000;
+}  // namespace
+
+FontTaskPool::FontTaskPool(int maxRunning, QObject* parent)
+    : QObject(parent)
+    , m_maxRunning(qMax(1, maxRunning))
+{
+}
+
+FontTaskPool::~FontTaskPool()
+{
+    dropPending();
+    for (QThread* thread : m_running) {
+        disconnect(thread, nullptr, this, nullptr);
+        finish(thread);
+    }
+}
+
+QThread* FontTaskPool::submit(QObject* task, std::function<void()> launch)
+{
+    auto* thread = new QThread;
+    task->moveToThread(thread);
+    connect(thread, &QThread::finished, task, &QObject::deleteLater);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(thread, &QThread::finished, this, [this, thread] { onThreadFinished(thread); });
+    m_pending.append(Entry{thread, task, std::move(launch)});
+    startNext();
+    return thread;
+}
+
+void FontTaskPool::finish(QThread* thread)
+{
+    if (thread && thread->isRunning()) {
+        thread->quit();
+        thread->wait(kFinishWaitMs);
+    }
+}
+
+void FontTaskPool::dropPending()
+{
+    const QList<Entry> pending = m_pending;
+    m_pending.clear();
+    for (const Entry& entry : pending) {
+        delete entry.task.data();
+        delete entry.thread.data();
+    }
+}
+
+void FontTaskPool::startNext()
+{
+    while (m_running.size() < m_maxRunning && !m_pending.isEmpty()) {
+        const Entry entry = m_pending.takeFirst();
+        if (!entry.thread)
+            continue;
+        m_running.append(entry.thread);
+        entry.thread->start(QThread::InheritPriority);
+        if (entry.launch)
+            entry.launch();
+    }
+}
+
+void FontTaskPool::onThreadFinished(QThread* thread)
+{
+    if (m_running.removeAll(thread) > 0)
+        startNext();
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Runs font tasks, each on a QThread of its own, with at most a few running
+// at a time; the others wait in submission order. A task is started exactly
+// once: when its turn comes the pool starts its thread and calls the launch
+// function given with it (on the pool's thread), which triggers the task's
+// road. A task's turn ends when its thread finishes; the thread's finished()
+// also releases the task and the thread (deferred deletion).
+//
+// finish() ends a task's thread: quit, then wait at most a bounded time (the
+// task has reported its last signal by then, so its event loop ends at once).
+// dropPending() releases the tasks that have not started yet.
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QThread>
+
+#include <functional>
+
+class FontTaskPool : public QObject {
+    Q_OBJECT
+public:
+    explicit FontTaskPool(int maxRunning = 3, QObject* parent = nullptr);
+    ~FontTaskPool() override;
+
+    // Takes a task created without parent; moves it to a new thread that the
+    // pool starts when a place is free. Returns that thread.
+    QThread* submit(QObject* task, std::function<void()> launch);
+    // Quits the thread and waits for it (bounded).
+    static void finish(QThread* thread);
+    void dropPending();
+
+    int maxRunning() const { return m_maxRunning; }
+    int runningCount() const { return m_running.size(); }
+    int pendingCount() const { return m_pending.size(); }
+
+private:
+    struct Entry {
+        QPointer<QThread> thread;
+        QPointer<QObject> task;
+        std::function<void()> launch;
+    };
+    void startNext();
+    void onThreadFinished(QThread* thread);
+
+    int m_maxRunning;
+    QList<Entry> m_pending;
+    QList<QThread*> m_running;
+};
