@@ -211,6 +211,9 @@ struct ProjectJsonInfo
     QString moduleName;
     // Carried along and copied by the canvas manager.
     bool flag = false;
+    // True for a whole project, false for a phrase: the canvas view hands a
+    // project and a phrase to the document by different roads.
+    bool isProject = false;
 };
 Q_DECLARE_METATYPE(ProjectJsonInfo)
 Q_DECLARE_METATYPE(QList<QSharedPointer<Node_JSON>>)

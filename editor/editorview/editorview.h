@@ -19,6 +19,9 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QMap>
+#include <QStringList>
+#include <QVector>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -228,6 +231,31 @@ public:
     using ColorChooser = std::function<QColor()>;
     void setFileChooser(FileChooser chooser) { m_fileChooser = std::move(chooser); }
     void setColorChooser(ColorChooser chooser) { m_colorChooser = std::move(chooser); }
+
+    // ==== TEMPORARY MINIMAL STAND-IN: forwarders the content loading calls ====
+    // (editorview_forwarders_standin.cpp) setGoodsInfoAndTopic passes its
+    // arguments to the document unchanged. The three text setters answer
+    // nothing: the document has no text setters yet, so fonts reach no text
+    // through them.
+    void setGoodsInfoAndTopic(const QVector<GoodsInfo>& goods, const QVector<QString>& topics);
+    void SetTextAttribute(std::vector<std::wstring> names, std::vector<std::wstring> values, bool bChanged,
+                          bool bSvgFont);
+    void SetTextAttribute(const QMap<QString, QStringList>& attributes, const bool& bChanged);
+    void SetProjectTextAttribute(const QMap<QString, QStringList>& attributes, const bool& bChanged);
+    // ==== End of the stand-in forwarders ==================================================
+
+    // ==== Content hand-over (editorview_load.cpp) ========================================
+    // A project (header isProject set) goes to the document as a project,
+    // anything else as a phrase (both flags then ignored).
+    void addProjectData(QList<QSharedPointer<Node_JSON>> datas, const ProjectJsonInfo& projectInfo,
+                        bool bEditProject, bool bNoUndo);
+    // Adds the nodes as a phrase and refreshes the view.
+    void addPhraseData(QList<QSharedPointer<Node_JSON>> datas);
+    // Queues an SVG material (UTF-8 up to the first NUL) for parsing; empty
+    // bytes or no document report sig_loadElementSuccess(false).
+    void addSVGShapeData(QByteArray svg, QVector<GoodsInfo> goodsInfo, QVector<QString> topicInfo,
+                         MaterialType type, QString name, long long aiStyleId);
+    // ==== End of content hand-over =======================================================
 
 public slots:
     void slot_zoomScale(float scale);

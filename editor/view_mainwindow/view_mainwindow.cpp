@@ -197,8 +197,6 @@ void View_MainWindow::createMergeMenu()
     m_mergeMenu = new Jxen::JxToolMenu(this);
 }
 
-void View_MainWindow::loadDefaultFont() {}
-
 // ---- Canvas visibility -------------------------------------------------------------------
 
 void View_MainWindow::newCanvas()

@@ -32,6 +32,8 @@
 class CanvasToolBar;
 class CSVGDocument;
 class EditorView;
+class FontTaskPool;
+class JxLoadFontTask;
 class LayerCtrlFrame;
 class MainWindow;
 class QDockWidget;
@@ -40,6 +42,7 @@ class QLabel;
 class QMenuBar;
 class QScrollBar;
 class QStatusBar;
+class QThread;
 class QTimer;
 class View_Menu_Frame;
 namespace Jxen {
@@ -182,6 +185,117 @@ signals:
     void canvasItemChange();
     void sig_loadProjectError();
     void sig_autoCTypeSuccess();
+
+    // ==== Content loading and fonts =========================================================
+    // Projects, phrases and materials handed to the canvas, the fonts their
+    // texts need, font data applied to texts, the font-file query and the
+    // font style change (view_mainwindow_load.cpp, view_mainwindow_fonts.cpp,
+    // view_mainwindow_fontfiles.cpp).
+public:
+    // Parks a project and hands it to the view now (no fonts to load) or
+    // once its fonts are in.
+    void addProjectDatas(QList<QSharedPointer<Node_JSON>> datas, const ProjectJsonInfo& projectInfo,
+                         bool bEditProject);
+    // The same for a phrase (default header, isProject false).
+    void onPhraseDatas(QList<QSharedPointer<Node_JSON>> datas);
+    // Font ids of the texts of one node (a group's children in order).
+    QStringList getTextCount(QSharedPointer<Node_JSON> node);
+    // Font ids of a node list, each once, "-1" first, the others in the
+    // order first met.
+    static QStringList collectFontIds(const QList<QSharedPointer<Node_JSON>>& nodes);
+    // Shows loading and passes an SVG material to the view (the last flag
+    // is accepted and ignored).
+    void _addSVGShapeData(QByteArray svg, QVector<GoodsInfo> goodsInfo, QVector<QString> topicInfo,
+                          MaterialType type, QString name, long long aiStyleId, bool flag);
+
+    // Loads m_loadFontIdList: true = canvas-font mode (each font applied as
+    // it arrives), false = project-font mode (rows collected, the parked
+    // project handed over when the last font is in). A new call ends the
+    // interest in every earlier load: their results are ignored.
+    void loadDefaultProjectFont(bool bCanvasFontMode);
+    // Asks the server for one font and loads it through the font cache.
+    void queryFontFileByFontId(const QString& fontId);
+    // True when the font must be downloaded (its folder exists then); false
+    // when the cached copy is current (fontPath = its folder), or when the
+    // cache root cannot be made or the name is no safe folder name.
+    bool checkUpdateInfo(const QString& fontId, const QString& fontName, QString& updateTime, QString& fontPath);
+
+    // Pending content and font rows (read by the element-loaded handler).
+    const QList<QSharedPointer<Node_JSON>>& projectNodeList() const { return m_projectNodeList; }
+    const ProjectJsonInfo& projectJsonInfo() const { return m_projectJsonInfo; }
+    bool isEditProject() const { return m_bEditProject; }
+    const QStringList& loadFontIdList() const { return m_loadFontIdList; }
+    int loadFontCount() const { return m_nLoadFontCount; }
+    bool isCanvasFontMode() const { return m_bCanvasFontMode; }
+    // The five font-row columns as the map the text setters take.
+    QMap<QString, QStringList> fontRowMap() const;
+    void clearFontRows();
+    FontTaskPool* fontTaskPool() const { return m_fontTaskPool; }
+
+public slots:
+    void slot_addSVGShapeData(const QByteArray& svg, QString name, const QString& materialId, MaterialType type);
+    void onImageDatas(const QByteArray& svg, const QString& name, const QString& materialId, MaterialType type);
+    void slot_materialNodeData(QSharedPointer<Node_JSON> node);
+    void slot_fontData(int fontId, QString jsonFontId, QString fontName, QStringList families, QString fontStyle,
+                       bool bChanged);
+    void slot_SVGFontData(int fontId, QString jsonFontId, QString fontName, const QByteArray& bytes,
+                          QString fontStyle, bool bChanged);
+    void slot_SVGFontDataByAddText(int fontId, QString jsonFontId, QString fontName, const QByteArray& bytes,
+                                   QString fontStyle, bool bChanged);
+    void OntextFamilyChange(const QString& family);
+    void OntextFontSizeChange(const QString& size);
+    void slot_fontStyleChange(const QString& stylePath, const QString& fontName, const QString& styleName,
+                              const QString& fontId);
+
+protected:
+    // Pending content.
+    QList<QSharedPointer<Node_JSON>> m_projectNodeList;
+    ProjectJsonInfo m_projectJsonInfo;
+    bool m_bEditProject = true;
+    QStringList m_loadFontIdList;
+    int m_nLoadFontCount = 0;
+    // Font rows, one entry per loaded font in each column.
+    bool m_bCanvasFontMode = false;
+    QStringList m_fontIdList;
+    QStringList m_jsonFontIdList;
+    QStringList m_fontNameList;
+    QStringList m_fontFamilyList;
+    QStringList m_fontStyleList;
+
+private:
+    // A task of load `generation`, run on the pool (handlers in
+    // view_mainwindow_fonts.cpp).
+    void startProjectFontTask(const QString& fontId, quint64 generation);
+    // One row per font, as the font-data signals deliver it.
+    void appendFontRow(int fontId, const QString& jsonFontId, const QString& fontName, const QString& family,
+                       const QString& fontStyle);
+    void appendDefaultFontRow(const QString& jsonFontId);
+    // Applies the built-in default font in place of fontId (a log line first).
+    void applyDefaultFont(const QString& jsonFontId, const char* marker);
+    // A font of the project-font mode is accounted for: count down and hand
+    // the parked content over at 0.
+    void countProjectFontDone(const char* logText);
+    void handParkedContentOver(const char* logText);
+    // The font query gave up: count -1, queue and rows emptied.
+    void resetFontBookkeeping();
+    void showAddErrorToast();
+    // Font-file query roads (view_mainwindow_fontfiles.cpp).
+    void onFontFileReply(const QString& requestedFontId, const QByteArray& reply, quint64 generation);
+    void onFontFileDownloaded(const QString& requestedFontId, const QString& folder, const QString& id,
+                              const QString& name, const QString& style, const QByteArray& bytes,
+                              quint64 generation);
+    void startFontFileTask(JxLoadFontTask* task, const QString& folder, quint64 generation);
+    void onFontFileFailed(const QString& requestedFontId, const QString& folder, quint64 generation);
+    void startStyleTask(JxLoadFontTask* task, bool downloaded);
+    // Runs a task on the window's pool: the launch connects loadFont to
+    // the task's slot, emits it and disconnects again.
+    QThread* submitFontTask(JxLoadFontTask* task, bool (JxLoadFontTask::*road)());
+    QThread* submitFontTask(JxLoadFontTask* task, void (JxLoadFontTask::*road)());
+
+    FontTaskPool* m_fontTaskPool = nullptr;
+    // Tags every font load; results of an earlier load are ignored.
+    quint64 m_fontLoadGeneration = 0;
+    // ==== End of content loading and fonts ================================================
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

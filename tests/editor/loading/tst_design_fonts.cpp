@@ -1,0 +1,275 @@
+// Project and canvas fonts of the design window with real font tasks against
+// the fake server: the rows a project collects (default rows first, one per
+// font, the default font in place of any font that cannot be loaded), the
+// hand-over when the last font is in, the canvas-font mode applying fonts
+// as they come, overlapping loads, and the font-data slots.
+
+#include "DesignWindowProbe.h"
+
+#include "CCosManager.h"
+#include "Common.h"
+#include "FakeHttpServer.h"
+#include "FileUtil.h"
+#include "FontCache.h"
+#include "JxConfigManager.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+Q_DECLARE_METATYPE(testsupport::FakeResponse)
+
+using namespace designtest;
+using testsupport::FakeHttpServer;
+using testsupport::FakeResponse;
+
+namespace {
+
+const QString kQueryPath = QStringLiteral("/font/app/queryFileByFontId");
+const QString kDefaultRow = QStringLiteral("-1|-1|思源黑体|Source Han Sans|Regular");
+
+QString defaultRowFor(const QString& id)
+{
+    return QStringLiteral("-1|%1|思源黑体|Source Han Sans|Regular").arg(id);
+}
+
+QByteArray fontBytes()
+{
+    QFile file(testsupport::sourcePath(QStringLiteral("tests/EditorView/fonts/DejaVuSansMono.ttf")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray recordReply(const QString& id, const QString& key)
+{
+    const QJsonObject data{{"id", id},
+                           {"name", QStringLiteral("Font %1").arg(id)},
+                           {"updateTime", "2024-05-01 10:00:00"},
+                           {"fontRegularStyleFileKey", key}};
+    return QJsonDocument(QJsonObject{{"ok", true}, {"code", 0}, {"data", data}}).toJson(QJsonDocument::Compact);
+}
+
+using Nodes = QList<QSharedPointer<Node_JSON>>;
+
+// Counts the projects the document was asked to build.
+struct ProjectRequests : QObject {
+    explicit ProjectRequests(CSVGDocument* doc)
+    {
+        connect(doc, &CSVGDocument::sig_parseProject, this, [this](Nodes nodes, const ProjectJsonInfo&, bool, bool) {
+            sizes << nodes.size();
+        });
+        connect(doc, &CSVGDocument::sig_parsePhrase, this, [this](Nodes nodes) { sizes << nodes.size(); });
+    }
+    QList<int> sizes;
+};
+
+}  // namespace
+
+class TestDesignFonts : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_server.listen());
+        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"), m_server.baseUrl());
+        CCosManager::instance()->setPreUrl(m_server.url("/cos/").toString());
+        CCosManager::instance()->setCosTempSecret("sid", "secret", "session", 0);
+        m_font = fontBytes();
+        QVERIFY(!m_font.isEmpty());
+        // Each font id answers as scripted in m_replies (404 when missing).
+        m_server.route("POST", kQueryPath, [this](const testsupport::RecordedRequest& request) {
+            const QString id = QJsonDocument::fromJson(request.body).object().value("fontId").toString();
+            return m_replies.value(id, FakeResponse::bytes("missing", "text/plain"));
+        });
+        m_server.route("GET", "/cos/font.ttf", FakeResponse::bytes(m_font));
+        m_server.route("GET", "/cos/empty.ttf", FakeResponse::bytes(QByteArray()));
+    }
+
+    void init()
+    {
+        m_replies.clear();
+        m_server.clearRequests();
+        FileUtil::deleteDir(fontcache::cacheRoot());
+    }
+
+    void projectIsAddedWhenItsLastFontArrives()
+    {
+        m_replies.insert("201", FakeResponse::json(recordReply("201", "font.ttf")));
+        WindowProbe window;
+        ProjectRequests projects(window.document());
+        window.addProjectDatas({text("201"), text("-1")}, ProjectJsonInfo(), true);
+        QCOMPARE(window.rows(), QStringList{kDefaultRow});
+        QCOMPARE(window.m_nLoadFontCount, 1);
+        QVERIFY(projects.sizes.isEmpty());
+
+        QTRY_COMPARE_WITH_TIMEOUT(projects.sizes, QList<int>{2}, 20000);
+        const QStringList rows = window.rows();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.first(), kDefaultRow);
+        const QStringList loaded = rows.last().split('|');
+        QVERIFY(loaded.at(0).toInt() >= 0);
+        QCOMPARE(loaded.mid(1), (QStringList{"201", "Font 201", "DejaVu Sans Mono", "Regular"}));
+        QCOMPARE(window.m_nLoadFontCount, 0);
+        QTRY_COMPARE(window.fontTaskPool()->runningCount(), 0);
+    }
+
+    void fontsThatCannotBeLoadedBecomeDefaultRows_data()
+    {
+        QTest::addColumn<FakeResponse>("reply");
+        FakeResponse unavailable = FakeResponse::bytes("down", "text/plain");
+        unavailable.status = 503;
+        QTest::newRow("refused") << FakeResponse::json(R"({"ok":false,"code":5001,"msg":"no"})");
+        QTest::newRow("not json") << FakeResponse::bytes("<html>", "text/html");
+        QTest::newRow("http error") << unavailable;
+        QTest::newRow("empty download") << FakeResponse::json(recordReply("301", "empty.ttf"));
+    }
+    void fontsThatCannotBeLoadedBecomeDefaultRows()
+    {
+        QFETCH(FakeResponse, reply);
+        m_replies.insert("301", reply);
+        m_replies.insert("302", FakeResponse::json(recordReply("302", "font.ttf")));
+        WindowProbe window;
+        ProjectRequests projects(window.document());
+        Recorder recorder(&window);
+        window.addProjectDatas({text("301"), text("302")}, ProjectJsonInfo(), true);
+        QTRY_COMPARE_WITH_TIMEOUT(projects.sizes, QList<int>{2}, 20000);
+        QCOMPARE(window.rows().size(), 2);
+        QVERIFY(window.rows().contains(defaultRowFor("301")));
+        QCOMPARE(window.m_nLoadFontCount, 0);
+        QVERIFY(!recorder.events.contains("error"));
+        // Loading stays up until the document reports the project built.
+        QVERIFY(!recorder.events.contains("hide"));
+    }
+
+    void defaultIdsAloneStartNoTask()
+    {
+        WindowProbe window;
+        ProjectRequests projects(window.document());
+        window.m_loadFontIdList = QStringList{"-1", "", "-1"};
+        window.loadDefaultProjectFont(false);
+        QCOMPARE(window.rows(), (QStringList{kDefaultRow, kDefaultRow, kDefaultRow}));
+        QCOMPARE(projects.sizes.size(), 1);
+        QCOMPARE(m_server.requestCount(), 0);
+        QVERIFY(window.fontTaskPool() == nullptr);
+    }
+
+    void emptyQueueClearsRowsAndShowsNothing()
+    {
+        WindowProbe window;
+        Recorder recorder(&window);
+        window.m_fontIdList << "1";
+        window.m_jsonFontIdList << "1";
+        window.m_nLoadFontCount = 5;
+        window.loadDefaultProjectFont(true);
+        QVERIFY(window.rows().isEmpty());
+        QCOMPARE(window.m_nLoadFontCount, 0);
+        QVERIFY(window.m_bCanvasFontMode);
+        QVERIFY(recorder.events.isEmpty());
+    }
+
+    void canvasFontModeAppliesEachFontAsItComes()
+    {
+        m_replies.insert("401", FakeResponse::json(recordReply("401", "font.ttf")));
+        m_replies.insert("402", FakeResponse::json(R"({"ok":false,"code":1,"msg":"gone"})"));
+        WindowProbe window;
+        ProjectRequests projects(window.document());
+        Recorder recorder(&window);
+        window.m_loadFontIdList = QStringList{"-1", "401", "402"};
+        window.loadDefaultProjectFont(true);
+        // The default id is applied at once.
+        QCOMPARE(window.m_nLoadFontCount, 2);
+        QVERIFY(window.rows().isEmpty());
+        QCOMPARE(recorder.events, QStringList{"show"});
+        // 401 is applied, 402 is replaced by the default font; the loading ends.
+        QTRY_COMPARE_WITH_TIMEOUT(window.m_nLoadFontCount, 0, 20000);
+        QTRY_VERIFY(recorder.events.contains("hide"));
+        QVERIFY(window.rows().isEmpty());
+        QVERIFY(projects.sizes.isEmpty());
+        QVERIFY(!recorder.events.contains("error"));
+    }
+
+    void aNewLoadIgnoresResultsOfTheEarlierOne()
+    {
+        FakeResponse slow = FakeResponse::json(recordReply("501", "font.ttf"));
+        slow.delayMs = 400;
+        m_replies.insert("501", slow);
+        WindowProbe window;
+        ProjectRequests projects(window.document());
+        window.addProjectDatas({text("501")}, ProjectJsonInfo(), true);
+        QTRY_COMPARE(m_server.requestCount(), 1);
+        // The second project has only the default font and goes over at once.
+        window.addProjectDatas({text("-1"), shape()}, ProjectJsonInfo(), true);
+        QCOMPARE(projects.sizes, QList<int>{2});
+        QCOMPARE(window.rows(), QStringList{kDefaultRow});
+        // 501's task ends and is stopped, but its result changes nothing.
+        QTRY_COMPARE_WITH_TIMEOUT(window.fontTaskPool()->runningCount(), 0, 20000);
+        QCOMPARE(projects.sizes, QList<int>{2});
+        QCOMPARE(window.rows(), QStringList{kDefaultRow});
+        QCOMPARE(window.m_nLoadFontCount, 0);
+    }
+
+    void manyFontsRunAFewTasksAtATime()
+    {
+        WindowProbe window;
+        ProjectRequests projects(window.document());
+        Nodes nodes;
+        for (int i = 0; i < 7; ++i) {
+            const QString id = QString::number(600 + i);
+            FakeResponse reply = FakeResponse::json(recordReply(id, "font.ttf"));
+            reply.delayMs = 50;
+            m_replies.insert(id, reply);
+            nodes << text(id);
+        }
+        window.addProjectDatas(nodes, ProjectJsonInfo(), true);
+        QVERIFY(window.fontTaskPool()->runningCount() <= window.fontTaskPool()->maxRunning());
+        QCOMPARE(window.fontTaskPool()->runningCount() + window.fontTaskPool()->pendingCount(), 7);
+        QTRY_COMPARE_WITH_TIMEOUT(projects.sizes, QList<int>{7}, 30000);
+        QCOMPARE(window.rows().size(), 7);
+        QCOMPARE(m_server.requests("POST", kQueryPath).size(), 7);
+    }
+
+    void fontDataSlotCountsDownAndClearsRows_data()
+    {
+        QTest::addColumn<int>("countBefore");
+        QTest::addColumn<bool>("hides");
+        QTest::newRow("last outstanding font") << 1 << true;
+        QTest::newRow("more to come") << 3 << false;
+        QTest::newRow("below zero still hides") << 0 << true;
+    }
+    void fontDataSlotCountsDownAndClearsRows()
+    {
+        QFETCH(int, countBefore);
+        QFETCH(bool, hides);
+        WindowProbe window;
+        Recorder recorder(&window);
+        window.m_nLoadFontCount = countBefore;
+        window.m_fontIdList << "4";
+        window.m_jsonFontIdList << "40";
+        window.m_fontNameList << "Earlier";
+        window.m_fontFamilyList << "Earlier Family";
+        window.m_fontStyleList << "Bold";
+        window.slot_fontData(7, "70", "Name", {}, QString(), false);
+        QCOMPARE(window.m_nLoadFontCount, countBefore - 1);
+        QCOMPARE(recorder.events.contains("hide"), hides);
+        QVERIFY(window.rows().isEmpty());
+    }
+
+    void svgFontDataWithUnknownIdOnlyCountsDown()
+    {
+        WindowProbe window;
+        Recorder recorder(&window);
+        window.m_nLoadFontCount = 1;
+        window.m_fontIdList << "4";
+        window.slot_SVGFontData(-3, "no-such-svg-font", "Name", QByteArray(), "Regular", true);
+        QCOMPARE(window.m_nLoadFontCount, 0);
+        QCOMPARE(recorder.events, QStringList{"hide"});
+        QCOMPARE(window.m_fontIdList, QStringList{"4"});
+    }
+
+private:
+    FakeHttpServer m_server;
+    QByteArray m_font;
+    QHash<QString, FakeResponse> m_replies;
+};
+
+DORVIK_TEST_MAIN(TestDesignFonts)
+#include "tst_design_fonts.moc"
