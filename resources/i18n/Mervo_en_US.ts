@@ -1340,4 +1340,11 @@
         <translation>Got it</translation>
     </message>
 </context>
+<context>
+    <name>View_MainWindow</name>
+    <message>
+        <source>cut_AddError</source>
+        <translation>Add failed. Please try again.</translation>
+    </message>
+</context>
 </TS>

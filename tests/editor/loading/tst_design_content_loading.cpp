@@ -7,6 +7,10 @@
 
 #include "Common.h"
 #include "JxConfigManager.h"
+#include "SVGElement/SVGElement.h"
+
+#include <QFontDatabase>
+#include <QTemporaryDir>
 
 using namespace designtest;
 
@@ -44,6 +48,15 @@ struct DocumentRequests : QObject {
     QVector<QString> lastTopics;
     qlonglong lastStyleId = 0;
 };
+
+// Fonts the application registered so far (ids are given out in order).
+int applicationFontCount()
+{
+    int count = 0;
+    while (!QFontDatabase::applicationFontFamilies(count).isEmpty())
+        ++count;
+    return count;
+}
 
 }  // namespace
 
@@ -203,6 +216,65 @@ private slots:
         window.editorView()->addProjectData({shape(), shape()}, ProjectJsonInfo(), false, true);
         window.editorView()->addPhraseData({shape()});
         QCOMPARE(doc.requests, (QStringList{"project:1:edit=0:noUndo=1:isProject=1", "phrase:2", "phrase:1"}));
+    }
+
+    void materialNodeRecordsGoToTheSelection()
+    {
+        WindowProbe window;
+        CSVGDocument* doc = window.document();
+        doc->LoadFromBuff(L"<svg xmlns=\"http://www.w3.org/2000/svg\"><rect x=\"0\" y=\"0\" width=\"10\" height=\"10\"/></svg>",
+                          QStringLiteral("t"));
+        doc->SelectAll();
+        QCOMPARE(doc->GetSelectElements().size(), 1);
+        CSVGElement* selected = doc->GetSelectElements().first();
+
+        ShapeNode_JSON* record = nullptr;
+        QSharedPointer<Node_JSON> node = makeNode<ShapeNode_JSON>(&record);
+        record->goodsInfo = {GoodsInfo{QStringLiteral("g-1"), 3}};
+        record->topicInfo = {QStringLiteral("topic-1")};
+        // A group node and a null node change nothing.
+        window.slot_materialNodeData(group({node}));
+        window.slot_materialNodeData(QSharedPointer<Node_JSON>());
+        QVERIFY(selected->getGoodsInfo().isEmpty());
+        window.slot_materialNodeData(node);
+        QCOMPARE(selected->getGoodsInfo(), record->goodsInfo);
+        QCOMPARE(selected->getTopicInfo(), record->topicInfo);
+    }
+
+    void shippedDefaultFontsAreRegisteredOnConstruction_data()
+    {
+        QTest::addColumn<QStringList>("files");  // "name:kind", kind font, svg or junk
+        QTest::addColumn<bool>("registers");
+        QTest::newRow("ordinary font") << QStringList{"a.ttf:font"} << true;
+        QTest::newRow("svg font suppresses the final apply") << QStringList{"a.ttf:font", "s.svg:svg"} << true;
+        QTest::newRow("refused file ends the scan") << QStringList{"b.ttf:junk"} << false;
+    }
+    void shippedDefaultFontsAreRegisteredOnConstruction()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(bool, registers);
+        QTemporaryDir resources;
+        const QString folder = resources.path() + "/font/defaultFont";
+        QVERIFY(QDir().mkpath(folder));
+        QFile source(testsupport::sourcePath("tests/EditorView/fonts/DejaVuSansMono.ttf"));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray font = source.readAll();
+        for (const QString& entry : files) {
+            QFile file(folder + "/" + entry.section(':', 0, 0));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            const QString kind = entry.section(':', 1);
+            file.write(kind == "font" ? font : kind == "svg" ? QByteArray("<svg><font/></svg>") : QByteArray("junk"));
+        }
+        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("paths/resources"), resources.path());
+        const int before = applicationFontCount();
+        WindowProbe window;
+        Jxen::JxConfigManager::instance()->remove(QStringLiteral("paths/resources"));
+        // One font data call (an ordinary font, or the SVG font alone) took the count down once.
+        QCOMPARE(window.m_nLoadFontCount, -1);
+        QVERIFY(window.rows().isEmpty());
+        QCOMPARE(applicationFontCount(), before + (registers ? 1 : 0));
+        if (registers)
+            QCOMPARE(QFontDatabase::applicationFontFamilies(before), QStringList{"DejaVu Sans Mono"});
     }
 };
 
