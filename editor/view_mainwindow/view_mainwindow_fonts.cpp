@@ -360,7 +360,9 @@ void View_MainWindow::slot_SVGFontDataByAddText(int fontId, QString jsonFontId, 
     std::vector<std::wstring> values;
     if (!svgFontAttributes(fontId, jsonFontId, fontName, fontStyle, names, values) || !m_editorView)
         return;
-    m_editorView->SetDrawTool(12, names, values, true, false);
+    // The pairs flag makes the new text take these attributes (and the pen
+    // cut type of single-line fonts) instead of the default font.
+    m_editorView->SetDrawTool(12, names, values, true, true);
 }
 
 void View_MainWindow::OntextFamilyChange(const QString& family)

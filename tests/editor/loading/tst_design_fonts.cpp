@@ -12,6 +12,7 @@
 #include "FileUtil.h"
 #include "FontCache.h"
 #include "JxConfigManager.h"
+#include "SVGElement/SVGElement.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -263,6 +264,37 @@ private slots:
         QCOMPARE(window.m_nLoadFontCount, 0);
         QCOMPARE(recorder.events, QStringList{"hide"});
         QCOMPARE(window.m_fontIdList, QStringList{"4"});
+    }
+
+    void svgFontForANewTextCreatesItInThatFont()
+    {
+        QVERIFY(Common::Instance()->loadSVGFontFamily(
+            "svg-9", "<svg xmlns=\"http://www.w3.org/2000/svg\"><defs><font id=\"h\" horiz-adv-x=\"500\">"
+                     "<font-face font-family=\"Hershey Line\" units-per-em=\"1000\"/></font></defs></svg>"));
+        WindowProbe window;
+        Recorder recorder(&window);
+        window.m_nLoadFontCount = 1;
+        window.slot_SVGFontDataByAddText(-3, "svg-9", "Hershey", QByteArray(), "Regular", true);
+        QCOMPARE(window.m_nLoadFontCount, 0);
+        QCOMPARE(recorder.events, QStringList{"hide"});
+        const QVector<CSVGElement*> selected = window.document()->GetSelectElements();
+        QCOMPARE(selected.size(), 1);
+        CSVGElement* text = selected.first();
+        QCOMPARE(QString::fromStdWString(text->getAttribute(L"font-family")), QStringLiteral("Hershey Line"));
+        QCOMPARE(QString::fromStdWString(text->getAttribute(L"font-name")), QStringLiteral("Hershey"));
+        QCOMPARE(QString::fromStdWString(text->getAttribute(L"font-id")), QStringLiteral("-3"));
+        QCOMPARE(QString::fromStdWString(text->getAttribute(L"json-font-id")), QStringLiteral("svg-9"));
+        QCOMPARE(QString::fromStdWString(text->getAttribute(L"font-style")), QStringLiteral("Regular"));
+
+        // Size and family changes go to the selection.
+        window.OntextFontSizeChange("12");
+        QCOMPARE(QString::fromStdWString(text->getAttribute(L"font-size")), QStringLiteral("12pt"));
+        window.OntextFamilyChange("Other Family");
+        QCOMPARE(QString::fromStdWString(text->getAttribute(L"font-family")), QStringLiteral("Other Family"));
+
+        // An SVG font the table does not hold creates nothing.
+        window.slot_SVGFontDataByAddText(-3, "svg-unknown", "X", QByteArray(), "Regular", true);
+        QCOMPARE(window.document()->GetSelectElements(), selected);
     }
 
 private:
