@@ -288,9 +288,10 @@ private:
     void onFontFileFailed(const QString& requestedFontId, const QString& folder, quint64 generation);
     void startStyleTask(JxLoadFontTask* task, bool downloaded);
     // Runs a task on the window's pool: the launch connects loadFont to
-    // the task's slot, emits it and disconnects again.
-    QThread* submitFontTask(JxLoadFontTask* task, bool (JxLoadFontTask::*road)());
-    QThread* submitFontTask(JxLoadFontTask* task, void (JxLoadFontTask::*road)());
+    // the task's slot, emits it and disconnects again. tag: the load the
+    // task belongs to (0: none; pending tasks of older loads are dropped).
+    QThread* submitFontTask(JxLoadFontTask* task, bool (JxLoadFontTask::*road)(), quint64 tag = 0);
+    QThread* submitFontTask(JxLoadFontTask* task, void (JxLoadFontTask::*road)(), quint64 tag = 0);
 
     FontTaskPool* m_fontTaskPool = nullptr;
     // Tags every font load; results of an earlier load are ignored.

@@ -203,7 +203,7 @@ void View_MainWindow::startFontFileTask(JxLoadFontTask* task, const QString& fol
         FontTaskPool::finish(*thread);
         onFontFileFailed(failedId, folder, generation);
     });
-    *thread = submitFontTask(task, &JxLoadFontTask::onLoadFont);
+    *thread = submitFontTask(task, &JxLoadFontTask::onLoadFont, generation);
 }
 
 // ---- Font style change ----------------------------------------------------------------------------

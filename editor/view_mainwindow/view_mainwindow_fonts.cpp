@@ -156,7 +156,7 @@ void View_MainWindow::loadDefaultProjectFont(bool bCanvasFontMode)
     // their tasks that have not started yet never will.
     const quint64 generation = ++m_fontLoadGeneration;
     if (m_fontTaskPool)
-        m_fontTaskPool->dropPending();
+        m_fontTaskPool->dropPendingBefore(generation);
     if (m_loadFontIdList.isEmpty())
         return;
     m_nLoadFontCount = m_loadFontIdList.size();
@@ -196,26 +196,32 @@ void View_MainWindow::countProjectFontDone(const char* logText)
              << m_fontStyleList;
 }
 
-QThread* View_MainWindow::submitFontTask(JxLoadFontTask* task, bool (JxLoadFontTask::*road)())
+QThread* View_MainWindow::submitFontTask(JxLoadFontTask* task, bool (JxLoadFontTask::*road)(), quint64 tag)
 {
     if (!m_fontTaskPool)
         m_fontTaskPool = new FontTaskPool(kFontTasksAtOnce, this);
-    return m_fontTaskPool->submit(task, [this, task, road] {
-        connect(this, &View_MainWindow::loadFont, task, road);
-        emit loadFont();
-        disconnect(this, &View_MainWindow::loadFont, task, road);
-    });
+    return m_fontTaskPool->submit(
+        task,
+        [this, task, road] {
+            connect(this, &View_MainWindow::loadFont, task, road);
+            emit loadFont();
+            disconnect(this, &View_MainWindow::loadFont, task, road);
+        },
+        tag);
 }
 
-QThread* View_MainWindow::submitFontTask(JxLoadFontTask* task, void (JxLoadFontTask::*road)())
+QThread* View_MainWindow::submitFontTask(JxLoadFontTask* task, void (JxLoadFontTask::*road)(), quint64 tag)
 {
     if (!m_fontTaskPool)
         m_fontTaskPool = new FontTaskPool(kFontTasksAtOnce, this);
-    return m_fontTaskPool->submit(task, [this, task, road] {
-        connect(this, &View_MainWindow::loadFont, task, road);
-        emit loadFont();
-        disconnect(this, &View_MainWindow::loadFont, task, road);
-    });
+    return m_fontTaskPool->submit(
+        task,
+        [this, task, road] {
+            connect(this, &View_MainWindow::loadFont, task, road);
+            emit loadFont();
+            disconnect(this, &View_MainWindow::loadFont, task, road);
+        },
+        tag);
 }
 
 void View_MainWindow::startProjectFontTask(const QString& fontId, quint64 generation)
@@ -293,7 +299,7 @@ void View_MainWindow::startProjectFontTask(const QString& fontId, quint64 genera
     connect(task, &JxLoadFontTask::sig_hideLoading, this, [fallBack] {
         fallBack("====loadDefaultProjectFont===3=", "====loadDefaultProjectFont===4=");
     });
-    *thread = submitFontTask(task, &JxLoadFontTask::runTask);
+    *thread = submitFontTask(task, &JxLoadFontTask::runTask, generation);
 }
 
 // ---- Font data applied to texts --------------------------------------------------------------

@@ -20,14 +20,14 @@ FontTaskPool::~FontTaskPool()
     }
 }
 
-QThread* FontTaskPool::submit(QObject* task, std::function<void()> launch)
+QThread* FontTaskPool::submit(QObject* task, std::function<void()> launch, quint64 tag)
 {
     auto* thread = new QThread;
     task->moveToThread(thread);
     connect(thread, &QThread::finished, task, &QObject::deleteLater);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     connect(thread, &QThread::finished, this, [this, thread] { onThreadFinished(thread); });
-    m_pending.append(Entry{thread, task, std::move(launch)});
+    m_pending.append(Entry{thread, task, std::move(launch), tag});
     startNext();
     return thread;
 }
@@ -40,14 +40,30 @@ void FontTaskPool::finish(QThread* thread)
     }
 }
 
+void FontTaskPool::release(const Entry& entry)
+{
+    delete entry.task.data();
+    delete entry.thread.data();
+}
+
 void FontTaskPool::dropPending()
 {
     const QList<Entry> pending = m_pending;
     m_pending.clear();
-    for (const Entry& entry : pending) {
-        delete entry.task.data();
-        delete entry.thread.data();
+    for (const Entry& entry : pending)
+        release(entry);
+}
+
+void FontTaskPool::dropPendingBefore(quint64 tag)
+{
+    QList<Entry> kept;
+    for (const Entry& entry : m_pending) {
+        if (entry.tag != 0 && entry.tag < tag)
+            release(entry);
+        else
+            kept.append(entry);
     }
+    m_pending = kept;
 }
 
 void FontTaskPool::startNext()

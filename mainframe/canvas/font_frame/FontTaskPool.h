@@ -8,7 +8,9 @@
 //
 // finish() ends a task's thread: quit, then wait at most a bounded time (the
 // task has reported its last signal by then, so its event loop ends at once).
-// dropPending() releases the tasks that have not started yet.
+// A task may carry a tag (a load it belongs to, counted upwards; 0 for none):
+// dropPendingBefore(tag) releases the tasks with a smaller non-zero tag that
+// have not started yet, dropPending() every task not started yet.
 
 #include <QList>
 #include <QObject>
@@ -25,10 +27,11 @@ public:
 
     // Takes a task created without parent; moves it to a new thread that the
     // pool starts when a place is free. Returns that thread.
-    QThread* submit(QObject* task, std::function<void()> launch);
+    QThread* submit(QObject* task, std::function<void()> launch, quint64 tag = 0);
     // Quits the thread and waits for it (bounded).
     static void finish(QThread* thread);
     void dropPending();
+    void dropPendingBefore(quint64 tag);
 
     int maxRunning() const { return m_maxRunning; }
     int runningCount() const { return m_running.size(); }
@@ -39,7 +42,9 @@ private:
         QPointer<QThread> thread;
         QPointer<QObject> task;
         std::function<void()> launch;
+        quint64 tag = 0;
     };
+    void release(const Entry& entry);
     void startNext();
     void onThreadFinished(QThread* thread);
 

@@ -46,15 +46,34 @@ private slots:
     {
         FontTaskPool pool(1);
         QStringList launched;
-        QThread* first = pool.submit(new QObject, [&launched] { launched << "first"; });
-        QPointer<QObject> waiting = new QObject;
-        pool.submit(waiting, [&launched] { launched << "waiting"; });
-        pool.dropPending();
-        QVERIFY(waiting.isNull());
-        QCOMPARE(pool.pendingCount(), 0);
+        QThread* first = pool.submit(new QObject, [&launched] { launched << "first"; }, 1);
+        QPointer<QObject> olderLoad = new QObject;
+        pool.submit(olderLoad, [&launched] { launched << "older"; }, 1);
+        QPointer<QObject> untagged = new QObject;
+        QThread* kept = pool.submit(untagged, [&launched] { launched << "untagged"; });
+        QPointer<QObject> currentLoad = new QObject;
+        QThread* current = pool.submit(currentLoad, [&launched] { launched << "current"; }, 2);
+        pool.dropPendingBefore(2);
+        QVERIFY(olderLoad.isNull());
+        QVERIFY(!untagged.isNull());
+        QVERIFY(!currentLoad.isNull());
+        QCOMPARE(pool.pendingCount(), 2);
+
         FontTaskPool::finish(first);
+        QTRY_COMPARE(launched, (QStringList{"first", "untagged"}));
+        FontTaskPool::finish(kept);
+        QTRY_COMPARE(launched, (QStringList{"first", "untagged", "current"}));
+        FontTaskPool::finish(current);
         QTRY_COMPARE(pool.runningCount(), 0);
-        QCOMPARE(launched, QStringList{"first"});
+
+        QPointer<QObject> last = new QObject;
+        QThread* busy = pool.submit(new QObject, {});
+        pool.submit(last, [&launched] { launched << "last"; });
+        pool.dropPending();
+        QVERIFY(last.isNull());
+        FontTaskPool::finish(busy);
+        QTRY_COMPARE(pool.runningCount(), 0);
+        QCOMPARE(launched.size(), 3);
     }
 };
 
