@@ -27,6 +27,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
 #include <string>
 
 class CanvasToolBar;
@@ -263,6 +264,9 @@ protected:
     QStringList m_fontStyleList;
 
 private:
+    // Counts the fonts of parked content; with any, shows loading and starts
+    // loading them in project-font mode (true).
+    bool waitForFonts(const QStringList& ids);
     // A task of load `generation`, run on the pool (handlers in
     // view_mainwindow_fonts.cpp).
     void startProjectFontTask(const QString& fontId, quint64 generation);
@@ -292,6 +296,7 @@ private:
     // task belongs to (0: none; pending tasks of older loads are dropped).
     QThread* submitFontTask(JxLoadFontTask* task, bool (JxLoadFontTask::*road)(), quint64 tag = 0);
     QThread* submitFontTask(JxLoadFontTask* task, void (JxLoadFontTask::*road)(), quint64 tag = 0);
+    QThread* submitFontTask(JxLoadFontTask* task, std::function<QMetaObject::Connection()> connectRoad, quint64 tag);
 
     FontTaskPool* m_fontTaskPool = nullptr;
     // Tags every font load; results of an earlier load are ignored.

@@ -196,32 +196,31 @@ void View_MainWindow::countProjectFontDone(const char* logText)
              << m_fontStyleList;
 }
 
-QThread* View_MainWindow::submitFontTask(JxLoadFontTask* task, bool (JxLoadFontTask::*road)(), quint64 tag)
+QThread* View_MainWindow::submitFontTask(JxLoadFontTask* task, std::function<QMetaObject::Connection()> connectRoad,
+                                        quint64 tag)
 {
     if (!m_fontTaskPool)
         m_fontTaskPool = new FontTaskPool(kFontTasksAtOnce, this);
     return m_fontTaskPool->submit(
         task,
-        [this, task, road] {
-            connect(this, &View_MainWindow::loadFont, task, road);
+        [this, connectRoad] {
+            const QMetaObject::Connection road = connectRoad();
             emit loadFont();
-            disconnect(this, &View_MainWindow::loadFont, task, road);
+            disconnect(road);
         },
         tag);
 }
 
+QThread* View_MainWindow::submitFontTask(JxLoadFontTask* task, bool (JxLoadFontTask::*road)(), quint64 tag)
+{
+    return submitFontTask(task, [this, task, road] { return connect(this, &View_MainWindow::loadFont, task, road); },
+                          tag);
+}
+
 QThread* View_MainWindow::submitFontTask(JxLoadFontTask* task, void (JxLoadFontTask::*road)(), quint64 tag)
 {
-    if (!m_fontTaskPool)
-        m_fontTaskPool = new FontTaskPool(kFontTasksAtOnce, this);
-    return m_fontTaskPool->submit(
-        task,
-        [this, task, road] {
-            connect(this, &View_MainWindow::loadFont, task, road);
-            emit loadFont();
-            disconnect(this, &View_MainWindow::loadFont, task, road);
-        },
-        tag);
+    return submitFontTask(task, [this, task, road] { return connect(this, &View_MainWindow::loadFont, task, road); },
+                          tag);
 }
 
 void View_MainWindow::startProjectFontTask(const QString& fontId, quint64 generation)
@@ -231,7 +230,8 @@ void View_MainWindow::startProjectFontTask(const QString& fontId, quint64 genera
     // Filled right after the submission, before any result arrives (results
     // are queued to this thread).
     auto thread = std::make_shared<QPointer<QThread>>();
-    // Index of the row this task's font data added (project-font mode).
+    // Index of the row this task's font data added (project-font mode), or
+    // 0 once its font data was applied (canvas-font mode).
     auto rowIndex = std::make_shared<int>(-1);
     auto current = [this, generation] { return generation == m_fontLoadGeneration; };
 
@@ -242,6 +242,7 @@ void View_MainWindow::startProjectFontTask(const QString& fontId, quint64 genera
                 if (!current())
                     return;
                 if (m_bCanvasFontMode) {
+                    *rowIndex = 0;
                     slot_fontData(id, json, name, families, style, false);
                     return;
                 }
@@ -254,6 +255,7 @@ void View_MainWindow::startProjectFontTask(const QString& fontId, quint64 genera
                 if (!current())
                     return;
                 if (m_bCanvasFontMode) {
+                    *rowIndex = 0;
                     slot_SVGFontData(id, json, name, bytes, style, changed);
                     return;
                 }
@@ -277,6 +279,10 @@ void View_MainWindow::startProjectFontTask(const QString& fontId, quint64 genera
         if (!current())
             return;
         if (m_bCanvasFontMode) {
+            // A failed store still reported (and counted) its font data: the
+            // default font takes that font's place in the count.
+            if (*rowIndex >= 0)
+                ++m_nLoadFontCount;
             applyDefaultFont(fontId, canvasMarker);
             return;
         }

@@ -64,6 +64,17 @@ QStringList View_MainWindow::collectFontIds(const QList<QSharedPointer<Node_JSON
     return result;
 }
 
+bool View_MainWindow::waitForFonts(const QStringList& ids)
+{
+    m_nLoadFontCount = ids.size();
+    if (ids.isEmpty())
+        return false;
+    emit sig_showLoading();
+    m_loadFontIdList = ids;
+    loadDefaultProjectFont(false);
+    return true;
+}
+
 void View_MainWindow::addProjectDatas(QList<QSharedPointer<Node_JSON>> datas, const ProjectJsonInfo& projectInfo,
                                       bool bEditProject)
 {
@@ -77,14 +88,8 @@ void View_MainWindow::addProjectDatas(QList<QSharedPointer<Node_JSON>> datas, co
     for (const QString& id : ids)
         qDebug() << "project font id:" << id;
     qDebug() << "project font ids:" << ids;
-    m_nLoadFontCount = ids.size();
-
-    if (!ids.isEmpty()) {
-        emit sig_showLoading();
-        m_loadFontIdList = ids;
-        loadDefaultProjectFont(false);
+    if (waitForFonts(ids))
         return;
-    }
     if (!m_editorView)
         return;
     qDebug() << "加载没有引用字体的项目..." << QDateTime::currentDateTime();
@@ -98,14 +103,8 @@ void View_MainWindow::onPhraseDatas(QList<QSharedPointer<Node_JSON>> datas)
     m_projectJsonInfo = ProjectJsonInfo();
     m_nLoadFontCount = 0;
 
-    const QStringList ids = collectFontIds(datas);
-    m_nLoadFontCount = ids.size();
-    if (!ids.isEmpty()) {
-        emit sig_showLoading();
-        m_loadFontIdList = ids;
-        loadDefaultProjectFont(false);
+    if (waitForFonts(collectFontIds(datas)))
         return;
-    }
     emit sig_hideLoading();
     if (!m_editorView)
         return;

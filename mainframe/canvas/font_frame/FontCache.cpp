@@ -200,22 +200,27 @@ QString storedFontId(const QString& folder)
     return QSettings(path, QSettings::IniFormat).value(QStringLiteral("fontId")).toString();
 }
 
-QStringList subFolders(const QString& folder)
+namespace {
+
+QStringList entries(const QString& folder, QDir::Filters kind)
 {
     QStringList result;
-    QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot);
+    QDirIterator it(folder, kind | QDir::NoDotAndDotDot);
     while (it.hasNext())
         result.append(it.next());
     return result;
 }
 
+}  // namespace
+
+QStringList subFolders(const QString& folder)
+{
+    return entries(folder, QDir::Dirs);
+}
+
 QStringList plainFiles(const QString& folder)
 {
-    QStringList result;
-    QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot);
-    while (it.hasNext())
-        result.append(it.next());
-    return result;
+    return entries(folder, QDir::Files);
 }
 
 QStringList fontFilePaths(const QString& folder)

@@ -240,28 +240,8 @@ QByteArray JxLoadFontTask::readCipheredFile(const QString& path, bool* opened)
     return plain;
 }
 
-bool JxLoadFontTask::loadEncodedFontFile(const QString& folder)
+bool JxLoadFontTask::loadCipheredFiles(const QStringList& paths, int& appFontId, QStringList& families, bool& svg)
 {
-    const SVGFontFamilyTable svgFonts = Common::Instance()->getSVGFontFamilyData();
-    qDebug() << "====svg_font_data====" << svgFonts.keys() << m_loadFontId << m_fontName;
-    if (svgFonts.contains(m_loadFontId)) {
-        emit sig_SVGFontData(-3, m_loadFontId, m_fontName, QByteArray(), m_fontStyleName, m_bChanged);
-        emit sig_materialData();
-        return true;
-    }
-    const QHash<QString, FONT_INFO> loaded = Common::Instance()->getSystemFontData();
-    if (loaded.contains(m_loadFontId)) {
-        const FONT_INFO info = loaded.value(m_loadFontId);
-        emit sig_fontData(info.appFontId, info.fontId, info.fontName, info.families, m_fontStyleName, m_bChanged);
-        emit sig_materialData();
-        return true;
-    }
-    const QStringList paths = fontcache::fontFilePaths(folder);
-    if (paths.isEmpty())
-        return false;
-    int appFontId = -1;
-    QStringList families;
-    bool svg = false;
     bool ok = false;
     for (const QString& path : paths) {
         if (!QFileInfo(path).isFile())
@@ -284,6 +264,32 @@ bool JxLoadFontTask::loadEncodedFontFile(const QString& folder)
         appFontId = id;
         ok = id >= 0 || id == -3;
     }
+    return ok;
+}
+
+bool JxLoadFontTask::loadEncodedFontFile(const QString& folder)
+{
+    const SVGFontFamilyTable svgFonts = Common::Instance()->getSVGFontFamilyData();
+    qDebug() << "====svg_font_data====" << svgFonts.keys() << m_loadFontId << m_fontName;
+    if (svgFonts.contains(m_loadFontId)) {
+        emit sig_SVGFontData(-3, m_loadFontId, m_fontName, QByteArray(), m_fontStyleName, m_bChanged);
+        emit sig_materialData();
+        return true;
+    }
+    const QHash<QString, FONT_INFO> loaded = Common::Instance()->getSystemFontData();
+    if (loaded.contains(m_loadFontId)) {
+        const FONT_INFO info = loaded.value(m_loadFontId);
+        emit sig_fontData(info.appFontId, info.fontId, info.fontName, info.families, m_fontStyleName, m_bChanged);
+        emit sig_materialData();
+        return true;
+    }
+    const QStringList paths = fontcache::fontFilePaths(folder);
+    if (paths.isEmpty())
+        return false;
+    int appFontId = -1;
+    QStringList families;
+    bool svg = false;
+    const bool ok = loadCipheredFiles(paths, appFontId, families, svg);
     if (ok && !svg) {
         emit sig_fontData(appFontId, m_loadFontId, m_fontName, families, m_fontStyleName, m_bChanged);
         recordFont(appFontId, families);
@@ -297,35 +303,16 @@ bool JxLoadFontTask::loadEncodedFontFile(const QString& folder)
 
 bool JxLoadFontTask::onLoadStyle()
 {
+    QStringList paths;
+    for (const QString& entry : fontcache::plainFiles(m_saveFolder)) {
+        const QFileInfo info(entry);
+        if (info.baseName().contains(m_fontStyleName))
+            paths.append(info.canonicalFilePath());
+    }
     int appFontId = -1;
     QStringList families;
     bool svgSeen = false;
-    bool ok = false;
-    for (const QString& entry : fontcache::plainFiles(m_saveFolder)) {
-        const QFileInfo info(entry);
-        if (!info.baseName().contains(m_fontStyleName))
-            continue;
-        const QString path = info.canonicalFilePath();
-        if (!QFileInfo(path).isFile())
-            continue;
-        bool opened = false;
-        const QByteArray bytes = readCipheredFile(path, &opened);
-        if (!opened)
-            break;
-        int id = -3;
-        if (info.fileName().endsWith(FONT_FILE_SUFFIX_2)) {
-            registerSvgFont(bytes);
-            svgSeen = true;
-        } else {
-            QStringList found;
-            id = registerFont(bytes, found);
-            if (id >= 0)
-                families = found;
-            svgSeen = false;
-        }
-        appFontId = id;
-        ok = id >= 0 || id == -3;
-    }
+    const bool ok = loadCipheredFiles(paths, appFontId, families, svgSeen);
     if (!svgSeen) {
         emit sig_fontData(appFontId, m_loadFontId, m_fontName, families, m_fontStyleName, m_bChanged);
         recordFont(appFontId, families);

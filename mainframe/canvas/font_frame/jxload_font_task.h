@@ -92,6 +92,9 @@ private:
     void registerSvgFont(const QByteArray& bytes);
     void recordFont(int appFontId, const QStringList& families);
     QByteArray readCipheredFile(const QString& path, bool* opened);
+    // Loads the enciphered files in order (a file that cannot be opened ends
+    // the walk): the outcome, id, families and kind of the last file handled.
+    bool loadCipheredFiles(const QStringList& paths, int& appFontId, QStringList& families, bool& svg);
 
     QString m_requestCode;
     QString m_loadFontId;

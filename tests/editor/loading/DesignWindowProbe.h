@@ -12,9 +12,19 @@
 #include "editorview.h"
 #include "view_mainwindow.h"
 
+#include <QFile>
 #include <QSignalSpy>
 
 namespace designtest {
+
+const QString kQueryPath = QStringLiteral("/font/app/queryFileByFontId");
+
+// The bytes of the small test font of the source tree.
+inline QByteArray testFontBytes()
+{
+    QFile file(testsupport::sourcePath(QStringLiteral("tests/EditorView/fonts/DejaVuSansMono.ttf")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 class WindowProbe : public View_MainWindow {
 public:

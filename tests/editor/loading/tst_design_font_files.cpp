@@ -30,14 +30,7 @@ using testsupport::FakeResponse;
 
 namespace {
 
-const QString kQueryPath = QStringLiteral("/font/app/queryFileByFontId");
 const QString kTime = QStringLiteral("2024-05-01 10:00:00");
-
-QByteArray fontBytes()
-{
-    QFile file(testsupport::sourcePath(QStringLiteral("tests/EditorView/fonts/DejaVuSansMono.ttf")));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QByteArray recordReply(const QString& id, const QString& name, const QString& key, bool encrypt = false)
 {
@@ -84,7 +77,7 @@ private slots:
         Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"), m_server.baseUrl());
         CCosManager::instance()->setPreUrl(m_server.url("/cos/").toString());
         CCosManager::instance()->setCosTempSecret("sid", "secret", "session", 0);
-        m_font = fontBytes();
+        m_font = testFontBytes();
         QVERIFY(!m_font.isEmpty());
     }
 
@@ -194,6 +187,23 @@ private slots:
             QVERIFY(!QFileInfo::exists(QDir(fontcache::cacheRoot()).absoluteFilePath(leftFolder)));
         QVERIFY(QFileInfo(fontcache::cacheRoot()).isDir() || !QFileInfo::exists(fontcache::cacheRoot()));
         QVERIFY(!QFileInfo::exists(fontcache::cacheRoot() + "/fontList.ini"));
+        QCOMPARE(m_server.requests("GET", "/cos/font.ttf").size(), 0);
+    }
+
+    void brokenCachedCopyFailsTheLoadAndIsRemoved()
+    {
+        storeCopy("Broken", "706", {}, QByteArray());
+        FileUtil::writeToFile(cacheFolder("Broken") + "/Regular_1", "not a cipher text");
+        m_server.route("POST", kQueryPath, FakeResponse::json(recordReply("706", "Broken", "font.ttf")));
+        WindowProbe window;
+        Recorder recorder(&window);
+        parkProject(window, 1);
+        window.queryFontFileByFontId("706");
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.events.contains("error"), 20000);
+        QCOMPARE(recorder.events, (QStringList{"hide", "error"}));
+        QCOMPARE(window.m_nLoadFontCount, -1);
+        QVERIFY(!QFileInfo::exists(cacheFolder("Broken")));
+        QTRY_COMPARE(toastTexts(), QStringList{"cut_AddError"});
         QCOMPARE(m_server.requests("GET", "/cos/font.ttf").size(), 0);
     }
 

@@ -26,18 +26,11 @@ using testsupport::FakeResponse;
 
 namespace {
 
-const QString kQueryPath = QStringLiteral("/font/app/queryFileByFontId");
 const QString kDefaultRow = QStringLiteral("-1|-1|思源黑体|Source Han Sans|Regular");
 
 QString defaultRowFor(const QString& id)
 {
     return QStringLiteral("-1|%1|思源黑体|Source Han Sans|Regular").arg(id);
-}
-
-QByteArray fontBytes()
-{
-    QFile file(testsupport::sourcePath(QStringLiteral("tests/EditorView/fonts/DejaVuSansMono.ttf")));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QByteArray recordReply(const QString& id, const QString& key)
@@ -74,7 +67,7 @@ private slots:
         Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"), m_server.baseUrl());
         CCosManager::instance()->setPreUrl(m_server.url("/cos/").toString());
         CCosManager::instance()->setCosTempSecret("sid", "secret", "session", 0);
-        m_font = fontBytes();
+        m_font = testFontBytes();
         QVERIFY(!m_font.isEmpty());
         // Each font id answers as scripted in m_replies (404 when missing).
         m_server.route("POST", kQueryPath, [this](const testsupport::RecordedRequest& request) {
@@ -83,6 +76,7 @@ private slots:
         });
         m_server.route("GET", "/cos/font.ttf", FakeResponse::bytes(m_font));
         m_server.route("GET", "/cos/empty.ttf", FakeResponse::bytes(QByteArray()));
+        m_server.route("GET", "/cos/junk.ttf", FakeResponse::bytes("not a font file"));
     }
 
     void init()
@@ -122,6 +116,7 @@ private slots:
         QTest::newRow("not json") << FakeResponse::bytes("<html>", "text/html");
         QTest::newRow("http error") << unavailable;
         QTest::newRow("empty download") << FakeResponse::json(recordReply("301", "empty.ttf"));
+        QTest::newRow("not a font") << FakeResponse::json(recordReply("301", "junk.ttf"));
     }
     void fontsThatCannotBeLoadedBecomeDefaultRows()
     {
@@ -135,6 +130,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(projects.sizes, QList<int>{2}, 20000);
         QCOMPARE(window.rows().size(), 2);
         QVERIFY(window.rows().contains(defaultRowFor("301")));
+        QCOMPARE(window.rows().filter("|301|").size(), 1);
         QCOMPARE(window.m_nLoadFontCount, 0);
         QVERIFY(!recorder.events.contains("error"));
         // Loading stays up until the document reports the project built.
@@ -171,18 +167,23 @@ private slots:
     {
         m_replies.insert("401", FakeResponse::json(recordReply("401", "font.ttf")));
         m_replies.insert("402", FakeResponse::json(R"({"ok":false,"code":1,"msg":"gone"})"));
+        m_replies.insert("403", FakeResponse::json(recordReply("403", "junk.ttf")));
         WindowProbe window;
         ProjectRequests projects(window.document());
         Recorder recorder(&window);
-        window.m_loadFontIdList = QStringList{"-1", "401", "402"};
+        window.m_loadFontIdList = QStringList{"-1", "401", "402", "403"};
         window.loadDefaultProjectFont(true);
         // The default id is applied at once.
-        QCOMPARE(window.m_nLoadFontCount, 2);
+        QCOMPARE(window.m_nLoadFontCount, 3);
         QVERIFY(window.rows().isEmpty());
         QCOMPARE(recorder.events, QStringList{"show"});
-        // 401 is applied, 402 is replaced by the default font; the loading ends.
-        QTRY_COMPARE_WITH_TIMEOUT(window.m_nLoadFontCount, 0, 20000);
-        QTRY_VERIFY(recorder.events.contains("hide"));
+        // 401 is applied, 402 and 403 (stored but refused by the font
+        // database) are replaced by the default font; the loading ends with
+        // every font counted once.
+        QTRY_COMPARE_WITH_TIMEOUT(window.fontTaskPool()->runningCount() + window.fontTaskPool()->pendingCount(), 0,
+                                  20000);
+        QTRY_COMPARE(window.m_nLoadFontCount, 0);
+        QVERIFY(recorder.events.contains("hide"));
         QVERIFY(window.rows().isEmpty());
         QVERIFY(projects.sizes.isEmpty());
         QVERIFY(!recorder.events.contains("error"));
