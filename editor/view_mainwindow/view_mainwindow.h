@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class CanvasToolBar;
 class CSVGDocument;
@@ -274,6 +275,10 @@ private:
     void appendFontRow(int fontId, const QString& jsonFontId, const QString& fontName, const QString& family,
                        const QString& fontStyle);
     void appendDefaultFontRow(const QString& jsonFontId);
+    // An SVG font arrived: count down (loading off below 1) and build its
+    // attribute lists; false when the SVG font data lacks it or no view.
+    bool takeSvgFontData(int fontId, const QString& jsonFontId, const QString& fontName, const QString& fontStyle,
+                         std::vector<std::wstring>& names, std::vector<std::wstring>& values);
     // Applies the built-in default font in place of fontId (a log line first).
     void applyDefaultFont(const QString& jsonFontId, const char* marker);
     // A font of the project-font mode is accounted for: count down and hand

@@ -344,19 +344,25 @@ bool svgFontAttributes(int fontId, const QString& jsonFontId, const QString& fon
 
 }  // namespace
 
-void View_MainWindow::slot_SVGFontData(int fontId, QString jsonFontId, QString fontName, const QByteArray& bytes,
-                                       QString fontStyle, bool bChanged)
+bool View_MainWindow::takeSvgFontData(int fontId, const QString& jsonFontId, const QString& fontName,
+                                      const QString& fontStyle, std::vector<std::wstring>& names,
+                                      std::vector<std::wstring>& values)
 {
-    Q_UNUSED(bytes)
     --m_nLoadFontCount;
     qDebug() << "slot_SVGFontData==========" << fontId << jsonFontId << m_nLoadFontCount;
     if (m_nLoadFontCount < 1)
         emit sig_hideLoading();
+    return svgFontAttributes(fontId, jsonFontId, fontName, fontStyle, names, values) && m_editorView;
+}
+
+void View_MainWindow::slot_SVGFontData(int fontId, QString jsonFontId, QString fontName, const QByteArray& bytes,
+                                       QString fontStyle, bool bChanged)
+{
+    Q_UNUSED(bytes)
     std::vector<std::wstring> names;
     std::vector<std::wstring> values;
-    if (!svgFontAttributes(fontId, jsonFontId, fontName, fontStyle, names, values) || !m_editorView)
-        return;
-    m_editorView->SetTextAttribute(names, values, bChanged, true);
+    if (takeSvgFontData(fontId, jsonFontId, fontName, fontStyle, names, values))
+        m_editorView->SetTextAttribute(names, values, bChanged, true);
 }
 
 void View_MainWindow::slot_SVGFontDataByAddText(int fontId, QString jsonFontId, QString fontName,
@@ -364,17 +370,12 @@ void View_MainWindow::slot_SVGFontDataByAddText(int fontId, QString jsonFontId, 
 {
     Q_UNUSED(bytes)
     Q_UNUSED(bChanged)
-    --m_nLoadFontCount;
-    qDebug() << "slot_SVGFontData==========" << fontId << jsonFontId << m_nLoadFontCount;
-    if (m_nLoadFontCount < 1)
-        emit sig_hideLoading();
     std::vector<std::wstring> names;
     std::vector<std::wstring> values;
-    if (!svgFontAttributes(fontId, jsonFontId, fontName, fontStyle, names, values) || !m_editorView)
-        return;
     // The pairs flag makes the new text take these attributes (and the pen
     // cut type of single-line fonts) instead of the default font.
-    m_editorView->SetDrawTool(12, names, values, true, true);
+    if (takeSvgFontData(fontId, jsonFontId, fontName, fontStyle, names, values))
+        m_editorView->SetDrawTool(12, names, values, true, true);
 }
 
 void View_MainWindow::OntextFamilyChange(const QString& family)

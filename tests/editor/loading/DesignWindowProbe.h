@@ -6,7 +6,10 @@
 #include "TestSupport.h"
 
 #include "CSVGParse/ProjectNodes.h"
+#include "CCosManager.h"
 #include "EditorHost.h"
+#include "FakeHttpServer.h"
+#include "JxConfigManager.h"
 #include "FontTaskPool.h"
 #include "SVGDocument/SVGDocument.h"
 #include "editorview.h"
@@ -18,6 +21,14 @@
 namespace designtest {
 
 const QString kQueryPath = QStringLiteral("/font/app/queryFileByFontId");
+
+// Points the application server and the object storage at the fake server.
+inline void useFakeServices(const testsupport::FakeHttpServer& server)
+{
+    Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"), server.baseUrl());
+    CCosManager::instance()->setPreUrl(server.url("/cos/").toString());
+    CCosManager::instance()->setCosTempSecret("sid", "secret", "session", 0);
+}
 
 // The bytes of the small test font of the source tree.
 inline QByteArray testFontBytes()

@@ -74,9 +74,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_server.listen());
-        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"), m_server.baseUrl());
-        CCosManager::instance()->setPreUrl(m_server.url("/cos/").toString());
-        CCosManager::instance()->setCosTempSecret("sid", "secret", "session", 0);
+        useFakeServices(m_server);
         m_font = testFontBytes();
         QVERIFY(!m_font.isEmpty());
     }
