@@ -271,7 +271,8 @@ private:
     // A task of load `generation`, run on the pool (handlers in
     // view_mainwindow_fonts.cpp).
     void startProjectFontTask(const QString& fontId, quint64 generation);
-    // One row per font, as the font-data signals deliver it.
+    // One row per font, as the font-data signals deliver it; a font with
+    // several families carries its first one (the rows stay aligned).
     void appendFontRow(int fontId, const QString& jsonFontId, const QString& fontName, const QString& family,
                        const QString& fontStyle);
     void appendDefaultFontRow(const QString& jsonFontId);

@@ -164,6 +164,10 @@ void JxLoadFontTask::registerSvgFont(const QByteArray& bytes)
 
 void JxLoadFontTask::recordFont(int appFontId, const QStringList& families)
 {
+    // Tasks of several threads read, change and write back the whole table:
+    // one at a time, so no record is lost.
+    static QMutex tableMutex;
+    QMutexLocker lock(&tableMutex);
     QHash<QString, FONT_INFO> table = Common::Instance()->getSystemFontData();
     FONT_INFO info;
     info.families = families;

@@ -25,8 +25,9 @@
 // without writing anything.
 //
 // Registered fonts stay registered for the process: ordinary fonts in the
-// application font database and the base library's table of loaded fonts,
-// SVG fonts in the base library's SVG font table.
+// application font database and the base library's table of loaded fonts
+// (updated by one task at a time), SVG fonts in the base library's SVG font
+// table.
 
 #include <QByteArray>
 #include <QMutex>
