@@ -256,8 +256,9 @@ protected:
     bool m_bEditProject = true;
     QStringList m_loadFontIdList;
     int m_nLoadFontCount = 0;
-    // Font rows, one entry per loaded font in each column.
+    // The mode of the last loadDefaultProjectFont (true: canvas fonts).
     bool m_bCanvasFontMode = false;
+    // Font rows, one entry per loaded font in each column.
     QStringList m_fontIdList;
     QStringList m_jsonFontIdList;
     QStringList m_fontNameList;
