@@ -135,6 +135,21 @@ private slots:
         QVERIFY(!recorder.events.contains("hide"));
     }
 
+    void theSameIdTwiceLoadsTwice()
+    {
+        m_replies.insert("211", FakeResponse::json(recordReply("211", "font.ttf")));
+        WindowProbe window;
+        ProjectRequests projects(window.document());
+        window.m_projectNodeList = {text("211")};
+        window.m_projectJsonInfo.isProject = true;
+        window.m_loadFontIdList = QStringList{"211", "211"};
+        window.loadDefaultProjectFont(false);
+        QTRY_COMPARE_WITH_TIMEOUT(projects.sizes, QList<int>{1}, 20000);
+        QCOMPARE(window.rows().size(), 2);
+        QCOMPARE(window.rows().filter("|211|Font 211|").size(), 2);
+        QCOMPARE(m_server.requests("POST", kQueryPath).size(), 2);
+    }
+
     void defaultIdsAloneStartNoTask()
     {
         WindowProbe window;
