@@ -232,17 +232,16 @@ public:
     void setFileChooser(FileChooser chooser) { m_fileChooser = std::move(chooser); }
     void setColorChooser(ColorChooser chooser) { m_colorChooser = std::move(chooser); }
 
-    // ==== TEMPORARY MINIMAL STAND-IN: forwarders the content loading calls ====
-    // (editorview_forwarders_standin.cpp) setGoodsInfoAndTopic passes its
-    // arguments to the document unchanged. The three text setters answer
-    // nothing: the document has no text setters yet, so fonts reach no text
-    // through them.
-    void setGoodsInfoAndTopic(const QVector<GoodsInfo>& goods, const QVector<QString>& topics);
+    // ==== Text setters and catalogue records (editorview_textsetters.cpp) ====
+    // Each passes its arguments to the document, then repaints when asked
+    // and refreshes the tool bar.
     void SetTextAttribute(std::vector<std::wstring> names, std::vector<std::wstring> values, bool bChanged,
                           bool bSvgFont);
     void SetTextAttribute(const QMap<QString, QStringList>& attributes, const bool& bChanged);
     void SetProjectTextAttribute(const QMap<QString, QStringList>& attributes, const bool& bChanged);
-    // ==== End of the stand-in forwarders ==================================================
+    // The records and topic ids on each selected element.
+    void setGoodsInfoAndTopic(const QVector<GoodsInfo>& goods, const QVector<QString>& topics);
+    // ==== End of text setters ============================================================
 
     // ==== Content hand-over (editorview_load.cpp) ========================================
     // A project (header isProject set) goes to the document as a project,

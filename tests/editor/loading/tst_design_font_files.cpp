@@ -16,6 +16,7 @@
 #include "JxAccountManager.h"
 #include "JxConfigManager.h"
 #include "JxToast.h"
+#include "SVGElement/SVGElement.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -231,7 +232,11 @@ private slots:
         FileUtil::createDir(cacheFolder(family));
         WindowProbe window;
         Recorder recorder(&window);
+        window.document()->SetDrawTool(12, {}, {}, false, false);
+        QCOMPARE(window.document()->GetSelectElements().size(), 1);
+        CSVGElement* text = window.document()->GetSelectElements().first();
         window.slot_fontStyleChange("font.ttf", family, styles.first(), "801");
+        QCOMPARE(QString::fromStdWString(text->getAttribute(L"font-style")), styles.first());
         QVERIFY(recorder.events.isEmpty());
         QVERIFY(window.fontTaskPool() == nullptr);
         QCOMPARE(m_server.requestCount(), 0);

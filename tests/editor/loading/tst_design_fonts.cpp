@@ -268,6 +268,27 @@ private slots:
         QVERIFY(window.rows().isEmpty());
     }
 
+    void fontDataReachesTheSelectedText()
+    {
+        WindowProbe window;
+        window.document()->SetDrawTool(12, {}, {}, false, false);
+        QCOMPARE(window.document()->GetSelectElements().size(), 1);
+        CSVGElement* text = window.document()->GetSelectElements().first();
+        // A row collected earlier goes along; the selected text takes the last one.
+        window.m_fontIdList << "4";
+        window.m_jsonFontIdList << "40";
+        window.m_fontNameList << "Earlier";
+        window.m_fontFamilyList << "Earlier Family";
+        window.m_fontStyleList << "Bold";
+        window.slot_fontData(9, "90", "Chosen", {}, QString(), false);
+        QCOMPARE(QString::fromStdWString(text->getAttribute(L"font-id")), QStringLiteral("9"));
+        QCOMPARE(QString::fromStdWString(text->getAttribute(L"json-font-id")), QStringLiteral("90"));
+        QCOMPARE(QString::fromStdWString(text->getAttribute(L"font-name")), QStringLiteral("Chosen"));
+        QCOMPARE(QString::fromStdWString(text->getAttribute(L"font-family")), QString());
+        QCOMPARE(QString::fromStdWString(text->getAttribute(L"font-style")), QStringLiteral("Regular"));
+        QVERIFY(window.rows().isEmpty());
+    }
+
     void svgFontDataWithUnknownIdOnlyCountsDown()
     {
         WindowProbe window;
