@@ -17,9 +17,29 @@
 #include <QFontDatabase>
 #include <QJsonObject>
 #include <QMutexLocker>
+#include <QRecursiveMutex>
 #include <QSettings>
 
 QMutex JxLoadFontTask::m_mutex;
+
+namespace {
+
+// One lock per font name: tasks of the same font (two loads of one id, or
+// a load and a style change) check, store, encipher and read its cache
+// folder one at a time. Recursive, as the query road runs the store and
+// cached roads itself.
+QRecursiveMutex* fontFolderLock(const QString& fontName)
+{
+    static QMutex tableMutex;
+    static QHash<QString, QRecursiveMutex*> locks;
+    QMutexLocker lock(&tableMutex);
+    QRecursiveMutex*& entry = locks[fontName];
+    if (!entry)
+        entry = new QRecursiveMutex;
+    return entry;
+}
+
+}  // namespace
 
 JxLoadFontTask::JxLoadFontTask(QObject* parent)
     : QObject(parent)
@@ -86,6 +106,7 @@ void JxLoadFontTask::onQueryReply(const QByteArray& reply)
         return;
     }
     const fontcache::FontRecord record = fontcache::FontRecord::fromJson(parsed.data);
+    QMutexLocker folderLock(fontFolderLock(record.name));
     QString updateTime = record.updateTime;
     QString holder;
     const bool download = checkUpdateInfo(record.id, record.name, updateTime, holder);
@@ -120,6 +141,7 @@ void JxLoadFontTask::onQueryReply(const QByteArray& reply)
 
 bool JxLoadFontTask::onLoadFont()
 {
+    QMutexLocker folderLock(fontFolderLock(m_fontName));
     bool ok = false;
     if (!getLocalFontFileState()) {
         decompressZipFile(QString(), m_fileBytes, m_saveFolder);
@@ -307,6 +329,7 @@ bool JxLoadFontTask::loadEncodedFontFile(const QString& folder)
 
 bool JxLoadFontTask::onLoadStyle()
 {
+    QMutexLocker folderLock(fontFolderLock(m_fontName));
     QStringList paths;
     for (const QString& entry : fontcache::plainFiles(m_saveFolder)) {
         const QFileInfo info(entry);

@@ -24,6 +24,10 @@
 // name that is no safe folder name makes the store and query roads fail
 // without writing anything.
 //
+// Tasks of the same font name use its cache folder one at a time (the
+// query road from its cache check to the end of its load, the store, cached
+// and style roads for their whole run).
+//
 // Registered fonts stay registered for the process: ordinary fonts in the
 // application font database and the base library's table of loaded fonts
 // (updated by one task at a time), SVG fonts in the base library's SVG font
