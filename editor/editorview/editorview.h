@@ -232,16 +232,10 @@ public:
     void setFileChooser(FileChooser chooser) { m_fileChooser = std::move(chooser); }
     void setColorChooser(ColorChooser chooser) { m_colorChooser = std::move(chooser); }
 
-    // ==== Text setters and catalogue records (editorview_textsetters.cpp) ====
-    // Each passes its arguments to the document, then repaints when asked
-    // and refreshes the tool bar.
-    void SetTextAttribute(std::vector<std::wstring> names, std::vector<std::wstring> values, bool bChanged,
-                          bool bSvgFont);
-    void SetTextAttribute(const QMap<QString, QStringList>& attributes, const bool& bChanged);
-    void SetProjectTextAttribute(const QMap<QString, QStringList>& attributes, const bool& bChanged);
+    // ==== Catalogue records (editorview_records_load.cpp) ====
     // The records and topic ids on each selected element.
     void setGoodsInfoAndTopic(const QVector<GoodsInfo>& goods, const QVector<QString>& topics);
-    // ==== End of text setters ============================================================
+    // ==== End of catalogue records ========================================================
 
     // ==== Content hand-over (editorview_load.cpp) ========================================
     // A project (header isProject set) goes to the document as a project,
