@@ -16,8 +16,11 @@
 // GUI thread only.
 
 #include "CSVGParse/ProjectNodes.h"
+#include "SVGDocument/SVGDocument.h"
+#include "SVGElement/SVGElementData.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QStringList>
@@ -47,6 +50,11 @@ class QWheelEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QShortcut;
+class CSVGElement;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QMimeData;
 class QFrame;
 class QPushButton;
 class View_MainWindow;
@@ -363,4 +371,71 @@ private:
     // ---- Modal choosers ---------------------------------------------------------------------------
     FileChooser m_fileChooser;
     ColorChooser m_colorChooser;
+
+    // ==== Files, drops and element records ================================================
+    // (editorview_files.cpp, editorview_records.cpp)
+public:
+    // Ticks of the caret check restarted by every drop.
+    static constexpr int kDropTickMs = 100;
+
+    // Replaces the document by the SVG file and reports the new state.
+    void open(std::wstring path);
+    // The SVG file the canvas is saved to (empty until saved under a name).
+    QString filePath() const { return m_filePath; }
+    // Writes the design to its file (asking for one when it has none);
+    // false when nothing was written. The modified flag is cleared only
+    // after a successful write.
+    bool Save(QString& name);
+    // Asks for a file and saves there; name receives the file's name.
+    bool SaveAs(QString& name);
+    void SaveAsPng();
+    void SaveAsPng(int width, int height);
+    void SaveAsJpg();
+    bool IsModify() const;
+    // Opens the view's file again, after the save question when modified.
+    void ReloadFile();
+
+    // Layer panel to document.
+    void OnSetElementVisible(QList<std::wstring> idList, std::wstring visible);
+
+    // Queries of the document (neutral values without one).
+    QList<STRUCT_ELEMENT_DATA> getMakeELementData() const;
+    QList<STRUCT_ELEMENT_DATA> getCanvasELementData() const;
+    bool undoStatckEmpty() const;
+    bool hasDistortElement() const;
+    bool IsComplianceCutType() const;
+    SizeCompliance IsComplianceSize() const;
+    QStringList getComplianceCutTypeList() const;
+    QImage SaveElementImage(int width, int height) const;
+    QList<GoodsInfo> getElementGoodsInfoDatas() const;
+    QVector<QString> getElementTopicInfoDatas() const;
+    QList<ParentInfo> getElementParentInfoDatas() const;
+    // The records of an SVG file read aside; the canvas is not changed.
+    QList<STRUCT_ELEMENT_DATA> openDefault(const QString& path) const;
+    CSVGElement* GetRootSVGElement() const;
+    QList<QMap<QString, QString>> getSelectElementAttr() const;
+    void setGoodsInfoAndTopic(const QVector<GoodsInfo>& goods, const QVector<QString>& topics);
+    void setExGoodsInfoById(std::wstring id, const QVector<GoodsInfo>& goods);
+    // The document's property report; resetLayer asks for the layer list too.
+    void UpdatePropertyInfo();
+    void resetLayer();
+    // The unit changed: grid on, handles rebuilt, repaint (the unit itself is
+    // the tool bar's).
+    void metricChange(bool inch);
+
+public slots:
+    void OnReplaceImage();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void pasteDroppedSvg(const QByteArray& bytes, const QPoint& point);
+    void pasteDroppedPictures(const QMimeData& data, const QPoint& point);
+    void exportPicture(const QString& caption, const QString& start, const QString& filter,
+                       const std::wstring& type, int width, int height);
+
+    QString m_filePath;
 };

@@ -28,9 +28,9 @@ void LayerCtrlFrame::deviceChange(Jxen::_Jx_DEVICE_DATA)
     m_calls << QStringLiteral("deviceChange");
 }
 
-void LayerCtrlFrame::removeChildElement(STRUCT_ELEMENT_DATA)
+void LayerCtrlFrame::removeChildElement(STRUCT_ELEMENT_DATA element)
 {
-    m_calls << QStringLiteral("removeChildElement");
+    m_calls << QStringLiteral("removeChildElement:%1").arg(element.index);
 }
 
 void LayerCtrlFrame::restName()

@@ -27,8 +27,24 @@ QWidget* EditorHost::offsetPanelAnchor() const
     return offsetPanelAnchorHook ? offsetPanelAnchorHook() : nullptr;
 }
 
+void EditorHost::editProject(const QString& path, const QString& id, const QString& name, int projectType,
+                             bool flag) const
+{
+    if (editProjectHook)
+        editProjectHook(path, id, name, projectType, flag);
+}
+
+void EditorHost::addImageToCanvas(const QString& id, MaterialType type, const QString& path, const QString& name,
+                                  const QString& extra) const
+{
+    if (addImageToCanvasHook)
+        addImageToCanvasHook(id, type, path, name, extra);
+}
+
 void EditorHost::clearHooks()
 {
+    editProjectHook = nullptr;
+    addImageToCanvasHook = nullptr;
     sendMsgHook = nullptr;
     mainPageUrlHook = nullptr;
     mainWindowHook = nullptr;

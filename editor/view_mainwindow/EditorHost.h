@@ -13,6 +13,8 @@
 //
 // GUI thread only.
 
+#include "CSVGParse/ProjectNodes.h"
+
 #include <QObject>
 #include <QString>
 
@@ -37,6 +39,18 @@ public:
     QString mainPageUrl() const;
     QWidget* mainWindow() const;
     QWidget* offsetPanelAnchor() const;
+
+    // ---- Canvas manager: library items dropped on the canvas ----
+    // Opens a project for editing (path, id, name, project type, flag).
+    std::function<void(const QString& path, const QString& id, const QString& name, int projectType, bool flag)>
+        editProjectHook;
+    // Loads a library item by kind (id, kind, path, name, extra).
+    std::function<void(const QString& id, MaterialType type, const QString& path, const QString& name,
+                       const QString& extra)>
+        addImageToCanvasHook;
+    void editProject(const QString& path, const QString& id, const QString& name, int projectType, bool flag) const;
+    void addImageToCanvas(const QString& id, MaterialType type, const QString& path, const QString& name,
+                          const QString& extra) const;
 
     // Forgets every hook (tests start from an empty host).
     void clearHooks();

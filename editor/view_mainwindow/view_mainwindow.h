@@ -6,13 +6,15 @@
 //
 // The window's work is spread over several source files, one per area
 // (view_mainwindow.cpp holds construction, canvas show / hide / new, toasts,
-// window events and the scroll bars; view_mainwindow_reports.cpp the
-// document's reports). Members are grouped by area below; an area adds its
+// window events and the scroll bars; view_mainwindow_dispatch.cpp and
+// view_mainwindow_records.cpp the document's reports). Members are grouped by area below; an area adds its
 // own group.
 //
 // Everything runs on the GUI thread.
 
 #include "CSVGParse/ProjectNodes.h"
+#include "JxDeviceData.h"
+#include "SVGDocument/SVGDocument.h"
 #include "CToastWidget.h"
 #include "SVGElement/SVGElementData.h"
 
@@ -27,11 +29,20 @@
 #include <QVariant>
 #include <QVector>
 
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+
 #include <functional>
 #include <string>
 #include <vector>
 
 class CanvasToolBar;
+class JxPushButton;
+class QAbstractButton;
+class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class CSVGDocument;
 class EditorView;
 class FontTaskPool;
@@ -360,4 +371,73 @@ private:
     QScrollBar* m_vScrollBar = nullptr;
     int m_nLastHValue = kScrollMargin;
     QScrollBar* m_hScrollBar = nullptr;
+
+    // ==== Commands, pop-up menus, element records and files =================================
+    // (view_mainwindow_dispatch.cpp, view_mainwindow_slots.cpp, view_mainwindow_menus.cpp,
+    // view_mainwindow_records.cpp, view_mainwindow_files.cpp)
+public:
+    // Delay of the layer panel's refresh after an element update.
+    static constexpr int kLayerUpdateDelayMs = 100;
+
+    // Notices of other parts of the application.
+    void deviceChange(Jxen::_Jx_DEVICE_DATA device);
+    void updateLayerWarn();
+    void setUpDistort();
+    void metricChange(bool inch);
+
+    // Queries answered by the view (neutral values without one).
+    float getCanvasScale() const;
+    QPoint getCanvasCurPos() const;
+    QList<STRUCT_ELEMENT_DATA> getMakeELementData() const;
+    QList<STRUCT_ELEMENT_DATA> getCanvasELementData() const;
+    bool undoStatckEmpty() const;
+    bool hasDistortElement() const;
+    bool IsComplianceCutType() const;
+    SizeCompliance IsComplianceSize() const;
+    QStringList getComplianceCutTypeList() const;
+    QImage SaveElementImage(int width, int height) const;
+    QList<GoodsInfo> getElementGoodsInfoDatas() const;
+    QVector<QString> getElementTopicInfoDatas() const;
+    QList<ParentInfo> getElementParentInfoDatas() const;
+    QList<STRUCT_ELEMENT_DATA> GetDefaultSVGElement(const QString& path) const;
+    void setExGoodsInfoById(std::wstring id, const QVector<GoodsInfo>& goods);
+
+    // Opens an SVG file on the canvas when the path's suffix is "svg" (any
+    // letter case).
+    void OpenFile(const QString& path);
+    // Asks whether to save a modified view; true when the caller may go on.
+    bool ShowSaveMessage(QWidget* widget);
+
+    // Hooks without work of their own.
+    void ShowMousePosition(QPoint point);
+    void setTextToolBatChange(QMap<int, QString> attrs, bool flag);
+    void ForceCloseFile(const QString& path);
+    void ReNameFile(const QString& oldPath, const QString& newPath);
+    void ResetViewFileMark(EditorView* view);
+
+public slots:
+    // Layer panel and main window.
+    void slot_mousePressPos(QPoint point);
+
+    // Files.
+    void fileOpen();
+    void fileSave();
+    void fileSaveAs();
+    void fileSaveASPng();
+    void fileSaveASJpg();
+    void ReLoadFile(QAction* action);
+    void OpenFolder(QAction* action);
+    void OpenByDefault(QAction* action);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void hideToolMenu();
+    void applyReportToToolMenu(const QHash<QString, QVariant>& report);
+    void applyReportToMergeMenu(const QHash<QString, QVariant>& report);
+    // canvasItemChange(), unless the canvas was just cleared.
+    void announceDesignChange();
+    void reportSaveFailure();
 };

@@ -13,6 +13,7 @@
 #include "editorview.h"
 #include "view_mainwindow.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QGridLayout>
@@ -98,15 +99,21 @@ private slots:
     {
         View_MainWindow window(nullptr, nullptr);
         window.show();
+        emit window.menuFrame()->buttonGroup()->idClicked(View_Menu_Frame::Image);
         window.hideCanvas();
         QVERIFY(!window.isCanvasViewVisible());
         QVERIFY(!window.rightDock()->isVisible());
 
+        QSignalSpy changes(&window, &View_MainWindow::canvasItemChange);
         window.newCanvas();
-        QVERIFY(window.isNewCanvas());
+        // The report of the cleared document consumes the new-canvas flag
+        // without a message of its own, and the emptied layer list is no
+        // design change.
+        QVERIFY(!window.isNewCanvas());
+        QCOMPARE(changes.size(), 0);
         QVERIFY(window.isCanvasViewVisible());
         QVERIFY(window.rightDock()->isVisible());
-        QCOMPARE(window.menuFrame()->resetCount(), 1);
+        QCOMPARE(window.menuFrame()->currentItem(), -1);
         QCOMPARE(m_messages.size(), 1);
         const QStringList parts = m_messages.first().split(QLatin1Char('|'));
         QCOMPARE(parts.value(0), QStringLiteral("MainPage"));

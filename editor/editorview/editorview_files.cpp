@@ -1,0 +1,236 @@
+// Content brought onto the canvas from outside (drops, SVG files, picture
+// replacement) and the canvas written to files (SVG, PNG, JPEG).
+
+#include "editorview.h"
+
+#include "CanvasDropData.h"
+#include "EditorFileDialogs.h"
+#include "EditorHost.h"
+#include "view_mainwindow.h"
+
+#include "Common.h"
+#include "SVGDocument/SVGDocument.h"
+#include "SVGElementImage/SVGElementImage.h"
+#include "SVGGlobal.h"
+
+#include <QDebug>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMimeData>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+constexpr int kImageNodeType = 64;
+
+QByteArray readWholeFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+}  // namespace
+
+// ---- Drops -------------------------------------------------------------------------------------
+
+void EditorView::dragEnterEvent(QDragEnterEvent* event)
+{
+    event->acceptProposedAction();
+}
+
+void EditorView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void EditorView::dropEvent(QDropEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+
+    if (data->hasText())
+        if (const auto item = canvasdrop::parseLibraryItem(data->text())) {
+            if (item->type == MaterialType_Project)
+                EditorHost::instance()->editProject(item->path, item->id, item->localName, item->projectType, false);
+            else
+                EditorHost::instance()->addImageToCanvas(item->id, MaterialType(item->type), item->path,
+                                                         item->localName, QString());
+        }
+
+    if (data->hasUrls()) {
+        for (const QUrl& url : data->urls()) {
+            const QString path = url.toLocalFile();
+            if (!canvasdrop::isSvgFilePath(path))
+                continue;
+            emit loadSvgFilePath(path);
+            if (m_pMainWindow)
+                m_pMainWindow->OpenFile(path);
+        }
+    } else if (m_pDoc) {
+        const QPoint point = canvasdrop::dropPoint(event->posF());
+        pasteDroppedSvg(data->data(QStringLiteral("text")), point);
+        pasteDroppedPictures(*data, point);
+        if (m_pMainWindow)
+            m_pMainWindow->ResetToolBarEnable();
+        m_pDoc->UpdatePropertyInfo(false);
+        if (m_pDoc->IsNeedRepaint())
+            update();
+        if (m_dropTimerId >= 0)
+            killTimer(m_dropTimerId);
+        m_dropTimerId = startTimer(kDropTickMs, Qt::CoarseTimer);
+    }
+    event->acceptProposedAction();
+}
+
+void EditorView::pasteDroppedSvg(const QByteArray& bytes, const QPoint& point)
+{
+    if (bytes.isEmpty())
+        return;
+    // Several top-level elements become one group, placed as a whole.
+    auto aside = std::make_unique<CSVGDocument>(nullptr);
+    if (!aside->LoadFromBuff(canvasdrop::textUpToNul(bytes).toStdWString(), QString())) {
+        qWarning() << "EditorView: dropped SVG text could not be read";
+        return;
+    }
+    aside->MakeGroup();
+    const std::wstring xml = aside->ToFileXml();
+    aside.reset();
+    m_pDoc->Paste(xml, point);
+}
+
+void EditorView::pasteDroppedPictures(const QMimeData& data, const QPoint& point)
+{
+    const QPoint centre = m_pDoc->GetLogicPoint(point);
+    for (const QString& suffix : canvasdrop::pictureSuffixes()) {
+        const QByteArray bytes = data.data(QStringLiteral("text") + suffix);
+        if (bytes.isEmpty())
+            continue;
+        m_pDoc->Paste(canvasdrop::pictureElement(centre, suffix, bytes).toStdWString());
+    }
+}
+
+// ---- Opening and pictures ------------------------------------------------------------------------
+
+void EditorView::open(std::wstring path)
+{
+    if (m_pDoc) {
+        m_pDoc->LoadFromFile(path);
+        const QString folder = QFileInfo(QString::fromStdWString(path)).absolutePath() + QLatin1Char('/');
+        m_pDoc->setLocalFolder(folder.toStdWString());
+        m_pDoc->UpdatePropertyInfo(false);
+    }
+    update();
+}
+
+void EditorView::OnReplaceImage()
+{
+    if (!m_pDoc)
+        return;
+    CSVGElement* element = m_pDoc->GetAloneSelectElement(true);
+    if (!element || element->getNodeType() != kImageNodeType)
+        return;
+    const QString path = EditorFileDialogs::openFile()(this, QStringLiteral("打开文件..."), QStringLiteral("."),
+                                                       tr("image (*.png *.jpg *.bmp);;All(*.*)"));
+    if (path.isEmpty())
+        return;
+    const QByteArray bytes = readWholeFile(path);
+    if (bytes.isEmpty())
+        return;
+    const QString base64 = QString::fromLatin1(bytes.toBase64());
+    const QImage picture = CSVGElementImage::LoadFromBase64(base64.toStdWString());
+    element->setAttribute(L"width", global.itostring(picture.isNull() ? 0 : picture.width()), true);
+    element->setAttribute(L"height", global.itostring(picture.isNull() ? 0 : picture.height()), true);
+    element->setAttribute(L"xlink:href", (QStringLiteral("data:image/png;base64,") + base64).toStdWString(), true);
+    if (auto* shape = dynamic_cast<CSVGElementShape*>(element))
+        shape->resetPath();
+    m_pDoc->ClearAllSelect();
+    m_pDoc->AddToSelect(element, QColor(Qt::green), true);
+    update();
+}
+
+// ---- Saving and export ----------------------------------------------------------------------------
+
+bool EditorView::IsModify() const
+{
+    return m_pDoc && m_pDoc->IsModify();
+}
+
+bool EditorView::Save(QString& name)
+{
+    if (!m_pDoc)
+        return false;
+    if (m_filePath.isEmpty())
+        return SaveAs(name);
+    const QString text = canvasdrop::svgFileText(QString::fromStdWString(m_pDoc->Toxml()));
+    if (!Common::SaveFileTextToUtf8(m_filePath, text)) {
+        qWarning() << "EditorView: the design could not be written to" << m_filePath;
+        return false;
+    }
+    m_pDoc->SetModify(false);
+    return true;
+}
+
+bool EditorView::SaveAs(QString& name)
+{
+    if (!m_pDoc)
+        return false;
+    m_filePath = EditorFileDialogs::saveFile()(this, QStringLiteral("另存为"), tr("/newfile.svg"),
+                                               QStringLiteral("svg(*.svg)"));
+    if (m_filePath.isEmpty() || !Save(name))
+        return false;
+    name = QFileInfo(m_filePath).fileName();
+    return true;
+}
+
+void EditorView::exportPicture(const QString& caption, const QString& start, const QString& filter,
+                               const std::wstring& type, int width, int height)
+{
+    if (!m_pDoc)
+        return;
+    const QString path = EditorFileDialogs::saveFile()(this, caption, start, filter);
+    if (path.isEmpty())
+        return;
+    const std::wstring xml = m_pDoc->ToFileXml();
+    const QImage picture = width < 0 ? CSVGDocument::SVGFileAsImage(xml, type)
+                                     : CSVGDocument::SVGFileAsImage(xml, type, width, height);
+    const bool saved = type == L"jpg" ? picture.save(path, "JPG", 100) : picture.save(path);
+    if (!saved)
+        qWarning() << "EditorView: the picture could not be written to" << path;
+}
+
+void EditorView::SaveAsPng()
+{
+    exportPicture(QStringLiteral("另存为"), QStringLiteral("新文件"), QStringLiteral("png(*.png)"), L"png", -1, -1);
+}
+
+void EditorView::SaveAsPng(int width, int height)
+{
+    exportPicture(QStringLiteral("另存为"), QStringLiteral("新文件"), QStringLiteral("png(*.png)"), L"png", width,
+                  height);
+}
+
+void EditorView::SaveAsJpg()
+{
+    exportPicture(tr("save as"), tr("new file"), QStringLiteral("jpg(*.jpg)"), L"jpg", -1, -1);
+}
+
+void EditorView::ReloadFile()
+{
+    if (!m_pDoc)
+        return;
+    if (m_pDoc->IsModify() && m_pMainWindow && !m_pMainWindow->ShowSaveMessage(this))
+        return;
+    if (m_filePath.isEmpty())
+        return;
+    open(m_filePath.toStdWString());
+    if (m_pMainWindow)
+        m_pMainWindow->ResetViewFileMark(this);
+}

@@ -1,0 +1,143 @@
+// The design window's file operations: opening SVG files, saving and
+// exporting the canvas, the save question, reloading, and showing a file's
+// folder or opening it with the system's application.
+
+#include "view_mainwindow.h"
+
+#include "CanvasDropData.h"
+#include "EditorFileDialogs.h"
+#include "EditorHost.h"
+#include "editorview.h"
+
+#include "Common.h"
+#include "JxToast.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
+
+void View_MainWindow::fileOpen()
+{
+    const QStringList paths = EditorFileDialogs::openFiles()(this, QStringLiteral("打开文件..."), QString(),
+                                                             QStringLiteral("svg(*.svg);;All(*.*)"));
+    for (const QString& path : paths) {
+        emit loadSvgFilePath(path);
+        OpenFile(path);
+    }
+}
+
+void View_MainWindow::OpenFile(const QString& path)
+{
+    if (m_editorView && canvasdrop::isSvgFilePath(path))
+        m_editorView->open(path.toStdWString());
+}
+
+void View_MainWindow::reportSaveFailure()
+{
+    Jxen::JxToast::showToastEx(tr("cut_SaveFailed"), Jxen::JxToastEx::ToastType(4),
+                               EditorHost::instance()->mainWindow(), false, kToastMs);
+}
+
+void View_MainWindow::fileSave()
+{
+    if (!m_editorView)
+        return;
+    QString name;
+    if (!m_editorView->Save(name) && !m_editorView->filePath().isEmpty())
+        reportSaveFailure();
+    Common::Instance()->setCurrentSVGPath(m_editorView->filePath());
+}
+
+void View_MainWindow::fileSaveAs()
+{
+    if (!m_editorView)
+        return;
+    QString name;
+    if (!m_editorView->SaveAs(name) && !m_editorView->filePath().isEmpty())
+        reportSaveFailure();
+    Common::Instance()->setCurrentSVGPath(m_editorView->filePath());
+}
+
+void View_MainWindow::fileSaveASPng()
+{
+    if (m_editorView)
+        m_editorView->SaveAsPng();
+}
+
+void View_MainWindow::fileSaveASJpg()
+{
+    if (m_editorView)
+        m_editorView->SaveAsJpg();
+}
+
+bool View_MainWindow::ShowSaveMessage(QWidget* widget)
+{
+    auto* view = qobject_cast<EditorView*>(widget);
+    if (!view || !view->IsModify())
+        return true;
+    const QString file = view->filePath().isEmpty() ? QStringLiteral("新建文件") : view->filePath();
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("警告"), file + QStringLiteral("文件已经修改,是否保存?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, nullptr,
+                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    box.setModal(true);
+    box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("不保存"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+    switch (EditorFileDialogs::runMessageBox()(box)) {
+    case QMessageBox::Save: {
+        QString name;
+        return view->Save(name);
+    }
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void View_MainWindow::ReLoadFile(QAction* action)
+{
+    if (!action)
+        return;
+    if (auto* view = static_cast<EditorView*>(action->data().value<void*>()))
+        view->ReloadFile();
+}
+
+void View_MainWindow::OpenFolder(QAction* action)
+{
+    if (!action)
+        return;
+    const QString path = action->data().toString();
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).dir().absolutePath()));
+}
+
+void View_MainWindow::OpenByDefault(QAction* action)
+{
+    if (!action)
+        return;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(action->data().toString()));
+}
+
+void View_MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void View_MainWindow::dropEvent(QDropEvent* event)
+{
+    for (const QUrl& url : event->mimeData()->urls()) {
+        const QString path = url.toLocalFile();
+        if (canvasdrop::isSvgFilePath(path))
+            OpenFile(path);
+    }
+}
