@@ -434,8 +434,17 @@ protected:
 private:
     void pasteDroppedSvg(const QByteArray& bytes, const QPoint& point);
     void pasteDroppedPictures(const QMimeData& data, const QPoint& point);
+    void pasteNextDropped();
     void exportPicture(const QString& caption, const QString& start, const QString& filter,
                        const std::wstring& type, int width, int height);
 
     QString m_filePath;
+    // Pastes of a drop waiting for the document's worker, in drop order.
+    struct DroppedPaste {
+        std::wstring text;
+        bool atPoint = false;  // centred on `point` (widget pixels)
+        QPoint point;
+    };
+    QList<DroppedPaste> m_dropPastes;
+    bool m_dropQueueConnected = false;
 };

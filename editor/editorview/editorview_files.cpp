@@ -75,9 +75,17 @@ void EditorView::dropEvent(QDropEvent* event)
                 m_pMainWindow->OpenFile(path);
         }
     } else if (m_pDoc) {
+        if (!m_dropQueueConnected) {
+            connect(m_pDoc, &CSVGDocument::sig_busyChanged, this, [this](bool busy) {
+                if (!busy)
+                    pasteNextDropped();
+            });
+            m_dropQueueConnected = true;
+        }
         const QPoint point = canvasdrop::dropPoint(event->posF());
         pasteDroppedSvg(data->data(QStringLiteral("text")), point);
         pasteDroppedPictures(*data, point);
+        pasteNextDropped();
         if (m_pMainWindow)
             m_pMainWindow->ResetToolBarEnable();
         m_pDoc->UpdatePropertyInfo(false);
@@ -101,19 +109,32 @@ void EditorView::pasteDroppedSvg(const QByteArray& bytes, const QPoint& point)
         return;
     }
     aside->MakeGroup();
-    const std::wstring xml = aside->ToFileXml();
-    aside.reset();
-    m_pDoc->Paste(xml, point);
+    m_dropPastes.append({aside->ToFileXml(), true, point});
 }
 
 void EditorView::pasteDroppedPictures(const QMimeData& data, const QPoint& point)
 {
+    // The element carries its place around the drop point; the document
+    // places pasted markup like imported content, so each picture is also
+    // pasted centred on the drop point.
     const QPoint centre = m_pDoc->GetLogicPoint(point);
     for (const QString& suffix : canvasdrop::pictureSuffixes()) {
         const QByteArray bytes = data.data(QStringLiteral("text") + suffix);
-        if (bytes.isEmpty())
-            continue;
-        m_pDoc->Paste(canvasdrop::pictureElement(centre, suffix, bytes).toStdWString());
+        if (!bytes.isEmpty())
+            m_dropPastes.append({canvasdrop::pictureElement(centre, suffix, bytes).toStdWString(), true, point});
+    }
+}
+
+void EditorView::pasteNextDropped()
+{
+    // The document takes one paste at a time: the next one goes when the
+    // worker has handed back the previous one.
+    while (m_pDoc && !m_dropPastes.isEmpty() && !m_pDoc->isBusy()) {
+        const DroppedPaste paste = m_dropPastes.takeFirst();
+        if (paste.atPoint)
+            m_pDoc->Paste(paste.text, paste.point);
+        else
+            m_pDoc->Paste(paste.text);
     }
 }
 

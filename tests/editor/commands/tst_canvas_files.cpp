@@ -1,0 +1,401 @@
+// Content dropped on the canvas (library items, SVG files, SVG text,
+// pictures), the open-file road, saving and exporting the canvas, the save
+// question, reloading and showing files with the system's opener.
+
+#include "TestSupport.h"
+
+#include "EditorFileDialogs.h"
+#include "EditorHost.h"
+#include "SVGDocument/SVGDocument.h"
+#include "SVGElement/SVGElement.h"
+#include "editorview.h"
+#include "view_mainwindow.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QDesktopServices>
+#include <QDropEvent>
+#include <QImage>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+// Shapes are kept as paths; their fill colours tell the designs apart.
+const char* const kRectSvg =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"80\">"
+    "<rect x=\"10\" y=\"10\" width=\"30\" height=\"20\" fill=\"#FF0000\"/></svg>";
+const char* const kCircleSvg =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"80\">"
+    "<circle cx=\"50\" cy=\"40\" r=\"20\" fill=\"#00FF00\"/></svg>";
+
+QByteArray pictureBase64(int width, int height, const char* format)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes.toBase64();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QString readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QString documentText(CSVGDocument* doc)
+{
+    return QString::fromStdWString(doc->Toxml());
+}
+
+// Delivers a drop of `data` at `pos` to the view; answers whether it was accepted.
+bool drop(EditorView* view, QMimeData* data, const QPointF& pos = QPointF(200, 150))
+{
+    view->setAcceptDrops(true);
+    // A drop reaches the widget that accepted the drag's entry.
+    QDragEnterEvent enter(pos.toPoint(), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent event(pos, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    event.setAccepted(false);
+    QApplication::sendEvent(view, &event);
+    return event.isAccepted();
+}
+
+}  // namespace
+
+// Receives the URLs the application asks the system to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+class TestCanvasFiles : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QStringList m_calls;
+    int m_questions = 0;
+    QString m_questionTitle;
+    QString m_questionText;
+    QStringList m_questionButtons;
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+private slots:
+    void init()
+    {
+        m_calls.clear();
+        m_questions = 0;
+        EditorHost* host = EditorHost::instance();
+        host->clearHooks();
+        host->editProjectHook = [this](const QString& p, const QString& id, const QString& name, int type, bool f) {
+            m_calls << QStringLiteral("editProject:%1,%2,%3,%4,%5").arg(p, id, name).arg(type).arg(f);
+        };
+        host->addImageToCanvasHook = [this](const QString& id, MaterialType type, const QString& p,
+                                            const QString& name, const QString& extra) {
+            m_calls << QStringLiteral("addImageToCanvas:%1,%2,%3,%4,%5").arg(id).arg(int(type)).arg(p, name, extra);
+        };
+        EditorFileDialogs::reset();
+        EditorFileDialogs::saveFile() = [this](QWidget*, const QString&, const QString&, const QString&) {
+            m_calls << QStringLiteral("saveDialog");
+            return QString();
+        };
+    }
+
+    void cleanup()
+    {
+        EditorHost::instance()->clearHooks();
+        EditorFileDialogs::reset();
+    }
+
+    void libraryItemsGoToTheCanvasManager_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("project") << R"({"path":"k/p.json","id":"7","type":4,"projectType":1,"localName":"Card"})"
+                                 << QStringList{"editProject:k/p.json,7,Card,1,0"};
+        QTest::newRow("image") << R"({"path":"k/i.png","id":"8","type":0,"localName":"Cat"})"
+                               << QStringList{"addImageToCanvas:8,0,k/i.png,Cat,"};
+        QTest::newRow("shape") << R"({"id":"9","type":3})" << QStringList{"addImageToCanvas:9,3,,,"};
+        QTest::newRow("not json") << "hello" << QStringList();
+    }
+
+    void libraryItemsGoToTheCanvasManager()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, calls);
+        View_MainWindow window(nullptr, nullptr);
+        QMimeData data;
+        data.setText(text);
+        QVERIFY(drop(window.editorView(), &data));
+        QCOMPARE(m_calls, calls);
+    }
+
+    void droppedSvgFilesOpenByTheirRealSuffix()
+    {
+        writeFile(path("Logo.SVG"), kRectSvg);
+        writeFile(path("a.svg.png"), kCircleSvg);
+        View_MainWindow window(nullptr, nullptr);
+        QSignalSpy paths(window.editorView(), &EditorView::loadSvgFilePath);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path("a.svg.png")), QUrl::fromLocalFile(path("Logo.SVG"))});
+        data.setData(QStringLiteral("text"), kCircleSvg);  // never pasted with URLs
+        data.setData(QStringLiteral("textpng"), pictureBase64(4, 4, "PNG"));
+        QVERIFY(drop(window.editorView(), &data));
+        QCOMPARE(paths.size(), 1);
+        QCOMPARE(paths.first().first().toString(), path("Logo.SVG"));
+        const QString text = documentText(window.document());
+        QVERIFY2(text.contains(QLatin1String("#FF0000")), qPrintable(text));
+        QVERIFY(!text.contains(QLatin1String("#00FF00")));
+        QVERIFY(!window.document()->isBusy());  // nothing was sent to be pasted
+    }
+
+    void droppedPicturesArePastedInSuffixOrderAroundTheDropPoint()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        window.resize(800, 600);
+        CSVGDocument* doc = window.document();
+        QMimeData data;
+        data.setData(QStringLiteral("textpng"), pictureBase64(40, 20, "PNG"));
+        data.setData(QStringLiteral("textjpg"), pictureBase64(10, 10, "JPG"));
+        QVERIFY(drop(window.editorView(), &data, QPointF(300.5, 200.4)));
+        QTRY_COMPARE(doc->getCanvasELementData().size(), 2);
+        const QString text = documentText(doc);
+        const int jpg = text.indexOf(QLatin1String("image/jpg"));
+        const int png = text.indexOf(QLatin1String("image/png"));
+        QVERIFY2(jpg >= 0 && png > jpg, qPrintable(text));
+        const QList<STRUCT_ELEMENT_DATA> records = doc->getCanvasELementData();
+        QCOMPARE(records.at(0).rect.center(), records.at(1).rect.center());
+    }
+
+    void droppedSvgTextIsPastedAsOneGroup()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        window.resize(800, 600);
+        CSVGDocument* doc = window.document();
+        QMimeData data;
+        data.setData(QStringLiteral("text"),
+                     QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"80\">"
+                                "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\"/>"
+                                "<rect x=\"50\" y=\"50\" width=\"10\" height=\"10\"/></svg>")
+                         + QByteArray("\0trailing", 9));
+        QVERIFY(drop(window.editorView(), &data));
+        QTRY_COMPARE(doc->getCanvasELementData().size(), 1);
+        QCOMPARE(doc->getCanvasELementData().first().children.size(), 2);
+    }
+
+    void openDialogOpensEachChosenFileInTurn()
+    {
+        writeFile(path("one.svg"), kRectSvg);
+        writeFile(path("two.svg"), kRectSvg);
+        writeFile(path("three.svg"), kCircleSvg);
+        QString caption;
+        EditorFileDialogs::openFiles() = [&](QWidget*, const QString& c, const QString&, const QString&) {
+            caption = c;
+            return QStringList{path("one.svg"), path("two.svg"), path("three.svg")};
+        };
+        View_MainWindow window(nullptr, nullptr);
+        QSignalSpy paths(&window, &View_MainWindow::loadSvgFilePath);
+        window.fileOpen();
+        QCOMPARE(caption, QStringLiteral("打开文件..."));
+        QCOMPARE(paths.size(), 3);
+        QVERIFY(documentText(window.document()).contains(QLatin1String("#00FF00")));
+        QVERIFY(!documentText(window.document()).contains(QLatin1String("#FF0000")));
+        // The view's save path is not the opened file.
+        QVERIFY(window.editorView()->filePath().isEmpty());
+    }
+
+    void saveAsWritesTheDeclarationAndTheDesign()
+    {
+        EditorFileDialogs::saveFile() = [this](QWidget*, const QString& caption, const QString&, const QString& f) {
+            m_calls << caption + QLatin1Char('|') + f;
+            return path("a.svg");
+        };
+        View_MainWindow window(nullptr, nullptr);
+        EditorView* view = window.editorView();
+        view->open(path("missing.svg").toStdWString());
+        window.document()->LoadFromBuff(QString::fromLatin1(kRectSvg).toStdWString(), QString());
+        window.document()->SetModify(true);
+        QString name;
+        QVERIFY(view->Save(name));
+        QCOMPARE(m_calls, QStringList{QStringLiteral("另存为|svg(*.svg)")});
+        QCOMPARE(name, QStringLiteral("a.svg"));
+        QCOMPARE(view->filePath(), path("a.svg"));
+        QVERIFY(!view->IsModify());
+        const QString written = readFile(path("a.svg"));
+        QVERIFY(written.startsWith(
+            QLatin1String("<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?>\n<svg")));
+        QCOMPARE(written.mid(written.indexOf(QLatin1Char('\n')) + 1), documentText(window.document()));
+
+        // A second save writes to the same file without asking.
+        window.document()->SetModify(true);
+        QVERIFY(view->Save(name));
+        QCOMPARE(m_calls.size(), 1);
+        QVERIFY(!view->IsModify());
+    }
+
+    void aFailedWriteKeepsTheModifiedFlag()
+    {
+        writeFile(path("plain-file"), "x");  // a file where the folder should be
+        EditorFileDialogs::saveFile() = [this](QWidget*, const QString&, const QString&, const QString&) {
+            return path("plain-file/a.svg");
+        };
+        View_MainWindow window(nullptr, nullptr);
+        window.document()->SetModify(true);
+        QString name;
+        QVERIFY(!window.editorView()->SaveAs(name));
+        QVERIFY(name.isEmpty());
+        QVERIFY(window.editorView()->IsModify());
+        QVERIFY(!QFile::exists(path("plain-file/a.svg")));
+    }
+
+    void cancellingSaveAsForgetsThePath()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        QString name;
+        QVERIFY(!window.editorView()->SaveAs(name));
+        QVERIFY(window.editorView()->filePath().isEmpty());
+        window.fileSave();  // asks again, stores the (empty) path
+        QCOMPARE(m_calls, QStringList({"saveDialog", "saveDialog"}));
+    }
+
+    void saveQuestion_data()
+    {
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("goOn");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("unchanged") << false << int(QMessageBox::Cancel) << true << 0;
+        QTest::newRow("cancel") << true << int(QMessageBox::Cancel) << false << 1;
+        QTest::newRow("discard") << true << int(QMessageBox::Discard) << true << 1;
+        QTest::newRow("save, dialog cancelled") << true << int(QMessageBox::Save) << false << 1;
+    }
+
+    void saveQuestion()
+    {
+        QFETCH(bool, modified);
+        QFETCH(int, answer);
+        QFETCH(bool, goOn);
+        QFETCH(int, questions);
+        EditorFileDialogs::runMessageBox() = [this, answer](QMessageBox& box) {
+            ++m_questions;
+            m_questionTitle = box.windowTitle();
+            m_questionText = box.text();
+            m_questionButtons.clear();
+            for (QAbstractButton* b : box.buttons())
+                m_questionButtons << b->text();
+            return answer;
+        };
+        View_MainWindow window(nullptr, nullptr);
+        window.document()->SetModify(modified);
+        QCOMPARE(window.ShowSaveMessage(window.editorView()), goOn);
+        QCOMPARE(m_questions, questions);
+        QVERIFY(window.ShowSaveMessage(nullptr));
+        QVERIFY(window.ShowSaveMessage(&window));
+        if (questions) {
+            QCOMPARE(m_questionTitle, QStringLiteral("警告"));
+            QCOMPARE(m_questionText, QStringLiteral("新建文件文件已经修改,是否保存?"));
+            m_questionButtons.sort();
+            QStringList expected{"保存", "不保存", "取消"};
+            expected.sort();
+            QCOMPARE(m_questionButtons, expected);
+        }
+        // Only the Save answer asks for a file.
+        QCOMPARE(m_calls.contains(QStringLiteral("saveDialog")), answer == QMessageBox::Save && modified);
+    }
+
+    void exportsKeepTransparencyOrPaintWhite()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        window.document()->LoadFromBuff(QString::fromLatin1(kRectSvg).toStdWString(), QString());
+        QString target = path("out.png");
+        EditorFileDialogs::saveFile() = [&target](QWidget*, const QString&, const QString&, const QString&) {
+            return target;
+        };
+        window.fileSaveASPng();
+        QImage png(path("out.png"));
+        QVERIFY(!png.isNull());
+        QCOMPARE(png.size(), QSize(100, 80));
+        QVERIFY(png.hasAlphaChannel());
+        QCOMPARE(qAlpha(png.pixel(95, 75)), 0);
+
+        target = path("out.jpg");
+        window.fileSaveASJpg();
+        QImage jpg(path("out.jpg"));
+        QVERIFY(!jpg.isNull());
+        QVERIFY(!jpg.hasAlphaChannel());
+        const QColor corner = jpg.pixelColor(95, 75);
+        QVERIFY2(corner.red() > 245 && corner.green() > 245 && corner.blue() > 245, qPrintable(corner.name()));
+
+        target.clear();  // cancelled: nothing written
+        QFile::remove(path("out.png"));
+        window.fileSaveASPng();
+        QVERIFY(!QFile::exists(path("out.png")));
+    }
+
+    void reloadingReadsTheSavedFileAgain()
+    {
+        EditorFileDialogs::runMessageBox() = [this](QMessageBox&) {
+            ++m_questions;
+            return int(QMessageBox::Discard);
+        };
+        View_MainWindow window(nullptr, nullptr);
+        EditorView* view = window.editorView();
+        window.document()->LoadFromBuff(QString::fromLatin1(kRectSvg).toStdWString(), QString());
+        window.document()->SetModify(true);
+        view->ReloadFile();  // never saved under a name: nothing after the question
+        QCOMPARE(m_questions, 1);
+        QVERIFY(documentText(window.document()).contains(QLatin1String("#FF0000")));
+
+        EditorFileDialogs::saveFile() = [this](QWidget*, const QString&, const QString&, const QString&) {
+            return path("saved.svg");
+        };
+        QString name;
+        QVERIFY(view->SaveAs(name));
+        writeFile(path("saved.svg"), kCircleSvg);  // changed on disk
+        QAction action;
+        action.setData(QVariant::fromValue(static_cast<void*>(view)));
+        window.ReLoadFile(&action);
+        QCOMPARE(m_questions, 1);  // unmodified: no question
+        QVERIFY(documentText(window.document()).contains(QLatin1String("#00FF00")));
+    }
+
+    void foldersAndFilesOpenAsLocalFileUrls()
+    {
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+        View_MainWindow window(nullptr, nullptr);
+        QAction action;
+        action.setData(path("x/design.svg"));
+        window.OpenFolder(&action);
+        window.OpenByDefault(&action);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(recorder.urls.size(), 2);
+        QCOMPARE(recorder.urls.at(0), QUrl::fromLocalFile(path("x")));
+        QCOMPARE(recorder.urls.at(1), QUrl::fromLocalFile(path("x/design.svg")));
+        QVERIFY(!recorder.urls.at(0).toString().startsWith(QLatin1String("file:////")));
+        QCOMPARE(recorder.urls.at(1).toLocalFile(), path("x/design.svg"));
+    }
+};
+
+DORVIK_TEST_MAIN(TestCanvasFiles)
+#include "tst_canvas_files.moc"
