@@ -1346,5 +1346,184 @@
         <source>cut_AddError</source>
         <translation>Add failed. Please try again.</translation>
     </message>
+    <message>
+        <source>cut_RenameLayer</source>
+        <translation>Rename the layer</translation>
+    </message>
+    <message>
+        <source>cut_EditText</source>
+        <translation>Edit text</translation>
+    </message>
+    <message>
+        <source>cut_Combo</source>
+        <translation>Grouping</translation>
+    </message>
+    <message>
+        <source>cut_Ungroup</source>
+        <translation>Ungroup</translation>
+    </message>
+    <message>
+        <source>cut_Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>cut_Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>cut_Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>cut_CopyAndPaste</source>
+        <translation>Copy and paste</translation>
+    </message>
+    <message>
+        <source>cut_Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>cut_MoveToFront</source>
+        <translation>Move it to the top</translation>
+    </message>
+    <message>
+        <source>cut_MoveUp</source>
+        <translation>Move upward</translation>
+    </message>
+    <message>
+        <source>cut_MoveDown</source>
+        <translation>Move downward</translation>
+    </message>
+    <message>
+        <source>cut_SendToBack</source>
+        <translation>Move it to the bottom</translation>
+    </message>
+    <message>
+        <source>cut_slice</source>
+        <translation>Slice</translation>
+    </message>
+    <message>
+        <source>cut_merge</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <source>cut_attach</source>
+        <translation>Attach</translation>
+    </message>
+    <message>
+        <source>cut_unAttach</source>
+        <translation>Separate</translation>
+    </message>
+    <message>
+        <source>cut_flatten</source>
+        <translation>Flatten</translation>
+    </message>
+    <message>
+        <source>cut_unFlatten</source>
+        <translation>Undo flattening</translation>
+    </message>
+    <message>
+        <source>cut_weld</source>
+        <translation>Weld</translation>
+    </message>
+    <message>
+        <source>cut_weld_explain</source>
+        <translation>Merge the selected graphics, delete the overlap, and keep the color consistent with the bottom layer</translation>
+    </message>
+    <message>
+        <source>cut_unify</source>
+        <translation>Unify</translation>
+    </message>
+    <message>
+        <source>cut_unify_explain</source>
+        <translation>Unify the operation type and color of the graphics with the first selected graphic's</translation>
+    </message>
+    <message>
+        <source>cut_subtract</source>
+        <translation>Subtract</translation>
+    </message>
+    <message>
+        <source>cut_subtract_explain</source>
+        <translation>Delete the overlapping part in the first graphic and keep the new pattern</translation>
+    </message>
+    <message>
+        <source>cut_intersect</source>
+        <translation>Intersect</translation>
+    </message>
+    <message>
+        <source>cut_intersect_explain</source>
+        <translation>Reserve the overlap only and keep the color consistent with the first graphic</translation>
+    </message>
+    <message>
+        <source>cut_differenceSet</source>
+        <translation>Difference set</translation>
+    </message>
+    <message>
+        <source>cut_differenceSet_explain</source>
+        <translation>Only delete the overlapping part of the selected graphic(s) with the color(s) consistent with that of the first graphic</translation>
+    </message>
+    <message>
+        <source>cut_UndoDifferrnce</source>
+        <translation>Undo difference set</translation>
+    </message>
+    <message>
+        <source>cut_UndoMerge</source>
+        <translation>Undo merging</translation>
+    </message>
+    <message>
+        <source>cut_mergeLayers</source>
+        <translation>Merge layers</translation>
+    </message>
+    <message>
+        <source>cut_UndoUnification</source>
+        <translation>Undo unifying</translation>
+    </message>
+    <message>
+        <source>cut_UndoSub</source>
+        <translation>Undo subtracting</translation>
+    </message>
+    <message>
+        <source>cut_UndoIntersect</source>
+        <translation>Undo intersecting</translation>
+    </message>
+    <message>
+        <source>cut_UndoMultiple</source>
+        <translation>Undo multiple operations</translation>
+    </message>
+    <message>
+        <source>cut_SaveFailed</source>
+        <translation>Save failed</translation>
+    </message>
+</context>
+<context>
+    <name>View_Menu_Frame</name>
+    <message>
+        <source>cut_New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>cut_Project</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>cut_Shape</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>cut_Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>cut_Phrase</source>
+        <translation>Phrase</translation>
+    </message>
+    <message>
+        <source>cut_Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>cut_Upload</source>
+        <translation>Upload</translation>
+    </message>
 </context>
 </TS>
