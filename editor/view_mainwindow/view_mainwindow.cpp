@@ -187,16 +187,6 @@ void View_MainWindow::initLayerFrame()
     m_rightDock->installEventFilter(this);
 }
 
-void View_MainWindow::createToolMenu()
-{
-    m_toolMenu = new Jxen::JxToolMenu(this);
-}
-
-void View_MainWindow::createMergeMenu()
-{
-    m_mergeMenu = new Jxen::JxToolMenu(this);
-}
-
 // ---- Canvas visibility -------------------------------------------------------------------
 
 void View_MainWindow::newCanvas()

@@ -376,14 +376,46 @@ private:
     // (view_mainwindow_dispatch.cpp, view_mainwindow_slots.cpp, view_mainwindow_menus.cpp,
     // view_mainwindow_records.cpp, view_mainwindow_files.cpp)
 public:
+    // The merge pop-up menu closes this long after the pointer left "merge"
+    // (unless the pointer is inside it).
+    static constexpr int kMergeMenuCloseMs = 100;
+    // Delay of the keyboard focus after the text tool was chosen.
+    static constexpr int kTextFocusDelayMs = 200;
     // Delay of the layer panel's refresh after an element update.
     static constexpr int kLayerUpdateDelayMs = 100;
+
+    // The canvas view operations that command keys and slots name (each is
+    // called on the view; see view_mainwindow_commands.cpp).
+    enum class ViewCommand {
+        None, Cut, Copy, Paste, CopyPaste, Delete, Undo, Redo, SelectAll, Group, UnGroup,
+        LayerUp, LayerTop, LayerDown, LayerBottom, MirrorRight, MirrorBottom, TurnRight, TurnLeft,
+        LeftAlign, TopAlign, RightAlign, BottomAlign, VerLineAlign, HorLineAlign, CenterAlign,
+        VerticalAlign, HorizontalAlign, HorSpaceAlign, VerSpaceAlign, SameWidthAlign, SameHeightAlign,
+        SameSizeAlign, LayerWeld, LayerUnified, LayerSub, LayerIntersect, LayerDifference, LayerSection,
+        LayerAttach, LayerUnAttach, LayerFlat, LayerUnFlat, LayerMerge, LayerUndoMerge, InputBackSpace,
+        KeyLeft, KeyRight, InputText, Rotate, DrawImage, DrawContinue, ZoomRestore, Lock, UnLock,
+        ShowRule, ShowGrid,
+    };
+    // The name of the view operation a command runs ("OnCut", "layerWeld" ...).
+    static QString viewOperationName(ViewCommand command);
+    // The command a key names (None when it names none), per source of keys.
+    static ViewCommand canvasOptCommand(const QString& key);
+    // Exact keys of the layer panel (tried before the "contains" tests).
+    static ViewCommand mergeOptCommand(const QString& key);
+    // The layer panel's keys tested by "contains", in their order of testing.
+    enum class TextKeyCommand { None, UndoMerge, ZoomPlus, ZoomMinus, ZoomOne, BackSpace, CaretLeft, CaretRight, InputText };
+    static TextKeyCommand mergeOptTextCommand(const QString& key);
+    static ViewCommand toolMenuCommand(const QString& key);
+    static ViewCommand layerArrangeCommand(const QString& key);
+    static ViewCommand layerEditorCommand(const QString& key);
+    static ViewCommand layerAlignCommand(const QString& key);
 
     // Notices of other parts of the application.
     void deviceChange(Jxen::_Jx_DEVICE_DATA device);
     void updateLayerWarn();
     void setUpDistort();
     void metricChange(bool inch);
+    void resetTextFocus();
 
     // Queries answered by the view (neutral values without one).
     float getCanvasScale() const;
@@ -416,7 +448,105 @@ public:
     void ResetViewFileMark(EditorView* view);
 
 public slots:
+    // Keyed commands.
+    void slot_canvasOPt(const QString& key);
+    void slot_mergeOpt(QString key, QString text);
+    void slot_toolClicked();
+    void slot_layerArrange(QAbstractButton* button);
+    void slot_layerAlign(QAbstractButton* button);
+    void slot_layerEditor(QAbstractButton* button);
+
+    // Editing commands.
+    void copy();
+    void paste();
+    void cut();
+    void copyPaste();
+    void del();
+    void undo();
+    void redo();
+    void drawimage();
+    void drawcontinue();
+    void zoomrestore();
+    void rotate(double angle);
+    void layerUnified();
+    void layerDifference();
+    void layerSub();
+    void layerIntersect();
+    void OnLock();
+    void OnUnlock();
+    void OnShowRule();
+    void OnShowGrid();
+    void OnFillUrl(std::wstring url);
+    void layertop();
+    void layerbottom();
+    void layerup();
+    void layerdown();
+    void mirrorright();
+    void mirrorbottom();
+    void turnright();
+    void turnleft();
+    void alignleft();
+    void aligntop();
+    void alignright();
+    void alignverline();
+    void alignhorline();
+    void alignbottom();
+    void aligncenter();
+    void alignhorspace();
+    void alignverspace();
+    void alignsamewidth();
+    void alignsameheight();
+    void alignsamesize();
+    void OnGroup();
+    void OnUnGroup();
+
+    // Drawing tools.
+    void arrow();
+    void drawline();
+    void drawrect();
+    void drawcircle();
+    void drawellipse();
+    void drawpolyline();
+    void drawpolygon();
+    void drawpath();
+    void drawtext();
+    void drawtextAAA(bool flag);
+    void zoomin();
+    void zoomout();
+    void zoommove();
+    void drawcustom(const QString& text);
+
+    // Style setters.
+    void OntextBold();
+    void OntextItalic();
+    void OntextUnderLine();
+    void OntextColor(QColor color);
+    void OnStrokeWidth(int width);
+    void OnStrokeDashType(int index);
+    void OnStrokeColor(QColor color);
+    void OnFillColor(QColor color);
+    void slot_letterSpacingChange(QString value);
+    void slot_leadingChange(QString value);
+    void slot_text_align(QAbstractButton* button);
+
+    // Declared slots without work of their own.
+    void fileNew();
+    void perpertyview();
+    void drawarc();
+    void drawtextv();
+    void arrowmatrix();
+    void tabClose(int index);
+    void tabcurrentChanged(int index);
+    void OncustomContextMenuRequested(const QPoint& point);
+    void OnCloseTab(QAction* action);
+    void OnCloseAllTab(QAction* action);
+    void OnCloseRightTab(QAction* action);
+    void OnAbout();
+    void OnMenuViewToShow();
+    void slot_fontFamilyChange(int index);
+
     // Layer panel and main window.
+    void slot_selectElement(QStringList ids);
     void slot_mousePressPos(QPoint point);
 
     // Files.
@@ -434,10 +564,17 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Runs the view operation of the command (nothing without a view);
+    // `argument` is the text or angle of the commands that take one.
+    void runViewCommand(ViewCommand command, const QVariant& argument = QVariant());
     void hideToolMenu();
     void applyReportToToolMenu(const QHash<QString, QVariant>& report);
     void applyReportToMergeMenu(const QHash<QString, QVariant>& report);
     // canvasItemChange(), unless the canvas was just cleared.
     void announceDesignChange();
+    void selectDrawTool(int tool, bool startCaret);
+    void setSelectionAttributes(std::vector<std::wstring> names, std::vector<std::wstring> values);
+    JxPushButton* addToolMenuEntry(const char* textKey, const QString& shortcut, const QString& key);
+    void openMergeMenu(QWidget* entry);
     void reportSaveFailure();
 };

@@ -23,6 +23,110 @@
 
 namespace {
 
+using C = View_MainWindow::ViewCommand;
+using Row = std::pair<const char*, C>;
+
+template <std::size_t N>
+C lookUp(const Row (&table)[N], const QString& key)
+{
+    for (const Row& row : table)
+        if (key == QLatin1String(row.first))
+            return row.second;
+    return C::None;
+}
+
+const Row kArrangeRows[] = {
+    {"up", C::LayerUp}, {"top", C::LayerTop}, {"down", C::LayerDown}, {"bottom", C::LayerBottom},
+};
+
+const Row kEditorRows[] = {
+    {"cut", C::Cut}, {"copy", C::Copy}, {"paste", C::Paste}, {"copyPaste", C::CopyPaste}, {"delete", C::Delete},
+};
+
+const Row kAlignRows[] = {
+    {"left_align", C::LeftAlign},       {"hor_line_align", C::HorLineAlign},
+    {"right_align", C::RightAlign},     {"top_align", C::TopAlign},
+    {"ver_line_align", C::VerLineAlign}, {"bottom_align", C::BottomAlign},
+    {"center_align", C::CenterAlign},   {"ver_distribution", C::VerticalAlign},
+    {"hor_distribution", C::HorizontalAlign},
+};
+
+const Row kCanvasOptRows[] = {
+    {"cut", C::Cut},
+    {"copy", C::Copy},
+    {"paste", C::Paste},
+    {"copyPaste", C::CopyPaste},
+    {"delete", C::Delete},
+    {"group", C::Group},
+    {"ungroup", C::UnGroup},
+    {"up", C::LayerUp},
+    {"top", C::LayerTop},
+    {"down", C::LayerDown},
+    {"bottom", C::LayerBottom},
+    {"horFlip", C::MirrorRight},
+    {"verFlip", C::MirrorBottom},
+    {"left_align", C::LeftAlign},
+    {"ver_line_align", C::VerLineAlign},
+    {"right_align", C::RightAlign},
+    {"top_align", C::TopAlign},
+    {"hor_line_align", C::HorLineAlign},
+    {"bottom_align", C::BottomAlign},
+    {"center_align", C::CenterAlign},
+    {"ver_distribution", C::VerticalAlign},
+    {"hor_distribution", C::HorizontalAlign},
+};
+
+const Row kMergeOptRows[] = {
+    {"weld", C::LayerWeld},
+    {"unified", C::LayerUnified},
+    {"sub", C::LayerSub},
+    {"intersect", C::LayerIntersect},
+    {"difference", C::LayerDifference},
+    {"undo", C::Undo},
+    {"redo", C::Redo},
+    {"group", C::Group},
+    {"ungroup", C::UnGroup},
+    {"copyPaste", C::CopyPaste},
+    {"cut", C::Cut},
+    {"copy", C::Copy},
+    {"paste", C::Paste},
+    {"delete", C::Delete},
+    {"layerTop", C::LayerTop},
+    {"layerBottom", C::LayerBottom},
+    {"layerUp", C::LayerUp},
+    {"layerDown", C::LayerDown},
+    {"selectAll", C::SelectAll},
+    {"slice", C::LayerSection},
+    {"attach", C::LayerAttach},
+    {"unattach", C::LayerUnAttach},
+    {"flat", C::LayerFlat},
+    {"unflat", C::LayerUnFlat},
+    {"merge_merge", C::LayerMerge},
+};
+
+const Row kToolMenuRows[] = {
+    {"up", C::LayerUp},
+    {"top", C::LayerTop},
+    {"down", C::LayerDown},
+    {"bottom", C::LayerBottom},
+    {"cut", C::Cut},
+    {"copy", C::Copy},
+    {"paste", C::Paste},
+    {"copyPaste", C::CopyPaste},
+    {"delete", C::Delete},
+    {"slice", C::LayerSection},
+    {"attach", C::LayerAttach},
+    {"unattach", C::LayerUnAttach},
+    {"flat", C::LayerFlat},
+    {"unflat", C::LayerUnFlat},
+    {"weld", C::LayerWeld},
+    {"unified", C::LayerUnified},
+    {"sub", C::LayerSub},
+    {"intersect", C::LayerIntersect},
+    {"difference", C::LayerDifference},
+    {"merge_merge", C::LayerMerge},
+};
+
 QString buttonKey(QObject* button)
 {
     return button ? button->property("key").toString() : QString();
@@ -30,10 +134,125 @@ QString buttonKey(QObject* button)
 
 }  // namespace
 
+View_MainWindow::ViewCommand View_MainWindow::canvasOptCommand(const QString& key)
+{
+    return lookUp(kCanvasOptRows, key);
+}
+
+View_MainWindow::ViewCommand View_MainWindow::mergeOptCommand(const QString& key)
+{
+    return lookUp(kMergeOptRows, key);
+}
+
+View_MainWindow::ViewCommand View_MainWindow::toolMenuCommand(const QString& key)
+{
+    return lookUp(kToolMenuRows, key);
+}
+
+View_MainWindow::ViewCommand View_MainWindow::layerArrangeCommand(const QString& key)
+{
+    return lookUp(kArrangeRows, key);
+}
+
+View_MainWindow::ViewCommand View_MainWindow::layerEditorCommand(const QString& key)
+{
+    return lookUp(kEditorRows, key);
+}
+
+View_MainWindow::ViewCommand View_MainWindow::layerAlignCommand(const QString& key)
+{
+    return lookUp(kAlignRows, key);
+}
+
 void View_MainWindow::hideToolMenu()
 {
     if (m_toolMenu)
         m_toolMenu->hide();
+}
+
+void View_MainWindow::slot_canvasOPt(const QString& key)
+{
+    runViewCommand(canvasOptCommand(key));
+}
+
+View_MainWindow::TextKeyCommand View_MainWindow::mergeOptTextCommand(const QString& key)
+{
+    static const std::pair<const char*, TextKeyCommand> rules[] = {
+        {"merge_undo", TextKeyCommand::UndoMerge}, {"zoom_plus", TextKeyCommand::ZoomPlus},
+        {"zoom_minus", TextKeyCommand::ZoomMinus}, {"zoom_1", TextKeyCommand::ZoomOne},
+        {"backspace", TextKeyCommand::BackSpace},  {"left", TextKeyCommand::CaretLeft},
+        {"right", TextKeyCommand::CaretRight},     {"inputText", TextKeyCommand::InputText},
+    };
+    for (const auto& rule : rules)
+        if (key.contains(QLatin1String(rule.first)))
+            return rule.second;
+    return TextKeyCommand::None;
+}
+
+void View_MainWindow::slot_mergeOpt(QString key, QString text)
+{
+    qDebug() << "slot_mergeOpt=====" << key << text;
+    if (!m_editorView)
+        return;
+    const ViewCommand exact = mergeOptCommand(key);
+    if (exact != ViewCommand::None) {
+        runViewCommand(exact);
+        return;
+    }
+    switch (mergeOptTextCommand(key)) {
+    case TextKeyCommand::UndoMerge:
+        runViewCommand(ViewCommand::LayerUndoMerge, key);
+        break;
+    case TextKeyCommand::ZoomPlus:
+        m_editorView->zoomPlus();
+        break;
+    case TextKeyCommand::ZoomMinus:
+        m_editorView->zoomMinus();
+        break;
+    case TextKeyCommand::ZoomOne:
+        m_editorView->zoomScale(1.0f);
+        break;
+    case TextKeyCommand::BackSpace:
+        runViewCommand(ViewCommand::InputBackSpace);
+        break;
+    case TextKeyCommand::CaretLeft:
+        runViewCommand(ViewCommand::KeyLeft);
+        break;
+    case TextKeyCommand::CaretRight:
+        runViewCommand(ViewCommand::KeyRight);
+        break;
+    case TextKeyCommand::InputText:
+        runViewCommand(ViewCommand::InputText, text);
+        break;
+    case TextKeyCommand::None:
+        break;
+    }
+}
+
+void View_MainWindow::slot_toolClicked()
+{
+    auto* button = qobject_cast<JxPushButton*>(sender());
+    if (!button)
+        return;
+    runViewCommand(toolMenuCommand(buttonKey(button)));
+    hideToolMenu();
+}
+
+void View_MainWindow::slot_layerArrange(QAbstractButton* button)
+{
+    runViewCommand(layerArrangeCommand(buttonKey(button)));
+    hideToolMenu();
+}
+
+void View_MainWindow::slot_layerEditor(QAbstractButton* button)
+{
+    runViewCommand(layerEditorCommand(buttonKey(button)));
+    hideToolMenu();
+}
+
+void View_MainWindow::slot_layerAlign(QAbstractButton* button)
+{
+    runViewCommand(layerAlignCommand(buttonKey(button)));
 }
 
 void View_MainWindow::applyReportToToolMenu(const QHash<QString, QVariant>& report)

@@ -80,6 +80,12 @@ void View_MainWindow::slot_saveDoProject()
     emit canvasItemChange();
 }
 
+void View_MainWindow::slot_selectElement(QStringList ids)
+{
+    if (m_editorView)
+        m_editorView->addSelectElement(ids);
+}
+
 // ---- Device, unit and panel notices ------------------------------------------------------
 
 void View_MainWindow::deviceChange(Jxen::_Jx_DEVICE_DATA device)
@@ -110,6 +116,15 @@ void View_MainWindow::metricChange(bool inch)
         m_editorView->metricChange(inch);
     if (m_canvasToolBar)
         m_canvasToolBar->metricChange(inch);
+}
+
+void View_MainWindow::resetTextFocus()
+{
+    if (m_editorView)
+        m_editorView->resetTextFocus();
+    hideToolMenu();
+    if (m_mergeMenu)
+        m_mergeMenu->hide();
 }
 
 void View_MainWindow::slot_mousePressPos(QPoint point)

@@ -126,13 +126,14 @@ private slots:
     void showCanvasResetsTheMenuAndHideCanvasHidesBoth()
     {
         ShownWindow w;
+        emit w.window.menuFrame()->buttonGroup()->idClicked(View_Menu_Frame::Phrase);
         w.window.hideCanvas();
         QVERIFY(!w.window.isCanvasViewVisible());
         QVERIFY(!w.window.rightDock()->isVisible());
         w.window.showCanvas();
         QVERIFY(w.window.isCanvasViewVisible());
         QVERIFY(w.window.rightDock()->isVisible());
-        QCOMPARE(w.window.menuFrame()->resetCount(), 1);
+        QCOMPARE(w.window.menuFrame()->currentItem(), -1);
         QVERIFY(m_messages.isEmpty());
     }
 

@@ -1,0 +1,192 @@
+// The tool pop-up menu of editing commands and the merge pop-up menu of
+// boolean operations that opens beside the tool menu's "merge" entry.
+
+#include "view_mainwindow.h"
+
+#include "ViewCommandTables.h"
+#include "editorview.h"
+
+#include "JxHelper.h"
+#include "JxPushButton.h"
+#include "JxToolMenu.h"
+#include "LayerCtrlFrame.h"
+
+#include <QCursor>
+#include <QTimer>
+
+namespace {
+
+const char* const kMenuButtonName = "JX_MENU_BTN";
+
+JxPushButton* newMenuEntry(QWidget* parent, BUTTON_TYPE type, const QString& key)
+{
+    auto* entry = new JxPushButton(parent, type);
+    entry->setObjectName(QString::fromLatin1(kMenuButtonName));
+    entry->setFontSize(14);
+    entry->setFixedHeight(30);
+    entry->setEnabled(false);
+    entry->setProperty("key", key);
+    return entry;
+}
+
+}  // namespace
+
+JxPushButton* View_MainWindow::addToolMenuEntry(const char* textKey, const QString& shortcut, const QString& key)
+{
+    JxPushButton* entry = newMenuEntry(m_toolMenu, BTN_LEFT_RIGHT_TEXT, key);
+    entry->setLeftText(tr(textKey));
+    entry->setRightText(shortcut);
+    m_toolMenu->addActionWidget(entry);
+    return entry;
+}
+
+void View_MainWindow::createToolMenu()
+{
+    if (m_toolMenu)
+        return;
+    m_toolMenu = new Jxen::JxToolMenu(this);
+    m_toolMenu->hide();
+    connect(m_toolMenu, &Jxen::JxToolMenu::sig_hide, this, [this] {
+        if (m_mergeMenu)
+            m_mergeMenu->hide();
+    });
+
+    JxPushButton* rename = addToolMenuEntry("cut_RenameLayer", QString(), QStringLiteral("rename"));
+    connect(rename, &JxPushButton::clicked, this, [this] {
+        if (m_layerCtrlFrame)
+            m_layerCtrlFrame->restName();
+        if (m_toolMenu)
+            m_toolMenu->hide();
+    });
+    m_toolMenu->addSeparator();
+
+    JxPushButton* editText = addToolMenuEntry("cut_EditText", QString(), QStringLiteral("editText"));
+    connect(editText, &JxPushButton::clicked, this, [this] {
+        if (m_editorView)
+            m_editorView->EditText();
+        if (m_toolMenu)
+            m_toolMenu->hide();
+    });
+    m_toolMenu->addSeparator();
+
+    connect(addToolMenuEntry("cut_Combo", QStringLiteral("Cmd+G"), QStringLiteral("group")), &JxPushButton::clicked,
+            this, &View_MainWindow::OnGroup);
+    connect(addToolMenuEntry("cut_Ungroup", QStringLiteral("Cmd+Shift+G"), QStringLiteral("ungroup")),
+            &JxPushButton::clicked, this, &View_MainWindow::OnUnGroup);
+    m_toolMenu->addSeparator();
+
+    struct Row {
+        const char* text;
+        const char* shortcut;
+        const char* key;
+    };
+    const auto addRows = [this](std::initializer_list<Row> rows) {
+        for (const Row& row : rows)
+            connect(addToolMenuEntry(row.text, QString::fromLatin1(row.shortcut), QString::fromLatin1(row.key)),
+                    &JxPushButton::clicked, this, &View_MainWindow::slot_toolClicked);
+    };
+    addRows({{"cut_Cut", "Cmd+X", "cut"},
+             {"cut_Copy", "Cmd+C", "copy"},
+             {"cut_Paste", "Cmd+V", "paste"},
+             {"cut_CopyAndPaste", "Cmd+D", "copyPaste"},
+             {"cut_Delete", "Del", "delete"}});
+    m_toolMenu->addSeparator();
+    addRows({{"cut_MoveToFront", "", "top"},
+             {"cut_MoveUp", "", "up"},
+             {"cut_MoveDown", "", "down"},
+             {"cut_SendToBack", "", "bottom"}});
+    m_toolMenu->addSeparator();
+    addRows({{"cut_slice", "", "slice"}});
+
+    JxPushButton* merge = newMenuEntry(m_toolMenu, BTN_TEXT_ICON, QStringLiteral("merge"));
+    merge->setText(tr("cut_merge"));
+    merge->setIconPath(QStringLiteral(":/images/Layer_icon/right.png"));
+    m_toolMenu->addActionWidget(merge);
+    connect(merge, &JxPushButton::hover, this, [this, merge] { openMergeMenu(merge); });
+    connect(merge, &JxPushButton::leave, this, [this] {
+        QTimer::singleShot(kMergeMenuCloseMs, this, [this] {
+            if (m_mergeMenu && !m_mergeMenu->geometry().contains(QCursor::pos()))
+                m_mergeMenu->hide();
+        });
+    });
+
+    addRows({{"cut_attach", "", "attach"},
+             {"cut_unAttach", "", "unattach"},
+             {"cut_flatten", "", "flat"},
+             {"cut_unFlatten", "", "unflat"}});
+}
+
+void View_MainWindow::createMergeMenu()
+{
+    m_mergeMenu = new Jxen::JxToolMenu(this);
+    m_mergeMenu->hide();
+    if (m_toolMenu)
+        m_toolMenu->setSecondMenu(m_mergeMenu);
+
+    struct Row {
+        const char* text;
+        const char* key;
+        const char* explain;
+        const char* picture;
+    };
+    const Row rows[] = {
+        {"cut_weld", "weld", "cut_weld_explain", ":/images/Layer_icon/layer_merge_weld.gif"},
+        {"cut_unify", "unified", "cut_unify_explain", ":/images/Layer_icon/layer_merge_unify.gif"},
+        {"cut_subtract", "sub", "cut_subtract_explain", ":/images/Layer_icon/layer_merge_sub.gif"},
+        {"cut_intersect", "intersect", "cut_intersect_explain", ":/images/Layer_icon/layer_merge_intersect.gif"},
+        {"cut_differenceSet", "difference", "cut_differenceSet_explain",
+         ":/images/Layer_icon/layer_merge_diffrenceSet.gif"},
+    };
+    const auto addEntry = [this](const char* text, const QString& key) {
+        JxPushButton* entry = newMenuEntry(m_mergeMenu, BTN_TEXT, key);
+        entry->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        entry->setText(tr(text));
+        m_mergeMenu->addActionWidget(entry);
+        return entry;
+    };
+    for (const Row& row : rows) {
+        JxPushButton* entry = addEntry(row.text, QString::fromLatin1(row.key));
+        entry->setToolTip(tr(row.explain), tr(row.text), QString::fromLatin1(row.picture));
+        connect(entry, &JxPushButton::clicked, this, &View_MainWindow::slot_toolClicked);
+    }
+    m_mergeMenu->addSeparator();
+
+    JxPushButton* undo = addEntry("cut_UndoDifferrnce", QStringLiteral("merge_undo"));
+    undo->setToolTip(tr("cut_UndoMerge"), QString(), QString());
+    undo->hide();
+    connect(undo, &JxPushButton::clicked, this, [this, undo] {
+        const QString value = undo->property("value").toString();
+        runViewCommand(ViewCommand::LayerUndoMerge, value);
+        if (m_mergeMenu)
+            m_mergeMenu->hide();
+        if (m_toolMenu)
+            m_toolMenu->hide();
+    });
+
+    JxPushButton* mergeLayers = addEntry("cut_mergeLayers", QStringLiteral("merge_merge"));
+    mergeLayers->setToolTip(tr("cut_mergeLayers"), QString(), QString());
+    mergeLayers->hide();
+    connect(mergeLayers, &JxPushButton::clicked, this, &View_MainWindow::slot_toolClicked);
+}
+
+void View_MainWindow::openMergeMenu(QWidget* entry)
+{
+    if (!m_mergeMenu)
+        createMergeMenu();
+    if (m_mergeMenu->isVisible())
+        return;
+    const int h = entry->height();
+    const QPoint anchor = entry->mapToGlobal(QPoint(0, h - 10));
+    const QPoint beside(anchor.x() + entry->width(), anchor.y() - h);
+    m_mergeMenu->move(beside);
+    m_mergeMenu->show();
+    m_mergeMenu->adjustSize();
+    // The shift is taken from the place beside the entry (the menu may have
+    // clamped itself to the screen when shown), so a menu beyond the right
+    // edge opens on the entry's left side.
+    const QRect screen = Jxen::JxHelper::getAvailableScreenRect();
+    if (!screen.isValid())
+        return;
+    const QPoint shift = viewcmd::keepOnScreenShift(QRect(beside, m_mergeMenu->size()), screen, entry->width());
+    m_mergeMenu->move(beside + shift);
+}

@@ -1,0 +1,205 @@
+// The tool pop-up menu and the merge pop-up menu: their entries, the merge
+// menu's place beside "merge" near the screen edges, closing after leaving
+// "merge", and the entries with clicks of their own.
+
+#include "TestSupport.h"
+
+#include "JxHelper.h"
+#include "JxPushButton.h"
+#include "JxToolMenu.h"
+#include "LayerCtrlFrame.h"
+#include "view_mainwindow.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+
+JxPushButton* entry(Jxen::JxToolMenu* menu, const QString& key)
+{
+    for (QWidget* w : menu->actions())
+        if (w->property("key").toString() == key)
+            return qobject_cast<JxPushButton*>(w);
+    return nullptr;
+}
+
+QStringList keys(Jxen::JxToolMenu* menu)
+{
+    QStringList out;
+    for (QWidget* w : menu->actions())
+        out << w->property("key").toString();
+    return out;
+}
+
+// Shows the tool menu with its top-left corner at `corner` and hovers "merge".
+JxPushButton* hoverMerge(View_MainWindow& window, const QPoint& corner)
+{
+    window.slot_toolBarChange({{"merge", true}, {"bSingle", false}});
+    Jxen::JxToolMenu* tool = window.toolMenu();
+    tool->move(corner);
+    tool->show();
+    tool->move(corner);  // the menu clamps itself when shown
+    JxPushButton* merge = entry(tool, QStringLiteral("merge"));
+    emit merge->hover();
+    return merge;
+}
+
+// Waits until the event loop has run past `ms` milliseconds of timers
+// started now (single-shot timers fire in the order they expire).
+void passTimersOf(int ms)
+{
+    bool passed = false;
+    QTimer::singleShot(ms + 20, [&passed] { passed = true; });
+    QTRY_VERIFY(passed);
+}
+
+}  // namespace
+
+class TestViewMenus : public QObject {
+    Q_OBJECT
+
+private slots:
+    void toolMenuEntriesInOrder()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        Jxen::JxToolMenu* tool = window.toolMenu();
+        QCOMPARE(keys(tool), QStringList({"rename", "editText", "group", "ungroup", "cut", "copy", "paste",
+                                          "copyPaste", "delete", "top", "up", "down", "bottom", "slice", "merge",
+                                          "attach", "unattach", "flat", "unflat"}));
+        const QHash<QString, QString> shortcuts = {{"group", "Cmd+G"}, {"ungroup", "Cmd+Shift+G"},
+                                                   {"cut", "Cmd+X"},   {"copy", "Cmd+C"},
+                                                   {"paste", "Cmd+V"}, {"copyPaste", "Cmd+D"},
+                                                   {"delete", "Del"},  {"top", ""}};
+        for (auto it = shortcuts.begin(); it != shortcuts.end(); ++it)
+            QCOMPARE(entry(tool, it.key())->rightLabel()->text(), it.value());
+        QCOMPARE(entry(tool, QStringLiteral("copyPaste"))->leftLabel()->text(), QStringLiteral("cut_CopyAndPaste"));
+        for (QWidget* w : tool->actions()) {
+            auto* e = qobject_cast<JxPushButton*>(w);
+            QVERIFY(e);
+            QCOMPARE(e->objectName(), QStringLiteral("JX_MENU_BTN"));
+            QCOMPARE(e->height(), 30);
+            QVERIFY(!e->isEnabled());
+            QCOMPARE(e->kind(), e->property("key") == QLatin1String("merge") ? BTN_TEXT_ICON : BTN_LEFT_RIGHT_TEXT);
+        }
+        QCOMPARE(entry(tool, QStringLiteral("merge"))->iconPath(), QStringLiteral(":/images/Layer_icon/right.png"));
+        QVERIFY(!tool->isVisible());
+    }
+
+    void mergeMenuEntriesInOrder()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        Jxen::JxToolMenu* merge = window.mergeMenu();
+        QCOMPARE(window.toolMenu()->secondMenu(), merge);
+        QCOMPARE(keys(merge),
+                 QStringList({"weld", "unified", "sub", "intersect", "difference", "merge_undo", "merge_merge"}));
+        for (QWidget* w : merge->actions()) {
+            auto* e = qobject_cast<JxPushButton*>(w);
+            QCOMPARE(e->kind(), BTN_TEXT);
+            QVERIFY(!e->isEnabled());
+            QCOMPARE(e->textLabel()->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        QVERIFY(!entry(merge, QStringLiteral("merge_undo"))->isVisibleTo(merge));
+        QVERIFY(!entry(merge, QStringLiteral("merge_merge"))->isVisibleTo(merge));
+        QVERIFY(entry(merge, QStringLiteral("weld"))->isVisibleTo(merge));
+    }
+
+    void theToolMenuIsBuiltOnce()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        Jxen::JxToolMenu* tool = window.toolMenu();
+        window.createToolMenu();
+        QCOMPARE(window.toolMenu(), tool);
+        QCOMPARE(window.findChildren<Jxen::JxToolMenu*>().size(), 2);
+    }
+
+    void hidingTheToolMenuHidesTheMergeMenu()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        hoverMerge(window, QPoint(100, 100));
+        QVERIFY(window.mergeMenu()->isVisible());
+        window.toolMenu()->hide();
+        QVERIFY(!window.mergeMenu()->isVisible());
+    }
+
+    void mergeMenuOpensBesideMerge()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        JxPushButton* merge = hoverMerge(window, QPoint(50, 50));
+        Jxen::JxToolMenu* menu = window.mergeMenu();
+        QVERIFY(menu->isVisible());
+        const QPoint entryTopLeft = merge->mapToGlobal(QPoint(0, 0));
+        QCOMPARE(menu->x(), entryTopLeft.x() + merge->width());
+        // 10 px above the entry, lifted when it would end below the screen.
+        const QRect screen = Jxen::JxHelper::getAvailableScreenRect();
+        QCOMPARE(menu->y(), qMin(entryTopLeft.y() - 10, screen.bottom() - menu->height() + 1));
+
+        // Hovering again while it is open leaves it where it is.
+        const QPoint before = menu->pos();
+        window.toolMenu()->move(60, 60);
+        emit merge->hover();
+        QCOMPARE(menu->pos(), before);
+    }
+
+    void mergeMenuFlipsLeftAtTheRightEdgeAndRisesAtTheBottom()
+    {
+        const QRect screen = Jxen::JxHelper::getAvailableScreenRect();
+        QVERIFY(screen.isValid());
+        View_MainWindow window(nullptr, nullptr);
+        window.toolMenu()->adjustSize();
+        const QSize toolSize = window.toolMenu()->size();
+        JxPushButton* merge = hoverMerge(window, QPoint(screen.right() - toolSize.width() + 1,
+                                                        screen.bottom() - toolSize.height() + 1));
+        Jxen::JxToolMenu* menu = window.mergeMenu();
+        const QPoint entryTopLeft = merge->mapToGlobal(QPoint(0, 0));
+        // Left of the entry: the menu's right edge ends before the entry starts.
+        QCOMPARE(menu->x(), entryTopLeft.x() - menu->width());
+        QVERIFY(menu->geometry().bottom() <= screen.bottom());
+        QVERIFY(menu->y() >= screen.top());
+    }
+
+    void leavingMergeClosesTheMenuUnlessThePointerIsInIt()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        JxPushButton* merge = hoverMerge(window, QPoint(50, 50));
+        Jxen::JxToolMenu* menu = window.mergeMenu();
+        QCursor::setPos(menu->geometry().center());
+        if (QCursor::pos() != menu->geometry().center())
+            QSKIP("this platform does not move the pointer");
+        emit merge->leave();
+        passTimersOf(View_MainWindow::kMergeMenuCloseMs);
+        QVERIFY(menu->isVisible());
+
+        QCursor::setPos(menu->geometry().bottomRight() + QPoint(50, 50));
+        emit merge->leave();
+        QVERIFY(menu->isVisible());  // not at once
+        QTRY_VERIFY(!menu->isVisible());
+    }
+
+    void undoEntryUndoesItsValueAndClosesBothMenus()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        window.slot_toolBarChange({{"merge", true}, {"bSingle", true}, {"merge_undo", true}, {"merge_undo_type", 3}});
+        hoverMerge(window, QPoint(50, 50));
+        JxPushButton* undo = entry(window.mergeMenu(), QStringLiteral("merge_undo"));
+        QCOMPARE(undo->property("value").toString(), QStringLiteral("merge_undo_sub"));
+        emit undo->clicked(false);
+        QVERIFY(!window.mergeMenu()->isVisible());
+        QVERIFY(!window.toolMenu()->isVisible());
+    }
+
+    void renameEntryStartsRenamingInThePanel()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        window.toolMenu()->show();
+        emit entry(window.toolMenu(), QStringLiteral("rename"))->clicked(false);
+        QCOMPARE(window.layerCtrlFrame()->calls().last(), QStringLiteral("restName"));
+        QVERIFY(!window.toolMenu()->isVisible());
+        window.toolMenu()->show();
+        emit entry(window.toolMenu(), QStringLiteral("group"))->clicked(false);
+        QVERIFY(!window.toolMenu()->isVisible());
+    }
+};
+
+DORVIK_TEST_MAIN(TestViewMenus)
+#include "tst_view_menus.moc"
