@@ -379,6 +379,50 @@ private slots:
         QVERIFY(documentText(window.document()).contains(QLatin1String("#00FF00")));
     }
 
+    void replacingAPictureStoresTheFileAsItsData()
+    {
+        QImage jpeg(7, 5, QImage::Format_RGB32);
+        jpeg.fill(Qt::green);
+        QVERIFY(jpeg.save(path("new.jpg"), "JPG"));
+        int asked = 0;
+        EditorFileDialogs::openFile() = [&](QWidget*, const QString&, const QString&, const QString&) {
+            ++asked;
+            return path("new.jpg");
+        };
+        View_MainWindow window(nullptr, nullptr);
+        CSVGDocument* doc = window.document();
+        const QString svg = QStringLiteral(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"100\" "
+            "height=\"100\"><image x=\"0\" y=\"0\" width=\"4\" height=\"4\" xlink:href=\"data:image/png;base64,%1\"/>"
+            "<rect x=\"50\" y=\"50\" width=\"5\" height=\"5\"/></svg>")
+                                .arg(QString::fromLatin1(pictureBase64(4, 4, "PNG")));
+        QVERIFY(doc->LoadFromBuff(svg.toStdWString(), QString()));
+        // The loaded picture may sit inside a group of its own.
+        CSVGElement* image = doc->GetRootSVGElement()->getChild(0);
+        while (image && image->getNodeType() != 64 && image->getChildCount() > 0)
+            image = image->getChild(0);
+        CSVGElement* rect = doc->GetRootSVGElement()->getChild(1);
+        QVERIFY(image && image->getNodeType() == 64);
+
+        // Only a single selected picture is replaced.
+        window.editorView()->OnReplaceImage();
+        doc->AddToSelect(rect);
+        window.editorView()->OnReplaceImage();
+        QCOMPARE(asked, 0);
+
+        doc->ClearAllSelect();
+        doc->AddToSelect(image, QColor(Qt::green), false);
+        window.editorView()->OnReplaceImage();
+        QCOMPARE(asked, 1);
+        QCOMPARE(QString::fromStdWString(image->getAttribute(L"width")), QStringLiteral("7"));
+        QCOMPARE(QString::fromStdWString(image->getAttribute(L"height")), QStringLiteral("5"));
+        QFile file(path("new.jpg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromStdWString(image->getAttribute(L"xlink:href")),
+                 QStringLiteral("data:image/png;base64,") + QString::fromLatin1(file.readAll().toBase64()));
+        QCOMPARE(doc->GetSelectElements().size(), 1);
+    }
+
     void foldersAndFilesOpenAsLocalFileUrls()
     {
         UrlRecorder recorder;

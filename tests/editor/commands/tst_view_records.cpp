@@ -12,6 +12,7 @@
 #include "JxToolMenu.h"
 #include "LayerCtrlFrame.h"
 #include "SVGDocument/SVGDocument.h"
+#include "SVGElement/SVGElement.h"
 #include "editorview.h"
 #include "view_mainwindow.h"
 
@@ -131,6 +132,30 @@ private slots:
         window.slot_clearAllSelectElement();
         QCOMPARE(callsSince(panel, from),
                  QStringList({"addSelectItem:true", "addSelectItem:false", "clearAllSelect"}));
+    }
+
+    void panelSelectionIsNotEchoedBack()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        window.resize(800, 600);
+        CSVGDocument* doc = window.document();
+        QVERIFY(doc->LoadFromBuff(L"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+                                  L"<rect id=\"a\" x=\"1\" y=\"1\" width=\"5\" height=\"5\"/>"
+                                  L"<rect id=\"b\" x=\"20\" y=\"20\" width=\"5\" height=\"5\"/></svg>",
+                                  QString()));
+        const QString id = QString::fromStdWString(doc->GetRootSVGElement()->getChild(0)->getAttribute(L"id"));
+        QVERIFY(!id.isEmpty());
+        LayerCtrlFrame* panel = window.layerCtrlFrame();
+        const int from = panel->calls().size();
+        window.slot_selectElement(QStringList{id});
+        QCOMPARE(doc->GetSelectElements().size(), 1);
+        QCOMPARE(QString::fromStdWString(doc->GetSelectElements().first()->getAttribute(L"id")), id);
+        for (const QString& call : callsSince(panel, from))
+            QVERIFY2(!call.startsWith(QLatin1String("addSelectItem")) && call != QLatin1String("clearAllSelect"),
+                     qPrintable(call));
+        // Selections made in the document itself still reach the panel.
+        doc->ClearAllSelect();
+        QCOMPARE(panel->calls().last(), QStringLiteral("clearAllSelect"));
     }
 
     void deviceChangeReachesToolBarDocumentAndPanelInOrder()
