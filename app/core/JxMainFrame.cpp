@@ -146,6 +146,16 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
     };
     editor->mainPageUrlHook = [] { return JxMainFrame::install()->getMainPageUrl(); };
     editor->mainWindowHook = []() -> QWidget* { return JxMainFrame::install()->getMainWindow(); };
+    // Library items dropped on the canvas go to the canvas manager.
+    editor->editProjectHook = [](const QString& path, const QString& id, const QString& name, int type, bool flag) {
+        if (JxCanvasMgr* canvas = JxMainFrame::install()->m_canvasMgr)
+            canvas->editProject(path, id, name, type, flag);
+    };
+    editor->addImageToCanvasHook = [](const QString& id, MaterialType type, const QString& path, const QString& name,
+                                      const QString& extra) {
+        if (JxCanvasMgr* canvas = JxMainFrame::install()->m_canvasMgr)
+            canvas->addImageToCanvas(id, type, path, name, extra);
+    };
     connect(CGlobalNotifyCenter::instance(), &CGlobalNotifyCenter::sig_mainWindowMovePos, editor,
             &EditorHost::mainWindowMoved, Qt::UniqueConnection);
 

@@ -215,6 +215,13 @@ private slots:
                                         QStringLiteral("{}"));
         QCOMPARE(fromEditor.count(), 1);
         QCOMPARE(fromEditor.at(0).at(0).toString(), QStringLiteral("MakeEnableCheck"));
+        frame->m_canvasMgr->m_slotCallsForStandIn.clear();
+        EditorHost::instance()->editProject(QStringLiteral("k.json"), QStringLiteral("7"), QStringLiteral("Card"), 1,
+                                            false);
+        EditorHost::instance()->addImageToCanvas(QStringLiteral("8"), MaterialType_Shape, QStringLiteral("s.svg"),
+                                                 QStringLiteral("Star"), QString());
+        QCOMPARE(frame->m_canvasMgr->m_slotCallsForStandIn,
+                 QStringList({"editProject:k.json,7,Card,1,0", "addImageToCanvas:8,3,s.svg,Star"}));
         frame->getMainWindow()->setDraggableWidget(nullptr);
         delete strip;
         shared->jsToQt(QStringLiteral("showTitle"), QStringLiteral("{\"text\":\"T\"}"));
