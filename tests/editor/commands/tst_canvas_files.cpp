@@ -203,6 +203,41 @@ private slots:
         QCOMPARE(doc->getCanvasELementData().first().children.size(), 2);
     }
 
+    void dragsOverTheCanvasAndTheWindow()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        EditorView* view = window.editorView();
+        QMimeData text;
+        text.setText(QStringLiteral("x"));
+        QMimeData files;
+        files.setUrls({QUrl::fromLocalFile(path("a.svg"))});
+        view->setAcceptDrops(true);
+        for (QMimeData* data : {&text, &files}) {
+            // The canvas takes every drag in, and moves only with files.
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(view, &enter);
+            QVERIFY(enter.isAccepted());
+            QDragMoveEvent move(QPoint(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+            move.setAccepted(false);
+            QApplication::sendEvent(view, &move);
+            QCOMPARE(move.isAccepted(), data == &files);
+        }
+
+        // The window itself takes SVG files only.
+        writeFile(path("Window.SVG"), kRectSvg);
+        window.setAcceptDrops(true);
+        QDragEnterEvent refused(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &refused);
+        QVERIFY(!refused.isAccepted());
+        files.setUrls({QUrl::fromLocalFile(path("Window.SVG"))});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &dropped);
+        QVERIFY(documentText(window.document()).contains(QLatin1String("#FF0000")));
+    }
+
     void openDialogOpensEachChosenFileInTurn()
     {
         writeFile(path("one.svg"), kRectSvg);
