@@ -577,4 +577,7 @@ private:
     JxPushButton* addToolMenuEntry(const char* textKey, const QString& shortcut, const QString& key);
     void openMergeMenu(QWidget* entry);
     void reportSaveFailure();
+    // fileSave / fileSaveAs: the view's save, a failed write reported, the
+    // view's path handed to the shared state.
+    void saveThroughView(bool (EditorView::*save)(QString&));
 };

@@ -45,24 +45,25 @@ void View_MainWindow::reportSaveFailure()
                                EditorHost::instance()->mainWindow(), false, kToastMs);
 }
 
-void View_MainWindow::fileSave()
+void View_MainWindow::saveThroughView(bool (EditorView::*save)(QString&))
 {
     if (!m_editorView)
         return;
     QString name;
-    if (!m_editorView->Save(name) && !m_editorView->filePath().isEmpty())
+    // An empty path is a cancelled dialog, not a failed write.
+    if (!(m_editorView->*save)(name) && !m_editorView->filePath().isEmpty())
         reportSaveFailure();
     Common::Instance()->setCurrentSVGPath(m_editorView->filePath());
 }
 
+void View_MainWindow::fileSave()
+{
+    saveThroughView(&EditorView::Save);
+}
+
 void View_MainWindow::fileSaveAs()
 {
-    if (!m_editorView)
-        return;
-    QString name;
-    if (!m_editorView->SaveAs(name) && !m_editorView->filePath().isEmpty())
-        reportSaveFailure();
-    Common::Instance()->setCurrentSVGPath(m_editorView->filePath());
+    saveThroughView(&EditorView::SaveAs);
 }
 
 void View_MainWindow::fileSaveASPng()

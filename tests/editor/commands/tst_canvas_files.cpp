@@ -6,6 +6,8 @@
 
 #include "EditorFileDialogs.h"
 #include "EditorHost.h"
+#include "JxToastEx.h"
+#include "Common.h"
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElement.h"
 #include "editorview.h"
@@ -16,6 +18,7 @@
 #include <QDesktopServices>
 #include <QDropEvent>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -301,6 +304,19 @@ private slots:
         QVERIFY(name.isEmpty());
         QVERIFY(window.editorView()->IsModify());
         QVERIFY(!QFile::exists(path("plain-file/a.svg")));
+
+        // Through the window the failure is shown; the path still becomes the current one.
+        QWidget mainWindow;
+        mainWindow.show();
+        EditorHost::instance()->mainWindowHook = [&mainWindow] { return &mainWindow; };
+        window.fileSaveAs();
+        auto* toast = mainWindow.findChild<Jxen::JxToastEx*>();
+        QVERIFY(toast);
+        QStringList texts;
+        for (QLabel* label : toast->findChildren<QLabel*>())
+            texts << label->text();
+        QVERIFY2(texts.contains(QStringLiteral("cut_SaveFailed")), qPrintable(texts.join(',')));
+        QCOMPARE(Common::Instance()->getCurrentSVGPath(), path("plain-file/a.svg"));
     }
 
     void cancellingSaveAsForgetsThePath()
