@@ -370,7 +370,6 @@ void View_MainWindow::slot_textToolbarChange(QMap<int, QString> attrs, bool flag
         m_canvasToolBar->setTextToolBarChange(attrs, flag);
     if (!flag)
         return;
-    const int index = global.getIndexByAttrName(L"json-font-id");
-    const QString fontId = attrs.value(index);
-    Q_UNUSED(fontId)
+    // The font filter view, while open, marks the text's font as selected.
+    emit sig_textFontIdShown(attrs.value(global.getIndexByAttrName(L"json-font-id")));
 }

@@ -12,6 +12,7 @@
 #include "JxToolMenu.h"
 #include "LayerCtrlFrame.h"
 #include "SVGDocument/SVGDocument.h"
+#include "SVGGlobal.h"
 #include "editorview.h"
 #include "view_mainwindow.h"
 
@@ -312,8 +313,15 @@ private slots:
         QCOMPARE(autoSave.size(), 1);
 
         const int barFrom = window.canvasToolBar()->calls().size();
-        window.slot_textToolbarChange({{1, QStringLiteral("x")}}, true);
-        QCOMPARE(window.canvasToolBar()->calls().mid(barFrom), QStringList({"setTextToolBarChange:1"}));
+        QSignalSpy fonts(&window, &View_MainWindow::sig_textFontIdShown);
+        const int fontIdIndex = global.getIndexByAttrName(L"json-font-id");
+        window.slot_textToolbarChange({{fontIdIndex, QStringLiteral("font-42")}}, false);
+        QCOMPARE(fonts.size(), 0);
+        window.slot_textToolbarChange({{fontIdIndex, QStringLiteral("font-42")}}, true);
+        QCOMPARE(window.canvasToolBar()->calls().mid(barFrom),
+                 QStringList({"setTextToolBarChange:0", "setTextToolBarChange:1"}));
+        QCOMPARE(fonts.size(), 1);
+        QCOMPARE(fonts.first().first().toString(), QStringLiteral("font-42"));
     }
 
     void toolMenuFollowsTheReport_data()
