@@ -373,8 +373,8 @@ private:
     QScrollBar* m_hScrollBar = nullptr;
 
     // ==== Commands, pop-up menus, element records and files =================================
-    // (view_mainwindow_dispatch.cpp, view_mainwindow_slots.cpp, view_mainwindow_menus.cpp,
-    // view_mainwindow_records.cpp, view_mainwindow_files.cpp)
+    // (view_mainwindow_dispatch.cpp, view_mainwindow_commands.cpp, view_mainwindow_slots.cpp,
+    // view_mainwindow_menus.cpp, view_mainwindow_records.cpp, view_mainwindow_files.cpp)
 public:
     // The merge pop-up menu closes this long after the pointer left "merge"
     // (unless the pointer is inside it).
@@ -396,8 +396,6 @@ public:
         KeyLeft, KeyRight, InputText, Rotate, DrawImage, DrawContinue, ZoomRestore, Lock, UnLock,
         ShowRule, ShowGrid,
     };
-    // The name of the view operation a command runs ("OnCut", "layerWeld" ...).
-    static QString viewOperationName(ViewCommand command);
     // The command a key names (None when it names none), per source of keys.
     static ViewCommand canvasOptCommand(const QString& key);
     // Exact keys of the layer panel (tried before the "contains" tests).

@@ -78,11 +78,6 @@ const char* operationName(C command)
 
 }  // namespace
 
-QString View_MainWindow::viewOperationName(ViewCommand command)
-{
-    return QString::fromLatin1(operationName(command));
-}
-
 void View_MainWindow::runViewCommand(ViewCommand command, const QVariant& argument)
 {
     if (!m_editorView || command == ViewCommand::None)
