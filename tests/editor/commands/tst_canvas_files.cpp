@@ -190,6 +190,28 @@ private slots:
         QCOMPARE(records.at(0).rect.center(), records.at(1).rect.center());
     }
 
+    void everyPictureFormatOfADragIsPasted_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        for (const char* suffix : {"jpg", "bmp", "png", "jpeg", "gif", "tiff", "jfif", "tif", "pcx", "tga", "exif",
+                                   "fpx", "avif"})
+            QTest::newRow(suffix) << QString::fromLatin1(suffix);
+    }
+
+    void everyPictureFormatOfADragIsPasted()
+    {
+        QFETCH(QString, suffix);
+        View_MainWindow window(nullptr, nullptr);
+        window.resize(800, 600);
+        QMimeData data;
+        // The picture's own format is read from its bytes; the format name only labels it.
+        data.setData(QStringLiteral("text") + suffix, pictureBase64(6, 4, "PNG"));
+        data.setData(QStringLiteral("text") + suffix + QStringLiteral("x"), pictureBase64(6, 4, "PNG"));
+        QVERIFY(drop(window.editorView(), &data));
+        QTRY_COMPARE(window.document()->getCanvasELementData().size(), 1);
+        QVERIFY(documentText(window.document()).contains(QStringLiteral("image/") + suffix));
+    }
+
     void droppedSvgTextIsPastedAsOneGroup()
     {
         View_MainWindow window(nullptr, nullptr);
