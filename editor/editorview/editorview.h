@@ -240,10 +240,6 @@ public:
     void setFileChooser(FileChooser chooser) { m_fileChooser = std::move(chooser); }
     void setColorChooser(ColorChooser chooser) { m_colorChooser = std::move(chooser); }
 
-    // ==== Catalogue records (editorview_records_load.cpp) ====
-    // The records and topic ids on each selected element.
-    void setGoodsInfoAndTopic(const QVector<GoodsInfo>& goods, const QVector<QString>& topics);
-    // ==== End of catalogue records ========================================================
 
     // ==== Content hand-over (editorview_load.cpp) ========================================
     // A project (header isProject set) goes to the document as a project,
@@ -414,6 +410,7 @@ public:
     QList<STRUCT_ELEMENT_DATA> openDefault(const QString& path) const;
     CSVGElement* GetRootSVGElement() const;
     QList<QMap<QString, QString>> getSelectElementAttr() const;
+    // The records and topic ids on each selected element.
     void setGoodsInfoAndTopic(const QVector<GoodsInfo>& goods, const QVector<QString>& topics);
     void setExGoodsInfoById(std::wstring id, const QVector<GoodsInfo>& goods);
     // The document's property report; resetLayer asks for the layer list too.
