@@ -97,11 +97,54 @@ void View_MainWindow::runViewCommand(ViewCommand command, const QVariant& argume
     case C::UnLock: view->UnLock(); return;
     case C::ShowRule: view->ShowRule(); return;
     case C::ShowGrid: view->ShowGrid(); return;
-    default:
-        break;
+    case C::Delete: view->OnDel(); return;
+    case C::Group: view->OnGroup(); return;
+    case C::UnGroup: view->OnUnGroup(); return;
+    case C::LayerUp: view->LayerUp(); return;
+    case C::LayerTop: view->LayerTop(); return;
+    case C::LayerDown: view->LayerDown(); return;
+    case C::LayerBottom: view->LayerBottom(); return;
+    case C::MirrorRight: view->MirrorRight(); return;
+    case C::MirrorBottom: view->MirrorBottom(); return;
+    case C::TurnRight: view->TurnRight(); return;
+    case C::TurnLeft: view->TurnLeft(); return;
+    case C::LeftAlign: view->LeftAlign(); return;
+    case C::TopAlign: view->TopAlign(); return;
+    case C::RightAlign: view->RightAlign(); return;
+    case C::BottomAlign: view->BottomAlign(); return;
+    case C::VerLineAlign: view->VerLineAlign(); return;
+    case C::HorLineAlign: view->HorLineAlign(); return;
+    case C::CenterAlign: view->CenterAlign(); return;
+    case C::VerticalAlign: view->VerticalAlign(); return;
+    case C::HorizontalAlign: view->HorizontalAlign(); return;
+    case C::HorSpaceAlign: view->HorSpaceAlign(); return;
+    case C::VerSpaceAlign: view->VerSpaceAlign(); return;
+    case C::SameWidthAlign: view->SameWidthAlign(); return;
+    case C::SameHeightAlign: view->SameHeightAlign(); return;
+    case C::SameSizeAlign: view->SameSizeAlign(); return;
+    case C::LayerWeld: view->layerWeld(); return;
+    case C::LayerUnified: view->layerUnified(); return;
+    case C::LayerSub: view->layerSub(); return;
+    case C::LayerIntersect: view->layerIntersect(); return;
+    case C::LayerDifference: view->layerDifference(); return;
+    case C::LayerSection: view->layerSection(); return;
+    case C::LayerAttach: view->layerAttach(); return;
+    case C::LayerUnAttach: view->layerUnAttach(); return;
+    case C::LayerFlat: view->layerFlat(); return;
+    case C::LayerUnFlat: view->layerUnFlat(); return;
+    case C::LayerMerge: view->layerMerge(); return;
+    case C::LayerUndoMerge: view->layerUndoMerge(argument.toString()); return;
+    case C::InputBackSpace: view->InputBackSpace(); return;
+    case C::KeyLeft: view->KeyLeft(); return;
+    case C::KeyRight: view->KeyRight(); return;
+    case C::InputText: {
+        std::wstring text = argument.toString().toStdWString();
+        view->InputText(text);
+        return;
     }
-    // The design document of this build has no operation behind the command
-    // (delete, grouping, layer order, turning, alignment, the boolean
-    // operations, text-caret keys): it is logged and nothing changes.
+    case C::Rotate: view->OnRotate(argument.toFloat(), true); return;
+    case C::DrawImage: view->OnDrawImage(); return;
+    case C::None: return;
+    }
     qWarning() << "View_MainWindow: the canvas cannot run" << operationName(command) << argument;
 }

@@ -227,6 +227,21 @@ private slots:
         QCOMPARE(doc->getCanvasELementData().size(), 1);
     }
 
+    void editingSlotsReachTheDesign()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        window.resize(800, 600);
+        CSVGDocument* doc = window.document();
+        window.drawpath();
+        window.drawpath();
+        QCOMPARE(doc->getCanvasELementData().size(), 2);
+        window.editorView()->SelectAll();
+        window.del();  // one undo step for the whole selection
+        QCOMPARE(doc->getCanvasELementData().size(), 0);
+        window.undo();
+        QCOMPARE(doc->getCanvasELementData().size(), 2);
+    }
+
     void alignGroupLeavesTheToolMenuOpen()
     {
         View_MainWindow window(nullptr, nullptr);
