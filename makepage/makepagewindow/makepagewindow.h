@@ -56,6 +56,7 @@
 #include <QPair>
 #include <QPointF>
 #include <QPointer>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -79,9 +80,15 @@ class MaterSetWidget;
 class JxWarningWidget;
 class QTimer;
 
+// One tool of a job: (tool code, knife name).
+using KNIFE_INFO = QPair<QString, QString>;
+
 // Packet queue: group key -> packets of that group still to send.
 using PacketQueue = QMap<QString, QList<QByteArray>>;
 class MakeIndicator;
+namespace sensors_analytics {
+class PropertiesNode;
+}
 class MoveNewPlateWidget;
 class MakeHideElementListFrame;
 class QButtonGroup;
@@ -321,7 +328,7 @@ protected:
     STRUCT_BASE_PLATE_DATA currentPlateData;
     bool allPlatesFinished = false;
     // Material and tools.
-    QList<QPair<QString, QString>> knifeSelectList;  // (knife code, knife name)
+    QList<KNIFE_INFO> m_knifeSelectList;  // the job's tools, first pass first
     QString currentToolName;
     // Per-tool paths of the current mat.
     QMap<int, QList<PATH_INFO>> toolPathInfoMap;  // 0 pen, 1 blade
@@ -381,12 +388,12 @@ protected:
     bool cutDataReady = false;
     int cutStage = 0;
     bool userPaused = false;
-    bool reconnectRequested = false;
+    bool m_reconnectRequested = false;
     bool disconnectedAtK7Start = false;
     bool nextOnConnect = false;
     bool skipBladeCheck = false;
     bool k9SignalsConnected = true;
-    QPointer<JxWarningWidget> disconnectWarning;
+    QPointer<JxWarningWidget> m_disconnectWarning;
     // Previews.
     QTimer* previewBlinkTimer = nullptr;
     int previewRequestId = 0;
@@ -395,10 +402,10 @@ protected:
     QList<QPair<QString, QString>> currCutMaterialInfo;
     bool collectCutMaterialInfo = false;
     // Analytics.
-    QDateTime cutBeginTime;
-    QDateTime cutEndTime;
-    int penGroupCount = 0;
-    int toolGroupCount = 0;
+    QDateTime m_cutStartTime;
+    QDateTime m_cutEndTime;
+    int m_penPasses = 0;
+    int m_bladePasses = 0;
 
     // The K7 cut file of a text: the first package, then numbered pieces.
     QList<QByteArray> k7CutFile(const QString& text);
@@ -531,6 +538,170 @@ protected:
     QPointer<MoveNewPlateWidget> m_moveNewPlateWidget;  // the open new-mat colour chooser
     // Delay before a new mat becomes the current one.
     int m_newPlateSelectDelayMs = 20;
+
+    // ---- Page frame, views and steps ----
+    // (makepagewindow_frame.cpp, makepagewindow_views.cpp,
+    // makepagewindow_steps.cpp, makepagewindow_tools.cpp,
+    // makepagewindow_analytics.cpp)
+    //
+    // The page is built once by its constructor (initWin,
+    // createHideElementListWidget) and reused for every job: initMake resets
+    // it, clear drops the job data. The preview step runs until slot_next
+    // enters the execution step (m_makeStarted); slot_cancel leaves it. The
+    // page filters the events of the whole application and never consumes
+    // one. Device slots receive the device manager's job signals (connected
+    // by the constructor); the application's device-connection signals reach
+    // slot_confirmDisconnectDeviceInMake and slot_closeConnectionView through
+    // the application frame.
+public:
+    void initWin();
+    void createHideElementListWidget();
+    void metricChange(bool inch);
+    // Switches to the preview (true) or the execution view (false).
+    void resizeMakeView(bool preview);
+    // The Next button in the popup frame's coordinates, grown by 5 on each side.
+    QRect getNextStepRect() const;
+    void hideOverlay();
+    void showWarnMessage(const QString& content);
+    // Placement of the free widgets (page coordinates).
+    void placeScaleFrame();
+    void placeNextButton();
+    void placeHideElementList();
+
+    // Tool codes: the K7 head's tool type and the tool-path library's tool type.
+    static int toolType(const QString& code);
+    // Whether the mounted tool `tagId` is the job's first tool (first argument unused).
+    bool toolTypeIsCorrect(const QString& unused, const QString& tagId) const;
+    // Cut report records.
+    static void reportMaterial(const KNIFE_INFO& curKnife, const MATER_INFO& info);
+    static void reportMaterialInfo(const MATER_KNIFECONFIG_INFO& info, bool skip);
+    static void reportMaterialInfo(const MATER_PAINTBRUSHCONFIG_INFO& info, bool skip);
+    static void reportError(const QString& error, int errorCode);
+    // Analytics of the job: one "PCCutResult" per mat, "PCCutSuccess" at the end.
+    void singleTrack(MaterSetWidget* card, bool success);
+    void allTrack();
+    void resourceTrack(sensors_analytics::PropertiesNode& node) const;
+    static QString bladeTrackName(const QString& bladeName);
+    static QString matTrackName(const STRUCT_BASE_PLATE_DATA& plate);
+    static QString resourceTypeTrackName(int type);
+    // The cut process id of the current make (the application frame sets it).
+    void setCutProcessIdSource(std::function<QString()> source) { m_cutProcessId = std::move(source); }
+    bool isCutting() const { return m_isCutting; }
+    int jobPhase() const { return m_jobPhase; }
+    const QList<KNIFE_INFO>& knifeSelectList() const { return m_knifeSelectList; }
+
+signals:
+    void sig_cancel();
+    void sig_cutFinish();
+    void changeMakeMode();
+    void sig_next(QStringList cutTypeList, QString plateType);
+    void sig_cutAllFinish(QImage image);
+    void sig_materialChecking(bool state, bool bDefault);
+    void sig_startCut(int total, bool bDefault);
+    void sig_updateCutCurrRate(int value, bool bDefault);
+    void sig_showPressCalibration();
+    void sig_makeLog(int makeTimes);
+    // The guide overlay is to be rebuilt over the page with this focus
+    // (empty: no highlighted area), arrow direction and bubble text.
+    void sig_guideFocus(const QRect& area, int arrowDirection, const QString& text);
+    // The Select Tools dialog was asked for (the dialog belongs to the main window).
+    void sig_editCutType();
+    // The plate size of a print-then-cut mat at Next, for the canvas manager.
+    void sig_printPlateSize(const STRUCT_BASE_PLATE_DATA& plate);
+
+public slots:
+    void slot_cancel();
+    void slot_resetMaterial();
+    void slot_updateMater(const MATER_INFO& info, const QVector<std::pair<QString, QString>>& knifeSelectList);
+    void slot_guideFeedPaperRead();
+    void showCalibrationBox();
+    void slot_editCutType();
+    void slot_pressureValueChanged(int value);
+    void slot_canvasHBarValueChanged(int value);
+    void slot_canvasVBarValueChanged(int value);
+    // The canvas's scroll ranges and wheel steps.
+    void slot_canvasScrollRange(int hValue, int vValue);
+    void slot_canvasWheel(int delta);
+    // The grid of thumbnails: a thumbnail dropped at a place.
+    void slot_thumbnailMoved(int position, int fromIndex);
+    // The application's device connection: disconnection confirmed in the
+    // make page, the connection view closed, the main window resized.
+    void slot_confirmDisconnectDeviceInMake();
+    void slot_closeConnectionView();
+    void slot_mainWindowResize(const QSize& size);
+    // Device slots of the cutting job.
+    void slot_readyPaperSuccess(bool success);
+    void slot_requestReadyCutSuccess(bool success);
+    void slot_requestPaperEjectionRightNowSuccess();
+    void slot_requestPaperEjectionSuccess();
+    void slot_responseStartCut();
+    void slot_checkCuttingHead(QString tagId);
+    void slot_setCuttingToolTypeSuccess(bool success);
+    void slot_setCuttingToolPressureSuccess(bool success);
+    void slot_feedPaperSwitchStatus(bool hasPaper);
+    void slot_sendCuttingDataSuccess(bool success);
+    void slot_cuttingStatus(int status, int errorCode);
+    void slot_setCuttingHeadSuccess(bool success);
+    void slot_feedPaperStatus(bool success);
+    void slot_updateCutCurrRateK7(int value, bool bDefault);
+    void slot_updateCutCurrRateK8(float value, bool bDefault);
+    void slot_continueCutWhenReconnect(bool status);
+    void slot_materialChecking(bool state, bool bDefault);
+    void slot_pauseCutting();
+    void slot_continueCutting();
+    void slot_reSendCuttData();
+    void slot_scanSuccess(QVector<QPointF> destPoints, QVector<QPointF> sourcePoints);
+    void slot_errorK8(const QString& error);
+    void slot_cancelFinish();
+    void slot_uploadFinish();
+    void PCPerformanceCutLogWithLog(QString fileUrl);
+    // Starts the cut of a K9 job.
+    void K9_startCut();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void connectDeviceSignals();
+    void copiesStep(bool plus);
+    void showZoom(int scale);
+    // Ejects the material: K8/K9 the eject command, other families the
+    // immediate (rightNow) or the ordinary ejection request.
+    static void ejectMaterial(bool rightNow);
+    void endCardDrag();
+    void scrollCardIntoView(QWidget* card);
+    // A box over the popup frame with the make page's common size.
+    JxWarningWidget* newPageBox(const QString& title, const QString& content, const QString& okText,
+                                const QString& cancelText);
+    QLabel* m_countLabel = nullptr;
+    QScrollBar* m_canvasHBar = nullptr;
+    QScrollBar* m_canvasVBar = nullptr;
+    int m_lastHBarValue = 0;
+    int m_lastVBarValue = 0;
+    QPointer<JxWarningWidget> m_warnWidget;
+    QPointer<QWidget> m_machineWarnBox;
+    QPointer<QWidget> m_loadingWidget;
+    QPointer<QWidget> m_pauseWidget;
+    QPointer<QWidget> m_movePlateWidget;
+    QPointer<QWidget> m_wrongBladeBox;
+    bool m_unloadOnReconnect = false;
+    int m_cutSeconds = 0;
+    QString m_projectId;
+    QString m_secondPageName;
+    QString m_secondPageTitle;
+    QString m_moduleName;
+    int m_cutTotal = 0;
+    int m_cutRate = 0;
+    std::function<QString()> m_cutProcessId;
+    // What the device slots received, as "slot" or "slot:arguments".
+    QStringList m_deviceSlotCalls;
+    // Delay of the guide focus after the preview view is shown.
+    int m_guideFocusDelayMs = 100;
 
 private:
     void writeToolPathTexts(const MATER_INFO& material, MaterSetWidget* card);

@@ -154,7 +154,7 @@ void MakePageWindow::makeApply(int count)
     m_cards.clear();
     if (m_dropIndicator)
         m_dropIndicator->deleteLater();
-    m_dropIndicator = new MakeIndicator(false, this);
+    m_dropIndicator = new MakeIndicator(this);
     m_dropIndicator->setFixedSize(280, 18);
     m_dropIndicator->hide();
 

@@ -158,7 +158,7 @@ void MakePageWindow::runCutDataGeneration(MakePageWindow* page, const std::share
         serial = shared->serial;
         in.order = page->knifeCutOrder;
         in.knifePaths = page->knifePathMap;
-        in.tools = page->knifeSelectList;
+        in.tools = page->m_knifeSelectList;
         in.material = page->m_curMater;
         in.penPaths = page->penPathMap;
         in.foilMidPaths = page->foilMidPathMap;

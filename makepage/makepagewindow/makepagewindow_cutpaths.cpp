@@ -265,7 +265,7 @@ void MakePageWindow::showDisconnectWarning()
     box->setWarnContent(guide ? tr("cut_NewBeginTip_DeviceDisconnect") : tr("cut_machine_disconnected"));
     box->setOkPbText(tr("cut_UpgradeReconnect"));
     box->setCancelPbText(guide ? tr("cut_exittutorial") : tr("cut_Cancel"));
-    disconnectWarning = box;
+    m_disconnectWarning = box;
     box->move(0, 0);
     box->show();
     box->raise();

@@ -356,7 +356,7 @@ void MakePageWindow::setElementDatas(QMap<int, QList<STRUCT_ELEMENT_DATA>> group
     m_cards.clear();
     // Packets and paths of an earlier job are of no use for the new layout.
     clear();
-    m_dropIndicator = new MakeIndicator(false, this);
+    m_dropIndicator = new MakeIndicator(this);
     m_dropIndicator->setFixedSize(280, 18);
     m_dropIndicator->hide();
 

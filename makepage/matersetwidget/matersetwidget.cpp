@@ -589,8 +589,9 @@ void MaterSetWidget::showMirrorTip()
     if (m_pMirrorTip || !m_pMirrorTipButton)
         return;
     auto* tip = new MakeMirrorTipFrame(this);
+    // The guarded pointer clears itself; a handler of the tip's destruction
+    // would run while the card itself is being destroyed.
     m_pMirrorTip = tip;
-    connect(tip, &QObject::destroyed, this, [this] { m_pMirrorTip = nullptr; });
     const QRect button = m_pMirrorTipButton->geometry();
     const int left = qMin(button.x() + button.width(), width() - tip->width());
     tip->move(left, button.y() - tip->height());

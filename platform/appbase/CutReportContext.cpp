@@ -23,6 +23,21 @@ void CutReportContext::set(const QString& key, const QString& value)
     store().fields.insert(key, value);
 }
 
+void CutReportContext::set(const QString& key, const QVariant& value)
+{
+    QMutexLocker lock(&store().mutex);
+    if (value.type() == QVariant::ByteArray)
+        store().fields.insert(key, QString::fromUtf8(value.toByteArray()));
+    else
+        store().fields.insert(key, QJsonValue::fromVariant(value));
+}
+
+QVariant CutReportContext::value(const QString& key)
+{
+    QMutexLocker lock(&store().mutex);
+    return store().fields.value(key).toVariant();
+}
+
 void CutReportContext::setArray(const QString& key, const QStringList& values)
 {
     QMutexLocker lock(&store().mutex);

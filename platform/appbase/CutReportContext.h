@@ -6,10 +6,15 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class CutReportContext {
 public:
     static void set(const QString& key, const QString& value);
+    // A value of another kind (number, flag, bytes as text); value() reads
+    // it back.
+    static void set(const QString& key, const QVariant& value);
+    static QVariant value(const QString& key);
     static void setArray(const QString& key, const QStringList& values);
     // The text stored under key; empty when missing or an array.
     static QString get(const QString& key);

@@ -57,7 +57,7 @@ public:
     using MakePageWindow::cutLength;
     using MakePageWindow::cutStage;
     using MakePageWindow::cutWidth;
-    using MakePageWindow::disconnectWarning;
+    using MakePageWindow::m_disconnectWarning;
     using MakePageWindow::feedPaperLength;
     using MakePageWindow::feedSwitchQueryDelayMs;
     using MakePageWindow::foilBigPathMap;
@@ -70,7 +70,7 @@ public:
     using MakePageWindow::knifePacketMap;
     using MakePageWindow::knifePathMap;
     using MakePageWindow::knifePathText;
-    using MakePageWindow::knifeSelectList;
+    using MakePageWindow::m_knifeSelectList;
     using MakePageWindow::m_cards;
     using MakePageWindow::penPacketMap;
     using MakePageWindow::penPathMap;
@@ -325,8 +325,8 @@ private slots:
         page.slot_materPbClicked("k", material(5));
         QCOMPARE(initCut.count(), 1);
         QCOMPARE(web.count(), 0);
-        QVERIFY(page.disconnectWarning);
-        QCOMPARE(page.disconnectWarning->title(), MakePageWindow::tr("cut_DeviceDisconnect"));
+        QVERIFY(page.m_disconnectWarning);
+        QCOMPARE(page.m_disconnectWarning->title(), MakePageWindow::tr("cut_DeviceDisconnect"));
         QCOMPARE(page.m_curMater.id, -1);
         QVERIFY(page.toolPathInfoMap.isEmpty());
         QCOMPARE(page.penPathMap.value("#000000"), QStringList{"keep"});
@@ -474,10 +474,10 @@ private slots:
         QVERIFY(!page.collectCutMaterialInfo);
         page.penPacketMap.insert("#000000", {"p"});
         page.knifePacketMap.insert("_ct_jc", {"k"});
-        page.knifeSelectList = {{"R1", "blade"}};
+        page.m_knifeSelectList = {{"R1", "blade"}};
         page.clear();
         QVERIFY(page.CutDataEmIsEmpty());
-        QVERIFY(page.knifeSelectList.isEmpty());
+        QVERIFY(page.m_knifeSelectList.isEmpty());
         page.initMake();
         QCOMPARE(page.m_currentIndex, -1);
         QVERIFY(page.m_cards.isEmpty());
@@ -493,13 +493,13 @@ private slots:
             QSignalSpy ended(&page, &MakePageWindow::sig_guideEnded);
             QSignalSpy connectMachine(&page, &MakePageWindow::sig_connectMachine);
             page.slot_materPbClicked("", material(1));
-            QVERIFY(page.disconnectWarning);
-            QCOMPARE(page.disconnectWarning->warnContent(),
+            QVERIFY(page.m_disconnectWarning);
+            QCOMPARE(page.m_disconnectWarning->warnContent(),
                      guide ? MakePageWindow::tr("cut_NewBeginTip_DeviceDisconnect")
                            : MakePageWindow::tr("cut_machine_disconnected"));
-            page.disconnectWarning->okButton()->click();
+            page.m_disconnectWarning->okButton()->click();
             QCOMPARE(connectMachine.count(), 1);
-            page.disconnectWarning->cancelButton()->click();
+            page.m_disconnectWarning->cancelButton()->click();
             QCOMPARE(ended.count(), guide ? 1 : 0);
             QVERIFY(!Common::Instance()->isGuide());
         }
@@ -558,11 +558,11 @@ private slots:
         page.knifePathMap = {{"_ct_jc", "M0,0;L400,0"}, {"_ct_yw", "M0,400;L400,400"}};
         page.knifeCutOrder = QStringList{"_ct_jc", "_ct_yw"};
         // Fewer tools than groups: the knives after the pen get empty codes.
-        page.knifeSelectList = {{"", "pen"}, {"R1", "blade"}};
+        page.m_knifeSelectList = {{"", "pen"}, {"R1", "blade"}};
         page.ProcessingCuttingData();
         QCOMPARE(page.commandCountMap.value("#000000"), 4);  // drawn twice
         QCOMPARE(page.commandCountMap.value("_ct_yw"), 2);
-        QCOMPARE(page.knifeSelectList.size(), 2);  // the member list is not consumed
+        QCOMPARE(page.m_knifeSelectList.size(), 2);  // the member list is not consumed
     }
 
     void k7ScanTextAndGuideSharpAngle()
@@ -578,7 +578,7 @@ private slots:
         page.penPathMap = {{"#000000", {"M0,0;L800,0"}}, {"#ff0000", {"M0,100;L800,100"}}};
         page.knifePathMap = {{"_ct_jc", "M0,0;L4000,0;L4000,4000;L0,4000;L0,0"}, {"_ct_pc", "M0,800;L400,800"}};
         page.knifeCutOrder = QStringList{"_ct_jc", "_ct_pc"};
-        page.knifeSelectList = {{"", ""}, {"FP1", "fine"}};
+        page.m_knifeSelectList = {{"", ""}, {"FP1", "fine"}};
         const auto textOf = [](const QList<QByteArray>& file) {
             QByteArray text;
             for (int i = 1; i < file.size(); ++i)
@@ -619,7 +619,7 @@ private slots:
         addCard(page, {});
         page.foilMidPathMap.insert("#00ff00", {"M0,0;L400,0;L400,400"});
         page.penPathMap.insert("#ff0000", {"M0,0;L800,0", "M0,100;L800,100"});
-        page.knifeSelectList = {{"R1", "blade"}, {"", ""}};
+        page.m_knifeSelectList = {{"R1", "blade"}, {"", ""}};
         page.ProcessingCuttingData();
         const QString foil = decodeAll(page.foilMidPacketMap.value("#00ff00"));
         const QString pen = decodeAll(page.penPacketMap.value("#ff0000"));
@@ -639,7 +639,7 @@ private slots:
         addCard(page, {});
         page.knifePathMap = {{"_ct_jc", "M0,0;L400,0"}, {"_ct_pc", "M0,800;L400,800"}, {"_ct_yw", "M0,1600;L400,1600"}};
         page.knifeCutOrder = QStringList{"_ct_jc", "_ct_pc", "_ct_yw"};
-        page.knifeSelectList = {{"R1", "one"}, {"R1", "two"}, {"R1", "three"}};
+        page.m_knifeSelectList = {{"R1", "one"}, {"R1", "two"}, {"R1", "three"}};
         page.ProcessingCuttingData();
         QCOMPARE(page.knifePacketMap.keys(), QStringList({"_ct_jc", "_ct_yw"}));
         const QString base = decodeAll(page.knifePacketMap.value("_ct_jc"));

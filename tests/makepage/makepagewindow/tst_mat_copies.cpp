@@ -8,6 +8,7 @@
 #include "JxFlowLayout.h"
 #include "JxWarningWidget.h"
 #include "makepagewindow.h"
+#include "Common.h"
 #include "mat_test_fixtures.h"
 #include "matersetwidget.h"
 #include "matlayout.h"
@@ -316,6 +317,12 @@ void TestMatCopies::buildMakesCardsPageByPage()
 
 void TestMatCopies::pendingNextRunsAfterTheBuild()
 {
+    // A connected machine of no particular family: Next goes through once
+    // the copies are laid out.
+    Jxen::_Jx_DEVICE_DATA device;
+    device.type = QStringLiteral("other");
+    device.isConnected = true;
+    Common::Instance()->setCurrentDeviceData(device);
     CopiesProbe page;
     page.initMatLayoutWidgets();
     page.m_hideLoadingDelayMs = 0;

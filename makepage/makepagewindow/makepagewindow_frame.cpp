@@ -1,0 +1,449 @@
+// The make page's frame: its widget tree, the handlers of the tree's own
+// signals, the device connections and the resets between jobs.
+
+#include "makepagewindow.h"
+
+#include "GridPreviewPage.h"
+#include "JxFlowLayout.h"
+#include "JxWarningWidget.h"
+#include "MakeHideElementListFrame.h"
+#include "MakeIndicator.h"
+#include "PlatePushButton.h"
+#include "canvasview.h"
+#include "matersetwidget.h"
+
+#include "Common.h"
+#include "JxConfigManager.h"
+#include "JxLogManager.h"
+#include "device_manager.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMutexLocker>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kMaxCopies = 462;
+}
+
+void MakePageWindow::initWin()
+{
+    if (m_cardLayout)
+        return;
+    m_cards.clear();
+    m_ejectMaterial = [] { ejectMaterial(true); };
+
+    auto* pageLayout = new QVBoxLayout;
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    auto* content = new QHBoxLayout;
+    content->setSpacing(0);
+    pageLayout->addLayout(content);
+
+    m_viewStack = new QStackedWidget(this);
+    m_viewStack->setStyleSheet(QStringLiteral("QStackedWidget{background-color:#ffffff;border:none;}"));
+    m_viewStack->setMouseTracking(true);
+
+    // Left panel: mat count, copies and the card column.
+    auto* panelFrame = new QFrame(this);
+    m_materSetFrame = panelFrame;
+    panelFrame->setMouseTracking(true);
+    panelFrame->setObjectName(QStringLiteral("MAKE_MATER_SET_FRME"));
+    panelFrame->setFixedWidth(330);
+    auto* panel = new QVBoxLayout(panelFrame);
+    panel->setContentsMargins(0, 0, 0, 0);
+    panel->setSpacing(20);
+    QFont panelFont = panelFrame->font();
+    panelFont.setPixelSize(16);
+
+    auto* first = new QFrame(panelFrame);
+    first->setMouseTracking(true);
+    auto* firstLayout = new QVBoxLayout(first);
+    firstLayout->setContentsMargins(20, 20, 20, 0);
+    firstLayout->setSpacing(20);
+    auto* countRow = new QHBoxLayout;
+    countRow->setContentsMargins(0, 0, 0, 0);
+    auto* matCount = new QLabel(tr("cut_MatCount"), first);
+    matCount->setWordWrap(true);
+    matCount->setFont(panelFont);
+    m_plateCountLabel = new QLabel(QStringLiteral("1"), first);
+    m_plateCountLabel->setFont(panelFont);
+    m_plateCountLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    countRow->addWidget(matCount);
+    countRow->addWidget(m_plateCountLabel);
+    firstLayout->addLayout(countRow);
+
+    auto* copiesRow = new QHBoxLayout;
+    copiesRow->setContentsMargins(0, 0, 0, 0);
+    copiesRow->setSpacing(12);
+    auto* copiesText = new QLabel(tr("cut_NumberOfMake"), first);
+    copiesText->setWordWrap(true);
+    copiesText->setFont(panelFont);
+    const auto countButton = [first](const QString& icon) {
+        auto* b = new QPushButton(first);
+        b->setFixedSize(24, 24);
+        b->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
+        b->setIconSize(QSize(24, 24));
+        b->setCursor(Qt::PointingHandCursor);
+        b->setIcon(QIcon(icon));
+        return b;
+    };
+    m_subCountButton = countButton(QStringLiteral(":/images/Make_icon/sub_count.png"));
+    m_subCountButton->setEnabled(false);
+    m_addCountButton = countButton(QStringLiteral(":/images/Make_icon/add_count.png"));
+    m_countEdit = new QLineEdit(first);
+    m_countEdit->setObjectName(QStringLiteral("MAKE_COUNT_LE"));
+    m_countEdit->setFixedSize(36, 24);
+    m_countEdit->setAttribute(Qt::WA_MacShowFocusRect, false);
+    m_countEdit->setAlignment(Qt::AlignCenter);
+    m_countEdit->setText(QStringLiteral("1"));
+    m_countEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^-?\\d+$")), m_countEdit));
+    m_countLabel = new QLabel(first);
+    m_countLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_countLabel->setFont(panelFont);
+    m_countLabel->hide();
+    copiesRow->addWidget(copiesText);
+    copiesRow->addStretch();
+    copiesRow->addWidget(m_subCountButton);
+    copiesRow->addWidget(m_countEdit);
+    copiesRow->addWidget(m_addCountButton);
+    copiesRow->addWidget(m_countLabel);
+    firstLayout->addLayout(copiesRow);
+    auto* separator = new QFrame(first);
+    separator->setFixedHeight(1);
+    separator->setStyleSheet(QStringLiteral("border: 1px solid #EAEAEA;"));
+    firstLayout->addWidget(separator);
+    panel->addWidget(first);
+
+    auto* second = new QVBoxLayout;
+    second->setContentsMargins(0, 0, 0, 0);
+    second->setSpacing(0);
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(24, 0, 0, 16);
+    header->setSpacing(0);
+    auto* padTitle = new QLabel(tr("cut_mat_Pad_settings"), panelFrame);
+    QFont bold = panelFont;
+    bold.setWeight(75);
+    padTitle->setFont(bold);
+    padTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->addWidget(padTitle);
+    second->addLayout(header);
+    m_cardScrollArea = new QScrollArea(this);
+    m_cardScrollArea->setWidgetResizable(true);
+    m_cardScrollArea->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    m_cardScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_cardScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_cardScrollArea->setMouseTracking(true);
+    auto* cardFrame = new QFrame(m_cardScrollArea);
+    cardFrame->setStyleSheet(QStringLiteral("background-color:#FFFFFF;"));
+    cardFrame->setFixedWidth(400);
+    cardFrame->setMouseTracking(true);
+    cardFrame->setAcceptDrops(true);
+    m_cardLayout = new Jxen::JxFlowLayout(cardFrame, -1, -1, -1);
+    m_cardLayout->setSpacing(26);
+    m_cardLayout->setContentsMargins(28, 1, 24, 24);
+    m_cardScrollArea->setWidget(cardFrame);
+    second->addWidget(m_cardScrollArea);
+    panel->addLayout(second);
+    content->addWidget(panelFrame);
+
+    // Right side: the canvas page and the grid of all mats.
+    auto* right = new QVBoxLayout;
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(0);
+    auto* canvasPage = new QFrame(m_viewStack);
+    auto* canvasColumn = new QVBoxLayout(canvasPage);
+    canvasColumn->setContentsMargins(0, 0, 0, 0);
+    canvasColumn->setSpacing(0);
+    auto* canvasRow = new QHBoxLayout;
+    canvasRow->setContentsMargins(0, 0, 0, 0);
+    canvasRow->setSpacing(0);
+    auto* canvasArea = new QScrollArea(canvasPage);
+    canvasArea->setWidgetResizable(true);
+    canvasArea->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    canvasArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    canvasArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    canvasArea->setMouseTracking(true);
+    m_canvasView = new CanvasView(this, PlateStyle(0));
+    m_canvasView->setPlateType(PlateStyle(0));
+    m_canvasView->setMouseTracking(true);
+    canvasArea->setWidget(m_canvasView);
+    m_canvasVBar = new QScrollBar(Qt::Vertical, this);
+    m_canvasHBar = new QScrollBar(Qt::Horizontal, this);
+    canvasRow->addWidget(canvasArea);
+    canvasRow->addWidget(m_canvasVBar);
+    canvasColumn->addLayout(canvasRow);
+    canvasColumn->addWidget(m_canvasHBar);
+    m_viewStack->addWidget(canvasPage);
+    m_gridPage = new GridPreviewPage(this);
+    m_viewStack->addWidget(m_gridPage);
+    right->addWidget(m_viewStack);
+
+    createScaleFrame();
+
+    m_hiddenButton = new QPushButton(this);
+    QFont hiddenFont = bold;
+    hiddenFont.setPixelSize(14);
+    m_hiddenButton->setFont(hiddenFont);
+    m_hiddenButton->setObjectName(QStringLiteral("MAKE_SCALE_PB"));
+    m_hiddenButton->setCursor(Qt::PointingHandCursor);
+    m_hiddenButton->setFixedHeight(40);
+    m_hiddenButton->hide();
+    m_hiddenButton->setIconSize(QSize(20, 20));
+    m_hiddenButton->setIcon(QIcon(QStringLiteral(":/images/Make_icon/hideOpt.png")));
+    m_hiddenButton->setText(tr("cut_Hidden") + QLatin1Char(' ') + QStringLiteral("0"));
+    m_hiddenButton->setContentsMargins(16, 0, 16, 0);
+
+    m_plateListView = initPlateListView();
+
+    m_nextButton = new QPushButton(this);
+    m_nextButton->setObjectName(QStringLiteral("MAKE_OK_PB"));
+    m_nextButton->setFixedHeight(40);
+    m_nextButton->setMinimumWidth(112);
+    m_nextButton->setText(tr("cut_Next"));
+    m_nextButton->setCursor(Qt::PointingHandCursor);
+    m_nextButton->adjustSize();
+
+    content->addLayout(right);
+    setLayout(pageLayout);
+
+    // Connections of the tree.
+    connect(m_subCountButton, &QPushButton::clicked, this, [this] { copiesStep(false); });
+    connect(m_countEdit, &QLineEdit::editingFinished, this, &MakePageWindow::slot_makeCountChange);
+    connect(m_addCountButton, &QPushButton::clicked, this, [this] { copiesStep(true); });
+    connect(m_canvasHBar, &QScrollBar::valueChanged, this, &MakePageWindow::slot_canvasHBarValueChanged);
+    connect(m_canvasView, &CanvasView::sig_updateElementData, this,
+            [this](QMap<int, ELEMENT_INFO> data) { slot_updateElementData(m_currentIndex, data); });
+    const auto repaint = [this](int) {
+        if (m_canvasView)
+            m_canvasView->update();
+    };
+    connect(canvasArea->horizontalScrollBar(), &QScrollBar::valueChanged, this, repaint);
+    connect(canvasArea->verticalScrollBar(), &QScrollBar::valueChanged, this, repaint);
+    connect(m_canvasView, &CanvasView::sig_canvasScale, this, &MakePageWindow::showZoom);
+    connect(m_canvasView, &CanvasView::sig_movePlate, this, &MakePageWindow::slot_addMovePlate);
+    connect(m_canvasView, &CanvasView::sig_hideElementInfo, this, &MakePageWindow::slot_hideElementInfo);
+    connect(m_canvasView, &CanvasView::sig_scrollBarMaxValueChange, this, &MakePageWindow::slot_canvasScrollRange);
+    connect(m_canvasView, &CanvasView::sig_vBarValueChange, this, &MakePageWindow::slot_canvasWheel);
+    // The grid's signals are connected by name: the grid widget declares them.
+    connect(m_gridPage, SIGNAL(sig_selectIndex(int)), this, SLOT(slot_gridPlateClicked(int)));
+    connect(m_gridPage, SIGNAL(sig_dragMove(int, int)), this, SLOT(slot_thumbnailMoved(int, int)));
+    connect(m_hiddenButton, &QPushButton::clicked, this, [this] {
+        if (!m_hideElementList)
+            return;
+        placeHideElementList();
+        m_hideElementList->show();
+        m_hideElementList->raise();
+        m_hideElementList->setFocus(Qt::OtherFocusReason);
+    });
+    connect(m_nextButton, &QPushButton::clicked, this, &MakePageWindow::slot_next);
+}
+
+void MakePageWindow::createHideElementListWidget()
+{
+    if (m_hideElementList)
+        return;
+    m_hideElementList = new MakeHideElementListFrame(this);
+    m_hideElementList->hide();
+    placeHideElementList();
+    connect(m_hideElementList, &MakeHideElementListFrame::sig_updateSize, this, [this](bool state) {
+        if (m_hiddenButton)
+            m_hiddenButton->setVisible(state);
+    });
+    connect(m_hideElementList, &MakeHideElementListFrame::sig_showElement, this, &MakePageWindow::slot_showElement);
+}
+
+void MakePageWindow::copiesStep(bool plus)
+{
+    disconnect(m_countEdit, &QLineEdit::editingFinished, this, &MakePageWindow::slot_makeCountChange);
+    int n = m_countEdit->text().toInt();
+    if (plus) {
+        if (n >= kMaxCopies - 1) {
+            n = kMaxCopies;
+            m_addCountButton->setEnabled(false);
+        } else {
+            n = n + 1;
+            m_addCountButton->setEnabled(true);
+        }
+        m_subCountButton->setEnabled(true);
+    } else {
+        if (n > 2) {
+            n = n - 1;
+            m_subCountButton->setEnabled(true);
+        } else {
+            n = 1;
+            m_subCountButton->setEnabled(false);
+        }
+        m_addCountButton->setEnabled(true);
+    }
+    m_countEdit->setText(QString::number(n));
+    slot_apply();
+    connect(m_countEdit, &QLineEdit::editingFinished, this, &MakePageWindow::slot_makeCountChange);
+}
+
+void MakePageWindow::showZoom(int scale)
+{
+    if (!m_scaleButton)
+        return;
+    m_scaleButton->setProperty("scale", scale);
+    m_scaleButton->setText(QStringLiteral("%1%").arg(scale));
+    m_zoomOutButton->setEnabled(scale != 30);
+    m_zoomInButton->setEnabled(scale != 600);
+}
+
+void MakePageWindow::scrollCardIntoView(QWidget* card)
+{
+    if (!m_cardScrollArea || !card)
+        return;
+    m_cardScrollArea->ensureWidgetVisible(card, 50, 50);
+    m_cardScrollArea->horizontalScrollBar()->setValue(0);
+}
+
+void MakePageWindow::slot_thumbnailMoved(int position, int fromIndex)
+{
+    MaterSetWidget* moved = m_cards.value(fromIndex, nullptr);
+    if (!moved || !m_cardLayout)
+        return;
+    MaterSetWidget* atPlace = m_cards.value(position, nullptr);
+    const int p = atPlace ? m_cardLayout->indexOf(atPlace) : -1;
+    m_cardLayout->insertWidget(position < fromIndex ? p + 1 : p + 2, moved);
+
+    m_cards.clear();
+    int n = 0;
+    for (int i = 0; i < m_cardLayout->count(); ++i) {
+        auto* card = qobject_cast<MaterSetWidget*>(m_cardLayout->itemAt(i)->widget());
+        if (!card)
+            continue;
+        ++n;
+        card->setSortIndex(n);
+        card->setIndex(n);
+        m_cards.insert(n, card);
+        if (card->isChecked())
+            m_currentIndex = n;
+    }
+    if (m_dropIndicator) {
+        m_cardLayout->removeWidget(m_dropIndicator);
+        m_dropIndicator->hide();
+    }
+    scrollCardIntoView(moved);
+
+    PlatePushButton* thumb = m_plateButtons.value(fromIndex, nullptr);
+    if (!thumb || !m_plateListLayout)
+        return;
+    PlatePushButton* thumbAtPlace = m_plateButtons.value(position, nullptr);
+    const int at = thumbAtPlace ? m_plateListLayout->indexOf(thumbAtPlace) : -1;
+    m_plateListLayout->insertWidget(thumbAtPlace ? at + 1 : 0, thumb);
+    m_plateButtons.clear();
+    PlatePushButton* checked = nullptr;
+    n = 0;
+    for (int i = 0; i < m_plateListLayout->count(); ++i) {
+        auto* t = qobject_cast<PlatePushButton*>(m_plateListLayout->itemAt(i)->widget());
+        if (!t || t->objectName() == QLatin1String("MAKE_PLATE_PB_SECOND"))
+            continue;
+        t->setIndex(++n);
+        m_plateButtons.insert(n, t);
+        if (t->isChecked())
+            checked = t;
+    }
+    if (checked && m_plateListArea) {
+        m_plateListArea->ensureWidgetVisible(checked, 50, 50);
+        m_plateListArea->verticalScrollBar()->setValue(0);
+    }
+}
+
+// ---- Device connections ----
+
+void MakePageWindow::connectDeviceSignals()
+{
+    auto* dm = &Jxen::DeviceManager::instance();
+    using D = Jxen::DeviceManager;
+    using P = MakePageWindow;
+    connect(dm, &D::sig_readyPaperSuccess, this, &P::slot_readyPaperSuccess);
+    connect(dm, &D::sig_requestReadyCutSuccess, this, &P::slot_requestReadyCutSuccess);
+    connect(dm, &D::sig_requestPaperEjectionRightNowSuccess, this, &P::slot_requestPaperEjectionRightNowSuccess);
+    connect(dm, &D::sig_requestPaperEjectionSuccess, this, &P::slot_requestPaperEjectionSuccess);
+    connect(dm, &D::sig_responseStartCut, this, &P::slot_responseStartCut);
+    connect(dm, &D::sig_checkCuttingHead, this, &P::slot_checkCuttingHead);
+    connect(dm, &D::sig_setCuttingToolTypeSuccess, this, &P::slot_setCuttingToolTypeSuccess);
+    connect(dm, &D::sig_setCuttingToolPressureSuccess, this, &P::slot_setCuttingToolPressureSuccess);
+    connect(dm, &D::sig_feedPaperSwitchStatus, this, &P::slot_feedPaperSwitchStatus);
+    connect(dm, &D::sig_sendCuttingDataSuccess, this, &P::slot_sendCuttingDataSuccess);
+    connect(dm, &D::sig_cuttingStatus, this, &P::slot_cuttingStatus);
+    connect(dm, &D::sig_setCuttingHeadSuccess, this, &P::slot_setCuttingHeadSuccess);
+    connect(dm, &D::sig_feedPaperStatus, this, &P::slot_feedPaperStatus);
+    connect(dm, &D::sig_updateCutCurrRate, this, &P::slot_updateCutCurrRateK7);
+    connect(dm, &D::sig_updateCutCurrRateK8, this, &P::slot_updateCutCurrRateK8);
+    connect(dm, &D::sig_continueCutWhenReconnect, this, &P::slot_continueCutWhenReconnect);
+    connect(dm, &D::sig_materialChecking, this, &P::slot_materialChecking);
+    connect(dm, &D::sig_pauseCutting, this, &P::slot_pauseCutting);
+    connect(dm, &D::sig_continueCutting, this, &P::slot_continueCutting);
+    connect(dm, &D::sig_reSendCuttData, this, &P::slot_reSendCuttData);
+    connect(dm, &D::sig_scanSuccess, this, &P::slot_scanSuccess);
+    connect(dm, &D::sig_error, this, &P::slot_errorK8);
+    connect(dm, &D::sig_cancelFinish, this, &P::slot_cancelFinish);
+    connect(dm, &D::sig_unloadFinish, this, &P::slot_uploadFinish);
+    connect(&JxLogManager::Instance(), &JxLogManager::PCPerformanceCutLog, this, &P::PCPerformanceCutLogWithLog);
+}
+
+void MakePageWindow::slot_confirmDisconnectDeviceInMake()
+{
+    emit sig_sendPageMessage(QStringLiteral("MainPage"), QStringLiteral("confirmDisconnectDeviceInMake"), QString());
+    hideShadowMask();
+    if (m_loadingWidget)
+        m_loadingWidget->close();
+    if (m_pauseWidget)
+        m_pauseWidget->close();
+    m_isCutting = false;
+    if (m_materSetFrame)
+        m_materSetFrame->setEnabled(true);
+    hideOverlay();
+    MaterSetWidget* card = m_cards.value(m_currentIndex, nullptr);
+    if (!card)
+        return;
+    scrollCardIntoView(card);
+    card->setEditEnabled(true);
+    card->setExecState(true);
+    for (MaterSetWidget* c : qAsConst(m_cards))
+        c->setAcceptDropsState(true);
+    card->showMirrorTip();
+}
+
+void MakePageWindow::slot_closeConnectionView()
+{
+    if (!isVisible() || !m_makeStarted)
+        return;
+    Common* common = Common::Instance();
+    if (common->getCurrentDevice().series == Jxen::JxConfigManager::instance()->getLastConnectedModelToMake()) {
+        if (common->isCommonMachine() && m_unloadOnReconnect)
+            emit sig_sendPageMessage(QStringLiteral("MainPage"), QStringLiteral("onMakeUnload"), QStringLiteral("1"));
+        m_unloadOnReconnect = false;
+        return;
+    }
+    // The user changed machines during the job.
+    emit sig_cancel();
+}
+
+void MakePageWindow::slot_mainWindowResize(const QSize& size)
+{
+    if (m_wrongBladeBox)
+        m_wrongBladeBox->setFixedSize(size);
+}
+
+// ---- Resets ----
+
+void MakePageWindow::metricChange(bool inch)
+{
+    for (MaterSetWidget* card : qAsConst(m_cards))
+        if (card)
+            card->metricChange(inch);
+}
