@@ -2,7 +2,9 @@
 
 #include "JxMainFrame.h"
 
+#include "CGlobalNotifyCenter.h"
 #include "JxCanvasMgr.h"
+#include "JxDeviceMgr.h"
 #include "JxToastEx.h"
 #include "jxmainwindow.h"
 #include "makepagewindow.h"
@@ -18,6 +20,14 @@ void JxMainFrame::connectMakePage(MakePageWindow* page)
         connect(page, &MakePageWindow::sig_hideLoading, m_canvasMgr, &JxCanvasMgr::slot_hideLoading,
                 Qt::UniqueConnection);
     }
+    if (m_deviceMgr) {
+        connect(m_deviceMgr, &JxDeviceMgr::sig_confirmDisconnectDeviceInMake, page,
+                &MakePageWindow::slot_confirmDisconnectDeviceInMake, Qt::UniqueConnection);
+        connect(m_deviceMgr, &JxDeviceMgr::sig_closeConnectionView, page, &MakePageWindow::slot_closeConnectionView,
+                Qt::UniqueConnection);
+    }
+    connect(CGlobalNotifyCenter::instance(), &CGlobalNotifyCenter::sig_mainWindowResize, page,
+            &MakePageWindow::slot_mainWindowResize, Qt::UniqueConnection);
     JxMainWindow* window = m_mainWindow;
     if (!window)
         return;

@@ -4,6 +4,7 @@
 // skipped), and the frame's notices are relayed to it.
 
 #include "JxMainFrame.h"
+#include "makepagewindow.h"
 
 #include "AppLauncher.h"
 #include "CGlobalNotifyCenter.h"
@@ -141,6 +142,7 @@ void JxMainFrame::relayManagersToWindowHost()
 void JxMainFrame::wireMainWindow()
 {
     JxMainWindow* window = m_mainWindow;
+    connect(window, &JxMainWindow::sig_makePageCreated, this, &JxMainFrame::connectMakePage);
     if (m_canvasMgr) {
         connect(window, &JxMainWindow::sig_selectDevice, m_canvasMgr, &JxCanvasMgr::slot_deviceQT2WebChange);
         connect(m_canvasMgr, &JxCanvasMgr::sig_make, window, &JxMainWindow::slot_make);

@@ -289,6 +289,13 @@ public:
     void createViewEidtor();
     AIChatStyleItem getStyleItemForId(qint64 id) const;
     QStringList m_pageCallsForStandIn;
+    // The make page (jxmainwindow_makepage.cpp): created once, on first use,
+    // in the page stack, wired to this window (sig_makePageCreated lets the
+    // application frame add its own connections), and reused for every job.
+    MakePageWindow* makePage();
+    MakePageWindow* existingMakePage() const { return m_makePage; }
+    // Shows the make page as preview (3) or execution (4) step.
+    void showMakeView(int page);
 
 signals:
     void sig_mousePressPos(QPoint pos);
@@ -309,6 +316,7 @@ signals:
     void sig_showBigImg();
     void sig_showUserInfo();
     void sig_hideUserInfo();
+    void sig_makePageCreated(MakePageWindow* page);
 
 public slots:
     void onMemoryThresholdExceeded() {}

@@ -2,15 +2,17 @@
 // position, empty canvas), and its page and tab hosting.
 //
 // TEMPORARY MINIMAL STAND-IN for the page and tab hosting: the design
-// window, the make page, the upload page, the page tabs and the
-// AI chat panel are not hosted by this window yet. Each operation below
-// (from titlerbarClick on) records its call as "name" or "name:arguments" in
-// m_pageCallsForStandIn and changes nothing else; the canvas page is an
-// empty container in the page stack.
+// window, the upload page, the page tabs and the AI chat panel are not
+// hosted by this window yet. Each operation below (from titlerbarClick on)
+// records its call as "name" or "name:arguments" in m_pageCallsForStandIn
+// and changes nothing else, except slot_make, which also hands the design
+// to the make page (jxmainwindow_makepage.cpp); the canvas page is an empty
+// container in the page stack.
 
 #include "jxmainwindow.h"
 
 #include "JxWindowHost.h"
+#include "makepagewindow.h"
 
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -118,6 +120,12 @@ void JxMainWindow::slot_make(STRUCT_BASE_PLATE_DATA plate, QMap<int, QList<STRUC
                                  .arg(elementsPerMat.size())
                                  .arg(text, project.projectName)
                                  .arg(elements.size());
+    // The design goes to the make page, shown as preview.
+    showMakeView(3);
+    MakePageWindow* page = makePage();
+    page->initMake();
+    page->setPlateData(plate);
+    page->setElementDatas(elementsPerMat, text, project);
 }
 
 void JxMainWindow::slot_makeLog(int makeTimes)

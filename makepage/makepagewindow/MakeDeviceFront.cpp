@@ -33,3 +33,11 @@ std::shared_ptr<MakeDeviceFront> MakeDeviceFront::deviceManagerFront()
 {
     return std::make_shared<DeviceManagerFront>();
 }
+
+void MakeDeviceFront::requestPaperEjection() { Jxen::DeviceManager::instance().requestPaperEjection(); }
+
+void MakeDeviceFront::requestPaperEjectionRightNow() { Jxen::DeviceManager::instance().requestPaperEjectionRightNow(); }
+
+void MakeDeviceFront::requestReadyFeedPaper(int length) { Jxen::DeviceManager::instance().requestReadyFeedPaper(length); }
+
+void MakeDeviceFront::setIsCuttingData(bool cutting) { Jxen::DeviceManager::instance().setIsCuttingData(cutting); }

@@ -22,6 +22,13 @@ public:
     virtual QByteArray getFirstPackage(const QString& fileName, int totalSize) = 0;
     virtual QByteArray getOtherPackage(const QByteArray& chunk, int index) = 0;
 
+    // Ejection requests, the feed of a K7 job and the device manager's
+    // cut-data flag; by default they go to Jxen::DeviceManager::instance().
+    virtual void requestPaperEjection();
+    virtual void requestPaperEjectionRightNow();
+    virtual void requestReadyFeedPaper(int length);
+    virtual void setIsCuttingData(bool cutting);
+
     // The front over Jxen::DeviceManager::instance().
     static std::shared_ptr<MakeDeviceFront> deviceManagerFront();
 };

@@ -672,7 +672,7 @@ protected:
     void showZoom(int scale);
     // Ejects the material: K8/K9 the eject command, other families the
     // immediate (rightNow) or the ordinary ejection request.
-    static void ejectMaterial(bool rightNow);
+    void ejectMaterial(bool rightNow);
     void endCardDrag();
     void scrollCardIntoView(QWidget* card);
     // A box over the popup frame with the make page's common size.

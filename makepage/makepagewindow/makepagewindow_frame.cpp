@@ -41,7 +41,7 @@ void MakePageWindow::initWin()
     if (m_cardLayout)
         return;
     m_cards.clear();
-    m_ejectMaterial = [] { ejectMaterial(true); };
+    m_ejectMaterial = [this] { ejectMaterial(true); };
 
     auto* pageLayout = new QVBoxLayout;
     pageLayout->setContentsMargins(0, 0, 0, 0);

@@ -87,6 +87,8 @@ void MakePageWindow::setPlateData(STRUCT_BASE_PLATE_DATA plate)
     const STRUCT_BASE_PLATE_DATA preMat = current ? current->getPrePlateData() : STRUCT_BASE_PLATE_DATA();
     const auto dropEmpty = [preMat](MaterSetWidget* c) { return sameMat(c->getPlateData(), preMat); };
     if (!current) {
+        // The mat of a new make request: the layout chooses its groups' mats from it.
+        m_plateData = plate;
         refreshCardArea(dropEmpty);
         return;
     }

@@ -101,13 +101,13 @@ void MakePageWindow::slot_next()
 
     // Every check passed: the device manager is told that cut data is
     // under way only now, so that a refused Next leaves it clear.
-    Jxen::DeviceManager::instance().setIsCuttingData(true);
+    m_deviceFront->setIsCuttingData(true);
 
     // 4. The machine is prepared.
     if (common->currentMachineIsK7())
-        Jxen::DeviceManager::instance().readFeedPaperSwitchState();
+        m_deviceFront->readFeedPaperSwitchState();
     else if (common->currentMachineIsK8() || common->currentMachineIsK9())
-        Jxen::DeviceManager::instance().execCommand(TYPE_COMMAND(3));
+        m_deviceFront->execCommand(3);
 
     m_reconnectRequested = false;
     m_makeStarted = true;
@@ -303,7 +303,7 @@ void MakePageWindow::slot_updateMater(const MATER_INFO& info,
                                       const QVector<std::pair<QString, QString>>& knifeSelectList)
 {
     const QJsonObject material{{QStringLiteral("id"), info.id}, {QStringLiteral("name"), info.localizedName}};
-    CutReportContext::set(QStringLiteral("cut_material"), QVariant(QJsonDocument(material).toJson(QJsonDocument::Compact)));
+    CutReportContext::setValue(QStringLiteral("cut_material"), QVariant(QJsonDocument(material).toJson(QJsonDocument::Compact)));
     m_knifeSelectList.clear();
     for (const auto& entry : knifeSelectList) {
         m_knifeSelectList.append(KNIFE_INFO(entry.first, entry.second));
@@ -319,7 +319,7 @@ void MakePageWindow::slot_updateMater(const MATER_INFO& info,
 void MakePageWindow::slot_guideFeedPaperRead()
 {
     ProcessK7CutData();
-    Jxen::DeviceManager::instance().requestReadyFeedPaper(int(feedPaperLength));
+    m_deviceFront->requestReadyFeedPaper(int(feedPaperLength));
 }
 
 void MakePageWindow::showCalibrationBox()
@@ -347,7 +347,7 @@ void MakePageWindow::showCalibrationBox()
     group->addButton(skip, 2);
     group->addButton(calibrate, 3);
     QPointer<Jxen::JxCommonDialog> guard(dialog);
-    connect(group, QOverload<int>::of(&QButtonGroup::buttonClicked), this, [this, guard](int id) {
+    connect(group, &QButtonGroup::idClicked, this, [this, guard](int id) {
         if (!guard)
             return;
         if (id == 1) {

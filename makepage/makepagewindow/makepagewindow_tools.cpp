@@ -63,19 +63,19 @@ void MakePageWindow::reportMaterial(const KNIFE_INFO& curKnife, const MATER_INFO
 
 void MakePageWindow::reportMaterialInfo(const MATER_KNIFECONFIG_INFO& info, bool /*skip*/)
 {
-    CutReportContext::set(QStringLiteral("closeCompensation"), QVariant(info.closureCompensation));
-    CutReportContext::set(QStringLiteral("sharpAngleCompensation"), QVariant(info.shapeAngleCompensation));
-    CutReportContext::set(QStringLiteral("pressure"), QVariant(info.defaultCutPressure + info.cutPressureOffset));
-    CutReportContext::set(QStringLiteral("speed"), QVariant(info.defaultSpeed + info.speedOffset));
+    CutReportContext::setValue(QStringLiteral("closeCompensation"), QVariant(info.closureCompensation));
+    CutReportContext::setValue(QStringLiteral("sharpAngleCompensation"), QVariant(info.shapeAngleCompensation));
+    CutReportContext::setValue(QStringLiteral("pressure"), QVariant(info.defaultCutPressure + info.cutPressureOffset));
+    CutReportContext::setValue(QStringLiteral("speed"), QVariant(info.defaultSpeed + info.speedOffset));
     CutReportContext::set(QStringLiteral("tool_type"), info.knifeName);
 }
 
 void MakePageWindow::reportMaterialInfo(const MATER_PAINTBRUSHCONFIG_INFO& info, bool /*skip*/)
 {
-    CutReportContext::set(QStringLiteral("closeCompensation"), QVariant(0.0));
-    CutReportContext::set(QStringLiteral("sharpAngleCompensation"), QVariant(0.0));
-    CutReportContext::set(QStringLiteral("pressure"), QVariant(info.defaultCutPressure + info.cutPressureOffset));
-    CutReportContext::set(QStringLiteral("speed"), QVariant(info.defaultSpeed + info.speedOffset));
+    CutReportContext::setValue(QStringLiteral("closeCompensation"), QVariant(0.0));
+    CutReportContext::setValue(QStringLiteral("sharpAngleCompensation"), QVariant(0.0));
+    CutReportContext::setValue(QStringLiteral("pressure"), QVariant(info.defaultCutPressure + info.cutPressureOffset));
+    CutReportContext::setValue(QStringLiteral("speed"), QVariant(info.defaultSpeed + info.speedOffset));
     CutReportContext::set(QStringLiteral("tool_type"), QStringLiteral("cut_pen"));
 }
 
@@ -85,7 +85,7 @@ void MakePageWindow::reportError(const QString& error, int errorCode)
     if (c->currentMachineIsK8() || c->currentMachineIsK9()) {
         for (const MachineErrorRow& row : kNamedErrors) {
             if (error == QLatin1String(row.name)) {
-                CutReportContext::set(QString::fromLatin1(row.key), QVariant(true));
+                CutReportContext::setValue(QString::fromLatin1(row.key), QVariant(true));
                 return;
             }
         }
@@ -102,5 +102,5 @@ void MakePageWindow::reportError(const QString& error, int errorCode)
     default: break;
     }
     if (key)
-        CutReportContext::set(QString::fromLatin1(key), QVariant(true));
+        CutReportContext::setValue(QString::fromLatin1(key), QVariant(true));
 }

@@ -179,13 +179,12 @@ void MakePageWindow::showWarnMessage(const QString& content)
 void MakePageWindow::ejectMaterial(bool rightNow)
 {
     Common* c = Common::Instance();
-    auto& dm = Jxen::DeviceManager::instance();
     if (c->currentMachineIsK9() || c->currentMachineIsK8())
-        dm.execCommand(TYPE_COMMAND(3));
+        m_deviceFront->execCommand(3);
     else if (rightNow)
-        dm.requestPaperEjectionRightNow();
+        m_deviceFront->requestPaperEjectionRightNow();
     else
-        dm.requestPaperEjection();
+        m_deviceFront->requestPaperEjection();
 }
 
 // ---- Canvas scroll bars ----

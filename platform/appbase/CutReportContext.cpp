@@ -23,7 +23,7 @@ void CutReportContext::set(const QString& key, const QString& value)
     store().fields.insert(key, value);
 }
 
-void CutReportContext::set(const QString& key, const QVariant& value)
+void CutReportContext::setValue(const QString& key, const QVariant& value)
 {
     QMutexLocker lock(&store().mutex);
     if (value.type() == QVariant::ByteArray)

@@ -13,7 +13,7 @@ public:
     static void set(const QString& key, const QString& value);
     // A value of another kind (number, flag, bytes as text); value() reads
     // it back.
-    static void set(const QString& key, const QVariant& value);
+    static void setValue(const QString& key, const QVariant& value);
     static QVariant value(const QString& key);
     static void setArray(const QString& key, const QStringList& values);
     // The text stored under key; empty when missing or an array.

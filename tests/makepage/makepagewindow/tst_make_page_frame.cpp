@@ -1,0 +1,1006 @@
+// The make page's frame: construction and device connections, the widget
+// tree's handlers, placement, the steps between preview and execution, tool
+// codes, cut report records and the job's analytics.
+#include "TestSupport.h"
+
+#include "CSVGParse/ProjectNodes.h"
+#include "Common.h"
+#include "CutReportContext.h"
+#include "CutTypes.h"
+#include "JxCommonDialog.h"
+#include "JxConfigManager.h"
+#include "JxFlowLayout.h"
+#include "JxLogManager.h"
+#include "JxTrack.h"
+#include "JxWarningWidget.h"
+#include "MakeHideElementListFrame.h"
+#include "MakeIndicator.h"
+#include "PropertiesNode.h"
+#include "canvasview.h"
+#include "device_manager.h"
+#include "mat_test_fixtures.h"
+#include "makepagewindow.h"
+#include "matersetwidget.h"
+
+#include <QButtonGroup>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStackedWidget>
+
+namespace {
+
+class RecordingFront : public MakeDeviceFront {
+public:
+    QStringList calls;
+    void execCommand(int command) override { calls << QStringLiteral("exec %1").arg(command); }
+    void clearCache() override {}
+    void checkedPlate(float, float, const QString&) override {}
+    bool readFeedPaperSwitchState() override
+    {
+        calls << QStringLiteral("readFeedSwitch");
+        return true;
+    }
+    int linkKind() const override { return 1; }
+    QByteArray getFirstPackage(const QString&, int) override { return {}; }
+    QByteArray getOtherPackage(const QByteArray&, int) override { return {}; }
+    void requestPaperEjection() override { calls << QStringLiteral("eject"); }
+    void requestPaperEjectionRightNow() override { calls << QStringLiteral("ejectNow"); }
+    void requestReadyFeedPaper(int length) override { calls << QStringLiteral("feed %1").arg(length); }
+    void setIsCuttingData(bool cutting) override { calls << QStringLiteral("cuttingData %1").arg(int(cutting)); }
+};
+
+class FramePage : public MakePageWindow {
+public:
+    using MakePageWindow::currentToolName;
+    using MakePageWindow::m_addCountButton;
+    using MakePageWindow::m_canvasVBar;
+    using MakePageWindow::m_cardGroup;
+    using MakePageWindow::m_cardLayout;
+    using MakePageWindow::m_cards;
+    using MakePageWindow::m_copies;
+    using MakePageWindow::m_countEdit;
+    using MakePageWindow::m_countLabel;
+    using MakePageWindow::m_currentIndex;
+    using MakePageWindow::m_curMater;
+    using MakePageWindow::m_cutEndTime;
+    using MakePageWindow::m_cutSeconds;
+    using MakePageWindow::m_cutStartTime;
+    using MakePageWindow::m_deviceSlotCalls;
+    using MakePageWindow::m_disconnectWarning;
+    using MakePageWindow::m_dropIndicator;
+    using MakePageWindow::m_hiddenButton;
+    using MakePageWindow::m_hideElementList;
+    using MakePageWindow::m_isCutting;
+    using MakePageWindow::m_knifeSelectList;
+    using MakePageWindow::m_lastVBarValue;
+    using MakePageWindow::m_makeStarted;
+    using MakePageWindow::m_materSetFrame;
+    using MakePageWindow::m_nextButton;
+    using MakePageWindow::m_nextPending;
+    using MakePageWindow::m_plateCountLabel;
+    using MakePageWindow::m_plateData;
+    using MakePageWindow::m_scaleButton;
+    using MakePageWindow::m_scaleFrame;
+    using MakePageWindow::m_subCountButton;
+    using MakePageWindow::m_viewStack;
+    using MakePageWindow::m_warnWidget;
+    using MakePageWindow::m_zoomInButton;
+    using MakePageWindow::m_zoomOutButton;
+    std::shared_ptr<RecordingFront> front = std::make_shared<RecordingFront>();
+    int applies = 0;
+    FramePage() { setDeviceFront(front); }
+};
+
+void useMachine(const QString& model, bool connected = true)
+{
+    Jxen::_Jx_DEVICE_DATA device;
+    device.type = model;  // M72: K7, M74: K8, M760: K9
+    device.isConnected = connected;
+    Common::Instance()->setCurrentDeviceData(device);
+}
+
+STRUCT_ELEMENT_DATA element(double wCm, double hCm, const QString& ctype = CutType::Base)
+{
+    return mattest::rectElement(QRectF(0, 0, wCm, hCm), ctype, QString());
+}
+
+// A page with one card per element group on a large "None" mat.
+void layOut(FramePage& page, const QMap<int, QList<STRUCT_ELEMENT_DATA>>& groups)
+{
+    page.m_plateData = mattest::plateOf(QStringLiteral("None"), 30, 30);
+    page.setElementDatas(groups, QString(), ProjectJsonInfo());
+}
+
+void hideAllElements(MaterSetWidget* card)
+{
+    QMap<int, ELEMENT_INFO> map = card->getElementInfos();
+    for (ELEMENT_INFO& e : map)
+        e.isVisible = false;
+    card->setElementInfos(map, true, false);
+}
+
+JxWarningWidget* openBox(QWidget* parent)
+{
+    const auto boxes = parent->findChildren<JxWarningWidget*>();
+    for (JxWarningWidget* box : boxes)
+        if (box->isVisible())
+            return box;
+    return nullptr;
+}
+
+}  // namespace
+
+class TestMakePageFrame : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void deviceSignalsReachTheirSlotsInOrder();
+    void applicationFilterNeverConsumes();
+    void cardGroupChecksAtMostOneCard();
+    void widgetTreeHasItsNamesAndSizes();
+    void copiesButtonsKeepBounds_data();
+    void copiesButtonsKeepBounds();
+    void zoomButtonsKeepBounds_data();
+    void zoomButtonsKeepBounds();
+    void thumbnailMoveReordersCardsAndKeepsCheck_data();
+    void thumbnailMoveReordersCardsAndKeepsCheck();
+    void freeWidgetsArePlaced();
+    void wheelMovesBarAndCanvasWithinEnds();
+    void indicatorOrientationFixesSize();
+    void initMakeResetsCopiesAndClosesBoxes();
+    void nextWaitsForTypedCopies();
+    void nextWithoutMachineShowsDisconnectBox();
+    void nextRefusesCutTypesPerFamily_data();
+    void nextRefusesCutTypesPerFamily();
+    void nextRenumbersCardsAndEntersExecution();
+    void nextSendsPrintSize_data();
+    void nextSendsPrintSize();
+    void cancelEjectsOnlyWithMaterialOrCutting_data();
+    void cancelEjectsOnlyWithMaterialOrCutting();
+    void cancelFromPreviewOnlyLeaves();
+    void calibrationAnswers_data();
+    void calibrationAnswers();
+    void warnMessageReplacesTextAndEjectsOnOk();
+    void toolCodes_data();
+    void toolCodes();
+    void mountedToolMustBeFirstToolOfJob();
+    void materialReportRecordsFirstTool();
+    void machineErrorsPerFamily_data();
+    void machineErrorsPerFamily();
+    void analyticsTables();
+    void cutResultCarriesPressuresDurationAndBlade();
+    void cutSuccessAndResources();
+};
+
+void TestMakePageFrame::init()
+{
+    useMachine(QStringLiteral("other"));
+    Common::Instance()->setGuide(false);
+    Common::Instance()->setMetric(false);
+    CutReportContext::clear();
+    Jxen::JxTrack::clearRecordedCalls();
+}
+
+void TestMakePageFrame::deviceSignalsReachTheirSlotsInOrder()
+{
+    FramePage page;
+    auto& dm = Jxen::DeviceManager::instance();
+    emit dm.sig_readyPaperSuccess(true);
+    emit dm.sig_requestReadyCutSuccess(false);
+    emit dm.sig_requestPaperEjectionRightNowSuccess();
+    emit dm.sig_requestPaperEjectionSuccess();
+    emit dm.sig_responseStartCut();
+    emit dm.sig_checkCuttingHead(QStringLiteral("R1"));
+    emit dm.sig_setCuttingToolTypeSuccess(true);
+    emit dm.sig_setCuttingToolPressureSuccess(true);
+    emit dm.sig_feedPaperSwitchStatus(true);
+    emit dm.sig_sendCuttingDataSuccess(true);
+    emit dm.sig_cuttingStatus(2, 3);
+    emit dm.sig_setCuttingHeadSuccess(true);
+    emit dm.sig_feedPaperStatus(false);
+    emit dm.sig_updateCutCurrRate(40, true);
+    emit dm.sig_updateCutCurrRateK8(0.5f, false);
+    emit dm.sig_continueCutWhenReconnect(true);
+    emit dm.sig_materialChecking(true, false);
+    emit dm.sig_pauseCutting();
+    emit dm.sig_continueCutting();
+    emit dm.sig_reSendCuttData();
+    emit dm.sig_scanSuccess({QPointF(1, 1)}, {QPointF(), QPointF()});
+    emit dm.sig_error(QStringLiteral("X_Motor"));
+    emit dm.sig_cancelFinish();
+    emit dm.sig_unloadFinish();
+    emit JxLogManager::Instance().PCPerformanceCutLog(QStringLiteral("log.txt"));
+    const QStringList expected{"slot_readyPaperSuccess:1",
+                               "slot_requestReadyCutSuccess:0",
+                               "slot_requestPaperEjectionRightNowSuccess",
+                               "slot_requestPaperEjectionSuccess",
+                               "slot_responseStartCut",
+                               "slot_checkCuttingHead:R1",
+                               "slot_setCuttingToolTypeSuccess:1",
+                               "slot_setCuttingToolPressureSuccess:1",
+                               "slot_feedPaperSwitchStatus:1",
+                               "slot_sendCuttingDataSuccess:1",
+                               "slot_cuttingStatus:2,3",
+                               "slot_setCuttingHeadSuccess:1",
+                               "slot_feedPaperStatus:0",
+                               "slot_updateCutCurrRateK7:40,1",
+                               "slot_updateCutCurrRateK8:0.5,0",
+                               "slot_continueCutWhenReconnect:1",
+                               "slot_materialChecking:1,0",
+                               "slot_pauseCutting",
+                               "slot_continueCutting",
+                               "slot_reSendCuttData",
+                               "slot_scanSuccess:1,2",
+                               "slot_errorK8:X_Motor",
+                               "slot_cancelFinish",
+                               "slot_uploadFinish",
+                               "PCPerformanceCutLogWithLog:log.txt"};
+    QCOMPARE(page.m_deviceSlotCalls, expected);
+}
+
+void TestMakePageFrame::applicationFilterNeverConsumes()
+{
+    FramePage page;
+    QPushButton other;
+    QSignalSpy clicked(&other, &QPushButton::clicked);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    // A release outside the page ends a card drag and still reaches the button.
+    page.m_dropIndicator->show();
+    QTest::mouseClick(&other, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+    QVERIFY(!page.m_dropIndicator->isVisible());
+}
+
+void TestMakePageFrame::cardGroupChecksAtMostOneCard()
+{
+    FramePage page;
+    layOut(page, {{2, {element(5, 5)}}, {3, {element(5, 5, CutType::Ripple)}}});
+    QCOMPARE(page.m_cards.size(), 2);
+    MaterSetWidget* first = page.m_cards.value(1);
+    MaterSetWidget* second = page.m_cards.value(2);
+    first->setChecked(true);
+    second->setChecked(true);
+    QVERIFY(!first->isChecked());
+    QVERIFY(second->isChecked());
+    second->setChecked(false);
+    QVERIFY(!first->isChecked() && !second->isChecked());
+}
+
+void TestMakePageFrame::widgetTreeHasItsNamesAndSizes()
+{
+    FramePage page;
+    QCOMPARE(page.m_materSetFrame->objectName(), QStringLiteral("MAKE_MATER_SET_FRME"));
+    QCOMPARE(page.m_materSetFrame->width(), 330);
+    QCOMPARE(page.m_countEdit->objectName(), QStringLiteral("MAKE_COUNT_LE"));
+    QCOMPARE(page.m_countEdit->size(), QSize(36, 24));
+    int pos = 0;
+    QString text = QStringLiteral("-12");
+    QCOMPARE(page.m_countEdit->validator()->validate(text, pos), QValidator::Acceptable);
+    text = QStringLiteral("1a");
+    QCOMPARE(page.m_countEdit->validator()->validate(text, pos), QValidator::Invalid);
+    QCOMPARE(page.m_nextButton->objectName(), QStringLiteral("MAKE_OK_PB"));
+    QCOMPARE(page.m_nextButton->height(), 40);
+    QVERIFY(page.m_nextButton->minimumWidth() >= 112);
+    QCOMPARE(page.m_hiddenButton->objectName(), QStringLiteral("MAKE_SCALE_PB"));
+    QCOMPARE(page.m_hiddenButton->text(), QWidget::tr("cut_Hidden") + QStringLiteral(" 0"));
+    QCOMPARE(page.m_cardLayout->spacing(), 26);
+    QCOMPARE(page.m_cardLayout->contentsMargins(), QMargins(28, 1, 24, 24));
+    QCOMPARE(page.m_cardLayout->parentWidget()->width(), 400);
+    QCOMPARE(page.m_dropIndicator->size(), QSize(280, 18));
+    QVERIFY(!page.m_subCountButton->isEnabled());
+    QCOMPARE(page.m_viewStack->count(), 2);
+}
+
+void TestMakePageFrame::copiesButtonsKeepBounds_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("plus");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("minusEnabled");
+    QTest::addColumn<bool>("plusEnabled");
+    QTest::newRow("2 minus") << "2" << false << "1" << false << true;
+    QTest::newRow("3 minus") << "3" << false << "2" << true << true;
+    QTest::newRow("empty minus") << "" << false << "1" << false << true;
+    QTest::newRow("460 plus") << "460" << true << "461" << true << true;
+    QTest::newRow("461 plus") << "461" << true << "462" << true << false;
+    QTest::newRow("empty plus") << "" << true << "1" << true << true;
+}
+
+void TestMakePageFrame::copiesButtonsKeepBounds()
+{
+    QFETCH(QString, start);
+    QFETCH(bool, plus);
+    QFETCH(QString, result);
+    QFETCH(bool, minusEnabled);
+    QFETCH(bool, plusEnabled);
+    FramePage page;
+    QSignalSpy loading(&page, &MakePageWindow::sig_showLoading);
+    page.m_countEdit->setText(start);
+    (plus ? page.m_addCountButton : page.m_subCountButton)->setEnabled(true);
+    (plus ? page.m_addCountButton : page.m_subCountButton)->click();
+    QCOMPARE(page.m_countEdit->text(), result);
+    QCOMPARE(page.m_subCountButton->isEnabled(), minusEnabled);
+    QCOMPARE(page.m_addCountButton->isEnabled(), plusEnabled);
+    // The change was applied once (a new layout starts unless it stays 1).
+    QCOMPARE(loading.count(), result == QLatin1String("1") ? 0 : 1);
+    // Finishing the edit afterwards does not apply again.
+    emit page.m_countEdit->editingFinished();
+    QCOMPARE(loading.count(), result == QLatin1String("1") ? 0 : 1);
+}
+
+void TestMakePageFrame::zoomButtonsKeepBounds_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("in");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("outEnabled");
+    QTest::addColumn<bool>("inEnabled");
+    QTest::newRow("40 out") << 40 << false << 30 << false << true;
+    QTest::newRow("100 out") << 100 << false << 90 << true << true;
+    QTest::newRow("590 in") << 590 << true << 600 << true << false;
+}
+
+void TestMakePageFrame::zoomButtonsKeepBounds()
+{
+    QFETCH(int, start);
+    QFETCH(bool, in);
+    QFETCH(int, result);
+    QFETCH(bool, outEnabled);
+    QFETCH(bool, inEnabled);
+    FramePage page;
+    // The canvas reports its zoom: the read-out and both buttons follow.
+    emit page.findChild<CanvasView*>()->sig_canvasScale(start);
+    QCOMPARE(page.m_scaleButton->text(), QStringLiteral("%1%").arg(start));
+    (in ? page.m_zoomInButton : page.m_zoomOutButton)->click();
+    QCOMPARE(page.m_scaleButton->property("scale").toInt(), result);
+    QCOMPARE(page.m_scaleButton->text(), QStringLiteral("%1%").arg(result));
+    QCOMPARE(page.m_zoomOutButton->isEnabled(), outEnabled);
+    QCOMPARE(page.m_zoomInButton->isEnabled(), inEnabled);
+}
+
+void TestMakePageFrame::thumbnailMoveReordersCardsAndKeepsCheck_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QList<int>>("order");  // the former numbers in the new order
+    QTest::addColumn<int>("current");
+    QTest::newRow("3 to place 0") << 3 << 0 << QList<int>{3, 1, 2} << 1;
+    QTest::newRow("1 to place 2") << 1 << 2 << QList<int>{2, 3, 1} << 3;
+}
+
+void TestMakePageFrame::thumbnailMoveReordersCardsAndKeepsCheck()
+{
+    QFETCH(int, from);
+    QFETCH(int, position);
+    QFETCH(QList<int>, order);
+    QFETCH(int, current);
+    FramePage page;
+    layOut(page, {{2, {element(5, 5)}}});
+    page.m_plateData = mattest::plateOf(QStringLiteral("None"), 30, 30);
+    // Three cards, told apart by their original numbers.
+    layOut(page, {{1, {element(5, 5, CutType::PrintCut)}},
+                  {2, {element(5, 5)}},
+                  {3, {element(5, 5, CutType::Ripple)}}});
+    QCOMPARE(page.m_cards.size(), 3);
+    QMap<MaterSetWidget*, int> before;
+    for (auto it = page.m_cards.cbegin(); it != page.m_cards.cend(); ++it)
+        before.insert(it.value(), it.key());
+    MaterSetWidget* moved = page.m_cards.value(from);
+    moved->setChecked(true);
+    page.m_dropIndicator->show();
+    page.slot_thumbnailMoved(position, from);
+    QList<int> got;
+    for (auto it = page.m_cards.cbegin(); it != page.m_cards.cend(); ++it) {
+        got << before.value(it.value());
+        QCOMPARE(it.value()->getIndex(), it.key());
+    }
+    QCOMPARE(got, order);
+    QVERIFY(moved->isChecked());
+    QCOMPARE(page.m_currentIndex, current);
+    QVERIFY(!page.m_dropIndicator->isVisible());
+    QCOMPARE(page.m_cardLayout->indexOf(moved), position);
+}
+
+void TestMakePageFrame::freeWidgetsArePlaced()
+{
+    FramePage page;
+    page.resize(1000, 700);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCOMPARE(page.m_scaleFrame->pos(), QPoint(330 + 20, 700 - page.m_scaleFrame->height() - 20));
+    page.m_hiddenButton->show();
+    page.placeScaleFrame();
+    page.resize(1000, 701);
+    QTRY_COMPARE(page.m_hiddenButton->x(), 330 + 121 + 36);
+    QCOMPARE(page.m_hiddenButton->y(), 701 - 40 - 20);
+    QCOMPARE(page.m_nextButton->geometry().right() + 1, 1000 - 20);
+    QCOMPARE(page.m_nextButton->geometry().bottom() + 1, 701 - 20);
+    // The hidden list sits on its button and slides left only as needed.
+    page.m_hideElementList->setFixedWidth(300);
+    page.m_hiddenButton->move(800, 600);
+    page.placeHideElementList();
+    QCOMPARE(page.m_hideElementList->x(), 700);
+    page.m_hiddenButton->move(600, 600);
+    page.placeHideElementList();
+    QCOMPARE(page.m_hideElementList->x(), 600);
+    QCOMPARE(page.m_hideElementList->geometry().bottom() + 1, 600);
+    // Next in frame coordinates, grown by 5 on each side.
+    QWidget frame;
+    page.setParent(&frame);
+    page.move(40, 30);
+    page.setPopupFrame(&frame);
+    const QRect next = page.m_nextButton->geometry();
+    QCOMPARE(page.getNextStepRect(), next.translated(40, 30).adjusted(-5, -5, 5, 5));
+    page.setParent(nullptr);
+}
+
+void TestMakePageFrame::wheelMovesBarAndCanvasWithinEnds()
+{
+    FramePage page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.slot_canvasScrollRange(0, 100);
+    QVERIFY(page.m_canvasVBar->isVisibleTo(&page));
+    page.m_canvasVBar->setValue(90);
+    page.m_lastVBarValue = 90;
+    page.slot_canvasWheel(30);
+    QCOMPARE(page.m_canvasVBar->value(), 100);
+    QCOMPARE(page.m_lastVBarValue, 100);
+    page.slot_canvasWheel(30);
+    QCOMPARE(page.m_canvasVBar->value(), 100);
+    // The bar's own moves pan the canvas by the change only.
+    page.slot_canvasVBarValueChanged(60);
+    QCOMPARE(page.m_lastVBarValue, 60);
+}
+
+void TestMakePageFrame::indicatorOrientationFixesSize()
+{
+    MakeIndicator marker;
+    QCOMPARE(marker.size(), QSize(280, 18));
+    marker.setType(true);
+    QCOMPARE(marker.size(), QSize(18, 184));
+    QImage image(marker.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    marker.render(&image);
+    // The arrow head fills the bottom edge's centre in the marker colour.
+    QCOMPARE(image.pixelColor(9, 180).name(), QStringLiteral("#2cd2db"));
+    QVERIFY(image.pixelColor(1, 2).name() != QStringLiteral("#2cd2db"));
+    marker.setType(false);
+    QCOMPARE(marker.size(), QSize(280, 18));
+}
+
+void TestMakePageFrame::initMakeResetsCopiesAndClosesBoxes()
+{
+    FramePage page;
+    QWidget frame;
+    frame.resize(800, 600);
+    page.setPopupFrame(&frame);
+    frame.show();
+    page.show();
+    layOut(page, {{2, {element(5, 5)}}});
+    page.m_countEdit->setText(QStringLiteral("5"));
+    page.m_copies = 5;
+    page.m_subCountButton->setEnabled(true);
+    page.showWarnMessage(QStringLiteral("jam"));
+    QPointer<JxWarningWidget> box = page.m_warnWidget.data();
+    QVERIFY(box);
+    page.initMake();
+    QTRY_VERIFY(!box);
+    QCOMPARE(page.m_countEdit->text(), QStringLiteral("1"));
+    QCOMPARE(page.m_copies, 1);
+    QVERIFY(!page.m_subCountButton->isEnabled());
+    QVERIFY(page.m_addCountButton->isEnabled());
+    QVERIFY(page.m_cards.isEmpty());
+    QCOMPARE(page.m_currentIndex, -1);
+    QVERIFY(!page.m_hiddenButton->isVisible());
+}
+
+void TestMakePageFrame::nextWaitsForTypedCopies()
+{
+    FramePage page;
+    page.show();
+    layOut(page, {{2, {element(2, 2)}}});
+    page.m_countEdit->setText(QStringLiteral("3"));
+    page.slot_next();
+    QVERIFY(page.m_nextPending);
+    QVERIFY(!page.m_makeStarted);
+    QVERIFY(page.front->calls.isEmpty());
+}
+
+void TestMakePageFrame::nextWithoutMachineShowsDisconnectBox()
+{
+    useMachine(QStringLiteral("M760"), false);
+    FramePage page;
+    QWidget frame;
+    frame.resize(800, 600);
+    page.setPopupFrame(&frame);
+    layOut(page, {{2, {element(2, 2)}}});
+    QSignalSpy connectMachine(&page, &MakePageWindow::sig_connectMachine);
+    page.slot_next();
+    QVERIFY(page.m_nextPending);
+    QVERIFY(!page.m_makeStarted);
+    QVERIFY(page.m_disconnectWarning);
+    QCOMPARE(page.m_disconnectWarning->warnContent(), QWidget::tr("cut_machine_disconnected"));
+    // A refused Next leaves the device manager's cut-data flag alone.
+    QVERIFY(!page.front->calls.contains(QStringLiteral("cuttingData 1")));
+    page.m_disconnectWarning->okButton()->click();
+    QCOMPARE(connectMachine.count(), 1);
+}
+
+void TestMakePageFrame::nextRefusesCutTypesPerFamily_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("cutType");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("prepare");
+    QTest::newRow("K9 ripple") << "M760" << QString(CutType::Ripple) << true << "";
+    QTest::newRow("K7 ripple") << "M72" << QString(CutType::Ripple) << false << "readFeedSwitch";
+    QTest::newRow("K7 scoring") << "M72" << QStringLiteral("_ct_kh") << true << "";
+    QTest::newRow("K8 scoring") << "M74" << QStringLiteral("_ct_kh") << false << "exec 3";
+    QTest::newRow("K8 foil") << "M74" << QStringLiteral("_ct_bzy") << false << "exec 3";
+}
+
+void TestMakePageFrame::nextRefusesCutTypesPerFamily()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, cutType);
+    QFETCH(bool, refused);
+    QFETCH(QString, prepare);
+    useMachine(model);
+    FramePage page;
+    QWidget frame;
+    frame.resize(800, 600);
+    page.setPopupFrame(&frame);
+    layOut(page, {{2, {element(2, 2, cutType)}}});
+    page.slot_next();
+    JxWarningWidget* box = openBox(&frame);
+    if (refused) {
+        QVERIFY(box || !frame.findChildren<JxWarningWidget*>().isEmpty());
+        box = frame.findChildren<JxWarningWidget*>().value(0);
+        QCOMPARE(box->title(), QWidget::tr("cut_machine_notcompatible"));
+        QVERIFY(!box->cancelButton()->isVisibleTo(box));
+        QVERIFY(!page.m_makeStarted);
+        QVERIFY(page.front->calls.isEmpty());
+        QVERIFY(page.m_nextButton->isVisibleTo(&page));
+    } else {
+        QVERIFY(frame.findChildren<JxWarningWidget*>().isEmpty());
+        QVERIFY(page.m_makeStarted);
+        QCOMPARE(page.front->calls, QStringList({"cuttingData 1", prepare}));
+    }
+}
+
+void TestMakePageFrame::nextRenumbersCardsAndEntersExecution()
+{
+    FramePage page;
+    QSignalSpy next(&page, &MakePageWindow::sig_next);
+    layOut(page, {{1, {element(2, 2, CutType::PrintCut)}},
+                  {2, {element(2, 2)}},
+                  {3, {element(2, 2, CutType::Ripple)}}});
+    QCOMPARE(page.m_cards.size(), 3);
+    MaterSetWidget* first = page.m_cards.value(1);
+    MaterSetWidget* hidden = page.m_cards.value(2);
+    MaterSetWidget* current = page.m_cards.value(3);
+    // The first card empty, the second with all elements hidden, the third current.
+    first->setElementInfos({}, true, false);
+    hideAllElements(hidden);
+    page.m_currentIndex = 3;
+    page.slot_next();
+    QVERIFY(page.m_makeStarted);
+    QCOMPARE(page.m_cards.size(), 2);
+    QCOMPARE(page.m_cards.value(1), hidden);
+    QCOMPARE(page.m_cards.value(2), current);
+    QCOMPARE(page.m_currentIndex, 2);
+    QVERIFY(hidden->isHidden());
+    QVERIFY(!hidden->isChecked());
+    QCOMPARE(current->getIndex(), 2);
+    QVERIFY(current->isChecked());
+    QCOMPARE(page.m_plateCountLabel->text(), QStringLiteral("1"));
+    QCOMPARE(next.count(), 1);
+    QVERIFY(!page.m_nextButton->isVisibleTo(&page));
+    QVERIFY(!page.m_countEdit->isVisibleTo(&page));
+    QVERIFY(page.m_countLabel->isVisibleTo(&page));
+    QTRY_VERIFY(page.m_cardLayout->indexOf(first) < 0);
+}
+
+void TestMakePageFrame::nextSendsPrintSize_data()
+{
+    QTest::addColumn<bool>("inch");
+    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<int>("type");
+    QTest::newRow("cm long") << false << "long" << QStringLiteral("21.00*29.70") + QWidget::tr("cut_cm") << 2;
+    QTest::newRow("inch short") << true << "short" << QStringLiteral("8.27*11.69") + QWidget::tr("cut_Inch") << 1;
+}
+
+void TestMakePageFrame::nextSendsPrintSize()
+{
+    QFETCH(bool, inch);
+    QFETCH(QString, spec);
+    QFETCH(QString, content);
+    QFETCH(int, type);
+    Common::Instance()->setMetric(inch);
+    FramePage page;
+    layOut(page, {{2, {element(2, 2)}}});
+    MaterSetWidget* card = page.m_cards.value(1);
+    STRUCT_BASE_PLATE_DATA plate = mattest::plateOf(QStringLiteral("General"), 30, 30);
+    plate.spec = spec;
+    card->setPlateData(plate);
+    card->setCutPadAfterPrinting(true);
+    STRUCT_PAPER_DATA paper;
+    paper.name = QStringLiteral("A4");
+    paper.width = 21;
+    paper.height = 29.7;
+    card->setPaperData(paper);
+    page.m_currentIndex = 1;
+    QSignalSpy messages(&page, &MakePageWindow::sig_sendPageMessage);
+    page.slot_next();
+    QList<QVariantList> printSizes;
+    for (const QVariantList& m : messages)
+        if (m.at(1).toString() == QLatin1String("initPrintSize"))
+            printSizes << m;
+    QCOMPARE(printSizes.size(), 1);
+    const QString text = printSizes.first().at(2).toString();
+    QVERIFY(text.contains(QLatin1Char('\n')));  // indented layout
+    const QJsonObject json = QJsonDocument::fromJson(text.toUtf8()).object();
+    QCOMPARE(json.value("content").toString(), content);
+    QCOMPARE(json.value("name").toString(), QStringLiteral("A4"));
+    QCOMPARE(json.value("type").toInt(), type);
+}
+
+void TestMakePageFrame::cancelEjectsOnlyWithMaterialOrCutting_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("material");
+    QTest::addColumn<bool>("cutting");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("nothing loaded") << "M72" << false << false << QStringList();
+    QTest::newRow("K7 material") << "M72" << true << false << QStringList{"ejectNow"};
+    QTest::newRow("K9 cutting") << "M760" << false << true << QStringList{"exec 3"};
+}
+
+void TestMakePageFrame::cancelEjectsOnlyWithMaterialOrCutting()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, material);
+    QFETCH(bool, cutting);
+    QFETCH(QStringList, calls);
+    useMachine(model);
+    FramePage page;
+    layOut(page, {{2, {element(2, 2)}}});
+    page.m_currentIndex = 1;
+    page.m_makeStarted = true;
+    page.m_isCutting = cutting;
+    if (material) {
+        MATER_INFO m;
+        m.id = 7;
+        page.m_cards.value(1)->setCurSelectMater(m);
+    }
+    QSignalSpy cancel(&page, &MakePageWindow::sig_cancel);
+    page.slot_cancel();
+    QCOMPARE(page.front->calls, calls);
+    QVERIFY(!page.m_makeStarted);
+    QVERIFY(!page.m_isCutting);
+    QCOMPARE(page.m_curMater.id, -1);
+    QCOMPARE(cancel.count(), 0);
+    QVERIFY(page.m_nextButton->isVisibleTo(&page));
+    QCOMPARE(page.m_cards.value(1)->getCurSelectMater().id, -1);
+}
+
+void TestMakePageFrame::cancelFromPreviewOnlyLeaves()
+{
+    FramePage page;
+    layOut(page, {{2, {element(2, 2)}}});
+    page.m_cards.value(1)->setSortIndex(5);
+    QSignalSpy cancel(&page, &MakePageWindow::sig_cancel);
+    page.slot_cancel();
+    QCOMPARE(cancel.count(), 1);
+    QVERIFY(page.front->calls.isEmpty());
+    QCOMPARE(page.m_cards.value(1)->getIndex(), 1);
+}
+
+void TestMakePageFrame::calibrationAnswers_data()
+{
+    QTest::addColumn<int>("answer");  // button id; 0: the dialog's own close
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<bool>("stillAsked");
+    QTest::addColumn<int>("calibrations");
+    QTest::newRow("do not remind") << 1 << true << false << 0;
+    QTest::newRow("skip") << 2 << true << true << 0;
+    QTest::newRow("calibrate") << 3 << false << true << 1;
+    QTest::newRow("close") << 0 << true << true << 0;
+}
+
+void TestMakePageFrame::calibrationAnswers()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, started);
+    QFETCH(bool, stillAsked);
+    QFETCH(int, calibrations);
+    useMachine(QStringLiteral("M760"));
+    Jxen::JxConfigManager::instance()->setPressCalibration(true);
+    FramePage page;
+    QSignalSpy calibrate(&page, &MakePageWindow::sig_showPressCalibration);
+    page.showCalibrationBox();
+    auto* dialog = page.findChild<Jxen::JxCommonDialog*>();
+    QVERIFY(dialog);
+    QVERIFY(dialog->minimumWidth() >= 726);
+    const auto buttons = dialog->findChildren<QPushButton*>();
+    const QStringList texts{QWidget::tr("cut_DontTip"), QWidget::tr("cut_Skip_Calibration"),
+                            QWidget::tr("cut_Blade_pressure")};
+    if (answer == 0) {
+        dialog->closeButton()->click();
+    } else {
+        for (QPushButton* b : buttons)
+            if (b->text() == texts.at(answer - 1))
+                b->click();
+    }
+    QCOMPARE(page.m_deviceSlotCalls.count(QStringLiteral("K9_startCut")), started ? 1 : 0);
+    QCOMPARE(Jxen::JxConfigManager::instance()->isPressCalibration(), stillAsked);
+    QCOMPARE(calibrate.count(), calibrations);
+    QTRY_VERIFY(!page.findChild<Jxen::JxCommonDialog*>());
+    Jxen::JxConfigManager::instance()->setPressCalibration(true);
+}
+
+void TestMakePageFrame::warnMessageReplacesTextAndEjectsOnOk()
+{
+    useMachine(QStringLiteral("M72"));
+    FramePage page;
+    QWidget frame;
+    frame.resize(1000, 800);
+    page.setParent(&frame);
+    page.setPopupFrame(&frame);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QSignalSpy initCut(&page, &MakePageWindow::sig_initCut);
+    page.showWarnMessage(QStringLiteral("first"));
+    page.showWarnMessage(QStringLiteral("second"));
+    QCOMPARE(frame.findChildren<JxWarningWidget*>().size(), 1);
+    JxWarningWidget* box = page.m_warnWidget;
+    QCOMPARE(box->warnContent(), QStringLiteral("second"));
+    QCOMPARE(box->x(), 1000 / 2 - box->width() / 2);
+    page.m_isCutting = true;
+    box->okButton()->click();
+    QVERIFY(!page.m_isCutting);
+    QCOMPARE(page.front->calls, QStringList{"eject"});
+    QCOMPARE(initCut.count(), 1);
+    QTRY_VERIFY(!page.m_warnWidget);
+    page.setParent(nullptr);
+}
+
+void TestMakePageFrame::toolCodes_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("head");
+    QTest::addColumn<int>("library");
+    QTest::newRow("FP1") << "FP1" << 0 << 3;
+    QTest::newRow("DP1") << "DP1" << 0 << 3;
+    QTest::newRow("E1") << "E1" << 0 << 4;
+    QTest::newRow("D1") << "D1" << 0 << 4;
+    QTest::newRow("R1") << "R1" << 1 << 4;
+    QTest::newRow("S2") << "S2" << 1 << 4;
+    QTest::newRow("KB1") << "KB1" << 2 << 4;
+    QTest::newRow("lower case") << "fp1" << 0 << 0;
+    QTest::newRow("empty") << "" << 0 << 0;
+}
+
+void TestMakePageFrame::toolCodes()
+{
+    QFETCH(QString, code);
+    QFETCH(int, head);
+    QFETCH(int, library);
+    QCOMPARE(MakePageWindow::toolType(code), head);
+    QCOMPARE(MakePageWindow::toolCodeToCNCToolType(code), library);
+}
+
+void TestMakePageFrame::mountedToolMustBeFirstToolOfJob()
+{
+    FramePage page;
+    QVERIFY(!page.toolTypeIsCorrect(QString(), QStringLiteral("R1")));  // no tools
+    page.m_knifeSelectList = {{QString(), QStringLiteral("pen")}};
+    QVERIFY(!page.toolTypeIsCorrect(QString(), QString()));  // nothing mounted
+    page.m_knifeSelectList = {{QStringLiteral("W1"), QStringLiteral("wavy_blade")},
+                              {QStringLiteral("R1"), QStringLiteral("round_blade")}};
+    QVERIFY(!page.toolTypeIsCorrect(QString(), QStringLiteral("R1")));
+    QVERIFY(page.toolTypeIsCorrect(QStringLiteral("ignored"), QStringLiteral("W1")));
+}
+
+void TestMakePageFrame::materialReportRecordsFirstTool()
+{
+    MATER_INFO info;
+    info.id = 12;
+    info.localizedName = QStringLiteral("Card stock");
+    MATER_KNIFECONFIG_INFO fine;
+    fine.knifeName = QStringLiteral("cut_fine_blade");
+    fine.defaultCutPressure = 650;
+    fine.cutPressureOffset = -20;
+    fine.defaultSpeed = 10;
+    fine.speedOffset = 2;
+    fine.closureCompensation = 0.5f;
+    info.supportKnifeConfigList = {fine};
+
+    // Knife named like the job's first tool.
+    FramePage page;
+    page.slot_updateMater(info, {{QStringLiteral("FP1"), QStringLiteral("cut_fine_blade")}});
+    QCOMPARE(CutReportContext::get("cut_material"), QStringLiteral("{\"id\":12,\"name\":\"Card stock\"}"));
+    QCOMPARE(CutReportContext::value("pressure").toInt(), 630);
+    QCOMPARE(CutReportContext::value("speed").toInt(), 12);
+    QCOMPARE(CutReportContext::value("closeCompensation").toDouble(), 0.5);
+    QCOMPARE(CutReportContext::get("tool_type"), QStringLiteral("cut_fine_blade"));
+    QCOMPARE(page.m_knifeSelectList.size(), 1);
+    QCOMPARE(page.m_curMater.id, 12);
+
+    // No knife of that name: nothing about the tool.
+    CutReportContext::clear();
+    MakePageWindow::reportMaterial({QStringLiteral("R1"), QStringLiteral("round_blade")}, info);
+    QVERIFY(!CutReportContext::contains("pressure"));
+
+    // Pen settings win, the last one of them.
+    MATER_PAINTBRUSHCONFIG_INFO pen1;
+    pen1.cutPressureOffset = 30;
+    MATER_PAINTBRUSHCONFIG_INFO pen2;
+    pen2.cutPressureOffset = 50;
+    info.supportPaintingBrushConfigList = {pen1, pen2};
+    MakePageWindow::reportMaterial({QStringLiteral("FP1"), QStringLiteral("cut_fine_blade")}, info);
+    QCOMPARE(CutReportContext::value("pressure").toInt(), 700);
+    QCOMPARE(CutReportContext::get("tool_type"), QStringLiteral("cut_pen"));
+    QCOMPARE(CutReportContext::value("sharpAngleCompensation").toDouble(), 0.0);
+
+    // An empty tool list stores the material without tool settings.
+    CutReportContext::clear();
+    page.slot_updateMater(info, {});
+    QVERIFY(CutReportContext::contains("cut_material"));
+    QVERIFY(!CutReportContext::contains("tool_type"));
+
+    QCOMPARE(MakePageWindow::pointToJsonString(QPointF(12.5, 0)), QStringLiteral("{\"x\":12.5,\"y\":0}"));
+}
+
+void TestMakePageFrame::machineErrorsPerFamily_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("K8 by name") << "M74" << "L&R_Sensor" << 0 << "left_right_sensor_error";
+    QTest::newRow("K9 length") << "M760" << "Length" << 0 << "cut_length_error";
+    QTest::newRow("K8 unknown name") << "M74" << "Width_Err" << 0 << "";
+    QTest::newRow("K7 by code") << "M72" << "" << 3 << "z_motor_error";
+    QTest::newRow("K7 ignores name") << "M72" << "X_Motor" << 2 << "y_motor_error";
+    QTest::newRow("K7 code 4") << "M72" << "" << 4 << "";
+    QTest::newRow("K9 ignores code") << "M760" << "" << 3 << "";
+}
+
+void TestMakePageFrame::machineErrorsPerFamily()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, error);
+    QFETCH(int, code);
+    QFETCH(QString, key);
+    useMachine(model);
+    MakePageWindow::reportError(error, code);
+    const QJsonObject report = CutReportContext::toJson();
+    if (key.isEmpty()) {
+        QVERIFY(report.isEmpty());
+    } else {
+        QCOMPARE(report.keys(), QStringList{key});
+        QCOMPARE(report.value(key).toBool(), true);
+    }
+}
+
+void TestMakePageFrame::analyticsTables()
+{
+    QCOMPARE(MakePageWindow::bladeTrackName("deep_cut_blade"), QStringLiteral("深切刀头"));
+    QCOMPARE(MakePageWindow::bladeTrackName("foil_transfer_min"), QStringLiteral("箔转印-细"));
+    QCOMPARE(MakePageWindow::bladeTrackName("unknown"), QString());
+    STRUCT_BASE_PLATE_DATA plate = mattest::plateOf("General", 30, 30);
+    plate.spec = QStringLiteral("short");
+    QCOMPARE(MakePageWindow::matTrackName(plate), QStringLiteral("短垫板"));
+    plate.spec = QString();
+    QCOMPARE(MakePageWindow::matTrackName(plate), QStringLiteral("长垫板"));
+    plate.type = QStringLiteral("Card");
+    QCOMPARE(MakePageWindow::matTrackName(plate), QStringLiteral("卡片垫板"));
+    plate.type = QStringLiteral("Multiple");
+    QCOMPARE(MakePageWindow::matTrackName(plate), QStringLiteral("无垫板"));
+    QCOMPARE(MakePageWindow::resourceTypeTrackName(5), QStringLiteral("用户上传的SVG"));
+    QCOMPARE(MakePageWindow::resourceTypeTrackName(7), QStringLiteral("项目"));
+    QCOMPARE(MakePageWindow::resourceTypeTrackName(-1), QStringLiteral("项目"));
+}
+
+void TestMakePageFrame::cutResultCarriesPressuresDurationAndBlade()
+{
+    FramePage page;
+    layOut(page, {{2, {element(2, 2, CutType::Pen)}}});
+    MaterSetWidget* card = page.m_cards.value(1);
+    MATER_INFO m;
+    m.id = 3;
+    m.localizedName = QStringLiteral("Paper");
+    MATER_PAINTBRUSHCONFIG_INFO pen1;
+    pen1.cutPressureOffset = 30;
+    MATER_PAINTBRUSHCONFIG_INFO pen2;
+    pen2.cutPressureOffset = 50;
+    m.supportPaintingBrushConfigList = {pen1, pen2};
+    MATER_KNIFECONFIG_INFO fine;
+    fine.knifeName = QStringLiteral("cut_fine_blade");
+    fine.cutPressureOffset = 10;
+    MATER_KNIFECONFIG_INFO deep;
+    deep.knifeName = QStringLiteral("deep_cut_blade");
+    deep.cutPressureOffset = -20;
+    m.supportKnifeConfigList = {fine, deep};
+    card->setCurSelectMater(m);
+    page.currentToolName = QStringLiteral("deep_cut_blade");
+    const QDateTime start = QDateTime::fromString(QStringLiteral("2024-01-01T10:00:00.000"), Qt::ISODateWithMs);
+    page.m_cutStartTime = start;
+    page.m_cutEndTime = start.addMSecs(1999);
+    page.singleTrack(card, true);
+    page.singleTrack(nullptr, true);
+    const auto events = Jxen::JxTrack::recordedEvents();
+    QCOMPARE(int(events.size()), 1);
+    const sensors_analytics::PropertiesNode& n = events.front().properties;
+    QCOMPARE(events.front().name, std::string("PCCutResult"));
+    const std::vector<std::string> keys{"material_type", "material_id", "material_name", "paint_pressure", "pressure",
+                                        "is_mirror", "mat_set", "is_success", "project_id", "mat_num",
+                                        "resource_id_list", "resource_type_list", "resource_number", "tag_id",
+                                        "blade", "event_duration", "first_entry", "second_page_name",
+                                        "second_page_title", "module_name", "cut_process_id"};
+    QCOMPARE(n.keys(), keys);
+    QCOMPARE(std::get<std::string>(n.value("paint_pressure")), std::string("50"));
+    QCOMPARE(std::get<std::string>(n.value("pressure")), std::string("-20"));
+    QCOMPARE(std::get<std::string>(n.value("blade")), std::string("深切刀头"));
+    QCOMPARE(std::get<std::int64_t>(n.value("event_duration")), std::int64_t(1));
+    QCOMPARE(std::get<std::string>(n.value("material_id")), std::string("3"));
+    QCOMPARE(page.m_cutSeconds, 1);
+    // Without pen work on the card the pen pressure is 0; unset times give 0 s.
+    layOut(page, {{2, {element(2, 2)}}});
+    page.m_cards.value(1)->setCurSelectMater(m);
+    page.m_cutStartTime = QDateTime();
+    Jxen::JxTrack::clearRecordedCalls();
+    page.singleTrack(page.m_cards.value(1), false);
+    const sensors_analytics::PropertiesNode& n2 = Jxen::JxTrack::recordedEvents().front().properties;
+    QCOMPARE(std::get<std::string>(n2.value("paint_pressure")), std::string("0"));
+    QCOMPARE(std::get<std::int64_t>(n2.value("event_duration")), std::int64_t(0));
+    QCOMPARE(std::get<bool>(n2.value("is_success")), false);
+}
+
+void TestMakePageFrame::cutSuccessAndResources()
+{
+    FramePage page;
+    STRUCT_ELEMENT_DATA image = element(2, 2);
+    image.goodsInfo = {GoodsInfo{QStringLiteral("g1"), 0}};
+    image.topicInfo = {QStringLiteral(" 12 "), QString()};
+    STRUCT_ELEMENT_DATA project = element(2, 2);
+    project.parentInfo = {ParentInfo{QStringLiteral("g1"), 4}};
+    project.topicInfo = {QStringLiteral("12")};
+    STRUCT_ELEMENT_DATA hidden = element(2, 2);
+    hidden.goodsInfo = {GoodsInfo{QStringLiteral("h"), 1}};
+    layOut(page, {{2, {image, project}}, {3, {hidden}}});
+    QCOMPARE(page.m_cards.size(), 2);
+    MaterSetWidget* second = page.m_cards.value(2);
+    hideAllElements(second);
+    page.show();
+    second->hide();
+    page.m_cutSeconds = 7;
+    page.allTrack();
+    const auto events = Jxen::JxTrack::recordedEvents();
+    QCOMPARE(int(events.size()), 1);
+    QCOMPARE(events.front().name, std::string("PCCutSuccess"));
+    const sensors_analytics::PropertiesNode& n = events.front().properties;
+    QCOMPARE(std::get<std::int64_t>(n.value("mat_num")), std::int64_t(1));
+    QCOMPARE(std::get<std::vector<std::string>>(n.value("resource_id_list")), std::vector<std::string>{"g1"});
+    QCOMPARE(std::get<std::vector<std::string>>(n.value("resource_type_list")),
+             (std::vector<std::string>{"图像", "项目"}));
+    QCOMPARE(std::get<std::string>(n.value("tag_id")), std::string("12"));
+    QCOMPARE(std::get<std::int64_t>(n.value("event_duration")), std::int64_t(7));
+    QCOMPARE(std::get<std::string>(n.value("requset_id")), std::string("PCConnectResults_1"));
+    QCOMPARE(std::get<std::string>(n.value("recall_surce")), std::string("PCConnectResults_3"));
+    const sensors_analytics::PropertiesNode common = Jxen::JxTrack::commonProperties();
+    QCOMPARE(std::get<std::string>(common.value("page_code")), std::string("dorpc00047"));
+}
+
+DORVIK_TEST_MAIN(TestMakePageFrame)
+#include "tst_make_page_frame.moc"
