@@ -322,6 +322,62 @@
         <source>cut_Next</source>
         <translation>Next</translation>
     </message>
+    <message>
+        <source>cut_Blade_pressure</source>
+        <translation>Calibrate blade pressure</translation>
+    </message>
+    <message>
+        <source>cut_Cutting_Content</source>
+        <translation>The blade pressure of this machine has not been calibrated yet. Calibrating it first gives cleaner cuts on your material.</translation>
+    </message>
+    <message>
+        <source>cut_Cutting_Tips</source>
+        <translation>Before you cut</translation>
+    </message>
+    <message>
+        <source>cut_DontTip</source>
+        <translation>Don't remind me again</translation>
+    </message>
+    <message>
+        <source>cut_Hidden</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <source>cut_Inch</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>cut_MatCount</source>
+        <translation>Mats</translation>
+    </message>
+    <message>
+        <source>cut_NumberOfMake</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>cut_Skip_Calibration</source>
+        <translation>Skip calibration</translation>
+    </message>
+    <message>
+        <source>cut_cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>cut_confirmmat_click</source>
+        <translation>Check the mats, then click Next</translation>
+    </message>
+    <message>
+        <source>cut_machine_notcompatible</source>
+        <translation>Machine not compatible</translation>
+    </message>
+    <message>
+        <source>cut_machine_notcompatible_explain</source>
+        <translation>This design uses cut types that the connected machine cannot make. Connect a machine that supports them.</translation>
+    </message>
+    <message>
+        <source>cut_mat_Pad_settings</source>
+        <translation>Mat settings</translation>
+    </message>
 </context>
 <context>
     <name>CToastWidget</name>

@@ -36,6 +36,7 @@
 #include "device_manager.h"
 #include "jxSubWinManager.h"
 
+#include <QStackedWidget>
 #include <QTranslator>
 #include <QWebEnginePage>
 
@@ -369,6 +370,23 @@ private slots:
         emit frame->m_canvasMgr->sig_make(plate, perMat, QStringLiteral("30*30"), project,
                                           QList<STRUCT_ELEMENT_DATA>{STRUCT_ELEMENT_DATA()});
         QCOMPARE(window->m_pageCallsForStandIn, QStringList{"slot_make:cut_StandardMat|2|30*30|Card|1"});
+
+        // The design went to the one make page, now in the page stack and wired to the frame.
+        MakePageWindow* page = window->existingMakePage();
+        QVERIFY(page);
+        QCOMPARE(window->stack()->currentWidget(), page);
+        QCOMPARE(page->popupFrame(), window->centralWidget());
+        emit frame->m_canvasMgr->sig_make(plate, perMat, QStringLiteral("30*30"), project, {});
+        QCOMPARE(window->existingMakePage(), page);
+        QCOMPARE(window->stack()->indexOf(page), window->stack()->count() - 1);
+        QSignalSpy toMain(Jxen::CommonManager::Instance(), &JxWebCommon::qtToJs);
+        emit frame->m_deviceMgr->sig_confirmDisconnectDeviceInMake();
+        QCOMPARE(toMain.count(), 1);
+        QCOMPARE(toMain.at(0).at(0).toString(), QStringLiteral("confirmDisconnectDeviceInMake"));
+        // The page's Next reaches the main window.
+        window->m_pageCallsForStandIn.clear();
+        emit page->sig_next({QStringLiteral("_ct_jc")}, QStringLiteral("General"));
+        QCOMPARE(window->m_pageCallsForStandIn, QStringList{"onNext:_ct_jc,General"});
     }
 
     void closingWindowSavesPendingProject()
