@@ -235,9 +235,8 @@ void MakePageWindow::initWin()
     connect(m_canvasView, &CanvasView::sig_hideElementInfo, this, &MakePageWindow::slot_hideElementInfo);
     connect(m_canvasView, &CanvasView::sig_scrollBarMaxValueChange, this, &MakePageWindow::slot_canvasScrollRange);
     connect(m_canvasView, &CanvasView::sig_vBarValueChange, this, &MakePageWindow::slot_canvasWheel);
-    // The grid's signals are connected by name: the grid widget declares them.
-    connect(m_gridPage, SIGNAL(sig_selectIndex(int)), this, SLOT(slot_gridPlateClicked(int)));
-    connect(m_gridPage, SIGNAL(sig_dragMove(int, int)), this, SLOT(slot_thumbnailMoved(int, int)));
+    connect(m_gridPage, &GridPreviewPage::sig_selectIndex, this, &MakePageWindow::slot_gridPlateClicked);
+    connect(m_gridPage, &GridPreviewPage::sig_dragMove, this, &MakePageWindow::slot_thumbnailMoved);
     connect(m_hiddenButton, &QPushButton::clicked, this, [this] {
         if (!m_hideElementList)
             return;

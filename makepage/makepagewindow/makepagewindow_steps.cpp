@@ -277,6 +277,8 @@ void MakePageWindow::slot_cancel()
         m_plateCountLabel->setText(QString::number(m_plateCount));
     if (previewBlinkTimer && previewBlinkTimer->isActive())
         previewBlinkTimer->stop();
+    if (m_gridPage)
+        m_gridPage->clearPlatePbSelect();
 }
 
 void MakePageWindow::slot_resetMaterial()
