@@ -675,6 +675,8 @@ protected:
     void ejectMaterial(bool rightNow);
     void endCardDrag();
     void scrollCardIntoView(QWidget* card);
+    // Numbers the strip's mat buttons 1..N in layout order and scrolls to the checked one.
+    void renumberStripButtons();
     // A box over the popup frame with the make page's common size.
     JxWarningWidget* newPageBox(const QString& title, const QString& content, const QString& okText,
                                 const QString& cancelText);

@@ -342,12 +342,19 @@ void MakePageWindow::slot_thumbnailMoved(int position, int fromIndex)
     PlatePushButton* thumbAtPlace = m_plateButtons.value(position, nullptr);
     const int at = thumbAtPlace ? m_plateListLayout->indexOf(thumbAtPlace) : -1;
     m_plateListLayout->insertWidget(thumbAtPlace ? at + 1 : 0, thumb);
+    renumberStripButtons();
+}
+
+void MakePageWindow::renumberStripButtons()
+{
+    if (!m_plateListLayout)
+        return;
     m_plateButtons.clear();
     PlatePushButton* checked = nullptr;
-    n = 0;
+    int n = 0;
     for (int i = 0; i < m_plateListLayout->count(); ++i) {
         auto* t = qobject_cast<PlatePushButton*>(m_plateListLayout->itemAt(i)->widget());
-        if (!t || t->objectName() == QLatin1String("MAKE_PLATE_PB_SECOND"))
+        if (!t)
             continue;
         t->setIndex(++n);
         m_plateButtons.insert(n, t);

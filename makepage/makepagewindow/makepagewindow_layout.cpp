@@ -902,22 +902,7 @@ void MakePageWindow::updateDropGridPlate(int number, int position)
     qDebug() << " MakePageWindow::updateDropGridPlate(=================" << number << position;
     if (PlatePushButton* thumb = m_plateButtons.value(number, nullptr); thumb && m_plateListLayout) {
         m_plateListLayout->insertWidget(position, thumb);
-        m_plateButtons.clear();
-        PlatePushButton* checked = nullptr;
-        int n = 0;
-        for (int i = 0; i < m_plateListLayout->count(); ++i) {
-            auto* t = qobject_cast<PlatePushButton*>(m_plateListLayout->itemAt(i)->widget());
-            if (!t)
-                continue;
-            t->setIndex(++n);
-            m_plateButtons.insert(n, t);
-            if (t->isChecked())
-                checked = t;
-        }
-        if (checked && m_plateListArea) {
-            m_plateListArea->ensureWidgetVisible(checked, 50, 50);
-            m_plateListArea->verticalScrollBar()->setValue(0);
-        }
+        renumberStripButtons();
     }
     if (m_gridPage)
         m_gridPage->updateDropGridPlate(number, position);
