@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -261,7 +262,9 @@ void MovePlateWidget::slot_timerOut()
     if (m_pageIndex >= m_pageList.size())
         return;
     const QMap<int, STRUCT_BASE_PLATE_DATA> page = m_pageList.at(m_pageIndex);
-    QWidget* items = m_plateItemMap.value(-1)->parentWidget();
+    QWidget* items = m_flowLayout ? m_flowLayout->parentWidget() : nullptr;
+    if (!items)
+        return;
     for (auto it = page.constBegin(); it != page.constEnd(); ++it) {
         const int k = it.key();
         auto* item = new PlateItem(items);
@@ -283,7 +286,11 @@ void MovePlateWidget::slot_timerOut()
     }
     setFixedWidth(m_plateItemMap.size() >= 4 ? 710 : 705);
     ++m_pageIndex;
+    // The dialog may be closed and deleted while events are processed.
+    const QPointer<MovePlateWidget> self(this);
     QCoreApplication::processEvents();
+    if (!self)
+        return;
     if (m_pageIndex < m_pageList.size())
         m_timer->start(0);
     else
