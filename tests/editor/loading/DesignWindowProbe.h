@@ -104,6 +104,9 @@ public:
         connect(window, &View_MainWindow::sig_loadProjectError, this, [this] { events << "error"; });
         EditorHost::instance()->sendMsgHook = [this](const QString& page, const QString& method,
                                                      const QString& payload) {
+            // The tool bar's report of every design change is not a loading event.
+            if (method == QLatin1String("MakeEnableCheck"))
+                return;
             events << page + QLatin1Char('|') + method + QLatin1Char('|') + payload;
         };
     }
