@@ -134,6 +134,10 @@ void UpgradeProcessView::onDeviceFinished()
 
 void UpgradeProcessView::setDeviceFailed()
 {
+    // A link lost after the success (the disconnect the success page asks
+    // for, or a cutter restarting into its new firmware) leaves the success.
+    if (ui->stackedWidgetMain->currentWidget() == ui->pageUpgradeSuccess)
+        return;
     stopTimer(m_progressTimer);
     ui->stackedWidgetMain->setCurrentWidget(ui->pageUpgradeFailed);
 }

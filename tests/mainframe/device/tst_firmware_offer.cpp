@@ -7,7 +7,10 @@
 #include "JxConfigManager.h"
 #include "JxDeviceNotifier.h"
 #include "JxK7PrintView.h"
+#include "SimulatedK7.h"
 #include "SimulatedMachineRegistry.h"
+#include "SimulatedYmodemReceiver.h"
+#include "device_adapter_k7.h"
 #include "device_manager.h"
 #include "ui_firmwareupgradeview.h"
 #include "ui_upgradeprocessview.h"
@@ -332,6 +335,82 @@ private slots:
         QTRY_COMPARE(view->form()->stackedWidgetMain->currentIndex(), 1);
         delete view;
         FirmwareUpgradeViewModel::timing() = FirmwareUpgradeViewModel::Timing();
+    }
+
+
+    void retryAfterAFailedK7Upgrade()
+    {
+        // The K7 takes its firmware over Ymodem. The first transfer ends with
+        // the cutter unplugged at its second data block (failure page); once
+        // it is back, Retry sends the same file again and the cutter takes it
+        // whole.
+        const QByteArray key("0123456789abcdef");
+        Jxen::JxConfigManager::instance()->setValue(Jxen::DeviceAdapterK7::linkKeySettingName(),
+                                                    QString::fromLatin1(key));
+        transport().disconnectDevice();
+        QTRY_VERIFY(!transport().isDeviceConnected());
+        testsupport::SimulatedMachine* k7Machine = registry->addHid(QStringLiteral("K7-HID"), QStringLiteral("M720"));
+        auto k7 = testsupport::SimulatedK7::install(*k7Machine, key);
+        auto failing = std::make_shared<testsupport::SimulatedYmodemReceiver>();
+        failing->setRequestInterval(100);
+        failing->unplugAtBlock(2);
+        k7->setFirmwareReceiver(failing);
+        const auto connectK7 = [&] {
+            Jxen::_Jx_DEVICE_DATA record = k7Machine->record();
+            record.isConnected = true;
+            Common::Instance()->setCurrentDeviceData(record);
+            transport().initDeviceAdapter();
+            transport().connectToDevice(k7Machine->record(), false);
+            QTRY_VERIFY(transport().isDeviceConnected());
+            QVERIFY(Common::Instance()->currentMachineIsK7());
+            // The connection's own queries (serial, firmware version) end first.
+            QTRY_VERIFY_WITH_TIMEOUT(!Common::Instance()->getCurrentDevice().firmwareVer.isEmpty(), 10000);
+        };
+        connectK7();
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("k7.bin"));
+        QByteArray firmware;
+        for (int i = 0; i < 3000; ++i)
+            firmware.append(char((i * 13) & 0xff));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(firmware);
+        }
+        mgr->showFirmwareUpgradeView(path, false, QStringLiteral("2.0"), true, false);
+        QVERIFY(mgr->firmwareUpgradeView());
+        QPointer<UpgradeProcessView> view = mgr->upgradeProcessView();
+        QTest::mouseClick(mgr->firmwareUpgradeView()->form()->btnOK, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!transport().isDeviceConnected(), 20000);
+        QVERIFY(view);
+        QTRY_COMPARE(view->form()->stackedWidgetMain->currentIndex(), 2);
+        QCOMPARE(failing->dataBlockSizes().size(), 1);
+        QVERIFY(!failing->isFinished());
+        QVERIFY(view->viewModel() == nullptr);  // the K7 never uses the K8/K9 transfer
+
+        auto taking = std::make_shared<testsupport::SimulatedYmodemReceiver>();
+        taking->setRequestInterval(100);
+        k7->setFirmwareReceiver(taking);
+        k7Machine->plugIn();
+        connectK7();
+        QTest::mouseClick(view->form()->btnRetry, Qt::LeftButton);
+        QCOMPARE(view->form()->stackedWidgetMain->currentIndex(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(view->form()->stackedWidgetMain->currentIndex(), 1, 20000);
+        QVERIFY(taking->isFinished());
+        QCOMPARE(taking->fileName(), QByteArray("k7.bin"));
+        QCOMPARE(taking->data(), firmware);
+        QCOMPARE(view->form()->progressBar->value(), 100);
+        // The success disconnects the cutter (it restarts into the new
+        // firmware); losing the link then keeps the success page.
+        QTRY_VERIFY(!transport().isDeviceConnected());
+        QCOMPARE(view->form()->stackedWidgetMain->currentIndex(), 1);
+        delete view.data();
+
+        transport().disconnectDevice();
+        QTRY_VERIFY(!transport().isDeviceConnected());
+        registry->clear();
+        machine = registry->addUsb(QStringLiteral("M760-USB"));
     }
 
     // ---- the manager
