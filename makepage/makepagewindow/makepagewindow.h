@@ -52,6 +52,7 @@
 #include <QList>
 #include <QMap>
 #include <QMutex>
+#include <QPageSize>
 #include <QPainterPath>
 #include <QPair>
 #include <QPointF>
@@ -718,4 +719,25 @@ private:
     static void runCutDataGeneration(MakePageWindow* page, const std::shared_ptr<CutJobShared>& shared);
     static bool fetchGeometryFor(MakePageWindow* page, const std::shared_ptr<CutJobShared>& shared, int number,
                                  STRUCT_BASE_PLATE_DATA& plate, STRUCT_PAPER_DATA& paper);
+
+    // ---- print-then-cut page (makepagewindow_printcut.cpp)
+public:
+    // The page to print for the current mat card: the card's own picture on
+    // K7 and K8 machines; on K9 the card is marked for printing and the page
+    // is drawn by drawK9PcImage. Null without a current card.
+    QImage getPcImage();
+    // One K9 page at 4 pixels per point: the mats' outlines, orientation
+    // triangles and (not on A5) the dashed centre cutting line, and their
+    // print-then-cut content. `mats` and `plates` run in parallel.
+    QImage drawK9PcImage(QList<QMap<int, ELEMENT_INFO>> mats, QList<STRUCT_BASE_PLATE_DATA> plates,
+                         STRUCT_PAPER_DATA paper);
+    // Page size and paper name of the current card (invalid / empty without one).
+    QPageSize getPapcrSize() const;
+    QString getPapcrSizeStr() const;
+    bool hasCenterCutLine() const { return m_hasCenterCutLine; }
+
+private:
+    // True when the last K9 page drawn carries the dashed centre cutting line.
+    bool m_hasCenterCutLine = false;
 };
+
