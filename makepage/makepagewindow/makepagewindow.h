@@ -735,6 +735,9 @@ public:
     QPageSize getPapcrSize() const;
     QString getPapcrSizeStr() const;
     bool hasCenterCutLine() const { return m_hasCenterCutLine; }
+    // The printed sheet was confirmed: every card whose sheet went into the
+    // page (property "print") is marked printed. Other cards stay as they are.
+    void finishPrint();
 
 private:
     // True when the last K9 page drawn carries the dashed centre cutting line.

@@ -157,3 +157,11 @@ QString MakePageWindow::getPapcrSizeStr() const
     MaterSetWidget* card = currentCard();
     return card ? card->getPapcrSizeStr() : QString();
 }
+
+void MakePageWindow::finishPrint()
+{
+    for (MaterSetWidget* card : qAsConst(m_cards)) {
+        if (card && card->property("print").toBool())
+            card->setFinishPrintState(true);
+    }
+}

@@ -206,7 +206,7 @@ void JxDeviceMgr::showGoPrint()
     if (m_host->makePagePrintData(&image, &size, &sizeName, &centreLine)) {
         view->setPreviewImages(image);
         view->setPrinterPageSize(size, sizeName);
-        view->m_centreLine = centreLine;
+        view->m_hasCenterCutLine = centreLine;
     }
     view->show();
     view->raise();

@@ -16,6 +16,8 @@
 #include "ui_upgradeprocessview.h"
 
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -608,12 +610,12 @@ private slots:
         QVERIFY(view);
         QCOMPARE(view->parentWidget(), host->frame);
         QVERIFY(view->isVisible());
-        QVERIFY(view->m_centreLine);
-        QCOMPARE(view->m_pageSizeName, QStringLiteral("A4"));
+        QVERIFY(view->m_hasCenterCutLine);
+        QCOMPARE(view->label("labelPrintSize")->text(), QStringLiteral("A4"));
         QCOMPARE(host->calls.count("showShadowMask:1:" + JxDeviceMgr::maskStyle()), 1);
         mgr->raisePrintView();
         QCOMPARE(host->calls.count("showShadowMask:1:" + JxDeviceMgr::maskStyle()), 2);
-        view->finish();
+        QTest::mouseClick(view->findChild<QPushButton*>("btnFinished"), Qt::LeftButton);
         QCOMPARE(pageMessages, QStringList{"MainPage|getPrintStatus|1"});
         QVERIFY(host->calls.contains("finishPrint"));
         QTRY_VERIFY(view.isNull());
@@ -622,7 +624,7 @@ private slots:
         // Closing sends nothing; without a view raising changes nothing.
         host->calls.clear();
         mgr->showGoPrint();
-        mgr->printView()->closeWithoutFinishing();
+        QTest::mouseClick(mgr->printView()->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
         QCOMPARE(pageMessages.size(), 1);
         QVERIFY(!host->calls.contains("finishPrint"));
         QTRY_VERIFY(!mgr->printView());

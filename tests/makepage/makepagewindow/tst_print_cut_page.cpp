@@ -271,6 +271,14 @@ private slots:
         QCOMPARE(k9.pixelColor(squareCentre(paper("A4"))), QColor(Qt::red));
         QCOMPARE(card->property("print").toBool(), true);
         QVERIFY(page.hasCenterCutLine());
+
+        // Confirming the printed sheet marks only the cards that were printed.
+        auto* other = new MaterSetWidget(&page);
+        page.m_cards.insert(2, other);
+        page.m_cards.insert(3, nullptr);
+        page.finishPrint();
+        QVERIFY(card->getFinishPrintState());
+        QVERIFY(!other->getFinishPrintState());
         setMachine(QString());
     }
 };
