@@ -437,7 +437,9 @@ void JxK7PrintView::startPrintAsync(const QString& printerName, int copies)
     QPrinter printer(QPrinter::ScreenResolution);
     configurePrinter(printer, printerName, m_pageSize, copies);
     PrintJob job;
-    job.printerName = printer.printerName();
+    // The printer object forgets a name it does not know; the job keeps the
+    // chosen one so that the worker's own printer reports the failure.
+    job.printerName = printer.printerName().isEmpty() ? printerName : printer.printerName();
     job.copies = printer.copyCount();
     job.pageSize = m_pageSize.isValid() ? printer.pageLayout().pageSize() : QPageSize();
     job.image = m_previewPixmap.toImage();
