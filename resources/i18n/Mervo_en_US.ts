@@ -1582,4 +1582,125 @@
         <translation>Upload</translation>
     </message>
 </context>
+<context>
+    <name>JxK7PrintView</name>
+    <message>
+        <source>cut_Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>cut_Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_TagAdded</source>
+        <translation>Registration marks added</translation>
+    </message>
+    <message>
+        <source>cut_TagAddedDesc</source>
+        <translation>Registration marks have been added around your design. Print the page without scaling, then load the printed sheet into the machine.</translation>
+    </message>
+    <message>
+        <source>cut_ConnectPrinter</source>
+        <translation>Connect a printer</translation>
+    </message>
+    <message>
+        <source>cut_print_size</source>
+        <translation>Print size</translation>
+    </message>
+    <message>
+        <source>cut_Copies</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>cut_SelectPrinter</source>
+        <translation>Select a printer</translation>
+    </message>
+    <message>
+        <source>cut_Printing</source>
+        <translation>Printing</translation>
+    </message>
+    <message>
+        <source>cut_PrintCheck</source>
+        <translation>Check the printed sheet</translation>
+    </message>
+    <message>
+        <source>cut_PrintCheckDesc</source>
+        <translation>Make sure every registration mark was printed clearly and completely.</translation>
+    </message>
+    <message>
+        <source>cut_PrintCheckDescK7</source>
+        <translation>Make sure that: 1. four round sensor marks surround the image; 2. a triangular mark sits at the top, centred between the two upper marks; 3. every mark is at least 1.35 cm from the edge of the material.</translation>
+    </message>
+    <message>
+        <source>cut_PrintCheckDescK8</source>
+        <translation>Make sure that: 1. four sensor marks surround the image; 2. an upward arrow is printed in the top-left corner; 3. every mark is at least 1.25 cm from the edge of the material.</translation>
+    </message>
+    <message>
+        <source>cut_printedDesc1</source>
+        <translation>Make sure the positioning frame and its upward arrow were printed completely. Fold the sheet along the dashed centre cutting line before cutting.</translation>
+    </message>
+    <message>
+        <source>cut_printedDesc2</source>
+        <translation>Make sure the positioning frame and its upward arrow were printed completely.</translation>
+    </message>
+    <message>
+        <source>cut_printedDesc3</source>
+        <translation>Check the printed sheet</translation>
+    </message>
+    <message>
+        <source>cut_printedTips</source>
+        <translation>A positioning frame with an upward arrow and a dashed centre cutting line have been added. Print the page without scaling.</translation>
+    </message>
+    <message>
+        <source>cut_printedTips1</source>
+        <translation>A positioning frame with an upward arrow has been added. Print the page without scaling.</translation>
+    </message>
+    <message>
+        <source>cut_Reprint</source>
+        <translation>Reprint</translation>
+    </message>
+    <message>
+        <source>cut_Done</source>
+        <translation>Done</translation>
+    </message>
+</context>
+<context>
+    <name>FoundPrinterView</name>
+    <message>
+        <source>cut_NotFoundPrinterTitle</source>
+        <translation>No printer found</translation>
+    </message>
+    <message>
+        <source>cut_NotFoundPrinterDesc</source>
+        <translation>Connect the printer by Bluetooth or with a USB cable.</translation>
+    </message>
+    <message>
+        <source>cut_searchAgain</source>
+        <translation>Search again</translation>
+    </message>
+    <message>
+        <source>cut_connectprinter_searching</source>
+        <translation>Searching...</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectPrinterTipsView</name>
+    <message>
+        <source>cut_howtoconnect_title</source>
+        <translation>How to connect a printer</translation>
+    </message>
+    <message>
+        <source>cut_howtoconnect_guide1</source>
+        <translation>Join the printer's Wi-Fi network.</translation>
+    </message>
+    <message>
+        <source>cut_howtoconnect_guide2</source>
+        <translation>Connect the printer and this device to the same Wi-Fi network.</translation>
+    </message>
+    <message>
+        <source>cut_howtoconnect_guide3</source>
+        <translation>Connect the printer with a USB cable.</translation>
+    </message>
+</context>
 </TS>
