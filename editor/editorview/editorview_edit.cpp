@@ -4,6 +4,7 @@
 // forwards to the document and then refreshes the steps its command needs.
 
 #include "editorview.h"
+#include "editorview_arp.h"
 
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElement.h"
@@ -154,17 +155,6 @@ void EditorView::OnUnGroup()
 }
 
 // ---- Layer order and transforms --------------------------------------------------------------------------
-
-// Runs a document command, then A, R, P.
-#define EDITORVIEW_ARP(call)                          \
-    do {                                              \
-        if (!m_pDoc)                                  \
-            return;                                   \
-        m_pDoc->call;                                 \
-        m_pDoc->ResetSelectElementToAreaIfChange();   \
-        repaintIfNeeded();                            \
-        m_pDoc->UpdatePropertyInfo(false);            \
-    } while (false)
 
 void EditorView::LayerTop()
 {

@@ -4,26 +4,16 @@
 // document reports back.
 
 #include "editorview.h"
+#include "editorview_arp.h"
 
 #include "EditorHost.h"
 #include "SVGDocument/SVGDocument.h"
 #include "offestoolWidget.h"
 
-// Runs a document operation, then re-files, repaints when asked and sends
-// the property report.
-#define EDITORVIEW_SHAPE_ARP(call)                    \
-    do {                                              \
-        if (!m_pDoc)                                  \
-            return;                                   \
-        m_pDoc->call;                                 \
-        m_pDoc->ResetSelectElementToAreaIfChange();   \
-        repaintIfNeeded();                            \
-        m_pDoc->UpdatePropertyInfo(false);            \
-    } while (false)
 
 void EditorView::layerWeld()
 {
-    EDITORVIEW_SHAPE_ARP(layerWeld());
+    EDITORVIEW_ARP(layerWeld());
 }
 
 void EditorView::layerUnified()
@@ -79,12 +69,12 @@ void EditorView::layerMerge()
 
 void EditorView::layerUnAttach()
 {
-    EDITORVIEW_SHAPE_ARP(layerUnAttach());
+    EDITORVIEW_ARP(layerUnAttach());
 }
 
 void EditorView::layerUnFlat()
 {
-    EDITORVIEW_SHAPE_ARP(layerUnFlat());
+    EDITORVIEW_ARP(layerUnFlat());
 }
 
 void EditorView::layerOffest()
