@@ -453,17 +453,17 @@ CSVGElement* CSVGParse::parseGroupJsonObject(GroupNode_JSON* node, QTransform tr
     const NodeMergeType kind = node->mergeType;
     const wchar_t* tag = L"merge";
     MERGE_TYPE mergeType = MERGE_NONE;
-    const char* nameKey = "cut_group";
+    const char* nameKey = QT_TR_NOOP("cut_group");
     switch (kind) {
     case NodeMergeType::Normal: tag = L"g"; break;
-    case NodeMergeType::Weld: mergeType = MERGE_WELD; nameKey = "cut_weldResult"; break;
-    case NodeMergeType::Unite: mergeType = MERGE_UNIFY; nameKey = "cut_Unify"; break;
-    case NodeMergeType::Subtract: mergeType = MERGE_SUBTRACT; nameKey = "cut_subtract"; break;
-    case NodeMergeType::Intersect: mergeType = MERGE_INTERSECT; nameKey = "cut_intersect"; break;
-    case NodeMergeType::Diffrence: mergeType = MERGE_DIFFERENCE; nameKey = "cut_differenceSet"; break;
-    case NodeMergeType::Attach: mergeType = MERGE_ATTACH; nameKey = "cut_attach"; break;
-    case NodeMergeType::Flatten: mergeType = MERGE_FLATTEN; nameKey = "cut_Flatten"; break;
-    case NodeMergeType::Distort: tag = L"distort"; nameKey = "cut_warp"; break;
+    case NodeMergeType::Weld: mergeType = MERGE_WELD; nameKey = QT_TR_NOOP("cut_weldResult"); break;
+    case NodeMergeType::Unite: mergeType = MERGE_UNIFY; nameKey = QT_TR_NOOP("cut_Unify"); break;
+    case NodeMergeType::Subtract: mergeType = MERGE_SUBTRACT; nameKey = QT_TR_NOOP("cut_subtract"); break;
+    case NodeMergeType::Intersect: mergeType = MERGE_INTERSECT; nameKey = QT_TR_NOOP("cut_intersect"); break;
+    case NodeMergeType::Diffrence: mergeType = MERGE_DIFFERENCE; nameKey = QT_TR_NOOP("cut_differenceSet"); break;
+    case NodeMergeType::Attach: mergeType = MERGE_ATTACH; nameKey = QT_TR_NOOP("cut_attach"); break;
+    case NodeMergeType::Flatten: mergeType = MERGE_FLATTEN; nameKey = QT_TR_NOOP("cut_Flatten"); break;
+    case NodeMergeType::Distort: tag = L"distort"; nameKey = QT_TR_NOOP("cut_warp"); break;
     default: return nullptr;
     }
     CSVGElement* e = m_document->createElement(tag);

@@ -243,7 +243,7 @@ void CSVGParse::combine(const QVector<CSVGElement*>& selection, UndoCommandCompo
         outlines.append(outlineOf(leaf));
     }
     QPainterPath outline;
-    const char* nameKey = "cut_Unify";
+    const char* nameKey = QT_TR_NOOP("cut_Unify");
     switch (kind) {
     case MERGE_UNIFY:
         for (const QPainterPath& p : outlines)
@@ -251,7 +251,7 @@ void CSVGParse::combine(const QVector<CSVGElement*>& selection, UndoCommandCompo
         break;
     case MERGE_SUBTRACT:
     case MERGE_INTERSECT:
-        nameKey = kind == MERGE_SUBTRACT ? "cut_subtract" : "cut_intersect";
+        nameKey = kind == MERGE_SUBTRACT ? QT_TR_NOOP("cut_subtract") : QT_TR_NOOP("cut_intersect");
         if (!outlines.isEmpty()) {
             outline = outlines.first();
             for (int i = 1; i < outlines.size(); ++i)
@@ -260,7 +260,7 @@ void CSVGParse::combine(const QVector<CSVGElement*>& selection, UndoCommandCompo
         }
         break;
     default:
-        nameKey = "cut_differenceSet";
+        nameKey = QT_TR_NOOP("cut_differenceSet");
         outline = layeredSubtractPaths(outlines);
         break;
     }

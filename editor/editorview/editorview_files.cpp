@@ -158,7 +158,7 @@ void EditorView::OnReplaceImage()
     CSVGElement* element = m_pDoc->GetAloneSelectElement(true);
     if (!element || element->getNodeType() != kImageNodeType)
         return;
-    const QString path = EditorFileDialogs::openFile()(this, QStringLiteral("打开文件..."), QStringLiteral("."),
+    const QString path = EditorFileDialogs::openFile()(this, tr("打开文件..."), QStringLiteral("."),
                                                        tr("image (*.png *.jpg *.bmp);;All(*.*)"));
     if (path.isEmpty())
         return;
@@ -203,7 +203,7 @@ bool EditorView::SaveAs(QString& name)
 {
     if (!m_pDoc)
         return false;
-    m_filePath = EditorFileDialogs::saveFile()(this, QStringLiteral("另存为"), tr("/newfile.svg"),
+    m_filePath = EditorFileDialogs::saveFile()(this, tr("另存为"), QStringLiteral("/newfile.svg"),
                                                QStringLiteral("svg(*.svg)"));
     if (m_filePath.isEmpty() || !Save(name))
         return false;
@@ -229,12 +229,12 @@ void EditorView::exportPicture(const QString& caption, const QString& start, con
 
 void EditorView::SaveAsPng()
 {
-    exportPicture(QStringLiteral("另存为"), QStringLiteral("新文件"), QStringLiteral("png(*.png)"), L"png", -1, -1);
+    exportPicture(tr("另存为"), tr("新文件"), QStringLiteral("png(*.png)"), L"png", -1, -1);
 }
 
 void EditorView::SaveAsPng(int width, int height)
 {
-    exportPicture(QStringLiteral("另存为"), QStringLiteral("新文件"), QStringLiteral("png(*.png)"), L"png", width,
+    exportPicture(tr("另存为"), tr("新文件"), QStringLiteral("png(*.png)"), L"png", width,
                   height);
 }
 

@@ -119,7 +119,7 @@ void EditorView::OnDrawText()
 
 void EditorView::OnDrawImage()
 {
-    const QString caption = QStringLiteral("打开文件...");
+    const QString caption = tr("打开文件...");
     const QString filter = tr("image (*.png *.jpg *.bmp);;All(*.*)");
     const QString file = m_fileChooser ? m_fileChooser(this, caption, QStringLiteral("."), filter)
                                        : QFileDialog::getOpenFileName(this, caption, QStringLiteral("."), filter);

@@ -21,15 +21,15 @@ MergeUndoLabel mergeUndoLabel(int mergeUndoType)
 {
     switch (mergeUndoType) {
     case 2:
-        return {"cut_UndoUnification", QStringLiteral("merge_undo_unified")};
+        return {QT_TRANSLATE_NOOP("View_MainWindow", "cut_UndoUnification"), QStringLiteral("merge_undo_unified")};
     case 3:
-        return {"cut_UndoSub", QStringLiteral("merge_undo_sub")};
+        return {QT_TRANSLATE_NOOP("View_MainWindow", "cut_UndoSub"), QStringLiteral("merge_undo_sub")};
     case 4:
-        return {"cut_UndoIntersect", QStringLiteral("merge_undo_intersect")};
+        return {QT_TRANSLATE_NOOP("View_MainWindow", "cut_UndoIntersect"), QStringLiteral("merge_undo_intersect")};
     case 5:
-        return {"cut_UndoDifferrnce", QStringLiteral("merge_undo_difference")};
+        return {QT_TRANSLATE_NOOP("View_MainWindow", "cut_UndoDifferrnce"), QStringLiteral("merge_undo_difference")};
     default:
-        return {"cut_UndoMultiple", QStringLiteral("merge_undo_other")};
+        return {QT_TRANSLATE_NOOP("View_MainWindow", "cut_UndoMultiple"), QStringLiteral("merge_undo_other")};
     }
 }
 

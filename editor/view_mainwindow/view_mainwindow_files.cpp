@@ -25,7 +25,7 @@
 
 void View_MainWindow::fileOpen()
 {
-    const QStringList paths = EditorFileDialogs::openFiles()(this, QStringLiteral("打开文件..."), QString(),
+    const QStringList paths = EditorFileDialogs::openFiles()(this, tr("打开文件..."), QString(),
                                                              QStringLiteral("svg(*.svg);;All(*.*)"));
     for (const QString& path : paths) {
         emit loadSvgFilePath(path);
@@ -83,14 +83,14 @@ bool View_MainWindow::ShowSaveMessage(QWidget* widget)
     auto* view = qobject_cast<EditorView*>(widget);
     if (!view || !view->IsModify())
         return true;
-    const QString file = view->filePath().isEmpty() ? QStringLiteral("新建文件") : view->filePath();
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("警告"), file + QStringLiteral("文件已经修改,是否保存?"),
+    const QString file = view->filePath().isEmpty() ? tr("新建文件") : view->filePath();
+    QMessageBox box(QMessageBox::Warning, tr("警告"), file + tr("文件已经修改,是否保存?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, nullptr,
                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     box.setModal(true);
-    box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("不保存"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+    box.button(QMessageBox::Save)->setText(tr("保存"));
+    box.button(QMessageBox::Discard)->setText(tr("不保存"));
+    box.button(QMessageBox::Cancel)->setText(tr("取消"));
     switch (EditorFileDialogs::runMessageBox()(box)) {
     case QMessageBox::Save: {
         QString name;

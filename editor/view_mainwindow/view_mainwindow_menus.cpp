@@ -51,7 +51,7 @@ void View_MainWindow::createToolMenu()
             m_mergeMenu->hide();
     });
 
-    JxPushButton* rename = addToolMenuEntry("cut_RenameLayer", QString(), QStringLiteral("rename"));
+    JxPushButton* rename = addToolMenuEntry(QT_TR_NOOP("cut_RenameLayer"), QString(), QStringLiteral("rename"));
     connect(rename, &JxPushButton::clicked, this, [this] {
         if (m_layerCtrlFrame)
             m_layerCtrlFrame->restName();
@@ -60,7 +60,7 @@ void View_MainWindow::createToolMenu()
     });
     m_toolMenu->addSeparator();
 
-    JxPushButton* editText = addToolMenuEntry("cut_EditText", QString(), QStringLiteral("editText"));
+    JxPushButton* editText = addToolMenuEntry(QT_TR_NOOP("cut_EditText"), QString(), QStringLiteral("editText"));
     connect(editText, &JxPushButton::clicked, this, [this] {
         if (m_editorView)
             m_editorView->EditText();
@@ -69,9 +69,9 @@ void View_MainWindow::createToolMenu()
     });
     m_toolMenu->addSeparator();
 
-    connect(addToolMenuEntry("cut_Combo", QStringLiteral("Cmd+G"), QStringLiteral("group")), &JxPushButton::clicked,
-            this, &View_MainWindow::OnGroup);
-    connect(addToolMenuEntry("cut_Ungroup", QStringLiteral("Cmd+Shift+G"), QStringLiteral("ungroup")),
+    connect(addToolMenuEntry(QT_TR_NOOP("cut_Combo"), QStringLiteral("Cmd+G"), QStringLiteral("group")),
+            &JxPushButton::clicked, this, &View_MainWindow::OnGroup);
+    connect(addToolMenuEntry(QT_TR_NOOP("cut_Ungroup"), QStringLiteral("Cmd+Shift+G"), QStringLiteral("ungroup")),
             &JxPushButton::clicked, this, &View_MainWindow::OnUnGroup);
     m_toolMenu->addSeparator();
 
@@ -85,18 +85,18 @@ void View_MainWindow::createToolMenu()
             connect(addToolMenuEntry(row.text, QString::fromLatin1(row.shortcut), QString::fromLatin1(row.key)),
                     &JxPushButton::clicked, this, &View_MainWindow::slot_toolClicked);
     };
-    addRows({{"cut_Cut", "Cmd+X", "cut"},
-             {"cut_Copy", "Cmd+C", "copy"},
-             {"cut_Paste", "Cmd+V", "paste"},
-             {"cut_CopyAndPaste", "Cmd+D", "copyPaste"},
-             {"cut_Delete", "Del", "delete"}});
+    addRows({{QT_TR_NOOP("cut_Cut"), "Cmd+X", "cut"},
+             {QT_TR_NOOP("cut_Copy"), "Cmd+C", "copy"},
+             {QT_TR_NOOP("cut_Paste"), "Cmd+V", "paste"},
+             {QT_TR_NOOP("cut_CopyAndPaste"), "Cmd+D", "copyPaste"},
+             {QT_TR_NOOP("cut_Delete"), "Del", "delete"}});
     m_toolMenu->addSeparator();
-    addRows({{"cut_MoveToFront", "", "top"},
-             {"cut_MoveUp", "", "up"},
-             {"cut_MoveDown", "", "down"},
-             {"cut_SendToBack", "", "bottom"}});
+    addRows({{QT_TR_NOOP("cut_MoveToFront"), "", "top"},
+             {QT_TR_NOOP("cut_MoveUp"), "", "up"},
+             {QT_TR_NOOP("cut_MoveDown"), "", "down"},
+             {QT_TR_NOOP("cut_SendToBack"), "", "bottom"}});
     m_toolMenu->addSeparator();
-    addRows({{"cut_slice", "", "slice"}});
+    addRows({{QT_TR_NOOP("cut_slice"), "", "slice"}});
 
     JxPushButton* merge = newMenuEntry(m_toolMenu, BTN_TEXT_ICON, QStringLiteral("merge"));
     merge->setText(tr("cut_merge"));
@@ -110,10 +110,10 @@ void View_MainWindow::createToolMenu()
         });
     });
 
-    addRows({{"cut_attach", "", "attach"},
-             {"cut_unAttach", "", "unattach"},
-             {"cut_flatten", "", "flat"},
-             {"cut_unFlatten", "", "unflat"}});
+    addRows({{QT_TR_NOOP("cut_attach"), "", "attach"},
+             {QT_TR_NOOP("cut_unAttach"), "", "unattach"},
+             {QT_TR_NOOP("cut_flatten"), "", "flat"},
+             {QT_TR_NOOP("cut_unFlatten"), "", "unflat"}});
 }
 
 void View_MainWindow::createMergeMenu()
@@ -130,11 +130,14 @@ void View_MainWindow::createMergeMenu()
         const char* picture;
     };
     const Row rows[] = {
-        {"cut_weld", "weld", "cut_weld_explain", ":/images/Layer_icon/layer_merge_weld.gif"},
-        {"cut_unify", "unified", "cut_unify_explain", ":/images/Layer_icon/layer_merge_unify.gif"},
-        {"cut_subtract", "sub", "cut_subtract_explain", ":/images/Layer_icon/layer_merge_sub.gif"},
-        {"cut_intersect", "intersect", "cut_intersect_explain", ":/images/Layer_icon/layer_merge_intersect.gif"},
-        {"cut_differenceSet", "difference", "cut_differenceSet_explain",
+        {QT_TR_NOOP("cut_weld"), "weld", QT_TR_NOOP("cut_weld_explain"), ":/images/Layer_icon/layer_merge_weld.gif"},
+        {QT_TR_NOOP("cut_unify"), "unified", QT_TR_NOOP("cut_unify_explain"),
+         ":/images/Layer_icon/layer_merge_unify.gif"},
+        {QT_TR_NOOP("cut_subtract"), "sub", QT_TR_NOOP("cut_subtract_explain"),
+         ":/images/Layer_icon/layer_merge_sub.gif"},
+        {QT_TR_NOOP("cut_intersect"), "intersect", QT_TR_NOOP("cut_intersect_explain"),
+         ":/images/Layer_icon/layer_merge_intersect.gif"},
+        {QT_TR_NOOP("cut_differenceSet"), "difference", QT_TR_NOOP("cut_differenceSet_explain"),
          ":/images/Layer_icon/layer_merge_diffrenceSet.gif"},
     };
     const auto addEntry = [this](const char* text, const QString& key) {
@@ -151,7 +154,7 @@ void View_MainWindow::createMergeMenu()
     }
     m_mergeMenu->addSeparator();
 
-    JxPushButton* undo = addEntry("cut_UndoDifferrnce", QStringLiteral("merge_undo"));
+    JxPushButton* undo = addEntry(QT_TR_NOOP("cut_UndoDifferrnce"), QStringLiteral("merge_undo"));
     undo->setToolTip(tr("cut_UndoMerge"), QString(), QString());
     undo->hide();
     connect(undo, &JxPushButton::clicked, this, [this, undo] {
@@ -163,7 +166,7 @@ void View_MainWindow::createMergeMenu()
             m_toolMenu->hide();
     });
 
-    JxPushButton* mergeLayers = addEntry("cut_mergeLayers", QStringLiteral("merge_merge"));
+    JxPushButton* mergeLayers = addEntry(QT_TR_NOOP("cut_mergeLayers"), QStringLiteral("merge_merge"));
     mergeLayers->setToolTip(tr("cut_mergeLayers"), QString(), QString());
     mergeLayers->hide();
     connect(mergeLayers, &JxPushButton::clicked, this, &View_MainWindow::slot_toolClicked);

@@ -29,7 +29,7 @@ JxErrorPopup::JxErrorPopup(QWidget* parent)
     layout->addLayout(top);
 
     layout->addSpacing(15);
-    m_message = new QLabel(QStringLiteral("页面异常，请刷新软件！"), background);
+    m_message = new QLabel(tr("页面异常，请刷新软件！"), background);
     m_message->setAlignment(Qt::AlignCenter);
     m_message->setStyleSheet(QStringLiteral("font-size: 14px; color: black;"));
     layout->addWidget(m_message);

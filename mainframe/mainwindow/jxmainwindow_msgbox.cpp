@@ -171,7 +171,7 @@ void JxMainWindow::showMsgbox()
         }
         connect(root, SIGNAL(close()), this, SLOT(slot_closeMsgbox()));
         if (QObject* popup = root->property("popup").value<QObject*>())
-            QMetaObject::invokeMethod(popup, "alert", Q_ARG(QVariant, QVariant(QStringLiteral("操作成功"))));
+            QMetaObject::invokeMethod(popup, "alert", Q_ARG(QVariant, QVariant(tr("操作成功"))));
     });
     box->setSource(QUrl(QStringLiteral("qrc:/ui/qml/MsgBox/Root.qml")));
     box->setGeometry(0, 0, width(), height());

@@ -80,6 +80,22 @@
         <source>cut_offset2</source>
         <translation>Offset effect</translation>
     </message>
+    <message>
+        <source>cut_group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>cut_Inch</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>cut_Cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>cut_Text</source>
+        <translation>Text</translation>
+    </message>
 </context>
 <context>
     <name>UISignalManager</name>
@@ -133,6 +149,10 @@
     <message>
         <source>cut_CommClear</source>
         <translation>Clear</translation>
+    </message>
+    <message>
+        <source>cut_CProjectNameLimit</source>
+        <translation>The project name cannot contain more than %1 character.</translation>
     </message>
 </context>
 <context>
@@ -708,12 +728,20 @@
         <source>cut_LoginNow</source>
         <translation>Log in now</translation>
     </message>
+    <message>
+        <source>操作成功</source>
+        <translation>Done</translation>
+    </message>
 </context>
 <context>
     <name>JxErrorPopup</name>
     <message>
         <source>cut_FontNetworkRefresh</source>
         <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>页面异常，请刷新软件！</source>
+        <translation>The page stopped working. Please restart the program.</translation>
     </message>
 </context>
 <context>
@@ -746,6 +774,7 @@
     </message>
 </context>
 <context>
+    <name>UpperBar</name>
     <message>
         <source>cut_Make</source>
         <translation>Make</translation>
@@ -1550,6 +1579,34 @@
         <source>cut_SaveFailed</source>
         <translation>Save failed</translation>
     </message>
+    <message>
+        <source>打开文件...</source>
+        <translation>Open file...</translation>
+    </message>
+    <message>
+        <source>新建文件</source>
+        <translation>New file</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>文件已经修改,是否保存?</source>
+        <translation> has been changed. Save it?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Don't save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>View_Menu_Frame</name>
@@ -1701,6 +1758,97 @@
     <message>
         <source>cut_howtoconnect_guide3</source>
         <translation>Connect the printer with a USB cable.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorView</name>
+    <message>
+        <source>image (*.png *.jpg *.bmp);;All(*.*)</source>
+        <translation>Images (*.png *.jpg *.bmp);;All files (*.*)</translation>
+    </message>
+    <message>
+        <source>save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>new file</source>
+        <translation>New file</translation>
+    </message>
+    <message>
+        <source>打开文件...</source>
+        <translation>Open file...</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>新文件</source>
+        <translation>New file</translation>
+    </message>
+</context>
+<context>
+    <name>JxFontCard</name>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+</context>
+<context>
+    <name>Jxen::JxMsgBox</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>Jxen::JxToast</name>
+    <message>
+        <source>check</source>
+        <translation>View</translation>
+    </message>
+</context>
+<context>
+    <name>PLT_Manager</name>
+    <message>
+        <source>cut_CutFailed</source>
+        <translation>Cutting failed. Please try again.</translation>
+    </message>
+    <message>
+        <source>cut_MatLengthError</source>
+        <translation>The mat size is unsuitable. Please replace it with a %1 mat.</translation>
+    </message>
+    <message>
+        <source>cut_XaxisError</source>
+        <translation>X-axis motor error</translation>
+    </message>
+    <message>
+        <source>cut_YaxisError</source>
+        <translation>Y-axis motor error</translation>
+    </message>
+    <message>
+        <source>cut_centerError</source>
+        <translation>The material center cannot be detected.</translation>
+    </message>
+    <message>
+        <source>cut_leftRightError</source>
+        <translation>The material left or right cannot be detected.</translation>
+    </message>
+    <message>
+        <source>cut_XthanError</source>
+        <translation>The machine is malfunctioning and cannot operate normally. Please contact customer service. (Error: Positive blade X-axis has exceeds the limit.)</translation>
+    </message>
+    <message>
+        <source>cut_otherError</source>
+        <translation>Unknow Error</translation>
+    </message>
+    <message>
+        <source>cut_inch</source>
+        <translation>Inch</translation>
+    </message>
+    <message>
+        <source>cut_cm</source>
+        <translation>cm</translation>
     </message>
 </context>
 </TS>

@@ -12,15 +12,15 @@ namespace {
 const QString kCType = QStringLiteral("ctype");
 const QString kVisibility = QStringLiteral("visibility");
 const QString kGuide = QStringLiteral("_ct_yd");
+// The checks' messages are texts of the canvas manager.
+struct CanvasTexts {
+    Q_DECLARE_TR_FUNCTIONS(JxCanvasMgr)
+};
+
 const QString kBase = QStringLiteral("_ct_jc");
 const QString kRipple = QStringLiteral("_ct_bw");
 const QString kPen = QStringLiteral("_ct_hb");
 const QString kPrintThenCut = QStringLiteral("_ct_pc");
-
-QString tr(const char* key)
-{
-    return QCoreApplication::translate("JxCanvasMgr", key);
-}
 
 bool isKind(const STRUCT_BASE_PLATE_DATA& plate, const char* kind)
 {
@@ -91,9 +91,9 @@ struct MatCheck {
     void sizeCheck(int i, const Measure& m, double contentW, double contentH)
     {
         if (m.h > contentH)
-            refuse(i, m.turned ? tr("cut_WidthExceeds") : tr("cut_LengthExceeds"));
+            refuse(i, m.turned ? CanvasTexts::tr("cut_WidthExceeds") : CanvasTexts::tr("cut_LengthExceeds"));
         else if (m.w > contentW)
-            refuse(i, tr("cut_WidthExceeds"));
+            refuse(i, CanvasTexts::tr("cut_WidthExceeds"));
     }
 
     void cardCheck(int i, const STRUCT_BASE_PLATE_DATA& mat, const Measure& m)
@@ -106,7 +106,7 @@ struct MatCheck {
         for (const STRUCT_ADAPTER_SIZES_DATA& size : mat.adapterSizes)
             if (m.w <= size.width - (off.left + off.right) && m.h <= size.height - (off.top + off.bottom))
                 return;
-        refuse(i, m.turned ? tr("cut_WidthExceeds") : tr("cut_LengthExceeds"));
+        refuse(i, m.turned ? CanvasTexts::tr("cut_WidthExceeds") : CanvasTexts::tr("cut_LengthExceeds"));
     }
 };
 
@@ -120,21 +120,21 @@ void addUnsupportedOnNone(const QStringList& codes, QStringList& unsupported)
 QString labelOf(const QString& code)
 {
     if (code == QLatin1String("_ct_bw"))
-        return tr("cut_ripple");
+        return CanvasTexts::tr("cut_ripple");
     if (code == QLatin1String("_ct_ck"))
-        return tr("cut_hole");
+        return CanvasTexts::tr("cut_hole");
     if (code == QLatin1String("_ct_yw"))
-        return tr("cut_ambossing");
+        return CanvasTexts::tr("cut_ambossing");
     if (code == QLatin1String("_ct_ax"))
-        return tr("cut_sunken");
+        return CanvasTexts::tr("cut_sunken");
     if (code == QLatin1String("_ct_dk"))
-        return tr("cut_sculpture");
+        return CanvasTexts::tr("cut_sculpture");
     if (code == QLatin1String("_ct_pc"))
-        return tr("cut_PrintThenCut");
+        return CanvasTexts::tr("cut_PrintThenCut");
     if (code == QLatin1String("_ct_bzy"))
-        return tr("cut_Foil");
+        return CanvasTexts::tr("cut_Foil");
     if (code == QLatin1String("_ct_kh"))
-        return tr("cut_\u200BScoring");
+        return CanvasTexts::tr("cut_\u200BScoring");
     return QString();
 }
 
@@ -314,7 +314,7 @@ void checkedMakeData(const MakeCheckEnv& env, QList<STRUCT_ELEMENT_DATA> list, Q
                     continue;
                 }
                 if (isKind(mat, "Card")) {
-                    check.refuse(i, tr("cut_ErrOperType").arg(tr("cut_PrintThenCut")));
+                    check.refuse(i, CanvasTexts::tr("cut_ErrOperType").arg(CanvasTexts::tr("cut_PrintThenCut")));
                     continue;
                 }
                 double refW = paper.width;
@@ -327,7 +327,7 @@ void checkedMakeData(const MakeCheckEnv& env, QList<STRUCT_ELEMENT_DATA> list, Q
                 const float usableW = float(mat.width - mat.border.left - mat.border.right);
                 const float usableH = float(mat.height - mat.border.top - mat.border.bottom);
                 if (double(usableW) < refW || double(usableH) < refH) {
-                    check.refuse(i, tr("cut_print_mat_size"));
+                    check.refuse(i, CanvasTexts::tr("cut_print_mat_size"));
                     continue;
                 }
                 double contentW = 0;
@@ -405,7 +405,7 @@ void checkedMakeData(const MakeCheckEnv& env, QList<STRUCT_ELEMENT_DATA> list, Q
             if (!label.isEmpty())
                 labels << label;
         }
-        reasons[0] = tr("cut_ErrOperType").arg(labels.join(QChar(0x3001)));
+        reasons[0] = CanvasTexts::tr("cut_ErrOperType").arg(labels.join(QChar(0x3001)));
         results[0] = false;
     }
 }

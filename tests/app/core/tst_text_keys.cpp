@@ -1,0 +1,189 @@
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+// Every text the program shows goes through the translations: a key in the
+// sources ("cut_Save" under the class that shows it) must have an English
+// text in resources/i18n, and an English entry must still be used by some
+// source, or it hides a key that was renamed. The keys are extracted the way
+// translators get them, with lupdate over the program's sources (C++,
+// designer forms, QML); tables of keys looked up at run time mark their
+// entries with QT_TRANSLATE_NOOP so the extraction sees them.
+namespace {
+
+using Messages = QHash<QString, QString>; // "context\nsource" -> translation
+
+QString entry(const QString& context, const QString& source)
+{
+    return context + QLatin1Char('\n') + source;
+}
+
+QString readable(const QString& key)
+{
+    QString text = key;
+    return text.replace(QLatin1Char('\n'), QLatin1String(" / "));
+}
+
+Messages readTs(const QString& path, QString* error)
+{
+    Messages messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1").arg(path);
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString source;
+    QString translation;
+    bool finished = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto name = xml.name();
+            if (name == QLatin1String("context")) {
+                context.clear();
+            } else if (name == QLatin1String("name")) {
+                context = xml.readElementText();
+            } else if (name == QLatin1String("message")) {
+                source.clear();
+                translation.clear();
+                finished = true;
+            } else if (name == QLatin1String("source")) {
+                source = xml.readElementText();
+            } else if (name == QLatin1String("translation")) {
+                const QStringRef type = xml.attributes().value(QLatin1String("type"));
+                finished = type.isEmpty();
+                translation = xml.readElementText();
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            messages.insert(entry(context, source), finished ? translation : QString());
+        }
+    }
+    if (xml.hasError())
+        *error = QStringLiteral("%1: %2 at line %3").arg(path, xml.errorString()).arg(xml.lineNumber());
+    return messages;
+}
+
+// The program's source folders: every top-level folder but the tests, the
+// tools around the build and the build folders themselves.
+QStringList sourceFolders()
+{
+    static const QSet<QString> skipped = {QStringLiteral("tests"), QStringLiteral("bench"), QStringLiteral("fuzz"),
+                                          QStringLiteral("cmake"), QStringLiteral("scripts")};
+    QStringList folders;
+    const QDir root(testsupport::sourcePath(QString()));
+    for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (skipped.contains(name) || name.startsWith(QLatin1String("build")))
+            continue;
+        folders << root.filePath(name);
+    }
+    return folders;
+}
+
+} // namespace
+
+class TestTextKeys : public QObject {
+    Q_OBJECT
+
+private:
+    Messages m_used;
+    Messages m_english;
+
+private slots:
+    void initTestCase()
+    {
+        const QString lupdate = qEnvironmentVariable("DORVIK_LUPDATE");
+        QVERIFY2(!lupdate.isEmpty() && QFile::exists(lupdate), "DORVIK_LUPDATE names no lupdate program");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString extracted = dir.filePath(QStringLiteral("extracted.ts"));
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(lupdate, QStringList{QStringLiteral("-silent"), QStringLiteral("-no-obsolete"),
+                                           QStringLiteral("-locations"), QStringLiteral("none"),
+                                           QStringLiteral("-extensions"), QStringLiteral("cpp,h,ui,qml,js")}
+                                   + sourceFolders()
+                                   + QStringList{QStringLiteral("-ts"), extracted});
+        QVERIFY2(process.waitForFinished(120000), "lupdate did not finish");
+        const QString output = QString::fromLocal8Bit(process.readAll());
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(output));
+        // A tr() the extraction cannot place would be looked up under a
+        // context no entry has.
+        QVERIFY2(!output.contains(QLatin1String("cannot be called without context")), qPrintable(output));
+
+        QString error;
+        m_used = readTs(extracted, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(!m_used.isEmpty());
+        m_english = readTs(testsupport::sourcePath(QStringLiteral("resources/i18n/Mervo_en_US.ts")), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
+    void everyKeyHasAnEnglishText()
+    {
+        QStringList missing;
+        for (auto it = m_used.cbegin(); it != m_used.cend(); ++it) {
+            if (m_english.value(it.key()).trimmed().isEmpty())
+                missing << readable(it.key());
+        }
+        missing.sort();
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("keys without an English text (context / key):\n  ")
+                            + missing.join(QLatin1String("\n  "))));
+    }
+
+    void everyEnglishTextIsUsed()
+    {
+        QStringList unused;
+        for (auto it = m_english.cbegin(); it != m_english.cend(); ++it) {
+            if (!m_used.contains(it.key()))
+                unused << readable(it.key());
+        }
+        unused.sort();
+        QVERIFY2(unused.isEmpty(),
+                 qPrintable(QStringLiteral("English texts no source uses (context / key):\n  ")
+                            + unused.join(QLatin1String("\n  "))));
+    }
+
+    // A key whose text the caller fills in (tr("cut_X").arg(...)) keeps its
+    // "%1" in English, or the value would never show.
+    void textsKeepTheirArguments()
+    {
+        static const QRegularExpression filled(
+            QStringLiteral("\\btr\\(\\s*\"([^\"]+)\"\\s*\\)\\s*\\.arg\\("));
+        QStringList broken;
+        for (const QString& folder : sourceFolders()) {
+            QDirIterator files(folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                               QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                QFile file(files.next());
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                const QString code = QString::fromUtf8(file.readAll());
+                for (auto match = filled.globalMatch(code); match.hasNext();) {
+                    const QString key = match.next().captured(1);
+                    for (auto it = m_english.cbegin(); it != m_english.cend(); ++it) {
+                        if (it.key().section(QLatin1Char('\n'), 1) == key && !it.value().isEmpty()
+                            && !it.value().contains(QLatin1String("%1")))
+                            broken << readable(it.key()) + QLatin1String(" (") + file.fileName() + QLatin1Char(')');
+                    }
+                }
+            }
+        }
+        broken.removeDuplicates();
+        QVERIFY2(broken.isEmpty(),
+                 qPrintable(QStringLiteral("texts filled in by their callers without %1:\n  ")
+                            + broken.join(QLatin1String("\n  "))));
+    }
+};
+
+DORVIK_TEST_MAIN(TestTextKeys)
+#include "tst_text_keys.moc"
