@@ -71,6 +71,11 @@ public:
     // refused moves to a toast and its shadow-mask requests to the main
     // window, whose central frame becomes the parent of its popups.
     void connectMakePage(MakePageWindow* page);
+    // The beginner guide ended on the make page: the overlay goes, the web
+    // bridges leave guide mode, the device panel closes, the main page stops
+    // its guide, the canvas returns to the user's design and the window can
+    // be resized again.
+    void endMakePageGuide();
 
     void showLoginView();
     void hideLoginView();

@@ -4,7 +4,11 @@
 
 #include "CGlobalNotifyCenter.h"
 #include "JxCanvasMgr.h"
+#include "CommonManager.h"
+#include "JxBeginner.h"
 #include "JxDeviceMgr.h"
+#include "JxWebCommon.h"
+#include "JxWebEngine.h"
 #include "JxToastEx.h"
 #include "jxmainwindow.h"
 #include "makepagewindow.h"
@@ -14,6 +18,7 @@ void JxMainFrame::connectMakePage(MakePageWindow* page)
     if (!page)
         return;
     connect(page, &MakePageWindow::sig_sendPageMessage, this, &JxMainFrame::sendMsg, Qt::UniqueConnection);
+    connect(page, &MakePageWindow::sig_guideEnded, this, &JxMainFrame::endMakePageGuide, Qt::UniqueConnection);
     if (m_canvasMgr) {
         connect(page, &MakePageWindow::sig_showLoading, m_canvasMgr, &JxCanvasMgr::slot_showLoading,
                 Qt::UniqueConnection);
@@ -44,4 +49,24 @@ void JxMainFrame::connectMakePage(MakePageWindow* page)
         toast->showWithTimeout(3000);
         toast->move(window->mapToGlobal(QPoint(window->width() / 2 - toast->width() / 2, 90)));
     });
+}
+
+void JxMainFrame::endMakePageGuide()
+{
+    Jxen::JxBeginner::destroyInstance();
+    if (JxWebCommon* shared = Jxen::CommonManager::Instance())
+        shared->setGuideOverlay(false);
+    const QString mainPage = getMainPageUrl() + QStringLiteral("?page=MainPage");
+    if (JxWebCommon* bridge = JxWebEngine::install()->getWebCommon(mainPage))
+        bridge->setGuide(false, false);
+    emit CGlobalNotifyCenter::instance()->sig_hideDeviceConnect();
+    sendMsg(QStringLiteral("MainPage"), QStringLiteral("stopGuideToMainPage"), QString());
+    if (m_canvasMgr) {
+        m_canvasMgr->slot_closePadSettingWidget();
+        m_canvasMgr->stopGuideRevertCanvas();
+    }
+    if (m_mainWindow) {
+        m_mainWindow->resetResizableWidget(true);
+        m_mainWindow->resetCanvsTab();
+    }
 }

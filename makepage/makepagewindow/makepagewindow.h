@@ -266,6 +266,8 @@ signals:
     void sig_sendPageMessage(const QString& page, const QString& method, const QString& text);
     void sig_initCut();
     void sig_connectMachine();
+    // The beginner guide ended on the page (endGuiding): the frame ends it
+    // everywhere else.
     void sig_guideEnded();
     void sig_switchTool(int type, const QString& color, const QString& knifecode, const QString& colorName);
     void sig_sendCommand(const QByteArray& bytes);
@@ -605,8 +607,6 @@ signals:
     // The guide overlay is to be rebuilt over the page with this focus
     // (empty: no highlighted area), arrow direction and bubble text.
     void sig_guideFocus(const QRect& area, int arrowDirection, const QString& text);
-    // The Select Tools dialog was asked for (the dialog belongs to the main window).
-    void sig_editCutType();
     // The plate size of a print-then-cut mat at Next, for the canvas manager.
     void sig_printPlateSize(const STRUCT_BASE_PLATE_DATA& plate);
 

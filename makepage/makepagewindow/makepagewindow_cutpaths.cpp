@@ -222,6 +222,10 @@ void MakePageWindow::reportDeviceInfo()
 
 void MakePageWindow::endGuiding()
 {
+    // The guide is over for good: the configuration and the shared flag say
+    // so first, then the frame takes down the overlay, the web page's guide
+    // and the canvas the guide used.
+    Jxen::JxConfigManager::instance()->setBeginnerGuide(false);
     Common::Instance()->setGuide(false);
     emit sig_guideEnded();
 }

@@ -373,11 +373,6 @@ void MakePageWindow::showCalibrationBox()
     dialog->show();
 }
 
-void MakePageWindow::slot_editCutType()
-{
-    emit sig_editCutType();
-}
-
 void MakePageWindow::slot_pressureValueChanged(int value)
 {
     Q_UNUSED(value)

@@ -398,6 +398,10 @@
         <source>cut_mat_Pad_settings</source>
         <translation>Mat settings</translation>
     </message>
+    <message>
+        <source>Select Tools</source>
+        <translation>Select tools</translation>
+    </message>
 </context>
 <context>
     <name>CToastWidget</name>

@@ -437,6 +437,39 @@ private slots:
         QVERIFY(frame->getMainWindow()->shadowMask()->isHidden());
     }
 
+    // The guide ending on the make page ends it everywhere: configuration,
+    // shared flag, web bridges, device panel, main page and canvas.
+    void makePageGuideEndReachesEverything()
+    {
+        MakePageWindow page;
+        frame->connectMakePage(&page);
+        const bool guideBefore = Jxen::JxConfigManager::instance()->isBeginnerGuide();
+        Jxen::JxConfigManager::instance()->setBeginnerGuide(true);
+        Common::Instance()->setGuide(true);
+        frame->getMainWindow()->resetResizableWidget(false);
+        Jxen::CommonManager::Instance()->setGuideOverlay(true);
+        frame->m_canvasMgr->m_slotCallsForStandIn.clear();
+        QSignalSpy hidePanel(CGlobalNotifyCenter::instance(), &CGlobalNotifyCenter::sig_hideDeviceConnect);
+        QSignalSpy overlay(Jxen::CommonManager::Instance(), &JxWebCommon::guideOverlayChange);
+        QSignalSpy toShared(Jxen::CommonManager::Instance(), &JxWebCommon::qtToJs);
+
+        page.endGuiding();
+
+        QVERIFY(!Jxen::JxConfigManager::instance()->isBeginnerGuide());
+        QVERIFY(!Common::Instance()->isGuide());
+        QCOMPARE(hidePanel.count(), 1);
+        QCOMPARE(overlay.count(), 1);
+        QCOMPARE(overlay.at(0).at(0).toBool(), false);
+        QVERIFY(!Jxen::CommonManager::Instance()->property("guideOverlay").toBool());
+        bool stopped = false;
+        for (const QList<QVariant>& message : qAsConst(toShared))
+            stopped = stopped || message.at(0).toString() == QLatin1String("stopGuideToMainPage");
+        QVERIFY(stopped);
+        QVERIFY(frame->m_canvasMgr->m_slotCallsForStandIn.contains(QStringLiteral("stopGuideRevertCanvas")));
+        QVERIFY(frame->getMainWindow()->frameResizeEnabled());
+        Jxen::JxConfigManager::instance()->setBeginnerGuide(guideBefore);
+    }
+
     void reportEvent()
     {
         Jxen::JxTrack::clearRecordedCalls();

@@ -7,6 +7,7 @@
 #include "Common.h"
 #include "CutReportContext.h"
 #include "CutTypes.h"
+#include "Dll_Dialog.h"
 #include "JxCommonDialog.h"
 #include "JxConfigManager.h"
 #include "JxFlowLayout.h"
@@ -19,6 +20,9 @@
 #include "canvasview.h"
 #include "device_manager.h"
 #include "mat_test_fixtures.h"
+#include "Dll_Dialog.h"
+#include "MakeExecItem.h"
+#include "MakeToolItem.h"
 #include "makepagewindow.h"
 #include "matersetwidget.h"
 
@@ -92,6 +96,8 @@ public:
     using MakePageWindow::m_warnWidget;
     using MakePageWindow::m_zoomInButton;
     using MakePageWindow::m_zoomOutButton;
+    using MakePageWindow::makeItemMap;
+    using MakePageWindow::penPathMap;
     std::shared_ptr<RecordingFront> front = std::make_shared<RecordingFront>();
     int applies = 0;
     FramePage() { setDeviceFront(front); }
@@ -176,6 +182,9 @@ private slots:
     void analyticsTables();
     void cutResultCarriesPressuresDurationAndBlade();
     void cutSuccessAndResources();
+    void selectToolsListsTheJobsTool_data();
+    void selectToolsListsTheJobsTool();
+    void selectToolsHandsTheChoiceToThePanels();
 };
 
 void TestMakePageFrame::init()
@@ -1000,6 +1009,84 @@ void TestMakePageFrame::cutSuccessAndResources()
     QCOMPARE(std::get<std::string>(n.value("recall_surce")), std::string("PCConnectResults_3"));
     const sensors_analytics::PropertiesNode common = Jxen::JxTrack::commonProperties();
     QCOMPARE(std::get<std::string>(common.value("page_code")), std::string("dorpc00047"));
+}
+
+// Select Tools: a pen of the lowest colour when the job has pen paths,
+// the base knife otherwise, in an 826 x 420 dialog centred on the page.
+void TestMakePageFrame::selectToolsListsTheJobsTool_data()
+{
+    QTest::addColumn<QStringList>("penColours");
+    QTest::addColumn<int>("type");
+    QTest::newRow("no pen paths: the knife") << QStringList() << 1;
+    QTest::newRow("pens: the lowest colour") << QStringList{"#ff0000", "#00aa00"} << 0;
+}
+
+void TestMakePageFrame::selectToolsListsTheJobsTool()
+{
+    QFETCH(QStringList, penColours);
+    QFETCH(int, type);
+    FramePage page;
+    page.resize(1200, 800);
+    for (const QString& colour : penColours)
+        page.penPathMap.insert(colour, {QStringLiteral("M 0 0 L 1 1")});
+    page.slot_editCutType();
+    auto* dialog = page.findChild<Dll_Dialog*>(QStringLiteral("SelectTools"));
+    QVERIFY(dialog);
+    QCOMPARE(dialog->size(), QSize(826, 420));
+    QCOMPARE(dialog->pos(), QPoint(600 - 413, 400 - 210));
+    QCOMPARE(dialog->title(), QStringLiteral("Select Tools"));
+    auto* tools = page.findChild<MakeToolItem*>();
+    QVERIFY(tools);
+    const QList<LoadItem*> tiles = tools->rowTiles();
+    QCOMPARE(tiles.size(), 1);
+    QCOMPARE(tiles.first()->type(), type);
+    if (type == 0)
+        QVERIFY(tiles.first()->captionLabel()->text().contains(QStringLiteral("#00aa00")));
+}
+
+// Pressing a tile and OK: the material panel takes the first knife's
+// pressure range, the start panel is enabled, the loading panel shows the
+// tool, and the dialog closes; its close button hides the shadow mask.
+void TestMakePageFrame::selectToolsHandsTheChoiceToThePanels()
+{
+    FramePage page;
+    page.resize(1200, 800);
+    page.show();
+    MATER_KNIFECONFIG_INFO knife;
+    knife.minCutPressure = 100;
+    knife.maxCutPressure = 900;
+    knife.defaultCutPressure = 420;
+    page.m_curMater.supportKnifeConfigList = {knife};
+    auto* material = new MakeExecItem(&page, 2);
+    auto* loading = new MakeExecItem(&page, 3);
+    auto* start = new QWidget(&page);
+    start->setEnabled(false);
+    page.makeItemMap = {{2, material}, {3, loading}, {4, start}};
+
+    page.slot_editCutType();
+    QPointer<Dll_Dialog> dialog = page.findChild<Dll_Dialog*>(QStringLiteral("SelectTools"));
+    QVERIFY(dialog);
+    auto* tools = dialog->findChild<MakeToolItem*>();
+    QVERIFY(tools);
+    QTest::mouseClick(tools->rowTiles().first(), Qt::LeftButton);
+    QVERIFY(tools->okButton()->isEnabled());
+    QTest::mouseClick(tools->okButton(), Qt::LeftButton);
+
+    QCOMPARE(material->cutType(), 1);
+    QCOMPARE(material->getCurrMaterToolPressure(), 420);
+    QVERIFY(start->isEnabled());
+    QCOMPARE(loading->cutType(), 1);
+    QTRY_VERIFY(dialog.isNull());
+
+    QWidget frame;
+    page.setPopupFrame(&frame);
+    QSignalSpy mask(&page, &MakePageWindow::sig_shadowMask);
+    page.slot_editCutType();
+    dialog = page.findChild<Dll_Dialog*>(QStringLiteral("SelectTools"));
+    QVERIFY(dialog);
+    emit dialog->sig_close();
+    QVERIFY(!mask.isEmpty());
+    QCOMPARE(mask.last().at(0).toBool(), false);
 }
 
 DORVIK_TEST_MAIN(TestMakePageFrame)
