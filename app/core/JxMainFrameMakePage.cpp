@@ -13,6 +13,8 @@
 #include "jxmainwindow.h"
 #include "makepagewindow.h"
 
+#include <QPointer>
+
 void JxMainFrame::connectMakePage(MakePageWindow* page)
 {
     if (!page)
@@ -20,6 +22,9 @@ void JxMainFrame::connectMakePage(MakePageWindow* page)
     connect(page, &MakePageWindow::sig_sendPageMessage, this, &JxMainFrame::sendMsg, Qt::UniqueConnection);
     connect(page, &MakePageWindow::sig_guideEnded, this, &JxMainFrame::endMakePageGuide, Qt::UniqueConnection);
     if (m_canvasMgr) {
+        // The make page's analytics carry the run id of the last Make press.
+        QPointer<JxCanvasMgr> canvas = m_canvasMgr;
+        page->setCutProcessIdSource([canvas] { return canvas ? canvas->cutProcessId() : QString(); });
         connect(page, &MakePageWindow::sig_showLoading, m_canvasMgr, &JxCanvasMgr::slot_showLoading,
                 Qt::UniqueConnection);
         connect(page, &MakePageWindow::sig_hideLoading, m_canvasMgr, &JxCanvasMgr::slot_hideLoading,

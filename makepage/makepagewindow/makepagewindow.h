@@ -589,6 +589,7 @@ public:
     static QString resourceTypeTrackName(int type);
     // The cut process id of the current make (the application frame sets it).
     void setCutProcessIdSource(std::function<QString()> source) { m_cutProcessId = std::move(source); }
+    QString cutProcessId() const { return m_cutProcessId ? m_cutProcessId() : QString(); }
     bool isCutting() const { return m_isCutting; }
     int jobPhase() const { return m_jobPhase; }
     const QList<KNIFE_INFO>& knifeSelectList() const { return m_knifeSelectList; }

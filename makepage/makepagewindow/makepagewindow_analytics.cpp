@@ -16,7 +16,6 @@
 namespace {
 std::string utf8(const QString& text) { return text.toStdString(); }
 
-QString cutProcessIdOf(const std::function<QString()>& source) { return source ? source() : QString(); }
 }  // namespace
 
 QString MakePageWindow::bladeTrackName(const QString& bladeName)
@@ -102,7 +101,7 @@ void MakePageWindow::singleTrack(MaterSetWidget* card, bool success)
     node.SetString("second_page_name", utf8(m_secondPageName));
     node.SetString("second_page_title", utf8(m_secondPageTitle));
     node.SetString("module_name", utf8(m_moduleName));
-    node.SetString("cut_process_id", utf8(cutProcessIdOf(m_cutProcessId)));
+    node.SetString("cut_process_id", utf8(cutProcessId()));
     Jxen::JxTrack::trackEvent("PCCutResult", node);
     Jxen::JxTrack::flush();
 }
@@ -120,7 +119,7 @@ void MakePageWindow::allTrack()
     node.SetNumber("cut_copies", m_copies);
     node.SetNumber("tool_num", m_bladePasses);
     node.SetNumber("paint_num", m_penPasses);
-    node.SetString("cut_process_id", utf8(cutProcessIdOf(m_cutProcessId)));
+    node.SetString("cut_process_id", utf8(cutProcessId()));
     node.SetString("project_id", utf8(m_projectId));
     resourceTrack(node);
     node.SetNumber("event_duration", m_cutSeconds);

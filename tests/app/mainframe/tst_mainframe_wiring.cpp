@@ -435,6 +435,12 @@ private slots:
         QVERIFY(!frame->getMainWindow()->shadowMask()->isHidden());
         page.hideShadowMask();
         QVERIFY(frame->getMainWindow()->shadowMask()->isHidden());
+
+        // The page's analytics take the run id of the last Make press.
+        frame->m_canvasMgr->makeBtnClicked(ProjectJsonInfo());
+        const QString runId = frame->m_canvasMgr->cutProcessId();
+        QCOMPARE(runId.size(), 38);
+        QCOMPARE(page.cutProcessId(), runId);
     }
 
     // The guide ending on the make page ends it everywhere: configuration,
