@@ -79,6 +79,7 @@ class PlatePushButton;
 class MakeExecItem;
 class MaterSetWidget;
 class JxWarningWidget;
+class MakeWarningWidget;
 class QTimer;
 
 // One tool of a job: (tool code, knife name).
@@ -687,7 +688,7 @@ protected:
     QScrollBar* m_canvasVBar = nullptr;
     int m_lastHBarValue = 0;
     int m_lastVBarValue = 0;
-    QPointer<JxWarningWidget> m_warnWidget;
+    QPointer<MakeWarningWidget> m_warnWidget;
     QPointer<QWidget> m_machineWarnBox;
     QPointer<QWidget> m_loadingWidget;
     QPointer<QWidget> m_pauseWidget;

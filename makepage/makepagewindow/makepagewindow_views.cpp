@@ -153,12 +153,13 @@ void MakePageWindow::showWarnMessage(const QString& content)
     showShadowMask();
     QWidget* frame = m_popupFrame ? m_popupFrame.data() : this;
     if (!m_warnWidget) {
-        auto* box = new JxWarningWidget(frame);
-        box->setMessageSize(484, 190);
+        auto* box = new MakeWarningWidget(frame);
         box->setWarnContent(content);
+        box->setFixedWidth(484);
+        box->setMinimumHeight(190);
         m_warnWidget = box;
         connect(box, &QObject::destroyed, this, [this] { hideShadowMask(); });
-        connect(box, &JxWarningWidget::sig_ok, this, [this, box] {
+        connect(box, &MakeWarningWidget::sig_Ok, this, [this, box] {
             m_isCutting = false;
             if (m_materSetFrame)
                 m_materSetFrame->setEnabled(true);

@@ -498,7 +498,7 @@ void TestMakePageFrame::initMakeResetsCopiesAndClosesBoxes()
     page.m_copies = 5;
     page.m_subCountButton->setEnabled(true);
     page.showWarnMessage(QStringLiteral("jam"));
-    QPointer<JxWarningWidget> box = page.m_warnWidget.data();
+    QPointer<MakeWarningWidget> box = page.m_warnWidget.data();
     QVERIFY(box);
     page.initMake();
     QTRY_VERIFY(!box);
@@ -770,8 +770,10 @@ void TestMakePageFrame::warnMessageReplacesTextAndEjectsOnOk()
     QSignalSpy initCut(&page, &MakePageWindow::sig_initCut);
     page.showWarnMessage(QStringLiteral("first"));
     page.showWarnMessage(QStringLiteral("second"));
-    QCOMPARE(frame.findChildren<JxWarningWidget*>().size(), 1);
-    JxWarningWidget* box = page.m_warnWidget;
+    QCOMPARE(frame.findChildren<MakeWarningWidget*>().size(), 1);
+    MakeWarningWidget* box = page.m_warnWidget;
+    QCOMPARE(box->width(), 484);
+    QVERIFY(box->height() >= 190);
     QCOMPARE(box->warnContent(), QStringLiteral("second"));
     QCOMPARE(box->x(), 1000 / 2 - box->width() / 2);
     page.m_isCutting = true;
