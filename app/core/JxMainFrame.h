@@ -76,6 +76,12 @@ public:
     // its guide, the canvas returns to the user's design and the window can
     // be resized again.
     void endMakePageGuide();
+    // The make page asks for the guide overlay over it: pointing at the area
+    // with the arrow and text, or (a null area) highlighting nothing.
+    void focusMakePageGuide(const QRect& area, int arrowDirection, const QString& text);
+    // The machine changed during a job in the guide: the guide starts again
+    // at the Make step and the make flow runs again.
+    void restartGuideAtMake();
 
     void showLoginView();
     void hideLoginView();

@@ -21,6 +21,9 @@ void JxMainFrame::connectMakePage(MakePageWindow* page)
         return;
     connect(page, &MakePageWindow::sig_sendPageMessage, this, &JxMainFrame::sendMsg, Qt::UniqueConnection);
     connect(page, &MakePageWindow::sig_guideEnded, this, &JxMainFrame::endMakePageGuide, Qt::UniqueConnection);
+    connect(page, &MakePageWindow::sig_guideFocus, this, &JxMainFrame::focusMakePageGuide, Qt::UniqueConnection);
+    connect(page, &MakePageWindow::sig_guideRestartAtMake, this, &JxMainFrame::restartGuideAtMake,
+            Qt::UniqueConnection);
     if (m_canvasMgr) {
         // The make page's analytics carry the run id of the last Make press.
         QPointer<JxCanvasMgr> canvas = m_canvasMgr;
@@ -74,4 +77,36 @@ void JxMainFrame::endMakePageGuide()
         m_mainWindow->resetResizableWidget(true);
         m_mainWindow->resetCanvsTab();
     }
+}
+
+void JxMainFrame::focusMakePageGuide(const QRect& area, int arrowDirection, const QString& text)
+{
+    auto* page = qobject_cast<MakePageWindow*>(sender());
+    if (!m_mainWindow || !page)
+        return;
+    Jxen::JxBeginner::destroyInstance();
+    if (area.isNull()) {
+        // Nothing to point at: the overlay covers the page and lets clicks through.
+        m_mainWindow->initBeginner(page, 0, 0, page->width(), page->height());
+        Jxen::JxBeginner::instance()->setFocusArea(QRect(), 0, true, false, Jxen::JxBubbleWidget::ArrowDirection(0),
+                                                   QString(), QString(), false);
+        return;
+    }
+    m_mainWindow->initBeginner();
+    Jxen::JxBeginner::instance()->setFocusArea(area, 25, true, true, Jxen::JxBubbleWidget::ArrowDirection(arrowDirection),
+                                               QString(), text, false);
+}
+
+void JxMainFrame::restartGuideAtMake()
+{
+    if (!m_canvasMgr || !m_mainWindow)
+        return;
+    if (JxWebCommon* shared = Jxen::CommonManager::Instance())
+        shared->setGuideOverlay(false);
+    Jxen::JxBeginner::destroyInstance();
+    m_mainWindow->initBeginner();
+    Jxen::JxBeginner* guide = Jxen::JxBeginner::instance();
+    guide->setFocusArea(QRect(), 16, true, true, Jxen::JxBubbleWidget::ArrowDirection(0), QString(), tr("2"), true);
+    guide->setStep(Jxen::SkipMakePressed);
+    m_canvasMgr->makeBtnClicked(ProjectJsonInfo());
 }

@@ -270,6 +270,9 @@ signals:
     // The beginner guide ended on the page (endGuiding): the frame ends it
     // everywhere else.
     void sig_guideEnded();
+    // The machine changed during a job while the beginner guide runs: the
+    // guide starts again at the Make step.
+    void sig_guideRestartAtMake();
     void sig_switchTool(int type, const QString& color, const QString& knifecode, const QString& colorName);
     void sig_sendCommand(const QByteArray& bytes);
     void sig_updateCutImage(const QImage& image);

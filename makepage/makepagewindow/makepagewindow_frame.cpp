@@ -437,6 +437,8 @@ void MakePageWindow::slot_closeConnectionView()
     }
     // The user changed machines during the job.
     emit sig_cancel();
+    if (common->isGuide())
+        emit sig_guideRestartAtMake();
 }
 
 void MakePageWindow::slot_mainWindowResize(const QSize& size)

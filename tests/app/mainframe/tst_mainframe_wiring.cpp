@@ -11,6 +11,7 @@
 #include "JxDraggableWidget.h"
 #include "JxAccountManager.h"
 #include "JxCanvasMgr.h"
+#include "JxBeginner.h"
 #include "JxConfigManager.h"
 #include "JxDeviceMgr.h"
 #include "JxHelper.h"
@@ -474,6 +475,37 @@ private slots:
         QVERIFY(frame->m_canvasMgr->m_slotCallsForStandIn.contains(QStringLiteral("stopGuideRevertCanvas")));
         QVERIFY(frame->getMainWindow()->frameResizeEnabled());
         Jxen::JxConfigManager::instance()->setBeginnerGuide(guideBefore);
+    }
+
+    // The make page's guide steps rebuild the overlay: pointing at an area
+    // over the frame, or covering the page with nothing highlighted; a machine
+    // change in the guide starts it again at the Make step.
+    void makePageGuideOverlay()
+    {
+        MakePageWindow page(frame->getMainWindow()->centralWidget());
+        page.resize(600, 400);
+        frame->connectMakePage(&page);
+
+        emit page.sig_guideFocus(QRect(40, 30, 120, 36), 4, QStringLiteral("next"));
+        QVERIFY(Jxen::JxBeginner::exists());
+        QCOMPARE(Jxen::JxBeginner::instance()->focusRect(), QRect(40, 30, 120, 36));
+        QCOMPARE(Jxen::JxBeginner::instance()->cornerRadius(), 25);
+
+        QPointer<Jxen::JxBeginner> before = Jxen::JxBeginner::instance();
+        emit page.sig_guideFocus(QRect(), 0, QString());
+        QTRY_VERIFY(before.isNull());
+        QCOMPARE(Jxen::JxBeginner::instance()->mainWidget(), static_cast<QWidget*>(&page));
+        QCOMPARE(Jxen::JxBeginner::instance()->cornerRadius(), 0);
+        QVERIFY(Jxen::JxBeginner::instance()->clickThrough());
+
+        frame->m_canvasMgr->makeBtnClicked(ProjectJsonInfo());
+        const QString firstRun = frame->m_canvasMgr->cutProcessId();
+        emit page.sig_guideRestartAtMake();
+        QCOMPARE(Jxen::JxBeginner::instance()->step(), Jxen::SkipMakePressed);
+        QCOMPARE(Jxen::JxBeginner::instance()->cornerRadius(), 16);
+        QVERIFY(frame->m_canvasMgr->cutProcessId() != firstRun);
+        Jxen::JxBeginner::destroyInstance();
+        frame->getMainWindow()->resetResizableWidget(true);
     }
 
     void reportEvent()

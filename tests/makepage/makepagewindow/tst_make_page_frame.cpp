@@ -97,6 +97,7 @@ public:
     using MakePageWindow::m_zoomInButton;
     using MakePageWindow::m_zoomOutButton;
     using MakePageWindow::makeItemMap;
+    using MakePageWindow::m_unloadOnReconnect;
     using MakePageWindow::penPathMap;
     std::shared_ptr<RecordingFront> front = std::make_shared<RecordingFront>();
     int applies = 0;
@@ -182,6 +183,8 @@ private slots:
     void analyticsTables();
     void cutResultCarriesPressuresDurationAndBlade();
     void cutSuccessAndResources();
+    void connectionViewClosedDuringAJob_data();
+    void connectionViewClosedDuringAJob();
     void selectToolsListsTheJobsTool_data();
     void selectToolsListsTheJobsTool();
     void selectToolsHandsTheChoiceToThePanels();
@@ -1011,6 +1014,46 @@ void TestMakePageFrame::cutSuccessAndResources()
     QCOMPARE(std::get<std::string>(n.value("recall_surce")), std::string("PCConnectResults_3"));
     const sensors_analytics::PropertiesNode common = Jxen::JxTrack::commonProperties();
     QCOMPARE(std::get<std::string>(common.value("page_code")), std::string("dorpc00047"));
+}
+
+// The connection view closes during a job: the same machine series keeps
+// the job (a common machine reloads when asked), another one cancels it and,
+// in the beginner guide, starts the guide again at Make.
+void TestMakePageFrame::connectionViewClosedDuringAJob_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<bool>("guide");
+    QTest::addColumn<int>("cancels");
+    QTest::addColumn<int>("restarts");
+    QTest::newRow("same machine") << "Job Series" << true << 0 << 0;
+    QTest::newRow("other machine") << "Other Series" << false << 1 << 0;
+    QTest::newRow("other machine in the guide") << "Other Series" << true << 1 << 1;
+}
+
+void TestMakePageFrame::connectionViewClosedDuringAJob()
+{
+    QFETCH(QString, series);
+    QFETCH(bool, guide);
+    QFETCH(int, cancels);
+    QFETCH(int, restarts);
+    FramePage page;
+    page.show();
+    page.m_makeStarted = true;
+    Jxen::JxConfigManager::instance()->setLastConnectedModelToMake(QStringLiteral("Job Series"));
+    Jxen::_Jx_DEVICE_DATA device;
+    device.series = series;
+    device.isConnected = true;
+    Common::Instance()->setCurrentDeviceData(device);
+    Common::Instance()->setGuide(guide);
+    QSignalSpy cancel(&page, &MakePageWindow::sig_cancel);
+    QSignalSpy restart(&page, &MakePageWindow::sig_guideRestartAtMake);
+    page.m_unloadOnReconnect = true;
+    page.slot_closeConnectionView();
+    Common::Instance()->setGuide(false);
+    QCOMPARE(cancel.count(), cancels);
+    QCOMPARE(restart.count(), restarts);
+    if (cancels == 0)
+        QVERIFY(!page.m_unloadOnReconnect);
 }
 
 // Select Tools: a pen of the lowest colour when the job has pen paths,
