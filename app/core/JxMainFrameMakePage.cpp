@@ -93,8 +93,8 @@ void JxMainFrame::focusMakePageGuide(const QRect& area, int arrowDirection, cons
         return;
     }
     m_mainWindow->initBeginner();
-    Jxen::JxBeginner::instance()->setFocusArea(area, 25, true, true, Jxen::JxBubbleWidget::ArrowDirection(arrowDirection),
-                                               QString(), text, false);
+    const auto arrow = Jxen::JxBubbleWidget::ArrowDirection(arrowDirection);
+    Jxen::JxBeginner::instance()->setFocusArea(area, 25, true, true, arrow, QString(), text, false);
 }
 
 void JxMainFrame::restartGuideAtMake()
