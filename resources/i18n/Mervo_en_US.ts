@@ -18,6 +18,10 @@
         <source>cut_LatestVer</source>
         <translation>The current version is the latest one.</translation>
     </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
 </context>
 <context>
     <name>CSVGParse</name>
