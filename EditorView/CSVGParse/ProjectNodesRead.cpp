@@ -5,78 +5,15 @@
 #include "ProjectNodes.h"
 
 #include "ProjectCipher.h"
+#include "ProjectJsonFields.h"
 
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
-#include <cmath>
-#include <limits>
-
 namespace {
 
-QString text(const QJsonObject& o, const char* key)
-{
-    return o.value(QLatin1String(key)).toString();
-}
-
-double number(const QJsonObject& o, const char* key)
-{
-    return o.value(QLatin1String(key)).toDouble(0.0);
-}
-
-// A JSON number that is a whole 32-bit value, else 0.
-qint32 whole(const QJsonValue& value)
-{
-    if (!value.isDouble())
-        return 0;
-    const double d = value.toDouble();
-    if (std::floor(d) != d || d < std::numeric_limits<qint32>::min() || d > std::numeric_limits<qint32>::max())
-        return 0;
-    return static_cast<qint32>(d);
-}
-
-qint32 whole(const QJsonObject& o, const char* key)
-{
-    return whole(o.value(QLatin1String(key)));
-}
-
-QJsonObject object(const QJsonObject& o, const char* key)
-{
-    return o.value(QLatin1String(key)).toObject();
-}
-
-template <typename T>
-T enumValue(const QJsonObject& o, const char* key, T defaultValue)
-{
-    const QJsonValue value = o.value(QLatin1String(key));
-    if (!value.isString())
-        return defaultValue;
-    return EnumStrings<T>::ValueByName(value.toString().toUtf8(), defaultValue);
-}
-
-template <typename Info>
-QVector<Info> infoList(const QJsonObject& o, const char* key)
-{
-    QVector<Info> out;
-    for (const QJsonValue& entry : o.value(QLatin1String(key)).toArray()) {
-        const QJsonObject e = entry.toObject();
-        Info info;
-        info.id = text(e, "id");
-        info.type = whole(e, "type");
-        out.append(info);
-    }
-    return out;
-}
-
-QVector<QString> topicList(const QJsonObject& o)
-{
-    QVector<QString> out;
-    for (const QJsonValue& entry : o.value(QLatin1String("topicInfo")).toArray())
-        if (entry.isString())
-            out.append(entry.toString());
-    return out;
-}
+using namespace ProjectJsonFields;
 
 // The AI-style entries as compact JSON text; empty without entries.
 QString aiStyleText(const QJsonObject& o)
@@ -85,28 +22,6 @@ QString aiStyleText(const QJsonObject& o)
     if (list.isEmpty())
         return QString();
     return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
-}
-
-void readMatrix(const QJsonObject& info, double& m11, double& m12, double& m21, double& m22, double& dx,
-                double& dy)
-{
-    const QJsonObject m = object(info, "transform");
-    m11 = number(m, "m11");
-    m12 = number(m, "m12");
-    m21 = number(m, "m21");
-    m22 = number(m, "m22");
-    dx = number(m, "dx");
-    dy = number(m, "dy");
-}
-
-QString foilKind(NodeCutType type)
-{
-    switch (type) {
-    case NodeCutType::FoilTransfer: return QStringLiteral("FB");
-    case NodeCutType::FoilTransferMid: return QStringLiteral("FN");
-    case NodeCutType::FoilTransferMin: return QStringLiteral("FM");
-    default: return QString();
-    }
 }
 
 // The keys every kind shares, with the pen and foil blocks of all kinds but
@@ -121,26 +36,7 @@ void readHead(const QJsonObject& o, Node_JSON& node, bool penAndFoil)
     node.materialColor = text(o, "materialColor");
     if (!penAndFoil)
         return;
-    const QJsonObject pen = object(o, "penInfo");
-    if (node.cutType == NodeCutType::Pen
-        || (node.cutType == NodeCutType::PrintThenCut && !text(pen, "color").isEmpty())) {
-        node.penInfo.penId = text(pen, "penId");
-        node.penInfo.groupId = text(pen, "groupId");
-        node.penInfo.color = text(pen, "color");
-        node.penInfo.stroke = number(pen, "stroke");
-    }
-    const QString kind = foilKind(node.cutType);
-    if (!kind.isEmpty()) {
-        const QJsonObject foil = object(o, "foilTransferInfo");
-        FoilTransferInfo_JSON& f = node.foilTransferInfo;
-        f.foilTransferId = text(foil, "foilTransferId");
-        f.name = text(foil, "name");
-        f.color = text(foil, "color");
-        f.stroke = number(foil, "stroke");
-        if (foil.value(QLatin1String("groupId")).isString())
-            f.groupId = text(foil, "groupId");
-        f.type = kind;
-    }
+    readPenAndFoil(o, node);
 }
 
 // The plain path text of an enciphered "path" value; empty when damaged.

@@ -1,0 +1,93 @@
+#include "ProjectJsonFields.h"
+
+#include <cmath>
+#include <limits>
+
+namespace ProjectJsonFields {
+
+QString text(const QJsonObject& o, const char* key)
+{
+    return o.value(QLatin1String(key)).toString();
+}
+
+double number(const QJsonObject& o, const char* key)
+{
+    return o.value(QLatin1String(key)).toDouble(0.0);
+}
+
+qint32 whole(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return 0;
+    const double d = value.toDouble();
+    if (std::floor(d) != d || d < std::numeric_limits<qint32>::min() || d > std::numeric_limits<qint32>::max())
+        return 0;
+    return static_cast<qint32>(d);
+}
+
+qint32 whole(const QJsonObject& o, const char* key)
+{
+    return whole(o.value(QLatin1String(key)));
+}
+
+QJsonObject object(const QJsonObject& o, const char* key)
+{
+    return o.value(QLatin1String(key)).toObject();
+}
+
+QVector<QString> topicList(const QJsonObject& o)
+{
+    QVector<QString> out;
+    for (const QJsonValue& entry : o.value(QLatin1String("topicInfo")).toArray())
+        if (entry.isString())
+            out.append(entry.toString());
+    return out;
+}
+
+void readMatrix(const QJsonObject& info, double& m11, double& m12, double& m21, double& m22, double& dx,
+                double& dy)
+{
+    const QJsonObject m = object(info, "transform");
+    m11 = number(m, "m11");
+    m12 = number(m, "m12");
+    m21 = number(m, "m21");
+    m22 = number(m, "m22");
+    dx = number(m, "dx");
+    dy = number(m, "dy");
+}
+
+QString foilKind(NodeCutType type)
+{
+    switch (type) {
+    case NodeCutType::FoilTransfer: return QStringLiteral("FB");
+    case NodeCutType::FoilTransferMid: return QStringLiteral("FN");
+    case NodeCutType::FoilTransferMin: return QStringLiteral("FM");
+    default: return QString();
+    }
+}
+
+void readPenAndFoil(const QJsonObject& node, Node_JSON& record)
+{
+    const QJsonObject pen = object(node, "penInfo");
+    if (record.cutType == NodeCutType::Pen
+        || (record.cutType == NodeCutType::PrintThenCut && !text(pen, "color").isEmpty())) {
+        record.penInfo.penId = text(pen, "penId");
+        record.penInfo.groupId = text(pen, "groupId");
+        record.penInfo.color = text(pen, "color");
+        record.penInfo.stroke = number(pen, "stroke");
+        return;
+    }
+    const QString kind = foilKind(record.cutType);
+    if (kind.isEmpty())
+        return;
+    const QJsonObject foil = object(node, "foilTransferInfo");
+    FoilTransferInfo_JSON& f = record.foilTransferInfo;
+    f.foilTransferId = text(foil, "foilTransferId");
+    f.name = text(foil, "name");
+    f.color = text(foil, "color");
+    f.stroke = number(foil, "stroke");
+    f.groupId = text(foil, "groupId");
+    f.type = kind;
+}
+
+}  // namespace ProjectJsonFields

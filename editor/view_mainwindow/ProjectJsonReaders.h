@@ -1,0 +1,72 @@
+#pragma once
+// The design window's readers of project JSON: one JSON object of a project
+// document into one node record, the enciphered outline of shape and image
+// nodes into its plain path text and command list, and the document and
+// phrase levels that turn JSON text into a node list.
+//
+// Every key a kind knows is read whether or not it is present and stores the
+// conversion's default when absent or of another JSON type (see
+// ProjectJsonFields.h): an absent "visable" makes the node invisible, an
+// absent "transform" gives an all-zero matrix. Only the previous cut type
+// (without "preCutType"), the pen and foil fields the cut type does not
+// select and the distortion of a group that is no Distort merge keep the
+// record's constructor values. These readers never read "aiStyleInfoList"
+// and read an image's "cutType".
+//
+// Pure functions on their arguments, the constant enum tables and the project
+// key: any thread. Nothing here logs the key or a whole plain text.
+
+#include "CSVGParse/ProjectNodes.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QSharedPointer>
+#include <QString>
+#include <QVector>
+
+namespace DesignProjectJson {
+
+// The readers fill the record they are given; they cannot fail and always
+// answer true.
+bool readShape(const QJsonObject& node, ShapeNode_JSON* record);
+bool readText(const QJsonObject& node, TextNode_JSON* record);
+bool readImage(const QJsonObject& node, ImageNode_JSON* record);
+bool readGroup(const QJsonObject& node, GroupNode_JSON* record);
+
+// A new record of the kind named by "type" (exact names "Shape", "Text",
+// "Image", "Group"), filled by its reader; null for any other type.
+QSharedPointer<Node_JSON> readNodeByType(const QJsonObject& node);
+
+// The plain text of an enciphered "path" value: Base64, AES-128-CBC under
+// the project key with PKCS7 padding, UTF-8 up to the first zero byte. Text
+// that does not decipher (not Base64, not whole blocks, bad padding, another
+// key) gives an empty text.
+QString decipherPath(const QString& enciphered);
+
+// The commands of a plain path text: parts split at every ";", each read as
+// a text stream: the command letter (M, L, Q or C, exact case), then per
+// point a number, one dropped character and a number, one dropped character
+// between points. A number that cannot be read is 0. Other letters and empty
+// parts add nothing.
+QVector<NodePathCommand> parsePathText(const QString& plain);
+
+// Replaces the enciphered `path` by its plain text and appends its commands.
+void decodeNodePath(QString& path, QVector<NodePathCommand>& commands);
+
+// Document level: `json` must be a JSON object (else a warning with a short
+// prefix of the text, and false). Fills `info` (name, view start, canvas
+// scale, and `flag` set: the nodes make up a whole project) and `contents`
+// with the compact text of the "contents" array (empty array when absent).
+bool readProjectDocument(const QByteArray& json, const QString& name, ProjectJsonInfo& info,
+                         QByteArray& contents);
+
+// Phrase level: `json` must be a JSON array (else a warning and false); its
+// objects of a known "type" become records in `nodes`, others are skipped.
+bool readPhraseNodes(const QByteArray& json, QList<QSharedPointer<Node_JSON>>& nodes);
+
+// A short, loggable description of raw project bytes: their length and the
+// first characters.
+QString logPrefix(const QByteArray& bytes);
+
+}  // namespace DesignProjectJson
