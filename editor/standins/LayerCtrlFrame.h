@@ -2,8 +2,9 @@
 // TEMPORARY MINIMAL STAND-IN. Placeholder for the layer panel in the design
 // window's right dock: it has the panel's signals and operations, but shows
 // no layers; every operation only records its call as "name" or
-// "name:arguments" in calls(), queries answer 0 or an empty rectangle, and
-// its signals are only emitted by whoever drives it (tests).
+// "name:arguments" in calls(), the queries answer what was set through their
+// setters (0 or an empty rectangle at first), and its signals are only
+// emitted by whoever drives it (tests).
 
 #include "JxDeviceData.h"
 #include "SVGElement/SVGElementData.h"
@@ -30,9 +31,13 @@ public:
                            QList<STRUCT_ELEMENT_DATA> selectInfos);
     void clearAllSelect();
     void deviceChange(Jxen::_Jx_DEVICE_DATA data);
-    int getCurrIndex() const { return 0; }
-    QRect getNewhandRect() const { return QRect(); }
-    int getSelectCount() const { return 0; }
+    int getCurrIndex() const { return m_currIndex; }
+    QRect getNewhandRect() const { return m_newhandRect; }
+    int getSelectCount() const { return m_selectCount; }
+    // What the three queries answer (0, an empty rectangle and 0 at first).
+    void setCurrIndex(int index) { m_currIndex = index; }
+    void setNewhandRect(const QRect& rect) { m_newhandRect = rect; }
+    void setSelectCount(int count) { m_selectCount = count; }
     void removeChildElement(STRUCT_ELEMENT_DATA element);
     void restName();
     void updateElementData(QVector<STRUCT_ELEMENT_DATA> elements);
@@ -60,4 +65,7 @@ signals:
 
 private:
     QStringList m_calls;
+    int m_currIndex = 0;
+    QRect m_newhandRect;
+    int m_selectCount = 0;
 };

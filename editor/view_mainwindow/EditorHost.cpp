@@ -49,4 +49,13 @@ void EditorHost::clearHooks()
     mainPageUrlHook = nullptr;
     mainWindowHook = nullptr;
     offsetPanelAnchorHook = nullptr;
+    isAboutAddingHook = nullptr;
+    loadSvgSuccessHook = nullptr;
+    guideFrameHook = nullptr;
+    renewGuideOverlayHook = nullptr;
+    makeBtnPositionHook = nullptr;
+    makeBtnClickedHook = nullptr;
+    closePadSettingHook = nullptr;
+    showShadowMaskHook = nullptr;
+    hideShadowMaskHook = nullptr;
 }

@@ -19,8 +19,14 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
+class QRect;
 class QWidget;
+struct ProjectJsonInfo;
+namespace Jxen {
+class JxMaskWidgetBase;
+}
 
 class EditorHost : public QObject {
     Q_OBJECT
@@ -51,6 +57,50 @@ public:
     void editProject(const QString& path, const QString& id, const QString& name, int projectType, bool flag) const;
     void addImageToCanvas(const QString& id, MaterialType type, const QString& path, const QString& name,
                           const QString& extra) const;
+    // ---- Notifications, beginner guide and font panel ---------------------------------------
+    // JxCanvasCommon::isAboutAdding: whether content was announced as about to
+    // be added; reading clears the announcement. False when not set.
+    std::function<bool()> isAboutAddingHook;
+    // JxMainWindow::loadSVGSuccess: the result of adding content to the canvas.
+    std::function<void(bool ok)> loadSvgSuccessHook;
+    // The main window's central frame, which carries the guide overlay.
+    std::function<QWidget*()> guideFrameHook;
+    // Makes the guide overlay anew (JxBeginner::destroyInstance, then
+    // JxMainWindow::initBeginner, then JxBeginner::instance) and answers it.
+    std::function<Jxen::JxMaskWidgetBase*()> renewGuideOverlayHook;
+    // The canvas manager's sig_getMakeBtnPosition(step, rect); nothing
+    // without a canvas manager.
+    std::function<void(int step, const QRect& rect)> makeBtnPositionHook;
+    // JxCanvasMgr::makeBtnClicked; nothing without a canvas manager.
+    std::function<void(const ProjectJsonInfo& info)> makeBtnClickedHook;
+    // JxCanvasMgr::slot_closePadSettingWidget; nothing without a canvas manager.
+    std::function<void()> closePadSettingHook;
+    // JxMainWindow::showShadowMask / hideShadowMask.
+    std::function<void(bool raiseDraggable, const QString& styleSheet)> showShadowMaskHook;
+    std::function<void()> hideShadowMaskHook;
+
+    bool isAboutAdding() const { return isAboutAddingHook && isAboutAddingHook(); }
+    void loadSvgSuccess(bool ok) const { call(loadSvgSuccessHook, ok); }
+    QWidget* guideFrame() const { return guideFrameHook ? guideFrameHook() : nullptr; }
+    Jxen::JxMaskWidgetBase* renewGuideOverlay() const
+    {
+        return renewGuideOverlayHook ? renewGuideOverlayHook() : nullptr;
+    }
+    void reportMakeBtnPosition(int step, const QRect& rect) const { call(makeBtnPositionHook, step, rect); }
+    void makeBtnClicked(const ProjectJsonInfo& info) const { call(makeBtnClickedHook, info); }
+    void closePadSetting() const { call(closePadSettingHook); }
+    void showShadowMask(bool raiseDraggable, const QString& styleSheet) const
+    {
+        call(showShadowMaskHook, raiseDraggable, styleSheet);
+    }
+    void hideShadowMask() const { call(hideShadowMaskHook); }
+
+    template <typename Hook, typename... Args>
+    static void call(const Hook& hook, Args&&... args)
+    {
+        if (hook)
+            hook(std::forward<Args>(args)...);
+    }
 
     // Forgets every hook (tests start from an empty host).
     void clearHooks();

@@ -88,6 +88,7 @@ View_MainWindow::View_MainWindow(QWidget* parent, MainWindow* window)
     createToolMenu();
     createMergeMenu();
     loadDefaultFont();
+    connectWiring();
 
     setContextMenuPolicy(Qt::CustomContextMenu);
 }
@@ -290,6 +291,7 @@ void View_MainWindow::showToast(const QString& text, int x, int y, int fontSize,
 
 bool View_MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    watchToolBarForGuide(watched, event);
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -47,6 +47,8 @@ class CSVGDocument;
 class EditorView;
 class FontTaskPool;
 class JxLoadFontTask;
+class JxFontWidget;
+class QJsonObject;
 class LayerCtrlFrame;
 class MainWindow;
 class QDockWidget;
@@ -584,4 +586,74 @@ private:
     // fileSave / fileSaveAs: the view's save, a failed write reported, the
     // view's path handed to the shared state.
     void saveThroughView(bool (EditorView::*save)(QString&));
+    // ---- Wiring, notifications and the guide highlight --------------------------------------
+    // (view_mainwindow_wiring.cpp) The connections between the tool bar, the
+    // canvas view, the layer panel, the window and the frame, made once by the
+    // constructor, and the handlers that carry decisions.
+public:
+    // The guide timer's work: puts the beginner-guide highlight on the tool bar.
+    void updateGuidePosition();
+    bool isGuidePending() const { return m_bGuidePending; }
+
+public slots:
+    // The view finished adding a project, phrase or material (ok: it worked).
+    void slot_loadElementSuccess(bool ok);
+    // The layer panel changed an attribute of layers ("name": a rename).
+    void slot_updateLayer(QList<std::wstring> ids, std::wstring key, std::wstring value, bool flag);
+    // The window's context menu at pos (window coordinates).
+    void slot_customContextMenu(const QPoint& pos);
+
+private:
+    void connectWiring();
+    void connectToolBar();
+    void connectView();
+    void connectLayerPanel();
+    // Hides the tool pop-up menu and tells both panels that a menu was shown.
+    void closeMenusForMove();
+    // The event filter's part for the tool bar during the beginner guide.
+    void watchToolBarForGuide(QObject* watched, QEvent* event);
+    // The layer panel's rectangle in window coordinates, one pixel inside the
+    // window's right and bottom edges.
+    QRect layerArea() const;
+
+    // ---- Project JSON reading and the restore of the auto-saved canvas ----------------------
+    // (view_mainwindow_projectjson.cpp) Reading runs on any thread; the
+    // hand-over of the nodes runs on the GUI thread.
+public:
+    // A project document (JSON object): false when it is not one; else true,
+    // whatever its "contents" gave.
+    bool parseProjectJson(const QByteArray& json, const QString& projectName, bool noUndo);
+    // A JSON array of nodes: true when at least one node was built and handed over.
+    bool parsePhraseJson(const QByteArray& json, const ProjectJsonInfo& info, bool noUndo);
+    static bool parseShapeJsonObject(const QJsonObject& node, ShapeNode_JSON* record);
+    static bool parseTextJsonObject(const QJsonObject& node, TextNode_JSON* record);
+    static bool parseImageJsonObject(const QJsonObject& node, ImageNode_JSON* record);
+    static bool parseGroupJsonObject(const QJsonObject& node, GroupNode_JSON* record);
+    // Starts restoring the auto-saved canvas on the global thread pool.
+    void loadDefaultCanvasProject();
+    // The auto-save file: "curProject.json" in the folder "canvas" of the
+    // application data folder.
+    static QString defaultCanvasProjectPath();
+    // Reads and deciphers the auto-save file (creating its folder when
+    // missing); empty bytes for a missing, torn or foreign file. Any thread.
+    static QByteArray readDefaultCanvasProject();
+
+private:
+    // GUI thread: the pending content becomes the parsed nodes and header.
+    void handOverParsedContent(const QList<QSharedPointer<Node_JSON>>& nodes, const ProjectJsonInfo& info,
+                               bool noUndo);
+
+    // ---- Font panel pop-up ---------------------------------------------------------------------
+    // (view_mainwindow_fontpanel.cpp) The font library panel beside the tool
+    // bar's font box, a top-level window reused until it is destroyed.
+public:
+    void showTextFilterView(const QString& fontId, const QString& fontName, QPoint pos);
+    JxFontWidget* fontPanel() const;
+
+private:
+    void dimForFontLoad();
+    void undimAfterFontLoad();
+    void onFontPanelNetworkError();
+
+    QPointer<JxFontWidget> m_fontWidget;
 };

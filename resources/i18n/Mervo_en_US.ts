@@ -1615,6 +1615,18 @@
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>cut_RenameSuccess</source>
+        <translation>Renamed successfully</translation>
+    </message>
+    <message>
+        <source>cut_begindesign</source>
+        <translation>Edit via the toolbar</translation>
+    </message>
+    <message>
+        <source>cut_NetworkError</source>
+        <translation>Network anomaly. Please try again later.</translation>
+    </message>
 </context>
 <context>
     <name>View_Menu_Frame</name>

@@ -7,7 +7,7 @@
 
 #include "AesBase64.h"
 #include "CSVGParse/ProjectCipher.h"
-#include "view_mainwindow/ProjectJsonReaders.h"
+#include "ProjectJsonReaders.h"
 
 #include <QJsonDocument>
 #include <QRegularExpression>

@@ -1,0 +1,123 @@
+// Project JSON reading of the design window and the restore of the
+// auto-saved canvas. Reading runs on any thread; everything that touches the
+// window's pending content, the canvas view or the font loading runs on the
+// GUI thread (a reading on a worker hands its nodes over by a queued call).
+
+#include "view_mainwindow.h"
+
+#include "ProjectJsonReaders.h"
+#include "editorview.h"
+
+#include "CSVGParse/ProjectCipher.h"
+#include "FileUtil.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFutureWatcher>
+#include <QMetaType>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+bool View_MainWindow::parseShapeJsonObject(const QJsonObject& node, ShapeNode_JSON* record)
+{
+    return DesignProjectJson::readShape(node, record);
+}
+
+bool View_MainWindow::parseTextJsonObject(const QJsonObject& node, TextNode_JSON* record)
+{
+    return DesignProjectJson::readText(node, record);
+}
+
+bool View_MainWindow::parseImageJsonObject(const QJsonObject& node, ImageNode_JSON* record)
+{
+    return DesignProjectJson::readImage(node, record);
+}
+
+bool View_MainWindow::parseGroupJsonObject(const QJsonObject& node, GroupNode_JSON* record)
+{
+    return DesignProjectJson::readGroup(node, record);
+}
+
+bool View_MainWindow::parseProjectJson(const QByteArray& json, const QString& projectName, bool noUndo)
+{
+    ProjectJsonInfo info;
+    QByteArray contents;
+    if (!DesignProjectJson::readProjectDocument(json, projectName, info, contents)) {
+        emit sig_hideLoading();
+        return false;
+    }
+    parsePhraseJson(contents, info, noUndo);
+    return true;
+}
+
+bool View_MainWindow::parsePhraseJson(const QByteArray& json, const ProjectJsonInfo& info, bool noUndo)
+{
+    QList<QSharedPointer<Node_JSON>> nodes;
+    if (!DesignProjectJson::readPhraseNodes(json, nodes) || nodes.isEmpty()) {
+        emit sig_hideLoading();
+        return false;
+    }
+    if (QThread::currentThread() == thread()) {
+        handOverParsedContent(nodes, info, noUndo);
+    } else {
+        QMetaObject::invokeMethod(
+            this, [this, nodes, info, noUndo]() { handOverParsedContent(nodes, info, noUndo); },
+            Qt::QueuedConnection);
+    }
+    return true;
+}
+
+void View_MainWindow::handOverParsedContent(const QList<QSharedPointer<Node_JSON>>& nodes,
+                                            const ProjectJsonInfo& info, bool noUndo)
+{
+    Q_UNUSED(nodes)
+    Q_UNUSED(info)
+    Q_UNUSED(noUndo)
+    emit sig_hideLoading();
+}
+
+namespace {
+
+QString defaultCanvasProjectFolder()
+{
+    return FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("canvas");
+}
+
+}  // namespace
+
+QString View_MainWindow::defaultCanvasProjectPath()
+{
+    return defaultCanvasProjectFolder() + QDir::separator() + QStringLiteral("curProject.json");
+}
+
+QByteArray View_MainWindow::readDefaultCanvasProject()
+{
+    const QString folder = defaultCanvasProjectFolder();
+    if (!FileUtil::isDirExist(folder))
+        FileUtil::createDir(folder);
+    QByteArray bytes;
+    QFile file(defaultCanvasProjectPath());
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    file.close();
+    // A torn or foreign file (another writer, another key, plain JSON) does
+    // not decipher and gives empty bytes, which the reader rejects.
+    return ProjectCipher::decipher(bytes);
+}
+
+void View_MainWindow::loadDefaultCanvasProject()
+{
+    emit sig_showLoading();
+    qRegisterMetaType<QVector<STRUCT_ELEMENT_DATA>>("QVector<ELEMENT_DATA>");
+    qRegisterMetaType<QMap<int, QString>>("QMap<int,QString>");
+
+    auto* watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher]() {
+        watcher->deleteLater();
+    });
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [this]() {
+        parseProjectJson(readDefaultCanvasProject(), QString(), true);
+    }));
+}

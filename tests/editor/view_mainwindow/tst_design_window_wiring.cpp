@@ -1,0 +1,478 @@
+// The design window as switchboard: signals of the tool bar, canvas view and
+// layer panel reaching their targets, the element-loaded notifications, the
+// rename toast, the context menu, the beginner-guide highlight of the tool
+// bar and the font panel pop-up.
+
+#include "TestSupport.h"
+
+#include "CanvasToolBar.h"
+#include "Common.h"
+#include "EditorHost.h"
+#include "JxBubbleWidget.h"
+#include "JxFontWidget.h"
+#include "JxHelper.h"
+#include "JxMaskWidgetBase.h"
+#include "JxPushButton.h"
+#include "JxToastEx.h"
+#include "JxToolMenu.h"
+#include "LayerCtrlFrame.h"
+#include "editorview.h"
+#include "view_mainwindow.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Emitter = std::function<void(View_MainWindow&)>;
+
+// The toasts of a kind shown below `parent` (they are its children).
+QList<Jxen::JxToastEx*> toastsOf(QWidget* parent)
+{
+    return parent ? parent->findChildren<Jxen::JxToastEx*>() : QList<Jxen::JxToastEx*>();
+}
+
+QString toastText(Jxen::JxToastEx* toast)
+{
+    return toast && toast->textLabel() ? toast->textLabel()->text() : QString();
+}
+
+// The entry "rename" of the tool menu, as the command menus make it.
+JxPushButton* addRenameEntry(View_MainWindow& window)
+{
+    auto* entry = new JxPushButton(window.toolMenu(), BTN_LEFT_RIGHT_TEXT);
+    entry->setProperty("key", QStringLiteral("rename"));
+    window.toolMenu()->addActionWidget(entry);
+    return entry;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Emitter)
+
+class TestDesignWindowWiring : public QObject {
+    Q_OBJECT
+
+private:
+    QStringList m_messages;
+    QStringList m_hostCalls;
+    bool m_aboutAdding = false;
+    std::unique_ptr<QWidget> m_mainWindow;
+    std::unique_ptr<Jxen::JxMaskWidgetBase> m_overlay;
+
+    void recordHost()
+    {
+        EditorHost* host = EditorHost::instance();
+        host->clearHooks();
+        host->sendMsgHook = [this](const QString& page, const QString& method, const QString& payload) {
+            m_messages << page + QLatin1Char('|') + method + QLatin1Char('|') + payload;
+        };
+        host->mainWindowHook = [this]() { return m_mainWindow.get(); };
+        host->isAboutAddingHook = [this]() {
+            const bool was = m_aboutAdding;
+            m_aboutAdding = false;
+            return was;
+        };
+        host->loadSvgSuccessHook = [this](bool ok) { m_hostCalls << QStringLiteral("loadSVGSuccess:%1").arg(ok); };
+        host->makeBtnClickedHook = [this](const ProjectJsonInfo& info) {
+            m_hostCalls << QStringLiteral("makeBtnClicked:") + info.projectName;
+        };
+        host->makeBtnPositionHook = [this](int step, const QRect& rect) {
+            m_hostCalls << QStringLiteral("makeBtnPosition:%1:%2,%3,%4,%5")
+                               .arg(step)
+                               .arg(rect.x())
+                               .arg(rect.y())
+                               .arg(rect.width())
+                               .arg(rect.height());
+        };
+        host->closePadSettingHook = [this]() { m_hostCalls << QStringLiteral("closePadSetting"); };
+        host->showShadowMaskHook = [this](bool raise, const QString& style) {
+            m_hostCalls << QStringLiteral("showShadowMask:%1:%2").arg(raise).arg(style);
+        };
+        host->hideShadowMaskHook = [this]() { m_hostCalls << QStringLiteral("hideShadowMask"); };
+        host->guideFrameHook = [this]() { return m_mainWindow.get(); };
+        host->renewGuideOverlayHook = [this]() {
+            m_hostCalls << QStringLiteral("renewGuideOverlay");
+            m_overlay.reset(new Jxen::JxMaskWidgetBase(m_mainWindow.get()));
+            return m_overlay.get();
+        };
+    }
+
+private slots:
+    void init()
+    {
+        m_messages.clear();
+        m_hostCalls.clear();
+        m_aboutAdding = false;
+        m_overlay.reset();
+        m_mainWindow.reset(new QWidget);
+        m_mainWindow->setGeometry(100, 50, 800, 600);
+        Common::Instance()->setGuide(false);
+        recordHost();
+    }
+
+    void cleanup()
+    {
+        EditorHost::instance()->clearHooks();
+        Common::Instance()->setGuide(false);
+        m_overlay.reset();
+        m_mainWindow.reset();
+    }
+
+    void signalsReachTheirTargets_data()
+    {
+        QTest::addColumn<Emitter>("trigger");
+        QTest::addColumn<QByteArray>("windowSignal");
+        QTest::addColumn<QString>("hostCall");
+
+        QTest::newRow("layer panel page change")
+            << Emitter([](View_MainWindow& w) { emit w.layerCtrlFrame()->sig_changePage(); })
+            << QByteArray(SIGNAL(sig_changePage())) << QString();
+        QTest::newRow("layer panel help")
+            << Emitter([](View_MainWindow& w) { emit w.layerCtrlFrame()->sig_LayerCtrlFramHelp(); })
+            << QByteArray(SIGNAL(sig_layerCtrlFramHelp())) << QString();
+        QTest::newRow("layer panel rename request")
+            << Emitter([](View_MainWindow& w) {
+                   emit w.layerCtrlFrame()->sig_changeLayerName(QStringLiteral("n"), STRUCT_ELEMENT_DATA());
+               })
+            << QByteArray(SIGNAL(sig_changeLayerName(QString, STRUCT_ELEMENT_DATA))) << QString();
+        QTest::newRow("view auto cut type")
+            << Emitter([](View_MainWindow& w) { emit w.editorView()->sig_autoCTypeSuccess(); })
+            << QByteArray(SIGNAL(sig_autoCTypeSuccess())) << QString();
+        QTest::newRow("view shows loading")
+            << Emitter([](View_MainWindow& w) { emit w.editorView()->sig_showLoading(); })
+            << QByteArray(SIGNAL(sig_showLoading())) << QString();
+        QTest::newRow("view hides loading")
+            << Emitter([](View_MainWindow& w) { emit w.editorView()->sig_hideLoading(); })
+            << QByteArray(SIGNAL(sig_hideLoading())) << QString();
+        QTest::newRow("view file path")
+            << Emitter([](View_MainWindow& w) { emit w.editorView()->loadSvgFilePath(QStringLiteral("/a.svg")); })
+            << QByteArray(SIGNAL(loadSvgFilePath(QString))) << QString();
+        QTest::newRow("view project to make")
+            << Emitter([](View_MainWindow& w) {
+                   ProjectJsonInfo info;
+                   info.projectName = QStringLiteral("cards");
+                   emit w.editorView()->sig_makeProject(info);
+               })
+            << QByteArray() << QStringLiteral("makeBtnClicked:cards");
+        QTest::newRow("tool bar font box")
+            << Emitter([](View_MainWindow& w) {
+                   emit w.canvasToolBar()->sig_showTextFilterView(QStringLiteral("8"), QString(), QPoint(40, 40));
+               })
+            << QByteArray() << QStringLiteral("closePadSetting");
+    }
+
+    void signalsReachTheirTargets()
+    {
+        QFETCH(Emitter, trigger);
+        QFETCH(QByteArray, windowSignal);
+        QFETCH(QString, hostCall);
+        View_MainWindow window(nullptr, nullptr);
+        std::unique_ptr<QSignalSpy> spy;
+        if (!windowSignal.isEmpty())
+            spy.reset(new QSignalSpy(&window, windowSignal.constData()));
+        trigger(window);
+        if (spy)
+            QCOMPARE(spy->count(), 1);
+        if (!hostCall.isEmpty())
+            QCOMPARE(m_hostCalls.value(0), hostCall);
+        delete window.fontPanel();
+    }
+
+    void menuNoticesHideTheToolMenu_data()
+    {
+        QTest::addColumn<Emitter>("trigger");
+        QTest::newRow("layer panel menu") << Emitter([](View_MainWindow& w) { emit w.layerCtrlFrame()->sig_menuShow(); });
+        QTest::newRow("tool bar menu") << Emitter([](View_MainWindow& w) { emit w.canvasToolBar()->sig_menuShow(); });
+        QTest::newRow("main window moved")
+            << Emitter([](View_MainWindow&) { emit EditorHost::instance()->mainWindowMoved(5, 6); });
+    }
+
+    void menuNoticesHideTheToolMenu()
+    {
+        QFETCH(Emitter, trigger);
+        View_MainWindow window(nullptr, nullptr);
+        window.toolMenu()->show();
+        QVERIFY(window.toolMenu()->isVisible());
+        trigger(window);
+        QVERIFY(!window.toolMenu()->isVisible());
+    }
+
+    void elementLoadedNotifies_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("aboutAdding");
+        QTest::addColumn<bool>("guide");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("toast");
+
+        const QString loaded = QStringLiteral("MainPage|resLoadstate|1");
+        const QString failed = QStringLiteral("MainPage|resLoadstate|0");
+        const QString guideOk = QStringLiteral("MainPage|receiveLoadElementStatue|0");
+        const QString guideFail = QStringLiteral("MainPage|receiveLoadElementStatue|-1");
+        QTest::newRow("ok, nothing announced") << true << false << false << QStringList() << false;
+        QTest::newRow("ok, announced") << true << true << false << QStringList{loaded} << false;
+        QTest::newRow("ok during the guide") << true << false << true << QStringList{guideOk} << false;
+        QTest::newRow("ok, announced, guide") << true << true << true << QStringList{loaded, guideOk} << false;
+        QTest::newRow("failed") << false << false << false << QStringList() << true;
+        QTest::newRow("failed, announced, guide") << false << true << true << QStringList{failed, guideFail}
+                                                  << true;
+    }
+
+    void elementLoadedNotifies()
+    {
+        QFETCH(bool, ok);
+        QFETCH(bool, aboutAdding);
+        QFETCH(bool, guide);
+        QFETCH(bool, toast);
+        m_aboutAdding = aboutAdding;
+        Common::Instance()->setGuide(guide);
+        View_MainWindow window(nullptr, nullptr);
+        QSignalSpy hidden(&window, &View_MainWindow::sig_hideLoading);
+
+        emit window.editorView()->sig_loadElementSuccess(ok);
+
+        QCOMPARE(hidden.count(), 1);
+        QTEST(m_messages, "messages");
+        QCOMPARE(m_aboutAdding, false);  // the announcement is used up
+        QCOMPARE(window.isGuidePending(), ok);
+        QCOMPARE(m_hostCalls, ok ? QStringList{QStringLiteral("loadSVGSuccess:1")} : QStringList());
+        const QList<Jxen::JxToastEx*> toasts = toastsOf(m_mainWindow.get());
+        QCOMPARE(toasts.size(), toast ? 1 : 0);
+        if (toast) {
+            QCOMPARE(toastText(toasts.first()), QStringLiteral("cut_AddError"));
+            QCOMPARE(int(toasts.first()->type()), int(Jxen::JxToastEx::Error));
+        }
+    }
+
+    void renameShowsToastBelowParentTop()
+    {
+        QWidget parent;
+        parent.setGeometry(200, 80, 900, 700);
+        auto* window = new View_MainWindow(&parent, nullptr);
+
+        emit window->layerCtrlFrame()->sig_updateLayer({L"a"}, L"fill", L"#fff", false);
+        QVERIFY(toastsOf(window).isEmpty());
+        emit window->layerCtrlFrame()->sig_updateLayer({L"a"}, L"Name", L"x", false);
+        QVERIFY(toastsOf(window).isEmpty());
+
+        emit window->layerCtrlFrame()->sig_updateLayer({L"a"}, L"name", L"Heart", false);
+        const QList<Jxen::JxToastEx*> toasts = toastsOf(window);
+        QCOMPARE(toasts.size(), 1);
+        Jxen::JxToastEx* toast = toasts.first();
+        QCOMPARE(toastText(toast), QStringLiteral("cut_RenameSuccess"));
+        QCOMPARE(int(toast->type()), int(Jxen::JxToastEx::Success));
+        QCOMPARE(toast->pos(), QPoint(200 + 900 / 2 - toast->width() / 2, 80 + 102));
+    }
+
+    void contextMenuOffersRenameOnlyForOneLayer_data()
+    {
+        QTest::addColumn<bool>("inLayerArea");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("menuShown");
+        QTest::addColumn<bool>("renameOffered");
+
+        QTest::newRow("colour page: no menu") << true << 1 << 1 << false << false;
+        QTest::newRow("one layer selected") << true << 0 << 1 << true << true;
+        QTest::newRow("two layers selected") << true << 0 << 2 << true << false;
+        QTest::newRow("hidden layer counts as none") << true << 0 << 0 << true << false;
+        QTest::newRow("outside the layer area") << false << 0 << 1 << true << false;
+        QTest::newRow("outside, colour page") << false << 1 << 1 << true << false;
+    }
+
+    void contextMenuOffersRenameOnlyForOneLayer()
+    {
+        QFETCH(bool, inLayerArea);
+        QFETCH(int, page);
+        QFETCH(int, selected);
+        View_MainWindow window(nullptr, nullptr);
+        window.resize(700, 500);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        JxPushButton* rename = addRenameEntry(window);
+        rename->setVisible(!inLayerArea);
+        window.layerCtrlFrame()->setCurrIndex(page);
+        window.layerCtrlFrame()->setSelectCount(selected);
+
+        const QSize panel = window.layerCtrlFrame()->size();
+        const QPoint inside(window.width() - panel.width() / 2, window.height() - panel.height() / 2);
+        emit window.customContextMenuRequested(inLayerArea ? inside : QPoint(5, 5));
+
+        QTEST(window.toolMenu()->isVisible(), "menuShown");
+        QFETCH(bool, menuShown);
+        if (!menuShown)
+            return;
+        QTEST(!rename->isHidden(), "renameOffered");
+        QTEST(rename->isEnabled(), "renameOffered");
+    }
+
+    void contextMenuIsKeptOnScreen()
+    {
+        const QRect screen = Jxen::JxHelper::getAvailableScreenRect();
+        QVERIFY(!screen.isEmpty());
+        View_MainWindow window(nullptr, nullptr);
+        window.resize(400, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        addRenameEntry(window);
+
+        emit window.customContextMenuRequested(window.mapFromGlobal(QPoint(screen.right() - 3, screen.top() + 10)));
+
+        const QRect menu = window.toolMenu()->geometry();
+        QVERIFY(window.toolMenu()->isVisible());
+        QVERIFY(menu.width() > 3);
+        QCOMPARE(menu.right(), screen.right());
+        QCOMPARE(menu.top(), screen.top() + 10);
+    }
+
+    void guideHighlightsToolBarOncePerLoad_data()
+    {
+        QTest::addColumn<int>("eventType");
+        QTest::newRow("resize") << int(QEvent::Resize);
+        QTest::newRow("screen change") << 216;
+    }
+
+    void guideHighlightsToolBarOncePerLoad()
+    {
+        QFETCH(int, eventType);
+        Common::Instance()->setGuide(true);
+        View_MainWindow window(nullptr, nullptr);
+        window.layerCtrlFrame()->setNewhandRect(QRect(10, 20, 30, 40));
+        QTimer* timer = window.guideTimer();
+        QSignalSpy fired(timer, &QTimer::timeout);
+        auto poke = [&]() {
+            QEvent event{QEvent::Type(eventType)};
+            QResizeEvent resize(QSize(300, 40), QSize(200, 40));
+            QCoreApplication::sendEvent(window.canvasToolBar(), eventType == QEvent::Resize ? &resize : &event);
+        };
+
+        poke();  // nothing loaded yet
+        QVERIFY(!timer->isActive());
+
+        emit window.editorView()->sig_loadElementSuccess(true);
+        poke();
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 300);
+        QVERIFY(timer->isSingleShot());
+        QVERIFY(!window.isGuidePending());
+        poke();
+        QVERIFY(fired.wait(2000));
+        poke();
+        QVERIFY(!timer->isActive());
+        QCOMPARE(fired.count(), 1);
+
+        QCOMPARE(m_hostCalls.filter(QStringLiteral("renewGuideOverlay")).size(), 1);
+        QVERIFY(m_overlay);
+        QCOMPARE(m_overlay->focusRect().size(), window.canvasToolBar()->size());
+        QCOMPARE(m_overlay->focusRect().topLeft(),
+                 m_mainWindow->mapFromGlobal(window.canvasToolBar()->mapToGlobal(QPoint(0, 0))));
+        QCOMPARE(m_overlay->cornerRadius(), 16);
+        QCOMPARE(m_overlay->clickThrough(), false);
+        QVERIFY(m_overlay->bubble());
+        QCOMPARE(int(m_overlay->bubble()->arrowDirection()), 6);
+        bool textShown = false;
+        for (QLabel* label : m_overlay->bubble()->findChildren<QLabel*>())
+            textShown = textShown || label->text() == QStringLiteral("cut_begindesign");
+        QVERIFY(textShown);
+        QCOMPARE(m_hostCalls.last(), QStringLiteral("makeBtnPosition:0:10,20,30,40"));
+    }
+
+    void guideIgnoresToolBarOutsideTheGuide()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        emit window.editorView()->sig_loadElementSuccess(true);
+        QResizeEvent resize(QSize(300, 40), QSize(200, 40));
+        QCoreApplication::sendEvent(window.canvasToolBar(), &resize);
+        QVERIFY(!window.guideTimer()->isActive());
+        window.updateGuidePosition();
+        QVERIFY(m_hostCalls.filter(QStringLiteral("renewGuideOverlay")).isEmpty());
+    }
+
+    void fontPanelOpensBesideTheFontBox()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        window.showTextFilterView(QStringLiteral("1024"), QStringLiteral("Sans"), QPoint(300, 200));
+        QPointer<JxFontWidget> panel = window.fontPanel();
+        QVERIFY(panel);
+        QVERIFY(!panel->parent());
+        QVERIFY(panel->isVisible());
+        const QSize size = panel->size();
+        QCOMPARE(panel->geometry().topLeft(), QPoint(294, 196));
+        QCOMPARE(panel->selectedFontId(), QStringLiteral("1024"));
+        QCOMPARE(m_hostCalls, QStringList{QStringLiteral("closePadSetting")});
+
+        window.showTextFilterView(QStringLiteral("7"), QString(), QPoint(5000, -20));
+        QCOMPARE(window.fontPanel(), panel.data());
+        QCOMPARE(panel->geometry().topLeft(), QPoint(4994, -24));
+        QCOMPARE(panel->size(), size);
+        QCOMPARE(panel->selectedFontId(), QStringLiteral("7"));
+
+        QSignalSpy expired(&window, &View_MainWindow::loginFromInvalidLogin);
+        QSignalSpy hidden(&window, &View_MainWindow::sig_hideLoading);
+        emit panel->loginFromInvalidLogin();
+        QCOMPARE(expired.count(), 1);
+        emit panel->finishRequest();
+        QCOMPARE(hidden.count(), 1);
+        delete panel.data();
+    }
+
+    void fontPanelDimsWhileLoadingAndUndimsOnce()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        window.showTextFilterView(QStringLiteral("1"), QString(), QPoint(10, 10));
+        delete window.fontPanel();
+        QVERIFY(!window.fontPanel());
+        window.showTextFilterView(QStringLiteral("2"), QString(), QPoint(10, 10));
+        JxFontWidget* panel = window.fontPanel();
+        QVERIFY(panel);
+        m_hostCalls.clear();
+
+        emit panel->loadFont();
+        QCOMPARE(m_hostCalls,
+                 QStringList{QStringLiteral("showShadowMask:1:background-color: rgba(0, 0, 0, 76);")});
+        QCOMPARE(panel->isFontWidgetEnabled(), false);
+
+        // Any end of loading undims, once, however many panels were made.
+        emit window.sig_hideLoading();
+        QCOMPARE(m_hostCalls.filter(QStringLiteral("hideShadowMask")).size(), 1);
+        QCOMPARE(panel->isFontWidgetEnabled(), true);
+        QCOMPARE(panel->calls().filter(QStringLiteral("enableFontWidget:true")).size(), 1);
+
+        // Other listeners of the loading signal keep their connection.
+        QSignalSpy hidden(&window, &View_MainWindow::sig_hideLoading);
+        window.showTextFilterView(QStringLiteral("3"), QString(), QPoint(10, 10));
+        emit window.sig_hideLoading();
+        QCOMPARE(hidden.count(), 1);
+        delete panel;
+    }
+
+    void fontPanelNetworkErrorUndimsAndToasts()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        window.showTextFilterView(QStringLiteral("1"), QString(), QPoint(10, 10));
+        JxFontWidget* panel = window.fontPanel();
+        QSignalSpy hidden(&window, &View_MainWindow::sig_hideLoading);
+        emit panel->loadFont();
+        emit panel->networkError();
+
+        QCOMPARE(hidden.count(), 1);
+        QCOMPARE(panel->isFontWidgetEnabled(), true);
+        QVERIFY(m_hostCalls.contains(QStringLiteral("hideShadowMask")));
+        const QList<Jxen::JxToastEx*> toasts = toastsOf(m_mainWindow.get());
+        QCOMPARE(toasts.size(), 1);
+        Jxen::JxToastEx* toast = toasts.first();
+        QCOMPARE(toastText(toast), QStringLiteral("cut_NetworkError"));
+        QCOMPARE(int(toast->type()), int(Jxen::JxToastEx::Error));
+        QCOMPARE(toast->pos(), QPoint(100 + 800 / 2 - toast->width() / 2, 50 + 102));
+        delete panel;
+    }
+};
+
+DORVIK_TEST_MAIN(TestDesignWindowWiring)
+#include "tst_design_window_wiring.moc"
