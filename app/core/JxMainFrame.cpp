@@ -84,6 +84,7 @@ JxMainFrame::JxMainFrame()
     connect(device, &JxDeviceNotifier::hideLoading, CGlobalNotifyCenter::instance(),
             &CGlobalNotifyCenter::sig_hideLoadding);
     installWindowHost();
+    installEditorHost();
     // The hub's request to hide the connection dialogs reaches the device
     // panels; the device manager's own request goes out through the hub.
     connect(CGlobalNotifyCenter::instance(), &CGlobalNotifyCenter::sig_hideDeviceConnect, device,

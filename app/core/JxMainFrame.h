@@ -189,6 +189,9 @@ private:
     // Fills the main window's host (JxWindowHost) and relays the frame's
     // notices to it; the managers' notices once they exist.
     void installWindowHost();
+    // Fills the design window's host (EditorHost) with the main window's
+    // shadow mask and guide overlay and the canvas manager.
+    void installEditorHost();
     void relayManagersToWindowHost();
     // The connections of a new main window.
     void wireMainWindow();

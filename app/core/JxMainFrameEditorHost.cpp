@@ -1,0 +1,44 @@
+// What the design window asks of the frame for its notifications, the
+// beginner guide and the font panel: hooks of the process-wide EditorHost
+// that reach the frame's main window and canvas manager (looked up at each
+// call, so objects made later are found and missing ones are skipped).
+
+#include "JxMainFrame.h"
+
+#include "EditorHost.h"
+#include "JxBeginner.h"
+#include "JxCanvasMgr.h"
+#include "jxmainwindow.h"
+
+void JxMainFrame::installEditorHost()
+{
+    EditorHost* host = EditorHost::instance();
+    host->guideFrameHook = [this]() -> QWidget* { return m_mainWindow ? m_mainWindow->windowFrame() : nullptr; };
+    host->renewGuideOverlayHook = [this]() -> Jxen::JxMaskWidgetBase* {
+        Jxen::JxBeginner::destroyInstance();
+        if (m_mainWindow)
+            m_mainWindow->initBeginner();
+        return Jxen::JxBeginner::instance();
+    };
+    host->showShadowMaskHook = [this](bool raiseDraggable, const QString& styleSheet) {
+        if (m_mainWindow)
+            m_mainWindow->showShadowMask(raiseDraggable, styleSheet);
+    };
+    host->hideShadowMaskHook = [this] {
+        if (m_mainWindow)
+            m_mainWindow->hideShadowMask();
+    };
+
+    host->makeBtnPositionHook = [this](int step, const QRect& rect) {
+        if (m_canvasMgr)
+            emit m_canvasMgr->sig_getMakeBtnPosition(step, rect);
+    };
+    host->makeBtnClickedHook = [this](const ProjectJsonInfo& info) {
+        if (m_canvasMgr)
+            m_canvasMgr->makeBtnClicked(info);
+    };
+    host->closePadSettingHook = [this] {
+        if (m_canvasMgr)
+            m_canvasMgr->slot_closePadSettingWidget();
+    };
+}

@@ -1,0 +1,50 @@
+// What the frame gives the design window: its host's hooks reach the canvas
+// manager when there is one and do nothing otherwise.
+
+#include "TestSupport.h"
+
+#include "EditorHost.h"
+#include "JxCanvasMgr.h"
+#include "JxMainFrame.h"
+
+class TestMainFrameEditorHost : public QObject {
+    Q_OBJECT
+
+private slots:
+    void hooksReachTheCanvasManagerWhenThereIsOne()
+    {
+        JxMainFrame* frame = JxMainFrame::install();
+        EditorHost* host = EditorHost::instance();
+        QVERIFY(host->closePadSettingHook);
+        QVERIFY(host->makeBtnClickedHook);
+        QVERIFY(host->makeBtnPositionHook);
+
+        // Without a canvas manager or a main window nothing happens.
+        JxCanvasMgr* saved = frame->m_canvasMgr;
+        frame->m_canvasMgr = nullptr;
+        host->closePadSetting();
+        host->makeBtnClicked(ProjectJsonInfo());
+        host->reportMakeBtnPosition(0, QRect(1, 2, 3, 4));
+        host->showShadowMask(true, QStringLiteral("background-color: red;"));
+        host->hideShadowMask();
+        QVERIFY(!host->mainWindow());
+        QVERIFY(!host->guideFrame());
+
+        JxCanvasMgr manager;
+        frame->m_canvasMgr = &manager;
+        QSignalSpy position(&manager, &JxCanvasMgr::sig_getMakeBtnPosition);
+        host->closePadSetting();
+        host->makeBtnClicked(ProjectJsonInfo());
+        host->reportMakeBtnPosition(0, QRect(1, 2, 3, 4));
+        frame->m_canvasMgr = saved;
+
+        QCOMPARE(manager.m_slotCallsForStandIn,
+                 (QStringList{QStringLiteral("slot_closePadSettingWidget"), QStringLiteral("makeBtnClicked")}));
+        QCOMPARE(position.count(), 1);
+        QCOMPARE(position.first().at(0).toInt(), 0);
+        QCOMPARE(position.first().at(1).toRect(), QRect(1, 2, 3, 4));
+    }
+};
+
+DORVIK_TEST_MAIN(TestMainFrameEditorHost)
+#include "tst_mainframe_editor_host.moc"
