@@ -1,0 +1,181 @@
+// Project JSON read by the design window itself and the restore of the
+// auto-saved canvas: the document and phrase levels with the loading view,
+// and the enciphered auto-save file read on the thread pool with the
+// hand-over brought back to the GUI thread.
+
+#include "TestSupport.h"
+
+#include "CSVGParse/ProjectCipher.h"
+#include "CSVGParse/ProjectNodes.h"
+#include "EditorHost.h"
+#include "FileUtil.h"
+#include "view_mainwindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+
+namespace {
+
+QString canvasFolder()
+{
+    return FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("canvas");
+}
+
+void writeAutoSave(const QByteArray& bytes)
+{
+    QDir().mkpath(canvasFolder());
+    QFile file(View_MainWindow::defaultCanvasProjectPath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// A project document of three shapes, as the auto-save writes it.
+QByteArray threeShapes()
+{
+    QList<QSharedPointer<Node_JSON>> nodes;
+    for (int i = 0; i < 3; ++i) {
+        ShapeNode_JSON* shape = nullptr;
+        nodes << makeNode(&shape);
+        shape->name = QStringLiteral("shape %1").arg(i);
+        shape->path = QStringLiteral("M0,0;L%1,10;Z;").arg(10 * (i + 1));
+    }
+    return ProjectJson::writeProject(QString(), 3, 4, 1.5f, nodes);
+}
+
+// Where and in which order the window's loading signals were emitted.
+struct LoadingRecord {
+    QStringList events;
+    QList<QThread*> hideThreads;
+
+    void watch(View_MainWindow& window)
+    {
+        QObject::connect(&window, &View_MainWindow::sig_showLoading, &window,
+                         [this]() { events << QStringLiteral("show"); }, Qt::DirectConnection);
+        QObject::connect(&window, &View_MainWindow::sig_hideLoading, &window,
+                         [this]() {
+                             events << QStringLiteral("hide");
+                             hideThreads << QThread::currentThread();
+                         },
+                         Qt::DirectConnection);
+    }
+};
+
+}  // namespace
+
+class TestCanvasRestore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        EditorHost::instance()->clearHooks();
+        QDir(canvasFolder()).removeRecursively();
+    }
+
+    void documentLevel_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<QString>("warning");
+
+        const QString project = QStringLiteral("^project json failed to parse as JSON object:");
+        QTest::newRow("empty bytes") << QByteArray() << false << project;
+        QTest::newRow("array") << QByteArray(R"([{"type":"Shape"}])") << false << project;
+        QTest::newRow("no contents") << QByteArray(R"({"name":"n","canvasScale":"2"})") << true << QString();
+        QTest::newRow("only unknown nodes") << QByteArray(R"({"contents":[3,{"type":"Circle"}]})") << true
+                                            << QString();
+    }
+
+    void documentLevel()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, warning);
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        View_MainWindow window(nullptr, nullptr);
+        QSignalSpy hidden(&window, &View_MainWindow::sig_hideLoading);
+        QSignalSpy shown(&window, &View_MainWindow::sig_showLoading);
+        QTEST(window.parseProjectJson(json, QStringLiteral("p"), true), "result");
+        QCOMPARE(hidden.count(), 1);
+        QCOMPARE(shown.count(), 0);
+    }
+
+    void phraseLevelRejectsWhatIsNoNodeArray()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        QSignalSpy hidden(&window, &View_MainWindow::sig_hideLoading);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^phrase json failed to parse")));
+        QVERIFY(!window.parsePhraseJson(R"({"type":"Text"})", ProjectJsonInfo(), false));
+        QVERIFY(!window.parsePhraseJson(R"([1,{"type":"text"}])", ProjectJsonInfo(), false));
+        QCOMPARE(hidden.count(), 2);
+        QVERIFY(window.parsePhraseJson(R"([{"type":"Shape"}])", ProjectJsonInfo(), false));
+    }
+
+    void autoSaveFileDeciphersToTheProject()
+    {
+        const QByteArray project = threeShapes();
+        writeAutoSave(ProjectCipher::encipher(project));
+        QCOMPARE(View_MainWindow::readDefaultCanvasProject(), project);
+    }
+
+    void autoSaveFileThatDoesNotDecipherGivesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        const QByteArray good = ProjectCipher::encipher(threeShapes());
+        QTest::newRow("plain project JSON") << threeShapes();
+        QTest::newRow("torn write") << good.left(good.size() / 2 + 3);
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("not Base64") << QByteArray("%%%% not base64 %%%%");
+    }
+
+    void autoSaveFileThatDoesNotDecipherGivesNothing()
+    {
+        QFETCH(QByteArray, content);
+        writeAutoSave(content);
+        QCOMPARE(View_MainWindow::readDefaultCanvasProject(), QByteArray());
+    }
+
+    void restoreWithoutFileCreatesFolderAndHidesLoading()
+    {
+        QVERIFY(!QDir(canvasFolder()).exists());
+        View_MainWindow window(nullptr, nullptr);
+        LoadingRecord record;
+        record.watch(window);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^project json failed")));
+        window.loadDefaultCanvasProject();
+        QTRY_COMPARE(record.events, (QStringList{QStringLiteral("show"), QStringLiteral("hide")}));
+        QVERIFY(QDir(canvasFolder()).exists());
+        // The parse ran on the pool, not on the window's thread.
+        QVERIFY(record.hideThreads.first() != window.thread());
+        QTRY_VERIFY(window.findChildren<QFutureWatcher<void>*>().isEmpty());
+    }
+
+    void restoreOfDamagedFileAddsNothing()
+    {
+        writeAutoSave(QByteArray(R"({"contents":[{"type":"Shape"}]})"));
+        View_MainWindow window(nullptr, nullptr);
+        LoadingRecord record;
+        record.watch(window);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^project json failed")));
+        window.loadDefaultCanvasProject();
+        QTRY_COMPARE(record.events, (QStringList{QStringLiteral("show"), QStringLiteral("hide")}));
+        QVERIFY(record.hideThreads.first() != window.thread());
+    }
+
+    void restoreHandsNodesOverOnTheGuiThread()
+    {
+        writeAutoSave(ProjectCipher::encipher(threeShapes()));
+        View_MainWindow window(nullptr, nullptr);
+        LoadingRecord record;
+        record.watch(window);
+        window.loadDefaultCanvasProject();
+        QTRY_COMPARE(record.events, (QStringList{QStringLiteral("show"), QStringLiteral("hide")}));
+        QCOMPARE(record.hideThreads.first(), window.thread());
+        QTRY_VERIFY(window.findChildren<QFutureWatcher<void>*>().isEmpty());
+    }
+};
+
+DORVIK_TEST_MAIN(TestCanvasRestore)
+#include "tst_canvas_restore.moc"
