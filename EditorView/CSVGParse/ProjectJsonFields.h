@@ -58,6 +58,26 @@ QVector<QString> topicList(const QJsonObject& o);
 void readMatrix(const QJsonObject& info, double& m11, double& m12, double& m21, double& m22, double& dx,
                 double& dy);
 
+// The "center" "x" / "y" and the "angle" of an info object.
+template <typename Record>
+void readCentreAndAngle(const QJsonObject& info, Record& node)
+{
+    const QJsonObject center = object(info, "center");
+    node.centerX = number(center, "x");
+    node.centerY = number(center, "y");
+    node.angle = number(info, "angle");
+}
+
+// The catalogue records of an info object: "goodsInfo", "topicInfo" and
+// "parentInfo".
+template <typename Record>
+void readCatalogue(const QJsonObject& info, Record& node)
+{
+    node.goodsInfo = infoList<GoodsInfo>(info, "goodsInfo");
+    node.topicInfo = topicList(info);
+    node.parentInfo = infoList<ParentInfo>(info, "parentInfo");
+}
+
 // "FB", "FN" or "FM" for the three foil cut types, else empty.
 QString foilKind(NodeCutType type);
 

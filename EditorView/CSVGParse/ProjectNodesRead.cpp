@@ -52,10 +52,7 @@ QString plainPath(const QJsonObject& info)
 template <typename Node>
 void readPlacement(const QJsonObject& info, Node& node)
 {
-    const QJsonObject center = object(info, "center");
-    node.centerX = number(center, "x");
-    node.centerY = number(center, "y");
-    node.angle = number(info, "angle");
+    readCentreAndAngle(info, node);
     node.path = plainPath(info);
     node.pathCommands = ProjectJson::parsePathCommands(node.path);
 }
@@ -68,9 +65,7 @@ QSharedPointer<Node_JSON> readShape(const QJsonObject& o)
     node->id = text(o, "id");
     const QJsonObject info = object(o, "shapeInfo");
     readPlacement(info, *node);
-    node->goodsInfo = infoList<GoodsInfo>(info, "goodsInfo");
-    node->parentInfo = infoList<ParentInfo>(info, "parentInfo");
-    node->topicInfo = topicList(info);
+    readCatalogue(info, *node);
     node->aiStyleInfo = aiStyleText(o);
     return holder;
 }
@@ -128,10 +123,7 @@ QSharedPointer<Node_JSON> readGroup(const QJsonObject& o)
         node->distortType = whole(distort, "distortType");
         node->distortValue = whole(distort, "distortValue");
     }
-    const QJsonObject center = object(info, "center");
-    node->centerX = number(center, "x");
-    node->centerY = number(center, "y");
-    node->angle = number(info, "angle");
+    readCentreAndAngle(info, *node);
     for (const QJsonValue& child : info.value(QLatin1String("contents")).toArray()) {
         if (!child.isObject())
             continue;

@@ -38,23 +38,6 @@ void readCutStyle(const QJsonObject& o, Node_JSON& node)
 }
 
 template <typename Record>
-void readCatalogue(const QJsonObject& info, Record& node)
-{
-    node.goodsInfo = infoList<GoodsInfo>(info, "goodsInfo");
-    node.topicInfo = topicList(info);
-    node.parentInfo = infoList<ParentInfo>(info, "parentInfo");
-}
-
-template <typename Record>
-void readCentreAndAngle(const QJsonObject& info, Record& node)
-{
-    const QJsonObject center = object(info, "center");
-    node.centerX = number(center, "x");
-    node.centerY = number(center, "y");
-    node.angle = number(info, "angle");
-}
-
-template <typename Record>
 QSharedPointer<Node_JSON> readAs(const QJsonObject& o, bool (*reader)(const QJsonObject&, Record*))
 {
     Record* record = nullptr;

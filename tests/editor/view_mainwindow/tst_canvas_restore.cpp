@@ -137,9 +137,20 @@ private slots:
         QCOMPARE(View_MainWindow::readDefaultCanvasProject(), QByteArray());
     }
 
-    void restoreWithoutFileCreatesFolderAndHidesLoading()
+    void restoreWithoutUsableFileAddsNothing_data()
     {
-        QVERIFY(!QDir(canvasFolder()).exists());
+        QTest::addColumn<bool>("fileExists");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("first start, no file") << false << QByteArray();
+        QTest::newRow("damaged file") << true << QByteArray(R"({"contents":[{"type":"Shape"}]})");
+    }
+
+    void restoreWithoutUsableFileAddsNothing()
+    {
+        QFETCH(bool, fileExists);
+        QFETCH(QByteArray, content);
+        if (fileExists)
+            writeAutoSave(content);
         View_MainWindow window(nullptr, nullptr);
         LoadingRecord record;
         record.watch(window);
@@ -147,21 +158,9 @@ private slots:
         window.loadDefaultCanvasProject();
         QTRY_COMPARE(record.events, (QStringList{QStringLiteral("show"), QStringLiteral("hide")}));
         QVERIFY(QDir(canvasFolder()).exists());
-        // The parse ran on the pool, not on the window's thread.
+        // The failed parse ran on the pool, not on the window's thread.
         QVERIFY(record.hideThreads.first() != window.thread());
         QTRY_VERIFY(window.findChildren<QFutureWatcher<void>*>().isEmpty());
-    }
-
-    void restoreOfDamagedFileAddsNothing()
-    {
-        writeAutoSave(QByteArray(R"({"contents":[{"type":"Shape"}]})"));
-        View_MainWindow window(nullptr, nullptr);
-        LoadingRecord record;
-        record.watch(window);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^project json failed")));
-        window.loadDefaultCanvasProject();
-        QTRY_COMPARE(record.events, (QStringList{QStringLiteral("show"), QStringLiteral("hide")}));
-        QVERIFY(record.hideThreads.first() != window.thread());
     }
 
     void restoreHandsNodesOverOnTheGuiThread()
