@@ -56,6 +56,22 @@ void readMatrix(const QJsonObject& info, double& m11, double& m12, double& m21, 
     dy = number(m, "dy");
 }
 
+void readTextInfo(const QJsonObject& info, TextNode_JSON& node)
+{
+    readCatalogue(info, node);
+    readMatrix(info, node.m11, node.m12, node.m21, node.m22, node.dx, node.dy);
+    node.textAligment = enumValue(info, "textAligment", TextNodeAligment::Left);
+    node.style = enumValue(info, "style", TextNodeStyle::Regular);
+    node.kerning = number(info, "kerning");
+    node.leading = number(info, "leading");
+    node.fontId = text(info, "fontId");
+    node.fontSize = number(info, "fontSize");
+    node.text = text(info, "text");
+    node.fontName = text(info, "fontName");
+    node.updateTime = text(info, "updateTime");
+    node.curveValue = whole(info, "curveValue");
+}
+
 QString foilKind(NodeCutType type)
 {
     switch (type) {

@@ -76,20 +76,7 @@ QSharedPointer<Node_JSON> readText(const QJsonObject& o)
     QSharedPointer<Node_JSON> holder = makeNode(&node);
     readHead(o, *node, true);
     const QJsonObject info = object(o, "textInfo");
-    node->parentInfo = infoList<ParentInfo>(info, "parentInfo");
-    node->goodsInfo = infoList<GoodsInfo>(info, "goodsInfo");
-    node->topicInfo = topicList(info);
-    readMatrix(info, node->m11, node->m12, node->m21, node->m22, node->dx, node->dy);
-    node->textAligment = enumValue(info, "textAligment", TextNodeAligment::Left);
-    node->style = enumValue(info, "style", TextNodeStyle::Regular);
-    node->kerning = number(info, "kerning");
-    node->leading = number(info, "leading");
-    node->fontId = text(info, "fontId");
-    node->fontSize = number(info, "fontSize");
-    node->text = text(info, "text");
-    node->fontName = text(info, "fontName");
-    node->updateTime = text(info, "updateTime");
-    node->curveValue = whole(info, "curveValue");
+    readTextInfo(info, *node);
     return holder;
 }
 

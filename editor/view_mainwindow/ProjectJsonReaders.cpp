@@ -105,18 +105,7 @@ bool readText(const QJsonObject& o, TextNode_JSON* node)
     readKind(o, *node);
     readCutStyle(o, *node);
     const QJsonObject info = object(o, "textInfo");
-    readMatrix(info, node->m11, node->m12, node->m21, node->m22, node->dx, node->dy);
-    node->textAligment = enumValue(info, "textAligment", TextNodeAligment::Left);
-    node->kerning = number(info, "kerning");
-    node->leading = number(info, "leading");
-    node->fontId = text(info, "fontId");
-    node->fontSize = number(info, "fontSize");
-    node->text = text(info, "text");
-    node->style = enumValue(info, "style", TextNodeStyle::Regular);
-    node->fontName = text(info, "fontName");
-    node->updateTime = text(info, "updateTime");
-    node->curveValue = whole(info, "curveValue");
-    readCatalogue(info, *node);
+    readTextInfo(info, *node);
     bool numeric = false;
     node->fontId.toLongLong(&numeric, 10);
     if (!numeric)
