@@ -52,7 +52,32 @@ void View_MainWindow::connectToolBar()
     CanvasToolBar* bar = m_canvasToolBar;
     if (!bar)
         return;
+    connect(bar, &CanvasToolBar::sig_sizeChange, this, [this](float w, float h) {
+        if (m_editorView)
+            m_editorView->UpdateSize(w, h);
+    });
     connect(bar, &CanvasToolBar::sig_showTextFilterView, this, &View_MainWindow::showTextFilterView);
+    connect(bar, &CanvasToolBar::sig_attrChange, this, [this](const QString& name, const QString& value) {
+        if (m_editorView)
+            m_editorView->SetAttributes({name.toStdWString()}, {value.toStdWString()}, true);
+    });
+    connect(bar, &CanvasToolBar::sig_attributesChanged, this,
+            [this](const std::vector<std::wstring>& names, const std::vector<std::wstring>& values) {
+                if (m_editorView)
+                    m_editorView->SetAttributes(names, values, true);
+            });
+    connect(bar, &CanvasToolBar::sig_selectAll, this, [this](bool all) {
+        if (!m_editorView)
+            return;
+        if (all)
+            m_editorView->SelectAll();
+        else
+            m_editorView->ClearSelectAll();
+    });
+    connect(bar, &CanvasToolBar::sig_sizeLock, this, [this](bool lock) {
+        if (m_editorView)
+            m_editorView->SizeLock(lock);
+    });
 }
 
 void View_MainWindow::connectView()

@@ -5,6 +5,8 @@
 
 #include "TestSupport.h"
 
+#include "../editor_fixtures.h"
+
 #include "CanvasToolBar.h"
 #include "Common.h"
 #include "EditorHost.h"
@@ -16,6 +18,7 @@
 #include "JxToastEx.h"
 #include "JxToolMenu.h"
 #include "LayerCtrlFrame.h"
+#include "SVGDocument/SVGDocument.h"
 #include "editorview.h"
 #include "view_mainwindow.h"
 
@@ -30,6 +33,8 @@
 namespace {
 
 using Emitter = std::function<void(View_MainWindow&)>;
+// Reads the state a handler changed, as text.
+using Probe = std::function<QString(View_MainWindow&)>;
 
 // The toasts of a kind shown below `parent` (they are its children).
 QList<Jxen::JxToastEx*> toastsOf(QWidget* parent)
@@ -54,6 +59,7 @@ JxPushButton* addRenameEntry(View_MainWindow& window)
 }  // namespace
 
 Q_DECLARE_METATYPE(Emitter)
+Q_DECLARE_METATYPE(Probe)
 
 class TestDesignWindowWiring : public QObject {
     Q_OBJECT
@@ -182,6 +188,56 @@ private slots:
         if (!hostCall.isEmpty())
             QCOMPARE(m_hostCalls.value(0), hostCall);
         delete window.fontPanel();
+    }
+
+    void toolBarEditsReachTheCanvas_data()
+    {
+        QTest::addColumn<bool>("selectFirst");
+        QTest::addColumn<Emitter>("trigger");
+        QTest::addColumn<Probe>("probe");
+        QTest::addColumn<QString>("expected");
+
+        const Probe selected = [](View_MainWindow& w) { return QString::number(w.document()->GetSelectElements().size()); };
+        const Probe fill = [](View_MainWindow& w) {
+            return QString::fromStdWString(w.document()->GetSelectElements().value(0)->getAttribute(L"fill"));
+        };
+        QTest::newRow("select all") << false
+                                    << Emitter([](View_MainWindow& w) { emit w.canvasToolBar()->sig_selectAll(true); })
+                                    << selected << "2";
+        QTest::newRow("clear selection")
+            << true << Emitter([](View_MainWindow& w) { emit w.canvasToolBar()->sig_selectAll(false); }) << selected
+            << "0";
+        QTest::newRow("size lock") << true
+                                   << Emitter([](View_MainWindow& w) { emit w.canvasToolBar()->sig_sizeLock(true); })
+                                   << Probe([](View_MainWindow& w) { return QString::number(w.document()->GetSizeLock()); })
+                                   << "1";
+        QTest::newRow("one attribute")
+            << true
+            << Emitter([](View_MainWindow& w) {
+                   emit w.canvasToolBar()->sig_attrChange(QStringLiteral("fill"), QStringLiteral("#ff0000"));
+               })
+            << fill << "#ff0000";
+        QTest::newRow("attribute lists")
+            << true
+            << Emitter([](View_MainWindow& w) { emit w.canvasToolBar()->sig_attributesChanged({L"fill"}, {L"#00ff00"}); })
+            << fill << "#00ff00";
+        QTest::newRow("size")
+            << true << Emitter([](View_MainWindow& w) { emit w.canvasToolBar()->sig_sizeChange(2.0f, 1.0f); })
+            << Probe([](View_MainWindow& w) { return QString::number(w.editorView()->CanUndo()); }) << "1";
+    }
+
+    void toolBarEditsReachTheCanvas()
+    {
+        QFETCH(bool, selectFirst);
+        QFETCH(Emitter, trigger);
+        QFETCH(Probe, probe);
+        View_MainWindow window(nullptr, nullptr);
+        editorfx::addShape(*window.document(), L"rect", QRectF(10, 10, 40, 20), L"a");
+        editorfx::addShape(*window.document(), L"rect", QRectF(80, 10, 40, 20), L"b");
+        if (selectFirst)
+            window.document()->SelectAll();
+        trigger(window);
+        QTEST(probe(window), "expected");
     }
 
     void menuNoticesHideTheToolMenu_data()
