@@ -211,7 +211,7 @@ bool readProjectDocument(const QByteArray& json, const QString& name, ProjectJso
     info.viewStartY = whole(project, "viewStartY");
     const QJsonValue scale = project.value(QLatin1String("canvasScale"));
     info.canvasScale = scale.isDouble() ? static_cast<float>(scale.toDouble()) : 1.0f;
-    info.flag = true;  // the nodes make up a whole project, not a phrase
+    info.isProject = true;
     contents = QJsonDocument(project.value(QLatin1String("contents")).toArray()).toJson(QJsonDocument::Compact);
     return true;
 }

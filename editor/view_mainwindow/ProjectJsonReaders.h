@@ -56,8 +56,8 @@ void decodeNodePath(QString& path, QVector<NodePathCommand>& commands);
 
 // Document level: `json` must be a JSON object (else a warning with a short
 // prefix of the text, and false). Fills `info` (name, view start, canvas
-// scale, and `flag` set: the nodes make up a whole project) and `contents`
-// with the compact text of the "contents" array (empty array when absent).
+// scale, and isProject set) and `contents` with the compact text of the
+// "contents" array (an empty array when absent).
 bool readProjectDocument(const QByteArray& json, const QString& name, ProjectJsonInfo& info,
                          QByteArray& contents);
 

@@ -444,11 +444,11 @@ private slots:
         QByteArray contents;
         QCOMPARE(readProjectDocument(json, QStringLiteral("restored"), info, contents), ok);
         if (!ok) {
-            QVERIFY(!info.flag);
+            QVERIFY(!info.isProject);
             return;
         }
         QCOMPARE(info.projectName, QStringLiteral("restored"));
-        QVERIFY(info.flag);
+        QVERIFY(info.isProject);
         QTEST(static_cast<int>(info.viewStartX), "viewX");
         QTEST(static_cast<int>(info.viewStartY), "viewY");
         QTEST(info.canvasScale, "scale");
