@@ -348,6 +348,7 @@ void View_MainWindow::showEvent(QShowEvent* event)
 
 void View_MainWindow::hideEvent(QHideEvent* event)
 {
+    closeFontPanel();
     QMainWindow::hideEvent(event);
 }
 

@@ -651,6 +651,8 @@ public:
     JxFontWidget* fontPanel() const;
 
 private:
+    // Deletes the font panel when it is open (the window is being hidden).
+    void closeFontPanel();
     void dimForFontLoad();
     void undimAfterFontLoad();
     void onFontPanelNetworkError();

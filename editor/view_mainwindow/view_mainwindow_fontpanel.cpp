@@ -43,6 +43,11 @@ void View_MainWindow::showTextFilterView(const QString& fontId, const QString& f
     m_fontWidget->setFocus(Qt::OtherFocusReason);
 }
 
+void View_MainWindow::closeFontPanel()
+{
+    delete m_fontWidget.data();
+}
+
 void View_MainWindow::dimForFontLoad()
 {
     EditorHost* host = EditorHost::instance();

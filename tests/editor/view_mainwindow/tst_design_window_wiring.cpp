@@ -508,6 +508,19 @@ private slots:
         delete panel;
     }
 
+    void hidingTheWindowClosesTheFontPanel()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        window.show();
+        window.showTextFilterView(QStringLiteral("1"), QString(), QPoint(10, 10));
+        QPointer<JxFontWidget> panel = window.fontPanel();
+        QVERIFY(panel);
+        window.hide();
+        QVERIFY(!panel);
+        window.show();
+        QVERIFY(!window.fontPanel());
+    }
+
     void fontPanelNetworkErrorUndimsAndToasts()
     {
         View_MainWindow window(nullptr, nullptr);
