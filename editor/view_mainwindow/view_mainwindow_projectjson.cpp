@@ -107,17 +107,45 @@ QByteArray View_MainWindow::readDefaultCanvasProject()
     return ProjectCipher::decipher(bytes);
 }
 
+namespace {
+
+// What a restore read from the auto-save file: the header and nodes of its
+// project (no nodes when it was missing, damaged or empty).
+struct RestoredCanvas {
+    ProjectJsonInfo info;
+    QList<QSharedPointer<Node_JSON>> nodes;
+};
+
+// Runs on the pool and touches only the file and its own data.
+RestoredCanvas readRestoredCanvas()
+{
+    RestoredCanvas restored;
+    QByteArray contents;
+    if (DesignProjectJson::readProjectDocument(View_MainWindow::readDefaultCanvasProject(), QString(),
+                                               restored.info, contents))
+        DesignProjectJson::readPhraseNodes(contents, restored.nodes);
+    return restored;
+}
+
+}  // namespace
+
 void View_MainWindow::loadDefaultCanvasProject()
 {
     emit sig_showLoading();
     qRegisterMetaType<QVector<STRUCT_ELEMENT_DATA>>("QVector<ELEMENT_DATA>");
     qRegisterMetaType<QMap<int, QString>>("QMap<int,QString>");
 
-    auto* watcher = new QFutureWatcher<void>(this);
-    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher]() {
+    // The task neither sees the window nor its document: the window may even
+    // be gone when it ends (its watcher goes with it). The nodes are handed
+    // over here, on the GUI thread, without an undo step and for editing.
+    auto* watcher = new QFutureWatcher<RestoredCanvas>(this);
+    connect(watcher, &QFutureWatcher<RestoredCanvas>::finished, this, [this, watcher]() {
+        const RestoredCanvas restored = watcher->result();
+        if (restored.nodes.isEmpty())
+            emit sig_hideLoading();
+        else
+            handOverParsedContent(restored.nodes, restored.info, true);
         watcher->deleteLater();
     });
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [this]() {
-        parseProjectJson(readDefaultCanvasProject(), QString(), true);
-    }));
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), &readRestoredCanvas));
 }

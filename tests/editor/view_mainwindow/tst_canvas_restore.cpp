@@ -44,6 +44,25 @@ QByteArray threeShapes()
     return ProjectJson::writeProject(QString(), 3, 4, 1.5f, nodes);
 }
 
+// The threads on which a warning starting with `prefix` was logged.
+struct WarningThreads {
+    static QString& prefix()
+    {
+        static QString text;
+        return text;
+    }
+    static QList<QThread*>& threads()
+    {
+        static QList<QThread*> list;
+        return list;
+    }
+    static void handler(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        if (type == QtWarningMsg && message.startsWith(prefix()))
+            threads() << QThread::currentThread();
+    }
+};
+
 // Where and in which order the window's loading signals were emitted.
 struct LoadingRecord {
     QStringList events;
@@ -154,13 +173,17 @@ private slots:
         View_MainWindow window(nullptr, nullptr);
         LoadingRecord record;
         record.watch(window);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^project json failed")));
+        WarningThreads::prefix() = QStringLiteral("project json failed to parse as JSON object:");
+        WarningThreads::threads().clear();
+        const QtMessageHandler previous = qInstallMessageHandler(&WarningThreads::handler);
         window.loadDefaultCanvasProject();
         QTRY_COMPARE(record.events, (QStringList{QStringLiteral("show"), QStringLiteral("hide")}));
+        qInstallMessageHandler(previous);
         QVERIFY(QDir(canvasFolder()).exists());
-        // The failed parse ran on the pool, not on the window's thread.
-        QVERIFY(record.hideThreads.first() != window.thread());
-        QTRY_VERIFY(window.findChildren<QFutureWatcher<void>*>().isEmpty());
+        // The file was read and parsed on the pool, not on the window's thread.
+        QCOMPARE(WarningThreads::threads().size(), 1);
+        QVERIFY(WarningThreads::threads().first() != window.thread());
+        QTRY_VERIFY(window.findChildren<QFutureWatcherBase*>().isEmpty());
     }
 
     void restoreHandsNodesOverOnTheGuiThread()
@@ -172,7 +195,19 @@ private slots:
         window.loadDefaultCanvasProject();
         QTRY_COMPARE(record.events, (QStringList{QStringLiteral("show"), QStringLiteral("hide")}));
         QCOMPARE(record.hideThreads.first(), window.thread());
-        QTRY_VERIFY(window.findChildren<QFutureWatcher<void>*>().isEmpty());
+        QCOMPARE(record.hideThreads.size(), 1);
+        QTRY_VERIFY(window.findChildren<QFutureWatcherBase*>().isEmpty());
+    }
+
+    void windowGoneBeforeTheRestoreEndsIsHarmless()
+    {
+        writeAutoSave(ProjectCipher::encipher(threeShapes()));
+        auto* window = new View_MainWindow(nullptr, nullptr);
+        window->loadDefaultCanvasProject();
+        delete window;
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
+        QCoreApplication::processEvents();
+        QVERIFY(QDir(canvasFolder()).exists());
     }
 };
 
