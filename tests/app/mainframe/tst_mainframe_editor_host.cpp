@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include "EditorHost.h"
+#include "JxBeginner.h"
 #include "JxCanvasMgr.h"
 #include "JxMainFrame.h"
 
@@ -43,6 +44,20 @@ private slots:
         QCOMPARE(position.count(), 1);
         QCOMPARE(position.first().at(0).toInt(), 0);
         QCOMPARE(position.first().at(1).toRect(), QRect(1, 2, 3, 4));
+    }
+
+    void guideOverlayIsMadeAnewEachTime()
+    {
+        JxMainFrame::install();
+        EditorHost* host = EditorHost::instance();
+        QPointer<Jxen::JxMaskWidgetBase> first = host->renewGuideOverlay();
+        QVERIFY(first);
+        QCOMPARE(first.data(), static_cast<Jxen::JxMaskWidgetBase*>(Jxen::JxBeginner::instance()));
+        QPointer<Jxen::JxMaskWidgetBase> second = host->renewGuideOverlay();
+        QVERIFY(second);
+        QVERIFY(second != first);
+        QTRY_VERIFY(!first);
+        Jxen::JxBeginner::destroyInstance();
     }
 };
 
