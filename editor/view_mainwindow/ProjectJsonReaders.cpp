@@ -130,14 +130,11 @@ bool readImage(const QJsonObject& o, ImageNode_JSON* node)
 
 bool readGroup(const QJsonObject& o, GroupNode_JSON* node)
 {
-    node->type = enumValue(o, "type", NodeType::InvalidNode);
-    node->name = text(o, "name");
+    readKind(o, *node);
+    readCutStyle(o, *node);
     const QJsonObject info = object(o, "groupInfo");
     readCentreAndAngle(info, *node);
     node->mergeType = enumValue(info, "mergeType", NodeMergeType::Normal);
-    node->cutType = enumValue(o, "cutType", NodeCutType::EmptyCut);
-    node->visable = o.value(QLatin1String("visable")).toBool(false);
-    readCutStyle(o, *node);
     if (node->mergeType == NodeMergeType::Distort) {
         const QJsonObject distort = object(o, "distortInfo");
         node->distortType = whole(distort, "distortType");
