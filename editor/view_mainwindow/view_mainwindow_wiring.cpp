@@ -52,6 +52,14 @@ void View_MainWindow::connectToolBar()
     CanvasToolBar* bar = m_canvasToolBar;
     if (!bar)
         return;
+    connect(bar, &CanvasToolBar::sig_optValueChange, this, [this](const QString& key, double value, bool) {
+        if (key == QLatin1String("rotate") && m_editorView)
+            m_editorView->OnRotate(static_cast<float>(value), false);
+    });
+    connect(bar, &CanvasToolBar::sig_posChange, this, [this](float x, float y) {
+        if (m_editorView)
+            m_editorView->UpdatePos(x, y);
+    });
     connect(bar, &CanvasToolBar::sig_sizeChange, this, [this](float w, float h) {
         if (m_editorView)
             m_editorView->UpdateSize(w, h);

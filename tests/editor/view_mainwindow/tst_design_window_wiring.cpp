@@ -221,6 +221,18 @@ private slots:
             << true
             << Emitter([](View_MainWindow& w) { emit w.canvasToolBar()->sig_attributesChanged({L"fill"}, {L"#00ff00"}); })
             << fill << "#00ff00";
+        const Probe undo = [](View_MainWindow& w) { return QString::number(w.editorView()->CanUndo()); };
+        QTest::newRow("rotate")
+            << true
+            << Emitter([](View_MainWindow& w) { emit w.canvasToolBar()->sig_optValueChange(QStringLiteral("rotate"), 30.0, false); })
+            << undo << "1";
+        QTest::newRow("other value keys change nothing")
+            << true
+            << Emitter([](View_MainWindow& w) { emit w.canvasToolBar()->sig_optValueChange(QStringLiteral("size"), 30.0, false); })
+            << undo << "0";
+        QTest::newRow("position")
+            << true << Emitter([](View_MainWindow& w) { emit w.canvasToolBar()->sig_posChange(40.0f, 50.0f); })
+            << undo << "1";
         QTest::newRow("size")
             << true << Emitter([](View_MainWindow& w) { emit w.canvasToolBar()->sig_sizeChange(2.0f, 1.0f); })
             << Probe([](View_MainWindow& w) { return QString::number(w.editorView()->CanUndo()); }) << "1";
