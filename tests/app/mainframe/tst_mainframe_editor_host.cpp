@@ -35,12 +35,17 @@ private slots:
         frame->m_canvasMgr = &manager;
         QSignalSpy position(&manager, &JxCanvasMgr::sig_getMakeBtnPosition);
         host->closePadSetting();
+        QCOMPARE(manager.m_slotCallsForStandIn, QStringList{QStringLiteral("slot_closePadSettingWidget")});
+        // The make road starts: a new cut process, the loading view shown and
+        // hidden again (nothing on the canvas to make).
+        QVERIFY(manager.cutProcessId().isEmpty());
         host->makeBtnClicked(ProjectJsonInfo());
+        QVERIFY(!manager.cutProcessId().isEmpty());
+        QCOMPARE(manager.m_slotCallsForStandIn.mid(1),
+                 (QStringList{QStringLiteral("slot_showLoading"), QStringLiteral("slot_hideLoading")}));
         host->reportMakeBtnPosition(0, QRect(1, 2, 3, 4));
         frame->m_canvasMgr = saved;
 
-        QCOMPARE(manager.m_slotCallsForStandIn,
-                 (QStringList{QStringLiteral("slot_closePadSettingWidget"), QStringLiteral("makeBtnClicked")}));
         QCOMPARE(position.count(), 1);
         QCOMPARE(position.first().at(0).toInt(), 0);
         QCOMPARE(position.first().at(1).toRect(), QRect(1, 2, 3, 4));

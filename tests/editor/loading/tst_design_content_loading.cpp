@@ -164,9 +164,14 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("topic");
         QTest::addColumn<QStringList>("requests");
-        QTest::newRow("up to the first NUL") << QByteArray("<g>\0tail", 8) << "t-1" << QStringList{"svg:<g>:Star:3"};
-        QTest::newRow("empty topic kept") << QByteArray("<svg/>") << "" << QStringList{"svg:<svg/>:Star:3"};
-        QTest::newRow("empty bytes") << QByteArray() << "t-1" << QStringList{};
+        QTest::addColumn<QStringList>("events");
+        QTest::newRow("up to the first NUL")
+            << QByteArray("<g>\0tail", 8) << "t-1" << QStringList{"svg:<g>:Star:3"} << QStringList{"show"};
+        QTest::newRow("empty topic kept")
+            << QByteArray("<svg/>") << "" << QStringList{"svg:<svg/>:Star:3"} << QStringList{"show"};
+        // Nothing to build: the view reports the failed load at once and the
+        // window's load handler takes the loading view down again.
+        QTest::newRow("empty bytes") << QByteArray() << "t-1" << QStringList{} << QStringList{"show", "hide"};
     }
     void svgMaterialsCarryTheirRecords()
     {
@@ -179,7 +184,7 @@ private slots:
         QSignalSpy loaded(window.editorView(), &EditorView::sig_loadElementSuccess);
         Common::Instance()->setCurrentTopic(topic);
         window.slot_addSVGShapeData(bytes, QStringLiteral("Star"), QStringLiteral("m-42"), MaterialType_Shape);
-        QCOMPARE(recorder.events, QStringList{"show"});
+        QTEST(recorder.events, "events");
         QCOMPARE(doc.requests, requests);
         if (requests.isEmpty()) {
             QCOMPARE(loaded.count(), 1);

@@ -124,6 +124,10 @@ private slots:
         WindowProbe window;
         ProjectRequests projects(window.document());
         Recorder recorder(&window);
+        // How many projects the document had been asked to build at each hide.
+        QList<int> builtAtHide;
+        connect(&window, &View_MainWindow::sig_hideLoading, &recorder,
+                [&] { builtAtHide << projects.sizes.size(); });
         window.addProjectDatas({text("301"), text("302")}, ProjectJsonInfo(), true);
         QTRY_COMPARE_WITH_TIMEOUT(projects.sizes, QList<int>{2}, 20000);
         QCOMPARE(window.rows().size(), 2);
@@ -131,8 +135,9 @@ private slots:
         QCOMPARE(window.rows().filter("|301|").size(), 1);
         QCOMPARE(window.m_nLoadFontCount, 0);
         QVERIFY(!recorder.events.contains("error"));
-        // Loading stays up until the document reports the project built.
-        QVERIFY(!recorder.events.contains("hide"));
+        // Loading stays up until the project has gone to the document; the
+        // document's report of the built project takes it down.
+        QTRY_COMPARE(builtAtHide, QList<int>{1});
     }
 
     void theSameIdTwiceLoadsTwice()

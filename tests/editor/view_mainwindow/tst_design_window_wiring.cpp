@@ -47,13 +47,15 @@ QString toastText(Jxen::JxToastEx* toast)
     return toast && toast->textLabel() ? toast->textLabel()->text() : QString();
 }
 
-// The entry "rename" of the tool menu, as the command menus make it.
-JxPushButton* addRenameEntry(View_MainWindow& window)
+// The tool menu's "rename" entry as the command menus made it.
+JxPushButton* renameEntry(View_MainWindow& window)
 {
-    auto* entry = new JxPushButton(window.toolMenu(), BTN_LEFT_RIGHT_TEXT);
-    entry->setProperty("key", QStringLiteral("rename"));
-    window.toolMenu()->addActionWidget(entry);
-    return entry;
+    for (QWidget* entry : window.toolMenu()->actions()) {
+        auto* button = qobject_cast<JxPushButton*>(entry);
+        if (button && button->property("key").toString() == QLatin1String("rename"))
+            return button;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -359,12 +361,17 @@ private slots:
         QFETCH(bool, inLayerArea);
         QFETCH(int, page);
         QFETCH(int, selected);
+        QFETCH(bool, menuShown);
+        QFETCH(bool, renameOffered);
         View_MainWindow window(nullptr, nullptr);
         window.resize(700, 500);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        JxPushButton* rename = addRenameEntry(window);
-        rename->setVisible(!inLayerArea);
+        JxPushButton* rename = renameEntry(window);
+        QVERIFY(rename);
+        // The opposite of what is expected, so that the handler has to set both.
+        rename->setVisible(!renameOffered);
+        rename->setEnabled(!renameOffered);
         window.layerCtrlFrame()->setCurrIndex(page);
         window.layerCtrlFrame()->setSelectCount(selected);
 
@@ -372,12 +379,11 @@ private slots:
         const QPoint inside(window.width() - panel.width() / 2, window.height() - panel.height() / 2);
         emit window.customContextMenuRequested(inLayerArea ? inside : QPoint(5, 5));
 
-        QTEST(window.toolMenu()->isVisible(), "menuShown");
-        QFETCH(bool, menuShown);
+        QCOMPARE(window.toolMenu()->isVisible(), menuShown);
         if (!menuShown)
             return;
-        QTEST(!rename->isHidden(), "renameOffered");
-        QTEST(rename->isEnabled(), "renameOffered");
+        QCOMPARE(!rename->isHidden(), renameOffered);
+        QCOMPARE(rename->isEnabled(), renameOffered);
     }
 
     void contextMenuIsKeptOnScreen()
@@ -388,15 +394,27 @@ private slots:
         window.resize(400, 300);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        addRenameEntry(window);
+        // A short menu: only the first three command entries stay.
+        const QList<QWidget*> entries = window.toolMenu()->actions();
+        for (int i = 4; i < entries.size(); ++i)
+            entries.at(i)->hide();
 
-        emit window.customContextMenuRequested(window.mapFromGlobal(QPoint(screen.right() - 3, screen.top() + 10)));
-
+        // Opened at the bottom-right corner: moved left and up until it fits
+        // (the menu may shrink once its separators are settled, so only the
+        // bottom's containment is exact).
+        emit window.customContextMenuRequested(
+            window.mapFromGlobal(QPoint(screen.right() - 3, screen.bottom() - 3)));
         const QRect menu = window.toolMenu()->geometry();
         QVERIFY(window.toolMenu()->isVisible());
-        QVERIFY(menu.width() > 3);
+        QVERIFY(menu.width() > 3 && menu.height() > 3 && menu.height() < screen.height());
         QCOMPARE(menu.right(), screen.right());
-        QCOMPARE(menu.top(), screen.top() + 10);
+        QVERIFY(screen.contains(menu));
+
+        // Opened near the top of the right edge: moved left only.
+        window.toolMenu()->hide();
+        emit window.customContextMenuRequested(window.mapFromGlobal(QPoint(screen.right() - 3, screen.top() + 10)));
+        QCOMPARE(window.toolMenu()->geometry().right(), screen.right());
+        QCOMPARE(window.toolMenu()->geometry().top(), screen.top() + 10);
     }
 
     void guideHighlightsToolBarOncePerLoad_data()
