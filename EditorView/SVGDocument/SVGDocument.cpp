@@ -89,6 +89,10 @@ CSVGDocument::~CSVGDocument()
     // built and nobody took is freed while the id tables and the grid exist.
     // A worker that did not end in time may still use it: that is left.
     endParseThread();
+    // Results the worker queued here are dropped unrun now, while the
+    // selection and the id tables exist: what they carry (a new distort
+    // group, say) takes itself out of them as it goes.
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     // (A worker left running has been let go: the thread pointer is gone.)
     if (m_parseThread && !m_parseThread->isRunning()) {
         // The worker went with its thread.

@@ -4,9 +4,11 @@
 #include "TestSupport.h"
 #include "ops_fixtures.h"
 
+#include "CSVGParse/CSVGParse.h"
 #include "SVGElementText.h"
 
 #include <QFontDatabase>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -119,6 +121,23 @@ private slots:
         fx.doc.layerCurvature(30, false);
         QCOMPARE(curvatures, (QVector<QPair<int, bool>>{{30, false}, {30, true}}));
         QVERIFY(fx.doc.waitForWorker());
+    }
+
+    void aDocumentClosedWithADistortionOnItsWayIsFreedSafely()
+    {
+        auto doc = std::make_unique<CSVGDocument>();
+        CSVGElementShape* p = rectPath(*doc, 0, 0, 20, 20, L"p", doc->GetRootSVGElement());
+        doc->ReSetAllElementIndex();
+        selectOnly(*doc, {p});
+        // Released on the worker once its result is queued for the document.
+        QSemaphore queued;
+        QObject::connect(doc->svgParse(), &CSVGParse::sig_layerDistortResult, doc->svgParse(),
+                         [&queued]() { queued.release(); }, Qt::DirectConnection);
+        doc->layerDistort({{QStringLiteral("distortType"), 1}, {QStringLiteral("distortValue"), 30}});
+        QVERIFY(queued.tryAcquire(1, 10000));
+        // The queued placement of the new group never runs; the group goes
+        // while the document can still take it out of its tables.
+        doc.reset();
     }
 
     void curvaturePreviewThenApplyLeavesOneStep()
