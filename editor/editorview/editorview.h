@@ -391,8 +391,9 @@ public:
     // Opens the view's file again, after the save question when modified.
     void ReloadFile();
 
-    // Layer panel to document.
-    void OnSetElementVisible(QList<std::wstring> idList, std::wstring visible);
+    // Layer panel to document: one undoable attribute change over the listed
+    // elements (a rename or a colour), then repaint and property report.
+    void updateLayerColor(QList<std::wstring> ids, std::wstring attrKey, std::wstring attrValue, bool bChanged);
 
     // Queries of the document (neutral values without one).
     QList<STRUCT_ELEMENT_DATA> getMakeELementData() const;
@@ -422,6 +423,12 @@ public:
 
 public slots:
     void OnReplaceImage();
+    // Layer panel to document (connected by signature): a layer dragged next
+    // to another (above it when toTop, possibly into another parent), and
+    // layers shown or hidden.
+    void appendChildToParent(std::wstring fromParentId, std::wstring toParentId, std::wstring fromId,
+                             std::wstring toId, bool toTop);
+    void OnSetElementVisible(QList<std::wstring> idList, std::wstring visible);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -16,6 +16,26 @@ void EditorView::OnSetElementVisible(QList<std::wstring> idList, std::wstring vi
     m_pDoc->UpdatePropertyInfo(false);
 }
 
+void EditorView::appendChildToParent(std::wstring fromParentId, std::wstring toParentId, std::wstring fromId,
+                                     std::wstring toId, bool toTop)
+{
+    if (!m_pDoc)
+        return;
+    m_pDoc->appendChildToParent(fromParentId, toParentId, fromId, toId, toTop);
+    repaintIfNeeded();
+    m_pDoc->UpdatePropertyInfo(false);
+}
+
+void EditorView::updateLayerColor(QList<std::wstring> ids, std::wstring attrKey, std::wstring attrValue,
+                                  bool bChanged)
+{
+    if (!m_pDoc)
+        return;
+    m_pDoc->SetAttribute(ids, attrKey, attrValue, bChanged);
+    repaintIfNeeded();
+    m_pDoc->UpdatePropertyInfo(false);
+}
+
 QList<STRUCT_ELEMENT_DATA> EditorView::getMakeELementData() const
 {
     return m_pDoc ? m_pDoc->getMakeELementData() : QList<STRUCT_ELEMENT_DATA>();

@@ -7,11 +7,13 @@
 // emitted by whoever drives it (tests).
 
 #include "JxDeviceData.h"
+#include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElementData.h"
 
 #include <QHash>
 #include <QList>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -62,6 +64,8 @@ signals:
     void sig_appendChild(std::wstring fromParent, std::wstring toParent, std::wstring from, std::wstring to,
                          bool above);
     void sig_elementVisible(QList<std::wstring> ids, std::wstring visible);
+    // A size warning's offer taken: fit the element into the cut area.
+    void sig_autoSize(std::wstring id, QRectF rect, CUTSIZE size);
 
 private:
     QStringList m_calls;

@@ -28,6 +28,9 @@ void View_MainWindow::showTextFilterView(const QString& fontId, const QString& f
     if (m_fontWidget.isNull()) {
         m_fontWidget = new JxFontWidget(nullptr);
         connect(m_fontWidget, &JxFontWidget::loginFromInvalidLogin, this, &View_MainWindow::loginFromInvalidLogin);
+        connect(m_fontWidget, &JxFontWidget::sig_fontData, this, &View_MainWindow::slot_fontData);
+        connect(m_fontWidget, &JxFontWidget::sig_SVGFontData, this, &View_MainWindow::slot_SVGFontData);
+        connect(m_fontWidget, &JxFontWidget::sig_materialNodeData, this, &View_MainWindow::slot_materialNodeData);
         connect(m_fontWidget, &JxFontWidget::finishRequest, this, &View_MainWindow::sig_hideLoading);
         connect(m_fontWidget, &JxFontWidget::loadFont, this, &View_MainWindow::dimForFontLoad);
         connect(m_fontWidget, &JxFontWidget::networkError, this, &View_MainWindow::onFontPanelNetworkError);

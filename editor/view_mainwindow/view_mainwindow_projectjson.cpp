@@ -72,9 +72,17 @@ bool View_MainWindow::parsePhraseJson(const QByteArray& json, const ProjectJsonI
 void View_MainWindow::handOverParsedContent(const QList<QSharedPointer<Node_JSON>>& nodes,
                                             const ProjectJsonInfo& info, bool noUndo)
 {
-    Q_UNUSED(nodes)
-    Q_UNUSED(info)
-    Q_UNUSED(noUndo)
+    m_projectNodeList = nodes;
+    m_projectJsonInfo = info;
+    m_nLoadFontCount = 0;
+    // Texts with fonts: the content waits for them and is added, undoable and
+    // with the stored edit flag, once the last font is in.
+    if (waitForFonts(collectFontIds(nodes)))
+        return;
+    if (m_editorView) {
+        qDebug() << "加载上次异常关闭程序时的画布内容...";
+        m_editorView->addProjectData(nodes, info, true, noUndo);
+    }
     emit sig_hideLoading();
 }
 
@@ -145,6 +153,9 @@ void View_MainWindow::loadDefaultCanvasProject()
             emit sig_hideLoading();
         else
             handOverParsedContent(restored.nodes, restored.info, true);
+        // The layer panel is rebuilt when the canvas holds elements now.
+        if (m_editorView && !getCanvasELementData().isEmpty())
+            m_editorView->resetLayer();
         watcher->deleteLater();
     });
     watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), &readRestoredCanvas));

@@ -12,7 +12,6 @@
 #include "JxHelper.h"
 #include "JxMaskWidgetBase.h"
 #include "JxPushButton.h"
-#include "JxToast.h"
 #include "JxToastEx.h"
 #include "JxToolMenu.h"
 #include "LayerCtrlFrame.h"
@@ -52,6 +51,7 @@ void View_MainWindow::connectToolBar()
     CanvasToolBar* bar = m_canvasToolBar;
     if (!bar)
         return;
+    connect(bar, &CanvasToolBar::sig_canvasOpt, this, &View_MainWindow::slot_canvasOPt);
     connect(bar, &CanvasToolBar::sig_optValueChange, this, [this](const QString& key, double value, bool) {
         if (key == QLatin1String("rotate") && m_editorView)
             m_editorView->OnRotate(static_cast<float>(value), false);
@@ -86,6 +86,23 @@ void View_MainWindow::connectToolBar()
         if (m_editorView)
             m_editorView->SizeLock(lock);
     });
+    connect(bar, &CanvasToolBar::sig_fontStyleChange, this, &View_MainWindow::slot_fontStyleChange);
+    connect(bar, &CanvasToolBar::sig_elementDistortion, this, [this](const QMap<QString, QVariant>& settings) {
+        if (m_editorView)
+            m_editorView->layerDistort(settings);
+    });
+    connect(bar, &CanvasToolBar::sig_restoreDistortionParam, this, [this]() {
+        if (m_editorView)
+            m_editorView->layerUndoDistort();
+    });
+    connect(bar, &CanvasToolBar::sig_elementCurvature, this, [this](int value, bool flag) {
+        if (m_editorView)
+            m_editorView->layerCurvature(value, flag);
+    });
+    connect(bar, &CanvasToolBar::sig_activeCurvature, this, [this](bool active) {
+        if (m_editorView)
+            m_editorView->activeCurvature(active);
+    });
 }
 
 void View_MainWindow::connectView()
@@ -95,6 +112,10 @@ void View_MainWindow::connectView()
         return;
     connect(view, &EditorView::sig_makeProject, this,
             [](const ProjectJsonInfo& info) { EditorHost::instance()->makeBtnClicked(info); });
+    connect(view, &EditorView::sig_loadCanvasFont, this, [this](const QList<QString>& fontIds) {
+        m_loadFontIdList = fontIds;
+        loadDefaultProjectFont(true);
+    });
     connect(view, &EditorView::sig_autoCTypeSuccess, this, &View_MainWindow::sig_autoCTypeSuccess);
     connect(view, &EditorView::sig_loadElementSuccess, this, &View_MainWindow::slot_loadElementSuccess);
     connect(view, &EditorView::sig_showLoading, this, &View_MainWindow::sig_showLoading);
@@ -106,9 +127,17 @@ void View_MainWindow::connectLayerPanel()
     LayerCtrlFrame* panel = m_layerCtrlFrame;
     if (!panel)
         return;
+    // The two selection and merge slots are overloaded or keyed by name: they
+    // are connected by their signatures.
+    connect(panel, SIGNAL(sig_mergeType(QString, QString)), this, SLOT(slot_mergeOpt(QString, QString)));
+    connect(panel, SIGNAL(sig_selectElement(QStringList)), this, SLOT(slot_selectElement(QStringList)));
     connect(panel, &LayerCtrlFrame::sig_changePage, this, &View_MainWindow::sig_changePage);
     connect(panel, &LayerCtrlFrame::sig_LayerCtrlFramHelp, this, &View_MainWindow::sig_layerCtrlFramHelp);
     connect(panel, &LayerCtrlFrame::sig_changeLayerName, this, &View_MainWindow::sig_changeLayerName);
+    connect(panel, &LayerCtrlFrame::sig_autoSize, this, [this](std::wstring id, QRectF rect, CUTSIZE size) {
+        if (m_editorView)
+            m_editorView->AutoSize(id, rect, size);
+    });
     if (m_canvasToolBar) {
         connect(panel, &LayerCtrlFrame::sig_menuShow, this, [this]() {
             if (m_toolMenu)
@@ -126,6 +155,10 @@ void View_MainWindow::connectLayerPanel()
     if (!m_editorView)
         return;
     connect(panel, &LayerCtrlFrame::sig_updateLayer, this, &View_MainWindow::slot_updateLayer);
+    connect(panel, SIGNAL(sig_appendChild(std::wstring, std::wstring, std::wstring, std::wstring, bool)),
+            m_editorView, SLOT(appendChildToParent(std::wstring, std::wstring, std::wstring, std::wstring, bool)));
+    connect(panel, SIGNAL(sig_elementVisible(QList<std::wstring>, std::wstring)), m_editorView,
+            SLOT(OnSetElementVisible(QList<std::wstring>, std::wstring)));
 }
 
 void View_MainWindow::closeMenusForMove()
@@ -152,18 +185,25 @@ void View_MainWindow::slot_loadElementSuccess(bool ok)
     if (ok) {
         m_bGuidePending = true;
         host->loadSvgSuccess(true);
+        // The texts of the loaded project get the fonts collected for them.
+        if (m_fontIdList.isEmpty() && m_jsonFontIdList.isEmpty() && m_fontNameList.isEmpty()
+            && m_fontFamilyList.isEmpty() && m_fontStyleList.isEmpty())
+            return;
+        if (m_editorView)
+            m_editorView->SetProjectTextAttribute(fontRowMap(), false);
+        clearFontRows();
         return;
     }
-    Jxen::JxToast::showToastEx(tr("cut_AddError"), Jxen::JxToastEx::Error, host->mainWindow(), false, kToastMs);
+    showAddErrorToast();
+    clearFontRows();
 }
 
 // ---- Layer update -----------------------------------------------------------------------------
 
 void View_MainWindow::slot_updateLayer(QList<std::wstring> ids, std::wstring key, std::wstring value, bool flag)
 {
-    Q_UNUSED(ids)
-    Q_UNUSED(value)
-    Q_UNUSED(flag)
+    if (m_editorView)
+        m_editorView->updateLayerColor(ids, key, value, flag);
     if (key != L"name")
         return;
     auto* toast = new Jxen::JxToastEx(this);

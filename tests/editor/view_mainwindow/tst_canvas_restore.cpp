@@ -5,10 +5,16 @@
 
 #include "TestSupport.h"
 
+#include "../editor_fixtures.h"
+
 #include "CSVGParse/ProjectCipher.h"
 #include "CSVGParse/ProjectNodes.h"
 #include "EditorHost.h"
+#include "FakeHttpServer.h"
 #include "FileUtil.h"
+#include "FontTaskPool.h"
+#include "JxConfigManager.h"
+#include "SVGDocument/SVGDocument.h"
 #include "view_mainwindow.h"
 
 #include <QDir>
@@ -43,6 +49,37 @@ QByteArray threeShapes()
     }
     return ProjectJson::writeProject(QString(), 3, 4, 1.5f, nodes);
 }
+
+// A project document of one text in the library font `fontId`.
+QByteArray oneText(const QString& fontId)
+{
+    TextNode_JSON* text = nullptr;
+    QList<QSharedPointer<Node_JSON>> nodes{makeNode(&text)};
+    text->text = QStringLiteral("Hi");
+    text->fontId = fontId;
+    text->fontSize = 24;
+    return ProjectJson::writeProject(QString(), 0, 0, 1.0f, nodes);
+}
+
+// The projects the document was asked to build, as
+// "project:<nodes>:edit=<flag>:noUndo=<flag>:isProject=<flag>".
+struct ProjectRequests : QObject {
+    explicit ProjectRequests(CSVGDocument* doc, std::function<void()> onRequest = {})
+    {
+        connect(doc, &CSVGDocument::sig_parseProject, this,
+                [this, onRequest](QList<QSharedPointer<Node_JSON>> nodes, const ProjectJsonInfo& info, bool edit,
+                                  bool noUndo) {
+                    if (onRequest)
+                        onRequest();
+                    requests << QStringLiteral("project:%1:edit=%2:noUndo=%3:isProject=%4")
+                                    .arg(nodes.size())
+                                    .arg(edit)
+                                    .arg(noUndo)
+                                    .arg(info.isProject);
+                });
+    }
+    QStringList requests;
+};
 
 // The threads on which a warning starting with `prefix` was logged.
 struct WarningThreads {
@@ -180,23 +217,84 @@ private slots:
         QTRY_COMPARE(record.events, (QStringList{QStringLiteral("show"), QStringLiteral("hide")}));
         qInstallMessageHandler(previous);
         QVERIFY(QDir(canvasFolder()).exists());
+        QVERIFY(window.getCanvasELementData().isEmpty());
         // The file was read and parsed on the pool, not on the window's thread.
         QCOMPARE(WarningThreads::threads().size(), 1);
         QVERIFY(WarningThreads::threads().first() != window.thread());
         QTRY_VERIFY(window.findChildren<QFutureWatcherBase*>().isEmpty());
     }
 
-    void restoreHandsNodesOverOnTheGuiThread()
+    void restoredShapesAreAddedForEditingWithoutAnUndoStep()
     {
         writeAutoSave(ProjectCipher::encipher(threeShapes()));
         View_MainWindow window(nullptr, nullptr);
+        ProjectRequests doc(window.document());
         LoadingRecord record;
         record.watch(window);
+        QStringList makeRequests;
+        EditorHost::instance()->makeBtnClickedHook = [&makeRequests](const ProjectJsonInfo& info) {
+            makeRequests << info.projectName;
+        };
+
         window.loadDefaultCanvasProject();
-        QTRY_COMPARE(record.events, (QStringList{QStringLiteral("show"), QStringLiteral("hide")}));
-        QCOMPARE(record.hideThreads.first(), window.thread());
-        QCOMPARE(record.hideThreads.size(), 1);
+        QTRY_COMPARE(window.getCanvasELementData().size(), 3);
+        QCOMPARE(doc.requests, QStringList{"project:3:edit=1:noUndo=1:isProject=1"});
+        QVERIFY(window.undoStatckEmpty());
+        QVERIFY(makeRequests.isEmpty());
+        // Loading goes down at the hand-over, and again when the document
+        // reports the project built; always on the window's thread.
+        QTRY_COMPARE(record.events,
+                     (QStringList{QStringLiteral("show"), QStringLiteral("hide"), QStringLiteral("hide")}));
+        for (QThread* thread : record.hideThreads)
+            QCOMPARE(thread, window.thread());
         QTRY_VERIFY(window.findChildren<QFutureWatcherBase*>().isEmpty());
+    }
+
+    void restoredTextsWaitForTheirLibraryFont()
+    {
+        testsupport::FakeHttpServer server;
+        QVERIFY(server.listen());
+        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"), server.baseUrl());
+        const QString query = QStringLiteral("/font/app/queryFileByFontId");
+        server.route("POST", query, testsupport::FakeResponse::json(R"({"ok":false,"code":5001,"msg":"no"})"));
+        writeAutoSave(ProjectCipher::encipher(oneText(QStringLiteral("512"))));
+        View_MainWindow window(nullptr, nullptr);
+        // How many font queries the server had seen when the project went to the document.
+        int queriesAtHandOver = -1;
+        ProjectRequests doc(window.document(), [&]() { queriesAtHandOver = server.requests("POST", query).size(); });
+        LoadingRecord record;
+        record.watch(window);
+
+        window.loadDefaultCanvasProject();
+        QTRY_COMPARE_WITH_TIMEOUT(doc.requests.size(), 1, 20000);
+        QCOMPARE(queriesAtHandOver, 1);
+        QCOMPARE(record.events.value(0), QStringLiteral("show"));
+        // The font road adds the project with the stored edit flag, undoable.
+        QCOMPARE(doc.requests, QStringList{"project:1:edit=1:noUndo=0:isProject=1"});
+        QTRY_COMPARE(window.getCanvasELementData().size(), 1);
+        QTRY_VERIFY(window.findChildren<QFutureWatcherBase*>().isEmpty());
+        QTRY_VERIFY(window.fontTaskPool() == nullptr || window.fontTaskPool()->runningCount() == 0);
+    }
+
+    void layerPanelIsRebuiltWhenTheCanvasHoldsElements_data()
+    {
+        QTest::addColumn<bool>("holdsElements");
+        QTest::newRow("empty canvas") << false;
+        QTest::newRow("canvas with an element") << true;
+    }
+
+    void layerPanelIsRebuiltWhenTheCanvasHoldsElements()
+    {
+        QFETCH(bool, holdsElements);
+        View_MainWindow window(nullptr, nullptr);
+        if (holdsElements)
+            editorfx::addShape(*window.document(), L"path", QRectF(0, 0, 10, 10), L"kept");
+        QSignalSpy rebuilt(window.document(), &CSVGDocument::sig_svgRootElement);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^project json failed to parse")));
+        window.loadDefaultCanvasProject();
+        QTRY_VERIFY(window.findChildren<QFutureWatcherBase*>().isEmpty());
+        QCOMPARE(rebuilt.count(), holdsElements ? 1 : 0);
+        QCOMPARE(window.getCanvasELementData().size(), holdsElements ? 1 : 0);
     }
 
     void windowGoneBeforeTheRestoreEndsIsHarmless()

@@ -47,6 +47,32 @@ QString toastText(Jxen::JxToastEx* toast)
     return toast && toast->textLabel() ? toast->textLabel()->text() : QString();
 }
 
+QString attrOf(View_MainWindow& w, const wchar_t* id, const wchar_t* name)
+{
+    CSVGElement* e = w.document()->getElementById(id);
+    return e ? QString::fromStdWString(e->getAttribute(name)) : QStringLiteral("<none>");
+}
+
+// The ids of the root's children (or of the selection), in order.
+QString idsOf(const std::vector<CSVGElement*>& elements)
+{
+    QStringList ids;
+    for (CSVGElement* e : elements)
+        ids << QString::fromStdWString(e->getAttribute(L"id"));
+    return ids.join(QLatin1Char(' '));
+}
+
+QString rootOrder(View_MainWindow& w)
+{
+    return idsOf(w.document()->GetRootSVGElement()->childList());
+}
+
+QString selectedIds(View_MainWindow& w)
+{
+    const QVector<CSVGElement*> selection = w.document()->GetSelectElements();
+    return idsOf(std::vector<CSVGElement*>(selection.begin(), selection.end()));
+}
+
 // The tool menu's "rename" entry as the command menus made it.
 JxPushButton* renameEntry(View_MainWindow& window)
 {
@@ -57,6 +83,26 @@ JxPushButton* renameEntry(View_MainWindow& window)
     }
     return nullptr;
 }
+
+// The window with its font rows in reach.
+class RowWindow : public View_MainWindow {
+public:
+    RowWindow()
+        : View_MainWindow(nullptr, nullptr)
+    {
+    }
+    using View_MainWindow::m_fontFamilyList;
+    using View_MainWindow::m_fontIdList;
+    using View_MainWindow::m_fontNameList;
+    using View_MainWindow::m_fontStyleList;
+    using View_MainWindow::m_jsonFontIdList;
+
+    bool rowsEmpty() const
+    {
+        return m_fontIdList.isEmpty() && m_jsonFontIdList.isEmpty() && m_fontNameList.isEmpty()
+               && m_fontFamilyList.isEmpty() && m_fontStyleList.isEmpty();
+    }
+};
 
 }  // namespace
 
@@ -192,7 +238,7 @@ private slots:
         delete window.fontPanel();
     }
 
-    void toolBarEditsReachTheCanvas_data()
+    void toolBarAndLayerPanelEditsReachTheCanvas_data()
     {
         QTest::addColumn<bool>("selectFirst");
         QTest::addColumn<Emitter>("trigger");
@@ -238,9 +284,54 @@ private slots:
         QTest::newRow("size")
             << true << Emitter([](View_MainWindow& w) { emit w.canvasToolBar()->sig_sizeChange(2.0f, 1.0f); })
             << Probe([](View_MainWindow& w) { return QString::number(w.editorView()->CanUndo()); }) << "1";
+        QTest::newRow("tool bar command key")
+            << true << Emitter([](View_MainWindow& w) { emit w.canvasToolBar()->sig_canvasOpt(QStringLiteral("delete")); })
+            << Probe(rootOrder) << "";
+        QTest::newRow("layer panel command key")
+            << false
+            << Emitter([](View_MainWindow& w) {
+                   emit w.layerCtrlFrame()->sig_mergeType(QStringLiteral("selectAll"), QString());
+               })
+            << selected << "2";
+        QTest::newRow("layer panel selection")
+            << false << Emitter([](View_MainWindow& w) { emit w.layerCtrlFrame()->sig_selectElement({"b"}); })
+            << Probe(selectedIds) << "b";
+        QTest::newRow("layer hidden")
+            << false
+            << Emitter([](View_MainWindow& w) { emit w.layerCtrlFrame()->sig_elementVisible({L"a"}, L"hidden"); })
+            << Probe([](View_MainWindow& w) { return attrOf(w, L"a", L"visibility") + attrOf(w, L"b", L"visibility"); })
+            << "hidden";
+        QTest::newRow("layer colour")
+            << false
+            << Emitter([](View_MainWindow& w) { emit w.layerCtrlFrame()->sig_updateLayer({L"b"}, L"fill", L"#123456", true); })
+            << Probe([](View_MainWindow& w) {
+                   return attrOf(w, L"b", L"fill") + QStringLiteral(" undo=%1").arg(w.editorView()->CanUndo());
+               })
+            << "#123456 undo=1";
+        QTest::newRow("layer dragged above another")
+            << false
+            << Emitter([](View_MainWindow& w) {
+                   const std::wstring root = w.document()->GetRootSVGElement()->getAttribute(L"id");
+                   emit w.layerCtrlFrame()->sig_appendChild(root, root, L"a", L"b", true);
+               })
+            << Probe(rootOrder) << "b a";
+        QTest::newRow("layer fitted to the cut area")
+            << false
+            << Emitter([](View_MainWindow& w) {
+                   CUTSIZE limit;
+                   limit.width = 20;
+                   limit.height = 20;
+                   editorfx::addShape(*w.document(), L"path", QRectF(10, 50, 40, 20), L"c");
+                   emit w.layerCtrlFrame()->sig_autoSize(L"c", QRectF(10, 50, 40, 20), limit);
+               })
+            << Probe([](View_MainWindow& w) {
+                   const QRectF r = static_cast<CSVGElementShape*>(w.document()->getElementById(L"c"))->getRect();
+                   return QStringLiteral("%1x%2").arg(r.width()).arg(r.height());
+               })
+            << "20x10";
     }
 
-    void toolBarEditsReachTheCanvas()
+    void toolBarAndLayerPanelEditsReachTheCanvas()
     {
         QFETCH(bool, selectFirst);
         QFETCH(Emitter, trigger);
@@ -252,6 +343,69 @@ private slots:
             window.document()->SelectAll();
         trigger(window);
         QTEST(probe(window), "expected");
+    }
+
+    void distortionAndCurvatureReachTheCanvas()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        CSVGDocument* doc = window.document();
+        editorfx::addText(*doc, L"t", L"30");
+        editorfx::addShape(*doc, L"rect", QRectF(10, 10, 40, 20), L"a");
+        doc->SelectAll();
+        QVariantMap distortion;
+        int curvature = 0;
+        connect(doc, &CSVGDocument::sig_layerDistort, this,
+                [&](QVector<CSVGElement*>, UndoCommandComposite*, QMap<QString, QVariant> options) {
+                    distortion = options;
+                });
+        connect(doc, &CSVGDocument::sig_layerCurvature, this,
+                [&](QVector<CSVGElement*>, UndoCommandComposite*, int value) { curvature = value; });
+
+        emit window.canvasToolBar()->sig_elementDistortion({{QStringLiteral("distortType"), 2}});
+        QCOMPARE(distortion.value(QStringLiteral("distortType")).toInt(), 2);
+        emit window.canvasToolBar()->sig_elementCurvature(45, false);
+        QCOMPARE(curvature, 45);
+        emit window.canvasToolBar()->sig_activeCurvature(true);
+        QCOMPARE(attrOf(window, L"t", L"text-curvature-circle"), QStringLiteral("1"));
+        emit window.canvasToolBar()->sig_activeCurvature(false);
+        QCOMPARE(attrOf(window, L"t", L"text-curvature-circle"), QStringLiteral("0"));
+    }
+
+    void restoringTheDistortionTakesTheGroupApart()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        CSVGDocument* doc = window.document();
+        editorfx::addShape(*doc, L"rect", QRectF(10, 10, 40, 20), L"a");
+        // A distort group "d" around "a".
+        CSVGElement* root = doc->GetRootSVGElement();
+        CSVGElement* a = doc->getElementById(L"a");
+        auto* group = static_cast<CSVGElementShape*>(doc->createElement(L"distort"));
+        group->setAttribute(L"id", L"d", false);
+        group->setAttribute(L"distortType", L"1", false);
+        group->setAttribute(L"distortValue", L"0", false);
+        root->removeChild(a, false);
+        group->addChild(a, true, false);
+        root->addChild(group, true, false);
+        doc->updateParentElementRect(group, true);
+        doc->ReSetAllElementIndex();
+        doc->ClearAllSelect();
+        doc->AddToSelect(group, QColor(Qt::green), false);
+        QCOMPARE(rootOrder(window), QStringLiteral("d"));
+
+        emit window.canvasToolBar()->sig_restoreDistortionParam();
+        QCOMPARE(rootOrder(window), QStringLiteral("a"));
+        QVERIFY(window.editorView()->CanUndo());
+    }
+
+    void canvasFontRequestLoadsInCanvasFontMode()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        QSignalSpy hidden(&window, &View_MainWindow::sig_hideLoading);
+        emit window.editorView()->sig_loadCanvasFont({QStringLiteral("-1")});
+        QVERIFY(window.isCanvasFontMode());
+        // The default font needs no task: it is applied at once.
+        QCOMPARE(hidden.count(), 1);
+        QCOMPARE(window.loadFontCount(), 0);
     }
 
     void menuNoticesHideTheToolMenu_data()
@@ -318,6 +472,43 @@ private slots:
             QCOMPARE(toastText(toasts.first()), QStringLiteral("cut_AddError"));
             QCOMPARE(int(toasts.first()->type()), int(Jxen::JxToastEx::Error));
         }
+    }
+
+    void loadedProjectTextsTakeTheCollectedFonts_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("rows");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("fontName");
+
+        const QString shipped = testsupport::fontFamily(QStringLiteral("tests/EditorView/fonts/DejaVuSansMono.ttf"));
+        QTest::newRow("loaded with rows") << true << true << "Seven Sans" << "Seven";
+        QTest::newRow("loaded without rows") << true << false << shipped << "";
+        QTest::newRow("failed with rows") << false << true << shipped << "";
+    }
+
+    void loadedProjectTextsTakeTheCollectedFonts()
+    {
+        QFETCH(bool, ok);
+        QFETCH(bool, rows);
+        RowWindow window;
+        CSVGElementText* text = editorfx::addText(*window.document(), L"t", std::wstring());
+        text->setAttribute(L"json-font-id", L"7", false);
+        if (rows) {
+            window.m_fontIdList << "3";
+            window.m_jsonFontIdList << "7";
+            window.m_fontNameList << "Seven";
+            window.m_fontFamilyList << "Seven Sans";
+            window.m_fontStyleList << "Regular";
+        }
+
+        emit window.editorView()->sig_loadElementSuccess(ok);
+
+        QTEST(attrOf(window, L"t", L"font-family"), "family");
+        QTEST(attrOf(window, L"t", L"font-name"), "fontName");
+        QVERIFY(window.rowsEmpty());
+        // The fonts of a loaded project are no step of their own.
+        QVERIFY(!window.editorView()->CanUndo());
     }
 
     void renameShowsToastBelowParentTop()
@@ -505,6 +696,39 @@ private slots:
         QCOMPARE(expired.count(), 1);
         emit panel->finishRequest();
         QCOMPARE(hidden.count(), 1);
+        delete panel.data();
+    }
+
+    void fontPanelResultsReachTheWindow()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        editorfx::addShape(*window.document(), L"rect", QRectF(10, 10, 40, 20), L"a");
+        window.document()->SelectAll();
+        window.showTextFilterView(QStringLiteral("1"), QString(), QPoint(10, 10));
+        QPointer<JxFontWidget> panel = window.fontPanel();
+        QVERIFY(panel);
+        QSignalSpy hidden(&window, &View_MainWindow::sig_hideLoading);
+
+        // Each font delivered counts down the fonts being loaded.
+        emit panel->sig_fontData(-1, QStringLiteral("-1"), QStringLiteral("Name"), {QStringLiteral("Family")},
+                                 QStringLiteral("Regular"), false);
+        QCOMPARE(window.loadFontCount(), -1);
+        QCOMPARE(hidden.count(), 1);
+        emit panel->sig_SVGFontData(-3, QStringLiteral("no-such-svg-font"), QString(), QByteArray(),
+                                    QStringLiteral("Regular"), false);
+        QCOMPARE(window.loadFontCount(), -2);
+
+        // A library material's records go onto the selected element.
+        ShapeNode_JSON* record = nullptr;
+        QSharedPointer<Node_JSON> node = makeNode<ShapeNode_JSON>(&record);
+        GoodsInfo goods;
+        goods.id = QStringLiteral("m-7");
+        goods.type = MaterialType_Shape;
+        record->goodsInfo = {goods};
+        record->topicInfo = {QStringLiteral("topic-1")};
+        emit panel->sig_materialNodeData(node);
+        QCOMPARE(window.getElementGoodsInfoDatas(), QList<GoodsInfo>{goods});
+        QCOMPARE(window.getElementTopicInfoDatas(), QVector<QString>{QStringLiteral("topic-1")});
         delete panel.data();
     }
 
