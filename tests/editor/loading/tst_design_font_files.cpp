@@ -109,16 +109,20 @@ private slots:
         WindowProbe window;
         Recorder recorder(&window);
         QList<int> handedOver;
+        QStringList rowsAtHandOver;  // the window spends its rows once the project is built
         connect(window.document(), &CSVGDocument::sig_parseProject, &window,
-                [&handedOver](Nodes nodes, const ProjectJsonInfo&, bool, bool) { handedOver << nodes.size(); });
+                [&](Nodes nodes, const ProjectJsonInfo&, bool, bool) {
+                    handedOver << nodes.size();
+                    rowsAtHandOver = window.rows();
+                });
         parkProject(window, 1);
 
         window.queryFontFileByFontId(id);
         QTRY_COMPARE_WITH_TIMEOUT(handedOver, QList<int>{1}, 20000);
         QVERIFY(recorder.events.contains("MainPage|resLoadstate|1"));
         QCOMPARE(window.m_nLoadFontCount, 0);
-        QCOMPARE(window.rows().size(), 1);
-        QCOMPARE(window.rows().first().section('|', 1), QStringLiteral("%1|Q%1|DejaVu Sans Mono|Bold").arg(id));
+        QCOMPARE(rowsAtHandOver.size(), 1);
+        QCOMPARE(rowsAtHandOver.first().section('|', 1), QStringLiteral("%1|Q%1|DejaVu Sans Mono|Bold").arg(id));
 
         const auto queries = m_server.requests("POST", kQueryPath);
         QCOMPARE(queries.size(), 1);

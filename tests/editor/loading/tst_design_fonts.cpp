@@ -44,17 +44,36 @@ QByteArray recordReply(const QString& id, const QString& key)
 
 using Nodes = QList<QSharedPointer<Node_JSON>>;
 
-// Counts the projects the document was asked to build.
+// The projects the document was asked to build, with the window's font rows
+// at that moment (the window applies and clears them once the document
+// reports the content built).
 struct ProjectRequests : QObject {
-    explicit ProjectRequests(CSVGDocument* doc)
+    explicit ProjectRequests(WindowProbe& window)
     {
-        connect(doc, &CSVGDocument::sig_parseProject, this, [this](Nodes nodes, const ProjectJsonInfo&, bool, bool) {
+        connect(window.document(), &CSVGDocument::sig_parseProject, this,
+                [this, &window](Nodes nodes, const ProjectJsonInfo&, bool, bool) {
+                    sizes << nodes.size();
+                    rows << window.rows();
+                });
+        connect(window.document(), &CSVGDocument::sig_parsePhrase, this, [this, &window](Nodes nodes) {
             sizes << nodes.size();
+            rows << window.rows();
         });
-        connect(doc, &CSVGDocument::sig_parsePhrase, this, [this](Nodes nodes) { sizes << nodes.size(); });
     }
     QList<int> sizes;
+    QList<QStringList> rows;
 };
+
+// An attribute of the canvas text whose "json-font-id" is `fontId`.
+QString textAttribute(CSVGDocument* doc, const QString& fontId, const wchar_t* name)
+{
+    std::vector<CSVGElement*> all;
+    doc->GetRootSVGElement()->GetAllElementFlat(all, true);
+    for (CSVGElement* e : all)
+        if (e->getNodeType() == SVGNode::Text && QString::fromStdWString(e->getAttribute(L"json-font-id")) == fontId)
+            return QString::fromStdWString(e->getAttribute(name));
+    return QStringLiteral("<no text>");
+}
 
 }  // namespace
 
@@ -88,14 +107,14 @@ private slots:
     {
         m_replies.insert("201", FakeResponse::json(recordReply("201", "font.ttf")));
         WindowProbe window;
-        ProjectRequests projects(window.document());
+        ProjectRequests projects(window);
         window.addProjectDatas({text("201"), text("-1")}, ProjectJsonInfo(), true);
         QCOMPARE(window.rows(), QStringList{kDefaultRow});
         QCOMPARE(window.m_nLoadFontCount, 1);
         QVERIFY(projects.sizes.isEmpty());
 
         QTRY_COMPARE_WITH_TIMEOUT(projects.sizes, QList<int>{2}, 20000);
-        const QStringList rows = window.rows();
+        const QStringList rows = projects.rows.value(0);
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.first(), kDefaultRow);
         const QStringList loaded = rows.last().split('|');
@@ -103,6 +122,11 @@ private slots:
         QCOMPARE(loaded.mid(1), (QStringList{"201", "Font 201", "DejaVu Sans Mono", "Regular"}));
         QCOMPARE(window.m_nLoadFontCount, 0);
         QTRY_COMPARE(window.fontTaskPool()->runningCount(), 0);
+        // Once built, the texts take their rows and the rows are spent.
+        QTRY_VERIFY(window.rows().isEmpty());
+        QCOMPARE(textAttribute(window.document(), "201", L"font-name"), QStringLiteral("Font 201"));
+        QCOMPARE(textAttribute(window.document(), "201", L"font-family"), QStringLiteral("DejaVu Sans Mono"));
+        QCOMPARE(textAttribute(window.document(), "-1", L"font-family"), QStringLiteral("Source Han Sans"));
     }
 
     void fontsThatCannotBeLoadedBecomeDefaultRows_data()
@@ -122,7 +146,7 @@ private slots:
         m_replies.insert("301", reply);
         m_replies.insert("302", FakeResponse::json(recordReply("302", "font.ttf")));
         WindowProbe window;
-        ProjectRequests projects(window.document());
+        ProjectRequests projects(window);
         Recorder recorder(&window);
         // How many projects the document had been asked to build at each hide.
         QList<int> builtAtHide;
@@ -130,9 +154,10 @@ private slots:
                 [&] { builtAtHide << projects.sizes.size(); });
         window.addProjectDatas({text("301"), text("302")}, ProjectJsonInfo(), true);
         QTRY_COMPARE_WITH_TIMEOUT(projects.sizes, QList<int>{2}, 20000);
-        QCOMPARE(window.rows().size(), 2);
-        QVERIFY(window.rows().contains(defaultRowFor("301")));
-        QCOMPARE(window.rows().filter("|301|").size(), 1);
+        const QStringList rows = projects.rows.value(0);
+        QCOMPARE(rows.size(), 2);
+        QVERIFY(rows.contains(defaultRowFor("301")));
+        QCOMPARE(rows.filter("|301|").size(), 1);
         QCOMPARE(window.m_nLoadFontCount, 0);
         QVERIFY(!recorder.events.contains("error"));
         // Loading stays up until the project has gone to the document; the
@@ -144,21 +169,21 @@ private slots:
     {
         m_replies.insert("211", FakeResponse::json(recordReply("211", "font.ttf")));
         WindowProbe window;
-        ProjectRequests projects(window.document());
+        ProjectRequests projects(window);
         window.m_projectNodeList = {text("211")};
         window.m_projectJsonInfo.isProject = true;
         window.m_loadFontIdList = QStringList{"211", "211"};
         window.loadDefaultProjectFont(false);
         QTRY_COMPARE_WITH_TIMEOUT(projects.sizes, QList<int>{1}, 20000);
-        QCOMPARE(window.rows().size(), 2);
-        QCOMPARE(window.rows().filter("|211|Font 211|").size(), 2);
+        QCOMPARE(projects.rows.value(0).size(), 2);
+        QCOMPARE(projects.rows.value(0).filter("|211|Font 211|").size(), 2);
         QCOMPARE(m_server.requests("POST", kQueryPath).size(), 2);
     }
 
     void defaultIdsAloneStartNoTask()
     {
         WindowProbe window;
-        ProjectRequests projects(window.document());
+        ProjectRequests projects(window);
         window.m_loadFontIdList = QStringList{"-1", "", "-1"};
         window.loadDefaultProjectFont(false);
         QCOMPARE(window.rows(), (QStringList{kDefaultRow, kDefaultRow, kDefaultRow}));
@@ -187,7 +212,7 @@ private slots:
         m_replies.insert("402", FakeResponse::json(R"({"ok":false,"code":1,"msg":"gone"})"));
         m_replies.insert("403", FakeResponse::json(recordReply("403", "junk.ttf")));
         WindowProbe window;
-        ProjectRequests projects(window.document());
+        ProjectRequests projects(window);
         Recorder recorder(&window);
         window.m_loadFontIdList = QStringList{"-1", "401", "402", "403"};
         window.loadDefaultProjectFont(true);
@@ -213,7 +238,7 @@ private slots:
         slow.delayMs = 400;
         m_replies.insert("501", slow);
         WindowProbe window;
-        ProjectRequests projects(window.document());
+        ProjectRequests projects(window);
         window.addProjectDatas({text("501")}, ProjectJsonInfo(), true);
         QTRY_COMPARE(m_server.requestCount(), 1);
         // The second project has only the default font and goes over at once.
@@ -221,16 +246,18 @@ private slots:
         QCOMPARE(projects.sizes, QList<int>{2});
         QCOMPARE(window.rows(), QStringList{kDefaultRow});
         // 501's task ends and is stopped, but its result changes nothing.
+        // The built project spends its rows; 501's late result adds none.
+        QTRY_VERIFY(window.rows().isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(window.fontTaskPool()->runningCount(), 0, 20000);
         QCOMPARE(projects.sizes, QList<int>{2});
-        QCOMPARE(window.rows(), QStringList{kDefaultRow});
+        QVERIFY(window.rows().isEmpty());
         QCOMPARE(window.m_nLoadFontCount, 0);
     }
 
     void manyFontsRunAFewTasksAtATime()
     {
         WindowProbe window;
-        ProjectRequests projects(window.document());
+        ProjectRequests projects(window);
         Nodes nodes;
         for (int i = 0; i < 7; ++i) {
             const QString id = QString::number(600 + i);
@@ -243,7 +270,7 @@ private slots:
         QVERIFY(window.fontTaskPool()->runningCount() <= window.fontTaskPool()->maxRunning());
         QCOMPARE(window.fontTaskPool()->runningCount() + window.fontTaskPool()->pendingCount(), 7);
         QTRY_COMPARE_WITH_TIMEOUT(projects.sizes, QList<int>{7}, 30000);
-        QCOMPARE(window.rows().size(), 7);
+        QCOMPARE(projects.rows.value(0).size(), 7);
         QCOMPARE(m_server.requests("POST", kQueryPath).size(), 7);
     }
 
