@@ -10,6 +10,7 @@
 #include "CanvasToolBar.h"
 #include "Common.h"
 #include "EditorHost.h"
+#include "FontCache.h"
 #include "JxBubbleWidget.h"
 #include "JxFontWidget.h"
 #include "JxHelper.h"
@@ -22,6 +23,8 @@
 #include "editorview.h"
 #include "view_mainwindow.h"
 
+#include <QDir>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPointer>
 #include <QResizeEvent>
@@ -395,6 +398,22 @@ private slots:
         emit window.canvasToolBar()->sig_restoreDistortionParam();
         QCOMPARE(rootOrder(window), QStringLiteral("a"));
         QVERIFY(window.editorView()->CanUndo());
+    }
+
+    void toolBarFontStyleReachesTheSelectedText()
+    {
+        const QString family = testsupport::fontFamily(QStringLiteral("tests/EditorView/fonts/DejaVuSansMono.ttf"));
+        QVERIFY(!family.isEmpty());
+        const QStringList styles = QFontDatabase().styles(family);
+        QVERIFY(!styles.isEmpty());
+        // A cached font of that name whose style the font database knows.
+        QVERIFY(QDir().mkpath(fontcache::cacheRoot() + QDir::separator() + family));
+        View_MainWindow window(nullptr, nullptr);
+        editorfx::addText(*window.document(), L"t", std::wstring());
+        window.document()->SelectAll();
+        emit window.canvasToolBar()->sig_fontStyleChange(QStringLiteral("font.ttf"), family, styles.first(),
+                                                          QStringLiteral("9"));
+        QCOMPARE(attrOf(window, L"t", L"font-style"), styles.first());
     }
 
     void canvasFontRequestLoadsInCanvasFontMode()
