@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -258,13 +259,112 @@ void CSVGElementPath::parseD(const wchar_t* text)
     m_segments = global.parseSVGFontD(text);
 }
 
+namespace {
+
+quint32 bitsOf(float value)
+{
+    quint32 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// Calls `take` with the kind and then the bits of every value of a segment.
+template <typename Take>
+void segmentValues(const CSVGPathSeg* seg, Take&& take)
+{
+    if (!seg) {
+        take(quint32(0xffffffffu));
+        return;
+    }
+    take(quint32(seg->getType()));
+    const auto values = [&take](std::initializer_list<float> list) {
+        for (float v : list)
+            take(bitsOf(v));
+    };
+    switch (seg->getType()) {
+    case CSVGPathSeg::PATHSEG_MOVETO: {
+        const auto* m = static_cast<const CSVGPathSegMoveto*>(seg);
+        values({m->x, m->y});
+        break;
+    }
+    case CSVGPathSeg::PATHSEG_LINETO: {
+        const auto* l = static_cast<const CSVGPathSegLineto*>(seg);
+        values({l->x, l->y});
+        break;
+    }
+    case CSVGPathSeg::PATHSEG_CURVETO_CUBIC: {
+        const auto* c = static_cast<const CSVGPathSegCurvetoCubic*>(seg);
+        values({c->x, c->y, c->ctrl1X, c->ctrl1Y, c->ctrl2X, c->ctrl2Y});
+        break;
+    }
+    case CSVGPathSeg::PATHSEG_CURVETO_QUADRATIC: {
+        const auto* q = static_cast<const CSVGPathSegCurvetoQuadratic*>(seg);
+        values({q->x, q->y, q->ctrl1X, q->ctrl1Y});
+        break;
+    }
+    case CSVGPathSeg::PATHSEG_ARC: {
+        const auto* a = static_cast<const CSVGPathSegArc*>(seg);
+        values({a->x, a->y, a->r1, a->r2, a->angle});
+        take(quint32(a->largeArcFlag) << 8 | a->sweepFlag);
+        break;
+    }
+    case CSVGPathSeg::PATHSEG_CURVETO_CUBIC_SMOOTH: {
+        const auto* c = static_cast<const CSVGPathSegCurvetoCubicSmooth*>(seg);
+        values({c->x, c->y, c->ctrl2X, c->ctrl2Y});
+        break;
+    }
+    case CSVGPathSeg::PATHSEG_CURVETO_QUADRATIC_SMOOTH: {
+        const auto* q = static_cast<const CSVGPathSegCurvetoQuadraticSmooth*>(seg);
+        values({q->x, q->y});
+        break;
+    }
+    case CSVGPathSeg::PATHSEG_CLOSEPATH: {
+        const auto* z = static_cast<const CSVGPathSegClosePath*>(seg);
+        values({z->x, z->y});
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+bool CSVGElementPath::builtFromCurrentSegments() const
+{
+    if (!m_builtValid)
+        return false;
+    std::size_t i = 0;
+    bool same = true;
+    for (const CSVGPathSeg* seg : m_segments) {
+        segmentValues(seg, [&](quint32 bits) {
+            same = same && i < m_builtFrom.size() && m_builtFrom[i] == bits;
+            ++i;
+        });
+        if (!same)
+            return false;
+    }
+    return i == m_builtFrom.size();
+}
+
+void CSVGElementPath::rememberBuiltSegments()
+{
+    m_builtFrom.clear();
+    for (const CSVGPathSeg* seg : m_segments)
+        segmentValues(seg, [this](quint32 bits) { m_builtFrom.push_back(bits); });
+    m_builtValid = true;
+}
+
 void CSVGElementPath::resetPath()
 {
     if (!m_pathChange)
         return;
-    m_pathPoints.clear();
-    buildPathPoints();
-    m_originalPath = svgSegmentsToPainterPath(m_segments);
+    if (!builtFromCurrentSegments()) {
+        m_pathPoints.clear();
+        buildPathPoints();
+        m_originalPath = svgSegmentsToPainterPath(m_segments);
+        rememberBuiltSegments();
+    }
     CSVGElementShape::resetPath();
 }
 
@@ -313,6 +413,7 @@ void CSVGElementPath::resetpatternPath(int width, int height)
     const float sy = static_cast<float>(height / static_cast<double>(m_bbox.height) + 0.00001);
     m_bbox = CSVGRectF(m_bbox.x * sx, m_bbox.y * sy, m_bbox.width * sx, m_bbox.height * sy);
     m_originalPath = svgSegmentsToPainterPath(m_segments, sx, sy);
+    m_builtValid = false;  // a fitted outline, not the one of the segments
 }
 
 bool CSVGElementPath::IsPtInShape(float x, int y, std::wstring&, std::wstring& second)

@@ -103,7 +103,17 @@ public:
 
 private:
     void buildPathPoints();
+    // The outline is rebuilt whenever the path is marked changed, and it is
+    // marked again after every rebuild, so the same segments would be
+    // flattened over and over: the values the outline was last built from are
+    // kept and a rebuild from equal values is skipped. Segments can be edited
+    // in place through the pointers this class hands out, so the values
+    // themselves are compared, not a flag.
+    bool builtFromCurrentSegments() const;
+    void rememberBuiltSegments();
 
     CSVGPathSegList m_segments;
     std::vector<CSVGPointF> m_pathPoints;
+    std::vector<quint32> m_builtFrom;  // kind and value bits of each segment, in order
+    bool m_builtValid = false;         // m_originalPath and m_pathPoints are those of m_builtFrom
 };

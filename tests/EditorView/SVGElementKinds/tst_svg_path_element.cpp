@@ -306,6 +306,35 @@ private slots:
         p->resetPath();
         QCOMPARE(p->GetOriginalPath().elementCount(), 3);
     }
+
+    // Repeated rebuilds of unchanged segments keep the outline; any change of
+    // the segments, also one made in place through a segment pointer, and a
+    // fitted pattern outline in between, give the outline of the segments.
+    void outlineFollowsEveryChangeOfTheSegments()
+    {
+        auto p = path(L"M0 0 L10 0 C10 5 5 10 0 10 Z");
+        const QRectF first = p->GetPainterPath().boundingRect();
+        QCOMPARE(p->GetPainterPath().boundingRect(), first);
+
+        auto* line = static_cast<CSVGPathSegLineto*>(p->getBeginSeg(1));
+        line->x = 30;
+        QCOMPARE(p->GetPainterPath().boundingRect().right(), 30.0);
+        QCOMPARE(p->getPathpoints().at(1).x, 30.0f);
+
+        p->changeCurvetoCubic(p->getBeginSeg(2), 10, 40, 5, 10);
+        QVERIFY(p->GetPainterPath().boundingRect().bottom() > 10.5);
+
+        p->setPathHasChanged(true);
+        p->resetpatternPath(300, 300);
+        QVERIFY(p->GetOriginalPath().boundingRect().width() > 250);
+        p->setPathHasChanged(true);
+        QCOMPARE(p->GetPainterPath().boundingRect().right(), 30.0);
+
+        p->unClosePath();
+        QCOMPARE(p->GetPainterPath().elementCount(), 5);  // move, line, curve (3)
+        p->ClosePath();
+        QCOMPARE(p->GetPainterPath().elementCount(), 6);
+    }
 };
 
 DORVIK_TEST_GUI_MAIN(TestSvgPathElement)
