@@ -21,6 +21,7 @@
 #include "JxLoginMgr.h"
 #include "jxmainwindow.h"
 #include "JxPath.h"
+#include "JxTestMachine.h"
 #include "JxTitleMgr.h"
 #include "JxTrack.h"
 #include "JxUserInfoViewMgr.h"
@@ -160,6 +161,8 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
     connect(CGlobalNotifyCenter::instance(), &CGlobalNotifyCenter::sig_mainWindowMovePos, editor,
             &EditorHost::mainWindowMoved, Qt::UniqueConnection);
 
+    // A test start offers its simulated machine before any search runs.
+    JxTestMachine::offerConfigured(Jxen::DeviceManager::instance());
     m_deviceMgr = new JxDeviceMgr(this);
     m_deviceHost = new JxMainFrameDeviceHost(this);
     m_deviceMgr->setWindowHost(m_deviceHost);

@@ -4,6 +4,8 @@
 // skipped), and the frame's notices are relayed to it.
 
 #include "JxMainFrame.h"
+
+#include "JxTestMachine.h"
 #include "makepagewindow.h"
 
 #include "AppLauncher.h"
@@ -12,6 +14,7 @@
 #include "JxCanvasMgr.h"
 #include "JxDeviceMgr.h"
 #include "JxLoginMgr.h"
+#include "JxTestMachine.h"
 #include "JxTitleMgr.h"
 #include "JxUserInfoViewMgr.h"
 #include "JxWindowHost.h"
@@ -104,6 +107,7 @@ void JxMainFrame::installWindowHost()
     host->setLogoutDisabledHook = [](bool disabled) { jxSubWinManager::instance()->setLogoutDisabled(disabled); };
 
     host->startDeviceManagerHook = [this] {
+        JxTestMachine::offerConfigured(Jxen::DeviceManager::instance());
         Jxen::DeviceManager::instance().initDeviceManager();
         if (m_deviceMgr)
             m_deviceMgr->initLoopForLastConnection();

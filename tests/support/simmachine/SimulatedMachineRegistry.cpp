@@ -43,10 +43,18 @@ private:
     std::shared_ptr<State> m_state;
 };
 
-SimulatedMachineRegistry::SimulatedMachineRegistry(Jxen::JxDeviceManagerBase& manager, QObject* parent)
+SimulatedMachineRegistry::SimulatedMachineRegistry(Jxen::JxDeviceManagerBase& manager, QObject* parent,
+                                                   Backends backends)
     : QObject(parent), m_state(std::make_shared<State>())
 {
-    manager.setBackends({std::make_shared<Backend>(m_state)});
+    Jxen::JxDeviceManagerBase::BackendList list;
+    if (backends == Backends::AddToPlatform) {
+        list = manager.backends();
+        if (list.empty())
+            list = Jxen::JxDeviceManagerBase::platformBackends();
+    }
+    list.push_back(std::make_shared<Backend>(m_state));
+    manager.setBackends(std::move(list));
 }
 
 SimulatedMachineRegistry::~SimulatedMachineRegistry()

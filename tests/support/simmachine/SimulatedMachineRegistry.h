@@ -32,8 +32,12 @@ class SimulatedMachineRegistry : public QObject
 public:
     using Outcome = Jxen::JxDeviceBackend::BluetoothOutcome;
 
-    // Replaces the manager's backends with the registry's.
-    explicit SimulatedMachineRegistry(Jxen::JxDeviceManagerBase& manager, QObject* parent = nullptr);
+    enum class Backends { Replace, AddToPlatform };
+    // Replaces the manager's backends with the registry's, or (AddToPlatform)
+    // adds the registry's next to the manager's own (the platform transports
+    // when none were chosen yet).
+    explicit SimulatedMachineRegistry(Jxen::JxDeviceManagerBase& manager, QObject* parent = nullptr,
+                                      Backends backends = Backends::Replace);
     ~SimulatedMachineRegistry() override;
 
     // A machine with exactly this record (its link flags choose the link),
