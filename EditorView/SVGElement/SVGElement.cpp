@@ -397,12 +397,18 @@ void CSVGElement::setAttribute(const std::wstring& name, const std::wstring& val
 
 void CSVGElement::storeAttribute(int index, const std::wstring& name, const std::wstring& value, bool notify)
 {
-    if (name == L"clip-path")
+    // The name's index stands for the name (one index per name): three names
+    // are looked up once instead of compared on every store.
+    static const int clipPath = global.getIndexByAttrName(L"clip-path");
+    static const int nameIndex = global.getIndexByAttrName(L"name");
+    static const int idIndex = global.getIndexByAttrName(L"id");
+    Q_UNUSED(name)
+    if (index == clipPath)
         return;
-    if (name == L"name")
+    if (index == nameIndex)
         m_name = value;
     m_attrs[index] = value;
-    if (name == L"id" && m_ownerDocument)
+    if (index == idIndex && m_ownerDocument)
         m_ownerDocument->buildIdElement(this, value);
     m_attrXml.clear();
     if (notify) {
