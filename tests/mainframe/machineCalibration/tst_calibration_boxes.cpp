@@ -1,0 +1,246 @@
+// The calibration's warning box (layout, buttons, Escape, following the main
+// window) and the result boxes (entries, hint label, wheel, row painting,
+// OK button).
+
+#include "TestSupport.h"
+
+#include "CalibrationFixture.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyleOptionViewItem>
+#include <QWheelEvent>
+
+using namespace calibrationtest;
+
+namespace {
+
+void press(QWidget* widget, int key)
+{
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+QLabel* hintOf(QComboBox* box)
+{
+    return qobject_cast<QLabel*>(box->property("label").value<QObject*>());
+}
+
+// Paints one list row of the box into an image and returns it.
+QImage paintRow(QComboBox* box, int row, bool underMouse)
+{
+    QImage image(300, 30, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QPainter painter(&image);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 300, 30);
+    option.font = box->font();
+    option.state = underMouse ? QStyle::State_Selected : QStyle::State_None;
+    box->itemDelegate()->paint(&painter, option, box->model()->index(row, 0));
+    painter.end();
+    return image;
+}
+
+}  // namespace
+
+class TestCalibrationBoxes : public QObject {
+    Q_OBJECT
+private slots:
+    void boxWithoutTextShowsTitleAndEnterOnly()
+    {
+        QWidget host;
+        host.resize(900, 600);
+        host.show();
+        auto* box = new JxCalibraWarningWidget(&host);
+        box->setFixedSize(host.size());
+        box->setMessageSize(480, 172);
+        box->setTitle(QStringLiteral("cut_not_detected"));
+        box->show();
+        QVERIFY(box->titleLabel()->isVisible());
+        QVERIFY(box->enterButton()->isVisible());
+        QVERIFY(!box->contentLabel()->isVisible());
+        QVERIFY(!box->movieLabel()->isVisible());
+        QVERIFY(!box->cancelButton()->isVisible());
+        QCOMPARE(box->enterButton()->objectName(), QStringLiteral("FIRST_BTN_SMALL"));
+        QCOMPARE(box->objectName(), QStringLiteral("UPLOAD_MASK_FRAME"));
+        // A short message keeps the message size and is centred.
+        const QRect frame = box->messageFrame()->geometry();
+        QCOMPARE(frame.size(), QSize(480, 172));
+        QCOMPARE(frame.x(), (900 - 1) / 2 - 480 / 2);
+        QCOMPARE(frame.y(), (600 - 1) / 2 - 172 / 2);
+        QCOMPARE(box->closeButton()->geometry().right(), frame.x() + frame.width() - 11);
+        QCOMPARE(box->closeButton()->geometry().top(), frame.y() + 10);
+        box->close();
+    }
+
+    void longTextGrowsTheFrameAndStaysCentred()
+    {
+        QWidget host;
+        host.resize(900, 700);
+        host.show();
+        auto* box = new JxCalibraWarningWidget(&host);
+        box->setFixedSize(host.size());
+        box->setMessageSize(480, 152);
+        box->setTitle(QStringLiteral("title"));
+        box->setContent(QString(QStringLiteral("a long explanation of the fault ")).repeated(40));
+        box->setCancelPbText(QStringLiteral("cut_exit"));
+        box->show();
+        const QRect frame = box->messageFrame()->geometry();
+        QVERIFY(frame.height() > 152);
+        QCOMPARE(frame.y(), (700 - 1) / 2 - frame.height() / 2);
+        QVERIFY(box->cancelButton()->isVisible());
+        QCOMPARE(box->cancelButton()->text(), QStringLiteral("cut_exit"));
+        box->close();
+    }
+
+    void buttonsCloseTheBoxWithTheirSignal_data()
+    {
+        QTest::addColumn<int>("button");  // 0 enter, 1 cancel, 2 close, 3 Escape
+        QTest::addColumn<int>("know");
+        QTest::addColumn<int>("cancel");
+        QTest::addColumn<int>("closed");
+        QTest::newRow("enter") << 0 << 1 << 0 << 0;
+        QTest::newRow("cancel") << 1 << 0 << 1 << 0;
+        QTest::newRow("close button") << 2 << 0 << 0 << 1;
+        QTest::newRow("Escape") << 3 << 0 << 0 << 1;
+    }
+    void buttonsCloseTheBoxWithTheirSignal()
+    {
+        QFETCH(int, button);
+        QFETCH(int, know);
+        QFETCH(int, cancel);
+        QFETCH(int, closed);
+        QWidget host;
+        host.resize(800, 600);
+        host.show();
+        QPointer<JxCalibraWarningWidget> box = new JxCalibraWarningWidget(&host);
+        box->setFixedSize(host.size());
+        box->setCancelPbText(QStringLiteral("cut_Cancel"));
+        box->show();
+        QSignalSpy knowSpy(box.data(), &JxCalibraWarningWidget::sig_I_know);
+        QSignalSpy cancelSpy(box.data(), &JxCalibraWarningWidget::sig_cancel);
+        QSignalSpy closeSpy(box.data(), &JxCalibraWarningWidget::sig_close);
+        switch (button) {
+        case 0: box->enterButton()->click(); break;
+        case 1: box->cancelButton()->click(); break;
+        case 2: box->closeButton()->click(); break;
+        default: press(box, Qt::Key_Escape); break;
+        }
+        QCOMPARE(knowSpy.count(), know);
+        QCOMPARE(cancelSpy.count(), cancel);
+        QCOMPARE(closeSpy.count(), closed);
+        QTRY_VERIFY(box.isNull());
+    }
+
+    void maskFollowsTheMainWindowAndRecentres()
+    {
+        QWidget host;
+        host.resize(800, 600);
+        host.show();
+        auto* box = new JxCalibraWarningWidget(&host);
+        box->setFixedSize(host.size());
+        box->setMessageSize(480, 152);
+        box->show();
+        emit JxWindowHost::instance()->mainWindowResized(QSize(1200, 900));
+        QCOMPARE(box->size(), QSize(1200, 900));
+        const QRect frame = box->messageFrame()->geometry();
+        QCOMPARE(frame.x(), (1200 - 1) / 2 - frame.width() / 2);
+        QCOMPARE(frame.y(), (900 - 1) / 2 - frame.height() / 2);
+        QCOMPARE(box->closeButton()->geometry().right(), frame.x() + frame.width() - 11);
+        box->close();
+    }
+
+    void bladeBoxOffersSevenLinesAndStartsEmpty()
+    {
+        Fixture f(MachCal_CuttingTool, k7());
+        QComboBox* box = f.window->resultBox();
+        QCOMPARE(f.window->resultBoxes(), QList<QComboBox*>{box});
+        QCOMPARE(box->count(), 7);
+        QCOMPARE(box->itemText(0), QStringLiteral("1"));
+        QCOMPARE(box->itemData(6).toInt(), 7);
+        QCOMPARE(box->currentIndex(), -1);
+        QVERIFY(!f.window->okButton()->isEnabled());
+        QCOMPARE(f.window->okButton()->text(), QStringLiteral("cut_Ok"));
+        QCOMPARE(hintOf(box)->text(), QStringLiteral("cut_best_line2"));
+        box->setCurrentIndex(2);
+        QCOMPARE(hintOf(box)->text(), QStringLiteral("3"));
+        QCOMPARE(hintOf(box)->styleSheet(), QStringLiteral("QLabel{color:#464747;}"));
+        QVERIFY(f.window->okButton()->isEnabled());
+    }
+
+    void k8BoxesCarryTheLineOffsets()
+    {
+        Fixture f(MachCal_PrintCutK8, k8());
+        QComboBox* top = f.window->topResultBox();
+        QComboBox* right = f.window->resultBox();
+        QCOMPARE(f.window->resultBoxes(), (QList<QComboBox*>{top, right}));
+        QCOMPARE(top->count(), 16);
+        QCOMPARE(right->count(), 16);
+        QCOMPARE(top->itemData(0).toDouble(), 1.6);
+        QCOMPARE(top->itemText(8), QStringLiteral("9"));
+        QCOMPARE(top->itemData(8).toDouble(), 0.0);
+        QCOMPARE(top->itemData(15).toDouble(), -1.4);
+        QCOMPARE(right->itemText(0), QStringLiteral("A"));
+        QCOMPARE(right->itemData(0).toDouble(), -1.6);
+        QCOMPARE(right->itemText(8), QStringLiteral("I"));
+        QCOMPARE(right->itemData(8).toDouble(), 0.0);
+        QCOMPARE(right->itemText(15), QStringLiteral("P"));
+        QCOMPARE(hintOf(right)->text(), QStringLiteral("cut_selectBestLetter"));
+        QCOMPARE(f.window->okButton()->text(), QStringLiteral("cut_Next"));
+
+        top->setCurrentIndex(0);
+        QVERIFY(!f.window->okButton()->isEnabled());
+        right->setCurrentIndex(0);
+        QVERIFY(f.window->okButton()->isEnabled());
+
+        // Reset for a new print: both hints grey "cut_best_line2", OK disabled.
+        f.window->clearToPrint();
+        for (QComboBox* box : {top, right}) {
+            QCOMPARE(box->currentIndex(), -1);
+            QCOMPARE(hintOf(box)->text(), QStringLiteral("cut_best_line2"));
+            QCOMPARE(hintOf(box)->styleSheet(), QStringLiteral("QLabel{color:#BEC2C2;}"));
+        }
+        QVERIFY(!f.window->okButton()->isEnabled());
+    }
+
+    void wheelLeavesTheChoiceAlone()
+    {
+        Fixture f(MachCal_CuttingTool, k7());
+        QComboBox* box = f.window->resultBox();
+        box->setCurrentIndex(3);
+        QWheelEvent wheel(QPointF(10, 10), QPointF(box->mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(box, &wheel);
+        QVERIFY(!wheel.isAccepted());
+        QCOMPARE(box->currentIndex(), 3);
+    }
+
+    void rowsArePaintedAsRoundedEntries()
+    {
+        Fixture f(MachCal_CuttingTool, k7());
+        QComboBox* box = f.window->resultBox();
+        box->setCurrentIndex(1);
+        const QImage hovered = paintRow(box, 0, true);
+        // Inset 8 px: the left edge stays unpainted, the row body is #F7F7F7.
+        QCOMPARE(hovered.pixelColor(2, 15), QColor(Qt::red));
+        QCOMPARE(hovered.pixelColor(150, 15), QColor("#F7F7F7"));
+        QCOMPARE(hovered.pixelColor(297, 15), QColor(Qt::red));
+        // The current entry is white even under the mouse.
+        const QImage current = paintRow(box, 1, true);
+        QCOMPARE(current.pixelColor(150, 15), QColor("#FFFFFF"));
+        const QImage plain = paintRow(box, 2, false);
+        QCOMPARE(plain.pixelColor(150, 15), QColor("#FFFFFF"));
+        // The entry's text is drawn in #464747 near the left.
+        bool text = false;
+        for (int x = 20; x < 40 && !text; ++x)
+            for (int y = 8; y < 28 && !text; ++y)
+                text = plain.pixelColor(x, y) != QColor("#FFFFFF") && plain.pixelColor(x, y) != QColor(Qt::red);
+        QVERIFY(text);
+    }
+};
+
+DORVIK_TEST_MAIN(TestCalibrationBoxes)
+#include "tst_calibration_boxes.moc"
