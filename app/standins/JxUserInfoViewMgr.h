@@ -13,6 +13,7 @@
 #include "Common.h"
 #include "JxDeviceData.h"
 
+class JxCalibrationLauncher;
 class QTranslator;
 
 class JxUserInfoViewMgr : public QObject {
@@ -48,6 +49,10 @@ public:
     void saveLanguageForRestart() { m_callsForStandIn << QStringLiteral("saveLanguageForRestart"); }
     void deleteLocal(int id) { m_callsForStandIn << QStringLiteral("deleteLocal:%1").arg(id); }
     void uploadCustom() { m_callsForStandIn << QStringLiteral("uploadCustom"); }
+    // Opens the calibration of the kind (Type_MachCal) that suits the
+    // connected cutter (JxCalibrationLauncher); fromMake: asked by the make page.
+    void showMachineCalibraView(int type, bool fromMake);
+    JxCalibrationLauncher* calibrationLauncher();
     // Whether the program closes to restart for a language switch.
     bool isForSwitchLanguageRestartApp() const { return m_switchLanguageRestart; }
     bool m_switchLanguageRestart = false;
@@ -65,6 +70,9 @@ public slots:
     {
         m_callsForStandIn << QStringLiteral("slot_openSetDialog:%1,").arg(n) + text;
     }
+
+private:
+    JxCalibrationLauncher* m_calibrationLauncher = nullptr;
 
 signals:
     // A logout has finished (emitted by exitLoginSuccess).
