@@ -18,6 +18,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void loadCalibrationResources()
+{
+    Q_INIT_RESOURCE(machinecalibration);
+}
+
 namespace {
 
 QPushButton* titleButton(const QString& icon, QWidget* parent)
@@ -42,6 +48,7 @@ std::function<int()>& JxMachineCalibration::languageValueHook()
 JxMachineCalibration::JxMachineCalibration(QWidget* parent, Type_MachCal type)
     : QFrame(parent), m_calibraType(int(type))
 {
+    loadCalibrationResources();
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frame_Overlay"));
 

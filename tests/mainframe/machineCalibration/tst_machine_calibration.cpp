@@ -117,6 +117,8 @@ private slots:
         QCOMPARE(f.window->calibraStack()->currentIndex(), stack);
         QCOMPARE(f.window->titleLabel()->text(), title);
         QCOMPARE(f.window->kbStack()->count(), kbPages);
+        QVERIFY(!f.window->backButton()->icon().isNull());
+        QVERIFY(!f.window->closeButton()->icon().pixmap(28, 28).isNull());
         QCOMPARE(f.window->pcStack()->count(), 4);
         QStackedWidget* own = stack == 0 ? f.window->kbStack() : f.window->pcStack();
         QCOMPARE(own->currentIndex(), 0);
