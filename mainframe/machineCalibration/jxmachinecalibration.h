@@ -30,6 +30,8 @@
 //   allocated the failure is logged, no sheet is printed and the print page
 //   stays.
 // - A corrected eccentric radius below 0 is written as 0.
+// - Once the camera-status poll gave up, late "not done" replies are
+//   ignored instead of starting an endless poll.
 // - The interface language value of the K8 error box size is taken from
 //   the language code of Common ("zh..." counts as Chinese, value 7) unless
 //   the application sets languageValueHook.

@@ -309,6 +309,9 @@ void JxMachineCalibration::slot_readCalibraStatus(bool done)
         m_pcStack->setCurrentIndex(3);
         return;
     }
+    // A late "not done" after the poll gave up would otherwise poll forever.
+    if (m_calibraStatusPolls > 14)
+        return;
     qDebug() << "读取校准状态失败，开始轮询...";
     if (!m_calibraStatusTimer) {
         m_calibraStatusTimer = new QTimer(this);

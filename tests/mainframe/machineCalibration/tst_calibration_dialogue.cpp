@@ -170,6 +170,12 @@ private slots:
         QVERIFY(!f.window->statusTimer()->isActive());
         QCOMPARE(f.box()->titleLabel()->text(), QStringLiteral("cut_Calibration_failed"));
         QCOMPARE(f.box()->messageFrame()->minimumSize(), QSize(480, 212));
+        // A late "not done" after giving up starts no new poll.
+        f.takeCalls();
+        emit dm().sig_readCalibraStatus(false);
+        QVERIFY(!f.window->statusTimer()->isActive());
+        QVERIFY(testsupport::letTimersFire(10));
+        QVERIFY(f.front->calls.isEmpty());
         f.box()->enterButton()->click();
         QCOMPARE(f.pcPage(), 0);
     }

@@ -246,9 +246,15 @@ void SimulatedK7::handleCommand(SimulatedMachine& machine, const QByteArray& pla
             machine.send(replyFrame(0xaa, 0x20, {}, m_unfinishedJob ? 1 : 0));
             break;
         case 0x32:
-        case 0x46:
             machine.send(replyFrame(0xaa, id, QByteArray(1, char(1))));
             break;
+        case 0x46: {
+            const bool done = m_calibrationReadsUntilDone == 0;
+            if (m_calibrationReadsUntilDone > 0)
+                --m_calibrationReadsUntilDone;
+            machine.send(replyFrame(0xaa, id, QByteArray(1, char(done ? 1 : 2))));
+            break;
+        }
         case 0x39:
             machine.send(replyFrame(0xaa, 0x39, QByteArray(1, char(m_hasPaper ? 1 : 2))));
             break;

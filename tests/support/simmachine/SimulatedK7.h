@@ -62,6 +62,9 @@ public:
     // Whether a registration-mark scan asked for in front of the cut data
     // finds the four marks; when it does not, the job ends with result 2.
     void setMarksFound(bool found) { m_marksFound = found; }
+    // How many calibration-status reads (AA 46) are answered "not done"
+    // before the camera calibration reports done; -1: never done.
+    void setCalibrationReadsUntilDone(int reads) { m_calibrationReadsUntilDone = reads; }
 
     // ---- what the machine saw
     // Deciphered commands (padding removed), in arrival order, packages too.
@@ -69,6 +72,8 @@ public:
     // Commands of one id (AA/BB) in arrival order.
     QList<QByteArray> commandsWithId(quint8 type, quint8 id) const;
     int heartbeats() const { return commandsWithId(0xaa, 0x49).size(); }
+    // The eccentric tool radius as last written (BB 56).
+    int eccentricRadius() const { return m_radius; }
     // Frames whose check bytes, sum or padding were wrong.
     int badFrames() const { return m_badFrames; }
     // The job: name and size of the first package, bytes of the others.
@@ -119,6 +124,7 @@ private:
     QSet<quint8> m_refused;
     bool m_acceptUpgrade = true;
     bool m_marksFound = true;
+    int m_calibrationReadsUntilDone = 0;
 
     QList<QByteArray> m_plain;
     int m_badFrames = 0;

@@ -33,6 +33,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QPoint>
 #include <QPointF>
 #include <QString>
 #include <QVector>
@@ -86,6 +87,8 @@ public:
     int language() const { return m_language; }
     int cutCount() const { return m_cutCount; }
     QByteArray lastMatCheck() const { return m_lastMatCheck; }
+    // The mark offsets as last set (K8).
+    QPoint markOffset() const { return QPoint(m_offsetX, m_offsetY); }
 
     void onCommand(SimulatedMachine& machine, const QByteArray& command) override;
 
