@@ -78,18 +78,26 @@ void JxMachineCalibration::drawPcImage()
 
     const int pixelWidth = int(wp * k);
     const int pixelHeight = int(hp * k);
-    m_printPixmap = QPixmap(pixelWidth, pixelHeight);
+    m_printPixmap = QPixmap();
     m_calibraPath = QPainterPath();
     m_checkPath = QPainterPath();
-    if (m_printPixmap.isNull() || pixelWidth <= 0 || pixelHeight <= 0) {
+    // The blade sheet alone takes about 100 MB: a failed allocation leaves
+    // no sheet (nothing to print) instead of a crash.
+    QImage image;
+    if (pixelWidth > 0 && pixelHeight > 0)
+        image = QImage(pixelWidth, pixelHeight, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) {
         qWarning() << "calibration: the sheet image of" << pixelWidth << "x" << pixelHeight
                    << "pixels could not be allocated";
-        m_printPixmap = QPixmap();
         return;
     }
-    m_printPixmap.fill(QColor(100, 100, 100, 0));
+    image.fill(QColor(100, 100, 100, 0));
     {
-        QPainter painter(&m_printPixmap);
+        QPainter painter(&image);
+        if (!painter.isActive()) {
+            qWarning() << "calibration: the sheet image cannot be painted";
+            return;
+        }
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         painter.scale(k, k);
         painter.setPen(Qt::NoPen);
@@ -100,6 +108,7 @@ void JxMachineCalibration::drawPcImage()
         else
             drawK8Sheet(painter, wp, hp, lp, tp, rp, bp);
     }
+    m_printPixmap = QPixmap::fromImage(std::move(image));
     m_printPixmap.save(Jxen::JxPath::getAppCachePath() + QStringLiteral("print_preview.png"));
 }
 

@@ -466,6 +466,44 @@ private slots:
         }
     }
 
+    void sheetTooLargeToDrawStaysOnThePrintPage()
+    {
+        FakePrinter printer;
+        printer.install();
+        Fixture f(MachCal_CuttingTool, k7());
+        STRUCT_PAPER_DATA huge = a4();
+        huge.width = 3000;
+        huge.height = 4000;
+        f.window->setPaperData(huge);
+        f.window->setCalibraType(MachCal_CuttingTool);
+        QVERIFY(f.window->printPixmap().isNull());
+        QVERIFY(f.window->calibraPath().isEmpty());
+        f.window->printButton()->click();
+        QVERIFY(testsupport::letTimersFire(10));
+        QCOMPARE(printer.count(), 0);
+        QVERIFY(!f.window->printSent());
+        QCOMPARE(f.kbPage(), 0);
+    }
+
+    void closedConnectionViewAsksAgain()
+    {
+        Fixture f(MachCal_CuttingTool, k7(false));
+        f.window->slot_connectionViewClosed();
+        QVERIFY(f.box());
+        QCOMPARE(f.box()->titleLabel()->text(), QStringLiteral("cut_DeviceDisconnect"));
+        f.box()->close();
+        QTRY_VERIFY(!f.box());
+        Common::Instance()->setCurrentDeviceData(k8());
+        f.window->slot_connectionViewClosed();
+        QVERIFY(f.box());
+        QCOMPARE(f.box()->titleLabel()->text(), QStringLiteral("cut_not_supported"));
+        f.window->hide();
+        f.box()->close();
+        QTRY_VERIFY(!f.box());
+        f.window->slot_connectionViewClosed();
+        QVERIFY(!f.box());
+    }
+
     void penCalibrationDrawsNoSheet()
     {
         const QString preview = Jxen::JxPath::getAppCachePath() + QStringLiteral("print_preview.png");
