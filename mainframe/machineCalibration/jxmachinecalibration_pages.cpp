@@ -3,6 +3,7 @@
 
 #include "CalibrationDeviceFront.h"
 #include "CalibrationGeometry.h"
+#include "CalibrationPageParts.h"
 #include "Common.h"
 
 #include <QButtonGroup>
@@ -16,41 +17,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using namespace calibrationpages;
+
 namespace {
-
-QString picturePath(const char* name)
-{
-    return QStringLiteral(":/images/machineCalibration/") + QLatin1String(name);
-}
-
-QLabel* titleText(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: #191A1A; font-size: 18px;"));
-    return label;
-}
-
-QLabel* bodyText(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: #464747; font-size: 14px;"));
-    return label;
-}
-
-QLabel* picture(const QString& path, QSize size, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setFixedSize(size);
-    label->setAlignment(Qt::AlignCenter);
-    const QPixmap pixmap(path);
-    if (!pixmap.isNull())
-        label->setPixmap(pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    return label;
-}
 
 QLabel* animation(QSize size, QWidget* parent)
 {
@@ -268,13 +237,7 @@ QWidget* JxMachineCalibration::createCalibraCheckWidget()
 {
     QFrame* page = frameWithLayout("CALIBRA_MAIN_FRAME", this, QMargins(0, 0, 0, 16), 16);
     auto* pageLayout = static_cast<QVBoxLayout*>(page->layout());
-    auto* scroll = new QScrollArea(page);
-    scroll->setObjectName(QStringLiteral("CALIBRA_CONTENT_FRAME"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setFixedHeight(412);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollArea* scroll = contentScrollArea(page);
     QFrame* content = frameWithLayout(nullptr, scroll, QMargins(0, 0, 0, 8), 20);
     auto* layout = static_cast<QVBoxLayout*>(content->layout());
     layout->addStretch();

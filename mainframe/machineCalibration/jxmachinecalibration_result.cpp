@@ -2,6 +2,7 @@
 #include "jxmachinecalibration.h"
 
 #include "CalibrationDeviceFront.h"
+#include "CalibrationPageParts.h"
 #include "Common.h"
 
 #include <QHBoxLayout>
@@ -13,30 +14,12 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+using namespace calibrationpages;
+
 namespace {
 
 const char* const kHintStyle = "QLabel{color:#BEC2C2;}";
 const char* const kChosenStyle = "QLabel{color:#464747;}";
-
-QLabel* resultPicture(const QString& path, QSize size, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setFixedSize(size);
-    label->setAlignment(Qt::AlignCenter);
-    const QPixmap pixmap(path);
-    if (!pixmap.isNull())
-        label->setPixmap(pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    return label;
-}
-
-QLabel* resultTitle(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: #191A1A; font-size: 18px;"));
-    return label;
-}
 
 }  // namespace
 
@@ -125,14 +108,10 @@ QWidget* JxMachineCalibration::createKBCalibraResultWidget()
         auto* texts = new QVBoxLayout;
         texts->setContentsMargins(0, 0, 0, 0);
         texts->setSpacing(8);
-        texts->addWidget(resultTitle(tr("cut_calibration_cropblade_enterresult"), content));
-        auto* hint = new QLabel(tr("cut_best_line1"), content);
-        hint->setAlignment(Qt::AlignCenter);
-        hint->setWordWrap(true);
-        hint->setStyleSheet(QStringLiteral("color: #464747; font-size: 14px;"));
-        texts->addWidget(hint);
+        texts->addWidget(titleText(tr("cut_calibration_cropblade_enterresult"), content));
+        texts->addWidget(bodyText(tr("cut_best_line1"), content));
         layout->addLayout(texts);
-        layout->addWidget(resultPicture(QStringLiteral(":/images/machineCalibration/cutResult_zh.png"),
+        layout->addWidget(picture(picturePath("cutResult_zh.png"),
                                         QSize(240, 282), content),
                           0, Qt::AlignCenter);
         m_resultBox = createCalibraComboBox(font, this, false);
@@ -155,9 +134,9 @@ QWidget* JxMachineCalibration::createKBCalibraResultWidget()
         auto* texts = new QVBoxLayout;
         texts->setContentsMargins(0, 30, 0, 0);
         texts->setSpacing(8);
-        texts->addWidget(resultTitle(tr("cut_calibration_cropblade_enterresult"), content));
+        texts->addWidget(titleText(tr("cut_calibration_cropblade_enterresult"), content));
         layout->addLayout(texts);
-        layout->addWidget(resultPicture(QStringLiteral(":/images/machineCalibration/cutResult_K8.png"),
+        layout->addWidget(picture(picturePath("cutResult_K8.png"),
                                         QSize(170, 225), content),
                           0, Qt::AlignCenter);
         m_topResultBox = createCalibraComboBox(font, this, false);
@@ -180,13 +159,7 @@ QWidget* JxMachineCalibration::createKBCalibraResultWidget()
         m_resultBoxes = {m_topResultBox, m_resultBox};
         connect(m_topResultBox, SIGNAL(currentIndexChanged(int)), this, SLOT(slot_resultChanged(int)));
         connect(m_resultBox, SIGNAL(currentIndexChanged(int)), this, SLOT(slot_resultChanged(int)));
-        auto* scroll = new QScrollArea(page);
-        scroll->setObjectName(QStringLiteral("CALIBRA_CONTENT_FRAME"));
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        scroll->setFixedHeight(412);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        QScrollArea* scroll = contentScrollArea(page);
         scroll->setWidget(content);
         pageLayout->addWidget(scroll);
     }
