@@ -140,21 +140,26 @@ QWidget* JxMachineCalibration::createReadyPage(const char* picture1, const char*
     return page;
 }
 
+// The step texts go through tr() in createReadyPage.
 QWidget* JxMachineCalibration::createKBReadyCalibraWidget()
 {
-    return createReadyPage("KB.png", "cut_setblader1", "calibraView.png", "cut_setblader2",
+    return createReadyPage("KB.png", QT_TRANSLATE_NOOP("JxMachineCalibration", "cut_setblader1"),
+                           "calibraView.png", QT_TRANSLATE_NOOP("JxMachineCalibration", "cut_setblader2"),
                            SLOT(slot_KBNextBtnClicked()));
 }
 
 QWidget* JxMachineCalibration::createKBReadyCalibraWidget_K8()
 {
-    return createReadyPage("KB_blade.png", "cut_clamp", "K8_calibraView.png", "cut_upperleft_calibration_table",
+    return createReadyPage("KB_blade.png", QT_TRANSLATE_NOOP("JxMachineCalibration", "cut_clamp"),
+                           "K8_calibraView.png",
+                           QT_TRANSLATE_NOOP("JxMachineCalibration", "cut_upperleft_calibration_table"),
                            SLOT(slot_KBNextBtnClicked()));
 }
 
 QWidget* JxMachineCalibration::createPCReadyCalibraWidget()
 {
-    return createReadyPage("pen.png", "cut_Insert_pen", "paper.png", "cut_place_A4", SLOT(slot_PCNextBtnClicked()));
+    return createReadyPage("pen.png", QT_TRANSLATE_NOOP("JxMachineCalibration", "cut_Insert_pen"), "paper.png",
+                           QT_TRANSLATE_NOOP("JxMachineCalibration", "cut_place_A4"), SLOT(slot_PCNextBtnClicked()));
 }
 
 QWidget* JxMachineCalibration::createPushMatPage(const char* picture1)
@@ -252,7 +257,8 @@ QWidget* JxMachineCalibration::createCalibraCheckWidget()
     choices->addWidget(question);
     m_checkGroup = new QButtonGroup(this);
     m_checkGroup->setExclusive(true);
-    const char* keys[] = {"cut_cutting_aligned", "cut_needed"};
+    const char* keys[] = {QT_TRANSLATE_NOOP("JxMachineCalibration", "cut_cutting_aligned"),
+                          QT_TRANSLATE_NOOP("JxMachineCalibration", "cut_needed")};
     for (int id = 0; id < 2; ++id) {
         auto* choice = new QPushButton(tr(keys[id]), content);
         choice->setObjectName(QStringLiteral("CHOUSE_BTN"));
@@ -341,7 +347,8 @@ QFrame* JxMachineCalibration::createKBCalibraFinishWidget()
     const bool blade = m_calibraType == MachCal_CuttingTool;
     QPushButton* close = nullptr;
     QHBoxLayout* row = nullptr;
-    QFrame* page = finishPage(this, blade ? tr("cut_CuttingToolCal") : tr("cut_CutAfterPrintCal"), tr("cut_calibration_done"),
+    QFrame* page = finishPage(this, blade ? tr("cut_CuttingToolCal") : tr("cut_CutAfterPrintCal"),
+                              tr("cut_calibration_done"),
                               blade ? tr("cut_calibration_cropblade_done_guide") : tr("cut_Calibrationsave"),
                               &close, &row);
     connect(close, &QPushButton::clicked, this, &JxMachineCalibration::showExitWarnView);
