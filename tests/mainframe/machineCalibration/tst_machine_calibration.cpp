@@ -6,6 +6,7 @@
 
 #include "CalibrationFixture.h"
 #include "CalibrationGeometry.h"
+#include "JxDeviceMgr.h"
 #include "JxPath.h"
 
 #include <QAbstractButton>
@@ -577,6 +578,22 @@ private slots:
         QTRY_VERIFY(!k8Window.box());
         QCOMPARE(k8Window.kbPage(), 1);
         QCOMPARE(k8Window.window->device().address, QStringLiteral("AA:BB"));
+    }
+
+    void followsTheProgramsConnectionManager()
+    {
+        JxDeviceMgr manager;
+        Fixture f(MachCal_CuttingTool, k7());
+        f.window->kbStack()->setCurrentIndex(3);
+        emit manager.sig_connectStateChanged(k7(false), false, false, false);
+        QVERIFY(f.box());
+        QCOMPARE(f.box()->titleLabel()->text(), QStringLiteral("cut_DeviceDisconnect"));
+        f.box()->close();
+        QTRY_VERIFY(!f.box());
+        Common::Instance()->setCurrentDeviceData(k7(false));
+        emit manager.sig_closeConnectionView();
+        QVERIFY(f.box());
+        QCOMPARE(f.box()->titleLabel()->text(), QStringLiteral("cut_DeviceDisconnect"));
     }
 
     void bladeReconnectOnTheReadyPageChangesNoPage()
