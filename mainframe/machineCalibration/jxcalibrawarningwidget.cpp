@@ -1,6 +1,7 @@
 #include "jxmachinecalibration.h"
 
 #include "JxWindowHost.h"
+#include "JxPixelFont.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -10,17 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QFont pixelFont(int px, int weight)
-{
-    QFont font;
-    font.setPixelSize(px);
-    font.setWeight(weight);
-    return font;
-}
-
-}  // namespace
+using Jxen::pixelFont;
 
 JxCalibraWarningWidget::JxCalibraWarningWidget(QWidget* parent) : QFrame(parent)
 {

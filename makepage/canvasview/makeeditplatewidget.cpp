@@ -2,6 +2,7 @@
 
 #include "canvasresources.h"
 #include "canvasview.h"
+#include "JxPixelFont.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -12,17 +13,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace {
-
-QFont pixelFont(int size, int weight)
-{
-    QFont font;
-    font.setPixelSize(size);
-    font.setWeight(weight);
-    return font;
-}
-
-}  // namespace
+using Jxen::pixelFont;
 
 MakeEditPlateWidget::MakeEditPlateWidget(QWidget* parent) : QFrame(parent)
 {

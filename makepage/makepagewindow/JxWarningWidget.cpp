@@ -1,6 +1,7 @@
 #include "JxWarningWidget.h"
 
 #include "Common.h"
+#include "JxPixelFont.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using Jxen::pixelFont;
 
 namespace {
 
@@ -27,14 +30,6 @@ std::function<void()>& guideReset()
 {
     static std::function<void()> reset;
     return reset;
-}
-
-QFont pixelFont(int px, int weight)
-{
-    QFont font;
-    font.setPixelSize(px);
-    font.setWeight(weight);
-    return font;
 }
 
 }  // namespace
