@@ -1,5 +1,6 @@
 #include "JxWebCommon.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 
 namespace {
@@ -23,6 +24,11 @@ JxWebCommon::JxWebCommon(QObject* parent)
 void JxWebCommon::setPageRouter(PageRouter r)
 {
     router() = std::move(r);
+}
+
+QString JxWebCommon::appVersion()
+{
+    return QCoreApplication::applicationVersion();
 }
 
 void JxWebCommon::setDevice(const QString& deviceJson)

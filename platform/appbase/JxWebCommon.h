@@ -40,6 +40,8 @@ class JxWebCommon : public QObject {
     Q_PROPERTY(bool guideOverlay MEMBER m_guide NOTIFY guideOverlayChange)
     Q_PROPERTY(int upperBarIndex MEMBER m_upperBarIndex NOTIFY upperBarIndexChange)
     Q_PROPERTY(QString titleText MEMBER m_titleText NOTIFY titleTextChange)
+    // The program's version text (QCoreApplication::applicationVersion).
+    Q_PROPERTY(QString appVersion READ appVersion CONSTANT)
 public:
     explicit JxWebCommon(QObject* parent = nullptr);
 
@@ -62,6 +64,8 @@ public:
     // the web engine).
     using PageRouter = std::function<void(const QString& page, const QString& method, const QString& payload)>;
     static void setPageRouter(PageRouter router);
+
+    static QString appVersion();
 
     // Properties set by the page or QML through dispatch().
     QVariantMap dispatchedValues() const { return m_dispatched; }

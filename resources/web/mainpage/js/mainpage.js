@@ -1,0 +1,386 @@
+// The home page of the main window: the local projects, a new canvas, the
+// machine and the account; the canvas view beside the design window; the
+// make panel (makeflow.js) beside the make page. The program switches views
+// with "titlerbarClick" and "JumpPage".
+dorvikPages.register('MainPage', function (root) {
+  var $ = dorvikPages.byId;
+  var t = dorvikPages.t;
+  var el = dorvikPages.el;
+  var send = dorvikBridge.send;
+  var on = dorvikBridge.on;
+
+  var state = {
+    view: 'home',
+    device: null,
+    connected: false,
+    userName: '',
+    signedIn: false,
+    projects: [],
+    projectsLoaded: false,
+    makeEnabled: true,
+    guide: false,
+    pendingCipher: { en: [], de: [] }
+  };
+
+  // ---- views -------------------------------------------------------------
+
+  function showView(view) {
+    state.view = view;
+    dorvikPages.show('homeView', view === 'home');
+    dorvikPages.show('canvasView', view === 'canvas');
+    dorvikPages.show('makeView', view === 'make');
+    document.body.setAttribute('data-view', view);
+    if (view === 'home') queryProjects();
+  }
+
+  function notice(text) {
+    $('noticeText').textContent = text;
+    dorvikPages.show('notice', text !== '');
+  }
+
+  // ---- machine -----------------------------------------------------------
+
+  function renderDevice() {
+    var device = state.device;
+    var name = device && (device.deviceName || device.name || device.localName);
+    $('deviceName').textContent = name || t('device_none');
+    $('deviceState').textContent = state.connected ? t('device_connected') : t('device_disconnected');
+    $('deviceDot').className = 'dot' + (state.connected ? ' on' : '');
+    dorvikPages.show('connectBtn', !state.connected);
+  }
+
+  function readDevice(bridge) {
+    var device = bridge.device ? dorvikBridge.object(bridge.device, 'device') : null;
+    if (device) state.device = device;
+    renderDevice();
+  }
+
+  // ---- account -----------------------------------------------------------
+
+  function renderUser() {
+    $('userName').textContent = state.signedIn ? (state.userName || '') : t('user_guest');
+    dorvikPages.show('loginBtn', !state.signedIn);
+    dorvikPages.show('userBtn', state.signedIn);
+  }
+
+  function nameOfLogin(reply) {
+    var data = reply && typeof reply.data === 'object' && reply.data ? reply.data : reply || {};
+    var keys = ['nickName', 'nickname', 'userName', 'account', 'email'];
+    for (var i = 0; i < keys.length; ++i) {
+      if (typeof data[keys[i]] === 'string' && data[keys[i]] !== '') return data[keys[i]];
+    }
+    return '';
+  }
+
+  // ---- projects ----------------------------------------------------------
+
+  function queryProjects() {
+    send('queryLocalDbLocalProject', {});
+  }
+
+  function projectMessage(project) {
+    return {
+      fileKey: project.fileKey,
+      id: project.id,
+      name: project.localName || project.projectName || '',
+      type: 2,
+      isEncrypt: project.isEncrypt === true
+    };
+  }
+
+  function projectCard(project) {
+    var name = project.localName || project.projectName || t('project_untitled');
+    var picture = el('div', { className: 'thumb' });
+    if (dorvikPages.isSafeImage(project.imageBytes)) picture.appendChild(el('img', { src: project.imageBytes, alt: '' }));
+    return el('div', { className: 'project', 'data-id': project.id }, [
+      el('button', {
+        type: 'button', className: 'thumb-button', title: t('project_open'),
+        onclick: function () { openProject(project); }
+      }, [picture]),
+      el('div', { className: 'project-name', text: name }),
+      el('div', { className: 'muted project-date', text: project.updateTime || '' }),
+      el('div', { className: 'project-actions' }, [
+        el('button', { type: 'button', className: 'open', text: t('project_open'), onclick: function () { openProject(project); } }),
+        el('button', { type: 'button', className: 'make primary', text: t('project_make'), onclick: function () { makeProject(project); } }),
+        el('button', { type: 'button', className: 'delete link', text: t('project_delete'), onclick: function () { deleteProject(project); } })
+      ])
+    ]);
+  }
+
+  function renderProjects() {
+    var grid = $('projectGrid');
+    grid.textContent = '';
+    state.projects.forEach(function (project) { grid.appendChild(projectCard(project)); });
+    dorvikPages.show('projectsLoading', !state.projectsLoaded);
+    dorvikPages.show('projectsEmpty', state.projectsLoaded && state.projects.length === 0);
+  }
+
+  function openProject(project) {
+    notice(t('project_loading'));
+    send('editProject', projectMessage(project));
+  }
+
+  function makeProject(project) {
+    var message = projectMessage(project);
+    message.reportInfo = '';
+    notice(t('project_loading'));
+    send('makeProject', message);
+  }
+
+  function deleteProject(project) {
+    var name = project.localName || project.projectName || t('project_untitled');
+    dorvikPages.ask({
+      title: t('project_delete_title'),
+      text: t('project_delete_text', { name: name }),
+      buttons: [{ value: 'cancel', text: t('box_cancel') }, { value: 'delete', text: t('project_delete'), primary: true }]
+    }, function (value) {
+      if (value !== 'delete') return;
+      send('deleteProject', { id: String(project.id) });
+      queryProjects();
+    });
+  }
+
+  // ---- canvas ------------------------------------------------------------
+
+  function renderMake() {
+    $('canvasMakeBtn').disabled = !state.makeEnabled;
+    dorvikPages.show('makeDisabledHint', !state.makeEnabled);
+  }
+
+  function askReplace(titleKey, textKey, value) {
+    dorvikPages.ask({
+      title: t(titleKey),
+      text: t(textKey),
+      buttons: [{ value: 'cancel', text: t('box_cancel') }, { value: 'replace', text: t('box_replace'), primary: true }]
+    }, function (answer) {
+      notice('');
+      if (answer === 'replace') send('replaceCanvas', value);
+    });
+  }
+
+  // ---- controls ----------------------------------------------------------
+
+  $('connectBtn').addEventListener('click', function () { send('showDeviceConnectionView', {}); });
+  $('loginBtn').addEventListener('click', function () { send('showLoginView', { type: 1 }); });
+  $('userBtn').addEventListener('click', function () { send('showUserInfoView', { type: 1 }); });
+  $('newCanvasBtn').addEventListener('click', function () { send('newCanvas', 'MainPage/Canvas/Image'); });
+  $('sampleBtn').addEventListener('click', function () { send('showDefaultCanvasProject', {}); });
+  $('helpBtn').addEventListener('click', function () { send('openHelpCenter', {}); });
+  $('aboutBtn').addEventListener('click', function () { send('showAboutView', { type: 1 }); });
+  $('canvasMakeBtn').addEventListener('click', function () { send('makeBtnClick', {}); });
+  $('canvasHomeBtn').addEventListener('click', function () { dorvikBridge.call('showTargetPage', 0, ''); });
+  $('noticeClose').addEventListener('click', function () { notice(''); });
+  // Tips of the title area, shown by the program over the main window.
+  Array.prototype.forEach.call(root.querySelectorAll('[data-tip]'), function (element) {
+    element.addEventListener('mouseenter', function () {
+      send('showTitle', { text: t(element.getAttribute('data-tip')) });
+    });
+    element.addEventListener('mouseleave', function () { send('hideTitle', {}); });
+  });
+
+  // ---- program messages --------------------------------------------------
+
+  // The title bar's page: "[0, false]" home, "[1, false, false]" canvas,
+  // "[1, true]" make preview, "[1, true, true]" making; others keep the view.
+  on('titlerbarClick', function (payload) {
+    var value;
+    try {
+      value = JSON.parse(payload);
+    } catch (error) {
+      value = null;
+    }
+    if (!Array.isArray(value)) {
+      if (payload !== '') dorvikBridge.log('page', 'ignored titlerbarClick: ' + String(payload).substring(0, 40));
+      return;
+    }
+    if (value[0] === 0) {
+      showView('home');
+    } else if (value[0] === 1 && value[1] === true) {
+      showView('make');
+      make.showStep(value[2] === true ? 'cut' : 'material');
+    } else if (value[0] === 1) {
+      showView('canvas');
+    }
+  });
+  on('JumpPage', function (payload) {
+    showView(/\/Canvas(\/|$)/.test(payload) ? 'canvas' : 'home');
+  });
+  on('showMainPage', function () { showView('home'); });
+
+  on('NewCanvas', function (payload) {
+    // An empty value: the design window is not there yet; nothing to lose.
+    if (payload === '') {
+      send('replaceCanvas', '1');
+      return;
+    }
+    askReplace('new_canvas_title', 'new_canvas_text', '1');
+  });
+  on('ReplaceCanvas', function () { askReplace('replace_title', 'replace_text', '0'); });
+  on('ProjectLoadingCompleted', function () {
+    notice('');
+    showView('canvas');
+  });
+  on('resLoadstate', function (payload) {
+    notice(payload === '1' ? '' : t('project_load_failed'));
+    if (payload === '1') showView('canvas');
+  });
+  on('receiveLoadElementStatue', function (payload) {
+    notice(payload === '0' ? '' : t('project_load_failed'));
+  });
+  on('MakeEnableCheck', function (payload) {
+    var check = dorvikBridge.object(payload, 'MakeEnableCheck');
+    if (!check) return;
+    state.makeEnabled = check.isVilable === '1' || check.isVilable === 1 || check.isVilable === true;
+    renderMake();
+  });
+
+  on('DeviceConnect', function (payload) {
+    state.connected = payload === '1';
+    var bridge = dorvikBridge.bridge();
+    if (bridge) readDevice(bridge); else renderDevice();
+  });
+  on('machineSelection', function (payload) {
+    var machine = dorvikBridge.object(payload, 'machineSelection');
+    if (!machine) return;
+    state.device = machine;
+    renderDevice();
+  });
+
+  on('UserLogin', function (payload) {
+    var reply = null;
+    try {
+      reply = JSON.parse(payload);
+    } catch (error) {
+      reply = null;
+    }
+    state.signedIn = true;
+    state.userName = nameOfLogin(reply);
+    renderUser();
+    queryProjects();
+  });
+  on('UserLogout', function () {
+    state.signedIn = false;
+    state.userName = '';
+    renderUser();
+    queryProjects();
+  });
+  on('relogin', function () {
+    state.signedIn = false;
+    renderUser();
+    notice(t('user_signed_out'));
+  });
+  // The account window asks the page to sign out.
+  on('onLogoutClick', function () { send('exitLoginSuccess', {}); });
+
+  on('stopGuideToMainPage', function () {
+    state.guide = false;
+    document.body.classList.remove('guide');
+    showView('home');
+  });
+  on('setGuide', function (payload) {
+    var guide = dorvikBridge.object(payload, 'setGuide');
+    if (!guide) return;
+    state.guide = guide.on === true;
+    document.body.classList.toggle('guide', state.guide);
+  });
+  on('showLeaveTutorial', function () {
+    dorvikPages.ask({
+      title: t('guide_leave_title'),
+      text: t('guide_leave_text'),
+      buttons: [{ value: 'cancel', text: t('box_cancel') }, { value: 'leave', text: t('guide_leave'), primary: true }]
+    }, function (value) {
+      if (value === 'leave') send('skipGuide', {});
+    });
+  });
+
+  // The main window asks before closing: with unsaved changes the user
+  // chooses; otherwise the program ends at once.
+  on('CloseWindow', function () {
+    var bridge = dorvikBridge.bridge();
+    if (!bridge || !bridge.canvasNeedSave) {
+      send('removeCanvasTab', '1');
+      return;
+    }
+    dorvikPages.ask({
+      title: t('close_title'),
+      text: t('close_text'),
+      buttons: [
+        { value: 'cancel', text: t('box_cancel') },
+        { value: 'discard', text: t('box_discard') },
+        { value: 'save', text: t('box_save'), primary: true }
+      ]
+    }, function (value) {
+      if (value === 'save') {
+        send('saveCanvas', '1');
+      } else if (value === 'discard') {
+        send('existenceNotSaved', {});
+        send('removeCanvasTab', '1');
+      }
+    });
+  });
+
+  // Request enciphering: replies come in the order of the requests.
+  on('enRequest', function (payload) {
+    var done = state.pendingCipher.en.shift();
+    if (done) done(payload);
+  });
+  on('deRespone', function (payload) {
+    var done = state.pendingCipher.de.shift();
+    if (done) done(payload);
+  });
+
+  // The upper bar's Make button while the canvas shows.
+  on('makeClick', function () { send('makeBtnClick', {}); });
+
+  var make = window.dorvikMakeFlow.init({
+    showView: showView,
+    notice: notice,
+    isConnected: function () { return state.connected; }
+  });
+
+  dorvikBridge.ready(function (bridge) {
+    readDevice(bridge);
+    bridge.deviceChange.connect(function () { readDevice(bridge); });
+    bridge.sigMachineChange.connect(function () { readDevice(bridge); });
+    bridge.sigQueryLocalDbLocalProject.connect(function (json) {
+      var reply = dorvikBridge.object(json, 'project list');
+      state.projectsLoaded = true;
+      state.projects = reply && Array.isArray(reply.data) ? reply.data.filter(function (row) {
+        return row && typeof row === 'object' && typeof row.fileKey === 'string';
+      }) : [];
+      renderProjects();
+    });
+    bridge.projectNameChange.connect(function (name) {
+      $('projectName').textContent = name || t('canvas_title');
+    });
+  });
+
+  // The page's cipher for its own server requests: the program enciphers
+  // and deciphers with the common key; done(text) gets the result.
+  window.dorvikMain = {
+    encrypt: function (text, done) {
+      state.pendingCipher.en.push(done);
+      send('encryptRequest', text);
+    },
+    decrypt: function (text, done) {
+      state.pendingCipher.de.push(done);
+      send('decryptResponse', text);
+    },
+    view: function () { return state.view; }
+  };
+
+  renderDevice();
+  renderUser();
+  renderProjects();
+  renderMake();
+  showView('home');
+
+  return {
+    relabel: function () {
+      renderDevice();
+      renderUser();
+      renderProjects();
+      make.relabel();
+    }
+  };
+});

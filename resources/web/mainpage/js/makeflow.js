@@ -1,0 +1,402 @@
+// The make panel of the main page, shown beside the make page: the mat's
+// tools, the material choice, start / pause / unload, the tool prompts, the
+// progress with the live picture and the end of the job. Everything the
+// user does here goes to the program as a make-flow verb ("onMakeView");
+// the make page reports back by its own messages.
+window.dorvikMakeFlow = {
+  init: function (main) {
+    var $ = dorvikPages.byId;
+    var t = dorvikPages.t;
+    var on = dorvikBridge.on;
+    var verb = dorvikPages.makeVerb;
+    var materials = window.dorvikMaterials;
+
+    var job = {
+      step: 'material',
+      typeList: [],
+      plateType: '',
+      recent: [],
+      custom: [],
+      suggested: [],
+      selected: null,
+      machineReady: false,
+      matChecked: false,
+      started: false,
+      paused: false,
+      percent: 0,
+      toolPrompt: '',
+      status: '',
+      printing: null,
+      printed: false
+    };
+
+    // The program keeps the make step the page is in (4: all mats done).
+    function reportStep(step) {
+      dorvikBridge.call('makeStep', step);
+    }
+
+    function showStep(step) {
+      job.step = step;
+      dorvikPages.show('makeMaterial', step === 'material');
+      dorvikPages.show('makeCutting', step === 'cut');
+      dorvikPages.show('makeDone', step === 'done');
+      ['Material', 'Cut', 'Done'].forEach(function (name) {
+        var item = $('step' + name);
+        item.className = name.toLowerCase() === step ? 'current' : '';
+      });
+      render();
+    }
+
+    function status(text) {
+      job.status = text;
+      render();
+    }
+
+    function toolsText() {
+      return job.typeList.map(function (code) { return t('cut_type_' + code); }).join(', ');
+    }
+
+    function renderMaterials() {
+      var groups = $('materialGroups');
+      groups.textContent = '';
+      var shown = {};
+      function group(titleKey, list) {
+        var cards = list.filter(function (material) {
+          var key = materials.keyOf(material);
+          if (shown[key]) return false;
+          shown[key] = true;
+          return true;
+        }).map(function (material) {
+          var selected = job.selected !== null && materials.keyOf(job.selected) === materials.keyOf(material);
+          return materials.card(material, selected, pick);
+        });
+        if (cards.length === 0) return;
+        groups.appendChild(dorvikPages.el('h4', { text: t(titleKey) }));
+        groups.appendChild(dorvikPages.el('div', { className: 'materials' }, cards));
+      }
+      group('make_suggested', job.suggested);
+      group('make_recent', job.recent);
+      group('make_custom', job.custom);
+      dorvikPages.show('materialsEmpty', groups.childNodes.length === 0);
+    }
+
+    function render() {
+      var info = [];
+      if (job.plateType) info.push(t('make_plate', { plate: t('plate_' + job.plateType) }));
+      if (job.typeList.length) info.push(t('make_tools', { tools: toolsText() }));
+      $('makeInfo').textContent = info.join(' · ');
+      $('selectedMaterial').textContent = job.selected ? t('make_selected', { name: job.selected.localizedName }) : '';
+      $('makeStatus').textContent = job.status;
+      $('startBtn').disabled = job.selected === null || (job.printing !== null && !job.printed);
+      dorvikPages.show('printStep', job.printing !== null);
+      if (job.printing) $('printInfo').textContent = t('make_print_size', job.printing);
+      $('printedBtn').disabled = !job.printed;
+      $('cutStatus').textContent = job.started ? t('make_cutting', { percent: job.percent }) : t('make_preparing');
+      $('cutBar').style.width = job.percent + '%';
+      $('toolPrompt').textContent = job.toolPrompt;
+      dorvikPages.show('toolPrompt', job.toolPrompt !== '');
+      dorvikPages.show('nextBtn', job.toolPrompt !== '');
+      $('pauseBtn').textContent = job.paused ? t('make_resume') : t('make_pause');
+      renderMaterials();
+      publish(false);
+    }
+
+    // The material-set page shows the same choice.
+    var published = '';
+    function allMaterials() {
+      var seen = {};
+      return job.suggested.concat(job.recent, job.custom).filter(function (material) {
+        var key = materials.keyOf(material);
+        if (seen[key]) return false;
+        seen[key] = true;
+        return true;
+      });
+    }
+    function publish(always) {
+      var message = JSON.stringify({ materials: allMaterials(), selected: job.selected });
+      if (!always && message === published) return;
+      published = message;
+      dorvikBridge.sendToPage('MaterialSetPage', 'materialList', message);
+    }
+
+    function pick(material) {
+      job.selected = material;
+      job.matChecked = false;
+      job.recent = materials.putFirst(job.recent, material);
+      verb('setRecentlyMaterData', { data: JSON.stringify(job.recent) });
+      verb('materPbClicked', { data: JSON.stringify(material) });
+      reportStep(1);
+      status(job.machineReady ? t('make_machine_ready') : t('make_load_mat'));
+    }
+
+    function resetJob() {
+      job.selected = null;
+      job.machineReady = false;
+      job.matChecked = false;
+      job.started = false;
+      job.paused = false;
+      job.percent = 0;
+      job.toolPrompt = '';
+      job.status = '';
+      job.printing = null;
+      job.printed = false;
+      $('cutImage').hidden = true;
+      $('finishImage').hidden = true;
+    }
+
+    function loadMaterials() {
+      verb('getRecentlyMaterData');
+      verb('getCustomMaterData');
+      verb('getOfflineGuideMaterial');
+    }
+
+    function picture(id, source) {
+      if (!dorvikPages.isSafeImage(source)) {
+        if (source !== '') dorvikBridge.log('page', 'ignored picture for ' + id);
+        return;
+      }
+      $(id).src = source;
+      $(id).hidden = false;
+    }
+
+    // ---- controls --------------------------------------------------------
+
+    $('makeBackBtn').addEventListener('click', function () {
+      if (job.step === 'cut') {
+        verb('showMakePreview');
+      } else if (job.step === 'done') {
+        verb('makeFinish');
+      } else {
+        dorvikBridge.call('showTargetPage', 1, '');
+      }
+    });
+    $('addMaterialBtn').addEventListener('click', function () {
+      // An empty custom material: the program's material editor opens.
+      dorvikBridge.call('openSetDialog', '{}', 0);
+    });
+    $('startBtn').addEventListener('click', function () {
+      job.started = false;
+      job.percent = 0;
+      verb('cutStrat');
+      showStep('cut');
+    });
+    $('nextBtn').addEventListener('click', function () {
+      job.toolPrompt = '';
+      verb('cutNext');
+      render();
+    });
+    $('pauseBtn').addEventListener('click', function () {
+      job.paused = !job.paused;
+      // "state": true continues, false pauses.
+      verb('cutStop', { state: !job.paused });
+      render();
+    });
+    $('unloadBtn').addEventListener('click', function () { verb('makeUnload'); });
+    $('restartBtn').addEventListener('click', function () {
+      resetJob();
+      verb('restart');
+      showStep('material');
+    });
+    $('finishBtn').addEventListener('click', function () { verb('makeFinish'); });
+    $('printBtn').addEventListener('click', function () { verb('goPrint'); });
+    $('printedBtn').addEventListener('click', function () {
+      verb('hadprinted');
+      job.printing = null;
+      render();
+    });
+
+    // ---- program messages ------------------------------------------------
+
+    on('materialSetReady', function () { publish(true); });
+    on('materialPicked', function (payload) {
+      var material = dorvikBridge.object(payload, 'materialPicked');
+      if (material && materials.isMaterial(material)) pick(material);
+    });
+    on('onMakeViewType', function (payload) {
+      main.showView('make');
+      // "0": a new job (the mats are being chosen); "1": making begins.
+      if (payload === '0') resetJob();
+      loadMaterials();
+      showStep('material');
+    });
+    on('enterMakeFirstStep', function () {
+      main.showView('make');
+      showStep('material');
+    });
+    on('onMakeTypeList', function (payload) {
+      var list = dorvikBridge.object(payload, 'onMakeTypeList');
+      if (!list) return;
+      job.typeList = Array.isArray(list.typeList) ? list.typeList.filter(function (code) { return typeof code === 'string'; }) : [];
+      job.plateType = typeof list.plateType === 'string' ? list.plateType : '';
+      render();
+    });
+    on('onGetRecentlyMaterData', function (payload) {
+      job.recent = materials.parseList(payload, 'recent materials');
+      render();
+    });
+    on('onGetCustomMaterData', function (payload) {
+      job.custom = materials.parseList(payload, 'custom materials');
+      render();
+    });
+    on('getOfflineGuideMaterial', function (payload) {
+      var material = dorvikBridge.object(payload, 'guide material');
+      job.suggested = material && materials.isMaterial(material) ? [material] : [];
+      render();
+    });
+    // The material editor saved (0 added, 1 changed) or deleted (3) a custom
+    // material.
+    on('updateMakeMaterial', function (payload) {
+      var update = dorvikBridge.object(payload, 'updateMakeMaterial');
+      var material = update && (typeof update.data === 'string' ? dorvikBridge.object(update.data, 'material') : update.data);
+      if (!material || !materials.isMaterial(material)) return;
+      if (update.type === 3) {
+        job.custom = materials.without(job.custom, material);
+        if (job.selected && materials.keyOf(job.selected) === materials.keyOf(material)) job.selected = null;
+      } else {
+        job.custom = materials.putFirst(job.custom, material, 1000);
+        if (job.selected && materials.keyOf(job.selected) === materials.keyOf(material)) {
+          job.selected = material;
+          verb('updateMater', { data: JSON.stringify(material) });
+        }
+      }
+      verb('setCustomMaterData', { data: JSON.stringify(job.custom) });
+      render();
+    });
+    on('onMakeSelectChange', function (payload) {
+      var change = dorvikBridge.object(payload, 'onMakeSelectChange');
+      if (!change) return;
+      var info = change.makeInfo;
+      if (info && materials.isMaterial(info) && info.id !== -1) {
+        job.selected = info;
+      } else if (info && info.id === -1) {
+        job.selected = null;
+      }
+      if (Array.isArray(change.typeList)) job.typeList = change.typeList.filter(function (code) { return typeof code === 'string'; });
+      if (typeof change.plateType === 'string') job.plateType = change.plateType;
+      render();
+    });
+    on('materPbClickedCheckSuccess', function () {
+      job.machineReady = true;
+      status(t('make_machine_ready'));
+    });
+    on('onMaterialCheckComplete', function () {
+      job.matChecked = true;
+      status(t('make_mat_checked'));
+    });
+    on('initPrintSize', function (payload) {
+      var size = dorvikBridge.object(payload, 'initPrintSize');
+      if (!size) return;
+      job.printing = { name: String(size.name || ''), content: String(size.content || '') };
+      job.printed = false;
+      render();
+    });
+    on('getPrintStatus', function (payload) {
+      if (payload !== '1') return;
+      job.printed = true;
+      main.notice(t('make_print_done'));
+      render();
+    });
+    on('clearFoilTransferStep', function () {
+      job.typeList = job.typeList.filter(function (code) { return code.indexOf('FoilTransfer') !== 0; });
+      render();
+    });
+    on('startCut', function () {
+      main.showView('make');
+      showStep('cut');
+    });
+    on('onStartCut', function () {
+      job.started = false;
+      job.percent = 0;
+      main.showView('make');
+      showStep('cut');
+    });
+    on('updateMakeStep', function (payload) {
+      var step = dorvikBridge.object(payload, 'updateMakeStep');
+      if (!step) return;
+      if (step.stepType === 3) {
+        job.started = true;
+        reportStep(3);
+        showStep('cut');
+      }
+    });
+    on('onInitCut', function () {
+      job.percent = 0;
+      render();
+    });
+    on('onUpdateCutCurrRate', function (payload) {
+      var percent = parseInt(payload, 10);
+      if (isNaN(percent)) {
+        dorvikBridge.log('page', 'ignored onUpdateCutCurrRate: not a number');
+        return;
+      }
+      job.started = true;
+      job.percent = Math.max(0, Math.min(100, percent));
+      if (job.step !== 'cut') showStep('cut'); else render();
+    });
+    on('onSwitchTool', function (payload) {
+      var tool = dorvikBridge.object(payload, 'onSwitchTool');
+      if (!tool) return;
+      var color = String(tool.colorName || tool.colorCode || '');
+      job.toolPrompt = tool.type === 0 ? t('make_tool_pen', { color: color }) : t('make_tool_blade');
+      render();
+    });
+    on('onUpdateCutImage', function (payload) { picture('cutImage', payload); });
+    on('onCutFinish', function () {
+      job.percent = 100;
+      status(t('make_mat_finished'));
+      main.notice(t('make_mat_finished'));
+      render();
+    });
+    on('onCutAllFinish', function (payload) {
+      job.percent = 100;
+      job.toolPrompt = '';
+      picture('finishImage', payload);
+      main.showView('make');
+      showStep('done');
+      reportStep(4);
+    });
+    on('onMakeUnload', function (payload) {
+      job.started = false;
+      job.paused = false;
+      job.toolPrompt = '';
+      job.matChecked = false;
+      main.notice(payload === '2' ? t('make_cancelled') : t('make_unloaded'));
+      showStep('material');
+    });
+    on('confirmDisconnectDeviceInMake', function () {
+      job.machineReady = false;
+      main.notice(t('make_disconnected'));
+      render();
+    });
+    on('onK7Connect', function () {
+      job.machineReady = true;
+      main.notice(t('make_k7_connected'));
+    });
+    on('calitionReturnMake', function () {
+      main.showView('make');
+      main.notice(t('make_calibration_back'));
+      showStep('material');
+    });
+    on('onAdjustPressure', function (payload) {
+      status(t('make_pressure', { value: payload }));
+    });
+    on('onHideMakePage', function () {
+      resetJob();
+      showStep('material');
+      main.showView('canvas');
+    });
+    on('setTitleText', function (payload) {
+      $('makeTitle').textContent = payload || t('make_title');
+    });
+    // The upper bar's back button during the make steps.
+    on('onPreviousClick', function () {
+      $('makeBackBtn').click();
+    });
+
+    showStep('material');
+    return {
+      showStep: showStep,
+      relabel: render
+    };
+  }
+};
