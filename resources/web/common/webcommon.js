@@ -112,8 +112,8 @@
       }
       deliver(method, payload);
     });
-    pending.forEach(function (action) { action(bridge); });
-    pending = [];
+    // The page links the bridge's signals first, so that no answer to a
+    // message sent before the channel was up comes too early for it.
     waiting.forEach(function (handler) {
       try {
         handler(bridge);
@@ -122,6 +122,8 @@
       }
     });
     waiting = [];
+    pending.forEach(function (action) { action(bridge); });
+    pending = [];
     bridge.pageReady();
   });
 })();

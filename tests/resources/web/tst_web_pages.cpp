@@ -1,0 +1,507 @@
+// The embedded pages in real web views with the real message router: each
+// page loads without a script error, its controls (clicked on the page's own
+// elements) reach the router as the messages it reads, the program's
+// messages change what the page shows, bad data leaves it usable, and the
+// round trips of the heartbeat, the make panel, the message box and the
+// request cipher work end to end.
+
+#include "TestSupport.h"
+
+#include "FakeWebComHost.h"
+#include "JxConfigManager.h"
+#include "JxWebCommon.h"
+#include "JxWebEngine.h"
+#include "JxWebView.h"
+#include "jxwebcommgr.h"
+
+#include <QDesktopServices>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrlQuery>
+#include <QWebEnginePage>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+// Script console warnings and errors of every page ("js" category).
+QStringList& consoleProblems()
+{
+    static QStringList problems;
+    return problems;
+}
+
+QtMessageHandler previousHandler = nullptr;
+
+void collectConsole(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (context.category && qstrcmp(context.category, "js") == 0 && type != QtDebugMsg && type != QtInfoMsg)
+        consoleProblems() << message;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+// The frame's part of the host: messages for a named page reach that page's
+// bridge, and a message box's content goes to the message box page, as the
+// main window posts it.
+class PageHost : public FakeWebComHost {
+public:
+    void sendMsg(const QString& page, const QString& method, const QString& payload) override
+    {
+        FakeWebComHost::sendMsg(page, method, payload);
+        if (JxWebCommon* bridge = JxWebEngine::install()->getWebCommon(page))
+            bridge->sendToJs(method, payload);
+    }
+    void showMsgBox(const QString& description) override
+    {
+        FakeWebComHost::showMsgBox(description);
+        const QJsonObject box = QJsonDocument::fromJson(description.toUtf8()).object();
+        if (JxWebCommon* bridge = JxWebEngine::install()->getWebCommon(QStringLiteral("MsgBox")))
+            bridge->sendToJs(QStringLiteral("MsgBoxInfo"), box.value(QLatin1String("contentText")).toString());
+    }
+};
+
+struct Page {
+    std::unique_ptr<JxWebView> view;
+    JxWebCommon* bridge = nullptr;
+    // Every message the page sent, as "name|data".
+    QStringList sent;
+};
+
+}  // namespace
+
+class TestWebPages : public QObject {
+    Q_OBJECT
+
+    PageHost host;
+    std::unique_ptr<JxWebComMgr> router;
+    std::map<QString, Page> pages;
+    QList<QUrl> openedUrls;
+
+    static QUrl pageUrl(const QString& name)
+    {
+        QUrl url = QUrl::fromLocalFile(testsupport::sourcePath(QStringLiteral("resources/web/mainpage/index.html")));
+        url.setQuery(QStringLiteral("page=") + name);
+        return url;
+    }
+
+    // The page of that name, loaded and connected to the router on first use.
+    Page& page(const QString& name)
+    {
+        Page& page = pages[name];
+        if (page.view)
+            return page;
+        page.view.reset(JxWebEngine::install()->createWebEngineView(pageUrl(name)));
+        page.bridge = page.view->m_webCommon.data();
+        Page* self = &page;
+        connect(page.bridge, &JxWebCommon::recvFromJs, this,
+                [self](const QString& method, const QString& data) { self->sent << method + "|" + data; });
+        QSignalSpy ready(page.bridge, &JxWebCommon::jsInit);
+        router->connectWebcom(page.bridge);
+        page.view->resize(1000, 700);
+        page.view->show();
+        if (!testsupport::waitForSignal(ready, 1, 90000))
+            qWarning() << name << "did not announce itself";
+        return page;
+    }
+
+    QVariant evalJs(const QString& name, const QString& script)
+    {
+        auto result = std::make_shared<std::pair<bool, QVariant>>(false, QVariant());
+        page(name).view->page()->runJavaScript(script, [result](const QVariant& value) {
+            result->first = true;
+            result->second = value;
+        });
+        testsupport::waitUntil([&] { return result->first; }, 20000);
+        return result->second;
+    }
+
+    bool waitJs(const QString& name, const QString& expression, const QString& expected, QString* last = nullptr)
+    {
+        QString value;
+        const bool ok = testsupport::waitUntil(
+            [&] {
+                value = evalJs(name, expression).toString();
+                return value == expected;
+            },
+            15000);
+        if (last)
+            *last = value;
+        return ok;
+    }
+
+    bool waitForCall(const QString& start)
+    {
+        return testsupport::waitUntil(
+            [&] {
+                for (const QString& call : qAsConst(host.calls))
+                    if (call.startsWith(start))
+                        return true;
+                return false;
+            },
+            15000);
+    }
+
+    QStringList makeVerbsCalled() const
+    {
+        QStringList verbs;
+        for (const QString& call : host.calls) {
+            if (!call.startsWith(QLatin1String("onMakeView:")))
+                continue;
+            const QString json = call.mid(11, call.lastIndexOf(',') - 11);
+            verbs << QJsonDocument::fromJson(json.toUtf8()).object().value(QLatin1String("id")).toString();
+        }
+        return verbs;
+    }
+
+    QString makeVerbCall(const QString& verb) const
+    {
+        for (const QString& call : host.calls)
+            if (call.startsWith(QStringLiteral("onMakeView:{\"id\":\"%1\"").arg(verb)))
+                return call;
+        return QString();
+    }
+
+    static QString click(const QString& selector)
+    {
+        return QStringLiteral("document.querySelector(\"%1\").click()").arg(selector);
+    }
+
+    // The views of the main page now visible.
+    static QString visibleViews()
+    {
+        return QStringLiteral("['homeView','canvasView','makeView'].filter(function (id) {"
+                              " return !document.getElementById(id).hidden; }).join()");
+    }
+
+private slots:
+    void openedUrl(const QUrl& url) { openedUrls << url; }
+
+    void initTestCase()
+    {
+        previousHandler = qInstallMessageHandler(collectConsole);
+        QCoreApplication::setApplicationVersion(QStringLiteral("4.5.6"));
+        // The pages are read from the source folder; the engine loads only
+        // pages of the web resources folder.
+        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("paths/resources"),
+                                                   testsupport::sourcePath(QStringLiteral("resources")));
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openedUrl");
+        router = std::make_unique<JxWebComMgr>(nullptr, &host);
+        // The heartbeat is driven by hand below.
+        router->stopTimer();
+        JxWebComLocalProject project;
+        project.id = QStringLiteral("5");
+        project.localName = QStringLiteral("Alpha");
+        project.fileKey = QStringLiteral("/projects/a.json");
+        project.updateTime = QStringLiteral("2026-01-02 10:00");
+        project.thumbnail = QStringLiteral("iVBORw0KGgo=");
+        host.projects << project;
+    }
+
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        pages.clear();
+        router.reset();
+        qInstallMessageHandler(previousHandler);
+    }
+
+    void pageLoadsWithoutScriptErrors_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"MainPage", "MsgBox", "TitlePage", "AboutPage", "MaterialSetPage"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void pageLoadsWithoutScriptErrors()
+    {
+        QFETCH(QString, name);
+        consoleProblems().clear();
+        Page& shown = page(name);
+        QVERIFY(shown.bridge);
+        QCOMPARE(evalJs(name, "document.body.className").toString(), "page-" + name);
+        // Its texts are filled in.
+        QCOMPARE(evalJs(name, "Array.prototype.filter.call(document.querySelectorAll('[data-i18n]'),"
+                              " function (e) { return e.textContent === ''; }).length")
+                     .toInt(),
+                 0);
+        QVERIFY2(consoleProblems().isEmpty(), qPrintable(consoleProblems().join('\n')));
+        for (const QString& message : qAsConst(shown.sent))
+            QVERIFY2(!message.startsWith(QLatin1String("log|")), qPrintable(message));
+    }
+
+    void heartbeatIsAnswered()
+    {
+        Page& main = page("MainPage");
+        for (int tick = 0; tick < 6; ++tick) {
+            router->_check();
+            QVERIFY(testsupport::waitUntil([&] { return router->pageState(main.bridge).unanswered == 0; }, 10000));
+        }
+        QVERIFY(!router->pageState(main.bridge).reloading);
+        QVERIFY(main.sent.count("heartbeat|") >= 6);
+    }
+
+    void mainPageActionsReachTheRouter_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("connect") << click("#connectBtn") << "showDeviceConnectionView";
+        QTest::newRow("sign in") << click("#loginBtn") << "showLoginView";
+        QTest::newRow("new canvas") << click("#newCanvasBtn") << "newCanvas:MainPage/Canvas/Image";
+        QTest::newRow("sample project") << click("#sampleBtn") << "loadDefaultCanvasProject";
+        QTest::newRow("about") << click("#aboutBtn") << "showAboutView:0,0";
+        QTest::newRow("help") << click("#helpBtn") << "openHelpCenter";
+        QTest::newRow("make from the canvas") << click("#canvasMakeBtn") << "makeBtnClicked";
+        QTest::newRow("open project") << click(".project .open") << "editProject:/projects/a.json,5,Alpha,2,0";
+        QTest::newRow("make project") << click(".project .make") << "makeProject:/projects/a.json,5,Alpha,2,,0";
+        QTest::newRow("tip") << "document.getElementById('connectBtn').dispatchEvent(new MouseEvent('mouseenter'))"
+                             << "showTitle:{\"text\":\"Connect a cutting machine";
+        QTest::newRow("tip leaves")
+            << "document.getElementById('connectBtn').dispatchEvent(new MouseEvent('mouseleave'))" << "hideTitle";
+    }
+
+    void mainPageActionsReachTheRouter()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, call);
+        page("MainPage");
+        // The project list arrived from the router's reply.
+        QVERIFY(waitJs("MainPage", "document.querySelectorAll('.project').length", "1"));
+        host.calls.clear();
+        evalJs("MainPage", script);
+        QVERIFY2(waitForCall(call), qPrintable(host.calls.join('\n')));
+    }
+
+    void programMessagesChangeTheMainPage_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("expected");
+        auto text = [](const char* id) { return QStringLiteral("document.getElementById('%1').textContent").arg(id); };
+        auto shown = [](const char* id) { return QStringLiteral("String(!document.getElementById('%1').hidden)").arg(id); };
+        QTest::newRow("connected") << "DeviceConnect" << "1" << text("deviceState") << "Connected";
+        QTest::newRow("machine") << "machineSelection" << R"({"deviceName":"Cutter Pro","series":"K9"})"
+                                 << text("deviceName") << "Cutter Pro";
+        QTest::newRow("canvas tab") << "titlerbarClick" << "[1, false, false]" << visibleViews() << "canvasView";
+        QTest::newRow("home tab") << "titlerbarClick" << "[0, false]" << visibleViews() << "homeView";
+        QTest::newRow("jump to canvas") << "JumpPage" << "MainPage/Canvas/Project" << visibleViews() << "canvasView";
+        QTest::newRow("project loaded") << "resLoadstate" << "0" << text("noticeText")
+                                        << "The project could not be loaded.";
+        QTest::newRow("make disabled") << "MakeEnableCheck" << R"({"isVilable": "0"})"
+                                       << "String(document.getElementById('canvasMakeBtn').disabled)" << "true";
+        QTest::newRow("make enabled") << "MakeEnableCheck" << R"({"isVilable": "1"})"
+                                      << "String(document.getElementById('canvasMakeBtn').disabled)" << "false";
+        QTest::newRow("signed in") << "UserLogin" << R"({"data":{"nickName":"Ada"}})" << text("userName") << "Ada";
+        QTest::newRow("signed out") << "UserLogout" << "" << text("userName") << "Guest";
+        QTest::newRow("make begins") << "onMakeViewType" << "0" << visibleViews() << "makeView";
+        QTest::newRow("mat tools") << "onMakeTypeList"
+                                   << R"({"typeList":["_ct_jc","_ct_hb"],"plateType":"GeneralBasePlate","curMachine":"K9"})"
+                                   << text("makeInfo") << "Mat: standard mat · Tools: Blade, Pen";
+        QTest::newRow("print size") << "initPrintSize" << R"({"content":"21.00*29.70cm","name":"A4","type":-1})"
+                                    << text("printInfo") << "Print on A4, 21.00*29.70cm, then cut.";
+        QTest::newRow("cut starts") << "onStartCut" << "3" << shown("makeCutting") << "true";
+        QTest::newRow("progress") << "onUpdateCutCurrRate" << "42"
+                                  << "document.getElementById('cutBar').style.width" << "42%";
+        QTest::newRow("tool change") << "onSwitchTool" << R"({"type":0,"colorName":"red","colorCode":"#f00","curKnife":"_ct_hb"})"
+                                     << text("toolPrompt")
+                                     << "Put the pen red into the tool holder, then press Continue.";
+        QTest::newRow("live picture") << "onUpdateCutImage" << "data:image/png;base64,iVBORw0KGgo="
+                                      << shown("cutImage") << "true";
+        QTest::newRow("cancelled") << "onMakeUnload" << "2" << text("noticeText") << "The cut was stopped on the machine.";
+        QTest::newRow("all done") << "onCutAllFinish" << "data:image/png;base64,iVBORw0KGgo=" << shown("makeDone") << "true";
+        QTest::newRow("title") << "setTitleText" << "Cutting" << text("makeTitle") << "Cutting";
+        QTest::newRow("make page hidden") << "onHideMakePage" << "" << visibleViews() << "canvasView";
+        QTest::newRow("guide ends") << "stopGuideToMainPage" << "" << visibleViews() << "homeView";
+    }
+
+    void programMessagesChangeTheMainPage()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, payload);
+        QFETCH(QString, expression);
+        QFETCH(QString, expected);
+        page("MainPage").bridge->sendToJs(method, payload);
+        QString last;
+        QVERIFY2(waitJs("MainPage", expression, expected, &last), qPrintable(last));
+    }
+
+    void badDataLeavesThePageUsable_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("payload");
+        QTest::newRow("not JSON") << "onMakeTypeList" << "not json";
+        QTest::newRow("a list") << "MakeEnableCheck" << "[1, 2]";
+        QTest::newRow("empty") << "machineSelection" << "";
+        QTest::newRow("cut off") << "onSwitchTool" << "{\"type\":";
+        QTest::newRow("null") << "initPrintSize" << "null";
+        QTest::newRow("no number") << "onUpdateCutCurrRate" << "lots";
+    }
+
+    void badDataLeavesThePageUsable()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, payload);
+        Page& main = page("MainPage");
+        consoleProblems().clear();
+        main.sent.clear();
+        main.bridge->sendToJs(method, payload);
+        // Still usable: the next message is handled.
+        main.bridge->sendToJs("DeviceConnect", "0");
+        QVERIFY(waitJs("MainPage", "document.getElementById('deviceState').textContent", "Not connected"));
+        main.bridge->sendToJs("DeviceConnect", "1");
+        QVERIFY(waitJs("MainPage", "document.getElementById('deviceState').textContent", "Connected"));
+        QCOMPARE(main.sent.filter(QRegularExpression("^log\\|")).size(), 1);
+        QVERIFY2(consoleProblems().isEmpty(), qPrintable(consoleProblems().join('\n')));
+    }
+
+    // From the make panel to the router: the materials are asked for, one is
+    // chosen (also on the material-set page), the cut is started, a tool
+    // change is confirmed, paused, and the job is finished.
+    void makePanelDrivesTheMakeFlow()
+    {
+        Page& main = page("MainPage");
+        host.calls.clear();
+        main.bridge->sendToJs("onMakeViewType", "1");
+        QVERIFY(testsupport::waitUntil([&] { return makeVerbsCalled().size() >= 3; }, 15000));
+        QCOMPARE(makeVerbsCalled(), QStringList({"getRecentlyMaterData", "getCustomMaterData", "getOfflineGuideMaterial"}));
+        QVERIFY(makeVerbCall("getRecentlyMaterData").endsWith(",sender"));
+
+        QFile guide(testsupport::sourcePath("resources/default/guideConsumableK9.json"));
+        QVERIFY(guide.open(QIODevice::ReadOnly));
+        main.bridge->sendToJs("getOfflineGuideMaterial", QString::fromUtf8(guide.readAll()));
+        main.bridge->sendToJs("onGetCustomMaterData", R"([{"id":7,"localizedName":"Felt","materialTypeId":99999}])");
+        QVERIFY(waitJs("MainPage", "document.querySelectorAll('#materialGroups .material').length", "2"));
+        QCOMPARE(evalJs("MainPage", "document.getElementById('startBtn').disabled").toBool(), true);
+
+        host.calls.clear();
+        evalJs("MainPage", click("#materialGroups .material"));
+        QVERIFY(waitForCall("onMakeView:{\"id\":\"materPbClicked\""));
+        const QString picked = makeVerbCall("materPbClicked");
+        const QJsonObject verb = QJsonDocument::fromJson(picked.mid(11, picked.lastIndexOf(',') - 11).toUtf8()).object();
+        const QJsonObject material = QJsonDocument::fromJson(verb.value("data").toString().toUtf8()).object();
+        QCOMPARE(material.value("localizedName").toString(), "Vinyl");
+        QCOMPARE(material.value("supportKnifeConfigList").toArray().size(), 1);
+        QVERIFY(makeVerbsCalled().contains("setRecentlyMaterData"));
+        QVERIFY(waitJs("MainPage", "document.getElementById('selectedMaterial').textContent", "Selected: Vinyl"));
+
+        // The material-set page shows the same choice and hands its own back.
+        Page& set = page("MaterialSetPage");
+        QVERIFY(waitJs("MaterialSetPage", "document.getElementById('materialCurrent').textContent", "Vinyl"));
+        host.calls.clear();
+        evalJs("MaterialSetPage", click("#materialSetList .material:not(.selected)"));
+        QVERIFY(waitForCall("onMakeView:{\"id\":\"materPbClicked\""));
+        QVERIFY(makeVerbCall("materPbClicked").contains("Felt"));
+        QVERIFY(waitJs("MainPage", "document.getElementById('selectedMaterial').textContent", "Selected: Felt"));
+        Q_UNUSED(set)
+
+        host.calls.clear();
+        evalJs("MainPage", click("#startBtn"));
+        QVERIFY(waitForCall("onMakeView:{\"id\":\"cutStrat\"}"));
+        main.bridge->sendToJs("onSwitchTool", R"({"type":1,"curKnife":"_ct_jc"})");
+        QVERIFY(waitJs("MainPage", "String(!document.getElementById('nextBtn').hidden)", "true"));
+        evalJs("MainPage", click("#nextBtn"));
+        QVERIFY(waitForCall("onMakeView:{\"id\":\"cutNext\"}"));
+        evalJs("MainPage", click("#pauseBtn"));
+        QVERIFY(waitForCall("onMakeView:{\"id\":\"cutStop\",\"state\":false}"));
+        evalJs("MainPage", click("#pauseBtn"));
+        QVERIFY(waitForCall("onMakeView:{\"id\":\"cutStop\",\"state\":true}"));
+        main.bridge->sendToJs("onUpdateCutCurrRate", "100");
+        main.bridge->sendToJs("onCutAllFinish", "data:image/png;base64,iVBORw0KGgo=");
+        QVERIFY(waitJs("MainPage", "String(!document.getElementById('makeDone').hidden)", "true"));
+        evalJs("MainPage", click("#finishBtn"));
+        QVERIFY(waitForCall("onMakeView:{\"id\":\"makeFinish\"}"));
+    }
+
+    // A question of the main page is asked in the message box page; the
+    // button chosen there comes back to the main page, which acts on it.
+    void messageBoxAnswerReachesTheAskingPage()
+    {
+        Page& main = page("MainPage");
+        Page& box = page("MsgBox");
+        host.calls.clear();
+        main.bridge->sendToJs("NewCanvas", "MainPage/Canvas/Image");
+        QVERIFY(waitForCall("showMsgBox:"));
+        QVERIFY(waitJs("MsgBox", "document.getElementById('boxTitle').textContent", "Start a new canvas?"));
+        evalJs("MsgBox", click("#boxButtons [data-value=replace]"));
+        QVERIFY(waitForCall("replaceCanvas:1,0"));
+        QVERIFY(waitForCall("hideMsgBox"));
+
+        // Dismissed from outside: no answer acts.
+        host.calls.clear();
+        main.bridge->sendToJs("ReplaceCanvas", "");
+        QVERIFY(waitForCall("showMsgBox:"));
+        QVERIFY(waitJs("MsgBox", "document.getElementById('boxTitle').textContent", "Replace the canvas?"));
+        box.bridge->sendToJs("hideMsgBox", "");
+        QVERIFY(waitForCall("hideMsgBox"));
+        main.bridge->sendToJs("DeviceConnect", "0");
+        QVERIFY(waitJs("MainPage", "document.getElementById('deviceState').textContent", "Not connected"));
+        QVERIFY(host.calls.filter(QRegularExpression("^replaceCanvas")).isEmpty());
+
+        // Closing with unsaved changes: the user chooses to discard.
+        host.calls.clear();
+        main.bridge->m_canvasNeedSave = true;
+        emit main.bridge->canvasNeedSaveChange(true);
+        QVERIFY(waitJs("MainPage", "String(dorvikBridge.bridge().canvasNeedSave)", "true"));
+        main.bridge->sendToJs("CloseWindow", "");
+        QVERIFY(waitJs("MsgBox", "document.getElementById('boxTitle').textContent", "Close Dorvik?"));
+        evalJs("MsgBox", click("#boxButtons [data-value=discard]"));
+        QVERIFY(waitForCall("quitApplication"));
+    }
+
+    void cipherRoundTrip()
+    {
+        page("MainPage");
+        const QString plain = QStringLiteral("Grüße {\"a\": 1}");
+        evalJs("MainPage", QStringLiteral("window.__plain = null; dorvikMain.encrypt(%1, function (cipher) {"
+                                          " window.__cipher = cipher;"
+                                          " dorvikMain.decrypt(cipher, function (text) { window.__plain = text; }); })")
+                               .arg(QString::fromUtf8(QJsonDocument(QJsonArray{plain}).toJson(QJsonDocument::Compact)).mid(1).chopped(1)));
+        QVERIFY(waitJs("MainPage", "window.__plain", plain));
+        const QString cipher = evalJs("MainPage", "window.__cipher").toString();
+        QVERIFY(!cipher.isEmpty());
+        QVERIFY(cipher != plain);
+        QCOMPARE(JxWebComMgr::decryptResponse(cipher), plain);
+    }
+
+    void titlePageShowsTheTip()
+    {
+        Page& tip = page("TitlePage");
+        tip.bridge->sendToJs("showTitle", R"({"text":"Connect a machine","x":4})");
+        QVERIFY(waitJs("TitlePage", "document.getElementById('tip').textContent", "Connect a machine"));
+        QCOMPARE(evalJs("TitlePage", "document.getElementById('tip').hidden").toBool(), false);
+        tip.bridge->sendToJs("hideTitle", "");
+        QVERIFY(waitJs("TitlePage", "String(document.getElementById('tip').hidden)", "true"));
+    }
+
+    void aboutPageShowsVersionAndOpensAgreements()
+    {
+        page("AboutPage");
+        QVERIFY(waitJs("AboutPage", "document.getElementById('aboutVersion').textContent", "Version 4.5.6"));
+        openedUrls.clear();
+        evalJs("AboutPage", click("#agreementBtn"));
+        QVERIFY(testsupport::waitUntil([&] { return openedUrls.size() == 1; }, 15000));
+        QVERIFY(openedUrls.at(0).path().startsWith("/agreement/user_agreement_"));
+        evalJs("AboutPage", click("#privacyBtn"));
+        QVERIFY(testsupport::waitUntil([&] { return openedUrls.size() == 2; }, 15000));
+        QVERIFY(openedUrls.at(1).path().startsWith("/agreement/privacy_policy_"));
+        host.calls.clear();
+        evalJs("AboutPage", click("#aboutCloseBtn"));
+        QVERIFY(waitForCall("hideAboutView"));
+    }
+
+    // A page of ours shows only pictures the program made.
+    void remotePicturesAreNotShown()
+    {
+        Page& main = page("MainPage");
+        main.bridge->sendToJs("onUpdateCutImage", "https://example.com/x.png");
+        main.bridge->sendToJs("onUpdateCutImage", "data:image/png;base64,AAAA");
+        QVERIFY(waitJs("MainPage", "document.getElementById('cutImage').getAttribute('src')", "data:image/png;base64,AAAA"));
+        QVERIFY(consoleProblems().filter("example.com").isEmpty());
+    }
+};
+
+DORVIK_TEST_WEB_MAIN(TestWebPages)
+#include "tst_web_pages.moc"
