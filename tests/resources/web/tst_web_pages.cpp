@@ -254,6 +254,8 @@ private slots:
         QTest::newRow("about") << click("#aboutBtn") << "showAboutView:0,0";
         QTest::newRow("help") << click("#helpBtn") << "openHelpCenter";
         QTest::newRow("make from the canvas") << click("#canvasMakeBtn") << "makeBtnClicked";
+        QTest::newRow("make tip") << "document.getElementById('canvasMakeBtn').dispatchEvent(new MouseEvent('mouseenter'))"
+                                  << "showMakeTip:1,0";
         QTest::newRow("open project") << click(".project .open") << "editProject:/projects/a.json,5,Alpha,2,0";
         QTest::newRow("make project") << click(".project .make") << "makeProject:/projects/a.json,5,Alpha,2,,0";
         QTest::newRow("tip") << "document.getElementById('connectBtn').dispatchEvent(new MouseEvent('mouseenter'))"
@@ -296,6 +298,8 @@ private slots:
                                       << "String(document.getElementById('canvasMakeBtn').disabled)" << "false";
         QTest::newRow("signed in") << "UserLogin" << R"({"data":{"nickName":"Ada"}})" << text("userName") << "Ada";
         QTest::newRow("signed out") << "UserLogout" << "" << text("userName") << "Guest";
+        QTest::newRow("make tab") << "titlerbarClick" << "[1, true, true]" << visibleViews() << "makeView";
+        QTest::newRow("upload tab") << "titlerbarClick" << "[1, false]" << visibleViews() << "canvasView";
         QTest::newRow("make begins") << "onMakeViewType" << "0" << visibleViews() << "makeView";
         QTest::newRow("mat tools") << "onMakeTypeList"
                                    << R"({"typeList":["_ct_jc","_ct_hb"],"plateType":"GeneralBasePlate","curMachine":"K9"})"
@@ -439,6 +443,17 @@ private slots:
         main.bridge->sendToJs("DeviceConnect", "0");
         QVERIFY(waitJs("MainPage", "document.getElementById('deviceState').textContent", "Not connected"));
         QVERIFY(host.calls.filter(QRegularExpression("^replaceCanvas")).isEmpty());
+
+        // Deleting a project asks first.
+        host.calls.clear();
+        main.bridge->sendToJs("titlerbarClick", "[0, false]");
+        QVERIFY(waitJs("MainPage", "document.querySelectorAll('.project').length", "1"));
+        evalJs("MainPage", click(".project .delete"));
+        QVERIFY(waitJs("MsgBox", "document.getElementById('boxText').textContent",
+                       "Delete \"Alpha\"? This cannot be undone."));
+        QVERIFY(host.calls.filter(QRegularExpression("^deleteProject")).isEmpty());
+        evalJs("MsgBox", click("#boxButtons [data-value=delete]"));
+        QVERIFY(waitForCall("deleteProject:5"));
 
         // Closing with unsaved changes: the user chooses to discard.
         host.calls.clear();

@@ -168,6 +168,9 @@ dorvikPages.register('MainPage', function (root) {
   $('helpBtn').addEventListener('click', function () { send('openHelpCenter', {}); });
   $('aboutBtn').addEventListener('click', function () { send('showAboutView', { type: 1 }); });
   $('canvasMakeBtn').addEventListener('click', function () { send('makeBtnClick', {}); });
+  // The program's tip beside the Make button.
+  $('canvasMakeBtn').addEventListener('mouseenter', function () { send('makeBtnMouseEvent', 'mouseEnter'); });
+  $('canvasMakeBtn').addEventListener('mouseleave', function () { send('makeBtnMouseEvent', 'mouseLeave'); });
   $('canvasHomeBtn').addEventListener('click', function () { dorvikBridge.call('showTargetPage', 0, ''); });
   $('noticeClose').addEventListener('click', function () { notice(''); });
   // Tips of the title area, shown by the program over the main window.
@@ -181,7 +184,8 @@ dorvikPages.register('MainPage', function (root) {
   // ---- program messages --------------------------------------------------
 
   // The title bar's page: "[0, false]" home, "[1, false, false]" canvas,
-  // "[1, true]" make preview, "[1, true, true]" making; others keep the view.
+  // "[1, true]" make preview and "[1, true, true]" making: the make panel;
+  // others keep the view.
   on('titlerbarClick', function (payload) {
     var value;
     try {
@@ -196,8 +200,8 @@ dorvikPages.register('MainPage', function (root) {
     if (value[0] === 0) {
       showView('home');
     } else if (value[0] === 1 && value[1] === true) {
+      // The make steps: the panel keeps the step the job is in.
       showView('make');
-      make.showStep(value[2] === true ? 'cut' : 'material');
     } else if (value[0] === 1) {
       showView('canvas');
     }
@@ -207,14 +211,7 @@ dorvikPages.register('MainPage', function (root) {
   });
   on('showMainPage', function () { showView('home'); });
 
-  on('NewCanvas', function (payload) {
-    // An empty value: the design window is not there yet; nothing to lose.
-    if (payload === '') {
-      send('replaceCanvas', '1');
-      return;
-    }
-    askReplace('new_canvas_title', 'new_canvas_text', '1');
-  });
+  on('NewCanvas', function () { askReplace('new_canvas_title', 'new_canvas_text', '1'); });
   on('ReplaceCanvas', function () { askReplace('replace_title', 'replace_text', '0'); });
   on('ProjectLoadingCompleted', function () {
     notice('');

@@ -394,9 +394,6 @@ window.dorvikMakeFlow = {
     });
 
     showStep('material');
-    return {
-      showStep: showStep,
-      relabel: render
-    };
+    return { relabel: render };
   }
 };
