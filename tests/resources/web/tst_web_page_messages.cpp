@@ -291,7 +291,8 @@ private slots:
               "onMakeUnload", "onInitCut", "onMaterialCheckComplete", "materPbClickedCheckSuccess",
               "onMakeSelectChange", "updateMakeStep", "initPrintSize", "clearFoilTransferStep", "calitionReturnMake",
               "onK7Connect", "getOfflineGuideMaterial", "onGetCustomMaterData", "onGetRecentlyMaterData",
-              "onAdjustPressure", "showLeaveTutorial", "CloseWindow", "setGuide", "setTitleText", "heartbeat"})
+              "onAdjustPressure", "showLeaveTutorial", "CloseWindow", "onCloseCanvasClick", "onCloseCanvasReset",
+              "secondaryGuide", "setGuide", "setTitleText", "heartbeat"})
             QVERIFY2(handled.contains(QLatin1String(name)), name);
         QVERIFY(handledBy("MsgBox").contains("MsgBoxInfo"));
         QVERIFY(handledBy("MsgBox").contains("hideMsgBox"));

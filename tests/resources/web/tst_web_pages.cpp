@@ -455,6 +455,18 @@ private slots:
         evalJs("MsgBox", click("#boxButtons [data-value=delete]"));
         QVERIFY(waitForCall("deleteProject:5"));
 
+        // The canvas tab closes at once when nothing is lost, else after a question.
+        host.calls.clear();
+        main.bridge->sendToJs("onCloseCanvasClick", R"({"inMake": false, "canvasChange": false})");
+        QVERIFY(waitForCall("closeCanvasTab"));
+        host.calls.clear();
+        main.bridge->sendToJs("onCloseCanvasClick", R"({"inMake": true, "canvasChange": false})");
+        QVERIFY(waitJs("MsgBox", "document.getElementById('boxText').textContent",
+                       "Making is in progress. Close the canvas and leave making?"));
+        QVERIFY(host.calls.filter(QRegularExpression("^closeCanvasTab")).isEmpty());
+        evalJs("MsgBox", click("#boxButtons [data-value=close]"));
+        QVERIFY(waitForCall("closeCanvasTab"));
+
         // Closing with unsaved changes: the user chooses to discard.
         host.calls.clear();
         main.bridge->m_canvasNeedSave = true;

@@ -316,6 +316,41 @@ dorvikPages.register('MainPage', function (root) {
     });
   });
 
+  // The canvas tab's close button: the page confirms when making runs or the
+  // canvas has unsaved changes, then lets the program close the tab.
+  on('onCloseCanvasClick', function (payload) {
+    var close = dorvikBridge.object(payload, 'onCloseCanvasClick');
+    if (!close) return;
+    if (close.inMake !== true && close.canvasChange !== true) {
+      send('removeCanvasTab', '0');
+      return;
+    }
+    var buttons = [{ value: 'cancel', text: t('box_cancel') }];
+    if (close.canvasChange === true) buttons.push({ value: 'save', text: t('box_save') });
+    buttons.push({ value: 'close', text: t('canvas_close'), primary: true });
+    dorvikPages.ask({
+      title: t('canvas_close_title'),
+      text: t(close.inMake === true ? 'canvas_close_make' : 'canvas_close_unsaved'),
+      buttons: buttons
+    }, function (value) {
+      if (value === 'save') {
+        send('saveCanvas', '1');
+      } else if (value === 'close') {
+        send('removeCanvasTab', '0');
+      }
+    });
+  });
+  on('onCloseCanvasReset', function () {
+    $('projectName').textContent = t('canvas_title');
+    showView('home');
+  });
+  // The guide of the layer panel runs over the home page.
+  on('secondaryGuide', function () {
+    state.guide = true;
+    document.body.classList.add('guide');
+    showView('home');
+  });
+
   // Request enciphering: replies come in the order of the requests.
   on('enRequest', function (payload) {
     var done = state.pendingCipher.en.shift();
