@@ -455,6 +455,14 @@ private slots:
         evalJs("MsgBox", click("#boxButtons [data-value=delete]"));
         QVERIFY(waitForCall("deleteProject:5"));
 
+        // Leaving the tutorial is confirmed, then the guide ends.
+        host.calls.clear();
+        main.bridge->sendToJs("showLeaveTutorial", "");
+        QVERIFY(waitJs("MsgBox", "document.getElementById('boxTitle').textContent", "Leave the tutorial?"));
+        evalJs("MsgBox", click("#boxButtons [data-value=leave]"));
+        QVERIFY(waitForCall("sendMsg:MainPage,stopGuideToMainPage"));
+        QVERIFY(waitJs("MainPage", visibleViews(), "homeView"));
+
         // The canvas tab closes at once when nothing is lost, else after a question.
         host.calls.clear();
         main.bridge->sendToJs("onCloseCanvasClick", R"({"inMake": false, "canvasChange": false})");

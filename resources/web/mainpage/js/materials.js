@@ -51,7 +51,7 @@
     // One material button; pick(material) on a click.
     card: function (material, selected, pick) {
       var t = dorvikPages.t;
-      var details = material.localizedMaterialType || '';
+      var details = material.localizedMaterialType !== material.localizedName ? material.localizedMaterialType || '' : '';
       if (material.ironableFlag) details += (details ? ' · ' : '') + t('material_ironable');
       return dorvikPages.el('button', {
         type: 'button',
