@@ -40,9 +40,9 @@
     },
     // A text shown to the user: the program's texts by key.
     t: function (key, values) { return window.dorvikI18n.t(key, values); },
-    // Only pictures the program made or our own files: no remote address.
+    // Only pictures the program sends as data: no address to load from.
     isSafeImage: function (source) {
-      return typeof source === 'string' && /^(data:image\/(png|jpeg|gif|webp|svg\+xml);base64,|file:\/\/\/)/.test(source);
+      return typeof source === 'string' && /^data:image\/(png|jpeg|gif|webp);base64,[A-Za-z0-9+\/=]*$/.test(source);
     },
     // A make-flow verb to the program: the message "onMakeView" whose "id"
     // names the verb, with the verb's own keys beside it.
