@@ -320,6 +320,25 @@ private slots:
             QVERIFY2(ids.contains(id), qPrintable("no element with the id " + id));
     }
 
+    // The build puts the pages beside the program, where it loads them.
+    void buildCopiesThePagesBesideTheProgram()
+    {
+        const QString copy = qEnvironmentVariable("DORVIK_WEB_COPY");
+        if (copy.isEmpty())
+            QSKIP("run through ctest to know the program's folder");
+        QDirIterator it(webDir, {"*.html", "*.js", "*.css"}, QDir::Files, QDirIterator::Subdirectories);
+        int files = 0;
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString relative = QDir(webDir).relativeFilePath(path);
+            QFile copied(copy + "/" + relative);
+            QVERIFY2(copied.open(QIODevice::ReadOnly), qPrintable(relative + " is not beside the program"));
+            QVERIFY2(copied.readAll() == readFile(path).toUtf8(), qPrintable(relative + " differs from its copy"));
+            ++files;
+        }
+        QVERIFY(files >= 10);
+    }
+
     // The pages load nothing from another site.
     void pagesUseNoOutsideAddress()
     {
