@@ -232,6 +232,18 @@ private slots:
             QVERIFY2(!message.startsWith(QLatin1String("log|")), qPrintable(message));
     }
 
+    // The page follows the program's language; a language without texts of
+    // its own shows the English ones.
+    void pageFollowsTheProgramsLanguage()
+    {
+        Page& main = page("MainPage");
+        main.bridge->setLanguage(QStringLiteral("de_DE"));
+        QVERIFY(waitJs("MainPage", "document.documentElement.lang", "de-DE"));
+        QCOMPARE(evalJs("MainPage", "document.getElementById('newCanvasBtn').textContent").toString(), "New canvas");
+        main.bridge->setLanguage(QStringLiteral("en_US"));
+        QVERIFY(waitJs("MainPage", "document.documentElement.lang", "en-US"));
+    }
+
     void heartbeatIsAnswered()
     {
         Page& main = page("MainPage");
