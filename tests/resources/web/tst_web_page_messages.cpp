@@ -90,8 +90,12 @@ class TestWebPageMessages : public QObject {
     {
         QList<Sent> out;
         const QString root = testsupport::sourcePath(QString());
-        const QStringList folders{"app", "mainframe", "editor", "EditorView", "makepage", "common", "uploadpage",
-                                  "libuiparts", "resources/qml", "platform"};
+        // Every source folder of the program (tests and tools aside).
+        QStringList folders;
+        const QStringList outside{"tests", "fuzz", "bench", "scripts", "cmake"};
+        for (const QString& folder : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (!outside.contains(folder) && !folder.startsWith(QLatin1String("build")) && !folder.startsWith('.'))
+                folders << folder;
         const QRegularExpression toPage(
             QStringLiteral("\\b(?:sendMsg|sig_sendMsg|sendMsgToWeb)\\(\\s*(\\w+|QStringLiteral\\(\"\\w+\"\\)|\"\\w+\")"
                            "\\s*,\\s*(?:QStringLiteral\\()?\"(\\w+)\""));
