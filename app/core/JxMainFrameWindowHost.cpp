@@ -123,6 +123,14 @@ void JxMainFrame::installWindowHost()
             m_canvasMgr->slot_hideLoading();
     };
 
+    // The pressure calibration and alignment pages.
+    host->makeBtnClickedHook = [this] {
+        if (m_canvasMgr)
+            m_canvasMgr->makeBtnClicked(ProjectJsonInfo());
+    };
+    connect(this, &JxMainFrame::sigLogin, host, &JxWindowHost::accountLoggedIn);
+    connect(this, &JxMainFrame::sigLogout, host, &JxWindowHost::accountLoggedOut);
+
     connect(this, &JxMainFrame::canvasNeedSaveChange, host, &JxWindowHost::canvasNeedSaveChange);
     connect(this, &JxMainFrame::reloadView, host, &JxWindowHost::reloadView);
     CGlobalNotifyCenter* hub = CGlobalNotifyCenter::instance();

@@ -44,4 +44,8 @@ void JxWindowHost::clearHooks()
     hideCanvasLoadingHook = nullptr;
     accountWindowHook = nullptr;
     setLogoutDisabledHook = nullptr;
+    plateToAlignHook = nullptr;
+    showMakeViewHook = nullptr;
+    calicationReturnToMakeHook = nullptr;
+    makeBtnClickedHook = nullptr;
 }

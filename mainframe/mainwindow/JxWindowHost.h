@@ -88,6 +88,18 @@ public:
     std::function<QWindow*()> accountWindowHook;
     std::function<void(bool)> setLogoutDisabledHook;
 
+    // --- The pressure calibration and alignment pages ---
+    // The make page's mat check of its current mat for the alignment cut
+    // (MakePageWindow::getPlateToAlign).
+    std::function<void()> plateToAlignHook;
+    // Back to making: shows the make page (without clearing it) and tells the
+    // main web page that the calibration returned to making.
+    std::function<void()> showMakeViewHook;
+    std::function<void()> calicationReturnToMakeHook;
+    // Starts the make flow again as the design canvas's Make button does,
+    // with a default project header.
+    std::function<void()> makeBtnClickedHook;
+
     // Helpers: call the hook when it is set.
     QString mainPageUrl() const { return mainPageUrlHook ? mainPageUrlHook() : QString(); }
     void sendMsg(const QString& page, const QString& method, const QString& payload) const;
@@ -115,6 +127,9 @@ signals:
     void sig_getMakeBtnPosition(int step, const QRect& rect);
     void closeVerificationCodeView(const QString& result);
     void exitLoginSuccess();
+    // The frame's account notices (JxMainFrame::sigLogin / sigLogout).
+    void accountLoggedIn();
+    void accountLoggedOut();
     // The process-wide loading indicator notices.
     void showLoadding();
     void hideLoadding();

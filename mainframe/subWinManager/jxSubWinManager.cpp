@@ -1,7 +1,7 @@
 #include "jxSubWinManager.h"
 
 #include "BlueUpgrade.h"
-#include "CaliBridge.h"
+#include "calibridge.h"
 #include "Common.h"
 #include "DeviceResources.h"
 #include "JxQuickWidget.h"

@@ -251,6 +251,9 @@ public:
 signals:
     // The current machine's model changed (new model code, new series).
     void sig_machineChange(const QString& modelCode, const QString& series);
+    // The mat kind code of the mat chosen for the job ("GeneralBasePlate" ...),
+    // announced by the mat chooser for the calibration pages.
+    void sig_subplateCode(const QString& code);
 
 private:
     explicit Common(QObject* parent = nullptr);

@@ -8,7 +8,7 @@
 #include "JxMakeToolTips.h"
 #include "JxQuickWidget.h"
 #include "JxWarningWidget.h"
-#include "CaliBridge.h"
+#include "calibridge.h"
 #include "JxTrack.h"
 #include "jxSubWinManager.h"
 

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
 #include "BlueUpgrade.h"
-#include "CaliBridge.h"
+#include "calibridge.h"
 #include "Common.h"
 #include "FakeWindowPages.h"
 #include "FileUtil.h"
@@ -234,7 +234,7 @@ private slots:
     {
         QSignalSpy toMain(mainBridge(), &JxWebCommon::qtToJs);
         window->m_pageCallsForStandIn.clear();
-        manager->getCailBridge()->m_callsForStandIn.clear();
+        manager->getCailBridge()->setInMake(true);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^QML 加载失败:")));
         manager->showPressCalibration();
 
@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(window->frameResizeBlocks(), 0);
         QCOMPARE(window->m_pageCallsForStandIn, (QStringList{"connectAdapterK9:0", "connectAdapterK9:1"}));
         QCOMPARE(sentTo(toMain), (QStringList{"setcali:{\"on\":true}", "setcali:{\"on\":false}"}));
-        QCOMPARE(manager->getCailBridge()->m_callsForStandIn, QStringList{"clear"});
+        QVERIFY(!manager->getCailBridge()->inMake());  // cleared
         const QList<Jxen::JxToastEx*> toasts = window->findChildren<Jxen::JxToastEx*>();
         QVERIFY(!toasts.isEmpty());
         QCOMPARE(toasts.last()->type(), Jxen::JxToastEx::Error);
@@ -317,22 +317,32 @@ private slots:
     {
         CaliBridge* cali = manager->getCailBridge();
         manager->setMaterialType(QStringLiteral("K9-12"), {QStringLiteral("cut"), QStringLiteral("pen")});
-        QCOMPARE(cali->m_subplateCode, QStringLiteral("K9-12"));
-        QCOMPARE(cali->m_operateList, (QStringList{"cut", "pen"}));
+        QCOMPARE(cali->subplateCode(), QStringLiteral("K9-12"));
+        QCOMPARE(cali->operateList(), (QStringList{"cut", "pen"}));
         manager->setMakeIndex(true);
-        QVERIFY(cali->m_inMake && cali->m_canNext);
-        manager->setSelectIndex(4);
-        QCOMPARE(cali->m_selectIndex.toInt(), 4);
-        manager->invokeCail(QStringLiteral("setSelectIndex"), QVariant(9));
-        QCOMPARE(cali->m_selectIndex.toInt(), 9);
-        manager->invokeCail(QStringLiteral("setValues"), QVariantMap{{"a", 1}});
-        QCOMPARE(cali->m_values.value("a").toInt(), 1);
-        cali->m_callsForStandIn.clear();
+        QVERIFY(cali->inMake() && cali->canNext());
+        manager->setSelectIndex(QVariantMap{{"materialTypeId", 5}, {"id", 12}});
+        QCOMPARE(cali->selectIndex().toMap().value("id").toInt(), 12);
+        // Invokables by name: a test grid without a machine asks for a
+        // connection over the calibration.
+        Jxen::_Jx_DEVICE_DATA offline = Common::Instance()->getCurrentDevice();
+        offline.isConnected = false;
+        Common::Instance()->setCurrentDeviceData(offline);
+        manager->invokeCail(QStringLiteral("start_cut"), QVariant(QVariantMap{{"materialTypeId", 3}}));
+        QCOMPARE(host.calls, QStringList{"showDeviceConnectionViewOver:0"});
+
+        // initCali subscribes the bridge to the machine and state signals,
+        // clearCali drops them and resets the page flags.
         manager->clearCali();
+        QVERIFY(!cali->inMake() && !cali->canNext() && !cali->selectIndex().isValid());
         manager->initCali();
-        QCOMPARE(cali->m_callsForStandIn, (QStringList{"clear", "initConnect"}));
+        emit Common::Instance()->sig_subplateCode(QStringLiteral("NoneBasePlate"));
+        QCOMPARE(cali->subplateCode(), QStringLiteral("NoneBasePlate"));
+        manager->clearCali();
+        emit Common::Instance()->sig_subplateCode(QStringLiteral("GeneralBasePlate"));
+        QCOMPARE(cali->subplateCode(), QStringLiteral("NoneBasePlate"));
         manager->setCurrentLocale(QStringLiteral("de"));
-        QCOMPARE(cali->m_locale, QStringLiteral("de"));
+        QCOMPARE(cali->currentLocale(), QStringLiteral("de"));
         QCOMPARE(manager->getSubBridge()->currentLocale(), QStringLiteral("de"));
         manager->setVisitor(true);
         manager->setLogoutDisabled(true);
@@ -371,7 +381,8 @@ private slots:
         plate.code = QStringLiteral("P1");
         manager->setPlateData(plate);
         QCOMPARE(sentTo(toShared), sent.isEmpty() ? QStringList() : QStringList{sent});
-        QCOMPARE(manager->getCailBridge()->m_plate, plate);
+        QCOMPARE(manager->getCailBridge()->plateData(), plate);
+        QVERIFY(manager->getCailBridge()->isAlign());
         QCOMPARE(aligned.count(), 1);
     }
 
