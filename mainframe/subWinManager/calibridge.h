@@ -106,6 +106,9 @@ public:
     void clear();
     void showConnectWarnView();
     void showConectIncompatible(const Jxen::_Jx_DEVICE_DATA& device, bool connected);
+    // The usable size of the mat in use for the mat-length warning:
+    // "<w>*<h><unit>", in inch (factor 0.39375, two decimals) or cm.
+    QString matSizeText() const;
 
     // The "id" and "data" members of a parsed page message as text (empty
     // when missing or not a string); the web router uses them too.
@@ -191,7 +194,6 @@ private:
     // the choice run on a click.
     void runChoiceDialog(const QString& title, const QString& content, const QString& first, const QString& second,
                          const std::function<void(int)>& choice);
-    QString matSizeText() const;
     // Packets of the text, framed or not, with their command count.
     static int countCommands(const QString& plt);
     QString pltOfPath(const QByteArray& path, int radius, int passes, float angle, float closure) const;

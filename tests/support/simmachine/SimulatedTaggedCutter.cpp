@@ -102,9 +102,27 @@ int SimulatedTaggedCutter::badPackets() const
     return bad;
 }
 
+QByteArray SimulatedTaggedCutter::withoutPressure(const QByteArray& command, int* pressure)
+{
+    // "SP<digits>;" in front of a packet sets the pressure of what follows.
+    if (!command.startsWith("SP"))
+        return command;
+    const int end = command.indexOf(';');
+    if (end <= 2)
+        return command;
+    bool ok = false;
+    const int value = command.mid(2, end - 2).toInt(&ok);
+    if (!ok)
+        return command;
+    if (pressure)
+        *pressure = value;
+    return command.mid(end + 1);
+}
+
 bool SimulatedTaggedCutter::isTagged(const QByteArray& command) const
 {
-    return command.startsWith(m_tag) && command.size() >= m_tag.size() + 16;
+    const QByteArray packet = withoutPressure(command, nullptr);
+    return packet.startsWith(m_tag) && packet.size() >= m_tag.size() + 16;
 }
 
 void SimulatedTaggedCutter::read(const QByteArray& command)
@@ -112,7 +130,11 @@ void SimulatedTaggedCutter::read(const QByteArray& command)
     m_last = TaggedPacketContent();
     if (!isTagged(command))
         return;
-    m_last = decodeTaggedPacket(command, m_secrets, m_tag);
+    int pressure = -1;
+    const QByteArray packet = withoutPressure(command, &pressure);
+    if (pressure >= 0)
+        m_pressures << pressure;
+    m_last = decodeTaggedPacket(packet, m_secrets, m_tag);
     m_packets << m_last;
 }
 

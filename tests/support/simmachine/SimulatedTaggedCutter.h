@@ -17,7 +17,9 @@
 //
 // A tool's text is complete when the reassembled text ends with "!PG;" (the
 // end of every PLT job); packets whose payload starts with "SSS" are job
-// commands (e.g. "SSSPAUSE") and are kept apart.
+// commands (e.g. "SSSPAUSE") and are kept apart. A pressure command
+// "SP<n>;" may ride in front of a packet: it is recorded (pressures()) and the
+// rest is read as the packet.
 
 #include <QByteArray>
 #include <QList>
@@ -85,8 +87,11 @@ public:
     // (a packet left unanswered or refused is sent again by the program).
     QList<QByteArray> toolTexts() const { return m_toolTexts; }
     QByteArray pendingText() const { return m_pending; }
+    // Pressures set by "SP<n>;" riding in front of a packet, in order.
+    QList<int> pressures() const { return m_pressures; }
 
 private:
+    static QByteArray withoutPressure(const QByteArray& command, int* pressure);
     bool isTagged(const QByteArray& command) const;
     void read(const QByteArray& command);
     QList<QByteArray> answer(const QByteArray& command);
@@ -101,6 +106,7 @@ private:
     QList<QByteArray> m_jobCommands;
     QList<QByteArray> m_toolTexts;
     QByteArray m_pending;
+    QList<int> m_pressures;
     TaggedPacketContent m_last;  // the command being answered
 };
 
