@@ -21,3 +21,15 @@ int JsonPayload::type() const
     const QJsonValue value = object.value(QStringLiteral("type"));
     return value.isDouble() ? value.toInt() : 0;
 }
+
+QString webMessageId(const JsonPayload& message)
+{
+    const QJsonValue value = message.object.value(QStringLiteral("id"));
+    return value.isString() ? value.toString() : QString();
+}
+
+QString webMessageData(const JsonPayload& message)
+{
+    const QJsonValue value = message.object.value(QStringLiteral("data"));
+    return value.isString() ? value.toString() : QString();
+}

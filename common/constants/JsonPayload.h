@@ -23,3 +23,8 @@ public:
     // The parser's description of the error (empty when the text parsed).
     QString errorText;
 };
+
+// The members "id" and "data" of a parsed page message as text; empty when
+// missing or not a string. Shared by the web router and the calibration bridge.
+QString webMessageId(const JsonPayload& message);
+QString webMessageData(const JsonPayload& message);

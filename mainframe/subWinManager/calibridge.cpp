@@ -10,6 +10,7 @@
 #include "JxDeviceWindowHost.h"
 #include "JxPath.h"
 #include "JxWarningWidget.h"
+#include "JsonPayload.h"
 #include "JxWindowHost.h"
 #include "device_adapter_text.h"
 #include "device_manager.h"
@@ -237,21 +238,9 @@ QString CaliBridge::buildRectML(const QRectF& rect)
 
 // ---- page messages
 
-QString CaliBridge::webMessageId(const QJsonObject& message)
-{
-    const QJsonValue value = message.value(QStringLiteral("id"));
-    return value.isString() ? value.toString() : QString();
-}
-
-QString CaliBridge::webMessageData(const QJsonObject& message)
-{
-    const QJsonValue value = message.value(QStringLiteral("data"));
-    return value.isString() ? value.toString() : QString();
-}
-
 void CaliBridge::sendToCanvas(const QString& data)
 {
-    const QJsonObject message = QJsonDocument::fromJson(data.toUtf8()).object();
+    const JsonPayload message(data);
     emit recvFromCali(webMessageId(message), webMessageData(message));
 }
 

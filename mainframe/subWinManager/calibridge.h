@@ -110,11 +110,6 @@ public:
     // "<w>*<h><unit>", in inch (factor 0.39375, two decimals) or cm.
     QString matSizeText() const;
 
-    // The "id" and "data" members of a parsed page message as text (empty
-    // when missing or not a string); the web router uses them too.
-    static QString webMessageId(const QJsonObject& message);
-    static QString webMessageData(const QJsonObject& message);
-
     // The pressure kept in [min, max], the upper bound tested first.
     static int clampPressure(int pressure, int min, int max);
 
