@@ -12,6 +12,7 @@ PACKAGES=(
   qtdeclarative5-dev qtdeclarative5-private-dev qtquickcontrols2-5-dev
   qml-module-qtquick2 qml-module-qtquick-controls2 qml-module-qtquick-window2
   qml-module-qtquick-layouts qml-module-qtqml-models2 qml-module-qttest
+  qml-module-qtquick-templates2 qml-module-qtgraphicaleffects
   qtwebengine5-dev libqt5webchannel5-dev libqt5svg5-dev qtconnectivity5-dev
   qttools5-dev qttools5-dev-tools
   # image processing, geometry, compression, crypto, devices, data

@@ -2,6 +2,7 @@
 
 #include "BlueUpgrade.h"
 #include "calibridge.h"
+#include "caliqml.h"
 #include "Common.h"
 #include "DeviceResources.h"
 #include "JxQuickWidget.h"
@@ -74,6 +75,7 @@ jxSubWinManager::jxSubWinManager()
 {
     m_subBridge = new SubBridge(this);
     m_caliBridge = new CaliBridge(this);
+    registerCalibrationQmlTypes();
     m_blueUpgrade = new BlueUpgrade(this);
     connect(host(), &JxWindowHost::mainWindowResized, this, [this](const QSize& size) {
         if (m_caliMask)
