@@ -320,6 +320,9 @@ void jxSubWinManager::showPressCalibration()
     JxMainWindow* window = mainWindow();
     if (window)
         window->connectAdapterK9(false);
+    // The bridge follows the machine while the page is open (a second
+    // subscription adds nothing).
+    initCali();
     Common::Instance()->m_isCalibration.store(true);
 
     QWidget* frame = centralFrame();

@@ -2189,4 +2189,333 @@
         <translation>Got it</translation>
     </message>
 </context>
+<context>
+    <name>CaliBridge</name>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>cut_DeviceDisconnect</source>
+        <translation>Machine disconnected</translation>
+    </message>
+    <message>
+        <source>cut_Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>cut_MatLengthError</source>
+        <translation>The mat does not fit. Please load a mat with a usable area of %1.</translation>
+    </message>
+    <message>
+        <source>cut_Material_Error</source>
+        <translation>Material error</translation>
+    </message>
+    <message>
+        <source>cut_Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>cut_Reconnect</source>
+        <translation>Reconnect</translation>
+    </message>
+    <message>
+        <source>cut_XaxisError</source>
+        <translation>The X axis motor reported an error. Please restart the machine.</translation>
+    </message>
+    <message>
+        <source>cut_XthanError</source>
+        <translation>The X axis went beyond its limit. Please check the mat and try again.</translation>
+    </message>
+    <message>
+        <source>cut_YaxisError</source>
+        <translation>The Y axis motor reported an error. Please restart the machine.</translation>
+    </message>
+    <message>
+        <source>cut_calibration_disconnect</source>
+        <translation>The machine was disconnected during the calibration. Reconnect it to go on.</translation>
+    </message>
+    <message>
+        <source>cut_calibration_exit_prompt</source>
+        <translation>Leave the blade pressure calibration? The calibration is not finished yet.</translation>
+    </message>
+    <message>
+        <source>cut_centerError</source>
+        <translation>The middle sensor found no mat. Please load the mat again.</translation>
+    </message>
+    <message>
+        <source>cut_cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>cut_continueAlign</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>cut_continue_calibration</source>
+        <translation>Continue calibration</translation>
+    </message>
+    <message>
+        <source>cut_cutError_title</source>
+        <translation>Machine error</translation>
+    </message>
+    <message>
+        <source>cut_inch</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>cut_incompatible_calibration</source>
+        <translation>The machine %1 does not support the blade pressure calibration.</translation>
+    </message>
+    <message>
+        <source>cut_incompatible_calibration_title</source>
+        <translation>Machine not supported</translation>
+    </message>
+    <message>
+        <source>cut_leftRightError</source>
+        <translation>The side sensors found the mat out of place. Please load the mat straight.</translation>
+    </message>
+    <message>
+        <source>cut_make_checking_fail2</source>
+        <translation>Mat check failed</translation>
+    </message>
+    <message>
+        <source>cut_skipAlign_content</source>
+        <translation>Skip the alignment frame? You can cut it later from the mat settings.</translation>
+    </message>
+    <message>
+        <source>cut_skipAlign_title</source>
+        <translation>Skip the alignment frame</translation>
+    </message>
+</context>
+<context>
+    <name>I18n</name>
+    <message>
+        <source>cut_Blade_pressure</source>
+        <translation>Blade pressure calibration</translation>
+    </message>
+    <message>
+        <source>cut_Calibrating</source>
+        <translation>Calibrating...</translation>
+    </message>
+    <message>
+        <source>cut_ConsumableNotPads</source>
+        <translation>This material cannot be used with the chosen mat.</translation>
+    </message>
+    <message>
+        <source>cut_ConsumablePads</source>
+        <translation>This material needs a mat.</translation>
+    </message>
+    <message>
+        <source>cut_Customize</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>cut_CuttingPressure</source>
+        <translation>Cutting pressure</translation>
+    </message>
+    <message>
+        <source>cut_CuttingPressureTips</source>
+        <translation>Raise the pressure when the material is not cut through; lower it when the mat is cut.</translation>
+    </message>
+    <message>
+        <source>cut_DataEmpty</source>
+        <translation>No material found</translation>
+    </message>
+    <message>
+        <source>cut_Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>cut_FoilTransferBig</source>
+        <translation>Foil transfer (large)</translation>
+    </message>
+    <message>
+        <source>cut_FoilTransferMid</source>
+        <translation>Foil transfer (medium)</translation>
+    </message>
+    <message>
+        <source>cut_FoilTransferMin</source>
+        <translation>Foil transfer (small)</translation>
+    </message>
+    <message>
+        <source>cut_NetworkError_loaderror</source>
+        <translation>Loading failed. Please check the network.</translation>
+    </message>
+    <message>
+        <source>cut_NextStep</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>cut_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cut_Pen</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>cut_Pre_Calibration</source>
+        <translation>Before the calibration</translation>
+    </message>
+    <message>
+        <source>cut_Pre_Calibration_card1</source>
+        <translation>Put the material on a General mat.</translation>
+    </message>
+    <message>
+        <source>cut_Pre_Calibration_card2</source>
+        <translation>Load the mat into the machine.</translation>
+    </message>
+    <message>
+        <source>cut_PreviousStep</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>cut_ReSelectConsumables</source>
+        <translation>Choose another material</translation>
+    </message>
+    <message>
+        <source>cut_Reload</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>cut_Removemat</source>
+        <translation>Unload the mat</translation>
+    </message>
+    <message>
+        <source>cut_Return_to_continue</source>
+        <translation>Back to making</translation>
+    </message>
+    <message>
+        <source>cut_Scoring</source>
+        <translation>Scoring</translation>
+    </message>
+    <message>
+        <source>cut_StartCal</source>
+        <translation>Start calibration</translation>
+    </message>
+    <message>
+        <source>cut_ToolType</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <source>cut_ambossing</source>
+        <translation>Embossing</translation>
+    </message>
+    <message>
+        <source>cut_base</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>cut_calibration_done</source>
+        <translation>Calibration done</translation>
+    </message>
+    <message>
+        <source>cut_clamp</source>
+        <translation>Clamp the mat.</translation>
+    </message>
+    <message>
+        <source>cut_cutting_not_exit</source>
+        <translation>Do not leave while the machine cuts.</translation>
+    </message>
+    <message>
+        <source>cut_cuttingcomplete</source>
+        <translation>Cutting complete</translation>
+    </message>
+    <message>
+        <source>cut_fine_blade</source>
+        <translation>Fine blade</translation>
+    </message>
+    <message>
+        <source>cut_hole</source>
+        <translation>Hole punch</translation>
+    </message>
+    <message>
+        <source>cut_material_cut_stop</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>cut_material_cutting</source>
+        <translation>Cutting...</translation>
+    </message>
+    <message>
+        <source>cut_not_exit</source>
+        <translation>Do not leave during the calibration.</translation>
+    </message>
+    <message>
+        <source>cut_optima_value</source>
+        <translation>The best pressure for this material has been saved.</translation>
+    </message>
+    <message>
+        <source>cut_pastMaterialDesc</source>
+        <translation>Stick the material onto the mat.</translation>
+    </message>
+    <message>
+        <source>cut_pressure_results</source>
+        <translation>Check the cut squares</translation>
+    </message>
+    <message>
+        <source>cut_pressure_results2</source>
+        <translation>Choose the number of the square that cut best</translation>
+    </message>
+    <message>
+        <source>cut_pressure_results4</source>
+        <translation>How do I pick the best square?</translation>
+    </message>
+    <message>
+        <source>cut_printThenCut</source>
+        <translation>Print then cut</translation>
+    </message>
+    <message>
+        <source>cut_putMatDesc</source>
+        <translation>Load the mat into the machine.</translation>
+    </message>
+    <message>
+        <source>cut_readyBeforeCut</source>
+        <translation>Get ready to cut</translation>
+    </message>
+    <message>
+        <source>cut_removeCutCenter</source>
+        <translation>Unload the mat and remove the cut centre.</translation>
+    </message>
+    <message>
+        <source>cut_ripple</source>
+        <translation>Wave cut</translation>
+    </message>
+    <message>
+        <source>cut_sculpture</source>
+        <translation>Engraving</translation>
+    </message>
+    <message>
+        <source>cut_search_material_name</source>
+        <translation>Search material name</translation>
+    </message>
+    <message>
+        <source>cut_setAlignFrame</source>
+        <translation>Alignment frame</translation>
+    </message>
+    <message>
+        <source>cut_start_cut</source>
+        <translation>Start cutting</translation>
+    </message>
+    <message>
+        <source>cut_suitable_smaterial</source>
+        <translation>No suitable material?</translation>
+    </message>
+    <message>
+        <source>cut_sunken</source>
+        <translation>Debossing</translation>
+    </message>
+</context>
+<context>
+    <name>Calication</name>
+    <message>
+        <source>cut_ConsumableOnly</source>
+        <translation>This material only supports: %1</translation>
+    </message>
+</context>
 </TS>

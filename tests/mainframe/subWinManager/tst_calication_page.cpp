@@ -10,7 +10,10 @@
 #include "WindowHostRecorder.h"
 #include "caliqml.h"
 
+#include <QImageReader>
 #include <QJsonArray>
+#include <QRegularExpression>
+#include <QSet>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlContext>
@@ -483,6 +486,32 @@ private slots:
         title->setProperty("leftPadding", titleWidth);
         QCOMPARE(item->property("width").toInt(), width);
         QCOMPARE(item->property("height").toInt(), 36);
+    }
+
+    void picturesOfThePageDecode()
+    {
+        // Every picture the page names exists beside it and decodes; the
+        // animations have several frames.
+        QFile page(testsupport::sourcePath(QStringLiteral("resources/calication/Calication.qml")));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(page.readAll());
+        for (const char* component : {"SelectField.qml"}) {
+            QFile file(testsupport::sourcePath(QStringLiteral("resources/calication/") + QLatin1String(component)));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            text += QString::fromUtf8(file.readAll());
+        }
+        const QRegularExpression picture(QStringLiteral("qrc:/images/calication/([A-Za-z0-9_]+\\.(png|gif|svg))"));
+        QSet<QString> names;
+        for (auto match = picture.globalMatch(text); match.hasNext();)
+            names << match.next().captured(1);
+        QVERIFY(names.size() > 20);
+        for (const QString& name : qAsConst(names)) {
+            QImageReader reader(testsupport::sourcePath(QStringLiteral("resources/images/calication/") + name));
+            const QImage image = reader.read();
+            QVERIFY2(!image.isNull(), qPrintable(name + QLatin1String(": ") + reader.errorString()));
+            if (name.endsWith(QLatin1String(".gif")))
+                QCOMPARE(reader.imageCount(), 8);
+        }
     }
 
     void selectFieldPicksARow()
