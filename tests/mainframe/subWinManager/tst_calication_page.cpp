@@ -285,6 +285,48 @@ private slots:
         QCOMPARE(body.value("subplateGroupQueryForm").toObject().value("toolCodeList").toArray(), QJsonArray{"Base"});
     }
 
+    void alignDefaultPreselectsItsMaterial()
+    {
+        server->route("GET", "/config/queryByKey",
+                      FakeResponse::json(R"({"code":0,"data":{"configId":1,"configValue":"32"}})"));
+        bridge->isAlign = true;
+        view = std::make_unique<QQuickView>();
+        view->rootContext()->setContextProperty(QStringLiteral("CailBridge"), bridge.get());
+        view->setSource(pageFolder().resolved(QUrl(QStringLiteral("Calication.qml"))));
+        QCOMPARE(view->status(), QQuickView::Ready);
+        call("queryAlignMaterial");
+        QTRY_COMPARE(prop("alignDefaultIndex").toInt(), 32);
+        QCOMPARE(server->requests("GET", "/config/queryByKey").first().query.queryItemValue("configKey"),
+                 QStringLiteral("default_vinyl"));
+        call("initAllMaterial");
+        QTRY_VERIFY(!prop("isLoading").toBool());
+        QCOMPARE(bridge->selected.toMap(), (QVariantMap{{"materialTypeId", 3}, {"id", 32}}));
+        QCOMPARE(prop("selectedIndex").toInt(), 1);
+    }
+
+    void httpRepliesReachThePage_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("data");
+        QTest::newRow("array") << QByteArray(R"({"data":[1,2]})") << "[1,2]";
+        QTest::newRow("array in a text") << QByteArray(R"({"data":"[1,2]"})") << "[1,2]";
+        QTest::newRow("object in a text") << QByteArray("{\"data\":\"{\\\"a\\\":1}\"}") << R"({"a":1})";
+        QTest::newRow("plain text stays") << QByteArray(R"({"data":"ok"})") << R"("ok")";
+        QTest::newRow("not an object") << QByteArray("[1]") << "null";
+    }
+
+    void httpRepliesReachThePage()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, data);
+        const QVariant reply = CaliHttp::parseReply(body);
+        const QString shown = reply.isValid()
+            ? QString::fromUtf8(QJsonDocument::fromVariant(QVariantList{reply.toMap().value("data")}).toJson(
+                  QJsonDocument::Compact))
+            : QStringLiteral("[null]");
+        QCOMPARE(shown, QLatin1Char('[') + data + QLatin1Char(']'));
+    }
+
     void bothListsEmptyShowsTheNetworkError()
     {
         server->route("POST", "/material/queryAllList", FakeResponse::json("{}", 500));
