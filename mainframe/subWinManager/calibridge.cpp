@@ -586,12 +586,18 @@ void CaliBridge::slot_readyPaperSuccess(const QString& error)
         const char* okText;  // null: the box's own
     };
     static const Box boxes[] = {
-        {"Length", "cut_make_checking_fail2", "cut_MatLengthError", 176, nullptr},
-        {"X_Motor", "cut_cutError_title", "cut_XaxisError", 152, nullptr},
-        {"Y_Motor", "cut_cutError_title", "cut_YaxisError", 152, nullptr},
-        {"M_Sensor", "cut_Material_Error", "cut_centerError", 152, "cut_Confirm"},
-        {"L&R_Sensor", "cut_Material_Error", "cut_leftRightError", 152, "cut_Confirm"},
-        {"X_PLimit", "cut_cutError_title", "cut_XthanError", 152, nullptr},
+        {"Length", QT_TRANSLATE_NOOP("CaliBridge", "cut_make_checking_fail2"),
+         QT_TRANSLATE_NOOP("CaliBridge", "cut_MatLengthError"), 176, nullptr},
+        {"X_Motor", QT_TRANSLATE_NOOP("CaliBridge", "cut_cutError_title"),
+         QT_TRANSLATE_NOOP("CaliBridge", "cut_XaxisError"), 152, nullptr},
+        {"Y_Motor", QT_TRANSLATE_NOOP("CaliBridge", "cut_cutError_title"),
+         QT_TRANSLATE_NOOP("CaliBridge", "cut_YaxisError"), 152, nullptr},
+        {"M_Sensor", QT_TRANSLATE_NOOP("CaliBridge", "cut_Material_Error"),
+         QT_TRANSLATE_NOOP("CaliBridge", "cut_centerError"), 152, QT_TRANSLATE_NOOP("CaliBridge", "cut_Confirm")},
+        {"L&R_Sensor", QT_TRANSLATE_NOOP("CaliBridge", "cut_Material_Error"),
+         QT_TRANSLATE_NOOP("CaliBridge", "cut_leftRightError"), 152, QT_TRANSLATE_NOOP("CaliBridge", "cut_Confirm")},
+        {"X_PLimit", QT_TRANSLATE_NOOP("CaliBridge", "cut_cutError_title"),
+         QT_TRANSLATE_NOOP("CaliBridge", "cut_XthanError"), 152, nullptr},
     };
     const Box* box = nullptr;
     for (const Box& candidate : boxes) {
@@ -661,9 +667,9 @@ void CaliBridge::runChoiceDialog(const QString& title, const QString& content, c
 void CaliBridge::showExitCalibration()
 {
     const bool align = m_isAlign;
-    runChoiceDialog(tr(align ? "cut_skipAlign_title" : "cut_Prompt"),
-                    tr(align ? "cut_skipAlign_content" : "cut_calibration_exit_prompt"), tr("cut_Exit"),
-                    tr(align ? "cut_continueAlign" : "cut_continue_calibration"), [this, align](int id) {
+    runChoiceDialog(align ? tr("cut_skipAlign_title") : tr("cut_Prompt"),
+                    align ? tr("cut_skipAlign_content") : tr("cut_calibration_exit_prompt"), tr("cut_Exit"),
+                    align ? tr("cut_continueAlign") : tr("cut_continue_calibration"), [this, align](int id) {
                         if (id != 1) {
                             qDebug() << "继续校准";
                             return;

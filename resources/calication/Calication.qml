@@ -134,7 +134,7 @@ Rectangle {
                 map[group.materialTypeId] = items
             }
             if (customs.length > 0) {
-                tabs.unshift({"materialTypeId": -29, "title": tr("cut_Customize")})
+                tabs.unshift({"materialTypeId": -29, "title": tr(QT_TRANSLATE_NOOP("I18n", "cut_Customize"))})
                 map[customs[0].materialTypeId] = customs.map(CutTool.toItem)
             }
             materialDataMap = map
@@ -454,7 +454,7 @@ Rectangle {
                 id: title
                 x: root.returnVisable ? backArrow.x + backArrow.width + 12 : 24
                 anchors.verticalCenter: parent.verticalCenter
-                text: root.isAlign ? tr("cut_setAlignFrame") : tr("cut_Blade_pressure")
+                text: root.isAlign ? tr(QT_TRANSLATE_NOOP("I18n", "cut_setAlignFrame")) : tr(QT_TRANSLATE_NOOP("I18n", "cut_Blade_pressure"))
                 font.pixelSize: 20
                 color: "#1A1A1A"
             }
@@ -506,7 +506,7 @@ Rectangle {
                     Text {
                         anchors.fill: parent
                         visible: !searchInput.text && !searchInput.activeFocus
-                        text: tr("cut_search_material_name")
+                        text: tr(QT_TRANSLATE_NOOP("I18n", "cut_search_material_name"))
                         color: "#B4B8C4"
                         font.pixelSize: 14
                     }
@@ -688,14 +688,14 @@ Rectangle {
                 }
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: root.manualIndex === 3 ? tr("cut_NetworkError_loaderror") : tr("cut_DataEmpty")
+                    text: root.manualIndex === 3 ? tr(QT_TRANSLATE_NOOP("I18n", "cut_NetworkError_loaderror")) : tr(QT_TRANSLATE_NOOP("I18n", "cut_DataEmpty"))
                     font.pixelSize: 14
                     color: "#5B5F70"
                 }
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: root.manualIndex === 2
-                    text: tr("cut_suitable_smaterial")
+                    text: tr(QT_TRANSLATE_NOOP("I18n", "cut_suitable_smaterial"))
                     font.pixelSize: 14
                     color: "#30CCD8"
                     MouseArea {
@@ -715,7 +715,7 @@ Rectangle {
                     Text {
                         id: reloadText
                         anchors.centerIn: parent
-                        text: tr("cut_Reload")
+                        text: tr(QT_TRANSLATE_NOOP("I18n", "cut_Reload"))
                         font.pixelSize: 14
                     }
                     MouseArea {
@@ -738,7 +738,7 @@ Rectangle {
             spacing: 16
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: tr("cut_Pre_Calibration")
+                text: tr(QT_TRANSLATE_NOOP("I18n", "cut_Pre_Calibration"))
                 font.pixelSize: 16
                 font.bold: true
             }
@@ -746,14 +746,14 @@ Rectangle {
                 spacing: 24
                 StepCard {
                     stepNumber: "1"
-                    description: tr("cut_Pre_Calibration_card1")
+                    description: tr(QT_TRANSLATE_NOOP("I18n", "cut_Pre_Calibration_card1"))
                     source: "qrc:/images/calication/genal.png"
                     itemMargin: 41
                     width: 260
                 }
                 StepCard {
                     stepNumber: "2"
-                    description: tr("cut_Pre_Calibration_card2")
+                    description: tr(QT_TRANSLATE_NOOP("I18n", "cut_Pre_Calibration_card2"))
                     source: "qrc:/images/calication/machine_enter.png"
                     itemMargin: 41
                     width: 260
@@ -770,13 +770,13 @@ Rectangle {
             spacing: 12
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: tr("cut_pressure_results")
+                text: tr(QT_TRANSLATE_NOOP("I18n", "cut_pressure_results"))
                 font.pixelSize: 16
                 font.bold: true
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: tr("cut_pressure_results2")
+                text: tr(QT_TRANSLATE_NOOP("I18n", "cut_pressure_results2"))
                 font.pixelSize: 14
                 color: "#5B5F70"
             }
@@ -794,7 +794,7 @@ Rectangle {
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: tr("cut_pressure_results4")
+                text: tr(QT_TRANSLATE_NOOP("I18n", "cut_pressure_results4"))
                 font.pixelSize: 12
                 color: "#30CCD8"
                 MouseArea {
@@ -820,13 +820,13 @@ Rectangle {
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: tr("cut_calibration_done")
+                text: tr(QT_TRANSLATE_NOOP("I18n", "cut_calibration_done"))
                 font.pixelSize: 18
                 font.bold: true
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: tr("cut_optima_value")
+                text: tr(QT_TRANSLATE_NOOP("I18n", "cut_optima_value"))
                 font.pixelSize: 14
                 color: "#5B5F70"
             }
@@ -849,13 +849,13 @@ Rectangle {
                     y: 16
                     spacing: 16
                     Text {
-                        text: tr("cut_ToolType") + ":  " + root.name
+                        text: tr(QT_TRANSLATE_NOOP("I18n", "cut_ToolType")) + ":  " + root.name
                         font.pixelSize: 14
                     }
                     Row {
                         spacing: 6
                         Text {
-                            text: tr("cut_CuttingPressure")
+                            text: tr(QT_TRANSLATE_NOOP("I18n", "cut_CuttingPressure"))
                             font.pixelSize: 14
                         }
                         Round {
@@ -873,7 +873,7 @@ Rectangle {
                             }
                             JxToolTip {
                                 visible: hintArea.containsMouse
-                                text: tr("cut_CuttingPressure") + "\n" + tr("cut_CuttingPressureTips")
+                                text: tr(QT_TRANSLATE_NOOP("I18n", "cut_CuttingPressure")) + "\n" + tr(QT_TRANSLATE_NOOP("I18n", "cut_CuttingPressureTips"))
                             }
                         }
                     }
@@ -926,7 +926,7 @@ Rectangle {
             spacing: 12
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: tr("cut_readyBeforeCut")
+                text: tr(QT_TRANSLATE_NOOP("I18n", "cut_readyBeforeCut"))
                 font.pixelSize: 16
                 font.bold: true
             }
@@ -938,7 +938,7 @@ Rectangle {
                     imgWidth: 156
                     imgHeight: 156
                     stepNumber: "1"
-                    description: tr("cut_clamp")
+                    description: tr(QT_TRANSLATE_NOOP("I18n", "cut_clamp"))
                     source: "qrc:/images/calication/cutStep1.png"
                 }
                 StepCard {
@@ -947,7 +947,7 @@ Rectangle {
                     imgWidth: 156
                     imgHeight: 156
                     stepNumber: "2"
-                    description: tr("cut_pastMaterialDesc")
+                    description: tr(QT_TRANSLATE_NOOP("I18n", "cut_pastMaterialDesc"))
                     source: root.selectPad === 2 ? "qrc:/images/calication/cutStep2_long.png"
                                                  : "qrc:/images/calication/cutStep2.png"
                 }
@@ -957,7 +957,7 @@ Rectangle {
                     imgWidth: 156
                     imgHeight: 156
                     stepNumber: "3"
-                    description: tr("cut_putMatDesc")
+                    description: tr(QT_TRANSLATE_NOOP("I18n", "cut_putMatDesc"))
                     source: root.selectPad === 2 ? "qrc:/images/calication/cutStep3_long.png"
                                                  : "qrc:/images/calication/cutStep3_short.png"
                 }
@@ -982,13 +982,13 @@ Rectangle {
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: tr("cut_cuttingcomplete")
+                text: tr(QT_TRANSLATE_NOOP("I18n", "cut_cuttingcomplete"))
                 font.pixelSize: 18
                 font.bold: true
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: tr("cut_removeCutCenter")
+                text: tr(QT_TRANSLATE_NOOP("I18n", "cut_removeCutCenter"))
                 font.pixelSize: 14
                 color: "#5B5F70"
             }
@@ -1032,10 +1032,10 @@ Rectangle {
                 minWidth: root.currentStackIndex === 0 || root.currentStackIndex === 4 ? 164 : 136
                 title.text: {
                     switch (root.currentStackIndex) {
-                    case 0: return tr("cut_PreviousStep")
-                    case 1: return root.uiInMake ? tr("cut_Removemat") : tr("cut_ReSelectConsumables")
-                    case 4: return tr("cut_PreviousStep")
-                    case 5: return root.uiInAlign ? tr("cut_Removemat") : tr("cut_ReSelectConsumables")
+                    case 0: return tr(QT_TRANSLATE_NOOP("I18n", "cut_PreviousStep"))
+                    case 1: return root.uiInMake ? tr(QT_TRANSLATE_NOOP("I18n", "cut_Removemat")) : tr(QT_TRANSLATE_NOOP("I18n", "cut_ReSelectConsumables"))
+                    case 4: return tr(QT_TRANSLATE_NOOP("I18n", "cut_PreviousStep"))
+                    case 5: return root.uiInAlign ? tr(QT_TRANSLATE_NOOP("I18n", "cut_Removemat")) : tr(QT_TRANSLATE_NOOP("I18n", "cut_ReSelectConsumables"))
                     }
                     return ""
                 }
@@ -1069,13 +1069,13 @@ Rectangle {
                 title.color: "white"
                 title.text: {
                     switch (root.currentStackIndex) {
-                    case 0: return tr("cut_NextStep")
-                    case 1: return tr("cut_StartCal")
-                    case 2: return tr("cut_OK")
-                    case 3: return root.inMake ? tr("cut_Return_to_continue") : tr("cut_Done")
-                    case 4: return tr("cut_NextStep")
-                    case 5: return tr("cut_start_cut")
-                    case 6: return tr("cut_Done")
+                    case 0: return tr(QT_TRANSLATE_NOOP("I18n", "cut_NextStep"))
+                    case 1: return tr(QT_TRANSLATE_NOOP("I18n", "cut_StartCal"))
+                    case 2: return tr(QT_TRANSLATE_NOOP("I18n", "cut_OK"))
+                    case 3: return root.inMake ? tr(QT_TRANSLATE_NOOP("I18n", "cut_Return_to_continue")) : tr(QT_TRANSLATE_NOOP("I18n", "cut_Done"))
+                    case 4: return tr(QT_TRANSLATE_NOOP("I18n", "cut_NextStep"))
+                    case 5: return tr(QT_TRANSLATE_NOOP("I18n", "cut_start_cut"))
+                    case 6: return tr(QT_TRANSLATE_NOOP("I18n", "cut_Done"))
                     }
                     return ""
                 }
@@ -1122,14 +1122,14 @@ Rectangle {
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: root.isAlign ? tr("cut_material_cutting") : tr("cut_Calibrating")
+                text: root.isAlign ? tr(QT_TRANSLATE_NOOP("I18n", "cut_material_cutting")) : tr(QT_TRANSLATE_NOOP("I18n", "cut_Calibrating"))
                 font.pixelSize: 18
                 font.bold: true
                 color: "#191B23"
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: root.isAlign ? tr("cut_cutting_not_exit") : tr("cut_not_exit")
+                text: root.isAlign ? tr(QT_TRANSLATE_NOOP("I18n", "cut_cutting_not_exit")) : tr(QT_TRANSLATE_NOOP("I18n", "cut_not_exit"))
                 font.pixelSize: 14
                 color: "#5B5F70"
             }
@@ -1143,7 +1143,7 @@ Rectangle {
                     border.width: 1
                     border.color: "#191B23"
                     title.color: "#191B23"
-                    title.text: tr("cut_Removemat")
+                    title.text: tr(QT_TRANSLATE_NOOP("I18n", "cut_Removemat"))
                     onClicked: {
                         root.uiInAlign = false
                         CailBridge.canNext = false
@@ -1153,7 +1153,7 @@ Rectangle {
                 }
                 CaliButton {
                     objectName: "stopButton"
-                    title.text: root.stopped ? tr("cut_start_cut") : tr("cut_material_cut_stop")
+                    title.text: root.stopped ? tr(QT_TRANSLATE_NOOP("I18n", "cut_start_cut")) : tr(QT_TRANSLATE_NOOP("I18n", "cut_material_cut_stop"))
                     onClicked: {
                         root.stopped = !root.stopped
                         CailBridge.cutStop()

@@ -42,7 +42,7 @@ ComboBox {
             font.pixelSize: 14
             elide: Text.ElideRight
             color: field.select ? "#5B5F70" : "#B4B8C4"
-            text: I18n.tr("cut_pressure_results2")
+            text: I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_pressure_results2"))
         }
 
         Image {

@@ -19,18 +19,18 @@ var makeType = {
 
 // Tool type -> text key of the operation.
 var operationTranslation = {
-    "Base": "cut_base",
-    "Pen": "cut_Pen",
-    "PrintThenCut": "cut_printThenCut",
-    "Ripple": "cut_ripple",
-    "Hole": "cut_hole",
-    "Ambossing": "cut_ambossing",
-    "Sunken": "cut_sunken",
-    "Sculpture": "cut_sculpture",
-    "Scoring": "cut_Scoring",
-    "FoilTransferBig": "cut_FoilTransferBig",
-    "FoilTransferMid": "cut_FoilTransferMid",
-    "FoilTransferMin": "cut_FoilTransferMin"
+    "Base": QT_TRANSLATE_NOOP("I18n", "cut_base"),
+    "Pen": QT_TRANSLATE_NOOP("I18n", "cut_Pen"),
+    "PrintThenCut": QT_TRANSLATE_NOOP("I18n", "cut_printThenCut"),
+    "Ripple": QT_TRANSLATE_NOOP("I18n", "cut_ripple"),
+    "Hole": QT_TRANSLATE_NOOP("I18n", "cut_hole"),
+    "Ambossing": QT_TRANSLATE_NOOP("I18n", "cut_ambossing"),
+    "Sunken": QT_TRANSLATE_NOOP("I18n", "cut_sunken"),
+    "Sculpture": QT_TRANSLATE_NOOP("I18n", "cut_sculpture"),
+    "Scoring": QT_TRANSLATE_NOOP("I18n", "cut_Scoring"),
+    "FoilTransferBig": QT_TRANSLATE_NOOP("I18n", "cut_FoilTransferBig"),
+    "FoilTransferMid": QT_TRANSLATE_NOOP("I18n", "cut_FoilTransferMid"),
+    "FoilTransferMin": QT_TRANSLATE_NOOP("I18n", "cut_FoilTransferMin")
 }
 
 // A JSON text read back; the fallback when it is empty or unreadable.
@@ -47,15 +47,22 @@ function isEmptyObject(value) {
     return !value || typeof value !== "object" || Object.keys(value).length === 0
 }
 
+// The knife the calibrations cut with (its name is a text key).
+var fineBladeName = QT_TRANSLATE_NOOP("I18n", "cut_fine_blade")
+
 // The "cut_fine_blade" knife of a card's knife list, or null.
 function fineBlade(item) {
     var knives = parse(item.supportKnifeConfigList, [])
     for (var i = 0; i < knives.length; ++i) {
-        if (knives[i] && knives[i].knifeName === "cut_fine_blade")
+        if (knives[i] && knives[i].knifeName === fineBladeName)
             return knives[i]
     }
     return null
 }
+
+// Toasts of a card that does not fit the mat kind.
+var otherMatText = QT_TRANSLATE_NOOP("I18n", "cut_ConsumableNotPads")
+var needsMatText = QT_TRANSLATE_NOOP("I18n", "cut_ConsumablePads")
 
 // Whether the card serves the job and the mat, and the texts of its toast:
 // {compatible, needsMat, matText, operationText}. tr translates a text key.
@@ -64,7 +71,7 @@ function compatibility(item, operateList, subplateCode, tr) {
     var knives = parse(item.supportKnifeConfigList, [])
     var operations = []
     if (!isEmptyObject(brush))
-        operations.push(tr("cut_Pen"))
+        operations.push(tr(QT_TRANSLATE_NOOP("I18n", "cut_Pen")))
     for (var i = 0; i < knives.length; ++i) {
         var key = knives[i] ? operationTranslation[knives[i].knifeCode] : undefined
         if (key !== undefined)
@@ -90,7 +97,7 @@ function compatibility(item, operateList, subplateCode, tr) {
     return {
         compatible: byMaterial && fits,
         needsMat: !fits,
-        matText: fits ? "" : (subplateCode !== "NoneBasePlate" ? "cut_ConsumableNotPads" : "cut_ConsumablePads"),
+        matText: fits ? "" : (subplateCode !== "NoneBasePlate" ? otherMatText : needsMatText),
         operationText: operations.join(",")
     }
 }
