@@ -23,7 +23,7 @@
 #include <QDebug>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QJSValue>
 #include <QJsonArray>
@@ -522,12 +522,7 @@ void CaliBridge::onMaterialChecking(bool ok)
 
 std::function<qint64()>& CaliBridge::debounceClock()
 {
-    static std::function<qint64()> clock = [] {
-        static QElapsedTimer timer;
-        if (!timer.isValid())
-            timer.start();
-        return timer.elapsed();
-    };
+    static std::function<qint64()> clock = [] { return QDeadlineTimer::current().deadline(); };
     return clock;
 }
 
