@@ -506,6 +506,37 @@ private slots:
         QCOMPARE(closed.count(), 1);
     }
 
+    void machineNoticesMoveThePage()
+    {
+        bridge->isAlign = true;
+        load();
+        QTRY_VERIFY(!prop("isLoading").toBool());
+        // Connection back on the pressure step: back to the materials.
+        root()->setProperty("currentStackIndex", 4);
+        emit bridge->connectOnCuting();
+        QCOMPARE(prop("currentStackIndex").toInt(), 0);
+        // Back on the step before the cut with the mat checked: unload, then
+        // check again a second later.
+        root()->setProperty("currentStackIndex", 5);
+        bridge->setCanNext(true);
+        QVERIFY(prop("uiInAlign").toBool());
+        bridge->calls.clear();
+        emit bridge->connectOnCuting();
+        QVERIFY(!prop("uiInAlign").toBool());
+        QVERIFY(!bridge->canNext());
+        QCOMPARE(bridge->calls, QStringList{"uploadPlate"});
+        QTRY_COMPARE(bridge->calls, (QStringList{"uploadPlate", "checkedPlate:0"}));
+        // A lost connection ends the overlay; leaving the alignment closes.
+        emit bridge->canStartCalirate(true);
+        emit bridge->disconnectOnCuting();
+        QVERIFY(!prop("caliing").toBool());
+        QSignalSpy closed(root(), SIGNAL(closeWin()));
+        bridge->calls.clear();
+        emit bridge->closeFromAlign();
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(bridge->calls, QStringList{"uploadPlate"});
+    }
+
     void componentSizes_data()
     {
         QTest::addColumn<int>("titleWidth");
