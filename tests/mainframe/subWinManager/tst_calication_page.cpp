@@ -561,6 +561,44 @@ private slots:
         QCOMPARE(item->property("height").toInt(), 36);
     }
 
+    void disabledButtonAndFittingPromptStayQuiet()
+    {
+        QQuickView window;
+        window.resize(400, 200);
+        QQmlComponent component(window.engine());
+        component.setData(componentSource("Item { width: 400; height: 200\n"
+                                          "  CaliButton { objectName: \"button\"; enabled: false; title.text: \"x\" }\n"
+                                          "  PromptText { objectName: \"prompt\"; y: 100; width: 300; text: \"fits\" } }"),
+                          QUrl());
+        auto* item = qobject_cast<QQuickItem*>(component.create());
+        QVERIFY2(item, qPrintable(component.errorString()));
+        item->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QObject* button = item->findChild<QObject*>(QStringLiteral("button"));
+        QSignalSpy clicked(button, SIGNAL(clicked()));
+        QSignalSpy pressed(button, SIGNAL(pressed()));
+        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(20, 18));
+        QCOMPARE(clicked.count() + pressed.count(), 0);
+        // A prompt that fits shows no tool tip; cut short, it shows its text.
+        QObject* prompt = item->findChild<QObject*>(QStringLiteral("prompt"));
+        QObject* tip = nullptr;
+        for (QObject* child : prompt->findChildren<QObject*>()) {
+            if (QByteArray(child->metaObject()->className()).contains("ToolTip"))
+                tip = child;
+        }
+        QVERIFY(tip);
+        QTest::mouseMove(&window, QPoint(10, 108));
+        QCOMPARE(prompt->property("isElided").toBool(), false);
+        QVERIFY(!tip->property("visible").toBool());
+        prompt->setProperty("text", QStringLiteral("a text far too long for the width it is given here, cut short"));
+        QVERIFY(prompt->property("isElided").toBool());
+        QTest::mouseMove(&window, QPoint(12, 109));
+        QTRY_VERIFY(tip->property("visible").toBool());
+        QCOMPARE(tip->property("text").toString(), prompt->property("text").toString());
+        delete item;
+    }
+
     void picturesOfThePageDecode()
     {
         // Every picture the page names exists beside it and decodes; the
