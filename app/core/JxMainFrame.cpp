@@ -207,6 +207,7 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
     canvas->setMainWindow(m_mainWindow);
     connect(canvas, &JxCanvasMgr::sig_sendMsg, this, &JxMainFrame::sendMsg);
     connect(canvas, &JxCanvasMgr::sig_reportEvent, this, &JxMainFrame::reportEvent);
+    installCanvasAppServices();
     JxFramedWarningBox::setResizeSource(CGlobalNotifyCenter::instance(), SIGNAL(sig_mainWindowResize(QSize)));
     MakeWarningWidgetK7::setGuideReset([this] {
         MakePageWindow* page = m_mainWindow ? m_mainWindow->findChild<MakePageWindow*>() : nullptr;

@@ -195,6 +195,9 @@ private:
     void relayManagersToWindowHost();
     // The connections of a new main window.
     void wireMainWindow();
+    // What the canvas manager asks of the user centre, the restart and the
+    // signal hub (JxMainFrameCanvas.cpp).
+    void installCanvasAppServices();
 
     void updateIPRegionToHelper(const QByteArray& body);
     void updateTimeDifferenceToHelper(const QByteArray& body);

@@ -42,6 +42,7 @@ void JxMainFrame::setI18nName(const QString& name)
     if (locale.startsWith(LangPrefix, Qt::CaseSensitive))
         locale.remove(LangPrefix, Qt::CaseSensitive);
     jxSubWinManager::instance()->setCurrentLocale(locale);
+    Common::Instance()->setI18nName(locale);
 
     m_i18nName = name;
     JxHttp::setI18nName(webLocaleFor(m_i18nName));

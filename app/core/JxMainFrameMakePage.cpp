@@ -32,6 +32,21 @@ void JxMainFrame::connectMakePage(MakePageWindow* page)
                 Qt::UniqueConnection);
         connect(page, &MakePageWindow::sig_hideLoading, m_canvasMgr, &JxCanvasMgr::slot_hideLoading,
                 Qt::UniqueConnection);
+        // The job's progress goes to the web main page.
+        JxCanvasMgr* canvas = m_canvasMgr;
+        connect(page, &MakePageWindow::sig_selectChange, canvas, &JxCanvasMgr::onSelectChange, Qt::UniqueConnection);
+        connect(page, &MakePageWindow::sig_cutAllFinish, canvas, &JxCanvasMgr::onCutAllFinish, Qt::UniqueConnection);
+        connect(page, &MakePageWindow::sig_materialChecking, canvas, &JxCanvasMgr::onMaterialChecking,
+                Qt::UniqueConnection);
+        connect(page, &MakePageWindow::sig_startCut, canvas, &JxCanvasMgr::onStartCut, Qt::UniqueConnection);
+        connect(page, &MakePageWindow::sig_updateCutCurrRate, canvas, &JxCanvasMgr::onUpdateCutCurrRate,
+                Qt::UniqueConnection);
+        connect(page, &MakePageWindow::sig_switchTool, canvas, &JxCanvasMgr::onSwitchTool, Qt::UniqueConnection);
+        connect(page, &MakePageWindow::sig_updateCutImage, canvas, &JxCanvasMgr::onUpdateCutImage,
+                Qt::UniqueConnection);
+        connect(page, &MakePageWindow::sig_initCut, canvas, &JxCanvasMgr::onInitCut, Qt::UniqueConnection);
+        connect(page, &MakePageWindow::sig_showPressCalibration, canvas, &JxCanvasMgr::showPressCalibration,
+                Qt::UniqueConnection);
     }
     if (m_deviceMgr) {
         connect(m_deviceMgr, &JxDeviceMgr::sig_confirmDisconnectDeviceInMake, page,

@@ -158,6 +158,7 @@ void JxMainFrame::wireMainWindow()
     if (m_canvasMgr) {
         connect(window, &JxMainWindow::sig_selectDevice, m_canvasMgr, &JxCanvasMgr::slot_deviceQT2WebChange);
         connect(m_canvasMgr, &JxCanvasMgr::sig_make, window, &JxMainWindow::slot_make);
+        connect(window, &JxMainWindow::sig_showBigImg, m_canvasMgr, &JxCanvasMgr::slot_showBigImg);
     }
     if (m_deviceMgr)
         connect(m_deviceMgr, &JxDeviceMgr::sig_updateDeviceConnectionStatus, window,

@@ -53,6 +53,15 @@ public:
     // connected cutter (JxCalibrationLauncher); fromMake: asked by the make page.
     void showMachineCalibraView(int type, bool fromMake);
     JxCalibrationLauncher* calibrationLauncher();
+    // Machine section of the settings and the series' last mat.
+    void setCurrentDevice(const Jxen::_Jx_DEVICE_DATA& device, bool rebuild)
+    {
+        m_callsForStandIn << QStringLiteral("setCurrentDevice:%1,%2").arg(device.type).arg(rebuild);
+    }
+    void seralizeRecentUsedPad(const QString& series, int index)
+    {
+        m_callsForStandIn << QStringLiteral("seralizeRecentUsedPad:%1,%2").arg(series).arg(index);
+    }
     // Whether the program closes to restart for a language switch.
     bool isForSwitchLanguageRestartApp() const { return m_switchLanguageRestart; }
     bool m_switchLanguageRestart = false;

@@ -296,6 +296,10 @@ public:
     MakePageWindow* existingMakePage() const { return m_makePage; }
     // Shows the make page as preview (3) or execution (4) step.
     void showMakeView(int page);
+    // The window's canvas common object (jxmainwindow_canvascommon.cpp):
+    // created without parent on first use, released with the window; its
+    // sig_hideMsgBox hides the window's message box.
+    JxCanvasCommon* canvasCommon();
 
 signals:
     void sig_mousePressPos(QPoint pos);

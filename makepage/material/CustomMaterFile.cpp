@@ -42,12 +42,6 @@ std::shared_ptr<CustomMaterLists> storeFor(const QString& path)
     return store;
 }
 
-bool isUnsafeFileNameChar(QChar c)
-{
-    static const QString unsafe = QStringLiteral("/\\:*?\"<>|");
-    return c.unicode() < 0x20 || c.unicode() == 0x7f || unsafe.contains(c);
-}
-
 }  // namespace
 
 CustomMaterFile::Options CustomMaterFile::libraryOptions()
@@ -75,12 +69,7 @@ CustomMaterFile::~CustomMaterFile() = default;
 
 QString CustomMaterFile::fileNameForAccount(const QString& account)
 {
-    QString safe = account;
-    for (QChar& c : safe) {
-        if (isUnsafeFileNameChar(c))
-            c = QLatin1Char('_');
-    }
-    return QStringLiteral("customMater_%1.json").arg(safe);
+    return QStringLiteral("customMater_%1.json").arg(FileUtil::safeFileNamePart(account));
 }
 
 QString CustomMaterFile::filePath()

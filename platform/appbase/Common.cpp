@@ -734,6 +734,18 @@ void Common::setLanguageCode(const QString& code)
     m_languageCode = code;
 }
 
+QString Common::getI18nName() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_i18nName;
+}
+
+void Common::setI18nName(const QString& name)
+{
+    QMutexLocker lock(&m_mutex);
+    m_i18nName = name;
+}
+
 QString Common::getCurrentSVGPath() const
 {
     QMutexLocker lock(&m_mutex);

@@ -188,6 +188,9 @@ public:
     // language manager's code is reported.
     QString getLanguageCode() const;
     void setLanguageCode(const QString& code);
+    // The interface locale name ("en_US", "zh_CN" ...) the QML pages load.
+    QString getI18nName() const;
+    void setI18nName(const QString& name);
 
     // Path of the SVG file the design window saved last.
     QString getCurrentSVGPath() const;
@@ -278,6 +281,7 @@ private:
     QHash<QString, FONT_INFO> m_systemFonts;
     QString m_defaultFont;
     QString m_languageCode;
+    QString m_i18nName;
     QString m_currentSvgPath;
     QString m_currentTopic;
     std::atomic<int> m_k7MakeStep{0};

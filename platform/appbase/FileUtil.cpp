@@ -33,6 +33,17 @@ bool FileUtil::createDir(const QString& path)
     return QDir().mkpath(path);
 }
 
+QString FileUtil::safeFileNamePart(const QString& text)
+{
+    static const QString unsafe = QStringLiteral("/\\:*?\"<>|");
+    QString safe = text;
+    for (QChar& c : safe) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || unsafe.contains(c))
+            c = QLatin1Char('_');
+    }
+    return safe;
+}
+
 bool FileUtil::deleteDir(const QString& path)
 {
     if (path.isEmpty())

@@ -24,6 +24,11 @@ public:
     static bool writeToFile(const QString& path, const QByteArray& data);
     static QByteArray readFile(const QString& path, bool* ok = nullptr);
 
+    // The text with path separators, control characters and the characters
+    // not allowed in file names (\\ / : * ? " < > |) replaced by "_", for
+    // use as part of a file name.
+    static QString safeFileNamePart(const QString& text);
+
     // Appends the path of every file below the folder (recursively) to list.
     static void getDirFilePathList(const QString& folder, QStringList& list);
 

@@ -42,8 +42,6 @@ JxCanvasMgr::JxCanvasMgr(QObject* parent)
 JxCanvasMgr::~JxCanvasMgr() = default;
 
 void JxCanvasMgr::setDeviceMgr(JxDeviceMgr* mgr) { m_deviceMgr = mgr; }
-void JxCanvasMgr::setPadSettingWidget(JxQuickWidget* widget) { m_padSettingWidget = widget; }
-JxQuickWidget* JxCanvasMgr::padSettingWidget() const { return m_padSettingWidget; }
 JxMakeToolTips* JxCanvasMgr::makeTip() const { return m_makeTip; }
 JxWarningWidget* JxCanvasMgr::lastWarning() const { return m_lastWarning; }
 
@@ -61,7 +59,7 @@ void JxCanvasMgr::makeBtnClicked(const ProjectJsonInfo& header)
     if (m_design)
         m_design->resetTextFocus();
     const QList<STRUCT_ELEMENT_DATA> elements = readMakeElements();
-    checkFunctionUsage(elements);
+    checkFunctionUsage();
 
     bool sawPrintThenCut = false;
     bool makeable = false;
@@ -84,10 +82,8 @@ void JxCanvasMgr::makeBtnClicked(const ProjectJsonInfo& header)
     if (sawPrintThenCut && common->currentMachineIsK9())
         emit sig_reportEvent(QStringLiteral("PCElementClick"), page, element);
     if (m_featureUsage.value(QStringLiteral("is_AImake"), false)) {
-        QList<AiStyleInfo> styles = m_aiStyleInfos;
-        std::sort(styles.begin(), styles.end());
         QJsonArray list;
-        for (const AiStyleInfo& s : styles)
+        for (const AiStyleInfo& s : aiStyleSet())
             list.append(QJsonObject{{QStringLiteral("resource_id"), s.resourceId},
                                     {QStringLiteral("resource_type"), QStringLiteral("AI创作")},
                                     {QStringLiteral("tag_id"), s.tagId}});
@@ -404,30 +400,6 @@ QStringList JxCanvasMgr::getCTypeByElementData(STRUCT_ELEMENT_DATA record) const
     return MakeChecks::getCTypeByElementData(record);
 }
 
-// ---- mat chooser and make-button analytics (stand-in section) -------------------------
-
-void JxCanvasMgr::showMaterialSetView(QMap<int, bool> results, QMap<int, QString> reasons, bool hasPrintThenCut)
-{
-    m_chooserResults = results;
-    m_chooserReasons = reasons;
-    m_chooserAndAnalyticsCalls << QStringLiteral("showMaterialSetView:%1").arg(hasPrintThenCut);
-}
-
-void JxCanvasMgr::checkFunctionUsage(const QList<STRUCT_ELEMENT_DATA>&)
-{
-    m_chooserAndAnalyticsCalls << QStringLiteral("checkFunctionUsage");
-}
-
-void JxCanvasMgr::toMakeTrack(bool noMaterialId)
-{
-    m_chooserAndAnalyticsCalls << QStringLiteral("toMakeTrack:%1").arg(noMaterialId);
-}
-
-void JxCanvasMgr::uploadGoodsInfo(const QList<STRUCT_ELEMENT_DATA>&)
-{
-    m_chooserAndAnalyticsCalls << QStringLiteral("uploadGoodsInfo");
-}
-
 // ---- project side (stand-in section) ---------------------------------------------------
 
 void JxCanvasMgr::flushSaveCurrCanvasProject()
@@ -471,13 +443,5 @@ void JxCanvasMgr::slot_hideLoading()
     emit sig_loadingVisible(false);
 }
 
-void JxCanvasMgr::slot_deviceChange(Jxen::_Jx_DEVICE_DATA) { record(QStringLiteral("slot_deviceChange")); }
-void JxCanvasMgr::slot_sizeChange() { record(QStringLiteral("slot_sizeChange")); }
-void JxCanvasMgr::slot_selectMachineValidate(Jxen::_Jx_DEVICE_DATA, int)
-{
-    record(QStringLiteral("slot_selectMachineValidate"));
-}
-void JxCanvasMgr::slot_closePadSettingWidget() { record(QStringLiteral("slot_closePadSettingWidget")); }
 void JxCanvasMgr::slot_hideSettingLoading() { record(QStringLiteral("slot_hideSettingLoading")); }
 void JxCanvasMgr::slot_hideCanvasView() { record(QStringLiteral("slot_hideCanvasView")); }
-void JxCanvasMgr::slot_deviceQT2WebChange(Jxen::_Jx_DEVICE_DATA) { record(QStringLiteral("slot_deviceQT2WebChange")); }

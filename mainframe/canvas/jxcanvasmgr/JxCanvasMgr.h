@@ -10,9 +10,17 @@
 // through JxMakeDesignSource, messages to the web main page leave as
 // sig_sendMsg, analytics events as sig_reportEvent, the loading view is
 // asked for by slot_showLoading / slot_hideLoading (sig_loadingVisible). The
-// main window (geometry, central frame "windowFrame"), the device connection
-// manager and the mat-setting window are handed in by their owners.
+// main window (geometry, central frame "windowFrame") and the device
+// connection manager are handed in by their owners.
 // Modal boxes are created here; tests reach them through lastWarning().
+//
+// Beside the make road it owns the mat chooser's window slot (the mat list,
+// the big cut picture and the alignment calibration share one QML window,
+// JxCanvasMgrMatChooser.cpp), relays the make page's job to the web main
+// page and applies a change of the current machine (JxCanvasMgrRelays.cpp),
+// and reports the Make press to the analytics and the server
+// (JxCanvasMgrAnalytics.cpp). The frame's other managers are reached through
+// AppServices.
 
 #include <QMap>
 #include <QObject>
@@ -22,19 +30,25 @@
 #include <QStringList>
 
 #include <functional>
+#include <set>
+#include <string>
 
 #include "CSVGParse/ProjectNodes.h"
 #include "JxDeviceData.h"
+#include "MaterInfo.h"
 #include "MakeChecks.h"
 #include "PlateData.h"
 #include "SVGElement/SVGElementData.h"
 
 class JxDeviceMgr;
+class JxCanvasCommon;
+class JxMainWindow;
 class JxMakeDesignSource;
 class JxMakeToolTips;
 class JxQuickWidget;
 class JxWarningWidget;
-class QJsonObject;
+#include <QImage>
+#include <QJsonObject>
 class QTimer;
 class QWidget;
 
@@ -65,11 +79,13 @@ public:
 
     // ---- collaborators handed in by the application
     void setDesignSource(JxMakeDesignSource* source) { m_design = source; }
-    void setMainWindow(QWidget* window) { m_mainWindow = window; }
+    // The main window; a JxMainWindow's canvas common is wired to the mat
+    // chooser (its mat list opens the mat window, its confirmation comes
+    // back to make(int, mat)).
+    void setMainWindow(QWidget* window);
+    // The canvas common the mat chooser works with (set by setMainWindow).
+    void setCanvasCommon(JxCanvasCommon* common);
     void setDeviceMgr(JxDeviceMgr* mgr);
-    // The mat-setting window opened by the mat chooser.
-    void setPadSettingWidget(JxQuickWidget* widget);
-    JxQuickWidget* padSettingWidget() const;
     // How long the hover tip waits before it shows (500 ms).
     void setTipShowDelay(int ms) { m_tipShowDelayMs = ms; }
 
@@ -106,24 +122,54 @@ public:
     QList<STRUCT_ELEMENT_DATA> getAllElementData(STRUCT_ELEMENT_DATA record) const;
     QStringList getCTypeByElementData(STRUCT_ELEMENT_DATA record) const;
 
-    // ---- mat chooser and make-button analytics
-    // TEMPORARY MINIMAL STAND-IN section: the mat chooser and the make-button
-    // analytics are not built. showMaterialSetView records its arguments and
-    // opens nothing; checkFunctionUsage leaves the feature-usage map and the
-    // AI-style set as they are; toMakeTrack and uploadGoodsInfo record that
-    // they were called and send nothing.
-    void showMaterialSetView(QMap<int, bool> results, QMap<int, QString> reasons, bool hasPrintThenCut);
-    void checkFunctionUsage(const QList<STRUCT_ELEMENT_DATA>& elements);
-    void toMakeTrack(bool noMaterialId);
+    // ---- make-button analytics and material-use upload
+    // Rebuilds the feature-usage map and the two process-wide sets from the
+    // design's make elements.
+    void checkFunctionUsage();
+    static void collectAttrib(const STRUCT_ELEMENT_DATA& element, QMap<QString, bool>& flags,
+                              std::set<std::string>& distortTypes, std::set<AiStyleInfo>& aiStyles);
+    // Adds the records of an element's AI style text (a JSON array) to the set.
+    static void getAiStyleInfoList(std::set<AiStyleInfo>& aiStyles, QString text);
+    // "PCToMake" (noProjectId: the first entry is the canvas).
+    void toMakeTrack(bool noProjectId);
+    // Posts the library materials the elements use to "/materialUse/collect".
     void uploadGoodsInfo(const QList<STRUCT_ELEMENT_DATA>& elements);
-    // Calls of the stand-in section above, as "name" or "name:arguments".
-    QStringList m_chooserAndAnalyticsCalls;
-    // The last arguments of showMaterialSetView.
-    QMap<int, bool> m_chooserResults;
-    QMap<int, QString> m_chooserReasons;
-    // Feature usage ("is_AImake" ...) and the AI-style set, filled by checkFunctionUsage.
+    // Distortion types and AI styles of the last Make press, shared by the
+    // whole process.
+    static std::set<std::string>& distortTypeSet();
+    static std::set<AiStyleInfo>& aiStyleSet();
+    // Feature usage ("is_AImake" ...) of the last Make press.
     QMap<QString, bool> m_featureUsage;
-    QList<AiStyleInfo> m_aiStyleInfos;  // kept in ascending resource id
+
+    // ---- mat chooser (the mat-setting window and the views sharing it)
+    // Builds the mat list JSON and hands it to the main window's canvas common.
+    void showMaterialSetView(QMap<int, bool> results, QMap<int, QString> reasons, bool hasPrintThenCut);
+    // The mat list JSON of the current series, without the window fields.
+    static QJsonObject materialSetJson(const QMap<int, bool>& results, const QMap<int, QString>& reasons,
+                                       bool hasPrintThenCut);
+    void getPadingPosition(int width, int height);
+    JxQuickWidget* padSettingWidget() const;
+    bool isBigImageShown() const { return m_bigImage; }
+    bool isAlignShown() const { return m_align; }
+    // The mat handed to the calibration bridge by the calibration view.
+    STRUCT_BASE_PLATE_DATA m_currentPlate;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // ---- collaborators of the application frame
+    // What the canvas manager asks of the frame's other managers; an empty
+    // function stands for a manager the frame does not hold.
+    struct AppServices {
+        // User centre: make the machine current (rebuilding its settings).
+        std::function<void(const Jxen::_Jx_DEVICE_DATA&, bool)> setUserCentreDevice;
+        // User centre: remember the last mat (index + 1) of a series.
+        std::function<void(const QString&, int)> seralizeRecentUsedPad;
+        // Saves the canvas and restarts into the editor of the stored machine.
+        std::function<void()> restartToApplyMachineSwitch;
+        // The process-wide notice that the machine changed.
+        std::function<void()> notifyDeviceChange;
+    };
+    void setAppServices(const AppServices& services) { m_services = services; }
+    const AppServices& appServices() const { return m_services; }
 
     // ---- open project (project side)
     ProjectJsonInfo m_projectHeader;
@@ -162,14 +208,36 @@ public slots:
     // The loading view over the main window (sig_loadingVisible).
     void slot_showLoading();
     void slot_hideLoading();
-    // Stand-in section (see above): recorded only.
-    void slot_deviceChange(Jxen::_Jx_DEVICE_DATA device);
-    void slot_sizeChange();
-    void slot_selectMachineValidate(Jxen::_Jx_DEVICE_DATA device, int index);
-    void slot_closePadSettingWidget();
+    // Project side (stand-in section above): recorded only.
     void slot_hideSettingLoading();
     void slot_hideCanvasView();
+
+    // ---- machine change
+    void slot_deviceChange(Jxen::_Jx_DEVICE_DATA device);
+    void slot_selectMachineValidate(Jxen::_Jx_DEVICE_DATA device, int index);
     void slot_deviceQT2WebChange(Jxen::_Jx_DEVICE_DATA device);
+    void slot_sizeChange();
+    void slot_changeLayerName(const QString& name, STRUCT_ELEMENT_DATA element);
+
+    // ---- mat chooser
+    void slot_showPadSetting(const QString& json);
+    void slot_showBigImg();
+    void slot_showCail();
+    void slot_closePadSettingWidget();
+    void slot_skipAlign();
+    void slot_padSettingConfirmed(int type, bool defalult);
+    void slot_centerInPadSettingWidget(int width, int height);
+
+    // ---- relays of the make page's job to the main web page
+    void onSelectChange(const MATER_INFO& info, const QStringList& ctypeList, const QString& plateType, bool bPrint);
+    void onCutAllFinish(QImage image);
+    void onMaterialChecking(bool done, bool);
+    void onStartCut(int count, bool);
+    void onUpdateCutCurrRate(int rate, bool);
+    void onSwitchTool(int type, QString color, QString knifeCode, QString colorName);
+    void onUpdateCutImage(QImage image);
+    void onInitCut();
+    void showPressCalibration();
 
 signals:
     // A message to an embedded web page (page, name, value).
@@ -188,6 +256,8 @@ signals:
     // A rectangle of the beginner guide (guide step, rectangle in the
     // central frame's coordinates).
     void sig_getMakeBtnPosition(int step, QRect rect);
+    // The live cut picture ("data:image/png;base64,..."), as sent to the web page.
+    void sig_updateCutImage(QString imgSrc);
 
 private:
     QList<STRUCT_ELEMENT_DATA> readMakeElements();
@@ -197,6 +267,15 @@ private:
     void showUnsupportedTypeWarning();
     QString projectIdentityText() const;
     void record(const QString& call) { m_slotCallsForStandIn << call; }
+    JxMainWindow* mainWindow() const;
+    QWidget* windowFrame() const;
+    void postGuideRects(int width, int height);
+    void onPadSettingReady(const QString& json);
+    void onPadSettingGone();
+    AppServices m_services;
+    QPointer<JxCanvasCommon> m_canvasCommon;
+    bool m_bigImage = false;
+    bool m_align = false;
 
     JxMakeDesignSource* m_design = nullptr;
     QPointer<QWidget> m_mainWindow;

@@ -3,8 +3,12 @@
 // application hands the manager an implementation that forwards to the open
 // design window; without one the design counts as empty.
 
+#include <QImage>
 #include <QList>
 #include <QSizeF>
+#include <QVector>
+
+#include "JxDeviceData.h"
 
 #include "SVGElement/SVGElementData.h"
 
@@ -25,4 +29,21 @@ public:
     virtual void loadDefaultCanvasProject() = 0;
     // Parent of the Make button's hover tip (the design window).
     virtual QWidget* tipParent() = 0;
+
+    // ---- job relays, machine change and make-button analytics
+    // The design's elements rendered into a picture of that size.
+    virtual QImage SaveElementImage(int width, int height)
+    {
+        QImage image(width, height, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        return image;
+    }
+    // The current machine changed.
+    virtual void deviceChange(const Jxen::_Jx_DEVICE_DATA&) {}
+    // The mat size changed: the layer warnings are checked again.
+    virtual void updateLayerWarn() {}
+    // The catalogue and parent references and the topic ids of the canvas.
+    virtual QList<GoodsInfo> getElementGoodsInfoDatas() { return {}; }
+    virtual QList<ParentInfo> getElementParentInfoDatas() { return {}; }
+    virtual QVector<QString> getElementTopicInfoDatas() { return {}; }
 };

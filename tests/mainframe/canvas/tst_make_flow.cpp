@@ -6,7 +6,9 @@
 #include "make_fixtures.h"
 
 #include "Common.h"
+#include "JxCanvasCommon.h"
 #include "JxCanvasMgr.h"
+#include "JxHttp.h"
 #include "JxConfigManager.h"
 #include "JxMakeDesignSource.h"
 #include "JxMakeToolTips.h"
@@ -86,6 +88,24 @@ QStringList messages(const QSignalSpy& spy)
     return out;
 }
 
+// The mat list the chooser was last opened with.
+QJsonObject lastMatList(const QSignalSpy& spy)
+{
+    return spy.isEmpty() ? QJsonObject()
+                         : QJsonDocument::fromJson(spy.last().at(0).toString().toUtf8()).object();
+}
+
+// Properties of the last tracked event of that name.
+QJsonObject trackedEvent(const std::string& name)
+{
+    QJsonObject found;
+    for (const auto& event : Jxen::JxTrack::recordedEvents()) {
+        if (event.name == name)
+            found = QJsonDocument::fromJson(QByteArray::fromStdString(event.properties.toJson())).object();
+    }
+    return found;
+}
+
 }  // namespace
 
 class TestMakeFlow : public QObject {
@@ -116,10 +136,14 @@ private slots:
         m_mgr.reset(new JxCanvasMgr);
         m_mgr->setDesignSource(&m_design);
         m_mgr->setMainWindow(m_window.get());
+        m_common.reset(new JxCanvasCommon);
+        m_common->setMainWindow(m_window.get());
+        m_mgr->setCanvasCommon(m_common.get());
     }
     void cleanup()
     {
         m_mgr.reset();
+        m_common.reset();
         m_window.reset();
     }
 
@@ -142,11 +166,14 @@ private slots:
     {
         m_mgr->makeBtnClicked(ProjectJsonInfo());
         const QString first = m_mgr->cutProcessId();
+        Jxen::JxTrack::clearRecordedCalls();
         m_mgr->makeBtnClicked(ProjectJsonInfo());
         QCOMPARE(first.size(), 38);
         QVERIFY(first.startsWith(QLatin1Char('{')) && first.endsWith(QLatin1Char('}')));
         QVERIFY(first != m_mgr->cutProcessId());
-        QVERIFY(m_mgr->m_chooserAndAnalyticsCalls.contains(QStringLiteral("toMakeTrack:1")));
+        const QJsonObject toMake = trackedEvent("PCToMake");
+        QCOMPARE(toMake.value(QStringLiteral("first_entry")).toString(), QStringLiteral("画布"));
+        QCOMPARE(toMake.value(QStringLiteral("cut_process_id")).toString(), m_mgr->cutProcessId());
     }
 
     void nothingMakeableShowsTheCheckProjectBox_data()
@@ -265,24 +292,29 @@ private slots:
         QCOMPARE(groups.value(3).size(), 1);
         QCOMPARE(made.at(0).at(2).toString(), QStringLiteral("L-1"));
         QCOMPARE(made.at(0).at(4).value<QList<STRUCT_ELEMENT_DATA>>().size(), 3);
-        QVERIFY(m_mgr->m_chooserAndAnalyticsCalls.contains(QStringLiteral("uploadGoodsInfo")));
+        // The material-use report went out on a client of its own.
+        QCOMPARE(m_mgr->findChildren<JxHttp*>().size(), 1);
     }
 
     void chooserWhenTheDefaultMatCannotTakeTheDesign()
     {
         m_design.elements = {shape(JC, 5, 5), shape(JC, 50, 50)};
         QSignalSpy made(m_mgr.get(), &JxCanvasMgr::sig_make);
+        QSignalSpy chooser(m_common.get(), &JxCanvasCommon::sig_showPadSetting);
         Jxen::JxTrack::clearRecordedCalls();
         m_mgr->makeBtnClicked(ProjectJsonInfo());
         QVERIFY(made.isEmpty());
         QCOMPARE(registeredPages().size(), 1);
         QVERIFY(registeredPages().at(0).contains(QLatin1String("\"page_code\":\"dorpc00016\"")));
         QVERIFY(registeredPages().at(0).contains(QLatin1String("choose_board")));
-        QVERIFY(m_mgr->m_chooserAndAnalyticsCalls.contains(QStringLiteral("showMaterialSetView:0")));
+        QCOMPARE(chooser.size(), 1);
+        const QJsonObject list = lastMatList(chooser);
+        QCOMPARE(list.value(QStringLiteral("hasprint")).toBool(true), false);
         // The Multiple mat's entry comes last: one group, one fill colour.
-        QCOMPARE(m_mgr->m_chooserResults.lastKey(), 4);
-        QCOMPARE(m_mgr->m_chooserResults.value(1), false);
-        QCOMPARE(m_mgr->m_chooserResults.last(), false);
+        const QJsonArray data = list.value(QStringLiteral("data")).toArray();
+        QCOMPARE(data.size(), 5);
+        QCOMPARE(data.at(1).toObject().value(QStringLiteral("loseEfficacy")).toBool(), true);
+        QCOMPARE(data.at(4).toObject().value(QStringLiteral("loseEfficacy")).toBool(), true);
     }
 
     void printThenCutOnK9TakesTheAlignWay_data()
@@ -309,6 +341,7 @@ private slots:
             std::swap(m_design.elements[0], m_design.elements[1]);
         QSignalSpy reported(m_mgr.get(), &JxCanvasMgr::sig_reportEvent);
         QSignalSpy made(m_mgr.get(), &JxCanvasMgr::sig_make);
+        QSignalSpy chooser(m_common.get(), &JxCanvasCommon::sig_showPadSetting);
         Jxen::JxTrack::clearRecordedCalls();
         m_mgr->makeBtnClicked(ProjectJsonInfo());
         QVERIFY(registeredPages().isEmpty());  // the chooser of the align way registers no page
@@ -317,7 +350,8 @@ private slots:
         if (events)
             QCOMPARE(reported.at(0).at(0).toString(), QStringLiteral("PCElementClick"));
         QVERIFY(made.isEmpty());
-        QVERIFY(m_mgr->m_chooserAndAnalyticsCalls.contains(QStringLiteral("showMaterialSetView:1")));
+        QCOMPARE(chooser.size(), 1);
+        QCOMPARE(lastMatList(chooser).value(QStringLiteral("hasprint")).toBool(), true);
     }
 
     void handOverCalibrationWayOnK9()
@@ -439,6 +473,7 @@ private:
     std::unique_ptr<QWidget> m_window;
     QPointer<QWidget> m_frame;
     std::unique_ptr<JxCanvasMgr> m_mgr;
+    std::unique_ptr<JxCanvasCommon> m_common;
 };
 
 DORVIK_TEST_MAIN(TestMakeFlow)

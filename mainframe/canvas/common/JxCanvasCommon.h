@@ -1,0 +1,69 @@
+#pragma once
+// The canvas common object of the main window (one per main window, created
+// without parent). Here: it completes the mat chooser's list JSON with the
+// window fields and asks for the mat window (sig_showPadSetting), carries
+// out the chooser's confirmation, and keeps the two material text stores of
+// the web page ("customMater" and "recentlyMater", one file per machine
+// model and account in the folder "material" of the app data folder).
+//
+// It knows neither the main window's class nor the canvas manager: the main
+// window is a widget whose size is read, its message box is hidden through
+// sig_hideMsgBox, and the confirmed mat goes to the handlers of setHandlers.
+// GUI thread only.
+
+#include <QJsonObject>
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+#include "PlateData.h"
+
+class QWidget;
+
+class JxCanvasCommon : public QObject {
+    Q_OBJECT
+public:
+    explicit JxCanvasCommon(QObject* parent = nullptr);
+
+    // The main window whose size the mat window takes.
+    void setMainWindow(QWidget* window) { m_mainWindow = window; }
+    // Where a confirmed mat goes. owner: the canvas manager (nothing is
+    // handed over while it is gone or was never given); make: the hand-over
+    // of mat index and mat; recentPad: remembers index + 1 as the series'
+    // last mat (empty when there is no user centre).
+    void setHandlers(QObject* owner, std::function<void(int, STRUCT_BASE_PLATE_DATA)> make,
+                     std::function<void(const QString&, int)> recentPad);
+
+    // ---- mat chooser
+    void showMaterialSetView(const QJsonObject& object, int count);
+    void updateMaterialSetView(QJsonObject object, const QSize& size, QWidget* widget);
+    // "type", "height" and "width" of the window fields for a main window of that height.
+    static void addWindowSize(QJsonObject& object, int windowHeight);
+
+    // ---- material text stores
+    QString getCustomMaterData();
+    void setCustomMaterData(const QString& text);
+    QString getRecentlyMaterData();
+    void setRecentlyMaterData(const QString& text);
+
+public slots:
+    void slot_nextMaterialSet(int index, bool defalult);
+
+signals:
+    // The mat list JSON (indented) for the mat window.
+    void sig_showPadSetting(const QString& json);
+    void sig_hideMsgBox();
+
+private:
+    QString _getMaterData(const QString& kind);
+    void _setMaterData(const QString& text, const QString& kind);
+    QString _getMaterFile(const QString& kind);
+
+    QPointer<QWidget> m_mainWindow;
+    QPointer<QObject> m_canvasMgr;
+    std::function<void(int, STRUCT_BASE_PLATE_DATA)> m_make;
+    std::function<void(const QString&, int)> m_recentPad;
+};
