@@ -2510,6 +2510,78 @@
         <source>cut_sunken</source>
         <translation>Debossing</translation>
     </message>
+    <message>
+        <source>cut_PadSelection</source>
+        <translation>Choose a mat</translation>
+    </message>
+    <message>
+        <source>cut_ChoosePadConsumable</source>
+        <translation>Choose the mat for the material you will cut.</translation>
+    </message>
+    <message>
+        <source>cut_NoCushionPlate</source>
+        <translation>No mat</translation>
+    </message>
+    <message>
+        <source>cut_OnlySmartConsumables</source>
+        <translation>Only for smart materials that feed without a mat</translation>
+    </message>
+    <message>
+        <source>cut_OnCardMat</source>
+        <translation>On the card mat</translation>
+    </message>
+    <message>
+        <source>cut_cardPadSelect</source>
+        <translation>For cards held in the card mat</translation>
+    </message>
+    <message>
+        <source>cut_onMat</source>
+        <translation>On the mat</translation>
+    </message>
+    <message>
+        <source>cut_OnShortPad</source>
+        <translation>On the short mat</translation>
+    </message>
+    <message>
+        <source>cut_OnLongPad</source>
+        <translation>On the long mat</translation>
+    </message>
+    <message>
+        <source>cut_SuitableAllConsumables</source>
+        <translation>Suitable for all materials</translation>
+    </message>
+    <message>
+        <source>cut_MultipleStyles</source>
+        <translation>Several mats</translation>
+    </message>
+    <message>
+        <source>cut_ManuallySelectDuring</source>
+        <translation>Choose the mat of each part while making</translation>
+    </message>
+    <message>
+        <source>cut_RecordThisOption</source>
+        <translation>Remember this choice</translation>
+    </message>
+    <message>
+        <source>cut_RecordConsumablesTips</source>
+        <translation>The chosen mat becomes the default for this machine series.</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_setAlignFrameDesc</source>
+        <translation>Create an aid frame on the printed sheet so the machine can find the print: place the sheet on the mat as shown, then create the frame.</translation>
+    </message>
+    <message>
+        <source>cut_skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>cut_createAlignFrame</source>
+        <translation>Create aid frame</translation>
+    </message>
 </context>
 <context>
     <name>Calication</name>

@@ -269,6 +269,8 @@ void JxCanvasMgr::slot_showBigImg()
                 return;
             }
             if (QMetaObject::invokeMethod(root, "showBigImage", Qt::QueuedConnection)) {
+                // A click on the picture closes the window.
+                connect(root, SIGNAL(closePadSettingWidget()), this, SLOT(slot_closePadSettingWidget()));
                 QPointer<QQuickItem> page(root);
                 connect(this, &JxCanvasMgr::sig_updateCutImage, root, [page](const QString& src) {
                     if (page)

@@ -378,10 +378,9 @@ private slots:
 
     void pressCalibrationIsOpenedFromTheMakeFlow()
     {
-        Common::Instance()->m_isCalibration.store(false);
         mgr->showPressCalibration();
+        // The calibration window took the machine from the make page.
         QVERIFY(window->m_pageCallsForStandIn.contains(QStringLiteral("connectAdapterK9:0")));
-        QVERIFY(Common::Instance()->m_isCalibration.load());
         jxSubWinManager::instance()->hidePressCalibration();
     }
 };

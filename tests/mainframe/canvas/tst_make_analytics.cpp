@@ -61,7 +61,7 @@ STRUCT_ELEMENT_DATA flattened(const QList<STRUCT_ELEMENT_DATA>& children)
 }
 
 GoodsInfo goods(const QString& id, int type) { return GoodsInfo{id, type}; }
-ParentInfo parent(const QString& id, int type) { return ParentInfo{id, type}; }
+ParentInfo parentRef(const QString& id, int type) { return ParentInfo{id, type}; }
 
 QJsonObject lastToMake()
 {
@@ -203,7 +203,7 @@ private slots:
     void referencesAreNamedByKindAndListedOnce()
     {
         design.goods = {goods("g1", 6), goods("g2", 2), goods("g1", 2), goods("g3", 42)};
-        design.parents = {parent("p1", 6), parent("g2", 0), parent("p2", -1)};
+        design.parents = {parentRef("p1", 6), parentRef("g2", 0), parentRef("p2", -1)};
         mgr->m_projectHeader.materialId = QStringLiteral("project-9");
         mgr->m_projectHeader.firstEntry = QStringLiteral("home");
         mgr->checkFunctionUsage();
@@ -220,7 +220,7 @@ private slots:
     {
         Jxen::JxAccountManager::Instance()->setAccountToken(QStringLiteral("token-1"));
         STRUCT_ELEMENT_DATA a = element({});
-        a.parentInfo = {parent("shared", 4)};
+        a.parentInfo = {parentRef("shared", 4)};
         a.goodsInfo = {goods("shared", 1), goods("g2", 2)};
         STRUCT_ELEMENT_DATA b = element({});
         b.goodsInfo = {goods("g2", 5), goods("g3", 3)};

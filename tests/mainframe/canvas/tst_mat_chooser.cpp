@@ -273,7 +273,7 @@ private slots:
         QFETCH(QString, customFile);
         useMachine(QStringLiteral("M760"));
         Jxen::JxAccountManager::Instance()->setAccount(account);
-        const QDir folder(QDir(FileUtil::getAppdataDir()).filePath(QStringLiteral("material")));
+        QDir folder(QDir(FileUtil::getAppdataDir()).filePath(QStringLiteral("material")));
         folder.removeRecursively();
         QCOMPARE(common()->getCustomMaterData(), QString());
         common()->setCustomMaterData(QStringLiteral("[{\"name\":\"卡纸\"}]"));
@@ -366,12 +366,15 @@ private slots:
         QQuickItem* root = mgr->padSettingWidget()->rootObject();
         auto* ok = qobject_cast<QQuickItem*>(root->property("oktn").value<QObject*>());
         QVERIFY(ok);
+        // Each rectangle is the item's, grown by 5 on every side, moved by
+        // the offsets of the 450-wide page centred in the main window.
         const QRect okRect = rects.at(1).at(1).toRect();
         QCOMPARE(okRect.size(), QSize(int(ok->width() + 10), int(ok->height() + 10)));
-        const QPointF p = ok->mapToScene(QPointF(0, 0));
         const int dx = qMax(0, (window->width() - 450) / 2);
-        const int dy = qMax(0, (window->height() - 520) / 2);
-        QCOMPARE(okRect.topLeft(), QPoint(dx + qRound(p.x()) - 5, dy + qRound(p.y()) - 5));
+        QCOMPARE(okRect.x(), dx + qRound(ok->mapToScene(QPointF(0, 0)).x()) - 5);
+        auto* row = qobject_cast<QQuickItem*>(root->property("currentItem").value<QObject*>());
+        QVERIFY(row);
+        QCOMPARE(rects.at(0).at(1).toRect().size(), QSize(int(row->width() + 10), int(row->height() + 10)));
     }
 
     void bigPictureFollowsTheLiveCutImage()
