@@ -271,11 +271,12 @@ private:
     QWidget* windowFrame() const;
     void postGuideRects(int width, int height);
     void onPadSettingReady(const QString& json);
-    void onPadSettingGone();
+    void onPadSettingGone(QObject* window);
     AppServices m_services;
     QPointer<JxCanvasCommon> m_canvasCommon;
     bool m_bigImage = false;
     bool m_align = false;
+    QObject* m_alignWindow = nullptr;  // compared only, never used
 
     JxMakeDesignSource* m_design = nullptr;
     QPointer<QWidget> m_mainWindow;

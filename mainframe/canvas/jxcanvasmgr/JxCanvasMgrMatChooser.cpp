@@ -116,7 +116,7 @@ void JxCanvasMgr::slot_showPadSetting(const QString& json)
             if (status == QQuickWidget::Ready)
                 onPadSettingReady(json);
         });
-        connect(widget, &QObject::destroyed, this, &JxCanvasMgr::onPadSettingGone);
+        connect(widget, &QObject::destroyed, this, [this, widget] { onPadSettingGone(widget); });
         widget->setSource(kHostPage);
     }
     if (m_mainWindow)
@@ -145,6 +145,7 @@ void JxCanvasMgr::onPadSettingReady(const QString& json)
     bool invoked = false;
     if (hasPrint && Jxen::JxConfigManager::instance()->isPrinterThenCut() && Common::Instance()->currentMachineIsK9()) {
         m_align = true;
+        m_alignWindow = m_padSettingWidget.data();
         if (JxMainWindow* main = mainWindow())
             main->connectAdapterK9(false);
         invoked = invoke(root, "showAlignSet", json);
@@ -163,10 +164,13 @@ void JxCanvasMgr::onPadSettingReady(const QString& json)
     }
 }
 
-void JxCanvasMgr::onPadSettingGone()
+void JxCanvasMgr::onPadSettingGone(QObject* window)
 {
-    if (!m_align)
+    // Only the window that opened on the alignment page hands the machine
+    // back, even when a new mat window was opened before it went.
+    if (!window || window != m_alignWindow)
         return;
+    m_alignWindow = nullptr;
     if (JxMainWindow* main = mainWindow())
         main->connectAdapterK9(true);
     jxSubWinManager::instance()->clearCali();

@@ -339,6 +339,22 @@ private slots:
         QCOMPARE(Common::Instance()->m_isCalibration.load(), !align);
     }
 
+    void alignmentWindowReplacedBeforeItWentStillHandsTheMachineBack()
+    {
+        useMachine(QStringLiteral("M760"));
+        mgr->slot_showPadSetting(matList(true));
+        QVERIFY(openRoot());
+        QTRY_VERIFY(mgr->isAlignShown());
+        QPointer<JxQuickWidget> alignWindow = mgr->padSettingWidget();
+        Common::Instance()->m_isCalibration.store(true);
+        mgr->slot_closePadSettingWidget();
+        mgr->slot_showPadSetting(matList(false));
+        QVERIFY(!mgr->isAlignShown());
+        QTRY_VERIFY(alignWindow.isNull());
+        QCOMPARE(adapterCalls(), (QStringList{"connectAdapterK9:0", "connectAdapterK9:1"}));
+        QCOMPARE(Common::Instance()->m_isCalibration.load(), false);
+    }
+
     void pageConfirmationHandsTheMatOverAndSkipTurnsTheAidOff()
     {
         QSignalSpy made(mgr.get(), &JxCanvasMgr::sig_make);
