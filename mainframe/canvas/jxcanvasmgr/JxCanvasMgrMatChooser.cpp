@@ -31,6 +31,21 @@ bool invoke(QQuickItem* root, const char* method, const QVariant& argument)
     return QMetaObject::invokeMethod(root, method, Qt::QueuedConnection, Q_ARG(QVariant, argument));
 }
 
+// Runs handler with the page's root once the window's page is ready; a page
+// without root is logged and left empty.
+void whenPageReady(JxQuickWidget* widget, QObject* context, std::function<void(QQuickItem*)> handler)
+{
+    QObject::connect(widget, &JxQuickWidget::statusChanged, context,
+                     [widget, handler](QQuickWidget::Status status) {
+                         if (status != QQuickWidget::Ready)
+                             return;
+                         if (QQuickItem* root = widget->rootObject())
+                             handler(root);
+                         else
+                             qWarning() << "rootObject null";
+                     });
+}
+
 }  // namespace
 
 void JxCanvasMgr::setMainWindow(QWidget* window)
@@ -264,14 +279,7 @@ void JxCanvasMgr::slot_showBigImg()
         auto* widget = new JxQuickWidget(windowFrame(), true, true);
         m_padSettingWidget = widget;
         widget->setCanClose(true);
-        connect(widget, &JxQuickWidget::statusChanged, this, [this](QQuickWidget::Status status) {
-            if (status != QQuickWidget::Ready)
-                return;
-            QQuickItem* root = m_padSettingWidget ? m_padSettingWidget->rootObject() : nullptr;
-            if (!root) {
-                qWarning() << "rootObject null";
-                return;
-            }
+        whenPageReady(widget, this, [this](QQuickItem* root) {
             if (QMetaObject::invokeMethod(root, "showBigImage", Qt::QueuedConnection)) {
                 // A click on the picture closes the window.
                 connect(root, SIGNAL(closePadSettingWidget()), this, SLOT(slot_closePadSettingWidget()));
@@ -306,14 +314,7 @@ void JxCanvasMgr::slot_showCail()
         auto* widget = new JxQuickWidget(m_mainWindow, true, false);
         m_padSettingWidget = widget;
         widget->setContextProperty(QStringLiteral("CailBridge"), sub->getCailBridge());
-        connect(widget, &JxQuickWidget::statusChanged, this, [this](QQuickWidget::Status status) {
-            if (status != QQuickWidget::Ready)
-                return;
-            QQuickItem* root = m_padSettingWidget ? m_padSettingWidget->rootObject() : nullptr;
-            if (!root) {
-                qWarning() << "rootObject null";
-                return;
-            }
+        whenPageReady(widget, this, [this](QQuickItem* root) {
             invoke(root, "showCail", false);
             connect(root, SIGNAL(closePadSettingWidget()), this, SLOT(slot_closePadSettingWidget()));
         });

@@ -3,6 +3,7 @@
 
 #include "JxCanvasMgr.h"
 
+#include "AppConstants.h"
 #include "Common.h"
 #include "CutReportContext.h"
 #include "FileUtil.h"
@@ -43,25 +44,6 @@ QByteArray pngOf(const QImage& image)
 QString pictureValue(const QByteArray& png)
 {
     return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
-}
-
-// The cut report's name of a cut-type code; empty for codes outside the table.
-QString reportNameOf(const QString& code)
-{
-    static const QHash<QString, QString> names{
-        {QStringLiteral("_ct_jc"), QStringLiteral("Base")},
-        {QStringLiteral("_ct_hb"), QStringLiteral("Pen")},
-        {QStringLiteral("_ct_pc"), QStringLiteral("PrintThenCut")},
-        {QStringLiteral("_ct_bw"), QStringLiteral("Ripple")},
-        {QStringLiteral("_ct_ck"), QStringLiteral("Hole")},
-        {QStringLiteral("_ct_yw"), QStringLiteral("Ambossing")},
-        {QStringLiteral("_ct_ax"), QStringLiteral("Sunken")},
-        {QStringLiteral("_ct_dk"), QStringLiteral("Sculpture")},
-        {QStringLiteral("FoilTransferBig"), QStringLiteral("FoilTransferBig")},
-        {QStringLiteral("FoilTransferMid"), QStringLiteral("FoilTransferMid")},
-        {QStringLiteral("FoilTransferMin"), QStringLiteral("FoilTransferMin")},
-    };
-    return names.value(code);
 }
 
 }  // namespace
@@ -121,7 +103,8 @@ void JxCanvasMgr::onUpdateCutCurrRate(int rate, bool)
 void JxCanvasMgr::onSwitchTool(int type, QString color, QString knifeCode, QString colorName)
 {
     qDebug() << "====onSwitchTool====" << type << color << knifeCode;
-    CutReportContext::set(QStringLiteral("cut_type"), reportNameOf(knifeCode));
+    // Codes outside the shared table give an empty name.
+    CutReportContext::set(QStringLiteral("cut_type"), makeType.value(knifeCode));
     const QJsonObject object{{QStringLiteral("type"), type},
                              {QStringLiteral("colorName"), colorName},
                              {QStringLiteral("colorCode"), color},

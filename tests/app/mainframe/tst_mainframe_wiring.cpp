@@ -17,6 +17,8 @@
 #include "JxHelper.h"
 #include "JxHttp.h"
 #include "JxLoginMgr.h"
+#include "JxMakeDesignSource.h"
+#include "JxQuickWidget.h"
 #include "JxDeviceSelection.h"
 #include "JxMainFrame.h"
 #include "device_connection_view.h"
@@ -45,6 +47,20 @@
 #include <functional>
 
 namespace {
+
+// A design window that records what the canvas manager asks of it.
+class RecordingDesign : public JxMakeDesignSource {
+public:
+    QStringList calls;
+    QList<STRUCT_ELEMENT_DATA> getMakeELementData() override { return {}; }
+    QSizeF IsComplianceSize() override { return {0, 0}; }
+    bool IsComplianceCutType() override { return true; }
+    void resetTextFocus() override {}
+    void loadDefaultCanvasProject() override {}
+    QWidget* tipParent() override { return nullptr; }
+    void deviceChange(const Jxen::_Jx_DEVICE_DATA& d) override { calls << QStringLiteral("deviceChange:") + d.type; }
+    void updateLayerWarn() override { calls << QStringLiteral("updateLayerWarn"); }
+};
 
 QStringList trackCalls()
 {
@@ -251,22 +267,23 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("receiver");  // canvas, user, device, closeLang, reload
         QTest::addColumn<QString>("call");
-        QTest::newRow("1") << 1 << "canvas" << "slot_deviceChange";
-        QTest::newRow("2") << 2 << "canvas" << "slot_sizeChange";
-        QTest::newRow("3") << 3 << "canvas" << "slot_selectMachineValidate";
-        QTest::newRow("4") << 4 << "user" << "slot_machineCbIndexChanged";
-        QTest::newRow("5") << 5 << "closeLang" << "";
-        QTest::newRow("6") << 6 << "canvas" << "slot_deviceChange";
-        QTest::newRow("7") << 7 << "canvas" << "slot_closePadSettingWidget";
-        QTest::newRow("8") << 8 << "canvas" << "slot_showLoading";
-        QTest::newRow("9") << 9 << "canvas" << "slot_hideLoading";
-        QTest::newRow("10") << 10 << "canvas" << "slot_hideSettingLoading";
-        QTest::newRow("11") << 11 << "device" << "";
-        QTest::newRow("12") << 12 << "closeLang" << "";
-        QTest::newRow("13") << 13 << "user" << "slot_updateDeviceList";
-        QTest::newRow("14") << 14 << "canvas" << "slot_hideCanvasView";
-        QTest::newRow("16") << 16 << "canvas" << "slot_hideCanvasView";
-        QTest::newRow("main window select") << 101 << "canvas" << "slot_deviceQT2WebChange";
+        QTest::addColumn<QString>("alsoUser");  // what the canvas manager passes on to the user centre
+        QTest::newRow("1") << 1 << "canvas" << "deviceChange:M760" << "setCurrentDevice:M760,1";
+        QTest::newRow("2") << 2 << "canvas" << "updateLayerWarn" << "";
+        QTest::newRow("3") << 3 << "canvas" << "deviceChange:M760" << "slot_machineCbIndexChanged";
+        QTest::newRow("4") << 4 << "user" << "slot_machineCbIndexChanged" << "";
+        QTest::newRow("5") << 5 << "closeLang" << "" << "";
+        QTest::newRow("6") << 6 << "canvas" << "deviceChange:M760" << "setCurrentDevice:M760,1";
+        QTest::newRow("7") << 7 << "canvas" << "padSettingClosed" << "";
+        QTest::newRow("8") << 8 << "canvas" << "slot_showLoading" << "";
+        QTest::newRow("9") << 9 << "canvas" << "slot_hideLoading" << "";
+        QTest::newRow("10") << 10 << "canvas" << "slot_hideSettingLoading" << "";
+        QTest::newRow("11") << 11 << "device" << "" << "";
+        QTest::newRow("12") << 12 << "closeLang" << "" << "";
+        QTest::newRow("13") << 13 << "user" << "slot_updateDeviceList" << "";
+        QTest::newRow("14") << 14 << "canvas" << "slot_hideCanvasView" << "";
+        QTest::newRow("16") << 16 << "canvas" << "slot_hideCanvasView" << "";
+        QTest::newRow("main window select") << 101 << "canvas" << "deviceChange:M760" << "setCurrentDevice:M760,1";
     }
 
     void connectionTable()
@@ -274,13 +291,19 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, receiver);
         QFETCH(QString, call);
+        QFETCH(QString, alsoUser);
         JxUserInfoViewMgr* user = frame->m_userInfoViewMgr;
         JxCanvasMgr* canvas = frame->m_canvasMgr;
         JxDeviceMgr* device = frame->m_deviceMgr;
+        RecordingDesign design;
+        canvas->setDesignSource(&design);
         canvas->m_slotCallsForStandIn.clear();
         user->m_callsForStandIn.clear();
         const int deviceRequests = server.requests("POST", "/device/snprefix/list").size();
         QSignalSpy closeLang(&Jxen::DeviceManager::instance(), &Jxen::DeviceManager::sig_closeLangUpdate);
+        if (row == 7)
+            canvas->slot_showBigImg();
+        QPointer<JxQuickWidget> padSetting = canvas->padSettingWidget();
 
         const Jxen::_Jx_DEVICE_DATA record;
         const QMap<int, std::function<void()>> emitters{
@@ -302,15 +325,31 @@ private slots:
             {101, [&] { emit frame->getMainWindow()->sig_selectDevice(record); }},
         };
         emitters.value(row)();
+        QStringList canvasSeen = canvas->m_slotCallsForStandIn + design.calls;
+        if (padSetting && !canvas->padSettingWidget())
+            canvasSeen << QStringLiteral("padSettingClosed");
+        canvas->setDesignSource(nullptr);
 
-        // Exactly one receiver reacts, once.
-        QCOMPARE(canvas->m_slotCallsForStandIn, receiver == "canvas" ? QStringList{call} : QStringList());
-        QCOMPARE(user->m_callsForStandIn, receiver == "user" ? QStringList{call} : QStringList());
+        // Exactly one receiver reacts, once (the canvas manager passes some
+        // changes on to the user centre).
+        QCOMPARE(canvasSeen, receiver == "canvas" ? QStringList{call} : QStringList());
+        QStringList userWant = receiver == "user" ? QStringList{call} : QStringList();
+        if (!alsoUser.isEmpty())
+            userWant << alsoUser;
+        QCOMPARE(user->m_callsForStandIn, userWant);
         if (receiver == "device")
             QTRY_COMPARE(server.requests("POST", "/device/snprefix/list").size() - deviceRequests, 1);
         else
             QCOMPARE(server.requests("POST", "/device/snprefix/list").size(), deviceRequests);
         QCOMPARE(closeLang.count(), receiver == "closeLang" ? 1 : 0);
+    }
+
+    // A machine change outside the Z5 model is announced on the signal hub.
+    void machineChangeIsAnnounced()
+    {
+        QSignalSpy announced(CGlobalNotifyCenter::instance(), &CGlobalNotifyCenter::sig_deviceChange);
+        emit frame->m_userInfoViewMgr->sig_deviceChange(Jxen::_Jx_DEVICE_DATA());
+        QCOMPARE(announced.count(), 1);
     }
 
     void mainWindowSignals()
@@ -436,6 +475,18 @@ private slots:
         QVERIFY(!frame->getMainWindow()->shadowMask()->isHidden());
         page.hideShadowMask();
         QVERIFY(frame->getMainWindow()->shadowMask()->isHidden());
+
+        // The job's progress reaches the main web page.
+        QSignalSpy pageMessages(Jxen::CommonManager::Instance(), &JxWebCommon::qtToJs);
+        emit page.sig_startCut(3, false);
+        emit page.sig_updateCutCurrRate(40, false);
+        emit page.sig_materialChecking(true, false);
+        emit page.sig_initCut();
+        QStringList verbs;
+        for (const auto& message : pageMessages)
+            verbs << message.at(0).toString() + QLatin1Char('=') + message.at(1).toString();
+        QCOMPARE(verbs, (QStringList{"onStartCut=3", "onUpdateCutCurrRate=40", "onMaterialCheckComplete=",
+                                     "onInitCut="}));
 
         // The page's analytics take the run id of the last Make press.
         frame->m_canvasMgr->makeBtnClicked(ProjectJsonInfo());
