@@ -33,7 +33,6 @@ void JxMainFrame::connectMakePage(MakePageWindow* page)
         connect(page, &MakePageWindow::sig_hideLoading, m_canvasMgr, &JxCanvasMgr::slot_hideLoading,
                 Qt::UniqueConnection);
         // The job's progress goes to the web main page.
-        JxCanvasMgr* canvas = m_canvasMgr;
         connect(page, &MakePageWindow::sig_selectChange, canvas, &JxCanvasMgr::onSelectChange, Qt::UniqueConnection);
         connect(page, &MakePageWindow::sig_cutAllFinish, canvas, &JxCanvasMgr::onCutAllFinish, Qt::UniqueConnection);
         connect(page, &MakePageWindow::sig_materialChecking, canvas, &JxCanvasMgr::onMaterialChecking,
