@@ -432,6 +432,28 @@ private slots:
         QCOMPARE(mgr->padSettingWidget(), second.data());
     }
 
+    void replacingCentresTheWindowOnlyDuringTheGuide_data()
+    {
+        QTest::addColumn<bool>("guide");
+        QTest::newRow("guide") << true;
+        QTest::newRow("no guide") << false;
+    }
+    void replacingCentresTheWindowOnlyDuringTheGuide()
+    {
+        QFETCH(bool, guide);
+        mgr->slot_centerInPadSettingWidget(300, 200);  // no window: nothing happens
+        QVERIFY(!mgr->padSettingWidget());
+        mgr->slot_showPadSetting(matList(false));
+        Common::Instance()->setGuide(guide);
+        mgr->slot_centerInPadSettingWidget(300, 200);
+        auto* frame = window->findChild<QWidget*>(QStringLiteral("windowFrame"));
+        QVERIFY(frame);
+        const QRect want = guide ? QRect((frame->width() - 300) / 2, (frame->height() - 200) / 2, 300, 200)
+                                 : QRect(QPoint(0, 0), frame->size());
+        QCOMPARE(mgr->padSettingWidget()->geometry(), want);
+        QVERIFY(mgr->padSettingWidget()->isVisible());
+    }
+
     void calibrationViewCleansUpWhenClosed()
     {
         mgr->slot_showCail();

@@ -31,7 +31,7 @@ Rectangle {
         spacing: 16
 
         Text {
-            text: I18n.tr("cut_setAlignFrame")
+            text: I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_setAlignFrame"))
             font.pixelSize: 16
             font.bold: true
             color: "#232530"
@@ -64,7 +64,7 @@ Rectangle {
         }
         Text {
             width: parent.width
-            text: I18n.tr("cut_setAlignFrameDesc")
+            text: I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_setAlignFrameDesc"))
             font.pixelSize: 14
             color: "#434756"
             wrapMode: Text.Wrap
@@ -75,7 +75,7 @@ Rectangle {
             PadButton {
                 objectName: "skipButton"
                 radius: 32
-                text: I18n.tr("cut_skip")
+                text: I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_skip"))
                 onClicked: {
                     // Reported first: jumpPadSeting replaces this page.
                     page.report("without_guide_frame", "不需要辅助框")
@@ -87,7 +87,7 @@ Rectangle {
                 objectName: "createButton"
                 radius: 32
                 border.width: 0
-                text: I18n.tr("cut_createAlignFrame")
+                text: I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_createAlignFrame"))
                 textColor: "#FFFFFF"
                 color: hover.containsMouse || hover.pressed ? "#313441" : "#191B23"
                 onClicked: {

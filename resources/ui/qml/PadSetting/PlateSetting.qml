@@ -103,7 +103,7 @@ Rectangle {
             height: 28
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: I18n.tr("cut_PadSelection")
+                text: I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_PadSelection"))
                 font.pixelSize: 18
                 font.bold: true
                 color: "#191A1A"
@@ -122,7 +122,7 @@ Rectangle {
             topPadding: 8
             bottomPadding: 16
             width: parent.width
-            text: I18n.tr("cut_ChoosePadConsumable")
+            text: I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_ChoosePadConsumable"))
             font.pixelSize: 14
             color: "#464747"
             wrapMode: Text.Wrap
@@ -185,10 +185,10 @@ Rectangle {
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: I18n.tr("cut_RecordThisOption")
+                    text: I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_RecordThisOption"))
                     font.pixelSize: 14
                     color: "#464747"
-                    ToolTip.text: I18n.tr("cut_RecordConsumablesTips")
+                    ToolTip.text: I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_RecordConsumablesTips"))
                     ToolTip.visible: tipMouse.containsMouse
                     MouseArea {
                         id: tipMouse
@@ -207,13 +207,13 @@ Rectangle {
                 spacing: 16
                 PadButton {
                     objectName: "cancelButton"
-                    text: I18n.tr("cut_Cancel")
+                    text: I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_Cancel"))
                     onClicked: page.cancelClick()
                 }
                 PadButton {
                     id: okBtn
                     objectName: "okButton"
-                    text: I18n.tr("cut_OK")
+                    text: I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_OK"))
                     enabled: page.choice !== -1
                     color: enabled ? "#171717" : "#8B8B8B"
                     border.width: 0
