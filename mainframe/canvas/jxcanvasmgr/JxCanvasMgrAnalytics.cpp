@@ -10,6 +10,7 @@
 #include "JxMakeDesignSource.h"
 #include "JxTrack.h"
 #include "SVGGlobal.h"
+#include "makepagewindow.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -33,19 +34,13 @@ bool isFlattenedMerge(const STRUCT_ELEMENT_DATA& e)
     return e.nodeType == kMergeNode && e.mergeType == kFlattenMerge;
 }
 
-// The analytics name of a reference type; type 6 (AI creation) only names
-// catalogue references.
+// The analytics name of a reference type; type 6 (AI creation) has its own
+// name for catalogue references only, parents of type 6 are projects.
 QString resourceTypeName(int type, bool catalogue)
 {
-    switch (type) {
-    case 0: return QStringLiteral("图像");
-    case 1: return QStringLiteral("短语");
-    case 2: return QStringLiteral("字体");
-    case 3: return QStringLiteral("形状");
-    case 5: return QStringLiteral("用户上传的SVG");
-    case 6: return catalogue ? QStringLiteral("AI创作") : QStringLiteral("项目");
-    default: return QStringLiteral("项目");
-    }
+    if (catalogue && type == 6)
+        return QStringLiteral("AI创作");
+    return MakePageWindow::resourceTypeTrackName(type);
 }
 
 void appendOnce(QStringList& list, const QString& text)

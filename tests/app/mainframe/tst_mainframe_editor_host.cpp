@@ -7,6 +7,9 @@
 #include "JxBeginner.h"
 #include "JxCanvasMgr.h"
 #include "JxMainFrame.h"
+#include "JxQuickWidget.h"
+
+#include <QPointer>
 
 class TestMainFrameEditorHost : public QObject {
     Q_OBJECT
@@ -34,14 +37,18 @@ private slots:
         JxCanvasMgr manager;
         frame->m_canvasMgr = &manager;
         QSignalSpy position(&manager, &JxCanvasMgr::sig_getMakeBtnPosition);
+        manager.slot_showBigImg();
+        QPointer<JxQuickWidget> window = manager.padSettingWidget();
+        QVERIFY(window);
         host->closePadSetting();
-        QCOMPARE(manager.m_slotCallsForStandIn, QStringList{QStringLiteral("slot_closePadSettingWidget")});
+        QVERIFY(!manager.padSettingWidget());
+        QTRY_VERIFY(window.isNull());
         // The make road starts: a new cut process, the loading view shown and
         // hidden again (nothing on the canvas to make).
         QVERIFY(manager.cutProcessId().isEmpty());
         host->makeBtnClicked(ProjectJsonInfo());
         QVERIFY(!manager.cutProcessId().isEmpty());
-        QCOMPARE(manager.m_slotCallsForStandIn.mid(1),
+        QCOMPARE(manager.m_slotCallsForStandIn,
                  (QStringList{QStringLiteral("slot_showLoading"), QStringLiteral("slot_hideLoading")}));
         host->reportMakeBtnPosition(0, QRect(1, 2, 3, 4));
         frame->m_canvasMgr = saved;
