@@ -5,15 +5,13 @@
 
 #include "Common.h"
 #include "CutReportContext.h"
-#include "FakeWindowPages.h"
 #include "FileUtil.h"
 #include "JxCanvasMgr.h"
 #include "JxConfigManager.h"
-#include "JxMakeDesignSource.h"
 #include "JxTrack.h"
-#include "WindowHostRecorder.h"
+#include "fake_design.h"
 #include "jxSubWinManager.h"
-#include "jxmainwindow.h"
+#include "main_window_fixture.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -29,26 +27,6 @@
 #include <memory>
 
 namespace {
-
-class RecordingDesign : public JxMakeDesignSource {
-public:
-    QStringList calls;
-    QList<STRUCT_ELEMENT_DATA> getMakeELementData() override { return {}; }
-    QSizeF IsComplianceSize() override { return {0, 0}; }
-    bool IsComplianceCutType() override { return true; }
-    void resetTextFocus() override {}
-    void loadDefaultCanvasProject() override {}
-    QWidget* tipParent() override { return nullptr; }
-    QImage SaveElementImage(int w, int h) override
-    {
-        calls << QStringLiteral("SaveElementImage:%1x%2").arg(w).arg(h);
-        QImage image(w, h, QImage::Format_ARGB32);
-        image.fill(Qt::red);
-        return image;
-    }
-    void deviceChange(const Jxen::_Jx_DEVICE_DATA& d) override { calls << QStringLiteral("deviceChange:") + d.type; }
-    void updateLayerWarn() override { calls << QStringLiteral("updateLayerWarn"); }
-};
 
 QString pictureOf(const QImage& image)
 {
@@ -96,10 +74,9 @@ Q_DECLARE_METATYPE(Relay)
 class TestJobRelays : public QObject {
     Q_OBJECT
 
-    WindowHostRecorder host;
-    JxWebCommon shared;
-    std::unique_ptr<JxMainWindow> window;
-    RecordingDesign design;
+    canvasfix::MainWindowFixture fixture;
+    std::unique_ptr<JxMainWindow>& window = fixture.window;
+    canvasfix::FakeDesign design;
     std::unique_ptr<JxCanvasMgr> mgr;
     QStringList services;
 
@@ -116,22 +93,17 @@ class TestJobRelays : public QObject {
 private slots:
     void initTestCase()
     {
-        registerFakeQmlModules(&shared);
-        host.shared = &shared;
-        host.install();
-        window = std::make_unique<JxMainWindow>(nullptr, new FakeWindowPages);
-        host.window = window.get();
+        fixture.start();
     }
     void cleanupTestCase()
     {
         mgr.reset();
-        window.reset();
-        WindowHostRecorder::uninstall();
+        fixture.stop();
     }
 
     void init()
     {
-        design = RecordingDesign();
+        design = canvasfix::FakeDesign();
         services.clear();
         window->m_pageCallsForStandIn.clear();
         mgr.reset(new JxCanvasMgr);

@@ -8,7 +8,7 @@
 #include "JxCanvasMgr.h"
 #include "JxConfigManager.h"
 #include "JxHttp.h"
-#include "JxMakeDesignSource.h"
+#include "fake_design.h"
 #include "JxTrack.h"
 
 #include <QJsonArray>
@@ -22,24 +22,6 @@ using testsupport::FakeHttpServer;
 using testsupport::FakeResponse;
 
 namespace {
-
-class ReferenceDesign : public JxMakeDesignSource {
-public:
-    QList<STRUCT_ELEMENT_DATA> elements;
-    QList<GoodsInfo> goods;
-    QList<ParentInfo> parents;
-    QVector<QString> topics;
-
-    QList<STRUCT_ELEMENT_DATA> getMakeELementData() override { return elements; }
-    QSizeF IsComplianceSize() override { return {0, 0}; }
-    bool IsComplianceCutType() override { return true; }
-    void resetTextFocus() override {}
-    void loadDefaultCanvasProject() override {}
-    QWidget* tipParent() override { return nullptr; }
-    QList<GoodsInfo> getElementGoodsInfoDatas() override { return goods; }
-    QList<ParentInfo> getElementParentInfoDatas() override { return parents; }
-    QVector<QString> getElementTopicInfoDatas() override { return topics; }
-};
 
 STRUCT_ELEMENT_DATA element(const QMap<QString, QString>& attrs, const QString& ai = QString())
 {
@@ -89,7 +71,7 @@ const QStringList kFlags{"is_AImake",  "is_flatten", "is_print_cut", "is_text_cu
 class TestMakeAnalytics : public QObject {
     Q_OBJECT
 
-    ReferenceDesign design;
+    canvasfix::FakeDesign design;
     std::unique_ptr<JxCanvasMgr> mgr;
     FakeHttpServer server;
 
@@ -103,7 +85,7 @@ private slots:
 
     void init()
     {
-        design = ReferenceDesign();
+        design = canvasfix::FakeDesign();
         mgr.reset(new JxCanvasMgr);
         mgr->setDesignSource(&design);
         Jxen::JxConfigManager::instance()->setPrinterThenCut(true);

@@ -6,15 +6,13 @@
 #include "make_fixtures.h"
 
 #include "Common.h"
-#include "FakeWindowPages.h"
 #include "FileUtil.h"
 #include "JxAccountManager.h"
 #include "JxCanvasCommon.h"
 #include "JxCanvasMgr.h"
 #include "JxConfigManager.h"
 #include "JxQuickWidget.h"
-#include "WindowHostRecorder.h"
-#include "jxmainwindow.h"
+#include "main_window_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,9 +79,8 @@ QString matList(bool hasPrint, bool guide = false)
 class TestMatChooser : public QObject {
     Q_OBJECT
 
-    WindowHostRecorder host;
-    JxWebCommon shared;
-    std::unique_ptr<JxMainWindow> window;
+    canvasfix::MainWindowFixture fixture;
+    std::unique_ptr<JxMainWindow>& window = fixture.window;
     std::unique_ptr<JxCanvasMgr> mgr;
     QStringList recentPads;
 
@@ -100,11 +97,7 @@ class TestMatChooser : public QObject {
 private slots:
     void initTestCase()
     {
-        registerFakeQmlModules(&shared);
-        host.shared = &shared;
-        host.install();
-        window = std::make_unique<JxMainWindow>(nullptr, new FakeWindowPages);
-        host.window = window.get();
+        fixture.start();
         window->setMinimumSize(200, 150);
         window->setGeometry(50, 40, 900, 700);
         window->show();
@@ -117,8 +110,7 @@ private slots:
     void cleanupTestCase()
     {
         mgr.reset();
-        window.reset();
-        WindowHostRecorder::uninstall();
+        fixture.stop();
     }
 
     void init()
