@@ -4,7 +4,7 @@
 
 #include "JxCanvasMgr.h"
 
-#include "CaliBridge.h"
+#include "calibridge.h"
 #include "Common.h"
 #include "JxBeginner.h"
 #include "JxCanvasCommon.h"
