@@ -175,6 +175,7 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
     m_titleMgr->setMainWindow([this]() -> QWidget* { return m_mainWindow; });
     m_loginMgr = new JxLoginMgr(this);
     relayManagersToWindowHost();
+    installPageHost();
 
     JxUserInfoViewMgr* user = m_userInfoViewMgr;
     JxCanvasMgr* canvas = m_canvasMgr;

@@ -41,6 +41,7 @@ class JxTitleMgr;
 class JxUpdateWindow;
 class JxUserInfoViewMgr;
 class JxWebComMgr;
+class View_MainWindow;
 class JxWebCommon;
 class JxWindowPages;
 class MakePageWindow;
@@ -82,6 +83,11 @@ public:
     // The machine changed during a job in the guide: the guide starts again
     // at the Make step and the make flow runs again.
     void restartGuideAtMake();
+    // Page hosting (JxMainFramePages.cpp): the canvas manager's connections
+    // to the design window (which also becomes its make-road source) and to
+    // the make page.
+    void connectDesignWindow(View_MainWindow* design);
+    void connectMakePageToCanvas(MakePageWindow* page);
 
     void showLoginView();
     void hideLoginView();
@@ -198,6 +204,8 @@ private:
     // What the canvas manager asks of the user centre, the restart and the
     // signal hub (JxMainFrameCanvas.cpp).
     void installCanvasAppServices();
+    // Fills the page hosting's host (JxPageHost).
+    void installPageHost();
 
     void updateIPRegionToHelper(const QByteArray& body);
     void updateTimeDifferenceToHelper(const QByteArray& body);

@@ -1,5 +1,6 @@
 #include "JxMainFrameDeviceHost.h"
 
+#include "JxBeginner.h"
 #include "JxCanvasMgr.h"
 #include "JxMainFrame.h"
 #include "JxUserInfoViewMgr.h"
@@ -7,12 +8,54 @@
 #include "JxWebEngine.h"
 #include "jxSubWinManager.h"
 #include "jxmainwindow.h"
+#include "makepagewindow.h"
 
 #include <QWidget>
 
 QWidget* JxMainFrameDeviceHost::mainWindow() const
 {
     return m_frame ? m_frame->getMainWindow() : nullptr;
+}
+
+QWidget* JxMainFrameDeviceHost::makePage() const
+{
+    JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr;
+    return window ? window->existingMakePage() : nullptr;
+}
+
+bool JxMainFrameDeviceHost::makeViewIsVisible() const
+{
+    JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr;
+    return window && window->makeViewIsVisible();
+}
+
+bool JxMainFrameDeviceHost::makePageIsCutting() const
+{
+    auto* page = qobject_cast<MakePageWindow*>(makePage());
+    return page && page->checkMakeCutting();
+}
+
+QRect JxMainFrameDeviceHost::makePageNextStepRect() const
+{
+    auto* page = qobject_cast<MakePageWindow*>(makePage());
+    return page ? page->getNextStepRect() : QRect();
+}
+
+void JxMainFrameDeviceHost::makePageInitMachineConnect()
+{
+    if (auto* page = qobject_cast<MakePageWindow*>(makePage()))
+        page->initMachineConnect();
+}
+
+void JxMainFrameDeviceHost::focusBeginnerGuide(const QRect& area, const QString& text)
+{
+    JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr;
+    if (!window)
+        return;
+    Jxen::JxBeginner::destroyInstance();
+    window->initBeginner();
+    if (Jxen::JxBeginner* guide = Jxen::JxBeginner::instance())
+        guide->setFocusArea(area, 25, true, true, Jxen::JxBubbleWidget::ArrowTop, QString(), text, false);
 }
 
 QWidget* JxMainFrameDeviceHost::centralFrame() const

@@ -4,10 +4,7 @@
 // later window is found and a missing one answers null), its central frame,
 // its masks, the canvas manager, the main web page's bridge, the sub-window
 // manager and the user centre.
-//
-// TEMPORARY MINIMAL STAND-IN for the make-page and beginner-guide steps: the
-// main window hosts no make page yet, so makePage() answers null, the make
-// view is never visible, and the guide highlight does nothing.
+// The make page is the main window's (null until the first make step).
 
 #include "JxDeviceWindowHost.h"
 
@@ -19,14 +16,14 @@ public:
     explicit JxMainFrameDeviceHost(JxMainFrame* frame) : m_frame(frame) {}
 
     QWidget* mainWindow() const override;
-    QWidget* makePage() const override { return nullptr; }
-    bool makeViewIsVisible() const override { return false; }
-    bool makePageIsCutting() const override { return false; }
-    QRect makePageNextStepRect() const override { return QRect(); }
-    void makePageInitMachineConnect() override {}
+    QWidget* makePage() const override;
+    bool makeViewIsVisible() const override;
+    bool makePageIsCutting() const override;
+    QRect makePageNextStepRect() const override;
+    void makePageInitMachineConnect() override;
     void hideWithMask(QWidget* widget) override;
     void hideShadowMask() override;
-    void focusBeginnerGuide(const QRect&, const QString&) override {}
+    void focusBeginnerGuide(const QRect& area, const QString& text) override;
 
     QWidget* centralFrame() const override;
     void resetResizableWidget(bool enabled) override;

@@ -24,6 +24,7 @@ void JxMainFrame::connectMakePage(MakePageWindow* page)
     connect(page, &MakePageWindow::sig_guideFocus, this, &JxMainFrame::focusMakePageGuide, Qt::UniqueConnection);
     connect(page, &MakePageWindow::sig_guideRestartAtMake, this, &JxMainFrame::restartGuideAtMake,
             Qt::UniqueConnection);
+    connectMakePageToCanvas(page);
     if (m_canvasMgr) {
         // The make page's analytics carry the run id of the last Make press.
         QPointer<JxCanvasMgr> canvas = m_canvasMgr;

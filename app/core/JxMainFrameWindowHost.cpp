@@ -22,6 +22,7 @@
 #include "jxSubWinManager.h"
 #include "jxmainwindow.h"
 #include "jxwebcommgr.h"
+#include "view_mainwindow.h"
 
 #include <QQuickWindow>
 
@@ -155,6 +156,10 @@ void JxMainFrame::wireMainWindow()
 {
     JxMainWindow* window = m_mainWindow;
     connect(window, &JxMainWindow::sig_makePageCreated, this, &JxMainFrame::connectMakePage);
+    connect(window, &JxMainWindow::sig_designWindowCreated, this, &JxMainFrame::connectDesignWindow);
+    // The window makes its design window while it is built.
+    if (View_MainWindow* design = window->designWindow())
+        connectDesignWindow(design);
     if (m_canvasMgr) {
         connect(window, &JxMainWindow::sig_selectDevice, m_canvasMgr, &JxCanvasMgr::slot_deviceQT2WebChange);
         connect(m_canvasMgr, &JxCanvasMgr::sig_make, window, &JxMainWindow::slot_make);

@@ -62,6 +62,11 @@ public:
     {
         m_callsForStandIn << QStringLiteral("seralizeRecentUsedPad:%1,%2").arg(series).arg(index);
     }
+    // Feedback window of a function (1: an unsatisfactory cut) with arguments.
+    void showFeedBackView(int function, const QStringList& arguments)
+    {
+        m_callsForStandIn << QStringLiteral("showFeedBackView:%1,").arg(function) + arguments.join(QLatin1Char('|'));
+    }
     // Whether the program closes to restart for a language switch.
     bool isForSwitchLanguageRestartApp() const { return m_switchLanguageRestart; }
     bool m_switchLanguageRestart = false;

@@ -44,11 +44,14 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
+#include <utility>
 
 #include "AIChatStyleItem.h"
 #include "JxDeviceData.h"
+#include "MaterInfo.h"
 #include "PlateData.h"
 #include "CSVGParse/ProjectNodes.h"
 #include "SVGElement/SVGElementData.h"
@@ -71,6 +74,8 @@ class View_MainWindow;
 class MakePageWindow;
 class UploadPageWindow;
 class JxCanvasCommon;
+class QJsonObject;
+class AIChatController;
 
 // Pages of the main window.
 enum Page_Type : int {
@@ -267,39 +272,99 @@ public:
     // Reports the Make button's rectangle (central-frame coordinates, grown
     // by 5 px) through the canvas manager, for the beginner guide.
     void getMakeBtnPosition();
-    // True while there is no design window (no canvas content).
+    // True while the canvas holds no element (or there is no design window).
     bool dataIsEmpty() const;
-    // The page and tab hosting of the design window, the make page, the
-    // upload page, and the AI chat panel.
-    // TEMPORARY MINIMAL STAND-IN: these operations record each call as
-    // "name" or "name:arguments" in m_pageCallsForStandIn and change
-    // nothing else; the canvas page is an empty container.
-    void titlerbarClick(const int& page);
-    void addTab(int pageType);
-    void showCanvasView();
-    void onMakeView(const QString& value, QObject* bridge);
-    void clearDirty();
-    void resizeWeb(const QString& data);
+
+    // --- Canvas page and AI chat panel (jxmainwindow_canvas.cpp) ---
+    // Makes the canvas page once: the AI chat panel and the design window
+    // side by side in the page stack, wired to this window and to the
+    // window's project-loading front; sig_designWindowCreated lets the
+    // application frame add the canvas manager's connections.
+    void createViewEidtor();
+    View_MainWindow* designWindow() const { return m_designWindow; }
+    JxCanvasCommon* canvasCommon() const { return m_canvasCommon; }
+    QWidget* aiChatWidget() const;
+    AIChatController* aiChatController() const;
+    bool aiPanelShown() const { return m_aiPanelShown; }
+    int webWidth() const { return m_webWidth; }
+    void ensureAiChatWidget();
+    void showAiChatPanel();
     void hideAiChatPanel();
+    // The AI panel and the main web page share 460 px: the panel shows on
+    // the canvas page while the web page is narrower.
+    void updateAiChatGeometry();
+    // {"width": n} from the main web page: its width in the splitter.
+    void resizeWeb(const QString& data);
+    AIChatStyleItem getStyleItemForId(qint64 id) const;
+
+    // --- Page switching (jxmainwindow_pages.cpp) ---
+    // Announces the page to the main web page ("titlerbarClick") and opens it
+    // after the page-open delay (100 ms).
+    void titlerbarClick(const int& page);
+    void showPrePage();
+    void canvasTabClick();
+    void showCanvasView();
     void showMainPage();
+    // Trades the places of the main web page and the page stack.
+    void swapWebAndStack(bool stackFirst);
+    void loadSVGSuccess(bool ok);
+    // Removes the pages of the canvas tab (1, 3, 4, 5, 6) from the history.
+    void purgeCanvasPages();
+
+    // --- Title-bar tabs (jxmainwindow_tabs.cpp) ---
+    void addTab(int pageType);
     void closeCanvasTab();
     void resetCanvsTab();
     void updateProjectName(const QString& name);
-    void connectAdapterK9(bool connect);
-    void createViewEidtor();
-    AIChatStyleItem getStyleItemForId(qint64 id) const;
-    QStringList m_pageCallsForStandIn;
-    // The make page (jxmainwindow_makepage.cpp): created once, on first use,
-    // in the page stack, wired to this window (sig_makePageCreated lets the
-    // application frame add its own connections), and reused for every job.
-    MakePageWindow* makePage();
+    void clearDirty();
+
+    // --- Make page (jxmainwindow_makepage.cpp, verbs in jxmainwindow_makeverbs.cpp) ---
+    // The make page: created once, on the first make step, in the page
+    // stack and wired to this window (sig_makePageCreated lets the
+    // application frame add its own connections); reused for every job.
     MakePageWindow* existingMakePage() const { return m_makePage; }
-    // Shows the make page as preview (3) or execution (4) step.
     void showMakeView(int page);
+<<<<<<< HEAD
     // The window's canvas common object (jxmainwindow_canvascommon.cpp):
     // created without parent on first use, released with the window; its
     // sig_hideMsgBox hides the window's message box.
     JxCanvasCommon* canvasCommon();
+=======
+    void setMakeViewVisible(bool visible, bool clear);
+    bool makeViewIsVisible() const;
+    void hideMakeView();
+    void connectAdapterK7(bool connect);
+    void connectAdapterK9(bool connect);
+    void finishPrint();
+    void metricChange(bool inch);
+    // A make request of the main web page ({"id": verb, ...}); bridge is the
+    // sending page's bridge (null when that page is gone).
+    void onMakeView(const QString& value, JxWebCommon* bridge);
+    QWidget* connectPrinterTips() const { return m_connectPrinterTips; }
+    // The material of a "materPbClicked" / "updateMater" payload and, when
+    // asked, its knife choices (code, name).
+    static MATER_INFO materialFromPayload(const QJsonObject& data,
+                                          QVector<std::pair<QString, QString>>* knifeChoices = nullptr);
+    // Where the printer-connection tips go for the page's anchor (x, y).
+    static QPoint printerTipsPosition(const QString& language, double x, double y);
+
+    // --- Make logs (jxmainwindow_makelog.cpp) ---
+    void uploadProcject(const QString& canvasImageFileKey, int makeTimes);
+    void makeLog(const QString& canvasImageFileKey, const QString& projectFileKey, int makeTimes);
+
+    // --- Upload page (jxmainwindow_upload.cpp) ---
+    void showUploadView(int preIndex);
+    void hideUploadView();
+    UploadPageWindow* uploadPage() const { return m_uploadPage; }
+
+    // Delays of the page flow; tests shorten them.
+    struct PageTiming {
+        int pageOpenMs = 100;
+        int feedPaperMs = 1000;
+    };
+    static void setPageTiming(const PageTiming& timing);
+    static PageTiming pageTiming();
+>>>>>>> b44b631 (The main window hosts the design window, the AI chat panel, the make page and the upload page, switches pages with a history, keeps the title-bar tabs, answers the make requests of the main web page and posts make logs; the frame wires the canvas manager to them and uses the design window as its make-road source)
 
 signals:
     void sig_mousePressPos(QPoint pos);
@@ -321,6 +386,12 @@ signals:
     void sig_showUserInfo();
     void sig_hideUserInfo();
     void sig_makePageCreated(MakePageWindow* page);
+    // Page hosting: made once each, for the application frame's wiring.
+    void sig_designWindowCreated(View_MainWindow* design);
+    void sig_uploadPageCreated(UploadPageWindow* page);
+    // Make-flow requests of the main web page for the make page.
+    void sig_materPbClicked(const QString& key, const MATER_INFO& info);
+    void sig_updateMater(const MATER_INFO& info, const QVector<std::pair<QString, QString>>& knifeSelectList);
 
 public slots:
     void onMemoryThresholdExceeded() {}
@@ -335,6 +406,10 @@ public slots:
     void onSlotCalication(QString id, QString data);
     void onScreenChanged(QScreen* screen);
     void slot_makeLog(int makeTimes);
+
+private slots:
+    // The make page loads the cut: the catalogue materials used are reported.
+    void onMakeCutLoading();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -362,6 +437,18 @@ private:
     void showShadowMaskImpl(QPointer<QWidget>& mask, bool raiseDraggable, const QString& styleSheet, bool onTop);
     void hideShadowMaskImpl(QWidget* mask);
     void removeFrameResizeBlock();
+    // Page hosting.
+    void onCanvasTabClicked();
+    void onCanvasTabClose();
+    // The design window's canvas changed: auto-save, upper bar, unsaved dot.
+    void announceCanvasChange();
+    void onLayerPanelHelp();
+    void onAiSvgData(const QByteArray& svg, const QString& name, qint64 id);
+    void createMakePage();
+    void openMakeStep(int page);
+    void onMaterialVerb(const QString& verb, const QString& data);
+    void onPrinterTips(const QString& data);
+    void onMakeFinish();
 
     // Members in declaration order.
     QWidget* m_draggableWidget = nullptr;
@@ -393,7 +480,7 @@ private:
     QList<int> m_pageHistory;
     QPointer<QQuickWidget> m_upperBar;
     QPointer<QQuickWidget> m_aiChatWidget;
-    QPointer<QObject> m_aiChatController;
+    QPointer<AIChatController> m_aiChatController;
     QMetaObject::Connection m_aiAddSvgConnection;
     QPointer<NoDragSplitter> m_splitter;
     QPointer<QWidget> m_canvasContainer;
@@ -424,6 +511,9 @@ private:
 
     // The needs-save relay made by _connect (one at a time).
     QMetaObject::Connection m_needSaveConnection;
+    // Page hosting.
+    QPointer<QWidget> m_connectPrinterTips;
+
     // The first-message links of pages made by showWebView, per URL.
     QHash<QString, QMetaObject::Connection> m_jsInitConnections;
 };

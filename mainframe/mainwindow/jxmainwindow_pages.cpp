@@ -1,23 +1,74 @@
-// The main window's queries for other parts of the program (make button
-// position, empty canvas), and its page and tab hosting.
-//
-// TEMPORARY MINIMAL STAND-IN for the page and tab hosting: the design
-// window, the upload page, the page tabs and the AI chat panel are not
-// hosted by this window yet. Each operation below (from titlerbarClick on)
-// records its call as "name" or "name:arguments" in m_pageCallsForStandIn
-// and changes nothing else, except slot_make, which also hands the design
-// to the make page (jxmainwindow_makepage.cpp); the canvas page is an empty
-// container in the page stack.
+// Page switching of the main window: the announced, delayed page requests,
+// the page history, the canvas and home pages, the trade of places between
+// the main web page and the page stack, and the queries of other parts of
+// the program (make button position, empty canvas).
 
 #include "jxmainwindow.h"
 
+#include "Common.h"
+#include "FileUtil.h"
+#include "JsonPayload.h"
+#include "JxHelper.h"
+#include "JxTrack.h"
+#include "JxWebCommon.h"
 #include "JxWindowHost.h"
+#include "NoDragSplitter.h"
+#include "UploadPageWindow.h"
+#include "WindowTabButton.h"
 #include "makepagewindow.h"
+#include "view_mainwindow.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QStackedWidget>
+#include <QTimer>
+#include <QtDebug>
 #include <QtMath>
+
+namespace {
+
+JxMainWindow::PageTiming& pageTimingStore()
+{
+    static JxMainWindow::PageTiming timing;
+    return timing;
+}
+
+JxWebCommon* sharedBridge()
+{
+    return JxWindowHost::instance()->sharedBridge();
+}
+
+// The unit of the last session: true for inch.
+bool readInchFromUnitFile()
+{
+    const QString folder = FileUtil::getAppdataDir() + QStringLiteral("/recently used/unti");
+    if (!FileUtil::isDirExist(folder))
+        return false;
+    QFile file(folder + QStringLiteral("/last_unti_seralize.dat"));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream in(&file);
+    QString unit;
+    in >> unit;
+    return unit == QLatin1String("inch");
+}
+
+}  // namespace
+
+void JxMainWindow::setPageTiming(const PageTiming& timing)
+{
+    pageTimingStore() = timing;
+}
+
+JxMainWindow::PageTiming JxMainWindow::pageTiming()
+{
+    return pageTimingStore();
+}
 
 void JxMainWindow::getMakeBtnPosition()
 {
@@ -36,113 +87,251 @@ void JxMainWindow::getMakeBtnPosition()
 
 bool JxMainWindow::dataIsEmpty() const
 {
-    // The canvas content lives in the design window; without one the canvas
-    // holds nothing.
-    return m_designWindow == nullptr;
+    return !m_designWindow || m_designWindow->getCanvasELementData().isEmpty();
 }
 
 void JxMainWindow::titlerbarClick(const int& page)
 {
-    m_pageCallsForStandIn << QStringLiteral("titlerbarClick:%1").arg(page);
-}
+    qDebug() << "====titlerbarClick====" << page;
+    QString text;
+    switch (page) {
+    case PAGE_HOME:
+        text = QStringLiteral("[0, false]");
+        break;
+    case PAGE_CANVAS:
+        text = QStringLiteral("[1, false, false]");
+        break;
+    case PAGE_MAKE_VIEW:
+        text = QStringLiteral("[1, true]");
+        break;
+    case PAGE_MAKE_EXE:
+        text = QStringLiteral("[1, true, true]");
+        break;
+    case PAGE_MAKE_FINISH:
+        text = QStringLiteral("[1, true, true]");
+        showMakeView(PAGE_MAKE_FINISH);
+        break;
+    case PAGE_UPLOAD: {
+        text = m_homeTabActive ? QStringLiteral("[0, false]") : QStringLiteral("[1, false]");
+        const WindowBarItem key = m_homeTabActive ? BAR_HOME_TAB : BAR_CANVAS_TAB;
+        if (WindowTabButton* tab = m_tabButtons.value(key))
+            tab->setChecked(true);
+        if (m_uploadPage)
+            m_uploadPage->setShowType(m_homeTabActive ? 0 : 1);
+        break;
+    }
+    case PAGE_MANUAL:
+        text = QStringLiteral("[3, false]");
+        break;
+    default:
+        break;
+    }
+    if (JxWebCommon* bridge = sharedBridge())
+        bridge->sendMsgToWeb(QStringLiteral("MainPage"), QStringLiteral("titlerbarClick"), text);
 
-void JxMainWindow::addTab(int pageType)
-{
-    m_pageCallsForStandIn << QStringLiteral("addTab:%1").arg(pageType);
-}
-
-void JxMainWindow::showCanvasView()
-{
-    m_pageCallsForStandIn << QStringLiteral("showCanvasView");
-}
-
-void JxMainWindow::onMakeView(const QString& value, QObject*)
-{
-    m_pageCallsForStandIn << QStringLiteral("onMakeView:") + value;
-}
-
-void JxMainWindow::clearDirty()
-{
-    m_pageCallsForStandIn << QStringLiteral("clearDirty");
-}
-
-void JxMainWindow::resizeWeb(const QString& data)
-{
-    m_pageCallsForStandIn << QStringLiteral("resizeWeb:") + data;
-}
-
-void JxMainWindow::hideAiChatPanel()
-{
-    m_pageCallsForStandIn << QStringLiteral("hideAiChatPanel");
-}
-
-void JxMainWindow::showMainPage()
-{
-    m_pageCallsForStandIn << QStringLiteral("showMainPage");
-}
-
-void JxMainWindow::closeCanvasTab()
-{
-    m_pageCallsForStandIn << QStringLiteral("closeCanvasTab");
-}
-
-void JxMainWindow::resetCanvsTab()
-{
-    m_pageCallsForStandIn << QStringLiteral("resetCanvsTab");
+    const int requested = page;
+    QTimer::singleShot(pageTiming().pageOpenMs, this, [this, requested] {
+        switch (requested) {
+        case PAGE_HOME: {
+            Jxen::JxTrack::refreshMakeSessionId("key_session_id",
+                                                Jxen::JxHelper::getDeviceUuid().toUtf8().toStdString());
+            WindowTabButton* home = m_tabButtons.value(BAR_HOME_TAB);
+            if (!home)
+                break;
+            home->setChecked(true);
+            const QString homePage = home->property("page").toString();
+            if (homePage == QLatin1String("main")) {
+                showMainPage();
+            } else if (homePage == QLatin1String("upload")) {
+                showUploadView(-1);
+                if (m_uploadPage)
+                    m_uploadPage->setShowType(0);
+            }
+            if (m_upperBar)
+                m_upperBar->hide();
+            break;
+        }
+        case PAGE_CANVAS:
+            showCanvasView();
+            break;
+        case PAGE_MAKE_VIEW:
+        case PAGE_MAKE_EXE:
+            showMakeView(requested);
+            break;
+        case PAGE_UPLOAD:
+            showUploadView(-1);
+            break;
+        case PAGE_MANUAL:
+            showManualView();
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 void JxMainWindow::showTargetPage(int page_type, QString data)
 {
-    m_pageCallsForStandIn << QStringLiteral("showTargetPage:%1,").arg(page_type) + data;
+    const JsonPayload payload(data);
+    switch (page_type) {
+    case PAGE_HOME:
+        showMainPage();
+        break;
+    case PAGE_CANVAS:
+        showCanvasView();
+        break;
+    case PAGE_MAKE_VIEW:
+    case PAGE_MAKE_EXE:
+    case PAGE_MAKE_FINISH:
+        showMakeView(page_type);
+        break;
+    case PAGE_UPLOAD: {
+        showUploadView(payload.object.value(QStringLiteral("preIndex")).toInt());
+        int showType = 0;
+        if (QAbstractButton* checked = m_tabGroup ? m_tabGroup->checkedButton() : nullptr) {
+            checked->setProperty("page", QStringLiteral("upload"));
+            showType = checked->property("tab_type").toString() == QLatin1String("canvas") ? 1 : 0;
+        }
+        if (m_uploadPage)
+            m_uploadPage->setShowType(showType);
+        break;
+    }
+    case PAGE_MANUAL:
+        showManualView();
+        break;
+    case PAGE_CANVAS_AI:
+        showCanvasView();
+        showAiChatPanel();
+        break;
+    default:
+        break;
+    }
 }
 
-void JxMainWindow::updateProjectName(const QString& name)
+void JxMainWindow::showPrePage()
 {
-    m_pageCallsForStandIn << QStringLiteral("updateProjectName:") + name;
-}
-
-void JxMainWindow::connectAdapterK9(bool connect)
-{
-    m_pageCallsForStandIn << QStringLiteral("connectAdapterK9:%1").arg(connect);
-}
-
-void JxMainWindow::onNext(QStringList cutTypeList, QString plateType)
-{
-    m_pageCallsForStandIn << QStringLiteral("onNext:") + cutTypeList.join(QLatin1Char('|')) + QLatin1Char(',')
-                                 + plateType;
-}
-
-void JxMainWindow::slot_make(STRUCT_BASE_PLATE_DATA plate, QMap<int, QList<STRUCT_ELEMENT_DATA>> elementsPerMat,
-                             QString text, ProjectJsonInfo project, QList<STRUCT_ELEMENT_DATA> elements)
-{
-    m_pageCallsForStandIn << QStringLiteral("slot_make:%1|%2|%3|%4|%5")
-                                 .arg(plate.name)
-                                 .arg(elementsPerMat.size())
-                                 .arg(text, project.projectName)
-                                 .arg(elements.size());
-    // The design goes to the make page, shown as preview.
-    showMakeView(3);
-    MakePageWindow* page = makePage();
-    page->initMake();
-    page->setPlateData(plate);
-    page->setElementDatas(elementsPerMat, text, project);
-}
-
-void JxMainWindow::slot_makeLog(int makeTimes)
-{
-    m_pageCallsForStandIn << QStringLiteral("slot_makeLog:%1").arg(makeTimes);
-}
-
-AIChatStyleItem JxMainWindow::getStyleItemForId(qint64) const
-{
-    return AIChatStyleItem();
-}
-
-void JxMainWindow::createViewEidtor()
-{
-    if (m_canvasContainer || !m_stack)
+    if (m_pageHistory.isEmpty()) {
+        titlerbarClick(PAGE_HOME);
         return;
-    m_canvasContainer = new QWidget(m_stack);
-    m_canvasContainer->setObjectName(QStringLiteral("canvasContainer"));
-    m_stack->addWidget(m_canvasContainer);
+    }
+    const int page = m_pageHistory.takeLast();
+    m_pageHistory.removeAll(page);
+    titlerbarClick(page);
+}
+
+void JxMainWindow::purgeCanvasPages()
+{
+    for (int i = m_pageHistory.size() - 1; i >= 0; --i) {
+        const int page = m_pageHistory.at(i);
+        if (page == PAGE_CANVAS || page == PAGE_MAKE_VIEW || page == PAGE_MAKE_EXE || page == PAGE_MAKE_FINISH
+            || page == PAGE_UPLOAD)
+            m_pageHistory.removeAt(i);
+    }
+}
+
+void JxMainWindow::canvasTabClick()
+{
+    WindowTabButton* tab = m_tabButtons.value(BAR_CANVAS_TAB);
+    const QString page = tab ? tab->property("page").toString() : QString();
+    int target = PAGE_CANVAS;
+    if (page == QLatin1String("make_view"))
+        target = PAGE_MAKE_VIEW;
+    else if (page == QLatin1String("make_exe"))
+        target = PAGE_MAKE_EXE;
+    else if (page == QLatin1String("make_finish"))
+        target = PAGE_MAKE_FINISH;
+    titlerbarClick(target);
+}
+
+void JxMainWindow::showCanvasView()
+{
+    m_homeTabActive = false;
+    if (JxWebCommon* bridge = sharedBridge())
+        bridge->changeUpperBarIndex(1);
+    if (m_splitter && m_splitter->widget(0) != m_mainPageView)
+        swapWebAndStack(false);
+    qDebug() << "跳转画布页";
+    if (WindowTabButton* tab = m_tabButtons.value(BAR_CANVAS_TAB)) {
+        if (tab->isHidden())
+            tab->show();
+        tab->setChecked(true);
+        tab->setProperty("page", QStringLiteral("canvas"));
+    } else {
+        addTab(PAGE_CANVAS);
+    }
+    if (m_currentPage == PAGE_CANVAS)
+        return;
+    m_currentPage = PAGE_CANVAS;
+    m_pageHistory.removeAll(PAGE_CANVAS);
+    m_pageHistory.append(PAGE_CANVAS);
+    createViewEidtor();
+
+    Common* common = Common::Instance();
+    const bool inch = readInchFromUnitFile();
+    if (inch != common->getMetric()) {
+        common->setMetric(inch);
+        if (m_designWindow)
+            m_designWindow->metricChange(inch);
+        if (m_makePage)
+            m_makePage->metricChange(inch);
+    }
+    // The default fonts of the canvas load once per process.
+    static bool defaultFontLoaded = false;
+    if (m_designWindow && !defaultFontLoaded) {
+        defaultFontLoaded = true;
+        m_designWindow->loadDefaultProjectFont(true);
+    }
+
+    if (m_mainPageView)
+        m_mainPageView->show();
+    if (JxWebCommon* bridge = sharedBridge())
+        bridge->setGuide(common->isGuide(), false);
+    if (m_upperBar)
+        m_upperBar->show();
+    if (m_stack && m_canvasContainer) {
+        m_stack->setCurrentWidget(m_canvasContainer);
+        m_stack->show();
+    }
+    updateAiChatGeometry();
+}
+
+void JxMainWindow::showMainPage()
+{
+    if (WindowTabButton* home = m_tabButtons.value(BAR_HOME_TAB)) {
+        home->setChecked(true);
+        home->setProperty("page", QStringLiteral("main"));
+    }
+    if (m_currentPage == PAGE_HOME)
+        return;
+    m_currentPage = PAGE_HOME;
+    m_pageHistory.removeAll(PAGE_HOME);
+    m_pageHistory.append(PAGE_HOME);
+    if (m_mainPageView)
+        m_mainPageView->show();
+    if (m_upperBar)
+        m_upperBar->hide();
+    if (m_stack)
+        m_stack->hide();
+    if (m_aiChatWidget)
+        m_aiChatWidget->hide();
+}
+
+void JxMainWindow::swapWebAndStack(bool stackFirst)
+{
+    if (!m_splitter || m_splitter->count() < 2)
+        return;
+    QWidget* first = m_splitter->widget(0);
+    QWidget* second = m_splitter->widget(1);
+    const int firstWidth = first->width();
+    m_splitter->insertWidget(0, second);
+    m_splitter->insertWidget(1, first);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({stackFirst ? 330 : m_webWidth, firstWidth});
+}
+
+void JxMainWindow::loadSVGSuccess(bool ok)
+{
+    if (m_uploadPage && m_uploadPage->isVisible())
+        m_uploadPage->loadSVGSuccess(ok);
 }

@@ -75,6 +75,7 @@ struct MATER_INFO {
     QList<MATER_KNIFECONFIG_INFO> supportKnifeConfigList;
     QList<MATER_PAINTBRUSHCONFIG_INFO> supportPaintingBrushConfigList;
     bool isCompatible = true;            // usable with the current mat and tools
+    bool ironableFlag = false;           // the material can be ironed on
     bool popularFlag = false;
     bool inBookmark = false;
     QString updateTime;

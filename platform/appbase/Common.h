@@ -200,7 +200,12 @@ public:
 
     // Small shared values.
     int getK7MakeStepType() const { return m_k7MakeStep.load(); }
-    void setK7MakeStepType(int step) { m_k7MakeStep.store(step); }
+    // Storing a step announces it (sig_makeStep) when it changes.
+    void setK7MakeStepType(int step)
+    {
+        if (m_k7MakeStep.exchange(step) != step)
+            emit sig_makeStep(step);
+    }
     QString getCurrentTopic() const;
     void setCurrentTopic(const QString& topic);
 
@@ -244,6 +249,9 @@ public:
     std::atomic<bool> m_isCalibration{false};
     // Set while the user works as a visitor.
     std::atomic<bool> m_isVisitor{false};
+    // Set while the canvas counts as holding work even when it is empty
+    // (the canvas tab then always returns to the canvas page).
+    std::atomic<bool> m_holdCanvas{false};
 
     // Convenience accessors of the flags above.
     bool isGuide() const { return m_isGuide.load(); }
@@ -257,6 +265,8 @@ signals:
     // The mat kind code of the mat chosen for the job ("GeneralBasePlate" ...),
     // announced by the mat chooser for the calibration pages.
     void sig_subplateCode(const QString& code);
+    // The make step of the web page changed (4: every mat done).
+    void sig_makeStep(int step);
 
 private:
     explicit Common(QObject* parent = nullptr);

@@ -19,7 +19,15 @@
 
 #include <functional>
 
+#include "CSVGParse/ProjectNodes.h"
 #include "PlateData.h"
+#include "SVGElement/SVGElementData.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPoint>
+#include <QSharedPointer>
+#include <QStringList>
 
 class QWidget;
 
@@ -52,10 +60,34 @@ public:
 public slots:
     void slot_nextMaterialSet(int index, bool defalult);
 
+    // Set from the main page's "canvasNeedSave".
+    bool m_needSave = false;
+
 signals:
     // The mat list JSON (indented) for the mat window.
     void sig_showPadSetting(const QString& json);
     void sig_hideMsgBox();
+
+    // TEMPORARY MINIMAL STAND-IN section: the project-loading side of the
+    // canvas (phrases, pictures, fonts, shapes, projects, upload windows,
+    // saving) is not built; these are the signals the main window connects,
+    // and nothing emits them yet.
+    void sigPhraseDatas(QList<QSharedPointer<Node_JSON>> datas);
+    void sigImageDatas(const QByteArray& svg, const QString& name, const QString& materialId, MaterialType type);
+    void sigFontData(int fontId, QString jsonFontId, QString fontName, QStringList families, QString fontStyle,
+                     bool changed);
+    void sigSVGFontData(int fontId, QString jsonFontId, QString fontName, const QByteArray& bytes, QString fontStyle,
+                        bool changed);
+    void sigAddSVGShapeData(const QByteArray& svg, QString name, const QString& materialId, MaterialType type);
+    void sigProjectDatas(QList<QSharedPointer<Node_JSON>> datas, ProjectJsonInfo projectInfo, bool editProject);
+    void projectNameModified(const QString& name, QString id);
+    void sig_loadSVGFile();
+    void sig_showUploadPhraseWindows();
+    void sig_showUploadProjectWindows();
+    void sig_showLoading();
+    void sig_hideLoading();
+    void sig_materialNodeData(QSharedPointer<Node_JSON> node);
+    void sig_saveCurrCanvasProject(QPoint pos, float scale, const QList<STRUCT_ELEMENT_DATA>& elements);
 
 private:
     QString _getMaterData(const QString& kind);

@@ -406,10 +406,10 @@ private slots:
                                                      {1, {STRUCT_ELEMENT_DATA()}}};
         ProjectJsonInfo project;
         project.projectName = QStringLiteral("Card");
-        window->m_pageCallsForStandIn.clear();
         emit frame->m_canvasMgr->sig_make(plate, perMat, QStringLiteral("30*30"), project,
                                           QList<STRUCT_ELEMENT_DATA>{STRUCT_ELEMENT_DATA()});
-        QCOMPARE(window->m_pageCallsForStandIn, QStringList{"slot_make:cut_StandardMat|2|30*30|Card|1"});
+        QCOMPARE(window->currentPage(), PAGE_MAKE_VIEW);
+        QCOMPARE(window->tabButton(BAR_CANVAS_TAB)->property("page").toString(), QStringLiteral("make_view"));
 
         // The design went to the one make page, now in the page stack and wired to the frame.
         MakePageWindow* page = window->existingMakePage();
@@ -424,9 +424,12 @@ private slots:
         QCOMPARE(toMain.count(), 1);
         QCOMPARE(toMain.at(0).at(0).toString(), QStringLiteral("confirmDisconnectDeviceInMake"));
         // The page's Next reaches the main window.
-        window->m_pageCallsForStandIn.clear();
+        toMain.clear();
         emit page->sig_next({QStringLiteral("_ct_jc")}, QStringLiteral("General"));
-        QCOMPARE(window->m_pageCallsForStandIn, QStringList{"onNext:_ct_jc,General"});
+        QVERIFY(toMain.count() >= 2);
+        QCOMPARE(toMain.at(0), (QList<QVariant>{"onMakeViewType", "1"}));
+        QCOMPARE(toMain.at(1).at(0).toString(), QStringLiteral("onMakeTypeList"));
+        QTRY_COMPARE(window->currentPage(), PAGE_MAKE_EXE);
     }
 
     void closingWindowSavesPendingProject()
@@ -697,12 +700,15 @@ private slots:
         JxMainWindow* window = frame->getMainWindow();
         JxWebCommon* main = JxWebEngine::install()->getWebCommon("MainPage");
         QSignalSpy mainName(main, &JxWebCommon::projectNameChange);
-        window->m_pageCallsForStandIn.clear();
+        window->addTab(PAGE_CANVAS);
+        WindowTabButton* canvasTab = window->tabButton(BAR_CANVAS_TAB);
+        QVERIFY(canvasTab);
         frame->setProjectName(QStringLiteral("Cards"));
-        QCOMPARE(window->m_pageCallsForStandIn, QStringList{"updateProjectName:Cards"});
+        QCOMPARE(canvasTab->tabText(), QStringLiteral("Cards"));
         QCOMPARE(main->m_projectName, QStringLiteral("Cards"));
+        // An empty name leaves the tab's text as it is.
         frame->setProjectName(QString());
-        QCOMPARE(window->m_pageCallsForStandIn, QStringList{"updateProjectName:Cards"});
+        QCOMPARE(canvasTab->tabText(), QStringLiteral("Cards"));
         QCOMPARE(main->m_projectName, QString());
         QCOMPARE(Jxen::CommonManager::Instance()->m_projectName, QString());
         QCOMPARE(mainName.count(), 2);
@@ -771,11 +777,12 @@ private slots:
         QVERIFY(window);
         // A loaded project clears the window's unsaved mark a moment later.
         CSVGDocument doc;
-        window->m_pageCallsForStandIn.clear();
+        window->addTab(PAGE_CANVAS);
+        WindowTabButton* canvasTab = window->tabButton(BAR_CANVAS_TAB);
+        canvasTab->setDirtyState(true);
         emit doc.svgParse()->sig_parseProjectResult({}, ProjectJsonInfo(), true, true);
-        QVERIFY(window->m_pageCallsForStandIn.isEmpty());
-        QVERIFY(testsupport::waitUntil(
-            [&] { return window->m_pageCallsForStandIn.contains(QStringLiteral("clearDirty")); }, 5000));
+        QVERIFY(canvasTab->isDirty());
+        QVERIFY(testsupport::waitUntil([&] { return !canvasTab->isDirty(); }, 5000));
 
         // Style look-ups go to the window, which knows no AI style yet.
         QVERIFY(SVGDocumentHost::instance().styleItemForId);

@@ -260,20 +260,27 @@ private slots:
     void homeTabAsksForItsPage_data()
     {
         QTest::addColumn<QString>("page");
-        QTest::addColumn<QString>("call");
-        QTest::newRow("main") << "main" << "titlerbarClick:0";
-        QTest::newRow("upload") << "upload" << "titlerbarClick:6";
-        QTest::newRow("other") << "canvas" << "titlerbarClick:6";
+        QTest::addColumn<int>("opened");
+        QTest::newRow("main") << "main" << int(PAGE_HOME);
+        QTest::newRow("upload") << "upload" << int(PAGE_UPLOAD);
+        QTest::newRow("other") << "canvas" << int(PAGE_UPLOAD);
     }
 
     void homeTabAsksForItsPage()
     {
         QFETCH(QString, page);
-        QFETCH(QString, call);
+        QFETCH(int, opened);
+        JxMainWindow::PageTiming timing;
+        timing.pageOpenMs = 1;
+        JxMainWindow::setPageTiming(timing);
+        window->showCanvasView();
         window->tabButton(BAR_HOME_TAB)->setProperty("page", page);
-        window->m_pageCallsForStandIn.clear();
+        QSignalSpy toWeb(&shared, &JxWebCommon::sigSendMsgToWeb);
         window->tabButton(BAR_HOME_TAB)->click();
-        QCOMPARE(window->m_pageCallsForStandIn, QStringList{call});
+        QCOMPARE(toWeb.count(), 1);
+        QCOMPARE(toWeb.at(0), (QList<QVariant>{"MainPage", "titlerbarClick", "[0, false]"}));
+        QTRY_COMPARE(int(window->currentPage()), opened);
+        JxMainWindow::setPageTiming(JxMainWindow::PageTiming());
     }
 
     void stackChangeAllowsLogoutWithoutMakeStep()

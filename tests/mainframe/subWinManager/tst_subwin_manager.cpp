@@ -8,6 +8,7 @@
 #include "JxToastEx.h"
 #include "SubBridge.h"
 #include "WindowHostRecorder.h"
+#include "JxPageHost.h"
 #include "jxSubWinManager.h"
 #include "jxmainwindow.h"
 
@@ -233,7 +234,8 @@ private slots:
     void calibrationThatCannotLoadGivesEverythingBack()
     {
         QSignalSpy toMain(mainBridge(), &JxWebCommon::qtToJs);
-        window->m_pageCallsForStandIn.clear();
+        int initCalis = 0;
+        JxPageHost::instance()->initCaliHook = [&initCalis] { ++initCalis; };
         manager->getCailBridge()->setInMake(true);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^QML 加载失败:")));
         manager->showPressCalibration();
@@ -242,7 +244,9 @@ private slots:
         QVERIFY(!manager->getMaskWidget());
         QVERIFY(!Common::Instance()->m_isCalibration.load());
         QCOMPARE(window->frameResizeBlocks(), 0);
-        QCOMPARE(window->m_pageCallsForStandIn, (QStringList{"connectAdapterK9:0", "connectAdapterK9:1"}));
+        // The calibration bridge took the device signals once (the make page's K9 set went off).
+        QCOMPARE(initCalis, 1);
+        JxPageHost::instance()->initCaliHook = nullptr;
         QCOMPARE(sentTo(toMain), (QStringList{"setcali:{\"on\":true}", "setcali:{\"on\":false}"}));
         QVERIFY(!manager->getCailBridge()->inMake());  // cleared
         const QList<Jxen::JxToastEx*> toasts = window->findChildren<Jxen::JxToastEx*>();
@@ -255,7 +259,8 @@ private slots:
     {
         qmlRegisterModule("CalibrationPageAvailable", 1, 0);
         QSignalSpy toMain(mainBridge(), &JxWebCommon::qtToJs);
-        window->m_pageCallsForStandIn.clear();
+        int initCalis = 0;
+        JxPageHost::instance()->initCaliHook = [&initCalis] { ++initCalis; };
         manager->showPressCalibration();
 
         QWidget* mask = manager->getMaskWidget();
@@ -269,7 +274,7 @@ private slots:
         QCOMPARE(panel->pos(), QPoint(250, 130));
         QVERIFY(Common::Instance()->m_isCalibration.load());
         QCOMPARE(window->frameResizeBlocks(), 1);
-        QCOMPARE(window->m_pageCallsForStandIn, QStringList{"connectAdapterK9:0"});
+        QCOMPARE(initCalis, 1);
         QCOMPARE(sentTo(toMain), QStringList{"setcali:{\"on\":true}"});
         QObject* root = panel->rootObject();
         QTRY_COMPARE(root->property("resets").toInt(), 1);
@@ -306,7 +311,8 @@ private slots:
         QVERIFY(!manager->getMaskWidget());
         QTRY_VERIFY(!maskGuard);
         QVERIFY(!Common::Instance()->m_isCalibration.load());
-        QCOMPARE(window->m_pageCallsForStandIn.last(), QStringLiteral("connectAdapterK9:1"));
+        QCOMPARE(initCalis, 2);  // once per opening
+        JxPageHost::instance()->initCaliHook = nullptr;
         QCOMPARE(sentTo(toMain).last(), QStringLiteral("setcali:{\"on\":false}"));
         manager->hidePressCalibration();
         QCOMPARE(window->frameResizeBlocks(), 1);

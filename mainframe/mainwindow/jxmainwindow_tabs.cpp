@@ -1,0 +1,214 @@
+// The title-bar tabs of the main window: adding the home, canvas and manual
+// tabs, their clicks and close buttons, the canvas tab's text, unsaved dot
+// and page, and the upper bar's Make and Save availability.
+
+#include "jxmainwindow.h"
+
+#include "Common.h"
+#include "JxPageHost.h"
+#include "WindowTabButton.h"
+#include "view_mainwindow.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QVariant>
+#include <QtDebug>
+
+#include "AIChatController.h"
+
+namespace {
+
+// Tells the upper bar whether Make and Save can be used.
+void sendMakeAndSave(QQuickWidget* upperBar, bool make, bool save, bool warnWithoutBar)
+{
+    QQuickItem* root = upperBar ? upperBar->rootObject() : nullptr;
+    if (!root) {
+        if (warnWithoutBar)
+            qWarning() << "rootObject null";
+        return;
+    }
+    QJsonObject state;
+    state.insert(QStringLiteral("make"), make);
+    state.insert(QStringLiteral("save"), save);
+    const QVariant object = state.toVariantMap();
+    QMetaObject::invokeMethod(root, "handelMsg", Q_ARG(QVariant, QVariant(QStringLiteral("make"))),
+                              Q_ARG(QVariant, object));
+    QMetaObject::invokeMethod(root, "handelMsg", Q_ARG(QVariant, QVariant(QStringLiteral("save"))),
+                              Q_ARG(QVariant, object));
+}
+
+}  // namespace
+
+void JxMainWindow::addTab(int pageType)
+{
+    WindowBarItem key;
+    switch (pageType) {
+    case PAGE_HOME:
+        key = BAR_HOME_TAB;
+        break;
+    case PAGE_CANVAS:
+        key = BAR_CANVAS_TAB;
+        break;
+    case PAGE_MANUAL:
+        key = BAR_MANUAL_TAB;
+        break;
+    default:
+        return;
+    }
+    if (WindowTabButton* tab = m_tabButtons.value(key)) {
+        if (tab->isHidden())
+            tab->show();
+        if (key != BAR_HOME_TAB)
+            tab->setChecked(true);
+        return;
+    }
+    auto* tab = new WindowTabButton(this);
+    tab->setCheckable(true);
+    if (key == BAR_HOME_TAB) {
+        tab->setTabText(tr("cut_Home"));
+        tab->setWidthRange(100, 170);
+        tab->setIconPath(QStringLiteral(":/images/main_title/homepage.png"), 0);
+        tab->setProperty("page", QStringLiteral("main"));
+        tab->setProperty("tab_type", QStringLiteral("main"));
+        connect(tab, &QPushButton::clicked, this, &JxMainWindow::onHomeTabClicked);
+    } else if (key == BAR_CANVAS_TAB) {
+        tab->setTabText(tr("cut_Untitled"));
+        tab->setIconPath(QStringLiteral(":/images/main_title/canvas.png"), 0);
+        tab->setCloseBtnVisible(true);
+        tab->setProperty("page", QStringLiteral("canvas"));
+        tab->setProperty("tab_type", QStringLiteral("canvas"));
+        tab->m_bKeepOnClose = true;
+        connect(tab, &QPushButton::clicked, this, &JxMainWindow::onCanvasTabClicked);
+        connect(tab, &WindowTabButton::sig_close, this, &JxMainWindow::onCanvasTabClose);
+    } else {
+        tab->setTabText(tr("cut_Manual"));
+        tab->setIconPath(QStringLiteral(":/images/main_title/manual.png"), 0);
+        tab->setCloseBtnVisible(true);
+        connect(tab, &QPushButton::clicked, this, [this] {
+            qDebug() << "产品说明书";
+            showManualView();
+        });
+        connect(tab, &WindowTabButton::sig_close, this, [this] {
+            m_pageHistory.removeAll(PAGE_MANUAL);
+            showPrePage();
+        });
+    }
+    if (m_tabGroup)
+        m_tabGroup->addButton(tab);
+    if (m_tabLayout)
+        m_tabLayout->addWidget(tab);
+    registerTabButton(key, tab);
+    tab->setChecked(true);
+}
+
+void JxMainWindow::onCanvasTabClicked()
+{
+    qDebug() << "画布页";
+    m_homeTabActive = false;
+    if (Common::Instance()->m_holdCanvas.load()) {
+        titlerbarClick(PAGE_CANVAS);
+        return;
+    }
+    WindowTabButton* tab = m_tabButtons.value(BAR_CANVAS_TAB);
+    const QString page = tab ? tab->property("page").toString() : QString();
+    qDebug() << "====click canvas tab====" << page;
+    int target = PAGE_MAKE_FINISH;
+    if (page == QLatin1String("canvas"))
+        target = PAGE_CANVAS;
+    else if (page == QLatin1String("upload"))
+        target = PAGE_UPLOAD;
+    else if (page == QLatin1String("make_view"))
+        target = PAGE_MAKE_VIEW;
+    else if (page == QLatin1String("make_exe"))
+        target = PAGE_MAKE_EXE;
+    titlerbarClick(target);
+}
+
+void JxMainWindow::onCanvasTabClose()
+{
+    WindowTabButton* tab = m_tabButtons.value(BAR_CANVAS_TAB);
+    if (!tab)
+        return;
+    const QString page = tab->property("page").toString();
+    qDebug() << "====close canvas tab====" << page;
+    bool ask = false;
+    bool inMake = false;
+    if (page == QLatin1String("canvas")) {
+        ask = true;
+    } else if (page == QLatin1String("upload")) {
+        if (tab->isDirty()) {
+            ask = true;
+        } else {
+            titlerbarClick(PAGE_HOME);
+            tab->hide();
+            purgeCanvasPages();
+            showPrePage();
+        }
+    } else if (page == QLatin1String("make_view") || page == QLatin1String("make_exe")
+               || page == QLatin1String("make_finish")) {
+        ask = true;
+        inMake = true;
+    } else {
+        purgeCanvasPages();
+        showPrePage();
+    }
+    if (!ask)
+        return;
+    QJsonObject payload;
+    payload.insert(QStringLiteral("inMake"), inMake);
+    payload.insert(QStringLiteral("canvasChange"), tab->isDirty());
+    _sendMsg(m_mainPageUrl, QStringLiteral("onCloseCanvasClick"),
+             QJsonDocument(payload).toJson(QJsonDocument::Indented));
+}
+
+void JxMainWindow::closeCanvasTab()
+{
+    if (m_aiChatController)
+        m_aiChatController->resetPanelState();
+    m_aiPanelShown = false;
+    if (m_aiChatController)
+        m_aiChatController->closeImagePreview();
+    if (m_aiChatWidget)
+        m_aiChatWidget->hide();
+    _sendMsg(m_mainPageUrl, QStringLiteral("onCloseCanvasReset"), QByteArray());
+    if (WindowTabButton* tab = m_tabButtons.value(BAR_CANVAS_TAB))
+        tab->hide();
+    m_homeTabActive = true;
+    purgeCanvasPages();
+    showPrePage();
+}
+
+void JxMainWindow::resetCanvsTab()
+{
+    if (WindowTabButton* tab = m_tabButtons.value(BAR_CANVAS_TAB))
+        tab->setProperty("page", QStringLiteral("canvas"));
+}
+
+void JxMainWindow::updateProjectName(const QString& name)
+{
+    if (WindowTabButton* tab = m_tabButtons.value(BAR_CANVAS_TAB))
+        tab->setTabText(name);
+}
+
+void JxMainWindow::clearDirty()
+{
+    if (WindowTabButton* tab = m_tabButtons.value(BAR_CANVAS_TAB))
+        tab->setDirtyState(false);
+    const bool make = !m_designWindow || !m_designWindow->getMakeELementData().isEmpty();
+    sendMakeAndSave(m_upperBar, make, false, true);
+}
+
+void JxMainWindow::announceCanvasChange()
+{
+    JxPageHost::call(JxPageHost::instance()->saveCurrCanvasProjectHook);
+    const bool make = m_designWindow && !m_designWindow->getMakeELementData().isEmpty();
+    sendMakeAndSave(m_upperBar, make, !dataIsEmpty(), false);
+    if (!Common::Instance()->isGuide()) {
+        if (WindowTabButton* tab = m_tabButtons.value(BAR_CANVAS_TAB))
+            tab->setDirtyState(true);
+    }
+}
