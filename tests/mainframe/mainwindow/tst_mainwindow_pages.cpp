@@ -1,0 +1,603 @@
+#include "TestSupport.h"
+
+#include "AIChatController.h"
+#include "Common.h"
+#include "FakeWindowPages.h"
+#include "FileUtil.h"
+#include "JxPageHost.h"
+#include "NoDragSplitter.h"
+#include "UploadPageWindow.h"
+#include "WindowHostRecorder.h"
+#include "WindowTabButton.h"
+#include "jxmainwindow.h"
+#include "makepagewindow.h"
+#include "view_mainwindow.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QStackedWidget>
+
+#include <memory>
+
+namespace {
+
+const QString kMain = QStringLiteral("file:///pages/index.html?page=MainPage");
+
+void writeUnitFile(const QString* unit)
+{
+    const QString folder = FileUtil::getAppdataDir() + QStringLiteral("/recently used/unti");
+    if (!unit) {
+        QDir(folder).removeRecursively();
+        return;
+    }
+    QVERIFY(FileUtil::createDir(folder));
+    QFile file(folder + QStringLiteral("/last_unti_seralize.dat"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QDataStream out(&file);
+    out << *unit;
+}
+
+}  // namespace
+
+// Page switching, the page history, the title-bar tabs, the make page's
+// steps and the AI chat panel of the main window.
+class TestMainWindowPages : public QObject {
+    Q_OBJECT
+
+    WindowHostRecorder host;
+    JxWebCommon shared;
+    FakeWindowPages* pages = nullptr;
+    std::unique_ptr<JxMainWindow> window;
+    QStringList reported;  // analytics events as "name:page code:element name"
+
+    void makeWindow()
+    {
+        window.reset();
+        host.calls.clear();
+        pages = new FakeWindowPages;
+        window = std::make_unique<JxMainWindow>(nullptr, pages);
+        host.window = window.get();
+        window->resize(1200, 800);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    WindowTabButton* canvasTab() const { return window->tabButton(BAR_CANVAS_TAB); }
+
+    // Messages of the main page's bridge as "method=payload".
+    JxWebCommon* mainBridge() const { return pages->getWebCommon(kMain); }
+
+private slots:
+    void initTestCase()
+    {
+        registerFakeQmlModules(&shared);
+        host.shared = &shared;
+        host.install();
+        JxMainWindow::PageTiming timing;
+        timing.pageOpenMs = 5;
+        timing.feedPaperMs = 5;
+        JxMainWindow::setPageTiming(timing);
+        JxPageHost::instance()->reportEventHook = [this](const QString& name, const QJsonObject& page,
+                                                         const QJsonObject& element) {
+            reported << name + QLatin1Char(':') + page.value("page_code").toString() + QLatin1Char(':')
+                    + element.value("element_name").toString();
+        };
+    }
+
+    void init()
+    {
+        Common::Instance()->setGuide(false);
+        Common::Instance()->m_holdCanvas = false;
+        makeWindow();
+    }
+
+    void cleanupTestCase()
+    {
+        window.reset();
+        WindowHostRecorder::uninstall();
+        JxPageHost::instance()->clearHooks();
+        JxMainWindow::setPageTiming(JxMainWindow::PageTiming());
+    }
+
+    // The canvas page is built with the window: the design window beside the
+    // AI panel in the stack, made once.
+    void canvasPageIsMadeOnce()
+    {
+        View_MainWindow* design = window->designWindow();
+        QVERIFY(design);
+        QVERIFY(window->canvasCommon());
+        QCOMPARE(design->parentWidget(), window->canvasContainer());
+        QVERIFY(window->stack()->indexOf(window->canvasContainer()) >= 0);
+        QCOMPARE(window->aiChatWidget()->parentWidget(), window->canvasContainer());
+        const int pagesInStack = window->stack()->count();
+        QSignalSpy created(window.get(), &JxMainWindow::sig_designWindowCreated);
+        window->createViewEidtor();
+        QCOMPARE(window->designWindow(), design);
+        QCOMPARE(window->stack()->count(), pagesInStack);
+        QCOMPARE(created.count(), 0);
+        QVERIFY(window->dataIsEmpty());
+    }
+
+    void titleBarTextsAndDelayedOpening_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("homeActive");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("opened");
+        QTest::newRow("home") << 0 << true << "[0, false]" << int(PAGE_HOME);
+        QTest::newRow("canvas") << 1 << true << "[1, false, false]" << int(PAGE_CANVAS);
+        QTest::newRow("preview") << 3 << true << "[1, true]" << int(PAGE_MAKE_VIEW);
+        QTest::newRow("execution") << 4 << true << "[1, true, true]" << int(PAGE_MAKE_EXE);
+        QTest::newRow("finished") << 5 << true << "[1, true, true]" << int(PAGE_MAKE_FINISH);
+        QTest::newRow("upload from home") << 6 << true << "[0, false]" << int(PAGE_UPLOAD);
+        QTest::newRow("upload from canvas") << 6 << false << "[1, false]" << int(PAGE_UPLOAD);
+        QTest::newRow("manual") << 7 << true << "[3, false]" << int(PAGE_MANUAL);
+        QTest::newRow("no page 2") << 2 << true << "" << int(PAGE_HOME);
+        QTest::newRow("no page 9") << 9 << true << "" << int(PAGE_HOME);
+    }
+
+    void titleBarTextsAndDelayedOpening()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, homeActive);
+        QFETCH(QString, text);
+        QFETCH(int, opened);
+        if (page == PAGE_UPLOAD)
+            window->showUploadView(-1);  // the show type goes to an existing page
+        if (!homeActive)
+            window->showCanvasView();
+        window->showMainPage();
+        QSignalSpy toWeb(&shared, &JxWebCommon::sigSendMsgToWeb);
+        window->titlerbarClick(page);
+        QCOMPARE(toWeb.count(), 1);
+        QCOMPARE(toWeb.at(0), (QList<QVariant>{"MainPage", "titlerbarClick", text}));
+        if (page == PAGE_MAKE_FINISH) {
+            // The finished step opens at once.
+            QCOMPARE(int(window->currentPage()), opened);
+            QVERIFY(!window->stack()->isVisible());
+        } else if (opened != PAGE_HOME) {
+            QCOMPARE(int(window->currentPage()), int(PAGE_HOME));
+        }
+        QTRY_COMPARE(int(window->currentPage()), opened);
+        if (page == PAGE_UPLOAD) {
+            QVERIFY(window->uploadPage());
+            QCOMPARE(window->uploadPage()->showType(), homeActive ? 0 : 1);
+            QVERIFY(window->tabButton(homeActive ? BAR_HOME_TAB : BAR_CANVAS_TAB)->isChecked());
+        }
+    }
+
+    void twoQuickRequestsOpenBothInOrder()
+    {
+        window->titlerbarClick(PAGE_CANVAS);
+        window->titlerbarClick(PAGE_MANUAL);
+        QTRY_COMPARE(window->currentPage(), PAGE_MANUAL);
+        QCOMPARE(window->pageHistory(), (QList<int>{PAGE_CANVAS, PAGE_MANUAL}));
+    }
+
+    void historyKeepsEachPageOnceAndPurgesCanvasPages()
+    {
+        window->showCanvasView();
+        window->showMakeView(PAGE_MAKE_VIEW);
+        window->showManualView();
+        window->showUploadView(-1);
+        window->showCanvasView();
+        window->showMainPage();
+        QCOMPARE(window->pageHistory(), (QList<int>{3, 7, 6, 1, 0}));
+        window->purgeCanvasPages();
+        QCOMPARE(window->pageHistory(), (QList<int>{7, 0}));
+    }
+
+    void previousPageAfterClosingTheManual()
+    {
+        window->showMainPage();
+        window->showCanvasView();
+        window->showManualView();
+        window->showMainPage();
+        window->showCanvasView();
+        window->showManualView();
+        QCOMPARE(window->pageHistory(), (QList<int>{0, 1, 7}));
+        window->addTab(PAGE_MANUAL);
+        emit window->tabButton(BAR_MANUAL_TAB)->sig_close();
+        QCOMPARE(window->pageHistory(), QList<int>{0});
+        QTRY_COMPARE(window->currentPage(), PAGE_CANVAS);
+        QCOMPARE(window->pageHistory(), (QList<int>{0, 1}));
+    }
+
+    void previousPageOfAnEmptyHistoryIsHome()
+    {
+        QVERIFY(window->pageHistory().isEmpty());
+        QSignalSpy toWeb(&shared, &JxWebCommon::sigSendMsgToWeb);
+        window->showPrePage();
+        QCOMPARE(toWeb.count(), 1);
+        QCOMPARE(toWeb.at(0).at(2).toString(), QStringLiteral("[0, false]"));
+    }
+
+    void canvasTabReopensItsStep_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("execution") << "make_exe" << "[1, true, true]";
+        QTest::newRow("preview") << "make_view" << "[1, true]";
+        QTest::newRow("finished") << "make_finish" << "[1, true, true]";
+        QTest::newRow("canvas") << "canvas" << "[1, false, false]";
+        QTest::newRow("no tab") << "" << "[1, false, false]";
+    }
+
+    void canvasTabReopensItsStep()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, text);
+        if (!page.isEmpty()) {
+            window->addTab(PAGE_CANVAS);
+            canvasTab()->setProperty("page", page);
+        }
+        QSignalSpy toWeb(&shared, &JxWebCommon::sigSendMsgToWeb);
+        window->canvasTabClick();
+        QCOMPARE(toWeb.count(), 1);
+        QCOMPARE(toWeb.at(0).at(2).toString(), text);
+    }
+
+    void canvasPageReadsTheLastUnit_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<bool>("inch");
+        QTest::newRow("inch") << "inch" << true << true;
+        QTest::newRow("mm") << "mm" << true << false;
+        QTest::newRow("cm") << "cm" << true << false;
+        QTest::newRow("missing") << "" << false << false;
+    }
+
+    void canvasPageReadsTheLastUnit()
+    {
+        QFETCH(QString, unit);
+        QFETCH(bool, present);
+        QFETCH(bool, inch);
+        Common::Instance()->setMetric(!inch);
+        writeUnitFile(present ? &unit : nullptr);
+        window->showCanvasView();
+        QCOMPARE(Common::Instance()->getMetric(), inch);
+        QCOMPARE(window->stack()->currentWidget(), window->canvasContainer());
+        QVERIFY(window->stack()->isVisible());
+        QVERIFY(window->upperBar()->isVisible());
+        QCOMPARE(canvasTab()->property("page").toString(), QStringLiteral("canvas"));
+        writeUnitFile(nullptr);
+        Common::Instance()->setMetric(false);
+    }
+
+    // showMakeView from a current page to a step.
+    void makeSteps_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("tabPage");
+        QTest::addColumn<int>("cancels");
+        QTest::addColumn<bool>("stackShown");
+        QTest::addColumn<bool>("stackFirst");
+        QTest::newRow("canvas to preview") << 1 << 3 << "make_view" << 0 << true << false;
+        QTest::newRow("preview to execution") << 3 << 4 << "make_exe" << 0 << true << true;
+        QTest::newRow("execution back to preview") << 4 << 3 << "make_view" << 1 << true << true;
+        QTest::newRow("execution again") << 4 << 4 << "make_exe" << 0 << true << true;
+        QTest::newRow("execution to finished") << 4 << 5 << "make_finish" << 0 << false << true;
+        QTest::newRow("preview to finished") << 3 << 5 << "make_finish" << 0 << false << false;
+    }
+
+    void makeSteps()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, tabPage);
+        QFETCH(int, cancels);
+        QFETCH(bool, stackShown);
+        QFETCH(bool, stackFirst);
+        window->showCanvasView();
+        if (from != PAGE_CANVAS)
+            window->showMakeView(from);
+        const QList<int> history = window->pageHistory();
+        QSignalSpy cancel(window.get(), &JxMainWindow::sig_cancel);
+        window->showMakeView(to);
+        QCOMPARE(canvasTab()->property("page").toString(), tabPage);
+        QCOMPARE(cancel.count(), cancels);
+        QCOMPARE(window->currentPage(), Page_Type(to));
+        QCOMPARE(window->stack()->isVisible(), stackShown);
+        QCOMPARE(window->splitter()->widget(0) == window->stack(), stackFirst);
+        QVERIFY(window->existingMakePage());
+        if (from == to)
+            QCOMPARE(window->pageHistory(), history);
+        if (to == PAGE_MAKE_FINISH)
+            QVERIFY(window->mainPageView()->isVisible());
+        if (to != PAGE_MAKE_FINISH)
+            QCOMPARE(window->stack()->currentWidget(), window->existingMakePage());
+        QVERIFY(window->makeViewIsVisible());
+    }
+
+    void makePageIsMadeOnceAndWired()
+    {
+        QList<MakePageWindow*> created;
+        connect(window.get(), &JxMainWindow::sig_makePageCreated, this,
+                [&created](MakePageWindow* page) { created << page; });
+        window->showMakeView(PAGE_MAKE_VIEW);
+        window->showMakeView(PAGE_MAKE_EXE);
+        window->showCanvasView();
+        window->showMakeView(PAGE_MAKE_VIEW);
+        MakePageWindow* page = window->existingMakePage();
+        QCOMPARE(created, QList<MakePageWindow*>{page});
+
+        // The page's cancel goes back to the canvas; its cut end hides the stack.
+        host.calls.clear();
+        emit page->sig_cancel();
+        QVERIFY(host.calls.contains(QStringLiteral("sendMsg:MainPage:onHideMakePage:")));
+        QVERIFY(!window->stack()->isVisible());
+        QTRY_COMPARE(window->currentPage(), PAGE_CANVAS);
+        window->showMakeView(PAGE_MAKE_VIEW);
+        emit page->sig_cutFinish();
+        QVERIFY(!window->stack()->isVisible());
+
+        // The main window's make signals reach the page's slots.
+        QSignalSpy materialOnPage(window.get(), &JxMainWindow::sig_materPbClicked);
+        MATER_INFO info;
+        info.localizedName = QStringLiteral("Vinyl");
+        emit window->sig_materPbClicked(QStringLiteral("Vinyl"), info);
+        QCOMPARE(materialOnPage.count(), 1);
+        QVERIFY(QObject::disconnect(window.get(), SIGNAL(sig_guideFeedPaperRead()), page,
+                                    SLOT(slot_guideFeedPaperRead())));
+    }
+
+    void makeViewVisibleFollowsTheCanvasTab_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("preview") << "make_view" << true;
+        QTest::newRow("execution") << "make_exe" << true;
+        QTest::newRow("finished") << "make_finish" << true;
+        QTest::newRow("canvas") << "canvas" << false;
+        QTest::newRow("upload") << "upload" << false;
+    }
+
+    void makeViewVisibleFollowsTheCanvasTab()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, visible);
+        QVERIFY(!window->makeViewIsVisible());  // no canvas tab yet
+        window->addTab(PAGE_CANVAS);
+        canvasTab()->setProperty("page", page);
+        QCOMPARE(window->makeViewIsVisible(), visible);
+    }
+
+    void nextStepTellsThePageBeforeTheExecutionStepOpens()
+    {
+        window->showMakeView(PAGE_MAKE_VIEW);
+        host.calls.clear();
+        window->onNext({}, QStringLiteral("CardBasePlate"));
+        QCOMPARE(host.calls.size(), 2);
+        QCOMPARE(host.calls.at(0), QStringLiteral("sendMsg:MainPage:onMakeViewType:1"));
+        const QString prefix = QStringLiteral("sendMsg:MainPage:onMakeTypeList:");
+        QVERIFY(host.calls.at(1).startsWith(prefix));
+        const QJsonObject list = QJsonDocument::fromJson(host.calls.at(1).mid(prefix.size()).toUtf8()).object();
+        QCOMPARE(list.value("typeList").toArray(), QJsonArray());
+        QCOMPARE(list.value("plateType").toString(), QStringLiteral("CardBasePlate"));
+        QVERIFY(list.contains("curMachine"));
+        QVERIFY(host.calls.at(1).contains(QLatin1Char('\n')));  // indented
+        QCOMPARE(window->currentPage(), PAGE_MAKE_VIEW);
+        QTRY_COMPARE(window->currentPage(), PAGE_MAKE_EXE);
+    }
+
+    void hidingTheMakeViewWithoutAPage()
+    {
+        window->showCanvasView();
+        window->setMakeViewVisible(false, true);
+        QVERIFY(!window->stack()->isVisible());
+        QVERIFY(!window->existingMakePage());
+        window->setMakeViewVisible(true, false);
+        QVERIFY(window->stack()->isVisible());
+    }
+
+    void swappingTwiceRestoresTheOrder()
+    {
+        QWidget* first = window->splitter()->widget(0);
+        window->swapWebAndStack(true);
+        QCOMPARE(window->splitter()->widget(1), first);
+        window->swapWebAndStack(true);
+        QCOMPARE(window->splitter()->widget(0), first);
+    }
+
+    // --- Tabs ---
+
+    void onlyHomeCanvasAndManualHaveTabs()
+    {
+        const int tabs = window->tabKeys().size();
+        for (int page : {3, 4, 5, 6, 2, 10})
+            window->addTab(page);
+        QCOMPARE(window->tabKeys().size(), tabs);
+        window->addTab(PAGE_CANVAS);
+        window->addTab(PAGE_MANUAL);
+        QCOMPARE(window->tabKeys().size(), tabs + 2);
+        QCOMPARE(canvasTab()->property("tab_type").toString(), QStringLiteral("canvas"));
+        QVERIFY(canvasTab()->m_bKeepOnClose);
+        QVERIFY(window->tabButton(BAR_MANUAL_TAB)->isChecked());
+        // A visible home tab stays as it is, unchecked.
+        QVERIFY(!window->tabButton(BAR_HOME_TAB)->isChecked());
+        window->addTab(PAGE_HOME);
+        QVERIFY(!window->tabButton(BAR_HOME_TAB)->isChecked());
+    }
+
+    void closingTheCanvasTabAndAddingItAgain()
+    {
+        window->showAiChatPanel();
+        window->showCanvasView();
+        WindowTabButton* tab = canvasTab();
+        QSignalSpy toMain(mainBridge(), &JxWebCommon::qtToJs);
+        window->closeCanvasTab();
+        QVERIFY(tab->isHidden());
+        QVERIFY(!window->aiPanelShown());
+        QVERIFY(window->aiChatController()->calls.contains(QStringLiteral("resetPanelState")));
+        QCOMPARE(toMain.at(0), (QList<QVariant>{"onCloseCanvasReset", ""}));
+        QTRY_COMPARE(window->currentPage(), PAGE_HOME);
+        window->addTab(PAGE_CANVAS);
+        QCOMPARE(canvasTab(), tab);
+        QVERIFY(!tab->isHidden());
+        QVERIFY(tab->isChecked());
+    }
+
+    void canvasTabCloseAsksTheMainPage_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("dirty");
+        QTest::addColumn<QString>("payload");
+        QTest::newRow("canvas") << "canvas" << false << "{\n    \"canvasChange\": false,\n    \"inMake\": false\n}\n";
+        QTest::newRow("changed canvas") << "canvas" << true << "{\n    \"canvasChange\": true,\n    \"inMake\": false\n}\n";
+        QTest::newRow("make step") << "make_exe" << false << "{\n    \"canvasChange\": false,\n    \"inMake\": true\n}\n";
+        QTest::newRow("changed upload") << "upload" << true << "{\n    \"canvasChange\": true,\n    \"inMake\": false\n}\n";
+        QTest::newRow("clean upload") << "upload" << false << "";
+    }
+
+    void canvasTabCloseAsksTheMainPage()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, dirty);
+        QFETCH(QString, payload);
+        window->addTab(PAGE_CANVAS);
+        canvasTab()->setProperty("page", page);
+        canvasTab()->setDirtyState(dirty);
+        QSignalSpy toMain(mainBridge(), &JxWebCommon::qtToJs);
+        QSignalSpy toWeb(&shared, &JxWebCommon::sigSendMsgToWeb);
+        emit canvasTab()->sig_close();
+        if (payload.isEmpty()) {
+            // Straight back home without asking.
+            QCOMPARE(toMain.count(), 0);
+            QVERIFY(canvasTab()->isHidden());
+            QCOMPARE(toWeb.at(0).at(2).toString(), QStringLiteral("[0, false]"));
+        } else {
+            QCOMPARE(toMain.count(), 1);
+            QCOMPARE(toMain.at(0), (QList<QVariant>{"onCloseCanvasClick", payload}));
+        }
+        canvasTab()->setDirtyState(false);
+    }
+
+    void canvasTabTextAndPage()
+    {
+        window->updateProjectName(QStringLiteral("Ignored"));  // no tab yet
+        window->resetCanvsTab();
+        window->addTab(PAGE_CANVAS);
+        QCOMPARE(canvasTab()->tabText(), QStringLiteral("cut_Untitled"));
+        window->updateProjectName(QStringLiteral("Birthday card"));
+        QCOMPARE(canvasTab()->tabText(), QStringLiteral("Birthday card"));
+        canvasTab()->setProperty("page", QStringLiteral("make_exe"));
+        window->resetCanvsTab();
+        QCOMPARE(canvasTab()->property("page").toString(), QStringLiteral("canvas"));
+    }
+
+    void canvasChangeMarksTheTabAndTheUpperBar()
+    {
+        window->addTab(PAGE_CANVAS);
+        int saves = 0;
+        JxPageHost::instance()->saveCurrCanvasProjectHook = [&saves] { ++saves; };
+        QQuickItem* bar = window->upperBar()->rootObject();
+        QVERIFY(bar);
+        bar->setProperty("makeVislable", true);
+        bar->setProperty("saveVisable", true);
+        emit window->designWindow()->canvasItemChange();
+        QCOMPARE(saves, 1);
+        QCOMPARE(bar->property("makeVislable").toBool(), false);  // nothing to cut
+        QCOMPARE(bar->property("saveVisable").toBool(), false);   // empty canvas
+        QVERIFY(canvasTab()->isDirty());
+
+        // During the beginner guide the tab is not marked.
+        canvasTab()->setDirtyState(false);
+        Common::Instance()->setGuide(true);
+        emit window->designWindow()->canvasItemChange();
+        QVERIFY(!canvasTab()->isDirty());
+        Common::Instance()->setGuide(false);
+
+        // Clearing: no dot, Save off.
+        canvasTab()->setDirtyState(true);
+        bar->setProperty("saveVisable", true);
+        window->clearDirty();
+        QVERIFY(!canvasTab()->isDirty());
+        QCOMPARE(bar->property("saveVisable").toBool(), false);
+        JxPageHost::instance()->saveCurrCanvasProjectHook = nullptr;
+    }
+
+    // --- AI chat panel ---
+
+    void aiPanelTakesWhatTheWebPageLeaves_data()
+    {
+        QTest::addColumn<int>("webWidth");
+        QTest::addColumn<bool>("onCanvas");
+        QTest::addColumn<int>("panelWidth");  // 0: hidden
+        QTest::newRow("300 on the canvas") << 300 << true << 160;
+        QTest::newRow("320 on the canvas") << 320 << true << 140;
+        QTest::newRow("459 on the canvas") << 459 << true << 1;
+        QTest::newRow("460 on the canvas") << 460 << true << 0;
+        QTest::newRow("600 on the canvas") << 600 << true << 0;
+        QTest::newRow("300 on the home page") << 300 << false << 0;
+    }
+
+    void aiPanelTakesWhatTheWebPageLeaves()
+    {
+        QFETCH(int, webWidth);
+        QFETCH(bool, onCanvas);
+        QFETCH(int, panelWidth);
+        if (onCanvas)
+            window->showCanvasView();
+        reported.clear();
+        window->showAiChatPanel();
+        QCOMPARE(reported, QStringList{"PCElementClick:dorpc00006:AImake"});
+        QVERIFY(window->aiChatController()->calls.contains(QStringLiteral("prepareForDisplay")));
+        window->resizeWeb(QStringLiteral("{\"width\": %1}").arg(webWidth));
+        QCOMPARE(window->webWidth(), webWidth);
+        if (onCanvas)
+            QTRY_COMPARE(window->mainPageView()->width(), webWidth);
+        window->updateAiChatGeometry();
+        QCOMPARE(window->aiChatWidget()->isVisible(), panelWidth > 0);
+        if (panelWidth > 0)
+            QCOMPARE(window->aiChatWidget()->width(), panelWidth);
+    }
+
+    void aiPanelWaitsForTheCanvasPage()
+    {
+        window->resizeWeb(QStringLiteral("{\"width\": 300}"));
+        window->showMakeView(PAGE_MAKE_VIEW);
+        window->showAiChatPanel();
+        QVERIFY(!window->aiChatWidget()->isVisible());
+        window->showCanvasView();
+        QTRY_COMPARE(window->mainPageView()->width(), 300);
+        window->updateAiChatGeometry();
+        QVERIFY(window->aiChatWidget()->isVisible());
+        window->hideAiChatPanel();
+        QVERIFY(!window->aiChatWidget()->isVisible());
+        QVERIFY(window->aiChatController()->calls.contains(QStringLiteral("closeImagePreview")));
+    }
+
+    void resizeWebIgnoresTextWithoutWidth_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("not JSON") << "width=200";
+        QTest::newRow("no width") << "{\"height\": 200}";
+    }
+
+    void resizeWebIgnoresTextWithoutWidth()
+    {
+        QFETCH(QString, text);
+        window->resizeWeb(QStringLiteral("{\"width\": 350}"));
+        window->resizeWeb(text);
+        QCOMPARE(window->webWidth(), 350);
+    }
+
+    void aiResultGoesOnTheCanvasOnce()
+    {
+        AIChatController* controller = window->aiChatController();
+        window->ensureAiChatWidget();  // alive: nothing new
+        QCOMPARE(controller->calls.count(QStringLiteral("attachWidget")), 1);
+        QSignalSpy loading(window->designWindow(), &View_MainWindow::sig_showLoading);
+        emit controller->sig_addSvgData(QByteArray("<svg xmlns='http://www.w3.org/2000/svg'/>"),
+                                        QStringLiteral("cat"), 42, false);
+        QCOMPARE(loading.count(), 1);
+    }
+};
+
+DORVIK_TEST_MAIN(TestMainWindowPages)
+#include "tst_mainwindow_pages.moc"
