@@ -22,7 +22,11 @@
 #include "JxDeviceSelection.h"
 #include "JxMainFrame.h"
 #include "device_connection_view.h"
+#include "JxCanvasCommon.h"
+#include "JxMainFrameDeviceHost.h"
+#include "JxMakeToolTips.h"
 #include "jxmainwindow.h"
+#include "view_mainwindow.h"
 #include "makepagewindow.h"
 #include "JxToastEx.h"
 #include "JxTitleMgr.h"
@@ -560,6 +564,31 @@ private slots:
         QVERIFY(frame->m_canvasMgr->cutProcessId() != firstRun);
         Jxen::JxBeginner::destroyInstance();
         frame->getMainWindow()->resetResizableWidget(true);
+    }
+
+    // The window's design window and project-loading front reach the frame's
+    // canvas manager, which uses the design window on its make road.
+    void designWindowServesTheCanvasManager()
+    {
+        JxMainWindow* window = frame->getMainWindow();
+        JxCanvasMgr* canvas = frame->m_canvasMgr;
+        View_MainWindow* design = window->designWindow();
+        QVERIFY(design);
+        canvas->m_slotCallsForStandIn.clear();
+        emit design->sig_showLoading();
+        emit window->canvasCommon()->sig_hideLoading();
+        QCOMPARE(canvas->m_slotCallsForStandIn, QStringList({"slot_showLoading", "slot_hideLoading"}));
+
+        // The Make button's hover tip sits on the design window.
+        canvas->setTipShowDelay(0);
+        canvas->showMakeTip(true, 0);
+        QVERIFY(canvas->makeTip());
+        QCOMPARE(canvas->makeTip()->parentWidget(), design);
+        delete canvas->makeTip();
+
+        // The device manager finds the make page and its state through the window.
+        QVERIFY(window->makeViewIsVisible() == frame->m_deviceHost->makeViewIsVisible());
+        QCOMPARE(frame->m_deviceHost->makePage(), static_cast<QWidget*>(window->existingMakePage()));
     }
 
     void reportEvent()
