@@ -5,9 +5,9 @@
 // JxMainFrame::init before the router, with the frame as parent.
 //
 // Parts of the program the router names that this build does not have (the
-// main window's canvas-common object, the application-update window, the
-// beginner guide overlay, the product mock-up maker) answer null or do
-// nothing.
+// application-update window, the beginner guide overlay, the product mock-up
+// maker) answer null or do nothing. The canvas-common requests reach the
+// main window's project-loading front.
 
 #include "JxWebComHost.h"
 
@@ -19,14 +19,15 @@ class JxWebComFrameHost : public JxWebComHost,
                           public JxWebComUserInfo,
                           public JxWebComLogin,
                           public JxWebComDevices,
-                          public JxWebComTitles {
+                          public JxWebComTitles,
+                          public JxWebComCanvasCommon {
     Q_OBJECT
 public:
     explicit JxWebComFrameHost(JxMainFrame* frame);
 
     JxWebComCanvas* canvas() override;
     JxWebComWindow* window() override;
-    JxWebComCanvasCommon* canvasCommon() override { return nullptr; }
+    JxWebComCanvasCommon* canvasCommon() override;
     JxWebComUserInfo* userInfo() override;
     JxWebComLogin* login() override;
     JxWebComDevices* devices() override;
@@ -55,6 +56,13 @@ public:
     void trackEvent(const std::string& name) override;
     void trackEvent(const std::string& name, const std::string& json) override;
     void flushTrack() override;
+
+    // The main window's project-loading front (JxWebComFrameHostCanvasCommon.cpp).
+    void setNeedSave(bool needSave) override;
+    void importSVG() override;
+    void uploadPhrase() override;
+    void uploadProject() override;
+    void deleteProject(const QString& id) override;
 
     // Canvas manager.
     void showSaveProjectWindow(bool flag) override;

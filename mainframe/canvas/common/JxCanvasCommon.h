@@ -62,16 +62,25 @@ public slots:
 
     // Set from the main page's "canvasNeedSave".
     bool m_needSave = false;
+    void setNeedSave(bool needSave) { m_needSave = needSave; }
+
+    // TEMPORARY MINIMAL STAND-IN section (with the signals below): the
+    // import and upload requests only emit their signals, and deleteProject
+    // only records the id in deletedProjects.
+    void importSVG() { emit sig_loadSVGFile(); }
+    void uploadPhrase() { emit sig_showUploadPhraseWindows(); }
+    void uploadProject() { emit sig_showUploadProjectWindows(); }
+    void deleteProject(const QString& id) { deletedProjects << id; }
+    QStringList deletedProjects;
 
 signals:
     // The mat list JSON (indented) for the mat window.
     void sig_showPadSetting(const QString& json);
     void sig_hideMsgBox();
 
-    // TEMPORARY MINIMAL STAND-IN section: the project-loading side of the
-    // canvas (phrases, pictures, fonts, shapes, projects, upload windows,
-    // saving) is not built; these are the signals the main window connects,
-    // and nothing emits them yet.
+    // The project-loading side of the canvas (phrases, pictures, fonts,
+    // shapes, projects, upload windows, saving) is not built: these are the
+    // signals the main window connects; only the requests above emit some.
     void sigPhraseDatas(QList<QSharedPointer<Node_JSON>> datas);
     void sigImageDatas(const QByteArray& svg, const QString& name, const QString& materialId, MaterialType type);
     void sigFontData(int fontId, QString jsonFontId, QString fontName, QStringList families, QString fontStyle,

@@ -579,6 +579,13 @@ private slots:
         emit window->canvasCommon()->sig_hideLoading();
         QCOMPARE(canvas->m_slotCallsForStandIn, QStringList({"slot_showLoading", "slot_hideLoading"}));
 
+        // The main page's needs-save flag and import request reach the loading front.
+        JxWebCommon* shared = Jxen::CommonManager::Instance();
+        shared->jsToQt(QStringLiteral("canvasNeedSave"), QStringLiteral("{\"needSave\":true}"));
+        QVERIFY(window->canvasCommon()->m_needSave);
+        shared->jsToQt(QStringLiteral("canvasNeedSave"), QStringLiteral("{\"needSave\":false}"));
+        QVERIFY(!window->canvasCommon()->m_needSave);
+
         // The Make button's hover tip sits on the design window.
         canvas->setTipShowDelay(0);
         canvas->showMakeTip(true, 0);
