@@ -9,7 +9,6 @@
 #include "JxDeviceMgr.h"
 #include "JxWebCommon.h"
 #include "JxWebEngine.h"
-#include "JxToastEx.h"
 #include "jxmainwindow.h"
 #include "makepagewindow.h"
 
@@ -65,12 +64,6 @@ void JxMainFrame::connectMakePage(MakePageWindow* page)
             window->showShadowMask(false, styleSheet);
         else
             window->hideShadowMask();
-    });
-    connect(page, &MakePageWindow::sig_movePlateToast, window, [window](const QString& text) {
-        auto* toast = new Jxen::JxToastEx(window);
-        toast->setContent(text, Jxen::JxToastEx::Info, false);
-        toast->showWithTimeout(3000);
-        toast->move(window->mapToGlobal(QPoint(window->width() / 2 - toast->width() / 2, 90)));
     });
 }
 

@@ -7,6 +7,7 @@
 
 #include "Common.h"
 #include "JxPageHost.h"
+#include "JxToastEx.h"
 #include "JxWebCommon.h"
 #include "JxWindowHost.h"
 #include "NoDragSplitter.h"
@@ -140,6 +141,12 @@ void JxMainWindow::createMakePage()
     connect(page, &MakePageWindow::sig_cutFinish, this, &JxMainWindow::hideMakeView);
     connect(page, &MakePageWindow::sig_connectMachine, this,
             [] { JxPageHost::call(JxPageHost::instance()->showDeviceConnectionForMakeHook); });
+    connect(page, &MakePageWindow::sig_movePlateToast, this, [this](const QString& text) {
+        auto* toast = new Jxen::JxToastEx(this);
+        toast->setContent(text, Jxen::JxToastEx::Error, false);
+        toast->showWithTimeout(3000);
+        toast->move(mapToGlobal(QPoint(width() / 2 - toast->width() / 2, 200)));
+    });
     connect(page, &MakePageWindow::sig_next, this, &JxMainWindow::onNext);
     connect(page, &MakePageWindow::sig_makeLog, this, &JxMainWindow::slot_makeLog);
     for (const auto& row : kToMakePage)

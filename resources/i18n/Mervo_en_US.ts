@@ -740,6 +740,26 @@
         <source>操作成功</source>
         <translation>Done</translation>
     </message>
+    <message>
+        <source>cut_Untitled</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>cut_Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>cut_Make</source>
+        <translation>Make</translation>
+    </message>
+    <message>
+        <source>cut_Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>cut_AllCompleted</source>
+        <translation>All completed</translation>
+    </message>
 </context>
 <context>
     <name>JxErrorPopup</name>

@@ -473,10 +473,6 @@ private slots:
         emit page.sig_hideLoading();
         QCOMPARE(frame->m_canvasMgr->m_slotCallsForStandIn, QStringList({"slot_showLoading", "slot_hideLoading"}));
 
-        const int toasts = frame->getMainWindow()->findChildren<Jxen::JxToastEx*>().size();
-        emit page.sig_movePlateToast(QStringLiteral("cut_UnableMoveToPlate"));
-        QCOMPARE(frame->getMainWindow()->findChildren<Jxen::JxToastEx*>().size(), toasts + 1);
-
         page.showShadowMask();
         QVERIFY(frame->getMainWindow()->shadowMask());
         QVERIFY(!frame->getMainWindow()->shadowMask()->isHidden());

@@ -5,6 +5,7 @@
 #include "FakeWindowPages.h"
 #include "FileUtil.h"
 #include "JxPageHost.h"
+#include "JxToastEx.h"
 #include "NoDragSplitter.h"
 #include "UploadPageWindow.h"
 #include "WindowHostRecorder.h"
@@ -15,6 +16,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -335,6 +337,14 @@ private slots:
         window->showMakeView(PAGE_MAKE_VIEW);
         emit page->sig_cutFinish();
         QVERIFY(!window->stack()->isVisible());
+
+        // A refused mat move shows an error toast over the window for 3 s.
+        emit page->sig_movePlateToast(QStringLiteral("cut_UnableMoveToPlate"));
+        const QList<Jxen::JxToastEx*> toasts = window->findChildren<Jxen::JxToastEx*>();
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.at(0)->type(), Jxen::JxToastEx::Error);
+        QCOMPARE(toasts.at(0)->textLabel()->text(), QStringLiteral("cut_UnableMoveToPlate"));
+        QCOMPARE(toasts.at(0)->pos().y(), window->mapToGlobal(QPoint(0, 200)).y());
 
         // The main window's make signals reach the page's slots.
         QSignalSpy materialOnPage(window.get(), &JxMainWindow::sig_materPbClicked);
