@@ -35,45 +35,43 @@ void sendToMainPage(const QString& method, const QString& text)
     JxWindowHost::instance()->sendMsg(QStringLiteral("MainPage"), method, text);
 }
 
+// The values blade and pen settings share; an absent key reads 0.
+template <typename Setting>
+void readSharedValues(Setting& setting, const QJsonObject& entry)
+{
+    const auto number = [&entry](const char* key) { return entry.value(QLatin1String(key)).toInt(); };
+    setting.id = number("id");
+    setting.materialId = number("materialId");
+    setting.defaultCutPressure = number("defaultCutPressure");
+    setting.minCutPressure = number("minCutPressure");
+    setting.maxCutPressure = number("maxCutPressure");
+    setting.cutPressureOffset = number("cutPressureOffset");
+    setting.defaultSpeed = number("defaultSpeed");
+    setting.minSpeed = number("minSpeed");
+    setting.maxSpeed = number("maxSpeed");
+    setting.speedOffset = number("speedOffset");
+    setting.updateTime = entry.value(QStringLiteral("updateTime")).toString();
+}
+
 MATER_KNIFECONFIG_INFO bladeSetting(const QJsonObject& entry)
 {
     MATER_KNIFECONFIG_INFO blade;
+    readSharedValues(blade, entry);
     blade.knifeCode = kBaseKnifeCode;
     blade.toolRadius = 20.0;
-    blade.id = entry.value(QStringLiteral("id")).toInt();
-    blade.materialId = entry.value(QStringLiteral("materialId")).toInt();
     blade.knifeName = entry.value(QStringLiteral("knifeName")).toString();
     blade.defaultCutTimes = entry.value(QStringLiteral("defaultCutTimes")).toInt();
-    blade.defaultCutPressure = entry.value(QStringLiteral("defaultCutPressure")).toInt();
-    blade.minCutPressure = entry.value(QStringLiteral("minCutPressure")).toInt();
-    blade.maxCutPressure = entry.value(QStringLiteral("maxCutPressure")).toInt();
-    blade.cutPressureOffset = entry.value(QStringLiteral("cutPressureOffset")).toInt();
-    blade.defaultSpeed = entry.value(QStringLiteral("defaultSpeed")).toInt();
-    blade.minSpeed = entry.value(QStringLiteral("minSpeed")).toInt();
-    blade.maxSpeed = entry.value(QStringLiteral("maxSpeed")).toInt();
-    blade.speedOffset = entry.value(QStringLiteral("speedOffset")).toInt();
     blade.closureCompensation = entry.value(QStringLiteral("closureCompensation")).toVariant().toFloat();
     blade.shapeAngleCompensation = entry.value(QStringLiteral("shapeAngleCompensation")).toVariant().toFloat();
-    blade.updateTime = entry.value(QStringLiteral("updateTime")).toString();
     return blade;
 }
 
 MATER_PAINTBRUSHCONFIG_INFO penSetting(const QJsonObject& entry)
 {
     MATER_PAINTBRUSHCONFIG_INFO pen;
+    readSharedValues(pen, entry);
     pen.knifeCode = kPenCode;
     pen.defaultCutTimes = 1;
-    pen.id = entry.value(QStringLiteral("id")).toInt();
-    pen.materialId = entry.value(QStringLiteral("materialId")).toInt();
-    pen.defaultCutPressure = entry.value(QStringLiteral("defaultCutPressure")).toInt();
-    pen.minCutPressure = entry.value(QStringLiteral("minCutPressure")).toInt();
-    pen.maxCutPressure = entry.value(QStringLiteral("maxCutPressure")).toInt();
-    pen.cutPressureOffset = entry.value(QStringLiteral("cutPressureOffset")).toInt();
-    pen.defaultSpeed = entry.value(QStringLiteral("defaultSpeed")).toInt();
-    pen.minSpeed = entry.value(QStringLiteral("minSpeed")).toInt();
-    pen.maxSpeed = entry.value(QStringLiteral("maxSpeed")).toInt();
-    pen.speedOffset = entry.value(QStringLiteral("speedOffset")).toInt();
-    pen.updateTime = entry.value(QStringLiteral("updateTime")).toString();
     return pen;
 }
 

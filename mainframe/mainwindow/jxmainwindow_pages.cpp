@@ -105,11 +105,11 @@ void JxMainWindow::titlerbarClick(const int& page)
         text = QStringLiteral("[1, true]");
         break;
     case PAGE_MAKE_EXE:
-        text = QStringLiteral("[1, true, true]");
-        break;
     case PAGE_MAKE_FINISH:
         text = QStringLiteral("[1, true, true]");
-        showMakeView(PAGE_MAKE_FINISH);
+        // The finished step opens at once.
+        if (page == PAGE_MAKE_FINISH)
+            showMakeView(PAGE_MAKE_FINISH);
         break;
     case PAGE_UPLOAD: {
         text = m_homeTabActive ? QStringLiteral("[0, false]") : QStringLiteral("[1, false]");

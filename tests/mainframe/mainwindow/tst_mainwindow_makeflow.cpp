@@ -60,12 +60,8 @@ class TestMainWindowMakeFlow : public QObject {
     void makeWindow()
     {
         window.reset();
-        host.calls.clear();
         pages = new FakeWindowPages;
-        window = std::make_unique<JxMainWindow>(nullptr, pages);
-        host.window = window.get();
-        window->resize(1200, 800);
-        window->show();
+        window = host.openWindow(pages);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 

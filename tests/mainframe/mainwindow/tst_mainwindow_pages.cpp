@@ -58,12 +58,8 @@ class TestMainWindowPages : public QObject {
     void makeWindow()
     {
         window.reset();
-        host.calls.clear();
         pages = new FakeWindowPages;
-        window = std::make_unique<JxMainWindow>(nullptr, pages);
-        host.window = window.get();
-        window->resize(1200, 800);
-        window->show();
+        window = host.openWindow(pages);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 

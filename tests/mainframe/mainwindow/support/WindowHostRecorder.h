@@ -20,6 +20,8 @@
 #include <QWidget>
 #include <QtQml>
 
+#include <memory>
+
 struct WindowHostRecorder {
     QStringList calls;
     QString mainUrl = QStringLiteral("file:///pages/index.html");
@@ -78,6 +80,18 @@ struct WindowHostRecorder {
     }
 
     static void uninstall() { JxWindowHost::instance()->clearHooks(); }
+
+    // A new main window on the given pages, 1200 x 800 and shown, that the
+    // host answers as the main window; the calls recorded so far are dropped.
+    std::unique_ptr<JxMainWindow> openWindow(JxWindowPages* pages)
+    {
+        calls.clear();
+        auto created = std::make_unique<JxMainWindow>(nullptr, pages);
+        window = created.get();
+        created->resize(1200, 800);
+        created->show();
+        return created;
+    }
 
     int count(const QString& call) const { return calls.count(call); }
 
