@@ -4,6 +4,7 @@
 #include "Common.h"
 #include "FakeWindowPages.h"
 #include "FileUtil.h"
+#include "JxConfigManager.h"
 #include "JxPageHost.h"
 #include "JxToastEx.h"
 #include "NoDragSplitter.h"
@@ -408,6 +409,104 @@ private slots:
         QCOMPARE(window->splitter()->widget(1), first);
         window->swapWebAndStack(true);
         QCOMPARE(window->splitter()->widget(0), first);
+    }
+
+    // --- Upload page ---
+
+    void uploadPageFollowsWhereItWasOpened_data()
+    {
+        QTest::addColumn<bool>("fromCanvas");
+        QTest::newRow("from home") << false;
+        QTest::newRow("from the canvas") << true;
+    }
+
+    void uploadPageFollowsWhereItWasOpened()
+    {
+        QFETCH(bool, fromCanvas);
+        if (fromCanvas)
+            window->showCanvasView();
+        window->showUploadView(2);
+        UploadPageWindow* page = window->uploadPage();
+        QVERIFY(page);
+        QCOMPARE(page->calls.last(), QStringLiteral("setPreIndex:2"));
+        QCOMPARE(window->upperBar()->isVisible(), fromCanvas);
+        QCOMPARE(window->stack()->currentWidget(), page);
+        QVERIFY(window->stack()->isVisible() && window->mainPageView()->isVisible());
+        QCOMPARE(window->currentPage(), PAGE_UPLOAD);
+        // Opened again: the same page, moved to the end of the history.
+        window->showManualView();
+        window->showUploadView(0);
+        QCOMPARE(window->uploadPage(), page);
+        QCOMPARE(window->pageHistory().count(PAGE_UPLOAD), 1);
+        QCOMPARE(window->pageHistory().last(), int(PAGE_UPLOAD));
+    }
+
+    void uploadPageReachesTheCanvas()
+    {
+        window->showUploadView(-1);
+        UploadPageWindow* page = window->uploadPage();
+        QSignalSpy loading(window->designWindow(), &View_MainWindow::sig_showLoading);
+        host.calls.clear();
+        emit page->sig_addSvgData(QByteArray("<svg xmlns='http://www.w3.org/2000/svg'/>"), QStringLiteral("logo"),
+                                  true);
+        QCOMPARE(host.calls, QStringList{"sendMsg:MainPage:JumpPage:MainPage/Canvas/Project"});
+        QCOMPARE(loading.count(), 1);
+        host.calls.clear();
+        emit page->sig_showLoading();
+        emit page->sig_hideLoading();
+        QCOMPARE(host.calls, (QStringList{"showCanvasLoading", "hideCanvasLoading"}));
+        emit page->showCanvas();
+        QVERIFY(canvasTab() && canvasTab()->isChecked());
+        QTRY_COMPARE(window->currentPage(), PAGE_CANVAS);
+        // Added content is reported to the page only while it shows.
+        page->calls.clear();
+        window->loadSVGSuccess(true);
+        QVERIFY(page->calls.isEmpty());
+        window->showUploadView(-1);
+        window->loadSVGSuccess(true);
+        QCOMPARE(page->calls.last(), QStringLiteral("loadSVGSuccess:1"));
+    }
+
+    // --- Design window notices ---
+
+    void designWindowNotices()
+    {
+        View_MainWindow* design = window->designWindow();
+        QStringList calls;
+        JxPageHost* pageHost = JxPageHost::instance();
+        pageHost->showSettingViewHook = [&calls] { calls << "showSettingView"; };
+        pageHost->setProjectNameHook = [&calls](const QString& name) { calls << "setProjectName:" + name; };
+        host.calls.clear();
+        emit design->sig_newCanvas();
+        emit design->sig_resetProjectName();
+        emit design->sig_changePage();
+        QCOMPARE(host.calls, QStringList{"sendMsg:MainPage:NewCanvas:1"});
+        QCOMPARE(calls, (QStringList{"setProjectName:", "showSettingView"}));
+        pageHost->showSettingViewHook = nullptr;
+        pageHost->setProjectNameHook = nullptr;
+    }
+
+    void layerPanelHelpStartsTheGuideOnTheMainPage()
+    {
+        bool connectionShown = true;
+        JxPageHost::instance()->isDeviceConnectionVisibleHook = [&connectionShown] { return connectionShown; };
+        window->showCanvasView();
+        host.calls.clear();
+        emit window->designWindow()->sig_layerCtrlFramHelp();
+        QVERIFY(host.calls.isEmpty());  // the connection dialog is open
+        connectionShown = false;
+        Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();
+        const bool guideConfigured = config->isBeginnerGuide();
+        config->setBeginnerGuide(false);
+        QSignalSpy toMain(mainBridge(), &JxWebCommon::qtToJs);
+        emit window->designWindow()->sig_layerCtrlFramHelp();
+        QCOMPARE(host.calls, QStringList{"sendMsg:MainPage:secondaryGuide:"});
+        QVERIFY(Common::Instance()->isGuide());
+        QCOMPARE(toMain.at(0).at(0).toString(), QStringLiteral("setGuide"));
+        QCOMPARE(window->currentPage(), PAGE_HOME);
+        JxPageHost::instance()->isDeviceConnectionVisibleHook = nullptr;
+        Common::Instance()->setGuide(false);
+        config->setBeginnerGuide(guideConfigured);
     }
 
     // --- Tabs ---
