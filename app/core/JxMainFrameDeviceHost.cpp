@@ -3,6 +3,7 @@
 #include "JxBeginner.h"
 #include "JxCanvasMgr.h"
 #include "JxMainFrame.h"
+#include "JxPageHost.h"
 #include "JxUserInfoViewMgr.h"
 #include "JxWebCommon.h"
 #include "JxWebEngine.h"
@@ -56,6 +57,24 @@ void JxMainFrameDeviceHost::focusBeginnerGuide(const QRect& area, const QString&
     window->initBeginner();
     if (Jxen::JxBeginner* guide = Jxen::JxBeginner::instance())
         guide->setFocusArea(area, 25, true, true, Jxen::JxBubbleWidget::ArrowTop, QString(), text, false);
+}
+
+void JxMainFrameDeviceHost::cancelMakePage()
+{
+    // The window answers the page's cancel: make page hidden, back to the canvas.
+    if (auto* page = qobject_cast<MakePageWindow*>(makePage()))
+        emit page->sig_cancel();
+}
+
+void JxMainFrameDeviceHost::makePageReturnLastStepInMakeCut()
+{
+    JxPageHost::invokeIfPresent(makePage(), "returnLastStepInKakeCut()");
+}
+
+void JxMainFrameDeviceHost::finishPrint()
+{
+    if (JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr)
+        window->finishPrint();
 }
 
 QWidget* JxMainFrameDeviceHost::centralFrame() const

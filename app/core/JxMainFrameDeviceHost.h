@@ -24,6 +24,9 @@ public:
     void hideWithMask(QWidget* widget) override;
     void hideShadowMask() override;
     void focusBeginnerGuide(const QRect& area, const QString& text) override;
+    void cancelMakePage() override;
+    void makePageReturnLastStepInMakeCut() override;
+    void finishPrint() override;
 
     QWidget* centralFrame() const override;
     void resetResizableWidget(bool enabled) override;

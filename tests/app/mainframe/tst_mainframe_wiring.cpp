@@ -592,6 +592,12 @@ private slots:
         // The device manager finds the make page and its state through the window.
         QVERIFY(window->makeViewIsVisible() == frame->m_deviceHost->makeViewIsVisible());
         QCOMPARE(frame->m_deviceHost->makePage(), static_cast<QWidget*>(window->existingMakePage()));
+        window->showMakeView(PAGE_MAKE_VIEW);
+        QVERIFY(frame->m_deviceHost->makeViewIsVisible());
+        QCOMPARE(frame->m_deviceHost->makePage(), static_cast<QWidget*>(window->existingMakePage()));
+        frame->m_deviceHost->cancelMakePage();
+        QVERIFY(!window->stack()->isVisible());
+        QTRY_COMPARE(window->currentPage(), PAGE_CANVAS);
     }
 
     void reportEvent()
