@@ -467,6 +467,38 @@ private slots:
         QCOMPARE(page->calls.last(), QStringLiteral("loadSVGSuccess:1"));
     }
 
+    void webPageRequestsOpenPages_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<int>("opened");
+        QTest::newRow("canvas") << 1 << "" << int(PAGE_CANVAS);
+        QTest::newRow("execution") << 4 << "" << int(PAGE_MAKE_EXE);
+        QTest::newRow("manual") << 7 << "" << int(PAGE_MANUAL);
+        QTest::newRow("upload") << 6 << "{\"preIndex\":3}" << int(PAGE_UPLOAD);
+        QTest::newRow("upload, not JSON") << 6 << "three" << int(PAGE_UPLOAD);
+        QTest::newRow("canvas with AI") << 10 << "" << int(PAGE_CANVAS);
+        QTest::newRow("no page 2") << 2 << "" << int(PAGE_HOME);
+        QTest::newRow("no page 11") << 11 << "" << int(PAGE_HOME);
+    }
+
+    void webPageRequestsOpenPages()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, data);
+        QFETCH(int, opened);
+        window->showTargetPage(page, data);
+        QCOMPARE(int(window->currentPage()), opened);
+        QCOMPARE(window->aiPanelShown(), page == PAGE_CANVAS_AI);
+        if (page == PAGE_UPLOAD) {
+            QCOMPARE(window->uploadPage()->calls.first(),
+                     QStringLiteral("setPreIndex:%1").arg(data.startsWith('{') ? 3 : 0));
+            // The home tab was checked: the page hangs on it.
+            QCOMPARE(window->tabButton(BAR_HOME_TAB)->property("page").toString(), QStringLiteral("upload"));
+            QCOMPARE(window->uploadPage()->showType(), 0);
+        }
+    }
+
     // --- Design window notices ---
 
     void designWindowNotices()
