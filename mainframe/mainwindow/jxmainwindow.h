@@ -386,9 +386,8 @@ signals:
     void sig_showUserInfo();
     void sig_hideUserInfo();
     void sig_makePageCreated(MakePageWindow* page);
-    // Page hosting: made once each, for the application frame's wiring.
+    // The design window was made (once), for the application frame's wiring.
     void sig_designWindowCreated(View_MainWindow* design);
-    void sig_uploadPageCreated(UploadPageWindow* page);
     // Make-flow requests of the main web page for the make page.
     void sig_materPbClicked(const QString& key, const MATER_INFO& info);
     void sig_updateMater(const MATER_INFO& info, const QVector<std::pair<QString, QString>>& knifeSelectList);

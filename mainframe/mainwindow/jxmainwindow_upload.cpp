@@ -58,7 +58,6 @@ void JxMainWindow::showUploadView(int preIndex)
                 [] { JxWindowHost::call(JxWindowHost::instance()->showCanvasLoadingHook); });
         connect(page, &UploadPageWindow::sig_hideLoading, this,
                 [] { JxWindowHost::call(JxWindowHost::instance()->hideCanvasLoadingHook); });
-        emit sig_uploadPageCreated(page);
     }
     m_uploadPage->setPreIndex(preIndex);
     if (m_mainPageView)
