@@ -26,7 +26,9 @@
 #include "JxMainFrameDeviceHost.h"
 #include "JxMakeToolTips.h"
 #include "jxmainwindow.h"
+#include "editorview.h"
 #include "view_mainwindow.h"
+#include "JxWarningWidget.h"
 #include "makepagewindow.h"
 #include "JxToastEx.h"
 #include "JxTitleMgr.h"
@@ -581,6 +583,16 @@ private slots:
         QVERIFY(window->canvasCommon()->m_needSave);
         shared->jsToQt(QStringLiteral("canvasNeedSave"), QStringLiteral("{\"needSave\":false}"));
         QVERIFY(!window->canvasCommon()->m_needSave);
+
+        // A project opened for making on the hosted design window presses Make
+        // on the canvas manager (each press gets a new run id).
+        const QString runBefore = canvas->cutProcessId();
+        QVERIFY(design->editorView());
+        emit design->editorView()->sig_makeProject(ProjectJsonInfo());
+        QVERIFY(!canvas->cutProcessId().isEmpty());
+        QVERIFY(canvas->cutProcessId() != runBefore);
+        if (JxWarningWidget* box = canvas->lastWarning())
+            box->close();
 
         // The Make button's hover tip sits on the design window.
         canvas->setTipShowDelay(0);
