@@ -12,10 +12,10 @@
 #include "view_mainwindow.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPointer>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QtDebug>
