@@ -97,15 +97,8 @@ Row kMakePageToCanvas[] = {
     {"sig_showChecking()", "sig_showChecking()"},
     {"sig_showWarn(QString)", "sig_showWarn(QString)"},
     {"sig_checkingMaterialSuccess()", "sig_checkingMaterialSuccess()"},
-    {"sig_selectChange(MATER_INFO,QStringList,QString,bool)", "onSelectChange(MATER_INFO,QStringList,QString,bool)"},
-    {"sig_cutAllFinish(QImage)", "onCutAllFinish(QImage)"},
-    {"sig_materialChecking(bool,bool)", "onMaterialChecking(bool,bool)"},
-    {"sig_startCut(int,bool)", "onStartCut(int,bool)"},
-    {"sig_updateCutCurrRate(int,bool)", "onUpdateCutCurrRate(int,bool)"},
-    {"sig_switchTool(int,QString,QString,QString)", "onSwitchTool(int,QString,QString,QString)"},
-    {"sig_updateCutImage(QImage)", "onUpdateCutImage(QImage)"},
-    {"sig_initCut()", "onInitCut()"},
-    {"sig_showPressCalibration()", "showPressCalibration()"},
+    // The job's relays to the web page (selection, progress, tools, pictures,
+    // finish, calibration) are typed connections of connectMakePage.
 };
 
 template <size_t N>

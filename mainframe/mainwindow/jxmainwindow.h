@@ -282,7 +282,6 @@ public:
     // application frame add the canvas manager's connections.
     void createViewEidtor();
     View_MainWindow* designWindow() const { return m_designWindow; }
-    JxCanvasCommon* canvasCommon() const { return m_canvasCommon; }
     QWidget* aiChatWidget() const;
     AIChatController* aiChatController() const;
     bool aiPanelShown() const { return m_aiPanelShown; }
@@ -324,12 +323,10 @@ public:
     // application frame add its own connections); reused for every job.
     MakePageWindow* existingMakePage() const { return m_makePage; }
     void showMakeView(int page);
-<<<<<<< HEAD
     // The window's canvas common object (jxmainwindow_canvascommon.cpp):
     // created without parent on first use, released with the window; its
     // sig_hideMsgBox hides the window's message box.
     JxCanvasCommon* canvasCommon();
-=======
     void setMakeViewVisible(bool visible, bool clear);
     bool makeViewIsVisible() const;
     void hideMakeView();
@@ -364,9 +361,11 @@ public:
     };
     static void setPageTiming(const PageTiming& timing);
     static PageTiming pageTiming();
->>>>>>> b44b631 (The main window hosts the design window, the AI chat panel, the make page and the upload page, switches pages with a history, keeps the title-bar tabs, answers the make requests of the main web page and posts make logs; the frame wires the canvas manager to them and uses the design window as its make-road source)
 
 signals:
+    // The make page's machine signals of a family (7 or 9) were handed to it
+    // (connect) or taken from it for the calibration windows.
+    void sig_makePageAdapter(int family, bool connect);
     void sig_mousePressPos(QPoint pos);
     void sig_loadFinished(QString url, bool ok);
     void sig_selectDevice(Jxen::_Jx_DEVICE_DATA deviceData);

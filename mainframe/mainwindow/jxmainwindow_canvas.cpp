@@ -66,8 +66,7 @@ void JxMainWindow::createViewEidtor()
     connect(design, &View_MainWindow::canvasItemChange, this, &JxMainWindow::announceCanvasChange);
     connect(this, &JxMainWindow::sig_mousePressPos, design, &View_MainWindow::slot_mousePressPos);
 
-    m_canvasCommon = new JxCanvasCommon(nullptr);
-    JxCanvasCommon* common = m_canvasCommon;
+    JxCanvasCommon* common = canvasCommon();
     connect(common, &JxCanvasCommon::sigPhraseDatas, design, &View_MainWindow::onPhraseDatas);
     connect(common, &JxCanvasCommon::sigImageDatas, design, &View_MainWindow::onImageDatas);
     connect(common, &JxCanvasCommon::sigFontData, design, &View_MainWindow::slot_fontData);

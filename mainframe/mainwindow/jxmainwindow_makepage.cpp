@@ -233,11 +233,13 @@ void JxMainWindow::hideMakeView()
 void JxMainWindow::connectAdapterK7(bool connect)
 {
     JxPageHost::invokeIfPresent(m_makePage, "connectAdapterK7(bool)", Q_ARG(bool, connect));
+    emit sig_makePageAdapter(7, connect);
 }
 
 void JxMainWindow::connectAdapterK9(bool connect)
 {
     JxPageHost::invokeIfPresent(m_makePage, "connectAdapterK9(bool)", Q_ARG(bool, connect));
+    emit sig_makePageAdapter(9, connect);
     if (!connect)
         JxPageHost::call(JxPageHost::instance()->initCaliHook);
 }

@@ -57,9 +57,6 @@ public:
     QString getRecentlyMaterData();
     void setRecentlyMaterData(const QString& text);
 
-public slots:
-    void slot_nextMaterialSet(int index, bool defalult);
-
     // Set from the main page's "canvasNeedSave".
     bool m_needSave = false;
     void setNeedSave(bool needSave) { m_needSave = needSave; }
@@ -72,6 +69,9 @@ public slots:
     void uploadProject() { emit sig_showUploadProjectWindows(); }
     void deleteProject(const QString& id) { deletedProjects << id; }
     QStringList deletedProjects;
+
+public slots:
+    void slot_nextMaterialSet(int index, bool defalult);
 
 signals:
     // The mat list JSON (indented) for the mat window.

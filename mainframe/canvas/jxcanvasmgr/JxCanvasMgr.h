@@ -79,6 +79,7 @@ public:
 
     // ---- collaborators handed in by the application
     void setDesignSource(JxMakeDesignSource* source) { m_design = source; }
+    JxMakeDesignSource* designSource() const { return m_design; }
     // The main window; a JxMainWindow's canvas common is wired to the mat
     // chooser (its mat list opens the mat window, its confirmation comes
     // back to make(int, mat)).

@@ -302,6 +302,7 @@ private slots:
         JxCanvasMgr* canvas = frame->m_canvasMgr;
         JxDeviceMgr* device = frame->m_deviceMgr;
         RecordingDesign design;
+        JxMakeDesignSource* sourceBefore = canvas->designSource();
         canvas->setDesignSource(&design);
         canvas->m_slotCallsForStandIn.clear();
         user->m_callsForStandIn.clear();
@@ -334,7 +335,7 @@ private slots:
         QStringList canvasSeen = canvas->m_slotCallsForStandIn + design.calls;
         if (padSetting && !canvas->padSettingWidget())
             canvasSeen << QStringLiteral("padSettingClosed");
-        canvas->setDesignSource(nullptr);
+        canvas->setDesignSource(sourceBefore);
 
         // Exactly one receiver reacts, once (the canvas manager passes some
         // changes on to the user centre).

@@ -105,7 +105,6 @@ private slots:
     {
         design = canvasfix::FakeDesign();
         services.clear();
-        window->m_pageCallsForStandIn.clear();
         mgr.reset(new JxCanvasMgr);
         mgr->setDesignSource(&design);
         mgr->setMainWindow(window.get());
@@ -339,7 +338,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         mgr->onCutAllFinish(passed);
-        QCOMPARE(window->m_pageCallsForStandIn, QStringList{QStringLiteral("titlerbarClick:5")});
+        QCOMPARE(int(window->currentPage()), 5);  // the finished step opens at once
         QVERIFY(web.isEmpty());
         QVERIFY(web.wait(5000));
         QVERIFY(clock.elapsed() >= 95);
@@ -350,9 +349,11 @@ private slots:
 
     void pressCalibrationIsOpenedFromTheMakeFlow()
     {
+        QSignalSpy adapter(window.get(), &JxMainWindow::sig_makePageAdapter);
         mgr->showPressCalibration();
         // The calibration window took the machine from the make page.
-        QVERIFY(window->m_pageCallsForStandIn.contains(QStringLiteral("connectAdapterK9:0")));
+        QVERIFY(!adapter.isEmpty());
+        QCOMPARE(adapter.first(), (QList<QVariant>{9, false}));
         jxSubWinManager::instance()->hidePressCalibration();
     }
 };

@@ -85,7 +85,8 @@ class TestMatChooser : public QObject {
     QStringList recentPads;
 
     JxCanvasCommon* common() const { return window->canvasCommon(); }
-    QStringList adapterCalls() const { return window->m_pageCallsForStandIn.filter(QStringLiteral("connectAdapterK9")); }
+    QStringList k9AdapterCalls;
+    QStringList adapterCalls() const { return k9AdapterCalls; }
 
     QQuickItem* openRoot()
     {
@@ -120,7 +121,12 @@ private slots:
         Common::Instance()->m_isCalibration.store(false);
         Jxen::JxConfigManager::instance()->setPrinterThenCut(true);
         Jxen::JxAccountManager::Instance()->setAccount(QString());
-        window->m_pageCallsForStandIn.clear();
+        k9AdapterCalls.clear();
+        QObject::disconnect(window.get(), &JxMainWindow::sig_makePageAdapter, this, nullptr);
+        connect(window.get(), &JxMainWindow::sig_makePageAdapter, this, [this](int family, bool on) {
+            if (family == 9)
+                k9AdapterCalls << QStringLiteral("connectAdapterK9:%1").arg(int(on));
+        });
         recentPads.clear();
         mgr.reset(new JxCanvasMgr);
         mgr->setMainWindow(window.get());
