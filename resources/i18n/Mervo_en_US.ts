@@ -2610,4 +2610,463 @@
         <translation>This material only supports: %1</translation>
     </message>
 </context>
+<context>
+    <name>WebPages</name>
+    <message>
+        <source>app_name</source>
+        <translation>Dorvik</translation>
+    </message>
+    <message>
+        <source>app_tagline</source>
+        <translation>Design it, cut it.</translation>
+    </message>
+    <message>
+        <source>device_none</source>
+        <translation>No machine chosen</translation>
+    </message>
+    <message>
+        <source>device_connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>device_disconnected</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>device_connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>user_login</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>tip_connect</source>
+        <translation>Connect a cutting machine by USB or Bluetooth</translation>
+    </message>
+    <message>
+        <source>tip_login</source>
+        <translation>Sign in to keep your projects and materials in the cloud</translation>
+    </message>
+    <message>
+        <source>user_account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>user_guest</source>
+        <translation>Guest</translation>
+    </message>
+    <message>
+        <source>user_signed_out</source>
+        <translation>You were signed out. Please sign in again.</translation>
+    </message>
+    <message>
+        <source>home_new_canvas</source>
+        <translation>New canvas</translation>
+    </message>
+    <message>
+        <source>home_sample</source>
+        <translation>Sample project</translation>
+    </message>
+    <message>
+        <source>home_about</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>home_help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>home_projects</source>
+        <translation>My projects</translation>
+    </message>
+    <message>
+        <source>home_no_projects</source>
+        <translation>No saved projects yet. Start with a new canvas.</translation>
+    </message>
+    <message>
+        <source>home_loading_projects</source>
+        <translation>Loading projects…</translation>
+    </message>
+    <message>
+        <source>project_open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>project_make</source>
+        <translation>Make</translation>
+    </message>
+    <message>
+        <source>project_delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>project_untitled</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>project_delete_title</source>
+        <translation>Delete project</translation>
+    </message>
+    <message>
+        <source>project_delete_text</source>
+        <translation>Delete "{name}"? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>project_load_failed</source>
+        <translation>The project could not be loaded.</translation>
+    </message>
+    <message>
+        <source>project_loading</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>canvas_title</source>
+        <translation>Canvas</translation>
+    </message>
+    <message>
+        <source>canvas_hint</source>
+        <translation>Design on the canvas, then press Make to cut it.</translation>
+    </message>
+    <message>
+        <source>canvas_make</source>
+        <translation>Make</translation>
+    </message>
+    <message>
+        <source>canvas_make_disabled</source>
+        <translation>Add something to the canvas to make it.</translation>
+    </message>
+    <message>
+        <source>canvas_home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>canvas_close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>canvas_close_title</source>
+        <translation>Close the canvas?</translation>
+    </message>
+    <message>
+        <source>canvas_close_make</source>
+        <translation>Making is in progress. Close the canvas and leave making?</translation>
+    </message>
+    <message>
+        <source>canvas_close_unsaved</source>
+        <translation>The canvas has unsaved changes. Close it anyway?</translation>
+    </message>
+    <message>
+        <source>box_cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>box_ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>box_replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>box_discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>box_save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>box_close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>replace_title</source>
+        <translation>Replace the canvas?</translation>
+    </message>
+    <message>
+        <source>replace_text</source>
+        <translation>The canvas holds a design. Replace it with the project you chose? Unsaved changes are lost.</translation>
+    </message>
+    <message>
+        <source>new_canvas_title</source>
+        <translation>Start a new canvas?</translation>
+    </message>
+    <message>
+        <source>new_canvas_text</source>
+        <translation>The canvas holds a design. Start a new, empty canvas? Unsaved changes are lost.</translation>
+    </message>
+    <message>
+        <source>close_title</source>
+        <translation>Close Dorvik?</translation>
+    </message>
+    <message>
+        <source>close_text</source>
+        <translation>The canvas has unsaved changes. Save them before closing?</translation>
+    </message>
+    <message>
+        <source>guide_leave_title</source>
+        <translation>Leave the tutorial?</translation>
+    </message>
+    <message>
+        <source>guide_leave_text</source>
+        <translation>You can start the tutorial again later from Help.</translation>
+    </message>
+    <message>
+        <source>guide_leave</source>
+        <translation>Leave</translation>
+    </message>
+    <message>
+        <source>make_title</source>
+        <translation>Make</translation>
+    </message>
+    <message>
+        <source>make_step_material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>make_step_cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>make_step_done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>make_plate</source>
+        <translation>Mat: {plate}</translation>
+    </message>
+    <message>
+        <source>make_tools</source>
+        <translation>Tools: {tools}</translation>
+    </message>
+    <message>
+        <source>make_choose_material</source>
+        <translation>Choose the material</translation>
+    </message>
+    <message>
+        <source>make_no_materials</source>
+        <translation>No materials yet. Add a custom material.</translation>
+    </message>
+    <message>
+        <source>make_recent</source>
+        <translation>Recently used</translation>
+    </message>
+    <message>
+        <source>make_custom</source>
+        <translation>My materials</translation>
+    </message>
+    <message>
+        <source>make_suggested</source>
+        <translation>Suggested</translation>
+    </message>
+    <message>
+        <source>make_add_material</source>
+        <translation>New material</translation>
+    </message>
+    <message>
+        <source>make_selected</source>
+        <translation>Selected: {name}</translation>
+    </message>
+    <message>
+        <source>make_load_mat</source>
+        <translation>Load the mat into the machine.</translation>
+    </message>
+    <message>
+        <source>make_machine_ready</source>
+        <translation>The machine is ready.</translation>
+    </message>
+    <message>
+        <source>make_mat_checked</source>
+        <translation>Mat checked. Press Start to cut.</translation>
+    </message>
+    <message>
+        <source>make_start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>make_pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>make_resume</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>make_continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>make_unload</source>
+        <translation>Unload mat</translation>
+    </message>
+    <message>
+        <source>make_back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>make_preparing</source>
+        <translation>Preparing the cut…</translation>
+    </message>
+    <message>
+        <source>make_cutting</source>
+        <translation>Cutting… {percent}%</translation>
+    </message>
+    <message>
+        <source>make_tool_pen</source>
+        <translation>Put the pen {color} into the tool holder, then press Continue.</translation>
+    </message>
+    <message>
+        <source>make_tool_blade</source>
+        <translation>Put the blade into the tool holder, then press Continue.</translation>
+    </message>
+    <message>
+        <source>make_mat_finished</source>
+        <translation>This mat is done. Unload it and load the next mat.</translation>
+    </message>
+    <message>
+        <source>make_all_done</source>
+        <translation>All done!</translation>
+    </message>
+    <message>
+        <source>make_again</source>
+        <translation>Make again</translation>
+    </message>
+    <message>
+        <source>make_finish</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>make_unloaded</source>
+        <translation>The mat was unloaded. Choose the material again to go on.</translation>
+    </message>
+    <message>
+        <source>make_cancelled</source>
+        <translation>The cut was stopped on the machine.</translation>
+    </message>
+    <message>
+        <source>make_disconnected</source>
+        <translation>The machine was disconnected.</translation>
+    </message>
+    <message>
+        <source>make_print_size</source>
+        <translation>Print on {name}, {content}, then cut.</translation>
+    </message>
+    <message>
+        <source>make_print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>make_printed</source>
+        <translation>Printed, go on</translation>
+    </message>
+    <message>
+        <source>make_print_done</source>
+        <translation>Printing finished. Load the printed sheet.</translation>
+    </message>
+    <message>
+        <source>make_calibration_back</source>
+        <translation>Calibration finished. You can go on making.</translation>
+    </message>
+    <message>
+        <source>make_pressure</source>
+        <translation>Pressure offset: {value}</translation>
+    </message>
+    <message>
+        <source>make_k7_connected</source>
+        <translation>The machine is connected. You can go on.</translation>
+    </message>
+    <message>
+        <source>cut_type__ct_jc</source>
+        <translation>Blade</translation>
+    </message>
+    <message>
+        <source>cut_type__ct_hb</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>cut_type__ct_pc</source>
+        <translation>Print then cut</translation>
+    </message>
+    <message>
+        <source>cut_type__ct_bw</source>
+        <translation>Wave blade</translation>
+    </message>
+    <message>
+        <source>cut_type__ct_ck</source>
+        <translation>Punch</translation>
+    </message>
+    <message>
+        <source>cut_type__ct_yw</source>
+        <translation>Embossing</translation>
+    </message>
+    <message>
+        <source>cut_type__ct_ax</source>
+        <translation>Debossing</translation>
+    </message>
+    <message>
+        <source>cut_type__ct_dk</source>
+        <translation>Engraving</translation>
+    </message>
+    <message>
+        <source>cut_type_FoilTransferBig</source>
+        <translation>Foil transfer (wide)</translation>
+    </message>
+    <message>
+        <source>cut_type_FoilTransferMid</source>
+        <translation>Foil transfer (medium)</translation>
+    </message>
+    <message>
+        <source>cut_type_FoilTransferMin</source>
+        <translation>Foil transfer (fine)</translation>
+    </message>
+    <message>
+        <source>plate_NoneBasePlate</source>
+        <translation>no mat</translation>
+    </message>
+    <message>
+        <source>plate_CardBasePlate</source>
+        <translation>card mat</translation>
+    </message>
+    <message>
+        <source>plate_GeneralBasePlate</source>
+        <translation>standard mat</translation>
+    </message>
+    <message>
+        <source>about_title</source>
+        <translation>About Dorvik</translation>
+    </message>
+    <message>
+        <source>about_version</source>
+        <translation>Version {version}</translation>
+    </message>
+    <message>
+        <source>about_text</source>
+        <translation>Dorvik drives desktop cutting machines: design on the canvas, lay out on mats and cut.</translation>
+    </message>
+    <message>
+        <source>about_agreement</source>
+        <translation>User agreement</translation>
+    </message>
+    <message>
+        <source>about_privacy</source>
+        <translation>Privacy policy</translation>
+    </message>
+    <message>
+        <source>material_title</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>material_none</source>
+        <translation>No material chosen</translation>
+    </message>
+    <message>
+        <source>material_ironable</source>
+        <translation>Iron-on</translation>
+    </message>
+    <message>
+        <source>notice_close</source>
+        <translation>Close</translation>
+    </message>
+</context>
 </TS>

@@ -89,6 +89,46 @@ QStringList sourceFolders()
     return folders;
 }
 
+// The embedded web pages name their texts by key: data-i18n, data-i18n-title
+// and data-tip attributes of the page and t('key') in its scripts must have
+// an English text (context "WebPages", which the build writes beside the
+// pages). Scripts also pick keys by name ('make_custom' handed on) or by a
+// prefix ('plate_' + kind): an English text counts as used when a script
+// quotes its key or a prefix of it that is joined to a value.
+struct WebKeys {
+    QSet<QString> named;     // keys that must have a text
+    QSet<QString> quoted;    // literals of the scripts
+    QStringList prefixes;    // literals ending in "_" joined with +
+};
+
+WebKeys webPageKeys()
+{
+    static const QRegularExpression attribute(QStringLiteral("data-(?:i18n|i18n-title|tip)=\"(\\w+)\""));
+    static const QRegularExpression call(QStringLiteral("\\bt\\(\\s*'(\\w+)'\\s*[,)]"));
+    static const QRegularExpression literal(QStringLiteral("'(\\w+)'"));
+    static const QRegularExpression prefix(QStringLiteral("'(\\w+_)'\\s*\\+"));
+    WebKeys keys;
+    QDirIterator files(testsupport::sourcePath(QStringLiteral("resources/web")),
+                       {QStringLiteral("*.html"), QStringLiteral("*.js")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        const bool page = path.endsWith(QLatin1String(".html"));
+        for (auto match = (page ? attribute : call).globalMatch(text); match.hasNext();)
+            keys.named << match.next().captured(1);
+        if (page)
+            continue;
+        for (auto match = literal.globalMatch(text); match.hasNext();)
+            keys.quoted << match.next().captured(1);
+        for (auto match = prefix.globalMatch(text); match.hasNext();)
+            keys.prefixes << match.next().captured(1);
+    }
+    return keys;
+}
+
 } // namespace
 
 class TestTextKeys : public QObject {
@@ -97,6 +137,20 @@ class TestTextKeys : public QObject {
 private:
     Messages m_used;
     Messages m_english;
+    WebKeys m_web;
+
+    // An English text of the web pages is used when a page names its key or
+    // a script quotes the key or a prefix joined to a value.
+    bool webTextUsed(const QString& key) const
+    {
+        if (m_web.quoted.contains(key))
+            return true;
+        for (const QString& prefix : m_web.prefixes) {
+            if (key.startsWith(prefix))
+                return true;
+        }
+        return false;
+    }
 
 private slots:
     void initTestCase()
@@ -124,6 +178,10 @@ private slots:
         m_used = readTs(extracted, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(!m_used.isEmpty());
+        m_web = webPageKeys();
+        QVERIFY(!m_web.named.isEmpty());
+        for (const QString& key : qAsConst(m_web.named))
+            m_used.insert(entry(QStringLiteral("WebPages"), key), QString());
         m_english = readTs(testsupport::sourcePath(QStringLiteral("resources/i18n/Mervo_en_US.ts")), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
@@ -145,8 +203,12 @@ private slots:
     {
         QStringList unused;
         for (auto it = m_english.cbegin(); it != m_english.cend(); ++it) {
-            if (!m_used.contains(it.key()))
-                unused << readable(it.key());
+            if (m_used.contains(it.key()))
+                continue;
+            const QString context = it.key().section(QLatin1Char('\n'), 0, 0);
+            if (context == QLatin1String("WebPages") && webTextUsed(it.key().section(QLatin1Char('\n'), 1)))
+                continue;
+            unused << readable(it.key());
         }
         unused.sort();
         QVERIFY2(unused.isEmpty(),

@@ -306,8 +306,12 @@ private slots:
     // Every text key and element id the scripts and the page use exists.
     void textKeysAndElementIdsExist()
     {
-        const QString i18n = scripts.text.value("common/i18n.js");
-        const QSet<QString> keys = captures(i18n, QStringLiteral("\\n\\s+(\\w+):\\s*'"));
+        // The pages' English texts are the program's, context "WebPages".
+        const QString ts = readFile(testsupport::sourcePath(QStringLiteral("resources/i18n/Mervo_en_US.ts")));
+        const int from = ts.indexOf(QLatin1String("<name>WebPages</name>"));
+        QVERIFY(from >= 0);
+        const QString context = ts.mid(from, ts.indexOf(QLatin1String("</context>"), from) - from);
+        const QSet<QString> keys = captures(context, QStringLiteral("<source>(\\w+)</source>"));
         QVERIFY(keys.contains("app_name"));
         QSet<QString> used = captures(html, QStringLiteral("data-(?:i18n|i18n-title|tip)=\"(\\w+)\""));
         used += allScriptsCaptures(QStringLiteral("\\bt\\(\\s*'(\\w+)'\\s*[,)]"));
@@ -341,6 +345,10 @@ private slots:
             ++files;
         }
         QVERIFY(files >= 10);
+        // Beside them, the texts the build writes from the translations.
+        const QString texts = readFile(copy + "/common/web_texts.js");
+        QVERIFY(texts.contains(
+            QLatin1String("\"project_delete_text\": \"Delete \\\"{name}\\\"? This cannot be undone.\"")));
     }
 
     // The pages load nothing from another site.

@@ -14,6 +14,7 @@
 #include "JxWebView.h"
 #include "jxwebcommgr.h"
 
+#include <QFileInfo>
 #include <QDesktopServices>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -80,9 +81,13 @@ class TestWebPages : public QObject {
     std::map<QString, Page> pages;
     QList<QUrl> openedUrls;
 
+    // The pages as the build puts them beside the program (with the texts it
+    // writes from the program's translations).
+    static QString webCopy() { return qEnvironmentVariable("DORVIK_WEB_COPY"); }
+
     static QUrl pageUrl(const QString& name)
     {
-        QUrl url = QUrl::fromLocalFile(testsupport::sourcePath(QStringLiteral("resources/web/mainpage/index.html")));
+        QUrl url = QUrl::fromLocalFile(webCopy() + QStringLiteral("/mainpage/index.html"));
         url.setQuery(QStringLiteral("page=") + name);
         return url;
     }
@@ -183,10 +188,11 @@ private slots:
     {
         previousHandler = qInstallMessageHandler(collectConsole);
         QCoreApplication::setApplicationVersion(QStringLiteral("4.5.6"));
-        // The pages are read from the source folder; the engine loads only
+        // The pages are read from the build's copy; the engine loads only
         // pages of the web resources folder.
+        QVERIFY2(QFile::exists(webCopy() + QStringLiteral("/common/web_texts.js")), "DORVIK_WEB_COPY names no pages");
         Jxen::JxConfigManager::instance()->setValue(QStringLiteral("paths/resources"),
-                                                   testsupport::sourcePath(QStringLiteral("resources")));
+                                                   QFileInfo(webCopy()).absolutePath());
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openedUrl");
         router = std::make_unique<JxWebComMgr>(nullptr, &host);
         // The heartbeat is driven by hand below.
