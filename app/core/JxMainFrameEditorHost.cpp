@@ -7,6 +7,7 @@
 
 #include "EditorHost.h"
 #include "JxBeginner.h"
+#include "JxCanvasCommon.h"
 #include "JxCanvasMgr.h"
 #include "jxmainwindow.h"
 
@@ -40,5 +41,13 @@ void JxMainFrame::installEditorHost()
     host->closePadSettingHook = [this] {
         if (m_canvasMgr)
             m_canvasMgr->slot_closePadSettingWidget();
+    };
+    host->isAboutAddingHook = [this] {
+        JxCanvasCommon* common = m_mainWindow ? m_mainWindow->canvasCommon() : nullptr;
+        return common && common->isAboutAdding();
+    };
+    host->loadSvgSuccessHook = [this](bool ok) {
+        if (m_mainWindow)
+            m_mainWindow->loadSVGSuccess(ok);
     };
 }

@@ -69,6 +69,15 @@ public:
     void uploadProject() { emit sig_showUploadProjectWindows(); }
     void deleteProject(const QString& id) { deletedProjects << id; }
     QStringList deletedProjects;
+    // Whether a project or material was announced as about to be added;
+    // reading clears it. Announced by the project-loading side.
+    bool isAboutAdding()
+    {
+        const bool announced = m_aboutAdding;
+        m_aboutAdding = false;
+        return announced;
+    }
+    void setAboutAdding(bool aboutAdding) { m_aboutAdding = aboutAdding; }
 
 public slots:
     void slot_nextMaterialSet(int index, bool defalult);
@@ -107,4 +116,5 @@ private:
     QPointer<QObject> m_canvasMgr;
     std::function<void(int, STRUCT_BASE_PLATE_DATA)> m_make;
     std::function<void(const QString&, int)> m_recentPad;
+    bool m_aboutAdding = false;
 };

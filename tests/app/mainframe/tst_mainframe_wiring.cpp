@@ -25,6 +25,7 @@
 #include "JxCanvasCommon.h"
 #include "JxMainFrameDeviceHost.h"
 #include "JxMakeToolTips.h"
+#include "UploadPageWindow.h"
 #include "jxmainwindow.h"
 #include "editorview.h"
 #include "view_mainwindow.h"
@@ -594,6 +595,21 @@ private slots:
         QVERIFY(canvas->cutProcessId() != runBefore);
         if (JxWarningWidget* box = canvas->lastWarning())
             box->close();
+
+        // The design window's load notices: the announced addition is read
+        // once, and a finished load reaches a shown upload page.
+        window->canvasCommon()->setAboutAdding(true);
+        QVERIFY(EditorHost::instance()->isAboutAdding());
+        QVERIFY(!EditorHost::instance()->isAboutAdding());
+        const bool shown = window->isVisible();
+        window->show();
+        window->showUploadView(-1);
+        QVERIFY(window->uploadPage());
+        window->uploadPage()->calls.clear();
+        EditorHost::instance()->loadSvgSuccess(true);
+        QCOMPARE(window->uploadPage()->calls, QStringList{QStringLiteral("loadSVGSuccess:1")});
+        window->hideUploadView();
+        window->setVisible(shown);
 
         // The Make button's hover tip sits on the design window.
         canvas->setTipShowDelay(0);
