@@ -22,9 +22,8 @@ JxCalibrationLauncher::Hooks JxCalibrationLauncher::defaultHooks()
     };
     hooks.connectAdapterK7 = [](bool connect) {
         // The make page follows the K7 replies through the main window.
-        JxMainWindow* window = JxWindowHost::instance()->mainWindow();
-        if (window && window->metaObject()->indexOfMethod("connectAdapterK7(bool)") >= 0)
-            QMetaObject::invokeMethod(window, "connectAdapterK7", Q_ARG(bool, connect));
+        if (JxMainWindow* window = JxWindowHost::instance()->mainWindow())
+            window->connectAdapterK7(connect);
     };
     hooks.centralFrame = []() -> QWidget* {
         JxMainWindow* window = JxWindowHost::instance()->mainWindow();
