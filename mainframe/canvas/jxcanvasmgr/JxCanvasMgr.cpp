@@ -5,6 +5,7 @@
 #include "JxConfigManager.h"
 #include "JxDeviceMgr.h"
 #include "JxMakeDesignSource.h"
+#include "JxLoadingWidget.h"
 #include "JxMakeToolTips.h"
 #include "JxQuickWidget.h"
 #include "JxWarningWidget.h"
@@ -434,12 +435,25 @@ void JxCanvasMgr::addImageToCanvas(const QString& file, MaterialType type, const
 void JxCanvasMgr::slot_showLoading()
 {
     record(QStringLiteral("slot_showLoading"));
+    // The canvas loading view covers the main window; made on first use,
+    // raised when it is already shown.
+    if (m_mainWindow) {
+        if (!m_loadingView) {
+            m_loadingView = new Jxen::JxLoadingWidget(m_mainWindow);
+            m_loadingView->setProperty("subViewType", QStringLiteral("canvas"));
+        }
+        m_loadingView->setGeometry(m_mainWindow->rect());
+        m_loadingView->show();
+        m_loadingView->raise();
+    }
     emit sig_loadingVisible(true);
 }
 
 void JxCanvasMgr::slot_hideLoading()
 {
     record(QStringLiteral("slot_hideLoading"));
+    if (m_loadingView)
+        m_loadingView->hide();
     emit sig_loadingVisible(false);
 }
 

@@ -8,9 +8,9 @@
 //
 // It knows no window of the application: the design window is reached
 // through JxMakeDesignSource, messages to the web main page leave as
-// sig_sendMsg, analytics events as sig_reportEvent, the loading view is
-// asked for by slot_showLoading / slot_hideLoading (sig_loadingVisible). The
-// main window (geometry, central frame "windowFrame") and the device
+// sig_sendMsg, analytics events as sig_reportEvent; slot_showLoading /
+// slot_hideLoading lay the canvas loading view over the main window and tell
+// sig_loadingVisible. The main window (geometry, central frame "windowFrame") and the device
 // connection manager are handed in by their owners.
 // Modal boxes are created here; tests reach them through lastWarning().
 //
@@ -206,7 +206,7 @@ public slots:
     void slot_make(int index, STRUCT_BASE_PLATE_DATA plate);
     // Nothing connects to it; it runs make().
     void slot_autoCTypeSuccess();
-    // The loading view over the main window (sig_loadingVisible).
+    // The canvas loading view over the main window (also told by sig_loadingVisible).
     void slot_showLoading();
     void slot_hideLoading();
     // Project side (stand-in section above): recorded only.
@@ -281,6 +281,7 @@ private:
 
     JxMakeDesignSource* m_design = nullptr;
     QPointer<QWidget> m_mainWindow;
+    QPointer<QWidget> m_loadingView;  // the canvas loading view over the main window
     QPointer<JxDeviceMgr> m_deviceMgr;
     QPointer<JxQuickWidget> m_padSettingWidget;
     QPointer<JxMakeToolTips> m_makeTip;

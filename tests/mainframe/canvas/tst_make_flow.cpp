@@ -162,6 +162,28 @@ private slots:
         QCOMPARE(m_design.focusResets, 1);
     }
 
+    // The loading view covers the main window, once, and hides again.
+    void loadingViewCoversTheMainWindow()
+    {
+        m_window->resize(800, 600);
+        m_window->show();
+        m_mgr->slot_showLoading();
+        m_mgr->slot_showLoading();
+        const QList<QWidget*> views = m_window->findChildren<QWidget*>();
+        QWidget* view = nullptr;
+        for (QWidget* child : views) {
+            if (child->property("subViewType").toString() == QLatin1String("canvas")) {
+                QVERIFY(!view);
+                view = child;
+            }
+        }
+        QVERIFY(view);
+        QVERIFY(view->isVisible());
+        QCOMPARE(view->geometry(), m_window->rect());
+        m_mgr->slot_hideLoading();
+        QVERIFY(!view->isVisible());
+    }
+
     void cutProcessIdIsNewPerPress()
     {
         m_mgr->makeBtnClicked(ProjectJsonInfo());
