@@ -815,6 +815,9 @@ public:
     // Where the document origin lies in the view.
     QPoint getCanvasCurPos() const;
     QTransform getScreenMat() const;
+    // From widget pixels to centimetres on the mat: the inverse screen matrix
+    // followed by the document's 28.35 units per centimetre.
+    QTransform getPXTOCMScale() const;
     void SetShowGrid(bool show);
     void SetShowRule(bool show);
     void SetShowCanas(bool show);

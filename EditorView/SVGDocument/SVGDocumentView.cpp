@@ -60,6 +60,12 @@ QTransform CSVGDocument::getScreenMat() const
     return global.SVGMatrixToQTransform(m_screenMatrix);
 }
 
+QTransform CSVGDocument::getPXTOCMScale() const
+{
+    constexpr qreal kUnitsPerCm = 28.35;
+    return getScreenMat().inverted() * QTransform::fromScale(1.0 / kUnitsPerCm, 1.0 / kUnitsPerCm);
+}
+
 void CSVGDocument::SetShowGrid(bool show)
 {
     m_showGrid = show;

@@ -330,6 +330,11 @@ QTransform EditorView::getScreenMat() const
     return m_pDoc ? m_pDoc->getScreenMat() : QTransform();
 }
 
+QTransform EditorView::getPXTOCMScale() const
+{
+    return m_pDoc ? m_pDoc->getPXTOCMScale() : QTransform();
+}
+
 // ---- Caret ----------------------------------------------------------------------------
 
 void EditorView::restartCaret()

@@ -90,6 +90,7 @@ public:
     QPoint getCanvasCurPos() const;
     QRect getCanvasScreenRect() const;
     QTransform getScreenMat() const;
+    QTransform getPXTOCMScale() const;
 
     // ---- Canvas ------------------------------------------------------------------------------
     // Empties the canvas for a new design.

@@ -420,6 +420,7 @@ public:
     // Queries answered by the view (neutral values without one).
     float getCanvasScale() const;
     QPoint getCanvasCurPos() const;
+    QTransform getPXTOCMScale() const;
     QList<STRUCT_ELEMENT_DATA> getMakeELementData() const;
     QList<STRUCT_ELEMENT_DATA> getCanvasELementData() const;
     bool undoStatckEmpty() const;

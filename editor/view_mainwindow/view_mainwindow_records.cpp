@@ -145,6 +145,11 @@ QPoint View_MainWindow::getCanvasCurPos() const
     return m_editorView ? m_editorView->getCanvasCurPos() : QPoint();
 }
 
+QTransform View_MainWindow::getPXTOCMScale() const
+{
+    return m_editorView ? m_editorView->getPXTOCMScale() : QTransform();
+}
+
 QList<STRUCT_ELEMENT_DATA> View_MainWindow::getMakeELementData() const
 {
     return m_editorView ? m_editorView->getMakeELementData() : QList<STRUCT_ELEMENT_DATA>();

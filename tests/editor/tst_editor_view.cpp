@@ -262,6 +262,10 @@ private slots:
         QCOMPARE(v.view.getCanvasScale(), 2.0f);
         v.view.ZoomRestore();
         QCOMPARE(v.view.getScreenMat(), QTransform(1, 0, 0, 1, 20, 20));
+        // Widget pixels to centimetres: back through the screen matrix, then
+        // 28.35 document units per centimetre (the pixel 20 + 283.5 is 10 cm in).
+        const QPointF cm = v.view.getPXTOCMScale().map(QPointF(20 + 283.5, 20 + 56.7));
+        QVERIFY(qAbs(cm.x() - 10.0) < 1e-6 && qAbs(cm.y() - 2.0) < 1e-6);
     }
 
     // ---- Routing ---------------------------------------------------------------------------------
