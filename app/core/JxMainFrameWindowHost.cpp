@@ -125,6 +125,14 @@ void JxMainFrame::installWindowHost()
     };
 
     // The pressure calibration and alignment pages.
+    host->showMakeViewHook = [this] {
+        if (m_mainWindow)
+            m_mainWindow->setMakeViewVisible(true, false);
+    };
+    host->calicationReturnToMakeHook = [this] {
+        if (m_canvasMgr)
+            m_canvasMgr->calicationReturnToMake();
+    };
     host->makeBtnClickedHook = [this] {
         if (m_canvasMgr)
             m_canvasMgr->makeBtnClicked(ProjectJsonInfo());

@@ -199,6 +199,11 @@ public:
     void drawText(bool flag) { record(QStringLiteral("drawText:%1").arg(flag)); }
     void resetProjectId(QString id) { record(QStringLiteral("resetProjectId:") + id); }
     void stopGuideRevertCanvas() { record(QStringLiteral("stopGuideRevertCanvas")); }
+    // Tells the main web page that the calibration returned to making.
+    void calicationReturnToMake()
+    {
+        emit sig_sendMsg(QStringLiteral("MainPage"), QStringLiteral("calitionReturnMake"), QString());
+    }
     void addImageToCanvas(const QString& file, MaterialType type, const QString& name, const QString& id,
                           const QString&);
 

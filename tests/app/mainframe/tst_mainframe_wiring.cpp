@@ -38,6 +38,7 @@
 #include "jxwebcommgr.h"
 #include "WindowTabButton.h"
 #include "JxWebCommon.h"
+#include "JxWindowHost.h"
 #include "JxWebEngine.h"
 #include "JxWebView.h"
 #include "SVGDocument/SVGDocument.h"
@@ -627,6 +628,23 @@ private slots:
         frame->m_deviceHost->cancelMakePage();
         QVERIFY(!window->stack()->isVisible());
         QTRY_COMPARE(window->currentPage(), PAGE_CANVAS);
+    }
+
+    // The calibration page's way back to making: the make page shows again
+    // and the main web page hears that the calibration returned.
+    void calibrationReturnsToMaking()
+    {
+        JxWindowHost* host = JxWindowHost::instance();
+        QVERIFY(host->showMakeViewHook && host->calicationReturnToMakeHook);
+        QSignalSpy toShared(Jxen::CommonManager::Instance(), &JxWebCommon::qtToJs);
+        host->calicationReturnToMakeHook();
+        QVERIFY(!toShared.isEmpty());
+        QCOMPARE(toShared.last().at(0).toString(), QStringLiteral("calitionReturnMake"));
+        JxMainWindow* window = frame->getMainWindow();
+        window->setMakeViewVisible(false, false);
+        QVERIFY(window->stack()->isHidden());
+        host->showMakeViewHook();
+        QVERIFY(!window->stack()->isHidden());
     }
 
     void reportEvent()
