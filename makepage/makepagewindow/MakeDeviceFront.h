@@ -29,6 +29,29 @@ public:
     virtual void requestReadyFeedPaper(int length);
     virtual void setIsCuttingData(bool cutting);
 
+    // The job's dialogue with the machine; by default each goes to
+    // Jxen::DeviceManager::instance() (K7 head set-up, blade tag, ready to
+    // cut, pause, status query, heartbeat; K8 / K9 pressure, speed, count,
+    // progress share, edge scan, tool-change display; every family's packets).
+    virtual bool sendCuttingData(const QByteArray& packet);
+    virtual void setCuttingHead(int head);
+    virtual void checkBladeCode();
+    virtual void setCuttingToolType(int type);
+    virtual void setCuttingToolPressure(int pressure);
+    virtual void requestReadyCut();
+    virtual void requestReadyCutPause();
+    virtual void restoreHIDHeartbeat();
+    virtual void getMachineStatus();
+    virtual void setSP(int pressure);
+    virtual void setCutSpeed(int speed, int second);
+    virtual void setCutCount(int count);
+    virtual void setProgressBarValue(int value);
+    virtual void makstrXYWL(int x, int y, int width, int length);
+    virtual void checkedK8Lcd(int item, int value);
+    // The device manager's sig_transportMachineError (the application then
+    // uploads the failed job's log).
+    virtual void reportMachineError();
+
     // The front over Jxen::DeviceManager::instance().
     static std::shared_ptr<MakeDeviceFront> deviceManagerFront();
 };

@@ -45,15 +45,7 @@ MakePageWindow::MakePageWindow(QWidget* parent)
 
     m_dragScrollTimer = new QTimer(this);
     m_dragScrollTimer->setInterval(50);
-    connect(m_dragScrollTimer, &QTimer::timeout, this, [this] {
-        if (!m_cardScrollArea)
-            return;
-        QScrollBar* bar = m_cardScrollArea->verticalScrollBar();
-        const int step = m_dragScrollDirection == 0 ? -bar->singleStep() : bar->singleStep();
-        bar->setValue(bar->value() + step);
-        if (bar->value() <= bar->minimum() || bar->value() >= bar->maximum())
-            m_dragScrollTimer->stop();
-    });
+    connect(m_dragScrollTimer, &QTimer::timeout, this, &MakePageWindow::scrollDown);
 
     connectDeviceSignals();
 }

@@ -38,7 +38,9 @@
 // initMatLayoutWidgets.
 
 #include "ElementInfo.h"
+#include "JxDeviceData.h"
 #include "MakeDeviceFront.h"
+#include "MakeJobHost.h"
 #include "MaterInfo.h"
 #include "PlateData.h"
 #include "ToolPathTypes.h"
@@ -80,6 +82,7 @@ class MakeExecItem;
 class MaterSetWidget;
 class JxWarningWidget;
 class MakeWarningWidget;
+class MakeWarningWidgetK7;
 class QTimer;
 
 // One tool of a job: (tool code, knife name).
@@ -706,8 +709,6 @@ protected:
     int m_cutTotal = 0;
     int m_cutRate = 0;
     std::function<QString()> m_cutProcessId;
-    // What the device slots received, as "slot" or "slot:arguments".
-    QStringList m_deviceSlotCalls;
     // Delay of the guide focus after the preview view is shown.
     int m_guideFocusDelayMs = 100;
 
@@ -747,5 +748,110 @@ public:
 private:
     // True when the last K9 page drawn carries the dashed centre cutting line.
     bool m_hasCenterCutLine = false;
+
+    // ---- Running the job with the machine ----
+    // (makepagewindow_start.cpp: start, K7 set-up chain, blade check;
+    // makepagewindow_packetflow.cpp: packets, statuses, tool changes;
+    // makepagewindow_progress.cpp: progress, mat and job end, user actions;
+    // makepagewindow_connection.cpp: signal sets, connection loss, resume,
+    // pause; makepagewindow_paperfeed.cpp: feed, mat check, ejection, next
+    // mat; makepagewindow_machineerrors.cpp: machine pause / continue,
+    // errors, cancel and unload; makepagewindow_cutreport.cpp: cut report.)
+    // Every handler runs on the GUI thread. The packet queues are touched
+    // under the job's lock; a start that finds generation still running
+    // sends nothing (the completion step sends the first packet).
+public:
+    void setJobHost(const MakeJobHost& host) { m_jobHost = host; }
+    const MakeJobHost& jobHost() const { return m_jobHost; }
+    // Connects (true) or disconnects (false) the K7 signal set (22 signals;
+    // unique connections, so a repeated true connects nothing twice) or the
+    // K8 / K9 set (5, kept in k9SignalsConnected).
+    void connectAdapterK7(bool connect);
+    void connectAdapterK9(bool connect);
+    void onDisconnectSteps();
+    void showDisConnectWare();
+    void returnLastStepInKakeCut();
+    void resetMakeCut();
+    void reSendDataK7();
+    void pauseOrContinuePrint(bool state);
+    void getPlateToAlign();
+    void showWrongBladePlacement();
+    void startMaterialCutting() { slot_start(); }
+    // The size text of the mat-size warning: usable width and height with
+    // two decimals and the unit ("%1*%2%3"; inch = cm x 0.39375).
+    static QString matSizeText(const STRUCT_BASE_PLATE_DATA& plate, bool inch);
+    // The family's knife order (K7: seven cut types; K8 / K9: three).
+    static QStringList defaultKnifeOrder();
+
+public slots:
+    void slot_start();
+    void slot_stop(bool state);
+    void slot_pauseChanged(bool state, bool bDefault);
+    void slot_sendTimerOut();
+    void slot_failedCut(bool bDefault);
+    void slot_hadPrinted();
+    void slot_disconnetFromK7MakeStart();
+    void slot_connectStateChanged(const Jxen::_Jx_DEVICE_DATA& device, bool connected, bool passive = false,
+                                  bool isUsb = true);
+    void slot_makeFinish();
+    void slot_makeUnload();
+    void slot_makeUnloadPlate();
+    void slot_restart();
+    void slot_restartFromCail();
+    void slot_cutNext();
+    void slot_startCut(int total, bool bDefault);
+    void slot_updateCutCurrRate(int value, bool bDefault);
+    void slot_finishCut(bool state, bool bDefault);
+    void slot_showWarn(QString content, bool bDefault);
+    void scrollDown();
+    void PCPerformanceCutLog();
+
+protected:
+    // The five queues in sending order (foil middle, rough, fine, pen, knife).
+    enum JobQueue { QueueFoilMid, QueueFoilBig, QueueFoilMin, QueuePen, QueueKnife, QueueNone };
+    PacketQueue& packetQueue(int queue);
+    // The first non-empty queue and its group key (knife: head of knifeCutOrder).
+    int activeQueue(QString* key = nullptr) const;
+    // Sends the next packet of the group `key` of `queue` when it has one and
+    // groupSending is set; the last packet ends the group. True when sent.
+    bool sendNextPacket(int queue, const QString& key);
+    void postWebMessage(const QString& method, const QString& text);
+    void postMakeStep(int step);
+    QWidget* windowFrame() const;
+    void runGeneratingStart();
+    void finishGeneration();
+    void dispatchGroup(bool resumed);
+    void trimKnifeSelectList();
+    void k7ToolChange();
+    void k8ToolChange();
+    // sig_switchTool + preview of the next group of `queue` with key `key`.
+    void announceGroup(int queue, const QString& key, const QString& background);
+    QString currentBackground() const;
+    MakeWarningWidgetK7* showJobWarning(const QString& title, const QString& content, int width, int height);
+    void emitK7Rate(const char* label);
+    void matEndK7();
+    void matEndK8();
+    void finishedCheck();
+    void jobEnd(int ejectCommand);
+    void restartMaking(bool fromCalibration);
+    void selectCardForEditing(int number);
+    // Moves to the next unfinished mat; `applyMaterial`: the unload variant
+    // that applies the found card's material again. False when none was found.
+    bool moveToNextUnfinishedMat(bool applyMaterial);
+    void showMatCheckOverlay(bool fromMatCheck);
+    MakeWarningWidgetK7* showMatSizeWarning(MaterSetWidget* card);
+    void applyMaterialLater(const MATER_INFO& info);
+    void recheckCurrentMat();
+    void closeJobPrompts();
+
+    MakeJobHost m_jobHost;
+    QPointer<QObject> m_generationWatcher;
+    // Timer delays (injectable for tests).
+    int statusQueryDelayMs = 1000;      // K7 status query after a reconnect
+    int materialReapplyDelayMs = 1000;  // K7 material applied again
+    int nextOnConnectDelayMs = 200;     // Next after a waited-for connect
+    int penAfterFoilDelayMs = 100;      // second tool-change display value
+    QList<QMetaObject::Connection> m_k9Connections;
+
 };
 

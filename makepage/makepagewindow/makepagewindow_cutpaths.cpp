@@ -177,6 +177,11 @@ QPainterPath MakePageWindow::outlineOffset(const QPainterPath& path, double dist
     return result;
 }
 
+QStringList MakePageWindow::defaultKnifeOrder()
+{
+    return familyKnifeOrder();
+}
+
 MaterSetWidget* MakePageWindow::currentCard() const
 {
     return m_cards.value(m_currentIndex, nullptr);

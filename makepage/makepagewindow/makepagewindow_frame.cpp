@@ -374,31 +374,11 @@ void MakePageWindow::connectDeviceSignals()
     auto* dm = &Jxen::DeviceManager::instance();
     using D = Jxen::DeviceManager;
     using P = MakePageWindow;
-    connect(dm, &D::sig_readyPaperSuccess, this, &P::slot_readyPaperSuccess);
-    connect(dm, &D::sig_requestReadyCutSuccess, this, &P::slot_requestReadyCutSuccess);
-    connect(dm, &D::sig_requestPaperEjectionRightNowSuccess, this, &P::slot_requestPaperEjectionRightNowSuccess);
-    connect(dm, &D::sig_requestPaperEjectionSuccess, this, &P::slot_requestPaperEjectionSuccess);
-    connect(dm, &D::sig_responseStartCut, this, &P::slot_responseStartCut);
-    connect(dm, &D::sig_checkCuttingHead, this, &P::slot_checkCuttingHead);
-    connect(dm, &D::sig_setCuttingToolTypeSuccess, this, &P::slot_setCuttingToolTypeSuccess);
-    connect(dm, &D::sig_setCuttingToolPressureSuccess, this, &P::slot_setCuttingToolPressureSuccess);
-    connect(dm, &D::sig_feedPaperSwitchStatus, this, &P::slot_feedPaperSwitchStatus);
-    connect(dm, &D::sig_sendCuttingDataSuccess, this, &P::slot_sendCuttingDataSuccess);
-    connect(dm, &D::sig_cuttingStatus, this, &P::slot_cuttingStatus);
-    connect(dm, &D::sig_setCuttingHeadSuccess, this, &P::slot_setCuttingHeadSuccess);
-    connect(dm, &D::sig_feedPaperStatus, this, &P::slot_feedPaperStatus);
-    connect(dm, &D::sig_updateCutCurrRate, this, &P::slot_updateCutCurrRateK7);
-    connect(dm, &D::sig_updateCutCurrRateK8, this, &P::slot_updateCutCurrRateK8);
-    connect(dm, &D::sig_continueCutWhenReconnect, this, &P::slot_continueCutWhenReconnect);
-    connect(dm, &D::sig_materialChecking, this, &P::slot_materialChecking);
-    connect(dm, &D::sig_pauseCutting, this, &P::slot_pauseCutting);
-    connect(dm, &D::sig_continueCutting, this, &P::slot_continueCutting);
-    connect(dm, &D::sig_reSendCuttData, this, &P::slot_reSendCuttData);
-    connect(dm, &D::sig_scanSuccess, this, &P::slot_scanSuccess);
-    connect(dm, &D::sig_error, this, &P::slot_errorK8);
-    connect(dm, &D::sig_cancelFinish, this, &P::slot_cancelFinish);
-    connect(dm, &D::sig_unloadFinish, this, &P::slot_uploadFinish);
-    connect(&JxLogManager::Instance(), &JxLogManager::PCPerformanceCutLog, this, &P::PCPerformanceCutLogWithLog);
+    connectAdapterK7(true);
+    connect(dm, &D::sig_continueCutting, this, &P::slot_continueCutting, Qt::UniqueConnection);
+    connect(dm, &D::sig_reSendCuttData, this, &P::slot_reSendCuttData, Qt::UniqueConnection);
+    connect(&JxLogManager::Instance(), &JxLogManager::PCPerformanceCutLog, this, &P::PCPerformanceCutLogWithLog,
+            Qt::UniqueConnection);
 }
 
 void MakePageWindow::slot_confirmDisconnectDeviceInMake()
