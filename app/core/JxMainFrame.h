@@ -88,6 +88,8 @@ public:
     // the make page.
     void connectDesignWindow(View_MainWindow* design);
     void connectMakePageToCanvas(MakePageWindow* page);
+    // The make page's cutting job: its host hooks and connection changes.
+    void connectMakePageJob(MakePageWindow* page);
 
     void showLoginView();
     void hideLoginView();

@@ -3,10 +3,11 @@
 #include "JxMainFrame.h"
 
 #include "CGlobalNotifyCenter.h"
-#include "JxCanvasMgr.h"
 #include "CommonManager.h"
 #include "JxBeginner.h"
+#include "JxCanvasMgr.h"
 #include "JxDeviceMgr.h"
+#include "JxUserInfoViewMgr.h"
 #include "JxWebCommon.h"
 #include "JxWebEngine.h"
 #include "jxmainwindow.h"
@@ -53,6 +54,7 @@ void JxMainFrame::connectMakePage(MakePageWindow* page)
         connect(m_deviceMgr, &JxDeviceMgr::sig_closeConnectionView, page, &MakePageWindow::slot_closeConnectionView,
                 Qt::UniqueConnection);
     }
+    connectMakePageJob(page);
     connect(CGlobalNotifyCenter::instance(), &CGlobalNotifyCenter::sig_mainWindowResize, page,
             &MakePageWindow::slot_mainWindowResize, Qt::UniqueConnection);
     JxMainWindow* window = m_mainWindow;
@@ -117,4 +119,37 @@ void JxMainFrame::restartGuideAtMake()
     guide->setFocusArea(QRect(), 16, true, true, Jxen::JxBubbleWidget::ArrowDirection(0), QString(), tr("2"), true);
     guide->setStep(Jxen::SkipMakePressed);
     m_canvasMgr->makeBtnClicked(ProjectJsonInfo());
+}
+
+// The cutting job's view of the program: connection dialog, print view,
+// mat-setting window, interface language, beginner guide, web bridge; and the
+// connection changes of the device manager.
+void JxMainFrame::connectMakePageJob(MakePageWindow* page)
+{
+    MakeJobHost host;
+    host.deviceConnectionVisible = [this] { return m_deviceMgr && m_deviceMgr->isDeviceConnectionVisible(); };
+    host.showDeviceConnectionView = [this](bool forMake, bool reconnectInCut, bool hideAfterConnect) {
+        if (m_deviceMgr)
+            m_deviceMgr->showDeviceConnectionView(forMake, reconnectInCut, hideAfterConnect);
+    };
+    host.raisePrintView = [this] {
+        if (m_deviceMgr)
+            m_deviceMgr->raisePrintView();
+    };
+    host.closePadSettingWidget = [this] {
+        if (m_canvasMgr)
+            m_canvasMgr->slot_closePadSettingWidget();
+    };
+    host.interfaceIsChinese = [this] {
+        return m_userInfoViewMgr && m_userInfoViewMgr->m_currentLanguage == LANG_CHINESE;
+    };
+    host.destroyBeginnerGuide = [] { Jxen::JxBeginner::destroyInstance(); };
+    host.guideOverlayOff = [] {
+        if (JxWebCommon* bridge = Jxen::CommonManager::Instance())
+            bridge->setGuideOverlay(false);
+    };
+    page->setJobHost(host);
+    if (m_deviceMgr)
+        connect(m_deviceMgr, &JxDeviceMgr::sig_connectStateChanged, page, &MakePageWindow::slot_connectStateChanged,
+                Qt::UniqueConnection);
 }

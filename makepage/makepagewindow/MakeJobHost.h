@@ -6,7 +6,6 @@
 // "no" / false, so the page works alone (tests set the hooks they watch).
 
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 
@@ -25,9 +24,6 @@ struct MakeJobHost {
     std::function<void()> destroyBeginnerGuide;
     // Switches the web bridge's guide overlay off.
     std::function<void()> guideOverlayOff;
-    // A loading overlay child of the frame with the tip text (null: the
-    // page's plain overlay).
-    std::function<QWidget*(QWidget* frame, const QString& tip)> makeLoadOverlay;
 
     bool connectionVisible() const { return deviceConnectionVisible && deviceConnectionVisible(); }
     bool chinese() const { return interfaceIsChinese && interfaceIsChinese(); }

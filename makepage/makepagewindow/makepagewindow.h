@@ -843,6 +843,8 @@ protected:
     void applyMaterialLater(const MATER_INFO& info);
     void recheckCurrentMat();
     void closeJobPrompts();
+    // A full-frame overlay with one tip line, deleted when closed.
+    QWidget* newLoadOverlay(const QString& name);
 
     MakeJobHost m_jobHost;
     QPointer<QObject> m_generationWatcher;

@@ -338,12 +338,7 @@ void MakePageWindow::slot_pauseChanged(bool state, bool bDefault)
         return;
     QWidget* frame = windowFrame();
     if (!m_pauseWidget) {
-        QWidget* overlay =
-            m_jobHost.makeLoadOverlay ? m_jobHost.makeLoadOverlay(frame, QString()) : new QWidget(frame);
-        overlay->setAttribute(Qt::WA_DeleteOnClose);
-        overlay->setObjectName(QStringLiteral("MAKE_PAUSE_OVERLAY"));
-        overlay->hide();
-        m_pauseWidget = overlay;
+        m_pauseWidget = newLoadOverlay(QStringLiteral("MAKE_PAUSE_OVERLAY"));
     }
     m_pauseWidget->setGeometry(0, 0, frame->width(), frame->height());
     m_pauseWidget->show();

@@ -14,6 +14,8 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QLabel>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -94,14 +96,10 @@ void MakePageWindow::showMatCheckOverlay(bool fromMatCheck)
     static bool shownFromMatCheck = false;
     QWidget* frame = windowFrame();
     if (!m_loadingWidget) {
-        QWidget* overlay = m_jobHost.makeLoadOverlay ? m_jobHost.makeLoadOverlay(frame, tr("cut_CheckMat"))
-                                                     : new QWidget(frame);
-        overlay->setAttribute(Qt::WA_DeleteOnClose);
-        overlay->setObjectName(QStringLiteral("MAKE_LOADING_OVERLAY"));
-        overlay->setToolTip(tr("cut_CheckMat"));
-        overlay->hide();
-        m_loadingWidget = overlay;
+        m_loadingWidget = newLoadOverlay(QStringLiteral("MAKE_LOADING_OVERLAY"));
     }
+    if (auto* tip = m_loadingWidget->findChild<QLabel*>())
+        tip->setText(tr("cut_CheckMat"));
     m_loadingWidget->setGeometry(0, 0, frame->width(), frame->height());
     m_loadingWidget->show();
     m_loadingWidget->raise();
@@ -303,4 +301,19 @@ void MakePageWindow::getPlateToAlign()
         return;
     const double length = plate.type == QLatin1String("None") ? 0.0 : round2(r.height() * 14.109347442680775);
     m_deviceFront->checkedPlate(float(width), float(length), plate.type);
+}
+
+QWidget* MakePageWindow::newLoadOverlay(const QString& name)
+{
+    auto* overlay = new QFrame(windowFrame());
+    overlay->setObjectName(name);
+    overlay->setAttribute(Qt::WA_DeleteOnClose);
+    overlay->setStyleSheet(QStringLiteral("QFrame#%1{background-color: rgba(0, 0, 0, 76);}"
+                                          "QLabel{color:#FFFFFF; font-size:14px;}").arg(name));
+    auto* layout = new QVBoxLayout(overlay);
+    auto* tip = new QLabel(overlay);
+    tip->setAlignment(Qt::AlignCenter);
+    layout->addWidget(tip);
+    overlay->hide();
+    return overlay;
 }

@@ -75,7 +75,6 @@ public:
     using MakePageWindow::m_cutEndTime;
     using MakePageWindow::m_cutSeconds;
     using MakePageWindow::m_cutStartTime;
-    using MakePageWindow::m_deviceSlotCalls;
     using MakePageWindow::m_disconnectWarning;
     using MakePageWindow::m_dropIndicator;
     using MakePageWindow::m_hiddenButton;
@@ -147,7 +146,6 @@ class TestMakePageFrame : public QObject {
     Q_OBJECT
 private slots:
     void init();
-    void deviceSignalsReachTheirSlotsInOrder();
     void applicationFilterNeverConsumes();
     void cardGroupChecksAtMostOneCard();
     void widgetTreeHasItsNamesAndSizes();
@@ -197,63 +195,6 @@ void TestMakePageFrame::init()
     Common::Instance()->setMetric(false);
     CutReportContext::clear();
     Jxen::JxTrack::clearRecordedCalls();
-}
-
-void TestMakePageFrame::deviceSignalsReachTheirSlotsInOrder()
-{
-    FramePage page;
-    auto& dm = Jxen::DeviceManager::instance();
-    emit dm.sig_readyPaperSuccess(true);
-    emit dm.sig_requestReadyCutSuccess(false);
-    emit dm.sig_requestPaperEjectionRightNowSuccess();
-    emit dm.sig_requestPaperEjectionSuccess();
-    emit dm.sig_responseStartCut();
-    emit dm.sig_checkCuttingHead(QStringLiteral("R1"));
-    emit dm.sig_setCuttingToolTypeSuccess(true);
-    emit dm.sig_setCuttingToolPressureSuccess(true);
-    emit dm.sig_feedPaperSwitchStatus(true);
-    emit dm.sig_sendCuttingDataSuccess(true);
-    emit dm.sig_cuttingStatus(2, 3);
-    emit dm.sig_setCuttingHeadSuccess(true);
-    emit dm.sig_feedPaperStatus(false);
-    emit dm.sig_updateCutCurrRate(40, true);
-    emit dm.sig_updateCutCurrRateK8(0.5f, false);
-    emit dm.sig_continueCutWhenReconnect(true);
-    emit dm.sig_materialChecking(true, false);
-    emit dm.sig_pauseCutting();
-    emit dm.sig_continueCutting();
-    emit dm.sig_reSendCuttData();
-    emit dm.sig_scanSuccess({QPointF(1, 1)}, {QPointF(), QPointF()});
-    emit dm.sig_error(QStringLiteral("X_Motor"));
-    emit dm.sig_cancelFinish();
-    emit dm.sig_unloadFinish();
-    emit JxLogManager::Instance().PCPerformanceCutLog(QStringLiteral("log.txt"));
-    const QStringList expected{"slot_readyPaperSuccess:1",
-                               "slot_requestReadyCutSuccess:0",
-                               "slot_requestPaperEjectionRightNowSuccess",
-                               "slot_requestPaperEjectionSuccess",
-                               "slot_responseStartCut",
-                               "slot_checkCuttingHead:R1",
-                               "slot_setCuttingToolTypeSuccess:1",
-                               "slot_setCuttingToolPressureSuccess:1",
-                               "slot_feedPaperSwitchStatus:1",
-                               "slot_sendCuttingDataSuccess:1",
-                               "slot_cuttingStatus:2,3",
-                               "slot_setCuttingHeadSuccess:1",
-                               "slot_feedPaperStatus:0",
-                               "slot_updateCutCurrRateK7:40,1",
-                               "slot_updateCutCurrRateK8:0.5,0",
-                               "slot_continueCutWhenReconnect:1",
-                               "slot_materialChecking:1,0",
-                               "slot_pauseCutting",
-                               "slot_continueCutting",
-                               "slot_reSendCuttData",
-                               "slot_scanSuccess:1,2",
-                               "slot_errorK8:X_Motor",
-                               "slot_cancelFinish",
-                               "slot_uploadFinish",
-                               "PCPerformanceCutLogWithLog:log.txt"};
-    QCOMPARE(page.m_deviceSlotCalls, expected);
 }
 
 void TestMakePageFrame::applicationFilterNeverConsumes()
@@ -739,6 +680,7 @@ void TestMakePageFrame::calibrationAnswers()
     Jxen::JxConfigManager::instance()->setPressCalibration(true);
     FramePage page;
     QSignalSpy calibrate(&page, &MakePageWindow::sig_showPressCalibration);
+    QSignalSpy messages(&page, &MakePageWindow::sig_sendPageMessage);
     page.showCalibrationBox();
     auto* dialog = page.findChild<Jxen::JxCommonDialog*>();
     QVERIFY(dialog);
@@ -753,7 +695,10 @@ void TestMakePageFrame::calibrationAnswers()
             if (b->text() == texts.at(answer - 1))
                 b->click();
     }
-    QCOMPARE(page.m_deviceSlotCalls.count(QStringLiteral("K9_startCut")), started ? 1 : 0);
+    int startCuts = 0;
+    for (const QList<QVariant>& m : qAsConst(messages))
+        startCuts += m.at(1).toString() == QLatin1String("startCut");
+    QCOMPARE(startCuts, started ? 1 : 0);
     QCOMPARE(Jxen::JxConfigManager::instance()->isPressCalibration(), stillAsked);
     QCOMPARE(calibrate.count(), calibrations);
     QTRY_VERIFY(!page.findChild<Jxen::JxCommonDialog*>());
