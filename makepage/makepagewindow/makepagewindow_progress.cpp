@@ -122,6 +122,9 @@ void MakePageWindow::matEndK7()
 
 void MakePageWindow::matEndK8()
 {
+    // The adapters' own time-outs may report 100 as well as the machine: the
+    // mat ends once, and later reports wait for the next job's first group.
+    progressCommandBase = 0;
     CutReportContext::setValue(QStringLiteral("end_timestamp"), QDateTime::currentMSecsSinceEpoch());
     CutReportContext::setValue(QStringLiteral("cut_result"), true);
     PCPerformanceCutLog();

@@ -1850,6 +1850,23 @@
 </context>
 <context>
     <name>PLT_Manager</name>
+    <name>MakePageWindow</name>
+    <message>
+        <source>cut_I_know</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>cut_CheckMat</source>
+        <translation>Checking the mat...</translation>
+    </message>
+    <message>
+        <source>cut_Completed</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>cut_Confirm</source>
+        <translation>Confirm</translation>
+    </message>
     <message>
         <source>cut_CutFailed</source>
         <translation>Cutting failed. Please try again.</translation>
@@ -1889,6 +1906,139 @@
     <message>
         <source>cut_cm</source>
         <translation>cm</translation>
+        <source>cut_MaterialMissCentre</source>
+        <translation>The material is not in the middle of the machine. Place it in the centre and load it again.</translation>
+    </message>
+    <message>
+        <source>cut_Material_Error</source>
+        <translation>Material error</translation>
+    </message>
+    <message>
+        <source>cut_Presscontinue</source>
+        <translation>Continue anyway</translation>
+    </message>
+    <message>
+        <source>cut_Reposition</source>
+        <translation>Reposition</translation>
+    </message>
+    <message>
+        <source>cut_XaxisError</source>
+        <translation>X-axis motor error</translation>
+    </message>
+    <message>
+        <source>cut_XthanError</source>
+        <translation>The machine is malfunctioning and cannot operate normally. Please contact customer service. (Error: Positive blade X-axis has exceeds the limit.)</translation>
+    </message>
+    <message>
+        <source>cut_YaxisError</source>
+        <translation>Y-axis motor error</translation>
+    </message>
+    <message>
+        <source>cut_blade_seterror</source>
+        <translation>Wrong tool</translation>
+    </message>
+    <message>
+        <source>cut_blade_seterror_guide</source>
+        <translation>The tool in the holder is not the one this cut needs. Please put in the %1 and press start on the machine.</translation>
+    </message>
+    <message>
+        <source>cut_bladeobstacles</source>
+        <translation>The cut stopped because the tool was blocked. Remove any obstacle and check the tool, then try again.</translation>
+    </message>
+    <message>
+        <source>cut_inch</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>cut_cutError</source>
+        <translation>The cut stopped because the material could not move. Check the rollers and the material, then try again.</translation>
+    </message>
+    <message>
+        <source>cut_cutError1</source>
+        <translation>The material does not fit the machine. The usable size of this mat is %1.</translation>
+    </message>
+    <message>
+        <source>cut_cutError_title</source>
+        <translation>Cutting error</translation>
+    </message>
+    <message>
+        <source>cut_make_checking_fail2</source>
+        <translation>Mat check failed</translation>
+    </message>
+    <message>
+        <source>cut_unplaced_printpaper</source>
+        <translation>The printed marks were not found. Place the printed sheet on the mat as shown and load it again.</translation>
+    </message>
+    <message>
+        <source>cut_unplaced_title</source>
+        <translation>Printed sheet not found</translation>
+    </message>
+    <message>
+        <source>cut_unrecognized</source>
+        <translation>No tool was recognised in the holder. Reposition the tool, or continue without the tool check.</translation>
+    </message>
+    <message>
+        <source>cut_unrecognized_title</source>
+        <translation>Tool not recognised</translation>
+    </message>
+    <message>
+        <source>cut_FinePointBlade</source>
+        <translation>Fine-point blade</translation>
+    </message>
+    <message>
+        <source>cut_DeepPointBlade</source>
+        <translation>Deep-point blade</translation>
+    </message>
+    <message>
+        <source>cut_KnifeBlade</source>
+        <translation>Knife blade</translation>
+    </message>
+    <message>
+        <source>cut_RotaryBlade</source>
+        <translation>Rotary blade</translation>
+    </message>
+    <message>
+        <source>cut_WavyBlade</source>
+        <translation>Wavy blade</translation>
+    </message>
+    <message>
+        <source>cut_PerforationBlade</source>
+        <translation>Perforation blade</translation>
+    </message>
+    <message>
+        <source>cut_SingleScoringWheel</source>
+        <translation>Single scoring wheel</translation>
+    </message>
+    <message>
+        <source>cut_DoubleScoringWheel</source>
+        <translation>Double scoring wheel</translation>
+    </message>
+    <message>
+        <source>cut_EngraveTool</source>
+        <translation>Engraving tool</translation>
+    </message>
+    <message>
+        <source>cut_DebossTool</source>
+        <translation>Debossing tool</translation>
+    </message>
+</context>
+<context>
+    <name>MakePieProgressBar</name>
+    <message>
+        <source>cut_Completed</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>cut_Unload</source>
+        <translation>Unload</translation>
+    </message>
+    <message>
+        <source>cut_Stop</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>cut_Start</source>
+        <translation>Start</translation>
     </message>
 </context>
 <context>

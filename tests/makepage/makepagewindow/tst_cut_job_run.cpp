@@ -1017,6 +1017,12 @@ void TestCutJobRun::matEndK8MovesOnOrEndsTheJob()
     QCOMPARE(page.messages.contains(QStringLiteral("onCutFinish:")), model == "M74" && stage == 6);
     QCOMPARE(select.count(), model == "M760" && stage == 6 ? 1 : 0);
     QCOMPARE(page.m_cards.value(3)->getFinishCutState(), true);
+    // A second 100 (the adapter's time-out after the machine's report) ends
+    // nothing more: no further mat is marked finished.
+    page.slot_updateCutCurrRateK8(100, false);
+    QCOMPARE(page.m_currentIndex, current);
+    QCOMPARE(page.m_cards.value(1)->getFinishCutState(), cards == 1);
+    QCOMPARE(select.count(), model == "M760" && stage == 6 ? 1 : 0);
 }
 
 // ---- Signal sets, connection loss, resume ----

@@ -1,0 +1,242 @@
+// One small cutting job per machine family, end to end: the make page
+// drives the process-wide device manager, which talks to the simulated
+// machine over the loopback link, from loading the material to the end of
+// the job.
+
+#include "TestSupport.h"
+
+#include "Common.h"
+#include "CutReportContext.h"
+#include "JxConfigManager.h"
+#include "JxLoopbackLink.h"
+#include "JxTrack.h"
+#include "SimulatedK7.h"
+#include "SimulatedMachine.h"
+#include "SimulatedTaggedCutter.h"
+#include "SimulatedTextCutter.h"
+#include "device_manager.h"
+#include "makepagewindow.h"
+#include "matersetwidget.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+
+using testsupport::SimulatedMachine;
+using testsupport::SimulatedTaggedCutter;
+using testsupport::SimulatedTextCutter;
+
+namespace {
+
+class MachinePage : public MakePageWindow {
+public:
+    using MakePageWindow::cutStage;
+    using MakePageWindow::feedSwitchQueryDelayMs;
+    using MakePageWindow::m_cards;
+    using MakePageWindow::m_currentIndex;
+    using MakePageWindow::m_knifeSelectList;
+    QStringList messages;
+    MachinePage()
+    {
+        feedSwitchQueryDelayMs = 1;
+        connect(this, &MakePageWindow::sig_sendPageMessage, this,
+                [this](const QString&, const QString& method, const QString& text) {
+                    if (method == QLatin1String("updateMakeStep"))
+                        messages << method + QLatin1Char(':')
+                                + QString::number(
+                                            QJsonDocument::fromJson(text.toUtf8()).object().value("stepType").toInt());
+                    else
+                        messages << method + QLatin1Char(':') + text;
+                });
+    }
+};
+
+MaterSetWidget* addBaseCutCard(MachinePage& page)
+{
+    auto* card = new MaterSetWidget(&page);
+    card->setIndex(1);
+    STRUCT_BASE_PLATE_DATA mat;
+    mat.type = "General";
+    mat.width = 33;
+    mat.height = 35.5;
+    mat.border = {1.25, 2.5, 1.25, 2.5};
+    card->setPlateData(mat);
+    card->setAdapterSizeData({21, 29.7, "A4"});
+    PATH_INFO path;
+    path.path.addRect(QRectF(100, 120, 60, 40));
+    path.ctype = "_ct_jc";
+    path.elementData.attrs.insert("ctype", "_ct_jc");
+    ELEMENT_INFO element;
+    element.pathInfos = {path};
+    card->setElementInfos({{0, element}}, false, false);
+    page.m_cards.insert(1, card);
+    page.m_currentIndex = 1;
+    page.m_knifeSelectList = {{"R1", "Rotary"}};
+    return card;
+}
+
+MATER_INFO rotaryMaterial()
+{
+    MATER_INFO material;
+    material.id = 3;
+    material.localizedName = "Cardstock";
+    MATER_KNIFECONFIG_INFO rotary;
+    rotary.knifeName = "Rotary";
+    rotary.knifeCode = "R1";
+    rotary.defaultCutPressure = 300;
+    rotary.defaultSpeed = 100;
+    material.supportKnifeConfigList = {rotary};
+    return material;
+}
+
+int cutReports()
+{
+    int reports = 0;
+    for (const std::string& call : Jxen::JxTrack::recordedCalls())
+        reports += call.rfind("trackEvent:PCPerformanceCutLog:", 0) == 0 && call.find("\"cut_result\":true") != std::string::npos;
+    return reports;
+}
+
+}  // namespace
+
+class TestCutJobMachine : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void textFamilyJobFromMaterialToFinish_data();
+    void textFamilyJobFromMaterialToFinish();
+    void k7JobFromFeedToFinish();
+
+private:
+    void connectMachine();
+    std::unique_ptr<SimulatedMachine> m_machine;
+};
+
+void TestCutJobMachine::init()
+{
+    Common::Instance()->setGuide(false);
+    CutReportContext::clear();
+    Jxen::JxTrack::clearRecordedCalls();
+    Jxen::JxConfigManager::instance()->setPressCalibration(false);
+    auto& dm = Jxen::DeviceManager::instance();
+    dm.setBackends({std::make_shared<Jxen::JxLoopbackBackend>()});
+    m_machine = std::make_unique<SimulatedMachine>();
+}
+
+void TestCutJobMachine::cleanup()
+{
+    Jxen::DeviceManager::instance().disconnectDevice();
+    QVERIFY(testsupport::waitUntil([] { return !Jxen::DeviceManager::instance().isDeviceConnected(); }));
+    m_machine.reset();
+    Jxen::JxConfigManager::instance()->setPressCalibration(true);
+}
+
+void TestCutJobMachine::connectMachine()
+{
+    Jxen::_Jx_DEVICE_DATA record = m_machine->record();
+    record.isConnected = true;
+    Common::Instance()->setCurrentDeviceData(record);
+    Jxen::DeviceManager::instance().connectToDevice(m_machine->record(), false);
+    QVERIFY(testsupport::waitUntil([] { return Jxen::DeviceManager::instance().isDeviceConnected(); }));
+}
+
+void TestCutJobMachine::textFamilyJobFromMaterialToFinish_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::newRow("K8") << int(SimulatedTextCutter::K8);
+    QTest::newRow("K9") << int(SimulatedTextCutter::K9);
+}
+
+void TestCutJobMachine::textFamilyJobFromMaterialToFinish()
+{
+    QFETCH(int, family);
+    auto text = SimulatedTextCutter::install(*m_machine, SimulatedTextCutter::Family(family));
+    auto cutter = SimulatedTaggedCutter::install(*m_machine, SimulatedTaggedCutter::factorySecrets());
+    connectMachine();
+
+    MachinePage page;
+    addBaseCutCard(page);
+    QSignalSpy checked(&page, &MakePageWindow::sig_materialChecking);
+    QSignalSpy finished(&page, &MakePageWindow::sig_cutAllFinish);
+    QSignalSpy rates(&page, &MakePageWindow::sig_updateCutCurrRate);
+
+    // Material: K8 unloads first and checks the mat on the unload report;
+    // K9 checks at once. The check passes.
+    page.slot_materPbClicked(QString(), rotaryMaterial());
+    QVERIFY(testsupport::waitUntil([&] {
+        for (const QList<QVariant>& c : qAsConst(checked))
+            if (c == QVariantList({true, false}))
+                return true;
+        return false;
+    }));
+    QVERIFY(m_machine->receivedBytes().contains("SSSSTART:"));
+
+    // Start: generation, pressure and speed of the rotary setting, the
+    // packets one per acknowledgement, progress to 100, job end.
+    page.slot_start();
+    QVERIFY(testsupport::waitForSignal(finished, 1, 15000));
+    QCOMPARE(page.cutStage, 7);
+    QCOMPARE(cutter->badPackets(), 0);
+    QCOMPARE(cutter->toolTexts().size(), 1);
+    const QByteArray plt = cutter->toolTexts().first();
+    QVERIFY(plt.startsWith("IN;"));
+    QVERIFY(plt.endsWith("!PG;"));
+    // The rotary setting's pressure went to the machine before the packets.
+    QVERIFY(m_machine->receivedBytes().contains("SP300;"));
+    QVERIFY(page.messages.contains(QStringLiteral("onStartCut:0")));
+    QCOMPARE(page.messages.contains(QStringLiteral("startCut:")), family == int(SimulatedTextCutter::K9));
+    QCOMPARE(rates.last().at(0).toInt(), 100);
+    QVERIFY(cutReports() >= 1);
+    QVERIFY(page.m_cards.value(1)->getFinishCutState());
+}
+
+void TestCutJobMachine::k7JobFromFeedToFinish()
+{
+    // The link key both ends share (a setting); the adapters are made anew to read it.
+    const QByteArray key("0123456789abcdef");
+    Jxen::JxConfigManager::instance()->setValue(Jxen::DeviceAdapterK7::linkKeySettingName(), QString::fromLatin1(key));
+    Jxen::DeviceManager::instance().initDeviceAdapter();
+    auto k7 = testsupport::SimulatedK7::install(*m_machine, key);
+    k7->setBladeCode("R1");
+    k7->setHasPaper(true);
+    Jxen::_Jx_DEVICE_DATA record = m_machine->record();
+    record.type = QStringLiteral("M720");
+    m_machine->setRecord(record);
+    connectMachine();
+    QVERIFY(Common::Instance()->currentMachineIsK7());
+
+    MachinePage page;
+    addBaseCutCard(page);
+    QSignalSpy checked(&page, &MakePageWindow::sig_materialChecking);
+    QSignalSpy tools(&page, &MakePageWindow::sig_switchTool);
+    QSignalSpy finished(&page, &MakePageWindow::sig_cutAllFinish);
+    QSignalSpy rates(&page, &MakePageWindow::sig_updateCutCurrRate);
+
+    // Material: the feed switch finds paper, which is ejected and fed again;
+    // measured, the machine gets ready and the first tool is announced.
+    page.slot_materPbClicked(QString(), rotaryMaterial());
+    QVERIFY(testsupport::waitForSignal(checked, 1, 10000));
+    QCOMPARE(checked.first(), QVariantList({true, false}));
+    QVERIFY(testsupport::waitUntil([&] { return page.cutStage == 2 && tools.count() >= 2; }));
+    QCOMPARE(tools.last(), QVariantList({1, "", "_ct_jc", ""}));
+
+    // The start: knife head, blade tag, tool type, pressure, the cut file;
+    // the machine's job end report finishes the mat and the job.
+    page.slot_start();
+    QVERIFY(testsupport::waitForSignal(finished, 1, 20000));
+    QCOMPARE(page.cutStage, 7);
+    QCOMPARE(k7->badFrames(), 0);
+    QCOMPARE(k7->jobName(), QStringLiteral("Dorvik_CUT_FILE_"));
+    QCOMPARE(k7->jobSize(), k7->jobData().size());
+    QVERIFY(!k7->plotData().isEmpty());
+    QCOMPARE(k7->commandsWithId(0xbb, 0x48).size(), 1);  // knife head
+    QCOMPARE(k7->commandsWithId(0xbb, 0x52).size(), 1);  // tool type
+    QCOMPARE(k7->commandsWithId(0xbb, 0x11).size(), 1);  // tool pressure
+    QVERIFY(page.messages.contains(QStringLiteral("updateMakeStep:3")));
+    QCOMPARE(rates.last().at(0).toInt(), 100);
+    QVERIFY(cutReports() >= 1);
+}
+
+DORVIK_TEST_MAIN(TestCutJobMachine)
+#include "tst_cut_job_machine.moc"
