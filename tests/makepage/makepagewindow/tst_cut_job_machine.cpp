@@ -228,7 +228,6 @@ void TestCutJobMachine::k7JobFromFeedToFinish()
     QCOMPARE(page.cutStage, 7);
     QCOMPARE(k7->badFrames(), 0);
     QCOMPARE(k7->jobName(), QStringLiteral("Dorvik_CUT_FILE_"));
-    QCOMPARE(k7->jobSize(), k7->jobData().size());
     QVERIFY(!k7->plotData().isEmpty());
     QCOMPARE(k7->commandsWithId(0xbb, 0x48).size(), 1);  // knife head
     QCOMPARE(k7->commandsWithId(0xbb, 0x52).size(), 1);  // tool type

@@ -307,7 +307,11 @@ void SimulatedK7::handleCommand(SimulatedMachine& machine, const QByteArray& pla
         machine.send(replyFrame(0xbb, 0x59, {}, 0, result));
         if (result == 0) {
             const int length = payload.size() >= 2 ? (quint8(payload.at(0)) << 8) | quint8(payload.at(1)) : 0;
+            // Feeding starts, then the measured result.
+            if (m_reportFeedStart)
+                machine.send(replyFrame(0xaa, 0x7c, QByteArray(1, '\1')));
             machine.send(replyFrame(0xaa, 0x60, QByteArray(1, char(length > 0 ? 1 : 2))));
+            m_hasPaper = length > 0;
         }
         break;
     case 0x53:
@@ -325,6 +329,16 @@ void SimulatedK7::handleCommand(SimulatedMachine& machine, const QByteArray& pla
         if (result == 0) {
             machine.send(replyFrame(0xaa, 0x7c, QByteArray(1, '\0')));
             machine.send(replyFrame(0xaa, 0x69));
+            m_hasPaper = false;
+        }
+        break;
+    case 0x6a:
+        // Ejected at once: acknowledged, then ejecting starts and completes.
+        machine.send(replyFrame(0xbb, 0x6a, {}, 0, result));
+        if (result == 0 && m_reportImmediateEjection) {
+            machine.send(replyFrame(0xaa, 0x7c, QByteArray(1, '\0')));
+            machine.send(replyFrame(0xaa, 0x69));
+            m_hasPaper = false;
         }
         break;
     case 0x79:

@@ -65,6 +65,13 @@ public:
     // How many calibration-status reads (AA 46) are answered "not done"
     // before the camera calibration reports done; -1: never done.
     void setCalibrationReadsUntilDone(int reads) { m_calibrationReadsUntilDone = reads; }
+    // Reports around the material (on by default): feeding starts (AA 7C 01)
+    // before the feed result, and an immediate ejection (BB 6A) is followed
+    // by ejecting starts (AA 7C 00) and ejection complete (AA 69). The
+    // material is in the machine after a good feed, out after an ejection.
+    void setReportFeedStart(bool on) { m_reportFeedStart = on; }
+    void setReportImmediateEjection(bool on) { m_reportImmediateEjection = on; }
+    bool hasPaper() const { return m_hasPaper; }
 
     // ---- what the machine saw
     // Deciphered commands (padding removed), in arrival order, packages too.
@@ -125,6 +132,8 @@ private:
     bool m_acceptUpgrade = true;
     bool m_marksFound = true;
     int m_calibrationReadsUntilDone = 0;
+    bool m_reportFeedStart = true;
+    bool m_reportImmediateEjection = true;
 
     QList<QByteArray> m_plain;
     int m_badFrames = 0;
