@@ -140,6 +140,9 @@ void MakePageWindow::slot_cuttingStatus(int status, int errorCode)
             if (!Common::Instance()->currentMachineIsK8())
                 return;
             postWebMessage(QStringLiteral("onMakeUnload"), QStringLiteral("2"));
+            if (m_loadingWidget)
+                m_loadingWidget->close();
+            hideShadowMask();
             recheckCurrentMat();
         });
         return;

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 
 namespace {
 
@@ -263,6 +264,24 @@ void fillK8Job(JobPage& page)
     material.supportKnifeConfigList = {rotary};
     page.m_curMater = material;
 }
+
+// The wrong-blade prompt's texts: the guide with its place for the tool,
+// and each tool label as "<key> label".
+class BladeTextTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "MakePageWindow") != 0)
+            return QString();
+        const QByteArray key(source);
+        if (key == "cut_blade_seterror_guide")
+            return QStringLiteral("Put in the %1.");
+        if (key.endsWith("Blade") || key.endsWith("Tool"))
+            return QString::fromLatin1(key) + QStringLiteral(" label");
+        return QString();
+    }
+};
 
 }  // namespace
 
@@ -539,6 +558,10 @@ void TestCutJobRun::startWhileGenerationRunsSendsNothing()
     page.slot_responseStartCut();  // generating start (no paths: empty queues)
     QVERIFY(page.cutDataReady);
     QVERIFY(page.messages.contains(QStringLiteral("onStartCut:0")));
+    // The start registers the cut-begin page for every later event.
+    const std::string common = Jxen::JxTrack::commonProperties().toJson();
+    QVERIFY(common.find("\"dorpc00021\"") != std::string::npos);
+    QVERIFY(common.find("\"cut_begin\"") != std::string::npos);
     page.slot_responseStartCut();  // while generating: ignored
     QVERIFY(testsupport::waitForSignal(hide));
     QVERIFY(!page.m_materSetFrame->isEnabled());
@@ -726,13 +749,16 @@ void TestCutJobRun::wrongBladePromptNamesTheExpectedTool()
     QFETCH(QString, code);
     QFETCH(QString, label);
     useMachine("M72");
+    BladeTextTranslator texts;
+    QCoreApplication::installTranslator(&texts);
     JobPage page;
     page.knifePacketMap = {{"_ct_jc", packets("J", 1)}};
     page.m_knifeSelectList = {{code, "Blade"}};
     page.slot_checkCuttingHead("W1");
+    QCoreApplication::removeTranslator(&texts);
     auto* box = qobject_cast<Jxen::JxMessageBox*>(page.m_wrongBladeBox.data());
     QVERIFY(box);
-    const QString expected = MakePageWindow::tr("cut_blade_seterror_guide").arg(MakePageWindow::tr(label.toUtf8()));
+    const QString expected = QStringLiteral("Put in the %1 label.").arg(label);
     bool found = false;
     for (QLabel* l : box->findChildren<QLabel*>())
         found = found || l->text() == expected;
@@ -810,6 +836,11 @@ void TestCutJobRun::statusTable()
         QCOMPARE(box->innerFrame()->width(), 480);
         box->okButton()->click();
         QTRY_VERIFY(!page.m_machineWarnBox);
+        // K8: closing the unplaced-paper box asks for the mat check again.
+        if (status == 2 && model == "M74") {
+            QCOMPARE(page.messages.last(), QStringLiteral("onMakeUnload:2"));
+            QVERIFY(page.front->calls.last().startsWith(QLatin1String("checkedPlate")));
+        }
     }
     // The machine error is recorded in the cut report for K7 axis faults.
     if (status == 4 && detail == 2 && model == "M72")
@@ -1302,11 +1333,24 @@ void TestCutJobRun::paperFeedChain()
     QVERIFY(page.warning());
     QCOMPARE(page.warning()->warnContent(), MakePageWindow::tr("cut_cutError1").arg(MakePageWindow::matSizeText(
                                                 page.m_cards.value(1)->getPlateData(), false)));
-    // The first mat-check overlay of the process tracked a page view.
-    bool pageView = false;
+    // Each showing of the mat-check overlay tracks a page view; the first
+    // one in the process is marked as such.
+    const auto firstTimeFlags = []() {
+        QStringList flags;
+        for (const std::string& call : Jxen::JxTrack::recordedCalls()) {
+            const QString text = QString::fromStdString(call);
+            if (text.startsWith("registerCommonProperties:") && text.contains("dorpc00020")
+                && text.contains("$is_first_time"))
+                flags << QJsonDocument::fromJson(text.mid(25).toUtf8()).object().value("$is_first_time").toVariant().toString();
+        }
+        return flags;
+    };
+    emit dm.sig_feedPaperStatus(true);
+    QCOMPARE(firstTimeFlags(), QStringList({"1", "0"}));
+    int pageViews = 0;
     for (const std::string& call : Jxen::JxTrack::recordedCalls())
-        pageView = pageView || call.rfind("trackEvent:$pageview", 0) == 0;
-    QVERIFY(pageView);
+        pageViews += call.rfind("trackEvent:$pageview", 0) == 0;
+    QCOMPARE(pageViews, 2);
     // Paper present in another stage: ejected at once.
     page.cutStage = 0;
     emit dm.sig_feedPaperSwitchStatus(true);
@@ -1623,6 +1667,10 @@ void TestCutJobRun::cutReportTwiceInARowAndWithUploadedLog()
     QCOMPARE(third.value("cut_log").toString(), QStringLiteral("https://logs/1.zip"));
     QCOMPARE(third.value("cut_result").toBool(true), false);
     QVERIFY(CutReportContext::toJson().isEmpty());
+    // Scan points are kept as compact {"x", "y"} texts.
+    MakePageWindow::reportScan({QPointF(12.5, 3)}, {});
+    QCOMPARE(CutReportContext::getArray("scan_result"), QStringList{"{\"x\":12.5,\"y\":3}"});
+    QVERIFY(CutReportContext::getArray("scan_info").isEmpty());
 }
 
 void TestCutJobRun::finishUnloadAndRestart()
