@@ -822,6 +822,8 @@ protected:
     void finishGeneration();
     void dispatchGroup(bool resumed);
     void trimKnifeSelectList();
+    // The next group (as activeQueue), counted as a pen or a tool group.
+    int countNextGroup(QString* key);
     void k7ToolChange();
     void k8ToolChange();
     // sig_switchTool + preview of the next group of `queue` with key `key`.
@@ -843,6 +845,9 @@ protected:
     void applyMaterialLater(const MATER_INFO& info);
     void recheckCurrentMat();
     void closeJobPrompts();
+    // Scrolls to the card, gives it back its edit button and mirror switch,
+    // lets every card take drops again and shows its mirror tip.
+    void reopenCardForEditing(MaterSetWidget* card);
     // A full-frame overlay with one tip line, deleted when closed.
     QWidget* newLoadOverlay(const QString& name);
 

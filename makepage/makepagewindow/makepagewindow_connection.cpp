@@ -14,39 +14,47 @@
 #include <QDebug>
 #include <QTimer>
 
-void MakePageWindow::connectAdapterK7(bool connect)
+namespace {
+
+// Connects (unique) or disconnects one device manager signal of the page.
+template <typename Signal, typename Slot>
+void wire(MakePageWindow* page, bool connect, Signal signal, Slot slot)
 {
     auto* dm = &Jxen::DeviceManager::instance();
+    if (connect)
+        QObject::connect(dm, signal, page, slot, Qt::UniqueConnection);
+    else
+        QObject::disconnect(dm, signal, page, slot);
+}
+
+}  // namespace
+
+void MakePageWindow::connectAdapterK7(bool connect)
+{
     using D = Jxen::DeviceManager;
     using P = MakePageWindow;
-    const auto wire = [this, dm, connect](auto signal, auto slot) {
-        if (connect)
-            QObject::connect(dm, signal, this, slot, Qt::UniqueConnection);
-        else
-            QObject::disconnect(dm, signal, this, slot);
-    };
-    wire(&D::sig_readyPaperSuccess, &P::slot_readyPaperSuccess);
-    wire(&D::sig_requestReadyCutSuccess, &P::slot_requestReadyCutSuccess);
-    wire(&D::sig_requestPaperEjectionRightNowSuccess, &P::slot_requestPaperEjectionRightNowSuccess);
-    wire(&D::sig_requestPaperEjectionSuccess, &P::slot_requestPaperEjectionSuccess);
-    wire(&D::sig_responseStartCut, &P::slot_responseStartCut);
-    wire(&D::sig_checkCuttingHead, &P::slot_checkCuttingHead);
-    wire(&D::sig_setCuttingToolTypeSuccess, &P::slot_setCuttingToolTypeSuccess);
-    wire(&D::sig_setCuttingToolPressureSuccess, &P::slot_setCuttingToolPressureSuccess);
-    wire(&D::sig_feedPaperSwitchStatus, &P::slot_feedPaperSwitchStatus);
-    wire(&D::sig_sendCuttingDataSuccess, &P::slot_sendCuttingDataSuccess);
-    wire(&D::sig_cuttingStatus, &P::slot_cuttingStatus);
-    wire(&D::sig_setCuttingHeadSuccess, &P::slot_setCuttingHeadSuccess);
-    wire(&D::sig_feedPaperStatus, &P::slot_feedPaperStatus);
-    wire(&D::sig_updateCutCurrRate, &P::slot_updateCutCurrRateK7);
-    wire(&D::sig_continueCutWhenReconnect, &P::slot_continueCutWhenReconnect);
-    wire(&D::sig_pauseCutting, &P::slot_pauseCutting);
-    wire(&D::sig_scanSuccess, &P::slot_scanSuccess);
-    wire(&D::sig_updateCutCurrRateK8, &P::slot_updateCutCurrRateK8);
-    wire(&D::sig_error, &P::slot_errorK8);
-    wire(&D::sig_unloadFinish, &P::slot_uploadFinish);
-    wire(&D::sig_cancelFinish, &P::slot_cancelFinish);
-    wire(&D::sig_materialChecking, &P::slot_materialChecking);
+    wire(this, connect, &D::sig_readyPaperSuccess, &P::slot_readyPaperSuccess);
+    wire(this, connect, &D::sig_requestReadyCutSuccess, &P::slot_requestReadyCutSuccess);
+    wire(this, connect, &D::sig_requestPaperEjectionRightNowSuccess, &P::slot_requestPaperEjectionRightNowSuccess);
+    wire(this, connect, &D::sig_requestPaperEjectionSuccess, &P::slot_requestPaperEjectionSuccess);
+    wire(this, connect, &D::sig_responseStartCut, &P::slot_responseStartCut);
+    wire(this, connect, &D::sig_checkCuttingHead, &P::slot_checkCuttingHead);
+    wire(this, connect, &D::sig_setCuttingToolTypeSuccess, &P::slot_setCuttingToolTypeSuccess);
+    wire(this, connect, &D::sig_setCuttingToolPressureSuccess, &P::slot_setCuttingToolPressureSuccess);
+    wire(this, connect, &D::sig_feedPaperSwitchStatus, &P::slot_feedPaperSwitchStatus);
+    wire(this, connect, &D::sig_sendCuttingDataSuccess, &P::slot_sendCuttingDataSuccess);
+    wire(this, connect, &D::sig_cuttingStatus, &P::slot_cuttingStatus);
+    wire(this, connect, &D::sig_setCuttingHeadSuccess, &P::slot_setCuttingHeadSuccess);
+    wire(this, connect, &D::sig_feedPaperStatus, &P::slot_feedPaperStatus);
+    wire(this, connect, &D::sig_updateCutCurrRate, &P::slot_updateCutCurrRateK7);
+    wire(this, connect, &D::sig_continueCutWhenReconnect, &P::slot_continueCutWhenReconnect);
+    wire(this, connect, &D::sig_pauseCutting, &P::slot_pauseCutting);
+    wire(this, connect, &D::sig_scanSuccess, &P::slot_scanSuccess);
+    wire(this, connect, &D::sig_updateCutCurrRateK8, &P::slot_updateCutCurrRateK8);
+    wire(this, connect, &D::sig_error, &P::slot_errorK8);
+    wire(this, connect, &D::sig_unloadFinish, &P::slot_uploadFinish);
+    wire(this, connect, &D::sig_cancelFinish, &P::slot_cancelFinish);
+    wire(this, connect, &D::sig_materialChecking, &P::slot_materialChecking);
 }
 
 void MakePageWindow::connectAdapterK9(bool connect)
@@ -54,21 +62,14 @@ void MakePageWindow::connectAdapterK9(bool connect)
     if (connect == k9SignalsConnected)
         return;
     k9SignalsConnected = connect;
-    auto* dm = &Jxen::DeviceManager::instance();
     using D = Jxen::DeviceManager;
     using P = MakePageWindow;
-    const auto wire = [this, dm, connect](auto signal, auto slot) {
-        if (connect)
-            QObject::connect(dm, signal, this, slot, Qt::UniqueConnection);
-        else
-            QObject::disconnect(dm, signal, this, slot);
-    };
     // The connection change comes through the application, which delivers it
     // only while k9SignalsConnected is set.
-    wire(&D::sig_updateCutCurrRateK8, &P::slot_updateCutCurrRateK8);
-    wire(&D::sig_materialChecking, &P::slot_materialChecking);
-    wire(&D::sig_error, &P::slot_errorK8);
-    wire(&D::sig_sendCuttingDataSuccess, &P::slot_sendCuttingDataSuccess);
+    wire(this, connect, &D::sig_updateCutCurrRateK8, &P::slot_updateCutCurrRateK8);
+    wire(this, connect, &D::sig_materialChecking, &P::slot_materialChecking);
+    wire(this, connect, &D::sig_error, &P::slot_errorK8);
+    wire(this, connect, &D::sig_sendCuttingDataSuccess, &P::slot_sendCuttingDataSuccess);
 }
 
 void MakePageWindow::slot_connectStateChanged(const Jxen::_Jx_DEVICE_DATA& device, bool connected, bool /*passive*/,
@@ -201,15 +202,8 @@ void MakePageWindow::returnLastStepInKakeCut()
     if (m_materSetFrame)
         m_materSetFrame->setEnabled(true);
     hideOverlay();
-    if (MaterSetWidget* card = currentCard()) {
-        scrollCardIntoView(card);
-        card->setEditEnabled(true);
-        card->setExecState(true);
-        for (MaterSetWidget* c : qAsConst(m_cards))
-            if (c)
-                c->setAcceptDropsState(true);
-        card->showMirrorTip();
-    }
+    if (MaterSetWidget* card = currentCard())
+        reopenCardForEditing(card);
     cutStage = 0;
     postWebMessage(QStringLiteral("onMakeUnload"), QStringLiteral("0"));
 }

@@ -308,6 +308,17 @@ void MakePageWindow::scrollCardIntoView(QWidget* card)
     m_cardScrollArea->horizontalScrollBar()->setValue(0);
 }
 
+void MakePageWindow::reopenCardForEditing(MaterSetWidget* card)
+{
+    scrollCardIntoView(card);
+    card->setEditEnabled(true);
+    card->setExecState(true);
+    for (MaterSetWidget* c : qAsConst(m_cards))
+        if (c)
+            c->setAcceptDropsState(true);
+    card->showMirrorTip();
+}
+
 void MakePageWindow::slot_thumbnailMoved(int position, int fromIndex)
 {
     MaterSetWidget* moved = m_cards.value(fromIndex, nullptr);
@@ -396,12 +407,7 @@ void MakePageWindow::slot_confirmDisconnectDeviceInMake()
     MaterSetWidget* card = m_cards.value(m_currentIndex, nullptr);
     if (!card)
         return;
-    scrollCardIntoView(card);
-    card->setEditEnabled(true);
-    card->setExecState(true);
-    for (MaterSetWidget* c : qAsConst(m_cards))
-        c->setAcceptDropsState(true);
-    card->showMirrorTip();
+    reopenCardForEditing(card);
 }
 
 void MakePageWindow::slot_closeConnectionView()

@@ -200,16 +200,22 @@ void MakePageWindow::slot_cuttingStatus(int status, int errorCode)
     });
 }
 
+int MakePageWindow::countNextGroup(QString* key)
+{
+    const int queue = activeQueue(key);
+    if (queue == QueuePen)
+        ++m_penPasses;
+    else if (queue != QueueNone)
+        ++m_bladePasses;
+    return queue;
+}
+
 void MakePageWindow::k7ToolChange()
 {
     QString key;
-    const int queue = activeQueue(&key);
+    const int queue = countNextGroup(&key);
     if (queue == QueueNone)
         return;
-    if (queue == QueuePen)
-        ++m_penPasses;
-    else
-        ++m_bladePasses;
     if (currFileProgress != 0) {
         progressDone = progressDone - currFileProgress + 100;
         emitK7Rate(queue == QueueKnife ? "切换刀具刷新总进度==========" : "切换画笔刷新总进度==========");
@@ -236,13 +242,9 @@ void MakePageWindow::k8ToolChange()
     collectCutMaterialInfo = true;
 
     QString key;
-    const int queue = activeQueue(&key);
+    const int queue = countNextGroup(&key);
     if (queue == QueueNone)
         return;
-    if (queue == QueuePen)
-        ++m_penPasses;
-    else
-        ++m_bladePasses;
     cutReportPending = false;
 
     const bool afterFoil = isFoilKind(previewToolKey);

@@ -288,17 +288,11 @@ void MakePageWindow::slot_resetMaterial()
     if (!card)
         return;
     m_jobPhase = 0;
-    scrollCardIntoView(card);
     if (card->getCurSelectMater().id != -1)
         ejectMaterial(true);
     card->setCurSelectMater(MATER_INFO());
     m_curMater = MATER_INFO();
-    card->setEditEnabled(true);
-    card->setExecState(true);
-    for (MaterSetWidget* c : qAsConst(m_cards))
-        if (c)
-            c->setAcceptDropsState(true);
-    card->showMirrorTip();
+    reopenCardForEditing(card);
 }
 
 void MakePageWindow::slot_updateMater(const MATER_INFO& info,
