@@ -722,7 +722,10 @@ private:
     MaterSetWidget* currentCard() const;
     void showDisconnectWarning();
     static QList<QByteArray> k7CutFileOf(MakeDeviceFront* front, const QString& text);
-    static void runCutDataGeneration(MakePageWindow* page, const std::shared_ptr<CutJobShared>& shared);
+    // A task started for the job of `startSerial` does nothing once another
+    // job replaced it (by the time it runs or installs its queues).
+    static void runCutDataGeneration(MakePageWindow* page, const std::shared_ptr<CutJobShared>& shared,
+                                     std::optional<quint64> startSerial = std::nullopt);
     static bool fetchGeometryFor(MakePageWindow* page, const std::shared_ptr<CutJobShared>& shared, int number,
                                  STRUCT_BASE_PLATE_DATA& plate, STRUCT_PAPER_DATA& paper);
 

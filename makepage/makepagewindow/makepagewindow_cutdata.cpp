@@ -127,7 +127,13 @@ QFuture<void> MakePageWindow::startCutDataGeneration()
 {
     MakePageWindow* page = this;
     std::shared_ptr<CutJobShared> shared = m_cutShared;
-    return QtConcurrent::run(QThreadPool::globalInstance(), [page, shared]() { runCutDataGeneration(page, shared); });
+    quint64 serial = 0;
+    {
+        QMutexLocker lock(&shared->cutDataMutex);
+        serial = shared->serial;
+    }
+    return QtConcurrent::run(QThreadPool::globalInstance(),
+                             [page, shared, serial]() { runCutDataGeneration(page, shared, serial); });
 }
 
 bool MakePageWindow::fetchGeometryFor(MakePageWindow* page, const std::shared_ptr<CutJobShared>& shared, int number,
@@ -147,13 +153,14 @@ bool MakePageWindow::fetchGeometryFor(MakePageWindow* page, const std::shared_pt
     return found;
 }
 
-void MakePageWindow::runCutDataGeneration(MakePageWindow* page, const std::shared_ptr<CutJobShared>& shared)
+void MakePageWindow::runCutDataGeneration(MakePageWindow* page, const std::shared_ptr<CutJobShared>& shared,
+                                          std::optional<quint64> startSerial)
 {
     CutDataInputs in;
     quint64 serial = 0;
     {
         QMutexLocker lock(&shared->cutDataMutex);
-        if (!shared->alive)
+        if (!shared->alive || (startSerial && *startSerial != shared->serial))
             return;
         serial = shared->serial;
         in.order = page->knifeCutOrder;

@@ -307,6 +307,8 @@ private slots:
     void bladeTipAdjustByFamilyAndVariant();
     void resumedK8StartKeepsAnEmptyCodeHeadWhilePensRemain();
     void startWhileGenerationRunsSendsNothing();
+    void generatedDataOfAReplacedJobIsNeverSent_data();
+    void generatedDataOfAReplacedJobIsNeverSent();
     void k8PrintThenCutStartScansTheMarks();
     void k9StartAsksForCalibrationOnlyWhenDue_data();
     void k9StartAsksForCalibrationOnlyWhenDue();
@@ -567,6 +569,43 @@ void TestCutJobRun::startWhileGenerationRunsSendsNothing()
     QVERIFY(!page.m_materSetFrame->isEnabled());
     QVERIFY(page.front->sent.isEmpty());
     QCOMPARE(page.messages.count(QStringLiteral("updateMakeStep:3")), 0);
+}
+
+void TestCutJobRun::generatedDataOfAReplacedJobIsNeverSent_data()
+{
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("same job") << false;
+    QTest::newRow("job replaced while generating") << true;
+}
+
+void TestCutJobRun::generatedDataOfAReplacedJobIsNeverSent()
+{
+    QFETCH(bool, replaced);
+    useMachine("M74");
+    JobPage page;
+    MaterSetWidget* card = addCard(page, 1);
+    PATH_INFO path;
+    path.path.addRect(QRectF(100, 120, 60, 40));
+    path.ctype = "_ct_jc";
+    path.elementData.attrs.insert("ctype", "_ct_jc");
+    ELEMENT_INFO element;
+    element.pathInfos = {path};
+    card->setElementInfos({{0, element}}, false, false);
+    page.m_currentIndex = 1;
+    page.slot_materPbClicked(QString(), MATER_INFO());  // path texts, mat check
+    page.front->take();
+    QSignalSpy hide(&page, &MakePageWindow::sig_hideLoading);
+    page.slot_responseStartCut();
+    if (replaced)
+        page.clear();  // the page is left while the data is generated
+    QVERIFY(testsupport::waitForSignal(hide));
+    if (replaced) {
+        QVERIFY(page.front->calls.isEmpty());
+        QVERIFY(page.knifePacketMap.isEmpty());
+    } else {
+        QCOMPARE(page.front->calls.value(0), QStringLiteral("count %1").arg(page.totalCommandCount));
+        QCOMPARE(page.front->sent.size(), 1);
+    }
 }
 
 void TestCutJobRun::k8PrintThenCutStartScansTheMarks()
