@@ -121,7 +121,7 @@ void MakePageWindow::initMake()
         m_scaleFrame->show();
 
     for (QWidget* box : {m_loadingWidget.data(), m_pauseWidget.data(), static_cast<QWidget*>(m_warnWidget.data()),
-                         m_machineWarnBox.data(), static_cast<QWidget*>(m_editPlateWidget)})
+                         m_machineWarnBox.data(), m_wrongBladeBox.data(), static_cast<QWidget*>(m_editPlateWidget)})
         if (box)
             box->close();
     if (m_disconnectWarning)
