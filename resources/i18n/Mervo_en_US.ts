@@ -2210,478 +2210,6 @@
     </message>
 </context>
 <context>
-    <name>MakePageWindow</name>
-    <message>
-        <source>cut_CheckMat</source>
-        <translation>Checking the mat...</translation>
-    </message>
-    <message>
-        <source>cut_Confirm</source>
-        <translation>Confirm</translation>
-    </message>
-    <message>
-        <source>cut_CutFailed</source>
-        <translation>Cutting failed. Please try again.</translation>
-    </message>
-    <message>
-        <source>cut_I_know</source>
-        <translation>Got it</translation>
-    </message>
-    <message>
-        <source>cut_MaterialMissCentre</source>
-        <translation>The material is not in the middle of the machine. Place it in the centre and load it again.</translation>
-    </message>
-    <message>
-        <source>cut_Material_Error</source>
-        <translation>Material error</translation>
-    </message>
-    <message>
-        <source>cut_Presscontinue</source>
-        <translation>Continue anyway</translation>
-    </message>
-    <message>
-        <source>cut_Reposition</source>
-        <translation>Reposition</translation>
-    </message>
-    <message>
-        <source>cut_XaxisError</source>
-        <translation>X-axis motor error</translation>
-    </message>
-    <message>
-        <source>cut_XthanError</source>
-        <translation>The machine is malfunctioning and cannot operate normally. Please contact customer service. (Error: Positive blade X-axis has exceeds the limit.)</translation>
-    </message>
-    <message>
-        <source>cut_YaxisError</source>
-        <translation>Y-axis motor error</translation>
-    </message>
-    <message>
-        <source>cut_blade_seterror</source>
-        <translation>Wrong tool</translation>
-    </message>
-    <message>
-        <source>cut_blade_seterror_guide</source>
-        <translation>The tool in the holder is not the one this cut needs. Please put in the %1 and press start on the machine.</translation>
-    </message>
-    <message>
-        <source>cut_bladeobstacles</source>
-        <translation>The cut stopped because the tool was blocked. Remove any obstacle and check the tool, then try again.</translation>
-    </message>
-    <message>
-        <source>cut_inch</source>
-        <translation>in</translation>
-    </message>
-    <message>
-        <source>cut_cutError</source>
-        <translation>The cut stopped because the material could not move. Check the rollers and the material, then try again.</translation>
-    </message>
-    <message>
-        <source>cut_cutError1</source>
-        <translation>The material does not fit the machine. The usable size of this mat is %1.</translation>
-    </message>
-    <message>
-        <source>cut_cutError_title</source>
-        <translation>Cutting error</translation>
-    </message>
-    <message>
-        <source>cut_make_checking_fail2</source>
-        <translation>Mat check failed</translation>
-    </message>
-    <message>
-        <source>cut_unplaced_printpaper</source>
-        <translation>The printed marks were not found. Place the printed sheet on the mat as shown and load it again.</translation>
-    </message>
-    <message>
-        <source>cut_unplaced_title</source>
-        <translation>Printed sheet not found</translation>
-    </message>
-    <message>
-        <source>cut_unrecognized</source>
-        <translation>No tool was recognised in the holder. Reposition the tool, or continue without the tool check.</translation>
-    </message>
-    <message>
-        <source>cut_unrecognized_title</source>
-        <translation>Tool not recognised</translation>
-    </message>
-    <message>
-        <source>cut_FinePointBlade</source>
-        <translation>Fine-point blade</translation>
-    </message>
-    <message>
-        <source>cut_DeepPointBlade</source>
-        <translation>Deep-point blade</translation>
-    </message>
-    <message>
-        <source>cut_KnifeBlade</source>
-        <translation>Knife blade</translation>
-    </message>
-    <message>
-        <source>cut_RotaryBlade</source>
-        <translation>Rotary blade</translation>
-    </message>
-    <message>
-        <source>cut_WavyBlade</source>
-        <translation>Wavy blade</translation>
-    </message>
-    <message>
-        <source>cut_PerforationBlade</source>
-        <translation>Perforation blade</translation>
-    </message>
-    <message>
-        <source>cut_SingleScoringWheel</source>
-        <translation>Single scoring wheel</translation>
-    </message>
-    <message>
-        <source>cut_DoubleScoringWheel</source>
-        <translation>Double scoring wheel</translation>
-    </message>
-    <message>
-        <source>cut_EngraveTool</source>
-        <translation>Engraving tool</translation>
-    </message>
-    <message>
-        <source>cut_DebossTool</source>
-        <translation>Debossing tool</translation>
-    </message>
-</context>
-<context>
-    <name>MakePieProgressBar</name>
-    <message>
-        <source>cut_Completed</source>
-        <translation>Done</translation>
-    </message>
-    <message>
-        <source>cut_Unload</source>
-        <translation>Unload</translation>
-    </message>
-    <message>
-        <source>cut_Stop</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>cut_Start</source>
-        <translation>Start</translation>
-    </message>
-</context>
-<context>
-    <name>JxMachineCalibration</name>
-    <message>
-        <source>cut_Calibrating</source>
-        <translation>Calibrating...</translation>
-    </message>
-    <message>
-        <source>cut_Calibration_failed</source>
-        <translation>Calibration failed</translation>
-    </message>
-    <message>
-        <source>cut_Calibrationsave</source>
-        <translation>Print-then-cut Calibration is completed; the new settings are saved in your machine.</translation>
-    </message>
-    <message>
-        <source>cut_CheckMat</source>
-        <translation>Checking the mat...</translation>
-    </message>
-    <message>
-        <source>cut_Completed</source>
-        <translation>Complete</translation>
-    </message>
-    <message>
-        <source>cut_CutAfterPrintCal</source>
-        <translation>Post-print Cutting Calibration</translation>
-    </message>
-    <message>
-        <source>cut_CuttingToolCal</source>
-        <translation>Blade Calibration</translation>
-    </message>
-    <message>
-        <source>cut_DeviceDisconnect</source>
-        <translation>Machine disconnected</translation>
-    </message>
-    <message>
-        <source>cut_I_know</source>
-        <translation>Got it</translation>
-    </message>
-    <message>
-        <source>cut_Insert_pen</source>
-        <translation>Insert the pen into the left fixing clamp</translation>
-    </message>
-    <message>
-        <source>cut_KnifeBlade</source>
-        <translation>Fine-point blade</translation>
-    </message>
-    <message>
-        <source>cut_Material_Error</source>
-        <translation>Mat error</translation>
-    </message>
-    <message>
-        <source>cut_Next</source>
-        <translation>Next</translation>
-    </message>
-    <message>
-        <source>cut_Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>cut_Press</source>
-        <translation>Press [Pause Button] to continue</translation>
-    </message>
-    <message>
-        <source>cut_PressK8</source>
-        <translation>Press the [Start / Pause] button to continue cutting.</translation>
-    </message>
-    <message>
-        <source>cut_PresscontinueK8</source>
-        <translation>Press the [Start / Pause] button to pause cutting.</translation>
-    </message>
-    <message>
-        <source>cut_Reconnect</source>
-        <translation>Reconnect</translation>
-    </message>
-    <message>
-        <source>cut_Reposition</source>
-        <translation>Install again</translation>
-    </message>
-    <message>
-        <source>cut_ReturnToProject</source>
-        <translation>Remake</translation>
-    </message>
-    <message>
-        <source>cut_StartCal</source>
-        <translation>Start calibration</translation>
-    </message>
-    <message>
-        <source>cut_StartCal_K8</source>
-        <translation>Press the [Start / Pause] button.</translation>
-    </message>
-    <message>
-        <source>cut_Stop</source>
-        <translation>Paused</translation>
-    </message>
-    <message>
-        <source>cut_Warm_Hint</source>
-        <translation>Prompt</translation>
-    </message>
-    <message>
-        <source>cut_best_line1</source>
-        <translation>Please select the number of the line with the best cutting result</translation>
-    </message>
-    <message>
-        <source>cut_best_line2</source>
-        <translation>Select the best line</translation>
-    </message>
-    <message>
-        <source>cut_blade_seterror</source>
-        <translation>Wrong blade</translation>
-    </message>
-    <message>
-        <source>cut_blade_seterror_guide</source>
-        <translation>Calibration needs the %1. Insert it into the right clamp and try again.</translation>
-    </message>
-    <message>
-        <source>cut_bladeobstacles</source>
-        <translation>The blade was blocked. Clear the cutting area and the mat, then try again.</translation>
-    </message>
-    <message>
-        <source>cut_btnclick_start</source>
-        <translation>Press the [Start].</translation>
-    </message>
-    <message>
-        <source>cut_calibration</source>
-        <translation>Continue calibrating</translation>
-    </message>
-    <message>
-        <source>cut_calibration_again</source>
-        <translation>Recalibrate</translation>
-    </message>
-    <message>
-        <source>cut_calibration_cropblade_done_guide</source>
-        <translation>The blade calibration is completed, and the new settings are saved in your machine.</translation>
-    </message>
-    <message>
-        <source>cut_calibration_cropblade_enterresult</source>
-        <translation>Fill in cutting calibration results</translation>
-    </message>
-    <message>
-        <source>cut_calibration_done</source>
-        <translation>Calibration completed</translation>
-    </message>
-    <message>
-        <source>cut_calibration_supported</source>
-        <translation>The connected machine is from the %1 series; calibration is only available for the %2 series.</translation>
-    </message>
-    <message>
-        <source>cut_check_calibration_result</source>
-        <translation>Check the cut lines of the square on the calibration sheet. Are you satisfied with the cut?</translation>
-    </message>
-    <message>
-        <source>cut_check_if</source>
-        <translation>Check that the pen is in the left clamp and the blank sheet lies at the top left corner of the mat, then try again.</translation>
-    </message>
-    <message>
-        <source>cut_clamp</source>
-        <translation>Insert the fine-point blade into the fixing clamp</translation>
-    </message>
-    <message>
-        <source>cut_click_next</source>
-        <translation>Once the calibration page is printed, click Next.</translation>
-    </message>
-    <message>
-        <source>cut_cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>cut_cutError</source>
-        <translation>The cut could not be finished. Check the mat and the blade, then try again.</translation>
-    </message>
-    <message>
-        <source>cut_cutError1</source>
-        <translation>The mat length does not match. Use a mat of %1.</translation>
-    </message>
-    <message>
-        <source>cut_cutError_title</source>
-        <translation>Cutting error</translation>
-    </message>
-    <message>
-        <source>cut_cutting_aligned</source>
-        <translation>Yes, accurately aligned.</translation>
-    </message>
-    <message>
-        <source>cut_exit</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>cut_feedslot</source>
-        <translation>Insert the mat into the Manual Feed Slot</translation>
-    </message>
-    <message>
-        <source>cut_guide_title2</source>
-        <translation>Preparation Before Calibration</translation>
-    </message>
-    <message>
-        <source>cut_guide_title3</source>
-        <translation>Place the cutting mat</translation>
-    </message>
-    <message>
-        <source>cut_inch</source>
-        <translation>in</translation>
-    </message>
-    <message>
-        <source>cut_machine_disconnected</source>
-        <translation>The machine is disconnected. Reconnect it to go on calibrating.</translation>
-    </message>
-    <message>
-        <source>cut_make_checking_fail2</source>
-        <translation>Mat check failed</translation>
-    </message>
-    <message>
-        <source>cut_mat_intact_dir</source>
-        <translation>Check that the mat is intact and inserted straight, in the right direction.</translation>
-    </message>
-    <message>
-        <source>cut_material_error_card</source>
-        <translation>Leaving now stops the calibration and unloads the mat. Exit anyway?</translation>
-    </message>
-    <message>
-        <source>cut_needed</source>
-        <translation>No, adjustment needed.</translation>
-    </message>
-    <message>
-        <source>cut_not_detected</source>
-        <translation>No mat detected</translation>
-    </message>
-    <message>
-        <source>cut_not_exit</source>
-        <translation>Do not exit the app during calibration</translation>
-    </message>
-    <message>
-        <source>cut_not_supported</source>
-        <translation>The calibration function is not compatible with this device.</translation>
-    </message>
-    <message>
-        <source>cut_place_A4</source>
-        <translation>Place a piece of blank A4 paper at the top left corner of the cutting mat</translation>
-    </message>
-    <message>
-        <source>cut_press_load</source>
-        <translation>Press the [Load/Unload] button</translation>
-    </message>
-    <message>
-        <source>cut_press_load2</source>
-        <translation>Insert the mat and press the [Load/Unload] button.</translation>
-    </message>
-    <message>
-        <source>cut_pressbtn_pause</source>
-        <translation>Press [Pause Button] to pause design</translation>
-    </message>
-    <message>
-        <source>cut_printDesc</source>
-        <translation>Load white Letter or A4 paper into the printer, then choose Send to Printer.</translation>
-    </message>
-    <message>
-        <source>cut_print_calibration</source>
-        <translation>Print Calibration Page</translation>
-    </message>
-    <message>
-        <source>cut_print_send</source>
-        <translation>Click Send to Printer to print the calibration page.</translation>
-    </message>
-    <message>
-        <source>cut_printed_calibration</source>
-        <translation>I have printed the calibration page</translation>
-    </message>
-    <message>
-        <source>cut_right</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <source>cut_selectBestLetter</source>
-        <translation>Select the best line letter.</translation>
-    </message>
-    <message>
-        <source>cut_send</source>
-        <translation>Send to Printer</translation>
-    </message>
-    <message>
-        <source>cut_setblader1</source>
-        <translation>Insert the cutting blade into the right clamp</translation>
-    </message>
-    <message>
-        <source>cut_setblader2</source>
-        <translation>Place the A4 calibration page at the upper left corner of the cutting mat</translation>
-    </message>
-    <message>
-        <source>cut_top</source>
-        <translation>Top</translation>
-    </message>
-    <message>
-        <source>cut_unrecognized</source>
-        <translation>No blade was recognised. Insert the blade into the right clamp and install it again.</translation>
-    </message>
-    <message>
-        <source>cut_unrecognized_title</source>
-        <translation>Blade not recognised</translation>
-    </message>
-    <message>
-        <source>cut_upperleft_calibration_table</source>
-        <translation>Place the calibration sheet for the correct size on the top-left corner of the cutting mat.</translation>
-    </message>
-    <message>
-        <source>cut_Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>JxCalibraWarningWidget</name>
-    <message>
-        <source>cut_Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>cut_I_know</source>
-        <translation>Got it</translation>
-    </message>
-</context>
-<context>
     <name>CaliBridge</name>
     <message>
         <source>cut_Cancel</source>
@@ -3539,6 +3067,160 @@
     <message>
         <source>notice_close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>MakePageWindow</name>
+    <message>
+        <source>cut_CheckMat</source>
+        <translation>Checking the mat...</translation>
+    </message>
+    <message>
+        <source>cut_Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>cut_CutFailed</source>
+        <translation>Cutting failed. Please try again.</translation>
+    </message>
+    <message>
+        <source>cut_I_know</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>cut_MaterialMissCentre</source>
+        <translation>The material is not in the middle of the machine. Place it in the centre and load it again.</translation>
+    </message>
+    <message>
+        <source>cut_Material_Error</source>
+        <translation>Material error</translation>
+    </message>
+    <message>
+        <source>cut_Presscontinue</source>
+        <translation>Continue anyway</translation>
+    </message>
+    <message>
+        <source>cut_Reposition</source>
+        <translation>Reposition</translation>
+    </message>
+    <message>
+        <source>cut_XaxisError</source>
+        <translation>X-axis motor error</translation>
+    </message>
+    <message>
+        <source>cut_XthanError</source>
+        <translation>The machine is malfunctioning and cannot operate normally. Please contact customer service. (Error: Positive blade X-axis has exceeds the limit.)</translation>
+    </message>
+    <message>
+        <source>cut_YaxisError</source>
+        <translation>Y-axis motor error</translation>
+    </message>
+    <message>
+        <source>cut_blade_seterror</source>
+        <translation>Wrong tool</translation>
+    </message>
+    <message>
+        <source>cut_blade_seterror_guide</source>
+        <translation>The tool in the holder is not the one this cut needs. Please put in the %1 and press start on the machine.</translation>
+    </message>
+    <message>
+        <source>cut_bladeobstacles</source>
+        <translation>The cut stopped because the tool was blocked. Remove any obstacle and check the tool, then try again.</translation>
+    </message>
+    <message>
+        <source>cut_inch</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>cut_cutError</source>
+        <translation>The cut stopped because the material could not move. Check the rollers and the material, then try again.</translation>
+    </message>
+    <message>
+        <source>cut_cutError1</source>
+        <translation>The material does not fit the machine. The usable size of this mat is %1.</translation>
+    </message>
+    <message>
+        <source>cut_cutError_title</source>
+        <translation>Cutting error</translation>
+    </message>
+    <message>
+        <source>cut_make_checking_fail2</source>
+        <translation>Mat check failed</translation>
+    </message>
+    <message>
+        <source>cut_unplaced_printpaper</source>
+        <translation>The printed marks were not found. Place the printed sheet on the mat as shown and load it again.</translation>
+    </message>
+    <message>
+        <source>cut_unplaced_title</source>
+        <translation>Printed sheet not found</translation>
+    </message>
+    <message>
+        <source>cut_unrecognized</source>
+        <translation>No tool was recognised in the holder. Reposition the tool, or continue without the tool check.</translation>
+    </message>
+    <message>
+        <source>cut_unrecognized_title</source>
+        <translation>Tool not recognised</translation>
+    </message>
+    <message>
+        <source>cut_FinePointBlade</source>
+        <translation>Fine-point blade</translation>
+    </message>
+    <message>
+        <source>cut_DeepPointBlade</source>
+        <translation>Deep-point blade</translation>
+    </message>
+    <message>
+        <source>cut_KnifeBlade</source>
+        <translation>Knife blade</translation>
+    </message>
+    <message>
+        <source>cut_RotaryBlade</source>
+        <translation>Rotary blade</translation>
+    </message>
+    <message>
+        <source>cut_WavyBlade</source>
+        <translation>Wavy blade</translation>
+    </message>
+    <message>
+        <source>cut_PerforationBlade</source>
+        <translation>Perforation blade</translation>
+    </message>
+    <message>
+        <source>cut_SingleScoringWheel</source>
+        <translation>Single scoring wheel</translation>
+    </message>
+    <message>
+        <source>cut_DoubleScoringWheel</source>
+        <translation>Double scoring wheel</translation>
+    </message>
+    <message>
+        <source>cut_EngraveTool</source>
+        <translation>Engraving tool</translation>
+    </message>
+    <message>
+        <source>cut_DebossTool</source>
+        <translation>Debossing tool</translation>
+    </message>
+</context>
+<context>
+    <name>MakePieProgressBar</name>
+    <message>
+        <source>cut_Completed</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>cut_Unload</source>
+        <translation>Unload</translation>
+    </message>
+    <message>
+        <source>cut_Stop</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>cut_Start</source>
+        <translation>Start</translation>
     </message>
 </context>
 </TS>
