@@ -48,18 +48,24 @@ MATER_PAINTBRUSHCONFIG_INFO penSettingOf(const MATER_INFO& material, bool* found
     return *found ? material.supportPaintingBrushConfigList.last() : MATER_PAINTBRUSHCONFIG_INFO();
 }
 
-// Label key of the tool the wrong-blade prompt names.
-QString bladeLabelKey(const QString& code)
+// Label key of the tool the wrong-blade prompt names (translated by the caller).
+const char* bladeLabelKey(const QString& code)
 {
-    static const QList<QPair<QString, QString>> labels{
-        {"FP1", "cut_FinePointBlade"}, {"DP1", "cut_DeepPointBlade"},     {"KB1", "cut_KnifeBlade"},
-        {"R1", "cut_RotaryBlade"},     {"W1", "cut_WavyBlade"},           {"P1", "cut_PerforationBlade"},
-        {"S1", "cut_SingleScoringWheel"}, {"S2", "cut_DoubleScoringWheel"}, {"E1", "cut_EngraveTool"},
-        {"D1", "cut_DebossTool"}};
+    static const QList<QPair<QString, const char*>> labels{
+        {"FP1", QT_TRANSLATE_NOOP("MakePageWindow", "cut_FinePointBlade")},
+        {"DP1", QT_TRANSLATE_NOOP("MakePageWindow", "cut_DeepPointBlade")},
+        {"KB1", QT_TRANSLATE_NOOP("MakePageWindow", "cut_KnifeBlade")},
+        {"R1", QT_TRANSLATE_NOOP("MakePageWindow", "cut_RotaryBlade")},
+        {"W1", QT_TRANSLATE_NOOP("MakePageWindow", "cut_WavyBlade")},
+        {"P1", QT_TRANSLATE_NOOP("MakePageWindow", "cut_PerforationBlade")},
+        {"S1", QT_TRANSLATE_NOOP("MakePageWindow", "cut_SingleScoringWheel")},
+        {"S2", QT_TRANSLATE_NOOP("MakePageWindow", "cut_DoubleScoringWheel")},
+        {"E1", QT_TRANSLATE_NOOP("MakePageWindow", "cut_EngraveTool")},
+        {"D1", QT_TRANSLATE_NOOP("MakePageWindow", "cut_DebossTool")}};
     for (const auto& label : labels)
         if (label.first == code)
             return label.second;
-    return QStringLiteral("cut_FinePointBlade");
+    return labels.first().second;
 }
 
 }  // namespace
@@ -523,7 +529,7 @@ void MakePageWindow::showWrongBladePlacement()
     m_deviceFront->requestReadyCut();
     const KNIFE_INFO head = m_knifeSelectList.value(0);
     qDebug().noquote() << "showWrongBladePlacement:" << head.second << ", 刀具编码:" << head.first;
-    const QString label = tr(bladeLabelKey(head.first).toUtf8().constData());
+    const QString label = tr(bladeLabelKey(head.first));
     if (m_wrongBladeBox)
         return;
     QWidget* frame = windowFrame();
