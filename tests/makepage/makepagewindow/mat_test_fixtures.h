@@ -13,6 +13,18 @@
 
 namespace mattest {
 
+// One element of one path (mat units) of a cut type, as the cutting job reads it.
+inline QMap<int, ELEMENT_INFO> oneCutElement(const QRectF& rect, const QString& ctype)
+{
+    PATH_INFO path;
+    path.path.addRect(rect);
+    path.ctype = ctype;
+    path.elementData.attrs.insert(QStringLiteral("ctype"), ctype);
+    ELEMENT_INFO element;
+    element.pathInfos = {path};
+    return {{0, element}};
+}
+
 // A mat of the kind, size (cm) and material colour.
 inline STRUCT_BASE_PLATE_DATA plateOf(const QString& type, double w, double h, const QString& colour = {})
 {

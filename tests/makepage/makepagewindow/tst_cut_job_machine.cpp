@@ -16,6 +16,7 @@
 #include "SimulatedTextCutter.h"
 #include "device_manager.h"
 #include "makepagewindow.h"
+#include "mat_test_fixtures.h"
 #include "matersetwidget.h"
 
 #include <QJsonDocument>
@@ -62,13 +63,7 @@ MaterSetWidget* addBaseCutCard(MachinePage& page)
     mat.border = {1.25, 2.5, 1.25, 2.5};
     card->setPlateData(mat);
     card->setAdapterSizeData({21, 29.7, "A4"});
-    PATH_INFO path;
-    path.path.addRect(QRectF(100, 120, 60, 40));
-    path.ctype = "_ct_jc";
-    path.elementData.attrs.insert("ctype", "_ct_jc");
-    ELEMENT_INFO element;
-    element.pathInfos = {path};
-    card->setElementInfos({{0, element}}, false, false);
+    card->setElementInfos(mattest::oneCutElement(QRectF(100, 120, 60, 40), "_ct_jc"), false, false);
     page.m_cards.insert(1, card);
     page.m_currentIndex = 1;
     page.m_knifeSelectList = {{"R1", "Rotary"}};

@@ -20,6 +20,8 @@
 #include "SimulatedTaggedCutter.h"
 #include "device_manager.h"
 #include "makepagewindow.h"
+#include "mat_test_fixtures.h"
+#include "mat_test_fixtures.h"
 #include "matersetwidget.h"
 
 #include <QJsonDocument>
@@ -584,13 +586,7 @@ void TestCutJobRun::generatedDataOfAReplacedJobIsNeverSent()
     useMachine("M74");
     JobPage page;
     MaterSetWidget* card = addCard(page, 1);
-    PATH_INFO path;
-    path.path.addRect(QRectF(100, 120, 60, 40));
-    path.ctype = "_ct_jc";
-    path.elementData.attrs.insert("ctype", "_ct_jc");
-    ELEMENT_INFO element;
-    element.pathInfos = {path};
-    card->setElementInfos({{0, element}}, false, false);
+    card->setElementInfos(mattest::oneCutElement(QRectF(100, 120, 60, 40), "_ct_jc"), false, false);
     page.m_currentIndex = 1;
     page.slot_materPbClicked(QString(), MATER_INFO());  // path texts, mat check
     page.front->take();
@@ -655,13 +651,7 @@ void TestCutJobRun::k9StartAsksForCalibrationOnlyWhenDue()
     Jxen::JxConfigManager::instance()->setPressCalibration(calibration);
     JobPage page;
     MaterSetWidget* card = addCard(page, 1, false, kind);
-    ELEMENT_INFO element;
-    PATH_INFO path;
-    path.path.addRect(0, 0, 10, 10);
-    path.ctype = base ? "_ct_jc" : "_ct_hb";
-    path.elementData.attrs.insert("ctype", path.ctype);
-    element.pathInfos = {path};
-    card->setElementInfos({{0, element}}, false, false);
+    card->setElementInfos(mattest::oneCutElement(QRectF(0, 0, 10, 10), base ? "_ct_jc" : "_ct_hb"), false, false);
     page.m_currentIndex = 1;
     page.cutDataReady = true;  // resumed: no generation
     page.slot_start();
