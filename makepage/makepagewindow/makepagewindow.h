@@ -768,16 +768,17 @@ public:
     const MakeJobHost& jobHost() const { return m_jobHost; }
     // Connects (true) or disconnects (false) the K7 signal set (22 signals;
     // unique connections, so a repeated true connects nothing twice) or the
-    // K8 / K9 set (5, kept in k9SignalsConnected).
-    void connectAdapterK7(bool connect);
-    void connectAdapterK9(bool connect);
+    // K8 / K9 set (5, kept in k9SignalsConnected). The main window reaches
+    // these invokables by name.
+    Q_INVOKABLE void connectAdapterK7(bool connect);
+    Q_INVOKABLE void connectAdapterK9(bool connect);
     void onDisconnectSteps();
     void showDisConnectWare();
-    void returnLastStepInKakeCut();
-    void resetMakeCut();
+    Q_INVOKABLE void returnLastStepInKakeCut();
+    Q_INVOKABLE void resetMakeCut();
     void reSendDataK7();
     void pauseOrContinuePrint(bool state);
-    void getPlateToAlign();
+    Q_INVOKABLE void getPlateToAlign();
     void showWrongBladePlacement();
     void startMaterialCutting() { slot_start(); }
     // The size text of the mat-size warning: usable width and height with

@@ -1097,7 +1097,8 @@ void TestCutJobRun::k7SignalSetIsNeverDoubled()
     page.groupSending = true;
     emit Jxen::DeviceManager::instance().sig_sendCuttingDataSuccess(true);
     QCOMPARE(sentTexts(*page.front), QStringList{"P1"});
-    page.connectAdapterK7(false);
+    // The main window switches the set by name.
+    QVERIFY(QMetaObject::invokeMethod(&page, "connectAdapterK7", Q_ARG(bool, false)));
     emit Jxen::DeviceManager::instance().sig_sendCuttingDataSuccess(true);
     emit Jxen::DeviceManager::instance().sig_cuttingStatus(3, 0);
     QCOMPARE(sentTexts(*page.front), QStringList{"P1"});
