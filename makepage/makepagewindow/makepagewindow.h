@@ -48,6 +48,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QHash>
 #include <QImage>
 #include <QJsonObject>
@@ -664,6 +665,8 @@ public slots:
     void slot_cancelFinish();
     void slot_uploadFinish();
     void PCPerformanceCutLogWithLog(QString fileUrl);
+    // Sends the cut report collected so far and empties it.
+    void PCPerformanceCutLog();
     // Starts the cut of a K9 job.
     void K9_startCut();
 
@@ -808,7 +811,6 @@ public slots:
     void slot_finishCut(bool state, bool bDefault);
     void slot_showWarn(QString content, bool bDefault);
     void scrollDown();
-    void PCPerformanceCutLog();
 
 protected:
     // The five queues in sending order (foil middle, rough, fine, pen, knife).
@@ -864,5 +866,87 @@ protected:
     int penAfterFoilDelayMs = 100;      // second tool-change display value
     QList<QMetaObject::Connection> m_k9Connections;
 
+    // ---- Print-then-cut: cut data after the mark scan (makepagewindow_scan.cpp)
+    //
+    // A K8 machine scans the registration marks of the printed sheet and
+    // reports them (slot_scanSuccess): the scan goes into the cut report,
+    // the current mat's records are sorted into m_scanPathInfos and
+    // ProcessScanCutData runs on the global pool. It only reads and fills
+    // its ScanCutJob; startScanJob installs the result on the GUI thread
+    // (dropped when the page is gone or the job was reset meanwhile) and
+    // starts the first tool stage. The packet and count queues are emptied
+    // whenever a scan run is prepared, so one sheet is never cut twice.
+public:
+    // The tool-path call that makes one PLT text (CNCTool::getPLTString's
+    // parameters).
+    using ScanPltFunction = std::function<std::string(
+        std::string& pathText, CNCDeviceType device, CNCToolType tool, int radius, int cutTimes, bool outline,
+        float sharpAngle, float closure, std::vector<CNCPoint> source, std::vector<CNCPoint> target,
+        bool finalCut)>;
+    // What one scan run produces: the job's path texts, packet queues,
+    // command counts, the knife order it leaves and the last tool it took.
+    struct ScanCutResult {
+        QMap<QString, QStringList> penPaths;
+        QMap<QString, QStringList> foilRoughPaths;
+        QMap<QString, QStringList> foilMiddlePaths;
+        QMap<QString, QStringList> foilFinePaths;
+        QMap<QString, QString> knifePaths;
+        QHash<QString, QString> foilColorNames;
+        PacketQueue foilMiddlePackets;
+        PacketQueue foilRoughPackets;
+        PacketQueue foilFinePackets;
+        PacketQueue penPackets;
+        PacketQueue knifePackets;  // print-then-cut outlines under "_ct_jc"
+        QMap<QString, int> foilMiddleCommandCounts;
+        QMap<QString, int> foilRoughCommandCounts;
+        QMap<QString, int> foilFineCommandCounts;
+        QMap<QString, int> commandCounts;  // pen colours and knife cut types
+        int totalCommandCount = 0;
+        QStringList cutTypeOrder;
+        QString currentToolName;
+        bool toolTaken = false;  // currentToolName holds a tool the run took
+        QStringList texts;       // the finished PLT texts in the order made
+    };
+    // The record of one scan run: built on the GUI thread, read and filled
+    // by ProcessScanCutData on a pool thread, taken back by startScanJob.
+    struct ScanCutJob {
+        QPointer<MakePageWindow> page;
+        QPointF scaleCentre;               // always (0, 0)
+        STRUCT_BASE_PLATE_DATA plate;      // the scanned card's mat (top and right border used)
+        QVector<QPointF> expectedCorners;  // the scanned rectangle's corners (plotter units)
+        QVector<QPointF> measuredMarks;    // the marks the machine measured, same order
+        // Inputs copied from the page.
+        QMap<int, QList<PATH_INFO>> pathInfos;  // 0 pen, 1 every other record
+        MATER_INFO material;
+        QList<KNIFE_INFO> tools;
+        QStringList cutTypeOrder;
+        ScanPltFunction plt;
+        quint64 serial = 0;  // the job serial when the run was prepared
+        ScanCutResult result;
+    };
+    // The machine transform of a scan run: mat units less the mat's right
+    // and top border, scaled to plotter units about `centre`.
+    static QTransform scanMachineTransform(const STRUCT_BASE_PLATE_DATA& plate, const QPointF& centre);
+    // Points as integer tool-path points, each coordinate truncated toward zero.
+    static std::vector<CNCPoint> toCNCPoints(const QVector<QPointF>& points);
+    // A card's records for a scan run: pens under 0, every other record
+    // under 1; a flattened element becomes one united "_ct_pc" record, a
+    // flattened part of an attached group one "_ct_pc" record of its
+    // children's paths added together.
+    static QMap<int, QList<PATH_INFO>> scanPathInfosOf(const QMap<int, ELEMENT_INFO>& elements);
+    // The cut data of a scan run (pool thread): fills job.result only.
+    static void ProcessScanCutData(ScanCutJob& job);
+    // Replaces the tool-path call of later scan runs (null: the library's).
+    void setScanPltFunction(ScanPltFunction plt) { m_scanPlt = std::move(plt); }
+
+protected:
+    void startScanJob(QFutureWatcher<void>* watcher, const std::shared_ptr<ScanCutJob>& job);
+    // Sends the first packet of `queue` under `key` and files the rest; the
+    // key goes and sending stops when it was the last one.
+    void sendFirstScanPacket(PacketQueue& queue, const QString& key);
+    QMap<int, QList<PATH_INFO>> m_scanPathInfos;
+    QMap<int, QList<PATH_INFO>> m_scanPathInfos2;
+    QString m_currentPenColor;
+    ScanPltFunction m_scanPlt;
 };
 

@@ -8,6 +8,7 @@
 #include "CNCTool.h"
 #include "Common.h"
 #include "CutTypes.h"
+#include "makepagewindow_toolsettings.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -15,6 +16,10 @@
 #include <QtConcurrent>
 
 namespace {
+
+using makepage::KnifeSetting;
+using makepage::knifeSettingOf;
+using makepage::penCutTimes;
 
 struct CutDataInputs {
     QStringList order;
@@ -37,34 +42,6 @@ struct GeneratedGroup {
     QString text;
     int count = 0;
 };
-
-struct KnifeSetting {
-    int radius = 0;
-    int cutTimes = 1;
-    float sharpAngle = 0.0f;
-    float closure = 0.0f;
-};
-
-KnifeSetting knifeSettingOf(const MATER_INFO& material, const QString& knifeName)
-{
-    KnifeSetting setting;
-    for (const MATER_KNIFECONFIG_INFO& knife : material.supportKnifeConfigList) {
-        if (knife.knifeName != knifeName)
-            continue;
-        setting.radius = int(knife.toolRadius);
-        setting.cutTimes = knife.defaultCutTimes;
-        setting.sharpAngle = knife.shapeAngleCompensation;
-        setting.closure = knife.closureCompensation;
-        break;
-    }
-    return setting;
-}
-
-int penCutTimes(const MATER_INFO& material)
-{
-    const auto& pens = material.supportPaintingBrushConfigList;
-    return pens.isEmpty() ? 1 : pens.last().defaultCutTimes;
-}
 
 QString plt(const QString& pathText, CNCDeviceType device, int toolType, int radius, int cutTimes, bool outline,
             float sharpAngle, float closure)

@@ -1,0 +1,483 @@
+// Print-then-cut on K8 machines: the registration-mark scan result, the cut
+// data made from it on the global pool, and the start of the first tool
+// stage once the data is ready.
+
+#include "makepagewindow.h"
+
+#include "CNCTool.h"
+#include "Common.h"
+#include "CutReportContext.h"
+#include "CutTypes.h"
+#include "JxAccountManager.h"
+#include "JxConfigManager.h"
+#include "makepagewindow_toolsettings.h"
+#include "matersetwidget.h"
+#include "SVGCommon.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtConcurrent>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kPlotterPerMat = 14.109347442680775;  // 400 / 28.35
+const QString kFineBlade = QStringLiteral("cut_fine_blade");
+constexpr int kDefaultPressure = 800;
+constexpr int kDefaultSpeed = 140;
+constexpr int kBladeTipAdjust = 5;
+
+const QStringList& scanKnifeOrder()
+{
+    static const QStringList order{CutType::Base, CutType::PrintCut, CutType::Embossing};
+    return order;
+}
+
+// Pressure and speed of the knife setting named like the tool; 800 / 140
+// without one.
+QPair<int, int> knifePressureSpeed(const MATER_INFO& material, const QString& toolName)
+{
+    for (const MATER_KNIFECONFIG_INFO& knife : material.supportKnifeConfigList)
+        if (knife.knifeName == toolName)
+            return {knife.effectivePressure(), knife.effectiveSpeed()};
+    return {kDefaultPressure, kDefaultSpeed};
+}
+
+int truncated(double v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    const double limit = double(std::numeric_limits<int32_t>::max());
+    return int(std::trunc(qBound(-limit, v, limit)));
+}
+
+// One PLT text of a run, before the framing commands are added.
+struct ScanText {
+    PacketQueue* packets;
+    QMap<QString, int>* counts;
+    QString key;
+    QString text;
+    bool addCount;  // the knife stage adds to the count held under its key
+    const char* log;
+};
+
+}  // namespace
+
+QTransform MakePageWindow::scanMachineTransform(const STRUCT_BASE_PLATE_DATA& plate, const QPointF& centre)
+{
+    return QTransform::fromTranslate(-kMatUnitsPerCm * plate.border.right, -kMatUnitsPerCm * plate.border.top)
+        * QTransform::fromTranslate(-centre.x(), -centre.y()) * QTransform::fromScale(kPlotterPerMat, kPlotterPerMat)
+        * QTransform::fromTranslate(centre.x(), centre.y());
+}
+
+std::vector<CNCPoint> MakePageWindow::toCNCPoints(const QVector<QPointF>& points)
+{
+    std::vector<CNCPoint> result;
+    result.reserve(size_t(points.size()));
+    for (const QPointF& p : points)
+        result.push_back({truncated(p.x()), truncated(p.y())});
+    return result;
+}
+
+QMap<int, QList<PATH_INFO>> MakePageWindow::scanPathInfosOf(const QMap<int, ELEMENT_INFO>& elements)
+{
+    QMap<int, QList<PATH_INFO>> byTool;
+    const auto printCutRecord = [](const QList<PATH_INFO>& parts, const STRUCT_ELEMENT_DATA& data, bool unite) {
+        PATH_INFO record;
+        record.ctype = CutType::PrintCut;
+        for (const PATH_INFO& part : parts) {
+            if (unite)
+                record.path = record.path.united(part.path);
+            else
+                record.path.addPath(part.path);
+        }
+        record.elementData = data;
+        return record;
+    };
+    const auto sortRecord = [&byTool](const PATH_INFO& record) {
+        byTool[record.ctype == CutType::Pen ? 0 : 1].append(record);
+    };
+    for (const ELEMENT_INFO& element : elements) {
+        if (!element.isVisible)
+            continue;
+        const int merge = element.elementData.mergeType;
+        if (merge == ElementNode::MergeFlatten) {
+            byTool[1].append(printCutRecord(element.pathInfos, element.elementData, true));
+        } else if (merge == ElementNode::MergeAttach) {
+            for (const PATH_INFO& record : element.pathInfos) {
+                if (MatGeometry::isFlattenPart(record))
+                    byTool[1].append(printCutRecord(record.children, element.elementData, false));
+                else
+                    sortRecord(record);
+            }
+        } else {
+            for (const PATH_INFO& record : element.pathInfos)
+                sortRecord(record);
+        }
+    }
+    return byTool;
+}
+
+void MakePageWindow::slot_scanSuccess(QVector<QPointF> destPoints, QVector<QPointF> sourcePoints)
+{
+    CutReportContext::setValue(QStringLiteral("scan_status"), true);
+    reportScan(destPoints, sourcePoints);
+    CutReportContext::setValue(QStringLiteral("end_timestamp"), QDateTime::currentMSecsSinceEpoch());
+    PCPerformanceCutLog();
+
+    auto job = std::make_shared<ScanCutJob>();
+    job->page = this;
+    job->scaleCentre = QPointF(0, 0);
+    job->expectedCorners = sourcePoints;
+    job->measuredMarks = destPoints;
+    job->plt = m_scanPlt ? m_scanPlt : ScanPltFunction(&CNCTool::getPLTString);
+
+    MaterSetWidget* card = currentCard();
+    {
+        QMutexLocker lock(&m_cutShared->cutDataMutex);
+        // A generation still running for this job must not replace the
+        // queues this run makes.
+        job->serial = ++m_cutShared->serial;
+        if (card) {
+            job->plate = card->getPlateData();
+            m_scanPathInfos2.clear();
+            m_scanPathInfos = scanPathInfosOf(card->getElementInfos());
+            progressCommandBase = 0;
+            foilColorNameHash.clear();
+            penPathMap.clear();
+            foilMinPathMap.clear();
+            foilMidPathMap.clear();
+            foilBigPathMap.clear();
+            m_currentPenColor.clear();
+            knifePathMap.clear();
+            knifeCutOrder = scanKnifeOrder();
+            totalCommandCount = 0;
+        }
+        foilMidPacketMap.clear();
+        foilBigPacketMap.clear();
+        foilMinPacketMap.clear();
+        penPacketMap.clear();
+        knifePacketMap.clear();
+        foilMidCountMap.clear();
+        foilBigCountMap.clear();
+        foilMinCountMap.clear();
+        commandCountMap.clear();
+        cutDataReady = true;
+        job->pathInfos = m_scanPathInfos;
+        job->material = m_curMater;
+        job->tools = m_knifeSelectList;
+        job->cutTypeOrder = knifeCutOrder;
+        job->result.currentToolName = currentToolName;
+    }
+
+    auto* watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, job]() { startScanJob(watcher, job); });
+    emit sig_showLoading();
+    emit sig_sendPageMessage(QStringLiteral("MainPage"), QStringLiteral("onStartCut"), QStringLiteral("0"));
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [job]() { ProcessScanCutData(*job); }));
+}
+
+void MakePageWindow::ProcessScanCutData(ScanCutJob& job)
+{
+    ScanCutResult& r = job.result;
+    const Common* common = Common::Instance();
+    const bool k8 = common->currentMachineIsK8();
+    const CNCDeviceType device = common->currentMachineIsK9() ? CNCDeviceK9
+        : k8                                                  ? CNCDeviceK8
+        : common->currentMachineIsK7()                        ? CNCDeviceK7
+                                                              : CNCDeviceK9;
+    const QTransform toMachine = scanMachineTransform(job.plate, job.scaleCentre);
+    const std::vector<CNCPoint> sourcePoints = toCNCPoints(job.expectedCorners);
+    const std::vector<CNCPoint> targetPoints = toCNCPoints(job.measuredMarks);
+    const auto machineText = [&toMachine](const QPainterPath& path) {
+        return SVGCommon::Instance()->pathToString(toMachine.map(path));
+    };
+
+    // Sorting the records by tool.
+    r.cutTypeOrder = job.cutTypeOrder;
+    QString printCutText;
+    for (auto it = job.pathInfos.cbegin(); it != job.pathInfos.cend(); ++it) {
+        for (const PATH_INFO& record : it.value()) {
+            if (!record.visible)
+                continue;
+            const QString colour = record.elementData.pen.color().name();
+            if (it.key() == 0) {
+                r.penPaths[colour].append(machineText(record.path));
+            } else if (record.ctype == CutType::Foil) {
+                const QString style = record.elementData.attrs.value(QStringLiteral("ft-style"));
+                QMap<QString, QStringList>& pass = style == QLatin1String("FM") ? r.foilFinePaths
+                    : style == QLatin1String("FN")                             ? r.foilMiddlePaths
+                                                                               : r.foilRoughPaths;
+                pass[colour].append(machineText(record.path));
+                r.foilColorNames[colour] = record.elementData.attrs.value(QStringLiteral("color-name"));
+            } else if (record.ctype == CutType::PrintCut) {
+                QPainterPath outline = record.path;
+                if (k8) {
+                    QString unit;
+                    const double margin = outlineMarginCm(&unit);
+                    qDebug() << "============打印后切割外轮廓偏移" << margin << unit;
+                    outline = outlineOffset(outline, margin * kMatUnitsPerCm);
+                }
+                printCutText += machineText(outline);
+            } else {
+                r.knifePaths[record.ctype] += machineText(record.path);
+            }
+        }
+    }
+
+    const auto plt = [&](const QString& text, int tool, const makepage::KnifeSetting& s, bool outline) {
+        std::string path = text.toUtf8().toStdString();
+        return QString::fromStdString(job.plt(path, device, CNCToolType(tool), s.radius, s.cutTimes, outline,
+                                              s.sharpAngle, s.closure, sourcePoints, targetPoints, true));
+    };
+    QList<KNIFE_INFO> tools = job.tools;
+    const auto takeTool = [&tools, &r](QString& code, QString& name) {
+        code.clear();
+        name.clear();
+        if (tools.isEmpty())
+            return;
+        const KNIFE_INFO tool = tools.takeFirst();
+        code = tool.first;
+        name = tool.second;
+        r.currentToolName = name;
+        r.toolTaken = true;
+        qDebug().noquote() << "当前使用刀具:" << name << ", 刀具编码:" << code;
+    };
+
+    QList<ScanText> texts;
+    // Foil stages, middle, rough and fine: one text per colour.
+    struct FoilStage {
+        const QMap<QString, QStringList>* paths;
+        PacketQueue* packets;
+        QMap<QString, int>* counts;
+    };
+    const FoilStage foils[] = {{&r.foilMiddlePaths, &r.foilMiddlePackets, &r.foilMiddleCommandCounts},
+                               {&r.foilRoughPaths, &r.foilRoughPackets, &r.foilRoughCommandCounts},
+                               {&r.foilFinePaths, &r.foilFinePackets, &r.foilFineCommandCounts}};
+    for (const FoilStage& stage : foils) {
+        if (stage.paths->isEmpty())
+            continue;
+        QString code, name;
+        takeTool(code, name);
+        const int tool = toolCodeToCNCToolType(code);
+        const makepage::KnifeSetting setting = makepage::knifeSettingOf(job.material, name);
+        for (auto it = stage.paths->cbegin(); it != stage.paths->cend(); ++it) {
+            QString text;
+            for (const QString& path : it.value())
+                text += plt(path, tool, setting, false);
+            texts.append({stage.packets, stage.counts, it.key(), text, false, "K8 箔转印粗切割数据："});
+        }
+    }
+
+    // Pen stage: one text per colour.
+    if (!r.penPaths.isEmpty()) {
+        QString code, name;
+        takeTool(code, name);
+        makepage::KnifeSetting pen;
+        pen.cutTimes = makepage::penCutTimes(job.material);
+        for (auto it = r.penPaths.cbegin(); it != r.penPaths.cend(); ++it)
+            texts.append({&r.penPackets, &r.commandCounts, it.key(),
+                          plt(it.value().join(QString()), CNCToolPen, pen, false), false, "K8 画笔切割数据："});
+    }
+
+    // Print-then-cut outlines: cut with the material's fine blade, filed
+    // under the base cut.
+    if (!printCutText.isEmpty()) {
+        const QString account = Jxen::JxAccountManager::Instance()->getAccountId();
+        const QString series = common->getCurrentDevice().series;
+        bool fineBlade = false;
+        for (const MATER_KNIFECONFIG_INFO& knife : job.material.supportKnifeConfigList) {
+            qDebug() << "====knifeInfo====" << knife.knifeName << knife.knifeCode;
+            const bool inner = Jxen::JxConfigManager::instance()->getInternalOutlineCutFlag(account, series);
+            if (knife.knifeName != kFineBlade)
+                continue;
+            fineBlade = true;
+            makepage::KnifeSetting setting;
+            setting.radius = int(knife.toolRadius);
+            setting.cutTimes = knife.defaultCutTimes;
+            setting.sharpAngle = knife.shapeAngleCompensation;
+            setting.closure = knife.closureCompensation;
+            texts.append({&r.knifePackets, &r.commandCounts, CutType::Base,
+                          plt(printCutText, CNCToolFineBlade, setting, !(k8 && inner)), false,
+                          "K8 打印后切割数据："});
+            const int at = r.cutTypeOrder.indexOf(CutType::PrintCut);
+            if (at >= 0)
+                r.cutTypeOrder.removeAt(at);
+            r.knifePaths.remove(CutType::PrintCut);
+        }
+        if (!fineBlade)
+            qWarning() << "The material has no fine blade setting: the print-then-cut outlines are not cut";
+    }
+
+    // Knife stage: only the cut types of the order, one tool each.
+    QStringList order;
+    for (const QString& cutType : qAsConst(r.cutTypeOrder))
+        if (r.knifePaths.contains(cutType))
+            order.append(cutType);
+    r.cutTypeOrder = order;
+    if (!r.knifePaths.isEmpty()) {
+        qDebug() << "刀具数据：" << r.cutTypeOrder << r.knifePaths.keys();
+        for (const QString& cutType : qAsConst(r.cutTypeOrder)) {
+            QString code, name;
+            takeTool(code, name);
+            const makepage::KnifeSetting setting = makepage::knifeSettingOf(job.material, name);
+            texts.append({&r.knifePackets, &r.commandCounts, cutType,
+                          plt(r.knifePaths.value(cutType), toolCodeToCNCToolType(code), setting,
+                              cutType == CutType::PrintCut),
+                          true, "K8 刀具切割数据："});
+        }
+    }
+
+    // Framing: a closing pen-up on every text, "IN;" in front of the first
+    // text of the run and "!PG;" behind the last one made.
+    for (int i = 0; i < texts.size(); ++i) {
+        ScanText& t = texts[i];
+        const int count = pltCommandCount(t.text);
+        const QString penUp = closingPenUp(t.text);
+        if (!penUp.isEmpty() && !t.text.endsWith(QLatin1Char(';')))
+            t.text += QLatin1Char(';');
+        t.text += penUp;
+        if (i == 0)
+            t.text.prepend(QStringLiteral("IN;"));
+        if (i == texts.size() - 1)
+            t.text += QStringLiteral("!PG;");
+        qDebug().noquote() << t.log << t.text;
+        (*t.packets)[t.key] += Common::Instance()->getPltData(QStringLiteral("TOVA"), t.text);
+        if (t.addCount)
+            (*t.counts)[t.key] += count;
+        else
+            (*t.counts)[t.key] = count;
+        r.totalCommandCount += count;
+        r.texts.append(t.text);
+    }
+}
+
+void MakePageWindow::sendFirstScanPacket(PacketQueue& queue, const QString& key)
+{
+    QList<QByteArray> packets = queue.value(key);
+    if (packets.isEmpty())
+        return;
+    lastPacket = packets.takeFirst();
+    if (packets.isEmpty()) {
+        queue.remove(key);
+        groupSending = false;
+    } else {
+        queue[key] = packets;
+    }
+    m_deviceFront->sendCuttingData(lastPacket);
+}
+
+void MakePageWindow::startScanJob(QFutureWatcher<void>* watcher, const std::shared_ptr<ScanCutJob>& job)
+{
+    watcher->deleteLater();
+    emit sig_hideLoading();
+    {
+        QMutexLocker lock(&m_cutShared->cutDataMutex);
+        if (job->page != this || !m_cutShared->alive || m_cutShared->serial != job->serial) {
+            qDebug() << "The scan's cut data is dropped: the job was reset while it was made";
+            return;
+        }
+        ScanCutResult& r = job->result;
+        penPathMap = r.penPaths;
+        foilBigPathMap = r.foilRoughPaths;
+        foilMidPathMap = r.foilMiddlePaths;
+        foilMinPathMap = r.foilFinePaths;
+        knifePathMap = r.knifePaths;
+        foilColorNameHash = r.foilColorNames;
+        foilMidPacketMap = r.foilMiddlePackets;
+        foilBigPacketMap = r.foilRoughPackets;
+        foilMinPacketMap = r.foilFinePackets;
+        penPacketMap = r.penPackets;
+        knifePacketMap = r.knifePackets;
+        foilMidCountMap = r.foilMiddleCommandCounts;
+        foilBigCountMap = r.foilRoughCommandCounts;
+        foilMinCountMap = r.foilFineCommandCounts;
+        commandCountMap = r.commandCounts;
+        totalCommandCount = r.totalCommandCount;
+        knifeCutOrder = r.cutTypeOrder;
+        if (r.toolTaken)
+            currentToolName = r.currentToolName;
+    }
+    if (m_materSetFrame)
+        m_materSetFrame->setEnabled(false);
+
+    if (Common::Instance()->currentMachineIsK8()) {
+        QStringList order;
+        for (const QString& cutType : scanKnifeOrder())
+            if (commandCountMap.contains(cutType))
+                order.append(cutType);
+        knifeCutOrder = order;
+        m_deviceFront->setCutCount(totalCommandCount);
+
+        // The job's first tool (the queue is left as it is) and its settings.
+        const auto takeCurrentTool = [this]() {
+            if (!m_knifeSelectList.isEmpty()) {
+                const KNIFE_INFO& tool = m_knifeSelectList.first();
+                currentToolName = tool.second;
+                qDebug().noquote() << "当前使用刀具:" << tool.second << ", 刀具编码:" << tool.first;
+            }
+            const QPair<int, int> ps = knifePressureSpeed(m_curMater, currentToolName);
+            m_deviceFront->setSP(ps.first);
+            m_deviceFront->setCutSpeed(ps.second, 10);
+        };
+        const auto advanceProgress = [this](const QMap<QString, int>& counts, const QString& key) {
+            currentGroupKey = key;
+            progressCommandBase += counts.value(key, 0);
+            m_deviceFront->setProgressBarValue(progressCommandBase);
+        };
+
+        struct FoilStage {
+            PacketQueue* packets;
+            const QMap<QString, int>* counts;
+        };
+        const FoilStage foils[] = {{&foilMidPacketMap, &foilMidCountMap},
+                                   {&foilBigPacketMap, &foilBigCountMap},
+                                   {&foilMinPacketMap, &foilMinCountMap}};
+        bool started = false;
+        for (const FoilStage& stage : foils) {
+            if (stage.packets->isEmpty())
+                continue;
+            ++m_bladePasses;
+            const QString key = stage.packets->firstKey();
+            advanceProgress(*stage.counts, key);
+            takeCurrentTool();
+            sendFirstScanPacket(*stage.packets, key);
+            started = true;
+            break;
+        }
+        if (!started && !penPacketMap.isEmpty()) {
+            ++m_penPasses;
+            currentToolName = QStringLiteral("cut_pen");
+            const auto& pens = m_curMater.supportPaintingBrushConfigList;
+            m_deviceFront->setSP(pens.isEmpty() ? kDefaultPressure : pens.last().effectivePressure());
+            m_deviceFront->setCutSpeed(pens.isEmpty() ? kDefaultSpeed : pens.last().effectiveSpeed(), 10);
+            const QString key = penPacketMap.firstKey();
+            advanceProgress(commandCountMap, key);
+            sendFirstScanPacket(penPacketMap, key);
+            started = true;
+        }
+        if (!started && !knifePacketMap.isEmpty() && !knifeCutOrder.isEmpty()) {
+            ++m_bladePasses;
+            qDebug() << knifeCutOrder;
+            const QString key = knifeCutOrder.first();
+            advanceProgress(commandCountMap, key);
+            if (!knifePacketMap.value(key).isEmpty() && groupSending) {
+                takeCurrentTool();
+                if (key == CutType::Base || key == CutType::PrintCut)
+                    m_deviceFront->execCommand(kBladeTipAdjust);
+                sendFirstScanPacket(knifePacketMap, key);
+                if (!knifePacketMap.contains(key))
+                    knifeCutOrder.removeFirst();
+            }
+        }
+    }
+
+    const QJsonObject step{{QStringLiteral("stepType"), 0}};
+    qDebug().noquote() << "点击开始切割按钮：" << QJsonDocument(step).toJson(QJsonDocument::Compact)
+                       << "commands" << totalCommandCount << "progress" << progressCommandBase << "key"
+                       << currentGroupKey;
+}
