@@ -11,6 +11,8 @@
 #include "jxmainwindow.h"
 #include "makepagewindow.h"
 
+#include <QImage>
+#include <QPageSize>
 #include <QWidget>
 
 QWidget* JxMainFrameDeviceHost::mainWindow() const
@@ -155,4 +157,28 @@ bool JxMainFrameDeviceHost::interfaceIsChinese() const
 QString JxMainFrameDeviceHost::translationName() const
 {
     return m_frame ? m_frame->i18nName() : QString();
+}
+
+bool JxMainFrameDeviceHost::makePagePrintData(QImage* image, QPageSize* size, QString* sizeName, bool* centreLine)
+{
+    JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr;
+    MakePageWindow* page = window ? window->existingMakePage() : nullptr;
+    if (!page)
+        return false;
+    if (image)
+        *image = page->getPcImage();
+    if (size)
+        *size = page->getPapcrSize();
+    if (sizeName)
+        *sizeName = page->getPapcrSizeStr();
+    if (centreLine)
+        *centreLine = page->hasCenterCutLine();
+    return true;
+}
+
+void JxMainFrameDeviceHost::finishPrint()
+{
+    JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr;
+    if (MakePageWindow* page = window ? window->existingMakePage() : nullptr)
+        page->finishPrint();
 }

@@ -39,6 +39,11 @@ public:
     bool interfaceIsChinese() const override;
     QString translationName() const override;
 
+    // Print-then-cut: the page to print of the main window's make page, and
+    // the mark of its printed mats (nothing without a make page).
+    bool makePagePrintData(QImage* image, QPageSize* size, QString* sizeName, bool* centreLine) override;
+    void finishPrint() override;
+
 private:
     JxMainFrame* m_frame;
 };

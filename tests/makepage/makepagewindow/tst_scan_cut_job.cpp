@@ -8,8 +8,11 @@
 #include "CutReportContext.h"
 #include "JxAccountManager.h"
 #include "JxConfigManager.h"
+#include "JxLoopbackLink.h"
 #include "JxTrack.h"
+#include "SimulatedMachine.h"
 #include "SimulatedTaggedCutter.h"
+#include "SimulatedTextCutter.h"
 #include "device_manager.h"
 #include "makepagewindow.h"
 #include "matersetwidget.h"
@@ -60,6 +63,7 @@ public:
     using MakePageWindow::m_curMater;
     using MakePageWindow::m_currentIndex;
     using MakePageWindow::m_knifeSelectList;
+    using MakePageWindow::m_materSetFrame;
     using MakePageWindow::m_scanPathInfos;
     using MakePageWindow::penPacketMap;
     using MakePageWindow::progressCommandBase;
@@ -501,6 +505,7 @@ private slots:
     void scanResultReportsAndStartsTheFirstStage()
     {
         Page page;
+        page.m_materSetFrame = new QWidget(&page);
         MATER_INFO material;
         material.supportKnifeConfigList = {knife("blade", 20, 1, 0, 0, 700, 120)};
         material.supportKnifeConfigList[0].cutPressureOffset = 11;
@@ -536,7 +541,9 @@ private slots:
         QCOMPARE(page.m_scanPathInfos.value(0).size(), 1);
         QCOMPARE(page.m_scanPathInfos.value(1).size(), 1);
 
+        QVERIFY(page.m_materSetFrame->isEnabled());
         QVERIFY(hidden.wait(10000));
+        QVERIFY(!page.m_materSetFrame->isEnabled());  // the mats stay as they are while cutting
         // The pen stage goes first: the pen settings (none: 800 / 140).
         QCOMPARE(page.front->calls, QStringList({"cutCount 6", "pressure 800", "speed 140,10", "progress 3", "send"}));
         QCOMPARE(page.currentToolName, QStringLiteral("cut_pen"));
@@ -671,6 +678,53 @@ private slots:
         QCoreApplication::sendPostedEvents();
         QCOMPARE(recorder.calls.size(), 1);  // the run itself completed
         QVERIFY(front->calls.isEmpty());
+    }
+
+    void simulatedK8ScanCutsTheSheetAtItsMarks()
+    {
+        // The whole way: the machine scans, the page makes the data with the
+        // tool-path library and sends the first packet back to the machine.
+        auto& manager = Jxen::DeviceManager::instance();
+        manager.setBackends({std::make_shared<Jxen::JxLoopbackBackend>()});
+        testsupport::SimulatedMachine machine;
+        auto cutter = testsupport::SimulatedTextCutter::install(machine, testsupport::SimulatedTextCutter::K8);
+        auto reader = testsupport::SimulatedTaggedCutter::install(machine, Common::Instance()->getSecrets());
+        Jxen::_Jx_DEVICE_DATA device = machine.record();
+        device.isConnected = true;
+        Common::Instance()->setCurrentDeviceData(device);
+        QSignalSpy state(&manager, &Jxen::JxDeviceManagerBase::sig_connectStateChanged);
+        manager.connectToDevice(machine.record(), false);
+        QVERIFY(testsupport::waitForSignal(state));
+        setOutlineConfig(0, "mm", false);
+
+        Page page;
+        page.setDeviceFront(nullptr);  // the device manager
+        page.m_curMater.supportKnifeConfigList = {knife("cut_fine_blade", 0, 1, 0, 0)};
+        page.m_knifeSelectList = {{"R1", "blade"}};
+        addCard(page, {{0, element({record({100, 100, 200, 150}, "_ct_pc")})}});
+        // The printed sheet lies 40 units right of and 20 units above where
+        // it was expected.
+        cutter->setMarks({{440, 780}, {8440, 780}, {440, 11180}, {8440, 11180}});
+        QSignalSpy hidden(&page, &MakePageWindow::sig_hideLoading);
+        QVERIFY(manager.makstrXYWL(400, 800, 8000, 10400));
+        QVERIFY(hidden.wait(10000));
+        QVERIFY(testsupport::waitUntil([&] { return !reader->toolTexts().isEmpty(); }));
+        const QString text = QString::fromLatin1(reader->toolTexts().first());
+        QVERIFY2(text.startsWith("IN;PU") && text.endsWith("!PG;"), qPrintable(text));
+        QCOMPARE(reader->badPackets(), 0);
+        int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN;
+        const QRegularExpression move(QStringLiteral("P[UD](-?\\d+),(-?\\d+)"));
+        for (auto it = move.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            minX = qMin(minX, m.captured(1).toInt());
+            maxX = qMax(maxX, m.captured(1).toInt());
+            minY = qMin(minY, m.captured(2).toInt());
+        }
+        // The outline (100..300 by 100.. mat units) in plotter units, moved with the marks.
+        QVERIFY2(qAbs(minX - (1410 + 40)) <= 2 && qAbs(maxX - (4232 + 40)) <= 2, qPrintable(text));
+        QVERIFY2(qAbs(minY - (1410 - 20)) <= 2, qPrintable(text));
+        QCOMPARE(cutter->cutCount(), page.totalCommandCount);
+        manager.disconnectDevice();
     }
 
     void deviceManagerScanSignalReachesThePage()
