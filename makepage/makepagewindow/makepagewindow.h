@@ -934,6 +934,12 @@ public:
     // flattened part of an attached group one "_ct_pc" record of its
     // children's paths added together.
     static QMap<int, QList<PATH_INFO>> scanPathInfosOf(const QMap<int, ELEMENT_INFO>& elements);
+    // The records of a card's visible elements by tool (0 pens, 1 the rest):
+    // a flattened element as one united "_ct_pc" record, a flattened part
+    // of an attached group as one "_ct_pc" record of its children, united
+    // or only added together.
+    static QMap<int, QList<PATH_INFO>> pathInfosByTool(const QMap<int, ELEMENT_INFO>& elements,
+                                                       bool uniteAttachedParts);
     // The cut data of a scan run (pool thread): fills job.result only.
     static void ProcessScanCutData(ScanCutJob& job);
     // Replaces the tool-path call of later scan runs (null: the library's).

@@ -51,16 +51,6 @@ QStringList familyKnifeOrder()
     return {};
 }
 
-PATH_INFO unitedPrintCutRecord(const QList<PATH_INFO>& parts, const STRUCT_ELEMENT_DATA& data)
-{
-    PATH_INFO united;
-    united.ctype = CutType::PrintCut;
-    for (const PATH_INFO& part : parts)
-        united.path += part.path;
-    united.elementData = data;
-    return united;
-}
-
 }  // namespace
 
 QString MakePageWindow::foilPassOf(const PATH_INFO& record)
@@ -237,30 +227,7 @@ void MakePageWindow::endGuiding()
 
 QMap<int, QList<PATH_INFO>> MakePageWindow::splitPathInfosByTool(const QMap<int, ELEMENT_INFO>& elements)
 {
-    QMap<int, QList<PATH_INFO>> byTool;
-    const auto sortRecord = [&byTool](const PATH_INFO& record) {
-        byTool[record.ctype == CutType::Pen ? 0 : 1].append(record);
-    };
-    for (auto it = elements.cbegin(); it != elements.cend(); ++it) {
-        const ELEMENT_INFO& element = it.value();
-        if (!element.isVisible)
-            continue;
-        const int merge = element.elementData.mergeType;
-        if (merge == ElementNode::MergeFlatten) {
-            byTool[1].append(unitedPrintCutRecord(element.pathInfos, element.elementData));
-        } else if (merge == ElementNode::MergeAttach) {
-            for (const PATH_INFO& record : element.pathInfos) {
-                if (MatGeometry::isFlattenPart(record))
-                    byTool[1].append(unitedPrintCutRecord(record.children, element.elementData));
-                else
-                    sortRecord(record);
-            }
-        } else {
-            for (const PATH_INFO& record : element.pathInfos)
-                sortRecord(record);
-        }
-    }
-    return byTool;
+    return pathInfosByTool(elements, true);
 }
 
 void MakePageWindow::showDisconnectWarning()

@@ -85,6 +85,12 @@ std::vector<CNCPoint> MakePageWindow::toCNCPoints(const QVector<QPointF>& points
 
 QMap<int, QList<PATH_INFO>> MakePageWindow::scanPathInfosOf(const QMap<int, ELEMENT_INFO>& elements)
 {
+    return pathInfosByTool(elements, false);
+}
+
+QMap<int, QList<PATH_INFO>> MakePageWindow::pathInfosByTool(const QMap<int, ELEMENT_INFO>& elements,
+                                                            bool uniteAttachedParts)
+{
     QMap<int, QList<PATH_INFO>> byTool;
     const auto printCutRecord = [](const QList<PATH_INFO>& parts, const STRUCT_ELEMENT_DATA& data, bool unite) {
         PATH_INFO record;
@@ -110,7 +116,7 @@ QMap<int, QList<PATH_INFO>> MakePageWindow::scanPathInfosOf(const QMap<int, ELEM
         } else if (merge == ElementNode::MergeAttach) {
             for (const PATH_INFO& record : element.pathInfos) {
                 if (MatGeometry::isFlattenPart(record))
-                    byTool[1].append(printCutRecord(record.children, element.elementData, false));
+                    byTool[1].append(printCutRecord(record.children, element.elementData, uniteAttachedParts));
                 else
                     sortRecord(record);
             }

@@ -4,6 +4,8 @@
 
 #include "TestSupport.h"
 
+#include "cut_job_fixtures.h"
+
 #include "Common.h"
 #include "CutReportContext.h"
 #include "JxConfigManager.h"
@@ -85,34 +87,9 @@ public:
     QList<QByteArray> testCutFile(const QString& text) { return k7CutFile(text); }
 };
 
-void useMachine(const QString& model, bool connected = true)
-{
-    Jxen::_Jx_DEVICE_DATA device;
-    device.type = model;  // M72: K7, M74: K8, M760: K9
-    device.isConnected = connected;
-    Common::Instance()->setCurrentDeviceData(device);
-}
-
-PATH_INFO record(const QRectF& rect, const QString& ctype, const QColor& stroke = Qt::black)
-{
-    PATH_INFO r;
-    r.path.addRect(rect);
-    r.ctype = ctype;
-    r.pen = QPen(stroke);
-    r.elementData.pen = QPen(stroke);
-    r.elementData.attrs.insert("ctype", ctype);
-    return r;
-}
-
-ELEMENT_INFO element(const QList<PATH_INFO>& parts, int merge = 0)
-{
-    ELEMENT_INFO e;
-    e.pathInfos = parts;
-    e.elementData.mergeType = merge;
-    if (merge)
-        e.elementData.nodeType = 97;
-    return e;
-}
+using cutjobtest::element;
+using cutjobtest::record;
+using cutjobtest::useMachine;
 
 STRUCT_BASE_PLATE_DATA generalMat()
 {
@@ -145,22 +122,8 @@ MATER_INFO material(int id)
     return info;
 }
 
-// Payload of one maker-tag packet as the simulated cutter reads it with the
-// secrets it holds out of the box (empty when the packet does not read).
-QByteArray decodePacket(const QByteArray& packet, const QByteArray& tag)
-{
-    const testsupport::TaggedPacketContent content =
-        testsupport::decodeTaggedPacket(packet, testsupport::SimulatedTaggedCutter::factorySecrets(), tag);
-    return content.valid ? content.payload : QByteArray("<unreadable: ") + content.error.toUtf8() + ">";
-}
-
-QString decodeAll(const QList<QByteArray>& packets)
-{
-    QByteArray text;
-    for (const QByteArray& p : packets)
-        text += decodePacket(p, "TOVA");
-    return QString::fromLatin1(text);
-}
+using cutjobtest::decodeAll;
+using cutjobtest::decodePacket;
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 
 #include "TestSupport.h"
 
+#include "cut_job_fixtures.h"
+
 #include "Common.h"
 #include "CutReportContext.h"
 #include "JxAccountManager.h"
@@ -73,13 +75,10 @@ public:
     Page() { setDeviceFront(front); }
 };
 
-void useMachine(const QString& model)
-{
-    Jxen::_Jx_DEVICE_DATA device;
-    device.type = model;  // M74: K8, M760: K9
-    device.isConnected = true;
-    Common::Instance()->setCurrentDeviceData(device);
-}
+using cutjobtest::decodeAll;
+using cutjobtest::element;
+using cutjobtest::record;
+using cutjobtest::useMachine;
 
 void setOutlineConfig(int margin, const QString& unit, bool inner)
 {
@@ -89,28 +88,6 @@ void setOutlineConfig(int margin, const QString& unit, bool inner)
     config->setExternalOutlineMarginValue(account, series, margin);
     config->setExternalOutlineMarginUnit(account, series, unit);
     config->setInternalOutlineCutFlag(account, series, inner);
-}
-
-PATH_INFO record(const QRectF& rect, const QString& ctype, const QColor& stroke = Qt::black,
-                 const QString& foilStyle = {})
-{
-    PATH_INFO r;
-    r.path.addRect(rect);
-    r.ctype = ctype;
-    r.elementData.pen = QPen(stroke);
-    if (!foilStyle.isEmpty())
-        r.elementData.attrs.insert("ft-style", foilStyle);
-    return r;
-}
-
-ELEMENT_INFO element(const QList<PATH_INFO>& parts, int merge = 0)
-{
-    ELEMENT_INFO e;
-    e.pathInfos = parts;
-    e.elementData.mergeType = merge;
-    if (merge)
-        e.elementData.nodeType = 97;
-    return e;
 }
 
 MATER_KNIFECONFIG_INFO knife(const QString& name, double radius, int times, float sharp, float closure,
@@ -176,17 +153,6 @@ MakePageWindow::ScanCutJob scanJob(const QMap<int, QList<PATH_INFO>>& records, c
     job.cutTypeOrder = QStringList{"_ct_jc", "_ct_pc", "_ct_yw"};
     job.plt = recorder.function();
     return job;
-}
-
-QString decodeAll(const QList<QByteArray>& packets)
-{
-    QByteArray text;
-    for (const QByteArray& p : packets) {
-        const testsupport::TaggedPacketContent content =
-            testsupport::decodeTaggedPacket(p, testsupport::SimulatedTaggedCutter::factorySecrets(), "TOVA");
-        text += content.valid ? content.payload : QByteArray("<unreadable>");
-    }
-    return QString::fromLatin1(text);
 }
 
 double minX(const QString& pathText)
