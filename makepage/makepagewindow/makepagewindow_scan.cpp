@@ -180,6 +180,7 @@ void MakePageWindow::slot_scanSuccess(QVector<QPointF> destPoints, QVector<QPoin
         job->result.currentToolName = currentToolName;
     }
 
+    SVGCommon::Instance();  // the run writes its path texts with it: made here, on the GUI thread
     auto* watcher = new QFutureWatcher<void>(this);
     connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, job]() { startScanJob(watcher, job); });
     emit sig_showLoading();
