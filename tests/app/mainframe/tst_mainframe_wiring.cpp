@@ -14,6 +14,7 @@
 #include "JxBeginner.h"
 #include "JxConfigManager.h"
 #include "JxDeviceMgr.h"
+#include "JxDeviceWindowHost.h"
 #include "JxHelper.h"
 #include "JxHttp.h"
 #include "JxLoginMgr.h"
@@ -47,6 +48,7 @@
 #include "device_manager.h"
 #include "jxSubWinManager.h"
 
+#include <QPageSize>
 #include <QStackedWidget>
 #include <QTranslator>
 #include <QWebEnginePage>
@@ -892,6 +894,25 @@ private slots:
         host.show();
         mask->show();
         QVERIFY(mask->isVisible());
+    }
+
+    // The print view's page, paper and centre-line flag come from the main
+    // window's make page; without a mat card there is nothing to print.
+    void printDataComesFromTheMakePage()
+    {
+        JxDeviceWindowHost* host = frame->m_deviceHost;
+        QVERIFY(host);
+        QVERIFY(frame->getMainWindow()->makePage());
+        QImage image(4, 4, QImage::Format_RGB32);
+        QPageSize size(QPageSize::A4);
+        QString name = QStringLiteral("A4");
+        bool centreLine = true;
+        QVERIFY(host->makePagePrintData(&image, &size, &name, &centreLine));
+        QVERIFY(image.isNull());
+        QVERIFY(!size.isValid());
+        QVERIFY(name.isEmpty());
+        QVERIFY(!centreLine);
+        host->finishPrint();  // no card to mark: nothing happens
     }
 
     void cleanupTestCase()
