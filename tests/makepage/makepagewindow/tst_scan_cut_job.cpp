@@ -43,10 +43,11 @@ public:
     void setProgressBarValue(int value) override { calls << QStringLiteral("progress %1").arg(value); }
     void setSP(int pressure) override { calls << QStringLiteral("pressure %1").arg(pressure); }
     void setCutSpeed(int speed, int second) override { calls << QStringLiteral("speed %1,%2").arg(speed).arg(second); }
-    void sendCuttingData(const QByteArray& packet) override
+    bool sendCuttingData(const QByteArray& packet) override
     {
         calls << QStringLiteral("send");
         sent << packet;
+        return true;
     }
 };
 
@@ -178,6 +179,16 @@ MaterSetWidget* addCard(Page& page, const QMap<int, ELEMENT_INFO>& elements)
     page.m_cards.insert(1, card);
     page.m_currentIndex = 1;
     return card;
+}
+
+// The cut reports sent so far, as the analytics facade recorded them.
+QStringList cutReports()
+{
+    QStringList reports;
+    for (const std::string& call : Jxen::JxTrack::recordedCalls())
+        if (QString::fromStdString(call).startsWith(QLatin1String("trackEvent:PCPerformanceCutLog:")))
+            reports << QString::fromStdString(call);
+    return reports;
 }
 
 // Runs the scan result through the page and waits for the first stage.
@@ -487,10 +498,9 @@ private slots:
 
         page.slot_scanSuccess(kMarks, kCorners);
         // Reported before the worker's result is taken.
-        const std::vector<std::string> tracked = Jxen::JxTrack::recordedCalls();
-        QCOMPARE(tracked.size(), size_t(1));
-        const QString call = QString::fromStdString(tracked.front());
-        QVERIFY(call.startsWith("trackEvent:PCPerformanceCutLog:"));
+        const QStringList reports = cutReports();
+        QCOMPARE(reports.size(), 1);
+        const QString call = reports.first();
         const QJsonObject report =
             QJsonDocument::fromJson(call.mid(QStringLiteral("trackEvent:PCPerformanceCutLog:").size()).toUtf8())
                 .object();
@@ -701,7 +711,7 @@ private slots:
         QSignalSpy hidden(&page, &MakePageWindow::sig_hideLoading);
         emit Jxen::DeviceManager::instance().sig_scanSuccess(kMarks, kCorners);
         QVERIFY(hidden.wait(10000));
-        QCOMPARE(Jxen::JxTrack::recordedCalls().size(), size_t(1));
+        QCOMPARE(cutReports().size(), 1);
         // No card and no data: only the (empty) command count is sent.
         QCOMPARE(page.front->calls, QStringList{"cutCount 0"});
     }
