@@ -954,5 +954,6 @@ protected:
     QMap<int, QList<PATH_INFO>> m_scanPathInfos2;
     QString m_currentPenColor;
     ScanPltFunction m_scanPlt;
+    quint64 m_lastScanSerial = 0;  // the job serial of the latest scan run
 };
 

@@ -148,6 +148,7 @@ void MakePageWindow::slot_scanSuccess(QVector<QPointF> destPoints, QVector<QPoin
         // A generation still running for this job must not replace the
         // queues this run makes.
         job->serial = ++m_cutShared->serial;
+        m_lastScanSerial = job->serial;
         if (card) {
             job->plate = card->getPlateData();
             m_scanPathInfos2.clear();
@@ -381,11 +382,14 @@ void MakePageWindow::sendFirstScanPacket(PacketQueue& queue, const QString& key)
 void MakePageWindow::startScanJob(QFutureWatcher<void>* watcher, const std::shared_ptr<ScanCutJob>& job)
 {
     watcher->deleteLater();
-    emit sig_hideLoading();
     {
         QMutexLocker lock(&m_cutShared->cutDataMutex);
         if (job->page != this || !m_cutShared->alive || m_cutShared->serial != job->serial) {
             qDebug() << "The scan's cut data is dropped: the job was reset while it was made";
+            lock.unlock();
+            // A newer scan run keeps the page covered until it ends.
+            if (job->serial == m_lastScanSerial)
+                emit sig_hideLoading();
             return;
         }
         ScanCutResult& r = job->result;
@@ -409,6 +413,7 @@ void MakePageWindow::startScanJob(QFutureWatcher<void>* watcher, const std::shar
         if (r.toolTaken)
             currentToolName = r.currentToolName;
     }
+    emit sig_hideLoading();
     if (m_materSetFrame)
         m_materSetFrame->setEnabled(false);
 

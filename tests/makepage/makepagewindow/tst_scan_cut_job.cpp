@@ -641,6 +641,30 @@ private slots:
         QVERIFY(page.knifePacketMap.isEmpty());
     }
 
+    void newerScanReplacesARunStillBeingMade()
+    {
+        Page page;
+        page.m_knifeSelectList = {{"R1", "blade"}};
+        addCard(page, {{0, element({record({0, 0, 10, 10}, "_ct_jc")})}});
+        PltRecorder recorder;
+        page.setScanPltFunction(recorder.function());
+        QSignalSpy shown(&page, &MakePageWindow::sig_showLoading);
+        QSignalSpy hidden(&page, &MakePageWindow::sig_hideLoading);
+        page.slot_scanSuccess(kMarks, kCorners);
+        page.slot_scanSuccess(kMarks, kCorners);
+        QVERIFY(testsupport::waitUntil([&] { return page.front->calls.contains("send"); }));
+        QThreadPool::globalInstance()->waitForDone(10000);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        // Both runs ended; only the newer one's data went out, and the page
+        // was uncovered once, when it ended.
+        QCOMPARE(recorder.calls.size(), 2);
+        QCOMPARE(page.front->calls.count("send"), 1);
+        QCOMPARE(page.front->calls.count("cutCount 3"), 1);
+        QCOMPARE(shown.count(), 2);
+        QCOMPARE(hidden.count(), 1);
+    }
+
     void resultDroppedWhenThePageIsGone()
     {
         auto* page = new Page;
