@@ -176,9 +176,3 @@ bool JxMainFrameDeviceHost::makePagePrintData(QImage* image, QPageSize* size, QS
     return true;
 }
 
-void JxMainFrameDeviceHost::finishPrint()
-{
-    JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr;
-    if (MakePageWindow* page = window ? window->existingMakePage() : nullptr)
-        page->finishPrint();
-}

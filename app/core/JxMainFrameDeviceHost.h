@@ -40,9 +40,8 @@ public:
     QString translationName() const override;
 
     // Print-then-cut: the page to print of the main window's make page, and
-    // the mark of its printed mats (nothing without a make page).
+    // (nothing without a make page).
     bool makePagePrintData(QImage* image, QPageSize* size, QString* sizeName, bool* centreLine) override;
-    void finishPrint() override;
 
 private:
     JxMainFrame* m_frame;

@@ -902,7 +902,9 @@ private slots:
     {
         JxDeviceWindowHost* host = frame->m_deviceHost;
         QVERIFY(host);
-        QVERIFY(frame->getMainWindow()->makePage());
+        if (!frame->getMainWindow()->existingMakePage())
+            frame->getMainWindow()->showMakeView(3);  // the page is made on its first step
+        QVERIFY(frame->getMainWindow()->existingMakePage());
         QImage image(4, 4, QImage::Format_RGB32);
         QPageSize size(QPageSize::A4);
         QString name = QStringLiteral("A4");
