@@ -125,6 +125,10 @@ void JxMainFrame::installWindowHost()
     };
 
     // The pressure calibration and alignment pages.
+    host->plateToAlignHook = [this] {
+        if (MakePageWindow* page = m_mainWindow ? m_mainWindow->existingMakePage() : nullptr)
+            page->getPlateToAlign();
+    };
     host->showMakeViewHook = [this] {
         if (m_mainWindow)
             m_mainWindow->setMakeViewVisible(true, false);

@@ -637,7 +637,7 @@ private slots:
     void calibrationReturnsToMaking()
     {
         JxWindowHost* host = JxWindowHost::instance();
-        QVERIFY(host->showMakeViewHook && host->calicationReturnToMakeHook);
+        QVERIFY(host->showMakeViewHook && host->calicationReturnToMakeHook && host->plateToAlignHook);
         QSignalSpy toShared(Jxen::CommonManager::Instance(), &JxWebCommon::qtToJs);
         host->calicationReturnToMakeHook();
         QVERIFY(!toShared.isEmpty());
