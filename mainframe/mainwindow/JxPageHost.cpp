@@ -1,5 +1,6 @@
 #include "JxPageHost.h"
 
+#include <QDebug>
 #include <QMetaMethod>
 
 JxPageHost* JxPageHost::instance()
@@ -14,11 +15,15 @@ bool JxPageHost::connectIfPresent(QObject* sender, const char* signal, QObject* 
         return false;
     const QByteArray signalText = QMetaObject::normalizedSignature(signal);
     const QByteArray memberText = QMetaObject::normalizedSignature(member);
-    if (sender->metaObject()->indexOfSignal(signalText.constData()) < 0)
+    if (sender->metaObject()->indexOfSignal(signalText.constData()) < 0) {
+        qInfo() << "no connection:" << sender->metaObject()->className() << "has no signal" << signalText;
         return false;
+    }
     const int memberIndex = receiver->metaObject()->indexOfMethod(memberText.constData());
-    if (memberIndex < 0)
+    if (memberIndex < 0) {
+        qInfo() << "no connection:" << receiver->metaObject()->className() << "has no member" << memberText;
         return false;
+    }
     const bool memberIsSignal = receiver->metaObject()->method(memberIndex).methodType() == QMetaMethod::Signal;
     return QObject::connect(sender, QByteArray("2" + signalText).constData(), receiver,
                             QByteArray((memberIsSignal ? "2" : "1") + memberText).constData());
@@ -29,5 +34,9 @@ bool JxPageHost::invokeIfPresent(QObject* object, const char* signature, QGeneri
     if (!object)
         return false;
     const int index = object->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(signature).constData());
-    return index >= 0 && object->metaObject()->method(index).invoke(object, Qt::DirectConnection, argument);
+    if (index < 0) {
+        qInfo() << "no call:" << object->metaObject()->className() << "has no member" << signature;
+        return false;
+    }
+    return object->metaObject()->method(index).invoke(object, Qt::DirectConnection, argument);
 }

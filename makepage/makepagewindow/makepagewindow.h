@@ -613,6 +613,14 @@ signals:
     void sig_updateCutCurrRate(int value, bool bDefault);
     void sig_showPressCalibration();
     void sig_makeLog(int makeTimes);
+    // Job notices the main window relays to the canvas manager (the job of
+    // this page reports through the web page instead and emits none of them).
+    void loginFromInvalidLogin();
+    void sig_cutTotalRate(int total);
+    void sig_cutRate(int rate);
+    void sig_showChecking();
+    void sig_showWarn(const QString& text);
+    void sig_checkingMaterialSuccess();
     // The guide overlay is to be rebuilt over the page with this focus
     // (empty: no highlighted area), arrow direction and bubble text.
     void sig_guideFocus(const QRect& area, int arrowDirection, const QString& text);

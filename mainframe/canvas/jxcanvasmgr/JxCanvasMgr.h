@@ -252,6 +252,12 @@ signals:
     void sig_reportEvent(const QString& name, const QJsonObject& page, const QJsonObject& element);
     // Show (true) or hide the canvas loading view.
     void sig_loadingVisible(bool visible);
+    // The make page's job notices of the same names, relayed.
+    void sig_cutTotalRate(int total);
+    void sig_cutRate(int rate);
+    void sig_showChecking();
+    void sig_showWarn(const QString& text);
+    void sig_checkingMaterialSuccess();
     void sig_updateSettingPageMachine(int index);
     void sig_closeLangUpdate();
     // Asks the main window for the make page: the mat, the grouped design

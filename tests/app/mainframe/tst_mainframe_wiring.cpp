@@ -632,6 +632,35 @@ private slots:
         QTRY_COMPARE(window->currentPage(), PAGE_CANVAS);
     }
 
+    // The make page's job notices reach the canvas manager's signals of the
+    // same names once.
+    void makePageNoticesReachTheCanvasManager()
+    {
+        JxMainWindow* window = frame->getMainWindow();
+        if (!window->existingMakePage())
+            window->showMakeView(3);
+        MakePageWindow* page = window->existingMakePage();
+        QVERIFY(page);
+        JxCanvasMgr* canvas = frame->m_canvasMgr;
+        QSignalSpy total(canvas, &JxCanvasMgr::sig_cutTotalRate);
+        QSignalSpy rate(canvas, &JxCanvasMgr::sig_cutRate);
+        QSignalSpy checking(canvas, &JxCanvasMgr::sig_showChecking);
+        QSignalSpy warn(canvas, &JxCanvasMgr::sig_showWarn);
+        QSignalSpy checked(canvas, &JxCanvasMgr::sig_checkingMaterialSuccess);
+        emit page->sig_cutTotalRate(4);
+        emit page->sig_cutRate(2);
+        emit page->sig_showChecking();
+        emit page->sig_showWarn(QStringLiteral("jam"));
+        emit page->sig_checkingMaterialSuccess();
+        QCOMPARE(total.count(), 1);
+        QCOMPARE(total.first().at(0).toInt(), 4);
+        QCOMPARE(rate.count(), 1);
+        QCOMPARE(checking.count(), 1);
+        QCOMPARE(warn.count(), 1);
+        QCOMPARE(warn.first().at(0).toString(), QStringLiteral("jam"));
+        QCOMPARE(checked.count(), 1);
+    }
+
     // The calibration page's way back to making: the make page shows again
     // and the main web page hears that the calibration returned.
     void calibrationReturnsToMaking()
