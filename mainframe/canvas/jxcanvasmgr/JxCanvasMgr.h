@@ -24,6 +24,7 @@
 
 #include <QMap>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QSet>
@@ -217,6 +218,25 @@ public slots:
     // Project side (stand-in section above): recorded only.
     void slot_hideSettingLoading();
     void slot_hideCanvasView();
+    void clientSizeChangeByDrag(bool dragging) { record(QStringLiteral("clientSizeChangeByDrag:%1").arg(dragging)); }
+    void on_collect_enter_clicked() { record(QStringLiteral("on_collect_enter_clicked")); }
+    void onLoginFromInvalidLogin() { record(QStringLiteral("onLoginFromInvalidLogin")); }
+    void slot_projectDatas(QList<QSharedPointer<Node_JSON>> datas, ProjectJsonInfo info, bool editProject)
+    {
+        Q_UNUSED(info)
+        record(QStringLiteral("slot_projectDatas:%1,%2").arg(datas.size()).arg(editProject));
+    }
+    void on_pb_save_clicked() { record(QStringLiteral("on_pb_save_clicked")); }
+    void slot_phraseNameModified(const QString& name) { record(QStringLiteral("slot_phraseNameModified:") + name); }
+    void slot_loadProjectError() { record(QStringLiteral("slot_loadProjectError")); }
+    void onLoadSvgFilePath(const QString& path) { record(QStringLiteral("onLoadSvgFilePath:") + path); }
+    void slot_projectNameModified(const QString& name, const QString& id)
+    {
+        record(QStringLiteral("slot_projectNameModified:%1,%2").arg(name, id));
+    }
+    void slot_loadSVGFile() { record(QStringLiteral("slot_loadSVGFile")); }
+    void slot_showUploadPhraseWindows() { record(QStringLiteral("slot_showUploadPhraseWindows")); }
+    void slot_showUploadProjectWindows() { record(QStringLiteral("slot_showUploadProjectWindows")); }
 
     // ---- machine change
     void slot_deviceChange(Jxen::_Jx_DEVICE_DATA device);
@@ -252,6 +272,10 @@ signals:
     void sig_reportEvent(const QString& name, const QJsonObject& page, const QJsonObject& element);
     // Show (true) or hide the canvas loading view.
     void sig_loadingVisible(bool visible);
+    // Project side (stand-in section above): declared for the design window's
+    // connections; nothing emits them yet.
+    void changeEditViewToCursor(int cursor);
+    void sig_saveCurrCanvasProject(QPoint pos, float scale, const QList<STRUCT_ELEMENT_DATA>& elements);
     // The make page's job notices of the same names, relayed.
     void sig_cutTotalRate(int total);
     void sig_cutRate(int rate);

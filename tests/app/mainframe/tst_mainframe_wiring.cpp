@@ -581,6 +581,13 @@ private slots:
         emit design->sig_showLoading();
         emit window->canvasCommon()->sig_hideLoading();
         QCOMPARE(canvas->m_slotCallsForStandIn, QStringList({"slot_showLoading", "slot_hideLoading"}));
+        // Every connection of the design window to the canvas manager is made
+        // (the project side records what reaches it).
+        canvas->m_slotCallsForStandIn.clear();
+        emit design->sig_saveProject();
+        emit design->loadSvgFilePath(QStringLiteral("drawing.svg"));
+        QCOMPARE(canvas->m_slotCallsForStandIn,
+                 QStringList({"on_pb_save_clicked", "onLoadSvgFilePath:drawing.svg"}));
 
         // The main page's needs-save flag and import request reach the loading front.
         JxWebCommon* shared = Jxen::CommonManager::Instance();
