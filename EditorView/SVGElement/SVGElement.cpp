@@ -392,17 +392,16 @@ std::wstring CSVGElement::getNextSiblingId()
 
 void CSVGElement::setAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
-    storeAttribute(global.getIndexByAttrName(name), name, value, notify);
+    storeAttribute(global.getIndexByAttrName(name), value, notify);
 }
 
-void CSVGElement::storeAttribute(int index, const std::wstring& name, const std::wstring& value, bool notify)
+void CSVGElement::storeAttribute(int index, const std::wstring& value, bool notify)
 {
-    // The name's index stands for the name (one index per name): three names
-    // are looked up once instead of compared on every store.
+    // An index stands for one name: the three names with their own handling
+    // are looked up once.
     static const int clipPath = global.getIndexByAttrName(L"clip-path");
     static const int nameIndex = global.getIndexByAttrName(L"name");
     static const int idIndex = global.getIndexByAttrName(L"id");
-    Q_UNUSED(name)
     if (index == clipPath)
         return;
     if (index == nameIndex)

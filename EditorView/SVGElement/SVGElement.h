@@ -283,7 +283,7 @@ public:
 protected:
     // The plain stores behind setAttribute/getAttribute for a name whose
     // vocabulary index the caller has looked up already.
-    void storeAttribute(int index, const std::wstring& name, const std::wstring& value, bool notify);
+    void storeAttribute(int index, const std::wstring& value, bool notify);
     std::wstring storedAttribute(int index) const;
 
     // Copies the attribute map and node value into a fresh element (cloneNode).

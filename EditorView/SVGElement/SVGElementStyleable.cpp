@@ -61,27 +61,26 @@ bool CSVGElementStyleable::addorsetAttribute(const std::wstring& name, const std
     const int index = global.getIndexByAttrName(name);
     if (!global.IsStyleAttr(index))
         return false;
-    setStyleAttribute(index, name, value, notify);
+    setStyleAttribute(index, value, notify);
     return true;
 }
 
-void CSVGElementStyleable::setStyleAttribute(int index, const std::wstring& name, const std::wstring& value,
-                                             bool notify)
+void CSVGElementStyleable::setStyleAttribute(int index, const std::wstring& value, bool notify)
 {
     m_selfStyle[index] = value;
     if (notify)
         SetStyleChange(true);
-    storeAttribute(index, name, value, notify);
+    storeAttribute(index, value, notify);
 }
 
 void CSVGElementStyleable::setAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
     const int index = global.getIndexByAttrName(name);
     if (!global.IsStyleAttr(index)) {
-        storeAttribute(index, name, value, notify);
+        storeAttribute(index, value, notify);
         return;
     }
-    setStyleAttribute(index, name, value, notify);
+    setStyleAttribute(index, value, notify);
     // A property the element's own "style" text names is changed there too.
     if (notify && !m_selfStyle.value(kStyle).empty()) {
         QMap<int, std::wstring> fresh;

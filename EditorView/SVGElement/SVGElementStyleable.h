@@ -37,7 +37,7 @@ public:
     bool addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify);
     // Stores a style property (index `index` in the vocabulary) in the
     // element's own style and its attributes.
-    void setStyleAttribute(int index, const std::wstring& name, const std::wstring& value, bool notify);
+    void setStyleAttribute(int index, const std::wstring& value, bool notify);
 
     // Style text "name:value;..." into a map; within one text the first
     // declaration of a property wins and existing non-empty values are kept.

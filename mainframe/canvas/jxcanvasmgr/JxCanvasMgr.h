@@ -180,6 +180,12 @@ public:
     QString m_localProjectId;
     bool m_savedToCloud = false;
 
+    // Tells the main web page that the calibration returned to making.
+    void calicationReturnToMake()
+    {
+        emit sig_sendMsg(QStringLiteral("MainPage"), QStringLiteral("calitionReturnMake"), QString());
+    }
+
     // TEMPORARY MINIMAL STAND-IN section: the project saving, local database
     // and loading side of the canvas manager is not built. The requests below
     // are recorded as "name" or "name:arguments" in m_slotCallsForStandIn and
@@ -200,11 +206,6 @@ public:
     void drawText(bool flag) { record(QStringLiteral("drawText:%1").arg(flag)); }
     void resetProjectId(QString id) { record(QStringLiteral("resetProjectId:") + id); }
     void stopGuideRevertCanvas() { record(QStringLiteral("stopGuideRevertCanvas")); }
-    // Tells the main web page that the calibration returned to making.
-    void calicationReturnToMake()
-    {
-        emit sig_sendMsg(QStringLiteral("MainPage"), QStringLiteral("calitionReturnMake"), QString());
-    }
     void addImageToCanvas(const QString& file, MaterialType type, const QString& name, const QString& id,
                           const QString&);
 
