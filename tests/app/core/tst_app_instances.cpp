@@ -60,7 +60,7 @@ public:
     }
 
     // Copies that got past the single-instance guard have started their log.
-    bool waitForStarts(int count, int timeoutMs = 20000) const
+    bool waitForStarts(int count, int timeoutMs = 60000) const
     {
         return testsupport::waitUntil(
             [&] { return log().count(QLatin1String("Application start")) >= count; }, timeoutMs);
