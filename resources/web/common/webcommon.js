@@ -104,26 +104,37 @@
   if (typeof qt === 'undefined' || !qt.webChannelTransport) {
     return;
   }
-  new QWebChannel(qt.webChannelTransport, function (channel) {
-    bridge = channel.objects.webCommon;
-    bridge.qtToJs.connect(function (method, payload) {
-      if (method === 'heartbeat') {
-        bridge.jsToQt('heartbeat', '');
-      }
-      deliver(method, payload);
+  // The channel is opened once every script of the page has run: the parser
+  // may hand control back between scripts, and a page announced before its
+  // own scripts have linked their handlers would lose the program's first
+  // messages.
+  function connect() {
+    new QWebChannel(qt.webChannelTransport, function (channel) {
+      bridge = channel.objects.webCommon;
+      bridge.qtToJs.connect(function (method, payload) {
+        if (method === 'heartbeat') {
+          bridge.jsToQt('heartbeat', '');
+        }
+        deliver(method, payload);
+      });
+      // The page links the bridge's signals first, so that no answer to a
+      // message sent before the channel was up comes too early for it.
+      waiting.forEach(function (handler) {
+        try {
+          handler(bridge);
+        } catch (error) {
+          logLine('page', 'start: ' + (error && error.message ? error.message : error));
+        }
+      });
+      waiting = [];
+      pending.forEach(function (action) { action(bridge); });
+      pending = [];
+      bridge.pageReady();
     });
-    // The page links the bridge's signals first, so that no answer to a
-    // message sent before the channel was up comes too early for it.
-    waiting.forEach(function (handler) {
-      try {
-        handler(bridge);
-      } catch (error) {
-        logLine('page', 'start: ' + (error && error.message ? error.message : error));
-      }
-    });
-    waiting = [];
-    pending.forEach(function (action) { action(bridge); });
-    pending = [];
-    bridge.pageReady();
-  });
+  }
+  if (document.readyState === 'loading') {
+    document.addEventListener('DOMContentLoaded', connect);
+  } else {
+    connect();
+  }
 })();
