@@ -60,10 +60,17 @@ public:
     }
 
     // Copies that got past the single-instance guard have started their log.
-    bool waitForStarts(int count, int timeoutMs = 60000) const
+    // When they have not, what the last copy said is printed.
+    bool waitForStarts(int count, QProcess& last, int timeoutMs = 60000) const
     {
-        return testsupport::waitUntil(
-            [&] { return log().count(QLatin1String("Application start")) >= count; }, timeoutMs);
+        if (testsupport::waitUntil([&] { return log().count(QLatin1String("Application start")) >= count; },
+                                   timeoutMs))
+            return true;
+        qWarning().noquote() << "the copy did not start: state" << last.state() << "exit code" << last.exitCode()
+                             << "\nits error output:\n"
+                             << QString::fromLocal8Bit(last.readAllStandardError()) << "\nthe log:\n"
+                             << log();
+        return false;
     }
 
     std::unique_ptr<QProcess> start(const QStringList& extraEnvironment = {}) const
@@ -102,7 +109,7 @@ private slots:
         Sandbox box;
         QVERIFY(box.isValid());
         auto first = box.start();
-        QVERIFY(box.waitForStarts(1));
+        QVERIFY(box.waitForStarts(1, *first));
         const QByteArray marker = box.crashMarker();
         QVERIFY2(marker.startsWith(QByteArray::number(first->processId()) + ' '), marker.constData());
 
@@ -129,7 +136,7 @@ private slots:
 
         // With the first copy gone, a new one starts and sees no crash.
         auto third = box.start();
-        QVERIFY(box.waitForStarts(2));
+        QVERIFY(box.waitForStarts(2, *third));
         QVERIFY(!third->waitForFinished(1000));
         QVERIFY(quitWith(*third, SIGINT));
         QCOMPARE(third->exitCode(), 0);
@@ -142,7 +149,7 @@ private slots:
     {
         Sandbox box;
         auto run = box.start();
-        QVERIFY(box.waitForStarts(1));
+        QVERIFY(box.waitForStarts(1, *run));
         QVERIFY(quitWith(*run, SIGTERM));
         QCOMPARE(run->exitStatus(), QProcess::NormalExit);
         QCOMPARE(run->exitCode(), 0);
@@ -153,12 +160,12 @@ private slots:
     {
         Sandbox box;
         auto crashed = box.start();
-        QVERIFY(box.waitForStarts(1));
+        QVERIFY(box.waitForStarts(1, *crashed));
         QVERIFY(quitWith(*crashed, SIGKILL));  // leaves its segment behind
         QCOMPARE(crashed->exitStatus(), QProcess::CrashExit);
 
         auto next = box.start();
-        QVERIFY(box.waitForStarts(2));
+        QVERIFY(box.waitForStarts(2, *next));
         QVERIFY(!next->waitForFinished(1500));
         QCOMPARE(next->state(), QProcess::Running);
         QVERIFY(quitWith(*next, SIGTERM));
@@ -182,7 +189,7 @@ private slots:
         // The segment went with the process.
         QVERIFY(box.setLastMachine(QStringLiteral("M760")));
         auto next = box.start();
-        QVERIFY(box.waitForStarts(2));
+        QVERIFY(box.waitForStarts(2, *next));
         QVERIFY(quitWith(*next, SIGTERM));
         QCOMPARE(next->exitCode(), 0);
     }
@@ -192,7 +199,7 @@ private slots:
         Sandbox box;
         QVERIFY(box.setLastMachine(QStringLiteral("Z5")));
         auto run = box.start();
-        QVERIFY(box.waitForStarts(1));
+        QVERIFY(box.waitForStarts(1, *run));
         QVERIFY(!run->waitForFinished(3000));  // past the start page's reveal
         QCOMPARE(run->state(), QProcess::Running);
         QVERIFY(quitWith(*run, SIGTERM));
@@ -201,7 +208,7 @@ private slots:
         QVERIFY(box.log().contains(QLatin1String("------------------ Application end ------------------")));
 
         auto next = box.start();
-        QVERIFY(box.waitForStarts(2));
+        QVERIFY(box.waitForStarts(2, *next));
         QVERIFY(!next->waitForFinished(1000));
         QVERIFY(quitWith(*next, SIGTERM));
         QCOMPARE(next->exitCode(), 0);
