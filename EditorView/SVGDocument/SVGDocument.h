@@ -200,6 +200,12 @@ public:
     // Attribute prepareImport leaves on a picture that a clip path clips:
     // the clip's outline (path data) in the picture's own coordinates.
     static constexpr const wchar_t* kPictureClip = L"picture-clip";
+    // Attributes prepareImport leaves on a text that a clip path clips (its
+    // glyphs are laid out on import only): the clip's outline (path data)
+    // in the text's own coordinates, and the outline of a clip given in
+    // the text's bounding-box units (the unit square standing for the box).
+    static constexpr const wchar_t* kTextClip = L"text-clip";
+    static constexpr const wchar_t* kTextClipBox = L"text-clip-box";
     // True while Toxml writes the document's SVG text for a file: elements
     // then write themselves as SVG readers understand them (texts by their
     // baseline, without their internal runs).

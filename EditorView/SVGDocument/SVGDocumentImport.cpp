@@ -95,6 +95,15 @@ void replaceInParent(CSVGDocument* doc, CSVGElement* old, CSVGElement* replaceme
     delete old;
 }
 
+// Outline (path data) written by prepareImport, or an empty path.
+QPainterPath outlineOf(const std::wstring& data)
+{
+    CSVGPathSegList segments = global.parseSVGFontD(data.c_str());
+    const QPainterPath outline = svgSegmentsToPainterPath(segments);
+    deletePathSegList(segments);
+    return outline;
+}
+
 // Folds the picture's box ("x", "y", "width", "height" and
 // "preserveAspectRatio") and `transform` into the picture's total
 // transform: the canvas draws the picture at its pixel size from the origin
@@ -160,9 +169,7 @@ QPainterPath placeImage(CSVGElementImage* image, const QTransform& transform)
     const std::wstring clipText = image->getAttribute(CSVGDocument::kPictureClip);
     QPainterPath clip;
     if (!clipText.empty()) {
-        CSVGPathSegList segments = global.parseSVGFontD(clipText.c_str());
-        clip = placement.inverted().map(svgSegmentsToPainterPath(segments));
-        deletePathSegList(segments);
+        clip = placement.inverted().map(outlineOf(clipText));
         image->setClipPath(QTransform::fromTranslate(-crop.dx(), -crop.dy()).map(clip));
         image->RemoveAttrByName({CSVGDocument::kPictureClip});
     }
@@ -182,6 +189,43 @@ QPainterPath placeImage(CSVGElementImage* image, const QTransform& transform)
     image->setPath(outline);
     image->setPathHasChanged(false);
     return outline;
+}
+
+// The clip a clip path set on a text before the import (see prepareImport)
+// on the canvas, where `toCanvas` places the text's own coordinates and
+// `glyphs` is its laid-out outline. False when no clip was set. The marks
+// leave the text.
+bool takeTextClip(CSVGElement* text, const QTransform& toCanvas, const QPainterPath& glyphs, QPainterPath& region)
+{
+    const std::wstring inOwn = text->getAttribute(CSVGDocument::kTextClip);
+    const std::wstring inBox = text->getAttribute(CSVGDocument::kTextClipBox);
+    if (inOwn.empty() && inBox.empty())
+        return false;
+    text->RemoveAttrByName({CSVGDocument::kTextClip, CSVGDocument::kTextClipBox});
+    bool clipped = false;
+    if (!inOwn.empty()) {
+        region = toCanvas.map(outlineOf(inOwn));
+        clipped = true;
+    }
+    if (!inBox.empty() && toCanvas.isInvertible()) {
+        const QRectF box = toCanvas.inverted().map(glyphs).boundingRect();
+        const QPainterPath own =
+            (QTransform(box.width(), 0, 0, box.height(), box.x(), box.y()) * toCanvas).map(outlineOf(inBox));
+        region = clipped ? region.intersected(own) : own;
+        clipped = true;
+    }
+    return clipped;
+}
+
+// Attributes of a text that its clipped outline, made a path, leaves behind.
+const std::vector<std::wstring>& textOnlyAttributes()
+{
+    static const std::vector<std::wstring> names{
+        L"x",           L"y",           L"transform",      L"translate-transform", L"scale-transform",
+        L"rotate-transform", L"font-family", L"font-name", L"font-id",             L"json-font-id",
+        L"font-style",  L"font-size",   L"font-weight",    L"text-anchor",         L"letter-spacing",
+        L"word-spacing", L"writing-mode", L"xml:space"};
+    return names;
 }
 
 QString translated(const char* key)
@@ -636,6 +680,31 @@ CSVGElement* CSVGDocument::InitElement(CSVGElement* element, QString name)
         }
         TranslateG(move, element, false);
         updateParentElementRect(element, true);
+        // A clipped text is cut as the part of its glyphs the clip leaves:
+        // it becomes the path of that outline, or goes when none is left.
+        const QPainterPath glyphs = shape->GetPainterPath();
+        QPainterPath region;
+        if (takeTextClip(element, t, glyphs, region) && !region.contains(glyphs.boundingRect())) {
+            const QPainterPath kept = glyphs.intersected(region);
+            CSVGElement* parent = element->getParentNode();
+            if (kept.isEmpty()) {
+                if (parent) {
+                    parent->removeChildOnly(element);
+                    forgetIdsOf(element);
+                    delete element;
+                }
+                return nullptr;
+            }
+            auto* n = static_cast<CSVGElementShape*>(createElement(L"path"));
+            copyAttributes(element, n);
+            n->RemoveAttrByName(textOnlyAttributes());
+            n->setAttribute(L"d", global.pathToSvgData(kept), true);
+            n->setPath(kept);
+            setBounds(n, kept.boundingRect());
+            if (parent)
+                replaceInParent(this, element, n);
+            result = n;
+        }
     } else if (type == SVGNode::Switch || type == SVGNode::Symbol || type == SVGNode::A) {
         CSVGElement* g = createElement(L"g");
         g->setAttribute(L"name", wname, true);

@@ -4,7 +4,8 @@
 // and switches become groups (a nested svg's viewport as the group's
 // transform); use elements become copies of what they show, with the use's
 // position, transform, viewport and styles; symbols leave the drawing;
-// clip paths are applied to the outlines they clip; texts take the font
+// clip paths are applied to the outlines they clip (texts are marked and
+// clipped once laid out); texts take the font
 // size, anchor and letter spacing they inherit.
 
 #include "SVGDocument.h"
@@ -768,14 +769,32 @@ public:
             clipped = true;
             e->RemoveAttrByName({kViewportClip});
         }
+        const bool text = e->getNodeType() == SVGNode::Text;
         if (!reference.empty() && reference != L"none") {
             CSVGElement* clipPath = m_doc->getElementById(global.UrlStringGetId(reference));
             if (clipPath && clipPath->getNodeType() == SVGNode::ClipPath) {
-                const QPainterPath own = clipRegion(m_doc, clipPath, localBox(e));
-                region = clipped ? region.intersected(own) : own;
-                clipped = true;
+                if (text && clipPath->getAttribute(L"clipPathUnits") == L"objectBoundingBox") {
+                    // The box of the glyphs is known once they are laid out.
+                    e->setAttribute(CSVGDocument::kTextClipBox,
+                                    global.pathToSvgData(clipRegion(m_doc, clipPath, QRectF(0, 0, 1, 1))), false);
+                } else {
+                    const QPainterPath own = clipRegion(m_doc, clipPath, localBox(e));
+                    region = clipped ? region.intersected(own) : own;
+                    clipped = true;
+                }
             }
             dropClipReference(e);
+        }
+        if (clipped && region.isEmpty() && (text || e->getNodeType() == SVGNode::Image)) {
+            // Nothing of it shows.
+            removeClipped(e);
+            return;
+        }
+        if (text) {
+            // The glyphs are clipped where they are laid out (see the import).
+            if (clipped)
+                e->setAttribute(CSVGDocument::kTextClip, global.pathToSvgData(region), false);
+            return;
         }
         if (!clipped) {
             for (CSVGElement* child : std::vector<CSVGElement*>(e->childList()))
@@ -792,13 +811,21 @@ public:
             e->setAttribute(CSVGDocument::kPictureClip, global.pathToSvgData(region), false);
             return;
         }
-        // Texts keep their own outline; groups pass the clip on.
+        // Groups pass the clip on.
         for (CSVGElement* child : std::vector<CSVGElement*>(e->childList()))
-            if (child && child->IsShape() && child->getNodeType() != SVGNode::Text)
+            if (child && child->IsShape())
                 apply(child, region, true);
     }
 
 private:
+    static void removeClipped(CSVGElement* e)
+    {
+        if (CSVGElement* parent = e->getParentNode()) {
+            e->delAttribute(L"id");
+            parent->deleteChild(e);
+        }
+    }
+
     void dropClipReference(CSVGElement* e)
     {
         e->setAttribute(L"clip-path", std::wstring(), false);
@@ -828,6 +855,14 @@ private:
             all.addPath(t.map(s->GetOriginalPath()));
             return;
         }
+        if (e->getNodeType() == SVGNode::Image) {
+            // The picture's box as the file gives it.
+            const QRectF box(lengthOr(e, L"x", 0), lengthOr(e, L"y", 0), lengthOr(e, L"width", 0),
+                             lengthOr(e, L"height", 0));
+            if (!box.isEmpty())
+                all.addRect(t.mapRect(box));
+            return;
+        }
         for (CSVGElement* child : e->childList())
             if (child && child->IsShape())
                 collect(child, t, all, false);
@@ -846,8 +881,7 @@ private:
         if (!parent)
             return;
         if (kept.isEmpty()) {
-            s->delAttribute(L"id");
-            parent->deleteChild(s);
+            removeClipped(s);
             return;
         }
         auto* path = static_cast<CSVGElementShape*>(m_doc->createElement(L"path"));

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -298,6 +299,7 @@ void corpusRows()
     QTest::newRow("nested svg viewports") << "nested-svg.svg" << int(Area) << true;
     QTest::newRow("switch") << "switch.svg" << int(Outline) << true;
     QTest::newRow("clip-path") << "clip-path.svg" << int(Area) << true;
+    QTest::newRow("clip-path on texts") << "clip-text.svg" << int(Area) << true;
     QTest::newRow("units") << "units.svg" << int(Outline) << true;
     QTest::newRow("quadratic curves") << "quadratic-curves.svg" << int(Outline) << true;
     QTest::newRow("arcs, start after close") << "arcs.svg" << int(Outline) << true;
@@ -423,6 +425,31 @@ private slots:
             for (int y = 102; y < 168; ++y)
                 (qGray(colour(x, y).rgb()) > 200 ? light : inked) += 1;
         QVERIFY2(light > 100 && inked > 100, qPrintable(QStringLiteral("%1 light, %2 inked").arg(light).arg(inked)));
+    }
+
+    void clippedTextsAreCutAsWhatTheClipLeaves()
+    {
+        // A text the clip cuts becomes the path of its clipped glyphs (what
+        // the machine cuts); one the clip leaves whole stays an editable
+        // text; one the clip hides goes.
+        CSVGDocument doc;
+        load(doc, corpus(QStringLiteral("clip-text.svg")));
+        QMap<QString, CSVGElementShape*> byName;
+        for (CSVGElementShape* leaf : leaves(doc))
+            byName.insert(QString::fromStdWString(leaf->getAttribute(L"name")), leaf);
+        for (const char* cut : {"Band", "Wedge", "Half", "Tilt"}) {
+            CSVGElementShape* leaf = byName.value(QLatin1String(cut));
+            QVERIFY2(leaf && leaf->getNodeType() == SVGNode::Path, cut);
+            QVERIFY2(leaf->getAttribute(L"font-size").empty() && leaf->getAttribute(L"transform").empty(), cut);
+        }
+        CSVGElementShape* whole = byName.value(QStringLiteral("Whole"));
+        QVERIFY(whole && whole->getNodeType() == SVGNode::Text);
+        QVERIFY(whole->getAttribute(CSVGDocument::kTextClip).empty());
+        QVERIFY(!byName.contains(QStringLiteral("Gone")));
+        // "Band" keeps the glyph parts within the band only (y 20 to 40).
+        const QRectF band = byName.value(QStringLiteral("Band"))->GetPainterPath().boundingRect();
+        QVERIFY2(band.top() >= 20 - 0.01 && band.bottom() <= 40 + 0.01 && band.height() > 10,
+                 qPrintable(QStringLiteral("%1 to %2").arg(band.top()).arg(band.bottom())));
     }
 
     void writtenBeforeKeepsItsPlacement()
