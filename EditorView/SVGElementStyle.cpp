@@ -14,7 +14,7 @@ CSVGElementStyle::CSVGElementStyle(CSVGDocument* document) : CSVGElement(documen
 
 CSVGElementStyle::~CSVGElementStyle()
 {
-    if (m_ownerDocument && m_ownerDocument->onDocumentThread())
+    if (m_ownerDocument && (m_ownerDocument->onDocumentThread() || m_ownerDocument->inTreeScope()))
         m_ownerDocument->RemoveStyleElement(this);
     Clear();
 }

@@ -47,6 +47,10 @@ namespace {
 // CSVGDocument::IdFreeScope), or null.
 thread_local const CSVGDocument* t_idFreeDocument = nullptr;
 
+// The innermost tree scope of the current thread (see
+// CSVGDocument::TreeScope), or null.
+thread_local CSVGDocument::TreeScope* t_treeScope = nullptr;
+
 // The per-user application data folder (base library).
 QString appDataFolder()
 {
@@ -295,6 +299,43 @@ CSVGDocument::IdFreeScope::~IdFreeScope()
     t_idFreeDocument = m_previous;
 }
 
+CSVGDocument::TreeScope::TreeScope(const CSVGDocument* document, CSVGElement* root)
+    : m_document(document), m_previous(t_treeScope)
+{
+    // As the document's own load does: the last element read with an id
+    // is the one the id names.
+    std::vector<CSVGElement*> all;
+    if (root)
+        root->GetAllElementFlat(all, true);
+    for (CSVGElement* e : all) {
+        const std::wstring id = e->getAttribute(L"id");
+        if (!id.empty())
+            m_ids[id] = e;
+        if (e->getNodeType() == SVGNode::Style)
+            m_sheets.push_back(static_cast<CSVGElementStyle*>(e));
+    }
+    t_treeScope = this;
+}
+
+CSVGDocument::TreeScope::~TreeScope()
+{
+    t_treeScope = m_previous;
+}
+
+CSVGDocument::TreeScope* CSVGDocument::treeScope() const
+{
+    for (TreeScope* scope = t_treeScope; scope; scope = scope->m_previous)
+        if (scope->m_document == this)
+            return scope;
+    return nullptr;
+}
+
+void CSVGDocument::SetModify(bool modified)
+{
+    if (!treeScope())
+        m_modified = modified;
+}
+
 bool CSVGDocument::onDocumentThread() const
 {
     return QThread::currentThread() == thread();
@@ -349,6 +390,10 @@ void CSVGDocument::buildIdElement(CSVGElement* element, const std::wstring& id)
 {
     if (t_idFreeDocument == this)
         return;
+    if (TreeScope* scope = treeScope()) {
+        scope->m_ids[id] = element;
+        return;
+    }
     const bool ownThread = onDocumentThread();
     QMutexLocker lock(&m_idMutex);
     if (!m_buildIds)
@@ -377,6 +422,10 @@ CSVGElement* CSVGDocument::getElementById(const std::wstring& id) const
 {
     if (id.empty())
         return nullptr;
+    if (const TreeScope* scope = treeScope()) {
+        const auto it = scope->m_ids.find(id);
+        return it == scope->m_ids.end() ? nullptr : it->second;
+    }
     QMutexLocker lock(&m_idMutex);
     const auto it = m_idMap.find(id);
     return it == m_idMap.end() ? nullptr : it->second;
@@ -399,13 +448,17 @@ void CSVGDocument::removeFromId(CSVGElement* element)
     if (!element)
         return;
     const std::wstring id = element->getAttribute(L"id");
+    if (treeScope()) {
+        forgetIdEntry(id, element);
+        return;
+    }
     QMutexLocker lock(&m_idMutex);
     m_idMap.erase(id);
 }
 
 void CSVGDocument::RemoveId(const std::wstring& id)
 {
-    if (id.empty())
+    if (id.empty() || treeScope())
         return;
     QMutexLocker lock(&m_idMutex);
     m_idSet.erase(id);
@@ -413,6 +466,11 @@ void CSVGDocument::RemoveId(const std::wstring& id)
 
 void CSVGDocument::forgetIdEntry(const std::wstring& id, const CSVGElement* element)
 {
+    if (TreeScope* scope = treeScope()) {
+        const auto it = scope->m_ids.find(id);
+        if (it != scope->m_ids.end() && it->second == element)
+            scope->m_ids.erase(it);
+    }
     QMutexLocker lock(&m_idMutex);
     const auto it = m_idMap.find(id);
     if (it != m_idMap.end() && it->second == element)
@@ -453,7 +511,8 @@ void CSVGDocument::ResetUrlUsed()
 
 CSVGElementStyleClass* CSVGDocument::getClassByName(const std::wstring& name) const
 {
-    for (CSVGElementStyle* style : m_styleElements)
+    const TreeScope* scope = treeScope();
+    for (CSVGElementStyle* style : scope ? scope->m_sheets : m_styleElements)
         if (CSVGElementStyleClass* rule = style->getClassByName(name))
             return rule;
     return nullptr;
@@ -469,18 +528,29 @@ CSVGElementStyle* CSVGDocument::styleWithClass(const std::wstring& name) const
 
 void CSVGDocument::AddStyleElement(CSVGElementStyle* style)
 {
-    if (!style || std::find(m_styleElements.begin(), m_styleElements.end(), style) != m_styleElements.end())
+    std::vector<CSVGElementStyle*>& sheets = treeScope() ? treeScope()->m_sheets : m_styleElements;
+    if (!style || std::find(sheets.begin(), sheets.end(), style) != sheets.end())
         return;
-    m_styleElements.push_back(style);
+    sheets.push_back(style);
 }
 
 bool CSVGDocument::RemoveStyleElement(CSVGElementStyle* style)
 {
-    auto it = std::find(m_styleElements.begin(), m_styleElements.end(), style);
-    if (it == m_styleElements.end())
-        return false;
-    m_styleElements.erase(it);
-    return true;
+    bool removed = false;
+    auto drop = [&](std::vector<CSVGElementStyle*>& sheets) {
+        auto it = std::find(sheets.begin(), sheets.end(), style);
+        if (it != sheets.end()) {
+            sheets.erase(it);
+            removed = true;
+        }
+    };
+    TreeScope* scope = treeScope();
+    if (scope)
+        drop(scope->m_sheets);
+    // The design's list belongs to the GUI thread.
+    if (!scope || onDocumentThread())
+        drop(m_styleElements);
+    return removed;
 }
 
 void CSVGDocument::ParseGetRefText(CSVGElement* context, CSVGElement* element, std::wstring& out)

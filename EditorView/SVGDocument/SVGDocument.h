@@ -138,8 +138,32 @@ public:
     private:
         const CSVGDocument* m_previous;
     };
+    // While one lives on the calling thread, the ids and style sheets the
+    // thread sees through this document are those of one detached tree
+    // (the parse worker resolving what it read): ids set there register in
+    // the scope, look-ups by id and by class name answer from the tree
+    // alone, sheets join the scope, and removing or freeing elements there
+    // drops only table entries that name those very elements. The design's
+    // id table and set, sheets, grid and modified flag stay as they are.
+    class TreeScope
+    {
+    public:
+        TreeScope(const CSVGDocument* document, CSVGElement* root);
+        ~TreeScope();
+        TreeScope(const TreeScope&) = delete;
+        TreeScope& operator=(const TreeScope&) = delete;
+
+    private:
+        friend class CSVGDocument;
+        const CSVGDocument* m_document;
+        TreeScope* m_previous;
+        std::map<std::wstring, CSVGElement*> m_ids;
+        std::vector<CSVGElementStyle*> m_sheets;
+    };
     // True on the thread the document lives on (the GUI thread).
     bool onDocumentThread() const;
+    // True while a tree scope of this document lives on the calling thread.
+    bool inTreeScope() const { return treeScope() != nullptr; }
     void ReSetAllElementIndex();
     void ReSetChildElementIndex(CSVGElement* e, int& counter);
     void PrepareDraw();
@@ -219,7 +243,7 @@ public:
 
     // ---- State accessors ---------------------------------------------------------
     bool IsModify() const { return m_modified.load(); }
-    void SetModify(bool modified) { m_modified = modified; }
+    void SetModify(bool modified);
     QString GetFilePath() const { return QString::fromStdWString(m_filePath); }
     CSVGElement* GetRootSVGElement() const { return m_root; }
     std::wstring GetDefaultFontName() const { return m_defaultFontName; }
@@ -1009,6 +1033,8 @@ public slots:
     void slot_layerCurvatureResult(CSVGElement* element, UndoCommandComposite* composite, bool a);
 
 private:
+    // The tree scope of this document on the calling thread, or null.
+    TreeScope* treeScope() const;
     bool deleteInText(CSVGElement* element, bool backward);
     void commitDeletion(UndoCommandComposite* composite);
     QVector<STRUCT_ELEMENT_DATA> recordDeletion(UndoCommandComposite* composite, CSVGElement* element,

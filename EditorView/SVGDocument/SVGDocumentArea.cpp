@@ -226,7 +226,8 @@ bool CSVGDocument::filedInCells(CSVGElementShape* shape, const std::vector<AreaM
 
 void CSVGDocument::ReMoveElementFromArea(CSVGElementShape* shape)
 {
-    if (!shape)
+    // A tree resolved in a tree scope was never filed.
+    if (!shape || treeScope())
         return;
     {
         QMutexLocker lock(&m_gridMutex);

@@ -120,6 +120,42 @@ int idNumber(CSVGElement* e)
     return id.mid(id.lastIndexOf(QLatin1Char('_')) + 1).toInt();
 }
 
+// The drawn leaves under `e` (groups and merges opened), in tree order.
+void collectLeaves(CSVGElement* e, std::vector<CSVGElementShape*>& out)
+{
+    for (CSVGElement* child : e->childList()) {
+        if (!child || !child->IsShape())
+            continue;
+        const unsigned short t = child->getNodeType();
+        if (t == SVGNode::G || t == SVGNode::Merge || t == SVGNode::Distort)
+            collectLeaves(child, out);
+        else
+            out.push_back(shape(child));
+    }
+}
+
+// Kind and box of every leaf under `e`, the boxes taken from the top left
+// of all of them.
+QStringList leafOutlines(CSVGElement* e)
+{
+    std::vector<CSVGElementShape*> leaves;
+    collectLeaves(e, leaves);
+    QRectF all;
+    for (CSVGElementShape* leaf : leaves)
+        all |= leaf->GetPainterPath().boundingRect();
+    QStringList out;
+    for (CSVGElementShape* leaf : leaves) {
+        const QRectF r = leaf->GetPainterPath().boundingRect().translated(-all.topLeft());
+        out << QStringLiteral("%1 %2,%3 %4x%5")
+                   .arg(ws(leaf->getTagName()))
+                   .arg(r.x(), 0, 'f', 2)
+                   .arg(r.y(), 0, 'f', 2)
+                   .arg(r.width(), 0, 'f', 2)
+                   .arg(r.height(), 0, 'f', 2);
+    }
+    return out;
+}
+
 }  // namespace
 
 class TestParseWorker : public QObject
@@ -252,6 +288,52 @@ private slots:
         // The worker never took over the design's id entry.
         QCOMPARE(entryWhileRead.load(), existing);
         QCOMPARE(doc.parseHandover().inFlightCount(), 0);
+    }
+
+    void materialStructureIsResolvedAsOnImport()
+    {
+        // Lengths in units, a symbol with its viewBox shown by a use and by
+        // a use of that use, an unreferenced symbol, a nested svg viewport
+        // and a clip given by a class of the material's own style sheet.
+        const std::wstring material =
+            L"<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='200' height='200'>"
+            L"<style>.cut { clip-path: url(#half); }</style>"
+            L"<defs>"
+            L"<symbol id='star' viewBox='0 0 10 10'><path d='M5 0 L10 10 L0 10 Z'/></symbol>"
+            L"<clipPath id='half'><rect x='0' y='0' width='200' height='110'/></clipPath>"
+            L"</defs>"
+            L"<rect x='0' y='0' width='10mm' height='0.5in'/>"
+            L"<use id='one' xlink:href='#star' x='50' y='0' width='20' height='20'/>"
+            L"<use xlink:href='#one' transform='translate(0 30) rotate(90 60 10)'/>"
+            L"<symbol id='unused'><rect width='150' height='150'/></symbol>"
+            L"<svg x='100' y='60' width='40' height='20' viewBox='0 0 10 10'><circle cx='5' cy='5' r='5'/></svg>"
+            L"<circle class='cut' cx='30' cy='110' r='20'/>"
+            L"</svg>";
+        CSVGDocument imported;
+        imported.LoadFromBuff(material, QString());
+        const QStringList expected = leafOutlines(imported.GetRootSVGElement());
+        // 10mm x 0.5in; the symbol's 10 x 10 box shown 20 x 20; turned
+        // about its middle; the viewport's 10 x 10 box centred in 40 x 20;
+        // the circle's top half.
+        QCOMPARE(expected, QStringList({"path 0.00,0.00 37.79x48.00", "path 50.00,0.00 20.00x20.00",
+                                        "path 50.00,30.00 20.00x20.00", "path 110.00,60.00 20.00x20.00",
+                                        "path 10.00,90.00 40.00x20.00"}));
+
+        // The design holds an element with the symbol's id: the worker's
+        // uses show the material's symbol, and the design keeps its entry.
+        CSVGDocument doc;
+        CSVGElement* existing = addLive(doc, QStringLiteral("<rect id=\"star\" width=\"4\" height=\"4\"/>"));
+        QSignalSpy added(&doc, &CSVGDocument::sig_addElement);
+        doc.LoadSVGBuff(material, QStringLiteral("Stars"), {}, {}, MaterialType_Shape, 0);
+        QVERIFY(testsupport::waitForSignal(added));
+        QVERIFY(testsupport::waitUntil([&] { return !doc.isBusy(); }));
+        const std::vector<CSVGElement*>& top = doc.GetRootSVGElement()->childList();
+        auto added_ = std::find_if(top.rbegin(), top.rend(), [existing](CSVGElement* e) {
+            return e && e->IsShape() && e != existing;
+        });
+        QVERIFY(added_ != top.rend());
+        QCOMPARE(leafOutlines(*added_), expected);
+        QCOMPARE(doc.getElementById(L"star"), existing);
     }
 
     void pasteCopiesDetachedCopiesOfTheSelection()

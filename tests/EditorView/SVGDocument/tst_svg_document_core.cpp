@@ -138,6 +138,65 @@ private slots:
         QCOMPARE(doc.getElementById(L"twin"), a.get());
     }
 
+    void treeScopeResolvesTheTreeAlone()
+    {
+        CSVGDocument doc;
+        // A detached tree with the same id and class name, as the parse
+        // worker reads one (the design, registered later, keeps the id).
+        std::unique_ptr<CSVGElement> tree(doc.createElement(L"g"));
+        auto* treeSheet = static_cast<CSVGElementStyle*>(doc.createElement(L"style"));
+        treeSheet->parserValue(L".k{fill:#00ff00}");
+        // A sheet read off the GUI thread is not one of the design's.
+        doc.RemoveStyleElement(treeSheet);
+        tree->addChild(treeSheet, false, false);
+        CSVGElement* twin = doc.createElement(L"g");
+        twin->setAttribute(L"id", L"a", false);
+        tree->addChild(twin, false, false);
+        // The design: an element "a", a sheet with class "k".
+        CSVGElement* root = doc.GetRootSVGElement();
+        auto* designSheet = static_cast<CSVGElementStyle*>(doc.createElement(L"style"));
+        designSheet->parserValue(L".k{fill:#ff0000}");
+        root->addChild(designSheet, true, false);
+        TestRect* live = rect(&doc, 0, 0, 1, 1, L"a");
+        root->addChild(live, true, false);
+        doc.SetModify(false);
+
+        QCOMPARE(doc.getElementById(L"a"), live);
+        {
+            const CSVGDocument::TreeScope alone(&doc, tree.get());
+            QVERIFY(doc.inTreeScope());
+            QCOMPARE(doc.getElementById(L"a"), twin);
+            QCOMPARE(doc.getClassByName(L"k"), treeSheet->getClassByName(L"k"));
+            // Ids set in the scope stay in it.
+            CSVGElement* made = doc.createElement(L"g");
+            made->setAttribute(L"id", L"made_9", false);
+            tree->addChild(made, false, false);
+            QCOMPARE(doc.getElementById(L"made_9"), made);
+            // Freeing the tree's "a" leaves the design's entry and id alone,
+            // and the tree no longer finds it.
+            tree->deleteChild(twin);
+            QCOMPARE(doc.getElementById(L"a"), static_cast<CSVGElement*>(nullptr));
+            // A sheet freed in the scope leaves its look-ups.
+            tree->deleteChild(treeSheet);
+            QCOMPARE(doc.getClassByName(L"k"), static_cast<CSVGElementStyleClass*>(nullptr));
+        }
+        QVERIFY(!doc.inTreeScope());
+        QCOMPARE(doc.getElementById(L"a"), live);
+        QVERIFY(doc.idSetContains(L"a"));
+        QVERIFY(!doc.idMapContains(L"made_9"));
+        QCOMPARE(doc.getClassByName(L"k"), designSheet->getClassByName(L"k"));
+        QVERIFY(!doc.IsModify());
+        // On another thread the scope of this one is not seen.
+        {
+            const CSVGDocument::TreeScope alone(&doc, tree.get());
+            CSVGElement* seen = nullptr;
+            std::unique_ptr<QThread> other(QThread::create([&] { seen = doc.getElementById(L"a"); }));
+            other->start();
+            QVERIFY(other->wait(5000));
+            QCOMPARE(seen, live);
+        }
+    }
+
     void clear()
     {
         CSVGDocument doc;
