@@ -169,7 +169,7 @@ void CSVGDocument::AddElementToArea(AreaManager* cell, CSVGElementShape* shape)
 {
     if (!cell || !shape || !shape->IsShow())
         return;
-    const std::wstring id = shape->getAttribute(L"id");
+    const std::wstring id = shape->getAttributeId();
     cell->m_dirty = true;
     QWriteLocker lock(&cell->m_lock);
     cell->m_shapes[id] = shape;
@@ -186,7 +186,7 @@ void CSVGDocument::removeShapeFromCells(CSVGElementShape* shape)
         QWriteLocker cellLock(&cell->m_lock);
         // A shape is filed under its id; only a shape renamed since needs
         // the search through the whole cell.
-        const auto filed = cell->m_shapes.find(shape->getAttribute(L"id"));
+        const auto filed = cell->m_shapes.find(shape->getAttributeId());
         if (filed != cell->m_shapes.end() && filed->second == shape) {
             cell->m_shapes.erase(filed);
             cell->m_dirty = true;
@@ -212,7 +212,7 @@ bool CSVGDocument::filedInCells(CSVGElementShape* shape, const std::vector<AreaM
     QMutexLocker lock(&m_gridMutex);
     if (shape->areaList() != cells || !m_filedShapes.count(shape))
         return false;
-    const std::wstring id = shape->getAttribute(L"id");
+    const std::wstring id = shape->getAttributeId();
     for (AreaManager* cell : cells) {
         if (!cell || cell->m_marker != AreaManager::kAlive)
             return false;

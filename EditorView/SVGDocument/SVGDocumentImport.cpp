@@ -318,21 +318,37 @@ bool numberListInRange(const std::wstring& text)
 
 // The first attribute holding a number beyond the single precision range,
 // or an empty text when there is none.
+// Attribute names with their vocabulary indices, looked up once.
+struct NamedIndex {
+    const wchar_t* name;
+    int index;
+};
+
+std::vector<NamedIndex> indicesOf(std::initializer_list<const wchar_t*> names)
+{
+    std::vector<NamedIndex> out;
+    for (const wchar_t* name : names)
+        out.push_back({name, global.getIndexByAttrName(name)});
+    return out;
+}
+
 std::wstring attributeOutOfRange(CSVGElement* e)
 {
-    static const wchar_t* const numbers[] = {L"x",  L"y",  L"width", L"height", L"rx", L"ry",
-                                             L"cx", L"cy", L"r",     L"x1",     L"y1", L"x2",
-                                             L"y2", L"font-size", L"stroke-width"};
-    for (const wchar_t* name : numbers) {
-        const std::wstring value = e->getAttribute(name);
+    static const std::vector<NamedIndex> numbers =
+        indicesOf({L"x", L"y", L"width", L"height", L"rx", L"ry", L"cx", L"cy", L"r", L"x1", L"y1", L"x2", L"y2",
+                   L"font-size", L"stroke-width"});
+    static const std::vector<NamedIndex> lists = indicesOf({L"d", L"points"});
+    static const int transformIndex = global.getIndexByAttrName(L"transform");
+    for (const NamedIndex& n : numbers) {
+        const std::wstring& value = e->attributeAt(n.index);
         if (!value.empty() && !inFloatRange(global.atof_3(value)))
-            return name;
+            return n.name;
     }
-    for (const wchar_t* name : {L"d", L"points"}) {
-        if (!numberListInRange(e->getAttribute(name)))
-            return name;
+    for (const NamedIndex& n : lists) {
+        if (!numberListInRange(e->attributeAt(n.index)))
+            return n.name;
     }
-    const std::wstring transform = e->getAttribute(L"transform");
+    const std::wstring& transform = e->attributeAt(transformIndex);
     if (!transform.empty()) {
         CSVGMatrix m;
         m.setText(transform);

@@ -48,9 +48,16 @@ std::wstring trimmed(const std::wstring& s)
     return QString::fromStdWString(s).trimmed().toStdWString();
 }
 
+// Vocabulary indices of the names this pass reads most.
+int indexOf(const wchar_t* name)
+{
+    return global.getIndexByAttrName(name);
+}
+
 QTransform transformOf(CSVGElement* e)
 {
-    const std::wstring text = e->getAttribute(L"transform");
+    static const int transform = indexOf(L"transform");
+    const std::wstring& text = e->attributeAt(transform);
     if (text.empty())
         return QTransform();
     CSVGMatrix m;
@@ -76,6 +83,8 @@ struct Declaration {
 std::vector<Declaration> parseStyle(const std::wstring& style)
 {
     std::vector<Declaration> out;
+    if (style.empty())
+        return out;
     for (const QString& part : QString::fromStdWString(style).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const int colon = part.indexOf(QLatin1Char(':'));
         if (colon <= 0)
@@ -98,10 +107,12 @@ std::wstring styleText(const std::vector<Declaration>& declarations)
 // starts with is not something the file said.
 std::wstring specifiedValue(CSVGDocument* doc, CSVGElement* e, const std::wstring& name)
 {
-    for (const Declaration& d : parseStyle(e->getAttribute(L"style")))
+    static const int style = indexOf(L"style");
+    static const int classIndex = indexOf(L"class");
+    for (const Declaration& d : parseStyle(e->attributeAt(style)))
         if (d.name == name && !d.value.empty())
             return d.value;
-    const std::wstring classes = e->getAttribute(L"class");
+    const std::wstring& classes = e->attributeAt(classIndex);
     if (!classes.empty() && doc) {
         for (const QString& c : QString::fromStdWString(classes).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             if (CSVGElementStyleClass* rule = doc->getClassByName(c.toStdWString())) {
@@ -301,15 +312,19 @@ std::wstring canonicalPaint(CSVGDocument* doc, const std::wstring& value)
 
 void canonicalPaints(CSVGDocument* doc, CSVGElement* e)
 {
-    for (const wchar_t* name : {L"fill", L"stroke"}) {
-        const std::wstring value = e->getAttribute(name);
-        if (!value.empty()) {
+    static const int fill = indexOf(L"fill");
+    static const int stroke = indexOf(L"stroke");
+    static const int styleIndex = indexOf(L"style");
+    for (const auto& [name, index] : {std::pair<const wchar_t*, int>{L"fill", fill}, {L"stroke", stroke}}) {
+        const std::wstring& value = e->attributeAt(index);
+        // Only a reference can change, and every reference has a "(".
+        if (value.find(L'(') != std::wstring::npos) {
             const std::wstring canonical = canonicalPaint(doc, value);
             if (canonical != value)
                 e->setAttribute(name, canonical, false);
         }
     }
-    std::vector<Declaration> style = parseStyle(e->getAttribute(L"style"));
+    std::vector<Declaration> style = parseStyle(e->attributeAt(styleIndex));
     bool changed = false;
     for (Declaration& d : style) {
         if (d.name == L"fill" || d.name == L"stroke") {

@@ -367,7 +367,8 @@ CSVGElement* CSVGElement::getnextnode()
 
 std::wstring CSVGElement::getAttributeId()
 {
-    return getAttribute(L"id");
+    static const int id = global.getIndexByAttrName(L"id");
+    return attributeAt(id);
 }
 
 std::wstring CSVGElement::getParentId()
@@ -419,6 +420,13 @@ void CSVGElement::storeAttribute(int index, const std::wstring& value, bool noti
 std::wstring CSVGElement::getAttribute(const std::wstring& name)
 {
     return storedAttribute(global.getIndexByAttrName(name));
+}
+
+const std::wstring& CSVGElement::attributeAt(int index)
+{
+    static const std::wstring none;
+    const auto it = m_attrs.find(index);
+    return it == m_attrs.end() ? none : it->second;
 }
 
 std::wstring CSVGElement::storedAttribute(int index) const
@@ -485,7 +493,7 @@ void CSVGElement::setFloatAttribute(const std::wstring& name, float value, bool 
 
 float CSVGElement::getFloatAttribute(const std::wstring& name)
 {
-    const std::wstring v = getAttribute(name);
+    const std::wstring& v = attributeAt(global.getIndexByAttrName(name));
     return v.empty() ? 0.0f : global.atof_3(v);
 }
 

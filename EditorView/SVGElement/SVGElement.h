@@ -97,6 +97,11 @@ public:
     virtual CSVGElement* cloneNodeWithId(bool deep);
     virtual void setAttribute(const std::wstring& name, const std::wstring& value, bool notify);
     virtual std::wstring getAttribute(const std::wstring& name);
+    // The attribute of vocabulary index `index` (CSVGGlobal::getIndexByAttrName)
+    // as getAttribute answers it, without a copy: the reference holds until
+    // the element's attributes change. Frequent callers look the name up
+    // once (a static index) instead of on every call.
+    virtual const std::wstring& attributeAt(int index);
     virtual bool delAttribute(const std::wstring& name);
     virtual bool delAllAttribute();
     virtual std::wstring getNodeValue();

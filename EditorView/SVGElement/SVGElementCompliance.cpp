@@ -10,6 +10,7 @@
 #include "SVGComplianceSource.h"
 #include "SVGElementKindServices.h"
 #include "SVGElementShape.h"
+#include "SVGGlobal.h"
 
 #include "AppConstants.h"
 #include "Common.h"
@@ -128,19 +129,26 @@ namespace {
 using compliance::fix2;
 using compliance::kUnitsPerCm;
 
-QString attrOf(CSVGElement* e, const wchar_t* name)
+QString attrOf(CSVGElement* e, int index)
 {
-    return QString::fromStdWString(e->getAttribute(name));
+    return QString::fromStdWString(e->attributeAt(index));
+}
+
+int visibilityIndex()
+{
+    static const int index = global.getIndexByAttrName(L"visibility");
+    return index;
 }
 
 QString ctypeOf(CSVGElement* e)
 {
-    return attrOf(e, L"ctype");
+    static const int index = global.getIndexByAttrName(L"ctype");
+    return attrOf(e, index);
 }
 
 bool isHidden(CSVGElement* e)
 {
-    const QString v = attrOf(e, L"visibility");
+    const QString v = attrOf(e, visibilityIndex());
     return v == QLatin1String("hidden") || v == QLatin1String("none");
 }
 
@@ -240,7 +248,7 @@ QList<QPainterPath> textBasePaths(CSVGElementShape* text)
 bool CSVGElement::IsComplianceCutType()
 {
     const QString ctype = ctypeOf(this);
-    const QString visibility = attrOf(this, L"visibility");
+    const QString visibility = attrOf(this, visibilityIndex());
     if (!visibility.isEmpty() && visibility != QLatin1String("visible"))
         return true;
     const CSVGComplianceSource& source = CSVGComplianceSource::current();

@@ -72,7 +72,9 @@ STRUCT_ELEMENT_DATA CSVGElementShape::getElementInfo()
     // Hole and embossing dashes follow the zoom: the first two entries of
     // the pattern times the document scale.
     QPen pen = GetPen();
-    const QString ctype = textOf(getAttribute(L"ctype"));
+    static const int ctypeIndex = global.getIndexByAttrName(L"ctype");
+    static const int aiStyleIndex = global.getIndexByAttrName(L"aiStyleInfo");
+    const QString ctype = textOf(attributeAt(ctypeIndex));
     if (ctype == QLatin1String("_ct_ck") || ctype == QLatin1String("_ct_yw")) {
         const QVector<qreal> dashes = pen.dashPattern();
         if (dashes.size() >= 2) {
@@ -97,7 +99,7 @@ STRUCT_ELEMENT_DATA CSVGElementShape::getElementInfo()
     data.goodsInfo = m_goodsInfo;
     data.topicInfo = m_topicIds;
     data.parentInfo = m_parentInfo;
-    data.aiStyleInfo = textOf(getAttribute(L"aiStyleInfo"));
+    data.aiStyleInfo = textOf(attributeAt(aiStyleIndex));
 
     if (m_nodeType == SVGNode::Image) {
         if (auto* picture = dynamic_cast<CSVGElementImage*>(this)) {

@@ -96,10 +96,16 @@ void CSVGElementStyleable::setAttribute(const std::wstring& name, const std::wst
 
 std::wstring CSVGElementStyleable::getAttribute(const std::wstring& name)
 {
-    const int index = global.getIndexByAttrName(name);
+    return attributeAt(global.getIndexByAttrName(name));
+}
+
+const std::wstring& CSVGElementStyleable::attributeAt(int index)
+{
     if (m_selfStyle.isEmpty() || !global.IsStyleAttr(index))
-        return storedAttribute(index);
-    return m_selfStyle.value(index);
+        return CSVGElement::attributeAt(index);
+    static const std::wstring none;
+    const auto it = m_selfStyle.constFind(index);
+    return it == m_selfStyle.constEnd() ? none : it.value();
 }
 
 std::set<std::wstring> CSVGElementStyleable::getAttrNames()

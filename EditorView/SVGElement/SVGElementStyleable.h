@@ -29,6 +29,8 @@ public:
     CSVGElement* cloneNode(bool deep) override;
     void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
     std::wstring getAttribute(const std::wstring& name) override;
+    // Style properties answer from the element's own style.
+    const std::wstring& attributeAt(int index) override;
     bool IsStyleable() override { return true; }
     std::set<std::wstring> getAttrNames() override;
 

@@ -405,11 +405,12 @@ void CSVGElementStop::setAttribute(const std::wstring& name, const std::wstring&
         CSVGElementStyleable::setAttribute(name, value, notify);
 }
 
-std::wstring CSVGElementStop::getAttribute(const std::wstring& name)
+const std::wstring& CSVGElementStop::attributeAt(int index)
 {
-    if (name == L"offset")
+    static const int offset = global.getIndexByAttrName(L"offset");
+    if (index == offset)
         return m_offset;
-    return CSVGElementStyleable::getAttribute(name);
+    return CSVGElementStyleable::attributeAt(index);
 }
 
 float CSVGElementStop::getOffset() const

@@ -110,7 +110,7 @@ public:
     CSVGElement* cloneNode(bool deep) override;
 
     void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
-    std::wstring getAttribute(const std::wstring& name) override;
+    const std::wstring& attributeAt(int index) override;
     bool addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify);
 
     // The number of the offset text ("50%" is 0.5); not clamped.

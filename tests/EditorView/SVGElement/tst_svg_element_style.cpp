@@ -55,6 +55,41 @@ private slots:
     void init() { doc.reset(new CSVGDocument); }
     void cleanup() { doc.reset(); }
 
+    void attributeByIndexAnswersAsByName_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        // A rect with fill "#FF0000" set as a style property and stroke
+        // "#0000FF" read from its style text (the element's own style only),
+        // "x" as a plain attribute; a stop with its offset kept apart.
+        QTest::newRow("style property") << "rect" << "fill" << "#FF0000";
+        QTest::newRow("property of the style text") << "rect" << "stroke" << "#0000FF";
+        QTest::newRow("plain attribute") << "rect" << "x" << "5";
+        QTest::newRow("missing") << "rect" << "stroke-dasharray" << "";
+        QTest::newRow("stop offset") << "stop" << "offset" << "40%";
+        QTest::newRow("stop style property") << "stop" << "stop-color" << "#00FF00";
+        QTest::newRow("non-styleable element") << "g" << "x" << "5";
+    }
+
+    void attributeByIndexAnswersAsByName()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        std::unique_ptr<CSVGElement> e(doc->createElement(tag.toStdWString()));
+        e->setAttribute(L"x", L"5", false);
+        e->setAttribute(L"fill", L"#FF0000", false);
+        e->setAttribute(L"offset", L"40%", false);
+        e->setAttribute(L"stop-color", L"#00FF00", false);
+        if (e->IsStyleable())
+            static_cast<CSVGElementStyleable*>(e.get())->ParseStyle(L"stroke:#0000FF");
+        const std::wstring wname = name.toStdWString();
+        QCOMPARE(ws(e->getAttribute(wname)), expected);
+        QCOMPARE(ws(e->attributeAt(global.getIndexByAttrName(wname))), expected);
+        QCOMPARE(e->getFloatAttribute(L"x"), 5.0f);
+    }
+
     void styleText_data()
     {
         QTest::addColumn<QString>("text");
