@@ -182,6 +182,9 @@ QPainterPath svgSegmentsToPainterPath(const CSVGPathSegList& segments, float sx,
 
 std::wstring svgCleanPathData(const std::wstring& text)
 {
+    // Every text removed starts with "&": most path data has none.
+    if (text.find(L'&') == std::wstring::npos)
+        return text;
     QString q = QString::fromStdWString(text);
     q.remove(QStringLiteral("&#xD;"));
     q.remove(QStringLiteral("&#xA;"));
