@@ -231,9 +231,9 @@ bool CSVGGlobal::IsCustomAttr(const std::wstring& name)
 
 float CSVGGlobal::atof_3(const std::wstring& input) const
 {
-    // The number text ends at the first zero character.
-    const std::wstring text(input.c_str());
-    const size_t n = text.size();
+    // The number text ends at the first zero character (read in place).
+    const std::wstring& text = input;
+    const size_t n = std::min(input.size(), input.find(L'\0'));
     size_t i = 0;
     while (i < n && ISSpace(text[i]))
         ++i;
@@ -295,7 +295,7 @@ float CSVGGlobal::atof_3(const std::wstring& input) const
         }
         // Exponent: the rest after the letter as a plain base-10 integer.
         bool ok = false;
-        const int exponent = QString::fromStdWString(text.substr(i + 1)).toInt(&ok, 10);
+        const int exponent = QString::fromStdWString(text.substr(i + 1, n - i - 1)).toInt(&ok, 10);
         if (!ok || exponent == 0 || value == 0.0f)
             return value;
         return static_cast<float>(static_cast<double>(value) * std::pow(10.0, exponent));

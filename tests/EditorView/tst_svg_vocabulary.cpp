@@ -342,6 +342,8 @@ private slots:
         QTest::newRow("two numbers") << "3 5" << 3.0f;
         QTest::newRow("empty") << "" << 0.0f;
         QTest::newRow("zero character ends the text") << QString::fromStdWString(std::wstring(L"5\0cm", 4)) << 5.0f;
+        QTest::newRow("zero character ends the exponent") << QString::fromStdWString(std::wstring(L"1e2\0 7", 6))
+                                                         << 100.0f;
         QTest::newRow("letters") << "abc" << 0.0f;
         QTest::newRow("zero with huge exponent") << "0e400" << 0.0f;
         // Beyond the 32-bit range the digits still accumulate correctly.
