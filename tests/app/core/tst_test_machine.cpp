@@ -65,7 +65,11 @@ private slots:
         configure(false, QString(), QString());
     }
 
-    // Runs last: the offer is made once per process.
+    // Runs last: the offer is made once per process. The simulated machine
+    // comes first, the platform transports follow as they were; the machine
+    // a search finds is connected over the loopback link, not through the
+    // platform backend of its link kind (USB here), and the offered K8 reads
+    // the job packets it gets.
     void testStartOffersTheFamilysMachine()
     {
         configure(true, QStringLiteral("K8"), pluginPath());
@@ -75,12 +79,31 @@ private slots:
         const auto platform = Jxen::JxDeviceManagerBase::platformBackends();
         QCOMPARE(int(backends.size()), int(platform.size()) + 1);
         for (std::size_t i = 0; i < platform.size(); ++i)
-            QCOMPARE(backends[i]->name(), platform[i]->name());
-        const QList<Jxen::_Jx_DEVICE_DATA> found = backends.back()->search({}, QString());
+            QCOMPARE(backends[i + 1]->name(), platform[i]->name());
+        const QList<Jxen::_Jx_DEVICE_DATA> found = backends.front()->search({}, QString());
         QCOMPARE(found.size(), 1);
         QCOMPARE(found.first().type, QStringLiteral("M74"));
         QCOMPARE(found.first().name, QStringLiteral("Simulated K8"));
         QVERIFY(found.first().isUsb);
+
+        // A record no simulated machine has stays with the platform.
+        Jxen::_Jx_DEVICE_DATA real = found.first();
+        real.address = QStringLiteral("usb-real-1");
+        QVERIFY(!backends.front()->handles(real));
+        QVERIFY(backends.front()->handles(found.first()));
+
+        QByteArray received;
+        connect(&manager, &Jxen::JxDeviceManagerBase::sig_readData, this,
+                [&received](const QByteArray& bytes) { received += bytes; });
+        manager.connectToDevice(found.first(), false);
+        QVERIFY(testsupport::waitUntil([&] { return manager.isDeviceConnected(); }, 10000));
+        QVERIFY(manager.sendData(QByteArray("SSSSTART:300,300;"), false));
+        QVERIFY(testsupport::waitUntil([&] { return received.contains("SSSPAPERERR:OK;"); }));
+        // The job side reads the packets: a damaged one is refused.
+        received.clear();
+        QVERIFY(manager.sendData(QByteArray("TOVA0123456789abcdefghijklmnopqrstuvwxyz"), false));
+        QVERIFY(testsupport::waitUntil([&] { return received.contains("0800;"); }));
+        manager.disconnectDevice();
         configure(false, QString(), QString());
     }
 };

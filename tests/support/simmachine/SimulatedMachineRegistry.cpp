@@ -11,6 +11,11 @@ struct SimulatedMachineRegistry::State {
     Outcome outcome = Outcome::Finished;
     QString error;
     int searches = 0;
+    // Next to the platform transports the registry's backend comes first and
+    // takes only the machines on the loopback bus: a simulated USB or HID
+    // machine is connected over the loopback link, not through the platform
+    // backend of its link kind, and real machines still go to theirs.
+    bool onlyBusMachines = false;
 };
 
 class SimulatedMachineRegistry::Backend : public Jxen::JxLoopbackBackend
@@ -30,6 +35,16 @@ public:
             found.append(device);
         }
         return found;
+    }
+    bool handles(const Jxen::_Jx_DEVICE_DATA& record) const override
+    {
+        if (!m_state->onlyBusMachines)
+            return true;
+        for (Jxen::JxLoopbackPeer* peer : Jxen::JxLoopbackBus::instance().peers()) {
+            if (peer->isAttached() && peer->record().address == record.address)
+                return true;
+        }
+        return false;
     }
     bool isReady() const override { return m_state->ready; }
     Outcome bluetoothOutcome(QString* error) const override
@@ -52,8 +67,10 @@ SimulatedMachineRegistry::SimulatedMachineRegistry(Jxen::JxDeviceManagerBase& ma
         list = manager.backends();
         if (list.empty())
             list = Jxen::JxDeviceManagerBase::platformBackends();
+        m_state->onlyBusMachines = true;
     }
-    list.push_back(std::make_shared<Backend>(m_state));
+    // First, so its machines are connected through it (see State).
+    list.insert(list.begin(), std::make_shared<Backend>(m_state));
     manager.setBackends(std::move(list));
 }
 

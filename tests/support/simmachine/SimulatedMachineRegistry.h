@@ -35,7 +35,9 @@ public:
     enum class Backends { Replace, AddToPlatform };
     // Replaces the manager's backends with the registry's, or (AddToPlatform)
     // adds the registry's next to the manager's own (the platform transports
-    // when none were chosen yet).
+    // when none were chosen yet). Next to the platform transports the
+    // registry's backend connects the machines on the loopback bus and leaves
+    // every other record to the platform backend of its link kind.
     explicit SimulatedMachineRegistry(Jxen::JxDeviceManagerBase& manager, QObject* parent = nullptr,
                                       Backends backends = Backends::Replace);
     ~SimulatedMachineRegistry() override;

@@ -2,19 +2,19 @@
 // The simulated machine as a plugin of the program's test start: offers one
 // machine of a family (K7 over HID, K8 and K9 over USB) to the device
 // manager's searches, next to the real transports, through the registry of
-// this folder's parent. The machine answers as the family's personality does
-// in the tests; a K7 deciphers with the program's link key setting.
+// this folder's parent. The machine is set up as the tests set theirs up
+// (SimulatedFamily.h): it answers the family's commands and takes whole jobs;
+// a K7 deciphers with the program's link key setting.
 
 #include "JxSimulatedMachineOffer.h"
+#include "SimulatedFamily.h"
 
 #include <QObject>
 #include <QPointer>
 
-#include <memory>
 
 namespace testsupport {
 class SimulatedMachineRegistry;
-class SimulatedMachine;
 }  // namespace testsupport
 
 class SimulatedMachinePlugin : public QObject, public Jxen::JxSimulatedMachineOffer
@@ -33,5 +33,5 @@ private:
     // Owned by the application object, so the machine leaves the loopback bus
     // before the process tears its statics down.
     QPointer<testsupport::SimulatedMachineRegistry> m_registry;
-    std::shared_ptr<void> m_personality;  // keeps the machine's behaviour alive
+    testsupport::SimulatedFamilyMachine m_machine;  // keeps the machine's behaviour alive
 };
