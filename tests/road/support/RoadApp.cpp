@@ -1,0 +1,412 @@
+#include "RoadApp.h"
+
+#include "TestSupport.h"
+
+#include "AppResources.h"
+#include "Common.h"
+#include "FakeHttpServer.h"
+#include "JxConfigManager.h"
+#include "JxDeviceMgr.h"
+#include "JxHelper.h"
+#include "JxLanguageManager.h"
+#include "JxMainFrame.h"
+#include "JxWebCommon.h"
+#include "JxWebEngine.h"
+#include "SimulatedK7.h"
+#include "SimulatedMachine.h"
+#include "SimulatedMachineRegistry.h"
+#include "SimulatedTaggedCutter.h"
+#include "device_connection_view.h"
+#include "device_list_view.h"
+#include "device_manager.h"
+#include "editorview.h"
+#include "jxmainwindow.h"
+#include "makepagewindow.h"
+#include "view_mainwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+namespace road {
+
+namespace {
+
+// The link key the program and a simulated K7 share (a setting of the program).
+const QByteArray kK7LinkKey("0123456789abcdef");
+
+QStringList& scriptLog()
+{
+    static QStringList problems;
+    return problems;
+}
+
+QtMessageHandler previousHandler = nullptr;
+
+void collectScriptProblems(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (context.category && qstrcmp(context.category, "js") == 0 && type != QtDebugMsg && type != QtInfoMsg)
+        scriptLog() << message;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+QString webCopy()
+{
+    return qEnvironmentVariable("DORVIK_WEB_COPY");
+}
+
+}  // namespace
+
+RoadApp& RoadApp::instance()
+{
+    static RoadApp* app = [] {
+        auto* created = new RoadApp;  // lives for the process, as the frame does
+        created->m_running = created->start();
+        return created;
+    }();
+    return *app;
+}
+
+RoadApp::RoadApp() = default;
+RoadApp::~RoadApp() = default;
+
+bool RoadApp::start()
+{
+    previousHandler = qInstallMessageHandler(collectScriptProblems);
+    if (!QFile::exists(webCopy() + QStringLiteral("/mainpage/index.html"))) {
+        qWarning() << "road: DORVIK_WEB_COPY names no web pages:" << webCopy();
+        return false;
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("Dorvik-road"));
+    Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();
+    config->reload();
+    config->setTest(false);
+    config->setBeginnerGuide(false);
+    config->setPressCalibration(false);
+    config->setValue(QStringLiteral("paths/resources"), QFileInfo(webCopy()).absolutePath());
+    config->setValue(Jxen::DeviceAdapterK7::linkKeySettingName(), QString::fromLatin1(kK7LinkKey));
+    Jxen::DeviceManager::instance().initDeviceAdapter();
+
+    m_server = std::make_unique<testsupport::FakeHttpServer>();
+    if (!m_server->listen()) {
+        qWarning() << "road: the fake web server does not listen";
+        return false;
+    }
+    config->setValue(QStringLiteral("server/host"), m_server->baseUrl());
+    Jxen::JxHelper::setVisitorUserId(-1);
+    Common::Instance()->setGuide(false);
+
+    // The simulated machines sit next to the platform transports, as the
+    // program's test start puts them.
+    m_registry = new testsupport::SimulatedMachineRegistry(Jxen::DeviceManager::instance(), this,
+                                                           testsupport::SimulatedMachineRegistry::Backends::AddToPlatform);
+
+    AppResources::ensureLoaded();
+    JxLanguageManager& language = JxLanguageManager::Instance();
+    language.initWithLanguage(QCoreApplication::instance(), QStringLiteral("en"));
+    m_frame = JxMainFrame::install();
+    m_frame->init(language.getTranslator(), QStringLiteral("Mervo_en_US"), false);
+    JxMainWindow* main = window();
+    if (!main) {
+        qWarning() << "road: the frame made no main window";
+        return false;
+    }
+    main->resize(1440, 900);
+    main->show();
+    if (!QTest::qWaitForWindowExposed(main)) {
+        qWarning() << "road: the main window is not shown";
+        return false;
+    }
+    const bool pageUp = testsupport::waitUntil([this] { return mainPage() && mainPageBridge(); }, 60000);
+    if (!pageUp) {
+        qWarning() << "road: the main page has no view or bridge";
+        return false;
+    }
+    m_bridgeConnection = connect(mainPageBridge(), &JxWebCommon::qtToJs, this,
+                                 [this](const QString& method, const QString& payload) {
+                                     m_pageMessages << method + QLatin1Char(':') + payload;
+                                 });
+    // The page is ready once its scripts drew the home view.
+    if (!waitMainPage(QStringLiteral("String(!!document.getElementById('newCanvasBtn'))"), QStringLiteral("true"),
+                      60000)) {
+        qWarning() << "road: the main page did not load";
+        return false;
+    }
+    return true;
+}
+
+JxMainWindow* RoadApp::window() const
+{
+    return m_frame ? m_frame->getMainWindow() : nullptr;
+}
+
+View_MainWindow* RoadApp::designWindow() const
+{
+    return window() ? window()->designWindow() : nullptr;
+}
+
+MakePageWindow* RoadApp::makePage() const
+{
+    return window() ? window()->existingMakePage() : nullptr;
+}
+
+QWebEngineView* RoadApp::mainPage() const
+{
+    QWidget* view = window() ? window()->mainPageView() : nullptr;
+    if (!view)
+        return nullptr;
+    if (auto* web = qobject_cast<QWebEngineView*>(view))
+        return web;
+    return view->findChild<QWebEngineView*>();
+}
+
+JxWebCommon* RoadApp::mainPageBridge() const
+{
+    return JxWebEngine::install()->getWebCommon(QStringLiteral("MainPage"));
+}
+
+// ---- the machine --------------------------------------------------------------------------
+
+testsupport::SimulatedFamilyMachine& RoadApp::plugMachine(const QString& family)
+{
+    if (m_machine.isValid())
+        unplugMachine();
+    if (m_registry)
+        m_machine = testsupport::addFamilyMachine(*m_registry, family, kK7LinkKey);
+    if (m_machine.k7) {
+        m_machine.k7->setBladeCode("R1");
+        m_machine.k7->setHasPaper(true);
+    }
+    return m_machine;
+}
+
+void RoadApp::unplugMachine()
+{
+    Jxen::DeviceManager& manager = Jxen::DeviceManager::instance();
+    if (manager.isDeviceConnected()) {
+        manager.disconnectDevice();
+        if (!testsupport::waitUntil([&manager] { return !manager.isDeviceConnected(); }, 10000))
+            qWarning() << "road: the program still holds the machine";
+    }
+    if (m_registry)
+        m_registry->clear();
+    m_machine = testsupport::SimulatedFamilyMachine();
+}
+
+bool RoadApp::connectMachine(int timeoutMs)
+{
+    if (!m_machine.isValid()) {
+        qWarning() << "road: no machine plugged in";
+        return false;
+    }
+    Jxen::DeviceManager& manager = Jxen::DeviceManager::instance();
+    if (!clickMainPage(QStringLiteral("#connectBtn")))
+        return false;
+    DeviceConnectionView* dialog = nullptr;
+    if (!testsupport::waitUntil(
+            [&] {
+                dialog = m_frame->m_deviceMgr ? m_frame->m_deviceMgr->connectionView() : nullptr;
+                return dialog && dialog->isVisible() && dialog->deviceListView();
+            },
+            timeoutMs)) {
+        qWarning() << "road: Connect opened no connection dialog";
+        return false;
+    }
+    // The machine's row, once the search listed it.
+    const QString name = m_machine.machine->record().name;
+    QListWidget* list = nullptr;
+    QListWidgetItem* row = nullptr;
+    const bool listed = testsupport::waitUntil(
+        [&] {
+            list = dialog->deviceListView()->findChild<QListWidget*>();
+            if (!list || !list->isVisible())
+                return false;
+            for (int i = 0; i < list->count(); ++i) {
+                QWidget* widget = list->itemWidget(list->item(i));
+                if (!widget)
+                    continue;
+                for (QLabel* label : widget->findChildren<QLabel*>()) {
+                    if (label->text() == name) {
+                        row = list->item(i);
+                        return true;
+                    }
+                }
+            }
+            return false;
+        },
+        timeoutMs);
+    if (!listed) {
+        qWarning() << "road: the connection dialog does not list" << name;
+        return false;
+    }
+    list->scrollToItem(row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(row).center());
+    if (!testsupport::waitUntil([&manager] { return manager.isDeviceConnected(); }, timeoutMs)) {
+        qWarning() << "road: clicking" << name << "did not connect it";
+        return false;
+    }
+    // The program knows the machine once its identity arrived.
+    if (!testsupport::waitUntil([] { return Common::Instance()->getCurrentDevice().isConnected; }, timeoutMs)) {
+        qWarning() << "road: the program does not take" << name << "as its current machine";
+        return false;
+    }
+    if (dialog->isVisible())
+        QTest::mouseClick(dialog->findChild<QWidget*>(QStringLiteral("btnClose")), Qt::LeftButton);
+    return true;
+}
+
+QList<QByteArray> RoadApp::receivedToolTexts() const
+{
+    if (m_machine.k7) {
+        const QByteArray plot = m_machine.k7->plotData();
+        return plot.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{plot};
+    }
+    return m_machine.tagged ? m_machine.tagged->toolTexts() : QList<QByteArray>();
+}
+
+// ---- the main page ------------------------------------------------------------------------
+
+QVariant RoadApp::evalMainPage(const QString& script, int timeoutMs)
+{
+    QWebEngineView* view = mainPage();
+    if (!view)
+        return QVariant();
+    auto result = std::make_shared<std::pair<bool, QVariant>>(false, QVariant());
+    view->page()->runJavaScript(script, [result](const QVariant& value) {
+        result->first = true;
+        result->second = value;
+    });
+    testsupport::waitUntil([&] { return result->first; }, timeoutMs);
+    return result->second;
+}
+
+bool RoadApp::clickMainPage(const QString& selector)
+{
+    const QString script = QStringLiteral(
+                               "(function () { var e = document.querySelector(%1);"
+                               " if (!e) return 'missing';"
+                               " if (e.disabled) return 'disabled';"
+                               " if (e.offsetParent === null) return 'hidden';"
+                               " e.click(); return 'clicked'; })()")
+                               .arg(QLatin1Char('"') + QString(selector).replace(QLatin1Char('"'), QLatin1String("\\\""))
+                                    + QLatin1Char('"'));
+    const QString outcome = evalMainPage(script).toString();
+    if (outcome != QLatin1String("clicked")) {
+        qWarning() << "road: cannot click" << selector << "on the main page:" << outcome;
+        return false;
+    }
+    return true;
+}
+
+bool RoadApp::waitMainPage(const QString& expression, const QString& expected, int timeoutMs, QString* last)
+{
+    QString value;
+    const bool ok = testsupport::waitUntil(
+        [&] {
+            value = evalMainPage(expression).toString();
+            return value == expected;
+        },
+        timeoutMs);
+    if (last)
+        *last = value;
+    if (!ok)
+        qWarning() << "road: the main page shows" << value << "for" << expression << "not" << expected;
+    return ok;
+}
+
+bool RoadApp::waitForPageMessage(const QString& method, const QString& payloadPrefix, int timeoutMs)
+{
+    const QString start = method + QLatin1Char(':') + payloadPrefix;
+    const bool ok = testsupport::waitUntil(
+        [&] {
+            for (const QString& message : qAsConst(m_pageMessages))
+                if (message.startsWith(start))
+                    return true;
+            return false;
+        },
+        timeoutMs);
+    if (!ok)
+        qWarning() << "road: the main page got no" << start;
+    return ok;
+}
+
+QStringList RoadApp::scriptProblems() const
+{
+    return scriptLog();
+}
+
+void RoadApp::clearScriptProblems()
+{
+    scriptLog().clear();
+}
+
+// ---- the user's steps ----------------------------------------------------------------------
+
+bool RoadApp::openCanvas()
+{
+    if (!clickMainPage(QStringLiteral("#newCanvasBtn")))
+        return false;
+    if (!testsupport::waitUntil([this] { return designWindow() && designWindow()->isVisible(); }, 20000)) {
+        qWarning() << "road: New canvas showed no design window";
+        return false;
+    }
+    return true;
+}
+
+bool RoadApp::openDesign(const QString& svgPath, int timeoutMs)
+{
+    View_MainWindow* design = designWindow();
+    if (!design || !design->isVisible()) {
+        qWarning() << "road: no design window to drop" << svgPath << "on";
+        return false;
+    }
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(svgPath)});
+    const QPoint at = design->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(design, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(design, &drop);
+    if (!testsupport::waitUntil([this] { return canvasElementCount() > 0; }, timeoutMs)) {
+        qWarning() << "road: dropping" << svgPath << "put nothing on the canvas";
+        return false;
+    }
+    return true;
+}
+
+int RoadApp::canvasElementCount() const
+{
+    View_MainWindow* design = designWindow();
+    return design ? design->getMakeELementData().size() : 0;
+}
+
+// ---- the design ---------------------------------------------------------------------------
+
+QString writeRoadDesign(const QString& folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("road.svg"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="120mm" height="80mm" viewBox="0 0 120 80">
+  <rect x="10" y="10" width="30" height="20" fill="none" stroke="#000000" stroke-width="0.3"/>
+  <circle cx="67.5" cy="22.5" r="12.5" fill="none" stroke="#000000" stroke-width="0.3"/>
+  <path d="M 10 70 L 40 70 L 25 45 Z" fill="none" stroke="#000000" stroke-width="0.3"/>
+  <text x="55" y="65" font-family="DejaVu Sans" font-size="14" fill="#000000">Road</text>
+</svg>
+)");
+    return path;
+}
+
+}  // namespace road

@@ -1,0 +1,135 @@
+#pragma once
+// The running program for end-to-end tests: the real application frame
+// (JxMainFrame::install / init), its main window with the real embedded web
+// pages in real web views, the design window, the make page, the device
+// managers and the cutting job, started offscreen once per process, English,
+// against the fake web server. A simulated machine of one family is plugged
+// in next to the platform transports (the way the program's test start
+// offers it), so searches find it and the program connects and cuts through
+// its own device code.
+//
+//   road::RoadApp& app = road::RoadApp::instance();   // QVERIFY(app.isRunning())
+//   app.plugMachine("K8");
+//   QVERIFY(app.connectMachine());                    // Connect on the main page, the machine in the list
+//   QVERIFY(app.openCanvas());                        // New canvas on the main page
+//   QVERIFY(app.openDesign(road::writeRoadDesign(dir)));
+//   QVERIFY(app.clickMainPage("#canvasMakeBtn"));
+//   ...
+//   app.unplugMachine();                              // in cleanup()
+//
+// Everything the user does goes through what the user sees: the main page's
+// elements are clicked in the page (runJavaScript on the element), widgets by
+// mouse events. The helpers fail (false, with a warning naming the step)
+// instead of asserting, so callers QVERIFY each step.
+//
+// The test's executable must be started with the web engine prepared
+// (DORVIK_TEST_WEB_MAIN) and DORVIK_WEB_COPY naming the program's copy of
+// the web pages (see tests/road/CMakeLists.txt).
+
+#include "SimulatedFamily.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+class JxMainFrame;
+class JxMainWindow;
+class JxWebCommon;
+class MakePageWindow;
+class QWebEngineView;
+class QWidget;
+class View_MainWindow;
+
+namespace testsupport {
+class FakeHttpServer;
+class SimulatedMachineRegistry;
+}  // namespace testsupport
+
+namespace road {
+
+class RoadApp : public QObject
+{
+    Q_OBJECT
+public:
+    // The program, started on first use (the frame lives for the process).
+    static RoadApp& instance();
+    bool isRunning() const { return m_running; }
+
+    // ---- the program's objects
+    JxMainFrame* frame() const { return m_frame; }
+    JxMainWindow* window() const;
+    View_MainWindow* designWindow() const;
+    MakePageWindow* makePage() const;
+    QWebEngineView* mainPage() const;
+    JxWebCommon* mainPageBridge() const;
+    testsupport::FakeHttpServer& server() { return *m_server; }
+
+    // ---- the machine
+    // Plugs in a machine of the family ("K7", "K8", "K9"), replacing the one
+    // plugged in before; searches find it from now on.
+    testsupport::SimulatedFamilyMachine& plugMachine(const QString& family);
+    testsupport::SimulatedFamilyMachine& machine() { return m_machine; }
+    // Disconnects the program from the machine (waiting until it knows),
+    // closes the make page's job and removes the machine.
+    void unplugMachine();
+    // Main page "Connect", then the machine's row in the connection dialog;
+    // true once the program reports the machine connected.
+    bool connectMachine(int timeoutMs = 20000);
+    // The PLT text the machine received for each tool so far, in order (K7:
+    // the plot data of the job; K8 / K9: each completed tool text).
+    QList<QByteArray> receivedToolTexts() const;
+
+    // ---- the main page
+    // Runs a script in the main page and answers its value.
+    QVariant evalMainPage(const QString& script, int timeoutMs = 10000);
+    // Clicks the first element matching the CSS selector; false when none
+    // exists, it is disabled or hidden.
+    bool clickMainPage(const QString& selector);
+    // Waits until the script's value (as text) is expected.
+    bool waitMainPage(const QString& expression, const QString& expected, int timeoutMs = 20000,
+                      QString* last = nullptr);
+    // Every message the program sent to the main page since the last call
+    // of clearPageMessages(), as "method:payload".
+    QStringList pageMessages() const { return m_pageMessages; }
+    void clearPageMessages() { m_pageMessages.clear(); }
+    // Waits for a message to the main page that starts with "method:" (and
+    // the payload prefix when given).
+    bool waitForPageMessage(const QString& method, const QString& payloadPrefix = QString(), int timeoutMs = 20000);
+    // Script warnings and errors of the pages ("js" log category) so far.
+    QStringList scriptProblems() const;
+    void clearScriptProblems();
+
+    // ---- the user's steps
+    // Main page "New canvas": the design window shows.
+    bool openCanvas();
+    // Drops the file on the design window, as from a file manager; true once
+    // the canvas holds its elements.
+    bool openDesign(const QString& svgPath, int timeoutMs = 20000);
+    // The elements on the canvas (as the make road reads them).
+    int canvasElementCount() const;
+
+private:
+    RoadApp();
+    ~RoadApp() override;
+    bool start();
+
+    bool m_running = false;
+    JxMainFrame* m_frame = nullptr;
+    std::unique_ptr<testsupport::FakeHttpServer> m_server;
+    QPointer<testsupport::SimulatedMachineRegistry> m_registry;
+    testsupport::SimulatedFamilyMachine m_machine;
+    QStringList m_pageMessages;
+    QMetaObject::Connection m_bridgeConnection;
+};
+
+// A small design: a 30 x 20 mm rectangle, a circle of 25 mm, a triangle and
+// the text "Road" in a font of the system, on a 120 x 80 mm page, written as
+// "road.svg" into the folder. Answers its path.
+QString writeRoadDesign(const QString& folder);
+
+}  // namespace road

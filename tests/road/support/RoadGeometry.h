@@ -1,0 +1,71 @@
+#pragma once
+// The geometry check of the end-to-end tests: the PLT text a machine
+// received is read back into paths (PLTTools::getPath, the program's own
+// path reader) and compared with the outlines of the design, both in
+// plotter units (400 per centimetre, 40 per millimetre).
+//
+//   const QList<road::Outline> cut = road::decodePlt(machine.tagged->toolTexts().first());
+//   QList<road::Outline> expected = road::outlinesOf(designPathInMm, "rectangle");
+//   const road::GeometryReport report = road::compareOutlines(cut, expected);
+//   QVERIFY2(report.ok(), qPrintable(report.text()));
+//
+// The comparison finds, for every expected outline, one received path whose
+// bounding box lies within the tolerance (0.5 mm by default) on every side,
+// and that path is closed when the outline is; a received path left over, an
+// outline without its path or one matched twice is a problem. Where the job
+// lands on the mat is the layout's choice: by default both sets are first
+// aligned on the top-left corner of their overall bounding boxes
+// (Placement::AlignCorners); Placement::AsGiven compares them as they are.
+//
+// Pen and knife are checked apart: each tool's text is decoded and compared
+// with that tool's outlines on its own.
+
+#include <QList>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+class QPainterPath;
+
+namespace road {
+
+// Plotter units per millimetre.
+constexpr double kUnitsPerMm = 40.0;
+
+struct Outline {
+    QString name;
+    QPolygonF points;
+    bool closed = false;
+
+    QRectF box() const { return points.boundingRect(); }
+};
+
+// The runs of a PLT text ("PU x,y;PD x,y;..."; "IN;", "!PG;", pressure, speed
+// and other commands are skipped), one outline per pen-down run, read with
+// PLTTools::getPath. A run is closed when it ends where it began (within
+// closeTolerance plotter units).
+QList<Outline> decodePlt(const QByteArray& plt, double closeTolerance = 4.0);
+
+// The outlines of a painter path given in millimetres, in plotter units: one
+// per subpath, closed when the subpath ends where it began.
+QList<Outline> outlinesOf(const QPainterPath& pathMm, const QString& name);
+
+enum class Placement { AlignCorners, AsGiven };
+
+struct GeometryReport {
+    QStringList problems;
+    QPointF shift;  // added to the expected outlines before comparing (plotter units)
+
+    bool ok() const { return problems.isEmpty(); }
+    QString text() const { return problems.join(QLatin1Char('\n')); }
+};
+
+GeometryReport compareOutlines(const QList<Outline>& received, const QList<Outline>& expected,
+                               Placement placement = Placement::AlignCorners, double toleranceMm = 0.5);
+
+// The bounding box of all outlines (plotter units).
+QRectF boundsOf(const QList<Outline>& outlines);
+
+}  // namespace road
