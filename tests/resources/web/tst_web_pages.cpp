@@ -268,6 +268,8 @@ private slots:
         QTest::newRow("connect") << click("#connectBtn") << "showDeviceConnectionView";
         QTest::newRow("sign in") << click("#loginBtn") << "showLoginView";
         QTest::newRow("new canvas") << click("#newCanvasBtn") << "newCanvas:MainPage/Canvas/Image";
+        // The program opens its canvas page (and makes the design window) first.
+        QTest::newRow("new canvas opens the canvas") << click("#newCanvasBtn") << "showTargetPage:1,";
         QTest::newRow("sample project") << click("#sampleBtn") << "loadDefaultCanvasProject";
         QTest::newRow("about") << click("#aboutBtn") << "showAboutView:0,0";
         QTest::newRow("help") << click("#helpBtn") << "openHelpCenter";
@@ -310,9 +312,10 @@ private slots:
         QTest::newRow("jump to canvas") << "JumpPage" << "MainPage/Canvas/Project" << visibleViews() << "canvasView";
         QTest::newRow("project loaded") << "resLoadstate" << "0" << text("noticeText")
                                         << "The project could not be loaded.";
-        QTest::newRow("make disabled") << "MakeEnableCheck" << R"({"isVilable": "0"})"
+        // "isVilable" is "1" when the canvas holds nothing to make.
+        QTest::newRow("make disabled") << "MakeEnableCheck" << R"({"isVilable": "1"})"
                                        << "String(document.getElementById('canvasMakeBtn').disabled)" << "true";
-        QTest::newRow("make enabled") << "MakeEnableCheck" << R"({"isVilable": "1"})"
+        QTest::newRow("make enabled") << "MakeEnableCheck" << R"({"isVilable": "0"})"
                                       << "String(document.getElementById('canvasMakeBtn').disabled)" << "false";
         QTest::newRow("signed in") << "UserLogin" << R"({"data":{"nickName":"Ada"}})" << text("userName") << "Ada";
         QTest::newRow("signed out") << "UserLogout" << "" << text("userName") << "Guest";

@@ -163,7 +163,12 @@ dorvikPages.register('MainPage', function (root) {
   $('connectBtn').addEventListener('click', function () { send('showDeviceConnectionView', {}); });
   $('loginBtn').addEventListener('click', function () { send('showLoginView', { type: 1 }); });
   $('userBtn').addEventListener('click', function () { send('showUserInfoView', { type: 1 }); });
-  $('newCanvasBtn').addEventListener('click', function () { send('newCanvas', 'MainPage/Canvas/Image'); });
+  // The canvas page is opened first (the program makes its design window
+  // then); "newCanvas" starts the empty design or asks before replacing one.
+  $('newCanvasBtn').addEventListener('click', function () {
+    dorvikBridge.call('showTargetPage', 1, '');
+    send('newCanvas', 'MainPage/Canvas/Image');
+  });
   $('sampleBtn').addEventListener('click', function () { send('showDefaultCanvasProject', {}); });
   $('helpBtn').addEventListener('click', function () { send('openHelpCenter', {}); });
   $('aboutBtn').addEventListener('click', function () { send('showAboutView', { type: 1 }); });
@@ -227,7 +232,9 @@ dorvikPages.register('MainPage', function (root) {
   on('MakeEnableCheck', function (payload) {
     var check = dorvikBridge.object(payload, 'MakeEnableCheck');
     if (!check) return;
-    state.makeEnabled = check.isVilable === '1' || check.isVilable === 1 || check.isVilable === true;
+    // "isVilable" carries the design's "nothing to make" state: "1" for an
+    // empty canvas (a new one included), "0" once something can be made.
+    state.makeEnabled = check.isVilable === '0' || check.isVilable === 0 || check.isVilable === false;
     renderMake();
   });
 
