@@ -12,6 +12,8 @@
 #include "calibridge.h"
 #include "JxTrack.h"
 #include "jxSubWinManager.h"
+#include "jxmainwindow.h"
+#include "view_mainwindow.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -459,3 +461,27 @@ void JxCanvasMgr::slot_hideLoading()
 
 void JxCanvasMgr::slot_hideSettingLoading() { record(QStringLiteral("slot_hideSettingLoading")); }
 void JxCanvasMgr::slot_hideCanvasView() { record(QStringLiteral("slot_hideCanvasView")); }
+
+void JxCanvasMgr::newCanvas(const QString& target)
+{
+    auto* window = qobject_cast<JxMainWindow*>(m_mainWindow.data());
+    View_MainWindow* design = window ? window->designWindow() : nullptr;
+    if (!design)
+        return;
+    if (design->getCanvasELementData().isEmpty() && design->undoStatckEmpty()) {
+        window->clearDirty();
+        emit sig_sendMsg(QStringLiteral("MainPage"), QStringLiteral("JumpPage"), QStringLiteral("MainPage/Canvas/Image"));
+        return;
+    }
+    emit sig_sendMsg(QStringLiteral("MainPage"), QStringLiteral("NewCanvas"), target);
+}
+
+void JxCanvasMgr::slot_loadSVGFile()
+{
+    auto* window = qobject_cast<JxMainWindow*>(m_mainWindow.data());
+    View_MainWindow* design = window ? window->designWindow() : nullptr;
+    if (!design)
+        return;
+    design->showCanvas();
+    design->fileOpen();
+}

@@ -173,6 +173,13 @@ public:
     void setAppServices(const AppServices& services) { m_services = services; }
     const AppServices& appServices() const { return m_services; }
 
+    // New canvas of the main page: an untouched empty canvas (no element, no
+    // undo history) loses its unsaved mark and the page is sent "JumpPage"
+    // with "MainPage/Canvas/Image"; a canvas holding a design makes the page
+    // ask first ("NewCanvas" with the page's data). Nothing without a design
+    // window.
+    void newCanvas(const QString& target);
+
     // ---- open project (project side)
     ProjectJsonInfo m_projectHeader;
     int m_projectType = 0;  // 2: a local project
@@ -196,7 +203,6 @@ public:
     std::function<void()> m_saveProjectForStandIn;
     QStringList m_slotCallsForStandIn;
     void showSaveProjectWindow(bool flag) { record(QStringLiteral("showSaveProjectWindow:%1").arg(flag)); }
-    void newCanvas(const QString& target) { record(QStringLiteral("newCanvas:") + target); }
     void saveCanvas(bool flag) { record(QStringLiteral("saveCanvas:%1").arg(flag)); }
     void replaceCanvas(bool a, bool b) { record(QStringLiteral("replaceCanvas:%1,%2").arg(a).arg(b)); }
     void queryLocalDbLocalProject(QList<LocalProjectInfo>&) { record(QStringLiteral("queryLocalDbLocalProject")); }
@@ -216,6 +222,10 @@ public slots:
     // The canvas loading view over the main window (also told by sig_loadingVisible).
     void slot_showLoading();
     void slot_hideLoading();
+    // The import of an SVG file: shows the design window's canvas and opens
+    // its file dialog (the files chosen are opened on the canvas); nothing
+    // without a design window.
+    void slot_loadSVGFile();
     // Project side (stand-in section above): recorded only.
     void slot_hideSettingLoading();
     void slot_hideCanvasView();
@@ -235,7 +245,6 @@ public slots:
     {
         record(QStringLiteral("slot_projectNameModified:%1,%2").arg(name, id));
     }
-    void slot_loadSVGFile() { record(QStringLiteral("slot_loadSVGFile")); }
     void slot_showUploadPhraseWindows() { record(QStringLiteral("slot_showUploadPhraseWindows")); }
     void slot_showUploadProjectWindows() { record(QStringLiteral("slot_showUploadProjectWindows")); }
 
