@@ -410,6 +410,21 @@ private slots:
         QCOMPARE(material.value("localizedName").toString(), "Vinyl");
         QCOMPARE(material.value("supportKnifeConfigList").toArray().size(), 1);
         QVERIFY(makeVerbsCalled().contains("setRecentlyMaterData"));
+        // The make page learns the knives first: the material's blade as the
+        // fine-point blade.
+        QVERIFY(makeVerbsCalled().contains("updateMater"));
+        QVERIFY(makeVerbsCalled().indexOf("updateMater") < makeVerbsCalled().indexOf("materPbClicked"));
+        const QString knives = makeVerbCall("updateMater");
+        const QJsonObject withKnives =
+            QJsonDocument::fromJson(QJsonDocument::fromJson(knives.mid(11, knives.lastIndexOf(',') - 11).toUtf8())
+                                        .object()
+                                        .value("data")
+                                        .toString()
+                                        .toUtf8())
+                .object();
+        QCOMPARE(withKnives.value("localizedName").toString(), "Vinyl");
+        QCOMPARE(withKnives.value("knifeSelectList").toArray(),
+                 QJsonArray({QJsonObject{{"knifeCode", "FP1"}, {"knifeName", "cut_fine_blade"}}}));
         QVERIFY(waitJs("MainPage", "document.getElementById('selectedMaterial').textContent", "Selected: Vinyl"));
 
         // The material-set page shows the same choice and hands its own back.

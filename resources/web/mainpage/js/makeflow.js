@@ -119,11 +119,34 @@ window.dorvikMakeFlow = {
       dorvikBridge.sendToPage('MaterialSetPage', 'materialList', message);
     }
 
+    // Tool codes of the blades the program knows, and the codes of the
+    // blade names materials use; a blade of another name is taken for the
+    // fine-point blade, as the program labels an unknown code.
+    var BLADE_CODES = ['FP1', 'DP1', 'KB1', 'R1', 'W1', 'P1', 'S1', 'S2', 'E1', 'D1'];
+    var BLADE_NAMES = { cut_fine_blade: 'FP1' };
+
+    // The knives the material is cut with, in its settings' order, as the
+    // program's knife choices ("knifeSelectList": code and name).
+    function knifeChoices(material) {
+      var settings = Array.isArray(material.supportKnifeConfigList) ? material.supportKnifeConfigList : [];
+      return settings.filter(function (setting) {
+        return setting && setting.knifeCode !== 'Pen';
+      }).map(function (setting) {
+        var code = BLADE_CODES.indexOf(setting.knifeCode) >= 0 ? setting.knifeCode
+          : (BLADE_NAMES[setting.knifeName] || 'FP1');
+        return { knifeCode: code, knifeName: String(setting.knifeName || '') };
+      });
+    }
+
     function pick(material) {
       job.selected = material;
       job.matChecked = false;
       job.recent = materials.putFirst(job.recent, material);
       verb('setRecentlyMaterData', { data: JSON.stringify(job.recent) });
+      // The knives first, so the make page knows the tools when it loads the
+      // material.
+      var withKnives = Object.assign({}, material, { knifeSelectList: knifeChoices(material) });
+      verb('updateMater', { data: JSON.stringify(withKnives) });
       verb('materPbClicked', { data: JSON.stringify(material) });
       reportStep(1);
       status(job.machineReady ? t('make_machine_ready') : t('make_load_mat'));
