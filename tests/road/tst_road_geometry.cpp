@@ -72,7 +72,7 @@ private slots:
         QTest::newRow("scaled in inches")
             << QByteArray("PU400,400;PD1168,400;PD1168,912;PD400,912;PD400,400;PU400,1168;PD656,1168;") << asGiven
             << "rectangle";
-        QTest::newRow("left open") << ("PU400,400;PD1600,400;PD1600,1200;PD400,1200;PD400,420;" + line) << asGiven
+        QTest::newRow("left open") << ("PU400,400;PD1600,400;PD1600,1200;PD400,1200;PD400,600;" + line) << asGiven
                                    << "rectangle: the received path is open";
         QTest::newRow("cut twice") << ("PU400,400;PD1600,400;PD1600,1200;PD400,1200;PD400,400;"
                                        "PU400,400;PD1600,400;PD1600,1200;PD400,1200;PD400,400;"
@@ -91,6 +91,47 @@ private slots:
         QFETCH(QString, problem);
         const road::GeometryReport report =
             road::compareOutlines(road::decodePlt(plt), design(), road::Placement(placement));
+        if (problem.isEmpty()) {
+            QVERIFY2(report.ok(), qPrintable(report.text()));
+        } else {
+            QVERIFY(!report.ok());
+            QVERIFY2(report.text().contains(problem), qPrintable(report.text()));
+        }
+    }
+
+    // The mat layout places each design element on its own; the contours of
+    // one element (a letter and its hole) stay together.
+    void elementsMayMoveOnTheirOwn_data()
+    {
+        QTest::addColumn<QByteArray>("plt");
+        QTest::addColumn<QString>("problem");  // empty: the cut matches
+        // "ring": 20 x 20 mm outer square at (0, 0) with a 10 x 10 mm hole at (5, 5); "line" 10 mm.
+        QTest::newRow("elements placed apart")
+            << QByteArray("PU2000,400;PD2800,400;PD2800,1200;PD2000,1200;PD2000,400;"
+                          "PU2200,600;PD2600,600;PD2600,1000;PD2200,1000;PD2200,600;PU0,0;PD400,0;")
+            << "";
+        QTest::newRow("hole out of place")
+            << QByteArray("PU2000,400;PD2800,400;PD2800,1200;PD2000,1200;PD2000,400;"
+                          "PU2100,600;PD2500,600;PD2500,1000;PD2100,1000;PD2100,600;PU0,0;PD400,0;")
+            << "ring";
+        QTest::newRow("hole missing") << QByteArray("PU2000,400;PD2800,400;PD2800,1200;PD2000,1200;PD2000,400;"
+                                                    "PU0,0;PD400,0;")
+                                      << "ring";
+    }
+
+    void elementsMayMoveOnTheirOwn()
+    {
+        QFETCH(QByteArray, plt);
+        QFETCH(QString, problem);
+        QPainterPath ring;
+        ring.addRect(0, 0, 20, 20);
+        ring.addRect(5, 5, 10, 10);
+        QPainterPath line;
+        line.moveTo(30, 30);
+        line.lineTo(40, 30);
+        const QList<road::Outline> design = road::outlinesOf(ring, "ring") + road::outlinesOf(line, "line");
+        const road::GeometryReport report =
+            road::compareOutlines(road::decodePlt(plt), design, road::Placement::PerGroup);
         if (problem.isEmpty()) {
             QVERIFY2(report.ok(), qPrintable(report.text()));
         } else {

@@ -23,6 +23,7 @@
 #include "jxmainwindow.h"
 #include "makepagewindow.h"
 #include "view_mainwindow.h"
+#include "WindowTabButton.h"
 
 #include <QApplication>
 #include <QDir>
@@ -93,6 +94,9 @@ bool RoadApp::start()
     config->setTest(false);
     config->setBeginnerGuide(false);
     config->setPressCalibration(false);
+    // Files are opened on the canvas in the designer mode (dropped on it, or
+    // through its Import SVG button); the make road is the same in it.
+    config->setDesignToolModel(true);
     config->setValue(QStringLiteral("paths/resources"), QFileInfo(webCopy()).absolutePath());
     config->setValue(Jxen::DeviceAdapterK7::linkKeySettingName(), QString::fromLatin1(kK7LinkKey));
     Jxen::DeviceManager::instance().initDeviceAdapter();
@@ -184,7 +188,7 @@ testsupport::SimulatedFamilyMachine& RoadApp::plugMachine(const QString& family)
     if (m_registry)
         m_machine = testsupport::addFamilyMachine(*m_registry, family, kK7LinkKey);
     if (m_machine.k7) {
-        m_machine.k7->setBladeCode("R1");
+        m_machine.k7->setBladeCode("FP1");  // the fine-point blade the materials ask for
         m_machine.k7->setHasPaper(true);
     }
     return m_machine;
@@ -354,13 +358,21 @@ void RoadApp::clearScriptProblems()
 
 bool RoadApp::openCanvas()
 {
-    if (!clickMainPage(QStringLiteral("#newCanvasBtn")))
-        return false;
-    if (!testsupport::waitUntil([this] { return designWindow() && designWindow()->isVisible(); }, 20000)) {
-        qWarning() << "road: New canvas showed no design window";
+    const QString canvasShown = QStringLiteral("String(!document.getElementById('canvasView').hidden)");
+    if (designWindow() && designWindow()->isVisible() && evalMainPage(canvasShown).toString() == QLatin1String("true"))
+        return true;
+    WindowTabButton* tab = window()->tabButton(BAR_CANVAS_TAB);
+    if (tab && tab->isVisible()) {
+        // The canvas opened before is reached by its tab in the title bar.
+        QTest::mouseClick(tab, Qt::LeftButton);
+    } else if (!clickMainPage(QStringLiteral("#newCanvasBtn"))) {
         return false;
     }
-    return true;
+    if (!testsupport::waitUntil([this] { return designWindow() && designWindow()->isVisible(); }, 20000)) {
+        qWarning() << "road: no design window shows";
+        return false;
+    }
+    return waitMainPage(canvasShown, QStringLiteral("true"));
 }
 
 bool RoadApp::openDesign(const QString& svgPath, int timeoutMs)
@@ -370,13 +382,18 @@ bool RoadApp::openDesign(const QString& svgPath, int timeoutMs)
         qWarning() << "road: no design window to drop" << svgPath << "on";
         return false;
     }
+    QWidget* canvas = design->editorView();
+    if (!canvas || !canvas->isVisible()) {
+        qWarning() << "road: the design window shows no canvas";
+        return false;
+    }
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(svgPath)});
-    const QPoint at = design->rect().center();
+    const QPoint at = canvas->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(design, &enter);
+    QApplication::sendEvent(canvas, &enter);
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(design, &drop);
+    QApplication::sendEvent(canvas, &drop);
     if (!testsupport::waitUntil([this] { return canvasElementCount() > 0; }, timeoutMs)) {
         qWarning() << "road: dropping" << svgPath << "put nothing on the canvas";
         return false;
@@ -398,14 +415,25 @@ QString writeRoadDesign(const QString& folder)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QString();
-    file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
-<svg xmlns="http://www.w3.org/2000/svg" width="120mm" height="80mm" viewBox="0 0 120 80">
-  <rect x="10" y="10" width="30" height="20" fill="none" stroke="#000000" stroke-width="0.3"/>
-  <circle cx="67.5" cy="22.5" r="12.5" fill="none" stroke="#000000" stroke-width="0.3"/>
-  <path d="M 10 70 L 40 70 L 25 45 Z" fill="none" stroke="#000000" stroke-width="0.3"/>
-  <text x="55" y="65" font-family="DejaVu Sans" font-size="14" fill="#000000">Road</text>
-</svg>
-)");
+    // The canvas reads SVG user units as its own (72 per inch); every
+    // shape carries its cut type ("_ct_jc", the base cut) and one fill (the
+    // base cuts of one colour share a mat), as the program writes designs.
+    const auto u = [](double mm) { return QString::number(mm * kCanvasUnitsPerMm, 'f', 3); };
+    const QString svg =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\">\n")
+            .arg(u(160), u(40))
+        + QStringLiteral("  <rect x=\"%1\" y=\"%1\" width=\"%2\" height=\"%3\" fill=\"#000000\" ctype=\"_ct_jc\"/>\n")
+              .arg(u(10), u(30), u(20))
+        + QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"#000000\" ctype=\"_ct_jc\"/>\n")
+              .arg(u(62.5), u(20), u(12.5))
+        + QStringLiteral("  <path d=\"M %1 %2 L %3 %2 L %4 %5 Z\" fill=\"#000000\" ctype=\"_ct_jc\"/>\n")
+              .arg(u(85), u(32.5), u(115), u(100), u(7.5))
+        + QStringLiteral("  <text x=\"%1\" y=\"%2\" font-family=\"DejaVu Sans\" font-size=\"%3\" fill=\"#000000\""
+                         " ctype=\"_ct_jc\">Road</text>\n")
+              .arg(u(122), u(27), u(10))
+        + QStringLiteral("</svg>\n");
+    file.write(svg.toUtf8());
     return path;
 }
 

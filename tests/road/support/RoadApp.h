@@ -3,7 +3,8 @@
 // (JxMainFrame::install / init), its main window with the real embedded web
 // pages in real web views, the design window, the make page, the device
 // managers and the cutting job, started offscreen once per process, English,
-// against the fake web server. A simulated machine of one family is plugged
+// against the fake web server, in the designer mode (the mode in which files
+// are opened on the canvas; the make road is the same in it). A simulated machine of one family is plugged
 // in next to the platform transports (the way the program's test start
 // offers it), so searches find it and the program connects and cuts through
 // its own device code.
@@ -26,6 +27,7 @@
 // (DORVIK_TEST_WEB_MAIN) and DORVIK_WEB_COPY naming the program's copy of
 // the web pages (see tests/road/CMakeLists.txt).
 
+#include "RoadGeometry.h"
 #include "SimulatedFamily.h"
 
 #include <QObject>
@@ -105,9 +107,12 @@ public:
     void clearScriptProblems();
 
     // ---- the user's steps
-    // Main page "New canvas": the design window shows.
+    // The canvas page: nothing when it shows already, else "New canvas" on
+    // the main page the first time, the canvas tab of the title bar once
+    // there is one; true once the design window and the main page's canvas
+    // view show.
     bool openCanvas();
-    // Drops the file on the design window, as from a file manager; true once
+    // Drops the file on the design window's canvas, as from a file manager; true once
     // the canvas holds its elements.
     bool openDesign(const QString& svgPath, int timeoutMs = 20000);
     // The elements on the canvas (as the make road reads them).
@@ -127,9 +132,11 @@ private:
     QMetaObject::Connection m_bridgeConnection;
 };
 
-// A small design: a 30 x 20 mm rectangle, a circle of 25 mm, a triangle and
-// the text "Road" in a font of the system, on a 120 x 80 mm page, written as
-// "road.svg" into the folder. Answers its path.
+// A small design in one row: a 30 x 20 mm rectangle at (10, 10) mm, a circle
+// of 25 mm round (62.5, 20), a triangle (85, 32.5) (115, 32.5) (100, 7.5) and
+// the text "Road" (DejaVu Sans, 10 mm) from (122, 27), each to be cut with
+// the base blade ("_ct_jc"), on a 160 x 40 mm page, written in canvas units
+// as "road.svg" into the folder. Answers its path.
 QString writeRoadDesign(const QString& folder);
 
 }  // namespace road

@@ -4,7 +4,11 @@
 
 #include <QLineF>
 #include <QPainterPath>
+#include <QTransform>
 
+#include "SVGElement/SVGElementData.h"
+
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -39,6 +43,34 @@ QByteArray compactPathOf(const QByteArray& plt)
 
 }  // namespace
 
+namespace {
+
+double distanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b)
+{
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
+    return QLineF(p, a + t * ab).length();
+}
+
+// Whether the run, once it has left its start, comes back to it: a blade's
+// closing overlap runs past the start and may not end on it.
+bool returnsToStart(const QPolygonF& points, double tolerance)
+{
+    const QPointF start = points.first();
+    int away = 1;
+    while (away < points.size() && QLineF(start, points.at(away)).length() <= 2 * tolerance)
+        ++away;
+    for (int i = away + 1; i < points.size(); ++i) {
+        if (distanceToSegment(start, points.at(i - 1), points.at(i)) <= tolerance)
+            return true;
+    }
+    // A run too small to leave its start: closed when it ends there.
+    return away == points.size() && points.size() > 2 && QLineF(start, points.last()).length() <= tolerance;
+}
+
+}  // namespace
+
 QList<Outline> decodePlt(const QByteArray& plt, double closeTolerance)
 {
     std::string text = compactPathOf(plt).toStdString();
@@ -64,7 +96,7 @@ QList<Outline> decodePlt(const QByteArray& plt, double closeTolerance)
         Outline outline;
         outline.name = QStringLiteral("path %1").arg(outlines.size() + 1);
         outline.points = points;
-        outline.closed = QLineF(points.first(), points.last()).length() <= closeTolerance;
+        outline.closed = returnsToStart(points, closeTolerance);
         outlines << outline;
     }
     return outlines;
@@ -80,10 +112,26 @@ QList<Outline> outlinesOf(const QPainterPath& pathMm, const QString& name)
             continue;
         Outline outline;
         outline.name = parts.size() == 1 ? name : QStringLiteral("%1 #%2").arg(name).arg(i + 1);
+        outline.group = name;
         for (const QPointF& p : part)
             outline.points << p * kUnitsPerMm;
         outline.closed = QLineF(part.first(), part.last()).length() < 0.01;
         outlines << outline;
+    }
+    return outlines;
+}
+
+QList<Outline> canvasOutlines(const QList<STRUCT_ELEMENT_DATA>& elements)
+{
+    QList<Outline> outlines;
+    for (const STRUCT_ELEMENT_DATA& element : elements) {
+        if (!element.children.isEmpty()) {
+            outlines += canvasOutlines(element.children);
+            continue;
+        }
+        const QString name = element.attrs.value(QStringLiteral("id"), QStringLiteral("element %1").arg(element.index));
+        const double toMm = 1.0 / kCanvasUnitsPerMm;
+        outlines += outlinesOf(QTransform::fromScale(toMm, toMm).map(element.path), name);
     }
     return outlines;
 }
@@ -116,6 +164,62 @@ QString describe(const QRectF& box)
 
 }  // namespace
 
+namespace {
+
+// The unused received path nearest to the box (-1 when none is left).
+int nearest(const QList<Outline>& received, const QVector<bool>& used, const QRectF& box, double* distance)
+{
+    int best = -1;
+    for (int i = 0; i < received.size(); ++i) {
+        const double d = sideDistance(received.at(i).box(), box);
+        if (!used.at(i) && (best < 0 || d < *distance)) {
+            best = i;
+            *distance = d;
+        }
+    }
+    return best;
+}
+
+// Matches the outlines, moved by shift, to unused received paths; the
+// matches (received index per outline, -1 for none) go to found.
+bool matchAll(const QList<Outline>& received, QVector<bool> used, const QList<Outline>& outlines, const QPointF& shift,
+              double tolerance, QVector<int>* found)
+{
+    found->clear();
+    bool all = true;
+    for (const Outline& outline : outlines) {
+        double distance = 0;
+        const int best = nearest(received, used, outline.box().translated(shift), &distance);
+        if (best >= 0 && distance <= tolerance) {
+            used[best] = true;
+            found->append(best);
+        } else {
+            found->append(-1);
+            all = false;
+        }
+    }
+    return all;
+}
+
+// The outlines by group, groups in first-seen order.
+QList<QList<Outline>> byGroup(const QList<Outline>& outlines)
+{
+    QList<QList<Outline>> groups;
+    QStringList names;
+    for (const Outline& outline : outlines) {
+        const int at = names.indexOf(outline.group);
+        if (at < 0) {
+            names << outline.group;
+            groups << QList<Outline>{outline};
+        } else {
+            groups[at] << outline;
+        }
+    }
+    return groups;
+}
+
+}  // namespace
+
 GeometryReport compareOutlines(const QList<Outline>& received, const QList<Outline>& expected, Placement placement,
                                double toleranceMm)
 {
@@ -128,29 +232,60 @@ GeometryReport compareOutlines(const QList<Outline>& received, const QList<Outli
         report.shift = boundsOf(received).topLeft() - boundsOf(expected).topLeft();
     const double tolerance = toleranceMm * kUnitsPerMm;
 
+    // Each group (all outlines as one group unless PerGroup) with the shift
+    // that places it.
+    QList<QList<Outline>> groups = placement == Placement::PerGroup ? byGroup(expected) : QList<QList<Outline>>{expected};
     QVector<bool> used(received.size(), false);
-    for (const Outline& outline : expected) {
-        const QRectF want = outline.box().translated(report.shift);
-        int best = -1;
-        double bestDistance = 0;
-        for (int i = 0; i < received.size(); ++i) {
-            const double distance = sideDistance(received.at(i).box(), want);
-            if (!used.at(i) && (best < 0 || distance < bestDistance)) {
-                best = i;
-                bestDistance = distance;
+    for (const QList<Outline>& group : qAsConst(groups)) {
+        QPointF shift = report.shift;
+        if (placement == Placement::PerGroup) {
+            // The group's largest outline is centred on each received path of
+            // its size in turn; the first place where all its outlines match
+            // wins.
+            const auto largest = std::max_element(group.cbegin(), group.cend(), [](const Outline& a, const Outline& b) {
+                return a.box().width() * a.box().height() < b.box().width() * b.box().height();
+            });
+            QVector<int> found;
+            bool placed = false;
+            for (int i = 0; i < received.size() && !placed; ++i) {
+                const QRectF box = received.at(i).box();
+                if (used.at(i) || std::abs(box.width() - largest->box().width()) > 2 * tolerance
+                    || std::abs(box.height() - largest->box().height()) > 2 * tolerance)
+                    continue;
+                const QPointF candidate = box.center() - largest->box().center();
+                if (matchAll(received, used, group, candidate, tolerance, &found)) {
+                    shift = candidate;
+                    placed = true;
+                }
+            }
+            if (!placed) {
+                report.problems << QStringLiteral("%1 (%2 outline(s), %3): not found among the received paths")
+                                       .arg(group.first().group)
+                                       .arg(group.size())
+                                       .arg(describe(boundsOf(group)));
+                continue;
             }
         }
-        if (best < 0 || bestDistance > tolerance) {
-            report.problems << QStringLiteral("%1 (%2): no received path within %3 mm%4")
-                                   .arg(outline.name, describe(want))
-                                   .arg(toleranceMm)
-                                   .arg(best < 0 ? QString()
-                                                 : QStringLiteral(", nearest %1").arg(describe(received.at(best).box())));
-            continue;
+        QVector<int> found;
+        matchAll(received, used, group, shift, tolerance, &found);
+        for (int k = 0; k < group.size(); ++k) {
+            const Outline& outline = group.at(k);
+            const int best = found.at(k);
+            if (best < 0) {
+                double distance = 0;
+                const QRectF want = outline.box().translated(shift);
+                const int near = nearest(received, used, want, &distance);
+                report.problems << QStringLiteral("%1 (%2): no received path within %3 mm%4")
+                                       .arg(outline.name, describe(want))
+                                       .arg(toleranceMm)
+                                       .arg(near < 0 ? QString()
+                                                     : QStringLiteral(", nearest %1").arg(describe(received.at(near).box())));
+                continue;
+            }
+            used[best] = true;
+            if (outline.closed && !received.at(best).closed)
+                report.problems << QStringLiteral("%1: the received path is open").arg(outline.name);
         }
-        used[best] = true;
-        if (outline.closed && !received.at(best).closed)
-            report.problems << QStringLiteral("%1: the received path is open").arg(outline.name);
     }
     for (int i = 0; i < received.size(); ++i) {
         if (!used.at(i))

@@ -15,7 +15,9 @@
 // outline without its path or one matched twice is a problem. Where the job
 // lands on the mat is the layout's choice: by default both sets are first
 // aligned on the top-left corner of their overall bounding boxes
-// (Placement::AlignCorners); Placement::AsGiven compares them as they are.
+// (Placement::AlignCorners); Placement::AsGiven compares them as they are;
+// Placement::PerGroup lets every design element move on its own (the make
+// page packs the elements of a design onto its mats).
 //
 // Pen and knife are checked apart: each tool's text is decoded and compared
 // with that tool's outlines on its own.
@@ -28,31 +30,50 @@
 #include <QStringList>
 
 class QPainterPath;
+struct STRUCT_ELEMENT_DATA;
 
 namespace road {
 
 // Plotter units per millimetre.
 constexpr double kUnitsPerMm = 40.0;
+// Canvas units (the SVG user units of the program's designs) per
+// millimetre: 72 per inch.
+constexpr double kCanvasUnitsPerMm = 72.0 / 25.4;
 
 struct Outline {
     QString name;
     QPolygonF points;
     bool closed = false;
+    // The design element the outline belongs to (outlinesOf's name); the
+    // outlines of one element keep their places relative to each other.
+    QString group;
 
     QRectF box() const { return points.boundingRect(); }
 };
 
 // The runs of a PLT text ("PU x,y;PD x,y;..."; "IN;", "!PG;", pressure, speed
 // and other commands are skipped), one outline per pen-down run, read with
-// PLTTools::getPath. A run is closed when it ends where it began (within
-// closeTolerance plotter units).
-QList<Outline> decodePlt(const QByteArray& plt, double closeTolerance = 4.0);
+// PLTTools::getPath. A run is closed when, after leaving its start, it passes
+// within closeTolerance plotter units of it again (a blade's closing overlap
+// runs past the start).
+QList<Outline> decodePlt(const QByteArray& plt, double closeTolerance = 20.0);
 
 // The outlines of a painter path given in millimetres, in plotter units: one
 // per subpath, closed when the subpath ends where it began.
 QList<Outline> outlinesOf(const QPainterPath& pathMm, const QString& name);
 
-enum class Placement { AlignCorners, AsGiven };
+// The outlines of the design as the canvas hands it to the make road
+// (View_MainWindow::getMakeELementData: painter paths in canvas units), in
+// plotter units: one per subpath of every leaf (a text gives one per glyph
+// contour); groups are opened to their children.
+QList<Outline> canvasOutlines(const QList<STRUCT_ELEMENT_DATA>& elements);
+
+// AlignCorners: both sets moved so that the top-left corners of their
+// overall boxes meet. AsGiven: compared as they are. PerGroup: each design
+// element (Outline::group) may lie anywhere, as the mat layout places
+// elements one by one, but its own outlines keep their places relative to
+// each other.
+enum class Placement { AlignCorners, AsGiven, PerGroup };
 
 struct GeometryReport {
     QStringList problems;
