@@ -72,6 +72,7 @@ private slots:
         QVERIFY(app.openCanvas());
         QVERIFY(app.openDesign(road::writeRoadDesign(folder.path())));
         const QList<STRUCT_ELEMENT_DATA> design = app.designWindow()->getMakeELementData();
+        QCOMPARE(design.size(), 4);  // rectangle, circle, triangle, text
 
         // Make on the main page: the make page lays the design out on a mat.
         app.clearPageMessages();
