@@ -4,6 +4,21 @@
 
 #include <QPainterPath>
 
+namespace {
+
+// What differs from the expectation: an empty problem wants a clean report,
+// any other one a report that names it.
+QString mismatchOf(const road::GeometryReport& report, const QString& problem)
+{
+    if (problem.isEmpty())
+        return report.ok() ? QString() : report.text();
+    if (report.ok())
+        return QStringLiteral("nothing found, expected: ") + problem;
+    return report.text().contains(problem) ? QString() : report.text();
+}
+
+}  // namespace
+
 // The geometry check itself: PLT texts read back into runs, and the
 // comparison with outlines in millimetres finding what a machine would have
 // cut wrongly.
@@ -91,12 +106,8 @@ private slots:
         QFETCH(QString, problem);
         const road::GeometryReport report =
             road::compareOutlines(road::decodePlt(plt), design(), road::Placement(placement));
-        if (problem.isEmpty()) {
-            QVERIFY2(report.ok(), qPrintable(report.text()));
-        } else {
-            QVERIFY(!report.ok());
-            QVERIFY2(report.text().contains(problem), qPrintable(report.text()));
-        }
+        const QString mismatch = mismatchOf(report, problem);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     // The mat layout places each design element on its own; the contours of
@@ -132,12 +143,8 @@ private slots:
         const QList<road::Outline> design = road::outlinesOf(ring, "ring") + road::outlinesOf(line, "line");
         const road::GeometryReport report =
             road::compareOutlines(road::decodePlt(plt), design, road::Placement::PerGroup);
-        if (problem.isEmpty()) {
-            QVERIFY2(report.ok(), qPrintable(report.text()));
-        } else {
-            QVERIFY(!report.ok());
-            QVERIFY2(report.text().contains(problem), qPrintable(report.text()));
-        }
+        const QString mismatch = mismatchOf(report, problem);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     void nothingToCompareWithIsAProblem()

@@ -1,4 +1,5 @@
-// Set-up and end of tests with web engine views.
+// Set-up and end of tests with web engine views, and the collection of
+// what their pages report as script problems.
 //
 // The web engine starts helper processes (a zygote and, forked from it, the
 // renderers; the browser also keeps a spare renderer warm). A renderer whose
@@ -9,6 +10,7 @@
 // object and with it the web engine are gone, ends whatever helper is left.
 
 #include "TestSupport.h"
+#include "ScriptProblems.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -68,7 +70,41 @@ void endWebEngineHelpers()
     }
 }
 
+QtMessageHandler previousHandler = nullptr;
+bool collecting = false;
+
+void collectScriptProblem(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (context.category && qstrcmp(context.category, "js") == 0 && type != QtDebugMsg && type != QtInfoMsg)
+        testsupport::scriptProblems() << message;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
 }  // namespace
+
+QStringList& testsupport::scriptProblems()
+{
+    static QStringList problems;
+    return problems;
+}
+
+void testsupport::collectScriptProblems()
+{
+    if (collecting)
+        return;
+    collecting = true;
+    previousHandler = qInstallMessageHandler(collectScriptProblem);
+}
+
+void testsupport::stopCollectingScriptProblems()
+{
+    if (!collecting)
+        return;
+    collecting = false;
+    qInstallMessageHandler(previousHandler);
+    previousHandler = nullptr;
+}
 
 void testsupport::prepareWebEngineTest()
 {

@@ -6,6 +6,7 @@
 // request cipher work end to end.
 
 #include "TestSupport.h"
+#include "ScriptProblems.h"
 
 #include "FakeWebComHost.h"
 #include "JxConfigManager.h"
@@ -26,23 +27,6 @@
 #include <memory>
 
 namespace {
-
-// Script console warnings and errors of every page ("js" category).
-QStringList& consoleProblems()
-{
-    static QStringList problems;
-    return problems;
-}
-
-QtMessageHandler previousHandler = nullptr;
-
-void collectConsole(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (context.category && qstrcmp(context.category, "js") == 0 && type != QtDebugMsg && type != QtInfoMsg)
-        consoleProblems() << message;
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
 
 // The frame's part of the host: messages for a named page reach that page's
 // bridge, and a message box's content goes to the message box page, as the
@@ -186,7 +170,7 @@ private slots:
 
     void initTestCase()
     {
-        previousHandler = qInstallMessageHandler(collectConsole);
+        testsupport::collectScriptProblems();
         QCoreApplication::setApplicationVersion(QStringLiteral("4.5.6"));
         // The pages are read from the build's copy; the engine loads only
         // pages of the web resources folder.
@@ -211,7 +195,7 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         pages.clear();
         router.reset();
-        qInstallMessageHandler(previousHandler);
+        testsupport::stopCollectingScriptProblems();
     }
 
     void pageLoadsWithoutScriptErrors_data()
@@ -224,7 +208,7 @@ private slots:
     void pageLoadsWithoutScriptErrors()
     {
         QFETCH(QString, name);
-        consoleProblems().clear();
+        testsupport::scriptProblems().clear();
         Page& shown = page(name);
         QVERIFY(shown.bridge);
         QCOMPARE(evalJs(name, "document.body.className").toString(), "page-" + name);
@@ -233,7 +217,7 @@ private slots:
                               " function (e) { return e.textContent === ''; }).length")
                      .toInt(),
                  0);
-        QVERIFY2(consoleProblems().isEmpty(), qPrintable(consoleProblems().join('\n')));
+        QVERIFY2(testsupport::scriptProblems().isEmpty(), qPrintable(testsupport::scriptProblems().join('\n')));
         for (const QString& message : qAsConst(shown.sent))
             QVERIFY2(!message.startsWith(QLatin1String("log|")), qPrintable(message));
     }
@@ -370,7 +354,7 @@ private slots:
         QFETCH(QString, method);
         QFETCH(QString, payload);
         Page& main = page("MainPage");
-        consoleProblems().clear();
+        testsupport::scriptProblems().clear();
         main.sent.clear();
         main.bridge->sendToJs(method, payload);
         // Still usable: the next message is handled.
@@ -379,7 +363,7 @@ private slots:
         main.bridge->sendToJs("DeviceConnect", "1");
         QVERIFY(waitJs("MainPage", "document.getElementById('deviceState').textContent", "Connected"));
         QCOMPARE(main.sent.filter(QRegularExpression("^log\\|")).size(), 1);
-        QVERIFY2(consoleProblems().isEmpty(), qPrintable(consoleProblems().join('\n')));
+        QVERIFY2(testsupport::scriptProblems().isEmpty(), qPrintable(testsupport::scriptProblems().join('\n')));
     }
 
     // From the make panel to the router: the materials are asked for, one is
@@ -570,7 +554,7 @@ private slots:
         main.bridge->sendToJs("onUpdateCutImage", "https://example.com/x.png");
         main.bridge->sendToJs("onUpdateCutImage", "data:image/png;base64,AAAA");
         QVERIFY(waitJs("MainPage", "document.getElementById('cutImage').getAttribute('src')", "data:image/png;base64,AAAA"));
-        QVERIFY(consoleProblems().filter("example.com").isEmpty());
+        QVERIFY(testsupport::scriptProblems().filter("example.com").isEmpty());
     }
 };
 

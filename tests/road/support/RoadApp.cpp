@@ -1,6 +1,7 @@
 #include "RoadApp.h"
 
 #include "TestSupport.h"
+#include "ScriptProblems.h"
 
 #include "AppResources.h"
 #include "Common.h"
@@ -45,22 +46,6 @@ namespace {
 // The link key the program and a simulated K7 share (a setting of the program).
 const QByteArray kK7LinkKey("0123456789abcdef");
 
-QStringList& scriptLog()
-{
-    static QStringList problems;
-    return problems;
-}
-
-QtMessageHandler previousHandler = nullptr;
-
-void collectScriptProblems(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (context.category && qstrcmp(context.category, "js") == 0 && type != QtDebugMsg && type != QtInfoMsg)
-        scriptLog() << message;
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
-
 QString webCopy()
 {
     return qEnvironmentVariable("DORVIK_WEB_COPY");
@@ -83,7 +68,7 @@ RoadApp::~RoadApp() = default;
 
 bool RoadApp::start()
 {
-    previousHandler = qInstallMessageHandler(collectScriptProblems);
+    testsupport::collectScriptProblems();
     if (!QFile::exists(webCopy() + QStringLiteral("/mainpage/index.html"))) {
         qWarning() << "road: DORVIK_WEB_COPY names no web pages:" << webCopy();
         return false;
@@ -346,12 +331,12 @@ bool RoadApp::waitForPageMessage(const QString& method, const QString& payloadPr
 
 QStringList RoadApp::scriptProblems() const
 {
-    return scriptLog();
+    return testsupport::scriptProblems();
 }
 
 void RoadApp::clearScriptProblems()
 {
-    scriptLog().clear();
+    testsupport::scriptProblems().clear();
 }
 
 // ---- the user's steps ----------------------------------------------------------------------
