@@ -103,6 +103,9 @@ private slots:
         // end of the job shows.
         QVERIFY(app.waitMainPage(shown("makeDone"), "true", 30000));
         QCOMPARE(app.evalMainPage("document.getElementById('cutBar').style.width").toString(), QStringLiteral("100%"));
+        QCOMPARE(app.evalMainPage("document.querySelector('#makeDone h3').textContent").toString(),
+                 QStringLiteral("All done!"));
+        QVERIFY(app.waitMainPage(shown("finishImage"), "true"));  // the picture of what was cut
         QVERIFY2(app.scriptProblems().isEmpty(), qPrintable(app.scriptProblems().join('\n')));
         const QList<QByteArray> texts = app.receivedToolTexts();
         QCOMPARE(texts.size(), 1);  // one blade
