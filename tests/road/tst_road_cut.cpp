@@ -6,25 +6,13 @@
 #include "RoadApp.h"
 #include "RoadGeometry.h"
 
-#include "Common.h"
-#include "device_manager.h"
 #include "makepagewindow.h"
 #include "matersetwidget.h"
 #include "SimulatedK7.h"
 #include "SimulatedTaggedCutter.h"
 #include "view_mainwindow.h"
 
-#include <QPushButton>
 #include <QTemporaryDir>
-
-namespace {
-
-QString shown(const char* id)
-{
-    return QStringLiteral("String(!document.getElementById('%1').hidden)").arg(QLatin1String(id));
-}
-
-}  // namespace
 
 // A design file to the cut, per machine family, as a user goes: the machine
 // is connected from the main page, the file dropped on the canvas, Make on
@@ -75,37 +63,23 @@ private slots:
         QCOMPARE(design.size(), 4);  // rectangle, circle, triangle, text
 
         // Make on the main page: the make page lays the design out on a mat.
-        app.clearPageMessages();
-        QVERIFY(app.clickMainPage("#canvasMakeBtn"));
-        QVERIFY(app.waitForPageMessage("onMakeViewType"));
-        QVERIFY(app.waitMainPage(shown("makeView"), "true"));
-        MakePageWindow* page = app.makePage();
-        QVERIFY(page);
-        QTRY_VERIFY(page->isVisible());
-        const QList<MaterSetWidget*> mats = page->findChildren<MaterSetWidget*>();
+        QVERIFY(app.make());
+        const QList<MaterSetWidget*> mats = app.makePage()->findChildren<MaterSetWidget*>();
         QCOMPARE(mats.size(), 1);
         QCOMPARE(mats.first()->getElementInfos().size(), design.size());
 
-        // Next on the make page: the make panel asks for the material.
-        auto* next = page->findChild<QPushButton*>("MAKE_OK_PB");
-        QVERIFY(next);
-        QTRY_VERIFY(next->isVisible() && next->isEnabled());
-        QTest::mouseClick(next, Qt::LeftButton);
-        QVERIFY(app.waitMainPage("String(document.querySelectorAll('#materialGroups .material').length > 0)", "true"));
-
-        // A material: the machine gets ready for it, then Start.
-        app.clearPageMessages();
-        QVERIFY(app.clickMainPage("#materialGroups .material"));
-        QVERIFY(app.waitForPageMessage(ready));
-        QVERIFY(app.clickMainPage("#startBtn"));
+        // Next on the make page, a material in the make panel; once the
+        // machine is ready for it, Start.
+        QVERIFY(app.nextToMaterials());
+        QVERIFY(app.chooseMaterialAndStart(ready));
 
         // The whole job reaches the machine; the progress ends at 100 and the
         // end of the job shows.
-        QVERIFY(app.waitMainPage(shown("makeDone"), "true", 30000));
+        QTRY_VERIFY_WITH_TIMEOUT(app.isShown("makeDone"), 30000);
         QCOMPARE(app.evalMainPage("document.getElementById('cutBar').style.width").toString(), QStringLiteral("100%"));
         QCOMPARE(app.evalMainPage("document.querySelector('#makeDone h3').textContent").toString(),
                  QStringLiteral("All done!"));
-        QVERIFY(app.waitMainPage(shown("finishImage"), "true"));  // the picture of what was cut
+        QTRY_VERIFY(app.isShown("finishImage"));  // the picture of what was cut
         QVERIFY2(app.scriptProblems().isEmpty(), qPrintable(app.scriptProblems().join('\n')));
         const QList<QByteArray> texts = app.receivedToolTexts();
         QCOMPARE(texts.size(), 1);  // one blade
@@ -140,10 +114,7 @@ private slots:
         QVERIFY2(rectangleCut, "no 30 x 20 mm path");
 
         // Finish: the make page closes and the canvas shows again.
-        QVERIFY(app.clickMainPage("#finishBtn"));
-        QTRY_VERIFY(!app.makePage() || !app.makePage()->isVisible());
-        QVERIFY(app.waitMainPage(shown("canvasView"), "true"));
-        QTRY_VERIFY(app.designWindow()->isVisible());
+        QVERIFY(app.finishJob());
     }
 };
 

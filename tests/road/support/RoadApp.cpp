@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
 #include <QUrl>
 #include <QWebEnginePage>
@@ -384,6 +385,57 @@ bool RoadApp::openDesign(const QString& svgPath, int timeoutMs)
         return false;
     }
     return true;
+}
+
+bool RoadApp::isShown(const QString& elementId)
+{
+    return evalMainPage(QStringLiteral("String(!document.getElementById('%1').hidden)").arg(elementId)).toString()
+        == QLatin1String("true");
+}
+
+bool RoadApp::make()
+{
+    clearPageMessages();
+    if (!clickMainPage(QStringLiteral("#canvasMakeBtn")) || !waitForPageMessage(QStringLiteral("onMakeViewType"))
+        || !waitMainPage(QStringLiteral("String(!document.getElementById('makeView').hidden)"), QStringLiteral("true")))
+        return false;
+    if (!testsupport::waitUntil([this] { return makePage() && makePage()->isVisible(); }, 20000)) {
+        qWarning() << "road: Make showed no make page";
+        return false;
+    }
+    return true;
+}
+
+bool RoadApp::nextToMaterials()
+{
+    MakePageWindow* page = makePage();
+    auto* next = page ? page->findChild<QPushButton*>(QStringLiteral("MAKE_OK_PB")) : nullptr;
+    if (!next || !testsupport::waitUntil([next] { return next->isVisible() && next->isEnabled(); }, 20000)) {
+        qWarning() << "road: the make page offers no Next";
+        return false;
+    }
+    QTest::mouseClick(next, Qt::LeftButton);
+    return waitMainPage(QStringLiteral("String(document.querySelectorAll('#materialGroups .material').length > 0)"),
+                        QStringLiteral("true"));
+}
+
+bool RoadApp::chooseMaterialAndStart(const QString& readyMessage, int timeoutMs)
+{
+    clearPageMessages();
+    return clickMainPage(QStringLiteral("#materialGroups .material"))
+        && waitForPageMessage(readyMessage, QString(), timeoutMs) && clickMainPage(QStringLiteral("#startBtn"));
+}
+
+bool RoadApp::finishJob()
+{
+    if (!clickMainPage(QStringLiteral("#finishBtn")))
+        return false;
+    if (!testsupport::waitUntil([this] { return !makePage() || !makePage()->isVisible(); }, 20000)) {
+        qWarning() << "road: Finish left the make page open";
+        return false;
+    }
+    return waitMainPage(QStringLiteral("String(!document.getElementById('canvasView').hidden)"), QStringLiteral("true"))
+        && testsupport::waitUntil([this] { return designWindow() && designWindow()->isVisible(); }, 20000);
 }
 
 int RoadApp::canvasElementCount() const

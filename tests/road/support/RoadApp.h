@@ -117,6 +117,20 @@ public:
     bool openDesign(const QString& svgPath, int timeoutMs = 20000);
     // The elements on the canvas (as the make road reads them).
     int canvasElementCount() const;
+    // Make on the main page: true once the make page shows its mats and the
+    // main page its make view.
+    bool make();
+    // The make page's Next: true once the make panel offers materials.
+    bool nextToMaterials();
+    // The first material of the make panel, then Start once the main page
+    // was sent readyMessage (the machine is ready: "onSwitchTool" from a K7
+    // that fed the material, "materPbClickedCheckSuccess" on K8 / K9).
+    bool chooseMaterialAndStart(const QString& readyMessage, int timeoutMs = 20000);
+    // Finish in the make panel: true once the make page is gone and the
+    // canvas shows again.
+    bool finishJob();
+    // Whether the main page shows the element of that id.
+    bool isShown(const QString& elementId);
 
 private:
     RoadApp();
