@@ -40,15 +40,19 @@ private slots:
         // What the main page is told when the machine is ready for Start: the
         // K7 has fed the material and asks for its tool.
         QTest::addColumn<QString>("ready");
-        QTest::newRow("K7") << "K7" << "onSwitchTool";
-        QTest::newRow("K8") << "K8" << "materPbClickedCheckSuccess";
-        QTest::newRow("K9") << "K9" << "materPbClickedCheckSuccess";
+        // Whether the machine is connected first from the main page, or when
+        // Make asks for one (then Make is clicked again).
+        QTest::addColumn<bool>("connectFirst");
+        QTest::newRow("K7") << "K7" << "onSwitchTool" << true;
+        QTest::newRow("K8") << "K8" << "materPbClickedCheckSuccess" << true;
+        QTest::newRow("K9, connected when Make asks") << "K9" << "materPbClickedCheckSuccess" << false;
     }
 
     void designToFinishedCut()
     {
         QFETCH(QString, family);
         QFETCH(QString, ready);
+        QFETCH(bool, connectFirst);
         road::RoadApp& app = road::RoadApp::instance();
         app.clearScriptProblems();
         testsupport::SimulatedFamilyMachine& machine = app.plugMachine(family);
@@ -56,11 +60,19 @@ private slots:
 
         // The machine from the main page's Connect; the design dropped on a
         // new canvas.
-        QVERIFY(app.connectMachine());
+        if (connectFirst)
+            QVERIFY(app.connectMachine());
         QVERIFY(app.openCanvas());
         QVERIFY(app.openDesign(road::writeRoadDesign(folder.path())));
         const QList<STRUCT_ELEMENT_DATA> design = app.designWindow()->getMakeELementData();
         QCOMPARE(design.size(), 4);  // rectangle, circle, triangle, text
+
+        // Without a machine Make opens the connection dialog instead.
+        if (!connectFirst) {
+            QVERIFY(app.clickMainPage("#canvasMakeBtn"));
+            QVERIFY(app.connectInDialog());
+            QVERIFY(!app.makePage() || !app.makePage()->isVisible());
+        }
 
         // Make on the main page: the make page lays the design out on a mat.
         QVERIFY(app.make());

@@ -195,23 +195,27 @@ void RoadApp::unplugMachine()
 
 bool RoadApp::connectMachine(int timeoutMs)
 {
+    return clickMainPage(QStringLiteral("#connectBtn")) && connectInDialog(timeoutMs);
+}
+
+bool RoadApp::connectionDialogShown() const
+{
+    DeviceConnectionView* dialog = m_frame->m_deviceMgr ? m_frame->m_deviceMgr->connectionView() : nullptr;
+    return dialog && dialog->isVisible() && dialog->deviceListView();
+}
+
+bool RoadApp::connectInDialog(int timeoutMs)
+{
     if (!m_machine.isValid()) {
         qWarning() << "road: no machine plugged in";
         return false;
     }
     Jxen::DeviceManager& manager = Jxen::DeviceManager::instance();
-    if (!clickMainPage(QStringLiteral("#connectBtn")))
-        return false;
-    DeviceConnectionView* dialog = nullptr;
-    if (!testsupport::waitUntil(
-            [&] {
-                dialog = m_frame->m_deviceMgr ? m_frame->m_deviceMgr->connectionView() : nullptr;
-                return dialog && dialog->isVisible() && dialog->deviceListView();
-            },
-            timeoutMs)) {
-        qWarning() << "road: Connect opened no connection dialog";
+    if (!testsupport::waitUntil([this] { return connectionDialogShown(); }, timeoutMs)) {
+        qWarning() << "road: no connection dialog shows";
         return false;
     }
+    DeviceConnectionView* dialog = m_frame->m_deviceMgr->connectionView();
     // The machine's row, once the search listed it.
     const QString name = m_machine.machine->record().name;
     QListWidget* list = nullptr;

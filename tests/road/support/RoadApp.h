@@ -82,6 +82,10 @@ public:
     // Main page "Connect", then the machine's row in the connection dialog;
     // true once the program reports the machine connected.
     bool connectMachine(int timeoutMs = 20000);
+    // The machine's row in the connection dialog the program shows (say
+    // when Make finds no machine); true once the machine is connected.
+    bool connectInDialog(int timeoutMs = 20000);
+    bool connectionDialogShown() const;
     // The PLT text the machine received for each tool so far, in order (K7:
     // the plot data of the job; K8 / K9: each completed tool text).
     QList<QByteArray> receivedToolTexts() const;
