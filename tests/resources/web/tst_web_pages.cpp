@@ -385,6 +385,9 @@ private slots:
         QVERIFY(waitJs("MainPage", "document.querySelectorAll('#materialGroups .material').length", "2"));
         QCOMPARE(evalJs("MainPage", "document.getElementById('startBtn').disabled").toBool(), true);
 
+        // The mat holds pen lines and base cuts.
+        main.bridge->sendToJs("onMakeTypeList", R"({"typeList":["_ct_hb","_ct_jc"],"plateType":"GeneralBasePlate"})");
+        QVERIFY(waitJs("MainPage", "document.getElementById('makeInfo').textContent.indexOf('Pen') >= 0", "true"));
         host.calls.clear();
         evalJs("MainPage", click("#materialGroups .material"));
         QVERIFY(waitForCall("onMakeView:{\"id\":\"materPbClicked\""));
@@ -394,10 +397,10 @@ private slots:
         QCOMPARE(material.value("localizedName").toString(), "Vinyl");
         QCOMPARE(material.value("supportKnifeConfigList").toArray().size(), 1);
         QVERIFY(makeVerbsCalled().contains("setRecentlyMaterData"));
-        // The make page learns the knives first: the material's blade as the
-        // fine-point blade.
-        QVERIFY(makeVerbsCalled().contains("updateMater"));
-        QVERIFY(makeVerbsCalled().indexOf("updateMater") < makeVerbsCalled().indexOf("materPbClicked"));
+        // The make page then learns the job's tools: the pen first (no code),
+        // then the material's blade as the fine-point blade.
+        QVERIFY(waitForCall("onMakeView:{\"id\":\"updateMater\""));
+        QVERIFY(makeVerbsCalled().indexOf("materPbClicked") < makeVerbsCalled().indexOf("updateMater"));
         const QString knives = makeVerbCall("updateMater");
         const QJsonObject withKnives =
             QJsonDocument::fromJson(QJsonDocument::fromJson(knives.mid(11, knives.lastIndexOf(',') - 11).toUtf8())
@@ -408,7 +411,8 @@ private slots:
                 .object();
         QCOMPARE(withKnives.value("localizedName").toString(), "Vinyl");
         QCOMPARE(withKnives.value("knifeSelectList").toArray(),
-                 QJsonArray({QJsonObject{{"knifeCode", "FP1"}, {"knifeName", "cut_fine_blade"}}}));
+                 QJsonArray({QJsonObject{{"knifeCode", ""}, {"knifeName", ""}},
+                             QJsonObject{{"knifeCode", "FP1"}, {"knifeName", "cut_fine_blade"}}}));
         QVERIFY(waitJs("MainPage", "document.getElementById('selectedMaterial').textContent", "Selected: Vinyl"));
 
         // The material-set page shows the same choice and hands its own back.

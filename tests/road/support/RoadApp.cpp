@@ -13,6 +13,7 @@
 #include "JxMainFrame.h"
 #include "JxWebCommon.h"
 #include "JxWebEngine.h"
+#include "QmlRegistration.h"
 #include "SimulatedK7.h"
 #include "SimulatedMachine.h"
 #include "SimulatedMachineRegistry.h"
@@ -101,6 +102,9 @@ bool RoadApp::start()
     m_registry = new testsupport::SimulatedMachineRegistry(Jxen::DeviceManager::instance(), this,
                                                            testsupport::SimulatedMachineRegistry::Backends::AddToPlatform);
 
+    // The QML names of the program's QML windows, as its start registers them.
+    Jxen::qmlregisteralltype();
+    Jxen::registerTranslatorSingleton();
     AppResources::ensureLoaded();
     JxLanguageManager& language = JxLanguageManager::Instance();
     language.initWithLanguage(QCoreApplication::instance(), QStringLiteral("en"));

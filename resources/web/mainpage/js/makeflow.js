@@ -125,17 +125,26 @@ window.dorvikMakeFlow = {
     var BLADE_CODES = ['FP1', 'DP1', 'KB1', 'R1', 'W1', 'P1', 'S1', 'S2', 'E1', 'D1'];
     var BLADE_NAMES = { cut_fine_blade: 'FP1' };
 
-    // The knives the material is cut with, in its settings' order, as the
-    // program's knife choices ("knifeSelectList": code and name).
+    // The tools of the job in the order they are used, as the program's
+    // knife choices ("knifeSelectList": code and name): the pen first when
+    // the mat has pen lines (an empty code stands for the pen passes), then
+    // the material's blades in its settings' order.
     function knifeChoices(material) {
       var settings = Array.isArray(material.supportKnifeConfigList) ? material.supportKnifeConfigList : [];
-      return settings.filter(function (setting) {
-        return setting && setting.knifeCode !== 'Pen';
-      }).map(function (setting) {
+      var usable = settings.filter(function (setting) { return setting && typeof setting === 'object'; });
+      var choices = [];
+      if (job.typeList.indexOf('_ct_hb') >= 0) {
+        var pen = usable.filter(function (setting) { return setting.knifeCode === 'Pen'; })[0];
+        choices.push({ knifeCode: '', knifeName: pen ? String(pen.knifeName || '') : '' });
+      }
+      usable.filter(function (setting) {
+        return setting.knifeCode !== 'Pen';
+      }).forEach(function (setting) {
         var code = BLADE_CODES.indexOf(setting.knifeCode) >= 0 ? setting.knifeCode
           : (BLADE_NAMES[setting.knifeName] || 'FP1');
-        return { knifeCode: code, knifeName: String(setting.knifeName || '') };
+        choices.push({ knifeCode: code, knifeName: String(setting.knifeName || '') });
       });
+      return choices;
     }
 
     function pick(material) {
@@ -143,11 +152,11 @@ window.dorvikMakeFlow = {
       job.matChecked = false;
       job.recent = materials.putFirst(job.recent, material);
       verb('setRecentlyMaterData', { data: JSON.stringify(job.recent) });
-      // The knives first, so the make page knows the tools when it loads the
-      // material.
+      verb('materPbClicked', { data: JSON.stringify(material) });
+      // Then the job's tools (before the material is loaded the make page
+      // would take it for a second material and eject the mat).
       var withKnives = Object.assign({}, material, { knifeSelectList: knifeChoices(material) });
       verb('updateMater', { data: JSON.stringify(withKnives) });
-      verb('materPbClicked', { data: JSON.stringify(material) });
       reportStep(1);
       status(job.machineReady ? t('make_machine_ready') : t('make_load_mat'));
     }
