@@ -132,6 +132,16 @@ bool hasUnit(const std::wstring& text)
     return !unit.empty() && unit != L"px";
 }
 
+bool isPhysicalLength(const std::wstring& text)
+{
+    double value = 0;
+    size_t end = 0;
+    if (!leadingNumber(text, value, end))
+        return false;
+    const std::wstring unit = unitAfter(text, end);
+    return unit == L"mm" || unit == L"cm" || unit == L"in" || unit == L"pt" || unit == L"pc";
+}
+
 bool parseViewBox(const std::wstring& text, QRectF& box)
 {
     const QStringList parts =

@@ -45,5 +45,9 @@ bool parseViewBox(const std::wstring& text, QRectF& box);
 QTransform viewBoxTransform(const QRectF& viewBox, const QRectF& viewport, const std::wstring& preserveAspectRatio);
 // Whether preserveAspectRatio asks for "slice" (content may overflow).
 bool isSlice(const std::wstring& preserveAspectRatio);
+// True when the text is a number with a physical unit (mm, cm, in, pt, pc).
+bool isPhysicalLength(const std::wstring& text);
+// Points per user unit: the document measures in points (72 per inch).
+constexpr double kPointsPerUserUnit = 72.0 / kUserUnitsPerInch;
 
 }  // namespace svgunits

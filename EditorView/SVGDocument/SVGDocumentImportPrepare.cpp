@@ -949,12 +949,72 @@ void resolveTextProperties(CSVGDocument* doc, CSVGElement* e)
     }
 }
 
+// ---- The size a file gives its page -----------------------------------------------------
+
+// Drawing programs that work in millimetres give the page's size in physical
+// units (width="210mm") and draw in the viewBox's units. The document
+// measures in points, so such a file's drawing is mapped onto its physical
+// size and cuts at the size it was drawn. Files sized in plain numbers or px
+// keep one user unit per point.
+QTransform physicalSizeTransform(CSVGElement* root)
+{
+    const std::wstring width = root->getAttribute(L"width");
+    const std::wstring height = root->getAttribute(L"height");
+    const bool physicalWidth = svgunits::isPhysicalLength(width);
+    const bool physicalHeight = svgunits::isPhysicalLength(height);
+    if (!physicalWidth && !physicalHeight)
+        return QTransform();
+    const svgunits::Viewport unused;
+    bool ok = false;
+    double w = 0;
+    double h = 0;
+    if (physicalWidth) {
+        w = svgunits::toUserUnits(width, Axis::X, unused, svgunits::kDefaultFontSize, &ok);
+        w = ok ? w * svgunits::kPointsPerUserUnit : 0;
+    }
+    if (physicalHeight) {
+        h = svgunits::toUserUnits(height, Axis::Y, unused, svgunits::kDefaultFontSize, &ok);
+        h = ok ? h * svgunits::kPointsPerUserUnit : 0;
+    }
+    QRectF box;
+    if (!svgunits::parseViewBox(root->getAttribute(L"viewBox"), box))
+        return QTransform::fromScale(svgunits::kPointsPerUserUnit, svgunits::kPointsPerUserUnit);
+    // A side without a physical size follows the other side's scale.
+    if (!(w > 0) && h > 0)
+        w = h * box.width() / box.height();
+    if (!(h > 0) && w > 0)
+        h = w * box.height() / box.width();
+    if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h))
+        return QTransform();
+    return svgunits::viewBoxTransform(box, QRectF(0, 0, w, h), root->getAttribute(L"preserveAspectRatio"));
+}
+
+// Whether a child of the root is drawn (and so placed by the page's size).
+bool drawnOnThePage(CSVGElement* e)
+{
+    static const std::set<std::wstring> drawn{L"g",       L"path",    L"rect",  L"circle", L"ellipse",
+                                              L"line",    L"polyline", L"polygon", L"text",  L"image",
+                                              L"use",     L"a",       L"switch", L"svg"};
+    return drawn.count(e->getTagName()) > 0;
+}
+
+void applyPhysicalSize(CSVGElement* root)
+{
+    const QTransform size = physicalSizeTransform(root);
+    if (size.isIdentity())
+        return;
+    for (CSVGElement* child : root->childList())
+        if (child && drawnOnThePage(child))
+            setTransform(child, transformOf(child) * size);
+}
+
 }  // namespace
 
 void CSVGDocument::prepareImport(CSVGElement* root)
 {
     if (!root)
         return;
+    applyPhysicalSize(root);
     LengthContext lengths;
     convertLengths(this, root, lengths, true);
     canonicalPaints(this, root);

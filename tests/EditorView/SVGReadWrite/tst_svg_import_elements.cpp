@@ -515,6 +515,73 @@ private slots:
         QVERIFY2(qAbs(glyphs.bottom() - 7) < 0.5 && glyphs.top() < 0, qPrintable(QString::number(glyphs.bottom())));
     }
 
+    void physicalPageSizesHold_data()
+    {
+        // A file that gives its page a physical size is drawn at that size
+        // in the document's points (72 per inch, 2.8346 per millimetre); a
+        // page sized in plain numbers or px keeps one unit per point.
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QSizeF>("size");
+        const double mm = 72.0 / 25.4;
+        QTest::newRow("millimetres with a viewBox")
+            << "width=\"100mm\" height=\"50mm\" viewBox=\"0 0 100 50\""
+            << "<rect x=\"10\" y=\"10\" width=\"20\" height=\"10\"/>" << QSizeF(20 * mm, 10 * mm);
+        QTest::newRow("one side in centimetres")
+            << "width=\"10cm\" viewBox=\"0 0 100 50\"" << "<rect x=\"10\" y=\"10\" width=\"20\" height=\"10\"/>"
+            << QSizeF(20 * mm, 10 * mm);
+        QTest::newRow("points with a viewBox")
+            << "width=\"144pt\" height=\"72pt\" viewBox=\"0 0 72 36\""
+            << "<path d=\"M0 0 L36 0 L36 18 Z\"/>" << QSizeF(72, 36);
+        QTest::newRow("inches without a viewBox: px at 96 per inch")
+            << "width=\"4in\" height=\"2in\"" << "<circle cx=\"50\" cy=\"50\" r=\"48\"/>" << QSizeF(72, 72);
+        QTest::newRow("moved and scaled content keeps its own transform")
+            << "width=\"100mm\" height=\"100mm\" viewBox=\"0 0 100 100\""
+            << "<rect transform=\"translate(5 5) scale(2)\" width=\"10\" height=\"5\"/>" << QSizeF(20 * mm, 10 * mm);
+        QTest::newRow("plain numbers") << "width=\"200\" height=\"100\" viewBox=\"0 0 100 50\""
+                                       << "<rect width=\"20\" height=\"10\"/>" << QSizeF(20, 10);
+        QTest::newRow("px") << "width=\"200px\" height=\"100px\"" << "<rect width=\"20\" height=\"10\"/>"
+                            << QSizeF(20, 10);
+    }
+
+    void physicalPageSizesHold()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, shape);
+        QFETCH(QSizeF, size);
+        CSVGDocument doc;
+        QVERIFY(doc.LoadFromBuff(QString("<svg %1>%2</svg>").arg(page, shape).toStdWString(), QStringLiteral("Design")));
+        QList<QRectF> boxes;
+        for (CSVGElement* top : doc.GetRootSVGElement()->childList())
+            if (CSVGElementShape* s = ::shape(top))
+                boxes.append(s->GetPainterPath().boundingRect());
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(qAbs(boxes.first().width() - size.width()) < 0.05 && qAbs(boxes.first().height() - size.height()) < 0.05,
+                 qPrintable(QString("%1 x %2").arg(boxes.first().width()).arg(boxes.first().height())));
+    }
+
+    void textsOnAMillimetrePageKeepTheirSize()
+    {
+        // The same text on a page in millimetres comes out 2.8346 times as
+        // large as on a page in plain numbers.
+        auto glyphBox = [](const QString& page) {
+            CSVGDocument doc;
+            doc.LoadFromBuff(QString("<svg %1><text x=\"5\" y=\"20\" font-size=\"10\">Hi</text></svg>")
+                                 .arg(page)
+                                 .toStdWString(),
+                             QStringLiteral("Design"));
+            for (CSVGElement* top : doc.GetRootSVGElement()->childList())
+                if (CSVGElementShape* s = ::shape(top))
+                    return s->GetPainterPath().boundingRect();
+            return QRectF();
+        };
+        const QRectF plain = glyphBox("width=\"100\" height=\"50\" viewBox=\"0 0 100 50\"");
+        const QRectF millimetres = glyphBox("width=\"100mm\" height=\"50mm\" viewBox=\"0 0 100 50\"");
+        QVERIFY(plain.height() > 5);
+        const double ratio = millimetres.height() / plain.height();
+        QVERIFY2(qAbs(ratio - 72.0 / 25.4) < 0.05, qPrintable(QString::number(ratio)));
+    }
+
     void notDrawableIsLeftAlone()
     {
         CSVGDocument doc;
