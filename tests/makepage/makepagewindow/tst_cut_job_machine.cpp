@@ -5,6 +5,8 @@
 
 #include "TestSupport.h"
 
+#include "cut_job_fixtures.h"
+
 #include "Common.h"
 #include "CutReportContext.h"
 #include "JxConfigManager.h"
@@ -84,6 +86,22 @@ MATER_INFO rotaryMaterial()
     return material;
 }
 
+// Bounds of the points a PLT text moves and draws through ("PU"/"PD" x,y).
+QRectF pltBounds(const QByteArray& plt)
+{
+    QRectF bounds;
+    for (const QByteArray& command : plt.split(';')) {
+        if (!command.startsWith("PU") && !command.startsWith("PD"))
+            continue;
+        const QList<QByteArray> xy = command.mid(2).split(',');
+        if (xy.size() != 2)
+            continue;
+        const QRectF point(xy.at(0).toDouble(), xy.at(1).toDouble(), 0.0001, 0.0001);
+        bounds = bounds.isNull() ? point : bounds.united(point);
+    }
+    return bounds;
+}
+
 int cutReports()
 {
     int reports = 0;
@@ -102,6 +120,8 @@ private slots:
     void textFamilyJobFromMaterialToFinish_data();
     void textFamilyJobFromMaterialToFinish();
     void k7JobFromFeedToFinish();
+    void textFamilyPenThenKnifeJob_data();
+    void textFamilyPenThenKnifeJob();
 
 private:
     void connectMachine();
@@ -230,6 +250,67 @@ void TestCutJobMachine::k7JobFromFeedToFinish()
     QVERIFY(page.messages.contains(QStringLiteral("updateMakeStep:3")));
     QCOMPARE(rates.last().at(0).toInt(), 100);
     QVERIFY(cutReports() >= 1);
+}
+
+void TestCutJobMachine::textFamilyPenThenKnifeJob_data()
+{
+    textFamilyJobFromMaterialToFinish_data();
+}
+
+void TestCutJobMachine::textFamilyPenThenKnifeJob()
+{
+    QFETCH(int, family);
+    auto text = SimulatedTextCutter::install(*m_machine, SimulatedTextCutter::Family(family));
+    auto cutter = SimulatedTaggedCutter::install(*m_machine, SimulatedTaggedCutter::factorySecrets());
+    connectMachine();
+
+    MachinePage page;
+    MaterSetWidget* card = addBaseCutCard(page);
+    ELEMENT_INFO both;
+    both.pathInfos = {cutjobtest::record(QRectF(100, 120, 60, 40), "_ct_jc"),
+                      cutjobtest::record(QRectF(300, 320, 50, 30), "_ct_hb", QColor("#ff0000"))};
+    card->setElementInfos({{0, both}}, false, false);
+    page.m_knifeSelectList = {{"", "Pen"}, {"R1", "Rotary"}};
+    QSignalSpy checked(&page, &MakePageWindow::sig_materialChecking);
+    QSignalSpy tools(&page, &MakePageWindow::sig_switchTool);
+    QSignalSpy finished(&page, &MakePageWindow::sig_cutAllFinish);
+
+    page.slot_materPbClicked(QString(), rotaryMaterial());
+    QVERIFY(testsupport::waitUntil([&] {
+        for (const QList<QVariant>& c : qAsConst(checked))
+            if (c == QVariantList({true, false}))
+                return true;
+        return false;
+    }));
+    QVERIFY(!tools.isEmpty());
+    QCOMPARE(tools.last(), QVariantList({0, "#ff0000", "_ct_hb", ""}));
+
+    // The pen draws first; its end asks for the knife and moves the head to
+    // the change position, and nothing else is sent until the user goes on.
+    page.slot_start();
+    QVERIFY(testsupport::waitUntil([&] { return tools.last() == QVariantList({1, "", "_ct_jc", ""}); }, 15000));
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(cutter->passTexts().size(), 1);
+    QVERIFY(text->textCommands().contains("SSSCUTGTORPCPOS"));
+    QVERIFY(text->textCommands().contains("SSSDDDCUTRPCTYP:1;"));  // a blade comes next
+
+    // The user mounts the knife and goes on: the knife cuts and the job ends.
+    page.slot_cutNext();
+    QVERIFY(testsupport::waitForSignal(finished, 1, 15000));
+    QCOMPARE(page.cutStage, 7);
+    QCOMPARE(cutter->badPackets(), 0);
+    const QList<QByteArray> passes = cutter->passTexts();
+    QCOMPARE(passes.size(), 2);
+    QVERIFY(passes.at(0).startsWith("IN;"));
+    QVERIFY(!passes.at(0).contains("!PG;"));
+    QVERIFY(passes.at(1).endsWith("!PG;"));
+    // The pen drew the red rectangle alone, right of and below the knife's cut.
+    const QRectF pen = pltBounds(passes.at(0));
+    const QRectF knife = pltBounds(passes.at(1));
+    QVERIFY(!pen.isEmpty() && !knife.isEmpty());
+    QVERIFY(!pen.intersects(knife));
+    QVERIFY(pen.left() > knife.right());
+    QVERIFY(qAbs(pen.width() / pen.height() - 50.0 / 30.0) < 0.05);
 }
 
 DORVIK_TEST_MAIN(TestCutJobMachine)

@@ -125,15 +125,55 @@ bool SimulatedTaggedCutter::isTagged(const QByteArray& command) const
     return packet.startsWith(m_tag) && packet.size() >= m_tag.size() + 16;
 }
 
+QList<QByteArray> SimulatedTaggedCutter::passTexts() const
+{
+    QList<QByteArray> passes = m_passes;
+    if (!m_passPending.isEmpty())
+        passes << m_passPending;
+    return passes;
+}
+
+int SimulatedTaggedCutter::pltCommands(const QByteArray& text)
+{
+    int commands = 0;
+    for (const QByteArray& piece : text.split(';'))
+        commands += piece.trimmed().isEmpty() ? 0 : 1;
+    return commands;
+}
+
+void SimulatedTaggedCutter::startPass()
+{
+    if (!m_passPending.isEmpty())
+        m_passes << m_passPending;
+    m_passPending.clear();
+}
+
+void SimulatedTaggedCutter::noteTextCommand(const QByteArray& command)
+{
+    static const QByteArray total("SSSDDDTOTALCUT:");
+    if (command.startsWith(total)) {
+        m_jobTotal = command.mid(total.size()).replace(';', "").trimmed().toInt();
+        m_jobDone = 0;
+        return;
+    }
+    int pressure = -1;
+    if (withoutPressure(command, &pressure).isEmpty() && pressure >= 0)
+        startPass();
+}
+
 void SimulatedTaggedCutter::read(const QByteArray& command)
 {
     m_last = TaggedPacketContent();
-    if (!isTagged(command))
+    if (!isTagged(command)) {
+        noteTextCommand(command);
         return;
+    }
     int pressure = -1;
     const QByteArray packet = withoutPressure(command, &pressure);
-    if (pressure >= 0)
+    if (pressure >= 0) {
         m_pressures << pressure;
+        startPass();
+    }
     m_last = decodeTaggedPacket(packet, m_secrets, m_tag);
     m_packets << m_last;
 }
@@ -158,11 +198,23 @@ QList<QByteArray> SimulatedTaggedCutter::answer(const QByteArray& command)
     if (reply.contains("0800"))
         return replies;
     m_pending += m_last.payload;
-    if (m_pending.endsWith("!PG;")) {
+    m_passPending += m_last.payload;
+    m_jobDone += pltCommands(m_last.payload);
+    const bool complete = m_pending.endsWith("!PG;");
+    if (complete) {
         m_toolTexts << m_pending;
         m_pending.clear();
-        replies += m_rateReports;
+        startPass();
     }
+    if (m_fixedRates || m_jobTotal <= 0) {
+        if (complete)
+            replies += m_rateReports;
+        return replies;
+    }
+    const int rate = complete ? 100 : qMin(99, qRound(100.0 * m_jobDone / m_jobTotal));
+    replies << "SSSRATE:" + QByteArray::number(rate) + ';';
+    if (complete)
+        m_jobTotal = 0;
     return replies;
 }
 

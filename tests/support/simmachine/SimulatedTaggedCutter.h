@@ -20,6 +20,18 @@
 // commands (e.g. "SSSPAUSE") and are kept apart. A pressure command
 // "SP<n>;" may ride in front of a packet: it is recorded (pressures()) and the
 // rest is read as the packet.
+//
+// Progress: once the program has told the job's size ("SSSDDDTOTALCUT:n;",
+// n PLT commands), the cutter reports the job-wide percentage after every
+// packet it takes, as the machine does while it cuts: the PLT commands taken
+// since then over n, rounded, at most 99 until the job's text ends with
+// "!PG;", which reports 100. Without a job size, or after setRateReports(),
+// the fixed reports follow the packet that completes a text.
+//
+// Passes: every tool pass of a job begins with its own pressure ("SP<n>;",
+// alone or riding in front of the first packet), so the text taken between
+// two pressure settings is one pass (passTexts()): a pen's drawing and a
+// knife's cut arrive as separate passes.
 
 #include <QByteArray>
 #include <QList>
@@ -73,8 +85,13 @@ public:
     // then "SSSPAPERERR:OK;", each its own block).
     void setMatCheckReplies(const QList<QByteArray>& replies) { m_matCheckReplies = replies; }
     // Reports sent after the answer to the packet that completes a tool's text
-    // (default: "SSSRATE:50;", "SSSRATE:100;").
-    void setRateReports(const QList<QByteArray>& reports) { m_rateReports = reports; }
+    // when no job size was told (default: "SSSRATE:50;", "SSSRATE:100;");
+    // once set, they replace the job-wide reports as well.
+    void setRateReports(const QList<QByteArray>& reports)
+    {
+        m_rateReports = reports;
+        m_fixedRates = true;
+    }
 
     // ---- what the cutter read
     QList<TaggedPacketContent> packets() const { return m_packets; }
@@ -89,12 +106,20 @@ public:
     QByteArray pendingText() const { return m_pending; }
     // Pressures set by "SP<n>;" riding in front of a packet, in order.
     QList<int> pressures() const { return m_pressures; }
+    // The PLT text of each tool pass taken so far, in order (the pass being
+    // sent included); a pass begins with a pressure setting.
+    QList<QByteArray> passTexts() const;
+    // The job size last told ("SSSDDDTOTALCUT:n;"), 0 when none was.
+    int jobCommandTotal() const { return m_jobTotal; }
 
 private:
     static QByteArray withoutPressure(const QByteArray& command, int* pressure);
     bool isTagged(const QByteArray& command) const;
     void read(const QByteArray& command);
     QList<QByteArray> answer(const QByteArray& command);
+    void noteTextCommand(const QByteArray& command);
+    void startPass();
+    static int pltCommands(const QByteArray& text);
 
     QMap<int, QString> m_secrets;
     QByteArray m_tag;
@@ -107,6 +132,11 @@ private:
     QList<QByteArray> m_toolTexts;
     QByteArray m_pending;
     QList<int> m_pressures;
+    bool m_fixedRates = false;
+    int m_jobTotal = 0;
+    int m_jobDone = 0;
+    QList<QByteArray> m_passes;
+    QByteArray m_passPending;
     TaggedPacketContent m_last;  // the command being answered
 };
 
