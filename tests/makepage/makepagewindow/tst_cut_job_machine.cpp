@@ -122,6 +122,7 @@ private slots:
     void k7JobFromFeedToFinish();
     void textFamilyPenThenKnifeJob_data();
     void textFamilyPenThenKnifeJob();
+    void k7PenThenKnifeJob();
 
 private:
     void connectMachine();
@@ -311,6 +312,59 @@ void TestCutJobMachine::textFamilyPenThenKnifeJob()
     QVERIFY(!pen.intersects(knife));
     QVERIFY(pen.left() > knife.right());
     QVERIFY(qAbs(pen.width() / pen.height() - 50.0 / 30.0) < 0.05);
+}
+
+void TestCutJobMachine::k7PenThenKnifeJob()
+{
+    const QByteArray key("0123456789abcdef");
+    Jxen::JxConfigManager::instance()->setValue(Jxen::DeviceAdapterK7::linkKeySettingName(), QString::fromLatin1(key));
+    Jxen::DeviceManager::instance().initDeviceAdapter();
+    auto k7 = testsupport::SimulatedK7::install(*m_machine, key);
+    k7->setBladeCode("R1");
+    k7->setHasPaper(true);
+    Jxen::_Jx_DEVICE_DATA record = m_machine->record();
+    record.type = QStringLiteral("M720");
+    m_machine->setRecord(record);
+    connectMachine();
+
+    MachinePage page;
+    MaterSetWidget* card = addBaseCutCard(page);
+    ELEMENT_INFO both;
+    both.pathInfos = {cutjobtest::record(QRectF(100, 120, 60, 40), "_ct_jc"),
+                      cutjobtest::record(QRectF(300, 320, 50, 30), "_ct_hb", QColor("#ff0000"))};
+    card->setElementInfos({{0, both}}, false, false);
+    page.m_knifeSelectList = {{"", "Pen"}, {"R1", "Rotary"}};
+    QSignalSpy checked(&page, &MakePageWindow::sig_materialChecking);
+    QSignalSpy tools(&page, &MakePageWindow::sig_switchTool);
+    QSignalSpy finished(&page, &MakePageWindow::sig_cutAllFinish);
+
+    page.slot_materPbClicked(QString(), rotaryMaterial());
+    QVERIFY(testsupport::waitForSignal(checked, 1, 10000));
+    QVERIFY(testsupport::waitUntil([&] { return page.cutStage == 2 && !tools.isEmpty(); }));
+    QCOMPARE(tools.last(), QVariantList({0, "#ff0000", "_ct_hb", ""}));
+
+    // The pen's file runs to its end; the knife is asked for and the machine
+    // made ready to cut.
+    const int readyRequests = k7->commandsWithId(0xbb, 0x61).size();
+    page.slot_start();
+    QVERIFY(testsupport::waitUntil([&] { return k7->commandsWithId(0xbb, 0x61).size() > readyRequests; }, 15000));
+    QVERIFY(testsupport::waitUntil([&] { return tools.last() == QVariantList({1, "", "_ct_jc", ""}); }));
+    QCOMPARE(k7->finishedJobs().size(), 1);
+    QCOMPARE(finished.count(), 0);
+
+    // The user mounts the knife and presses start on the machine.
+    k7->report(*m_machine, 0x62);
+    QVERIFY(testsupport::waitForSignal(finished, 1, 20000));
+    QCOMPARE(page.cutStage, 7);
+    QCOMPARE(k7->badFrames(), 0);
+    const QList<QByteArray> jobs = k7->finishedJobs();
+    QCOMPARE(jobs.size(), 2);
+    const QRectF pen = pltBounds(jobs.at(0));
+    const QRectF knife = pltBounds(jobs.at(1));
+    QVERIFY(!pen.isEmpty() && !knife.isEmpty());
+    QVERIFY(!pen.intersects(knife));
+    QVERIFY(qAbs(pen.width() / pen.height() - 50.0 / 30.0) < 0.05);
+    QCOMPARE(k7->commandsWithId(0xbb, 0x48).size(), 2);  // pen head, then knife head
 }
 
 DORVIK_TEST_MAIN(TestCutJobMachine)

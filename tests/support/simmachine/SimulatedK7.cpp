@@ -196,6 +196,7 @@ void SimulatedK7::handlePackage(SimulatedMachine& machine, const QByteArray& pla
         if (result == 4)
             end.append(char(m_jobEndFault));
         report(machine, 0x67, end);
+        m_finishedJobs << m_jobData;
         m_jobSize = -1;
     }
 }

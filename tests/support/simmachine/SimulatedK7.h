@@ -88,6 +88,9 @@ public:
     int jobSize() const { return m_jobSize; }
     QByteArray jobData() const { return m_jobData; }
     QList<int> packageSequence() const { return m_sequence; }
+    // The data of every job that ran to its end, in order (a pen's file and
+    // a knife's file of one mat are two jobs).
+    QList<QByteArray> finishedJobs() const { return m_finishedJobs; }
     // The mark scan "!MK x,y,w,l;" the job data starts with (x, y, w, l in
     // 1/400 cm), or a null rectangle when the job asks for none.
     QRect scanRequest() const;
@@ -140,6 +143,7 @@ private:
     QString m_jobName;
     int m_jobSize = -1;
     QByteArray m_jobData;
+    QList<QByteArray> m_finishedJobs;
     QList<int> m_sequence;
     bool m_receivingFirmware = false;
     QByteArray m_firmwareBytes;
