@@ -706,6 +706,7 @@ private slots:
         // it was expected.
         cutter->setMarks({{440, 780}, {8440, 780}, {440, 11180}, {8440, 11180}});
         QSignalSpy hidden(&page, &MakePageWindow::sig_hideLoading);
+        QSignalSpy finished(&page, &MakePageWindow::sig_cutAllFinish);
         QVERIFY(manager.makstrXYWL(400, 800, 8000, 10400));
         QVERIFY(hidden.wait(10000));
         QVERIFY(testsupport::waitUntil([&] { return !reader->toolTexts().isEmpty(); }));
@@ -724,6 +725,8 @@ private slots:
         QVERIFY2(qAbs(minX - (1410 + 40)) <= 2 && qAbs(maxX - (4232 + 40)) <= 2, qPrintable(text));
         QVERIFY2(qAbs(minY - (1410 - 20)) <= 2, qPrintable(text));
         QCOMPARE(cutter->cutCount(), page.totalCommandCount);
+        // The machine's progress of the scanned job ends the mat and the job.
+        QVERIFY(testsupport::waitForSignal(finished, 1, 10000));
         manager.disconnectDevice();
     }
 
