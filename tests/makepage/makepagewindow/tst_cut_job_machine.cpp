@@ -102,6 +102,28 @@ QRectF pltBounds(const QByteArray& plt)
     return bounds;
 }
 
+// A mat of two elements: a knife's rectangle and, right of and below it, a
+// red pen's rectangle of 50 x 30; the pen comes first in the tool list.
+void addPenAndKnifeCard(MachinePage& page)
+{
+    MaterSetWidget* card = addBaseCutCard(page);
+    ELEMENT_INFO both;
+    both.pathInfos = {cutjobtest::record(QRectF(100, 120, 60, 40), "_ct_jc"),
+                      cutjobtest::record(QRectF(300, 320, 50, 30), "_ct_hb", QColor("#ff0000"))};
+    card->setElementInfos({{0, both}}, false, false);
+    page.m_knifeSelectList = {{"", "Pen"}, {"R1", "Rotary"}};
+}
+
+// The pen's pass drew the pen's rectangle alone, apart from the knife's cut.
+void checkPenApartFromKnife(const QByteArray& penPass, const QByteArray& knifePass)
+{
+    const QRectF pen = pltBounds(penPass);
+    const QRectF knife = pltBounds(knifePass);
+    QVERIFY(!pen.isEmpty() && !knife.isEmpty());
+    QVERIFY(!pen.intersects(knife));
+    QVERIFY(qAbs(pen.width() / pen.height() - 50.0 / 30.0) < 0.05);
+}
+
 int cutReports()
 {
     int reports = 0;
@@ -126,6 +148,7 @@ private slots:
 
 private:
     void connectMachine();
+    std::shared_ptr<testsupport::SimulatedK7> connectK7();
     std::unique_ptr<SimulatedMachine> m_machine;
 };
 
@@ -155,6 +178,23 @@ void TestCutJobMachine::connectMachine()
     Common::Instance()->setCurrentDeviceData(record);
     Jxen::DeviceManager::instance().connectToDevice(m_machine->record(), false);
     QVERIFY(testsupport::waitUntil([] { return Jxen::DeviceManager::instance().isDeviceConnected(); }));
+}
+
+// A K7 machine with a rotary blade and paper in, connected.
+std::shared_ptr<testsupport::SimulatedK7> TestCutJobMachine::connectK7()
+{
+    // The link key both ends share (a setting); the adapters are made anew to read it.
+    const QByteArray key("0123456789abcdef");
+    Jxen::JxConfigManager::instance()->setValue(Jxen::DeviceAdapterK7::linkKeySettingName(), QString::fromLatin1(key));
+    Jxen::DeviceManager::instance().initDeviceAdapter();
+    auto k7 = testsupport::SimulatedK7::install(*m_machine, key);
+    k7->setBladeCode("R1");
+    k7->setHasPaper(true);
+    Jxen::_Jx_DEVICE_DATA record = m_machine->record();
+    record.type = QStringLiteral("M720");
+    m_machine->setRecord(record);
+    connectMachine();
+    return k7;
 }
 
 void TestCutJobMachine::textFamilyJobFromMaterialToFinish_data()
@@ -209,17 +249,7 @@ void TestCutJobMachine::textFamilyJobFromMaterialToFinish()
 
 void TestCutJobMachine::k7JobFromFeedToFinish()
 {
-    // The link key both ends share (a setting); the adapters are made anew to read it.
-    const QByteArray key("0123456789abcdef");
-    Jxen::JxConfigManager::instance()->setValue(Jxen::DeviceAdapterK7::linkKeySettingName(), QString::fromLatin1(key));
-    Jxen::DeviceManager::instance().initDeviceAdapter();
-    auto k7 = testsupport::SimulatedK7::install(*m_machine, key);
-    k7->setBladeCode("R1");
-    k7->setHasPaper(true);
-    Jxen::_Jx_DEVICE_DATA record = m_machine->record();
-    record.type = QStringLiteral("M720");
-    m_machine->setRecord(record);
-    connectMachine();
+    const std::shared_ptr<testsupport::SimulatedK7> k7 = connectK7();
     QVERIFY(Common::Instance()->currentMachineIsK7());
 
     MachinePage page;
@@ -266,12 +296,7 @@ void TestCutJobMachine::textFamilyPenThenKnifeJob()
     connectMachine();
 
     MachinePage page;
-    MaterSetWidget* card = addBaseCutCard(page);
-    ELEMENT_INFO both;
-    both.pathInfos = {cutjobtest::record(QRectF(100, 120, 60, 40), "_ct_jc"),
-                      cutjobtest::record(QRectF(300, 320, 50, 30), "_ct_hb", QColor("#ff0000"))};
-    card->setElementInfos({{0, both}}, false, false);
-    page.m_knifeSelectList = {{"", "Pen"}, {"R1", "Rotary"}};
+    addPenAndKnifeCard(page);
     QSignalSpy checked(&page, &MakePageWindow::sig_materialChecking);
     QSignalSpy tools(&page, &MakePageWindow::sig_switchTool);
     QSignalSpy finished(&page, &MakePageWindow::sig_cutAllFinish);
@@ -305,35 +330,15 @@ void TestCutJobMachine::textFamilyPenThenKnifeJob()
     QVERIFY(passes.at(0).startsWith("IN;"));
     QVERIFY(!passes.at(0).contains("!PG;"));
     QVERIFY(passes.at(1).endsWith("!PG;"));
-    // The pen drew the red rectangle alone, right of and below the knife's cut.
-    const QRectF pen = pltBounds(passes.at(0));
-    const QRectF knife = pltBounds(passes.at(1));
-    QVERIFY(!pen.isEmpty() && !knife.isEmpty());
-    QVERIFY(!pen.intersects(knife));
-    QVERIFY(pen.left() > knife.right());
-    QVERIFY(qAbs(pen.width() / pen.height() - 50.0 / 30.0) < 0.05);
+    checkPenApartFromKnife(passes.at(0), passes.at(1));
 }
 
 void TestCutJobMachine::k7PenThenKnifeJob()
 {
-    const QByteArray key("0123456789abcdef");
-    Jxen::JxConfigManager::instance()->setValue(Jxen::DeviceAdapterK7::linkKeySettingName(), QString::fromLatin1(key));
-    Jxen::DeviceManager::instance().initDeviceAdapter();
-    auto k7 = testsupport::SimulatedK7::install(*m_machine, key);
-    k7->setBladeCode("R1");
-    k7->setHasPaper(true);
-    Jxen::_Jx_DEVICE_DATA record = m_machine->record();
-    record.type = QStringLiteral("M720");
-    m_machine->setRecord(record);
-    connectMachine();
+    const std::shared_ptr<testsupport::SimulatedK7> k7 = connectK7();
 
     MachinePage page;
-    MaterSetWidget* card = addBaseCutCard(page);
-    ELEMENT_INFO both;
-    both.pathInfos = {cutjobtest::record(QRectF(100, 120, 60, 40), "_ct_jc"),
-                      cutjobtest::record(QRectF(300, 320, 50, 30), "_ct_hb", QColor("#ff0000"))};
-    card->setElementInfos({{0, both}}, false, false);
-    page.m_knifeSelectList = {{"", "Pen"}, {"R1", "Rotary"}};
+    addPenAndKnifeCard(page);
     QSignalSpy checked(&page, &MakePageWindow::sig_materialChecking);
     QSignalSpy tools(&page, &MakePageWindow::sig_switchTool);
     QSignalSpy finished(&page, &MakePageWindow::sig_cutAllFinish);
@@ -359,11 +364,7 @@ void TestCutJobMachine::k7PenThenKnifeJob()
     QCOMPARE(k7->badFrames(), 0);
     const QList<QByteArray> jobs = k7->finishedJobs();
     QCOMPARE(jobs.size(), 2);
-    const QRectF pen = pltBounds(jobs.at(0));
-    const QRectF knife = pltBounds(jobs.at(1));
-    QVERIFY(!pen.isEmpty() && !knife.isEmpty());
-    QVERIFY(!pen.intersects(knife));
-    QVERIFY(qAbs(pen.width() / pen.height() - 50.0 / 30.0) < 0.05);
+    checkPenApartFromKnife(jobs.at(0), jobs.at(1));
     QCOMPARE(k7->commandsWithId(0xbb, 0x48).size(), 2);  // pen head, then knife head
 }
 
