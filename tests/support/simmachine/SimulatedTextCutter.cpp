@@ -70,12 +70,15 @@ void SimulatedTextCutter::handlePacket(SimulatedMachine& machine, const QByteArr
         machine.send("SSSRATE:" + QByteArray::number(m_rates.takeFirst()) + ';');
 }
 
-QByteArray SimulatedTextCutter::scanReply(const QList<int>& area) const
+QByteArray SimulatedTextCutter::scanReply(const QList<int>& area)
 {
+    m_lastScanArea = area;
     QVector<QPointF> marks = m_marks;
     if (marks.size() < 4 && area.size() == 4) {
         const int x = area[0], y = area[1], w = area[2], l = area[3];
         marks = {QPointF(x, y), QPointF(x + w, y), QPointF(x, y + l), QPointF(x + w, y + l)};
+        for (QPointF& mark : marks)
+            mark += m_sheetShift;
     }
     static const char* const keys[] = {"P0-X0Y0-X=", "P0-Y0X0-Y=", "P1-X1Y0-X=", "P1-Y0X1-Y=",
                                        "P2-X0Y1-X=", "P2-Y1X0-Y=", "P3-X1Y1-X=", "P3-Y1X1-Y="};

@@ -70,6 +70,12 @@ public:
     void setMatCheckResult(const QByteArray& word) { m_matResult = word; }
     // Marks the scan reports (P0..P3); empty: the scanned area's corners.
     void setMarks(const QVector<QPointF>& marks) { m_marks = marks; }
+    // Where the printed sheet lies against where the program expects it: the
+    // marks the scan reports (without setMarks) are the scanned area's
+    // corners moved by this much (scan units).
+    void setSheetShift(const QPointF& shift) { m_sheetShift = shift; }
+    // The area of the last scan asked for (x, y, width, length), empty before.
+    QList<int> lastScanArea() const { return m_lastScanArea; }
     void setScanFails(bool fails) { m_scanFails = fails; }
     void setPacketTag(const QByteArray& tag) { m_tag = tag; }
     // Outcomes of the next cut packets, in order; once used up, Accept.
@@ -95,7 +101,7 @@ public:
 private:
     void handleText(SimulatedMachine& machine, const QByteArray& command);
     void handlePacket(SimulatedMachine& machine, const QByteArray& packet);
-    QByteArray scanReply(const QList<int>& area) const;
+    QByteArray scanReply(const QList<int>& area);
     static QList<int> numbersAfter(const QByteArray& command, const QByteArray& prefix);
 
     Family m_family;
@@ -111,6 +117,8 @@ private:
     int m_offsetY = 0;
     QByteArray m_matResult = "OK";
     QVector<QPointF> m_marks;
+    QPointF m_sheetShift;
+    QList<int> m_lastScanArea;
     bool m_scanFails = false;
     QByteArray m_tag = "TOVA";
     QList<Ack> m_acks;
