@@ -163,8 +163,10 @@ private slots:
         QVERIFY(app.clickMainPage("#startBtn"));
         QVERIFY(app.waitForPageMessage("onSwitchTool", QString(), 30000));
         QVERIFY(app.waitMainPage(shown("toolPrompt"), "true"));
+        // The prompt asks for the blade.
         const QString prompt = app.evalMainPage("document.getElementById('toolPrompt').textContent").toString();
-        QVERIFY2(!prompt.isEmpty(), qPrintable(prompt));
+        QVERIFY(!prompt.isEmpty());
+        QCOMPARE(prompt, app.evalMainPage("dorvikPages.t('make_tool_blade')").toString());
         QCOMPARE(passesOf(machine).size(), 1);
         QVERIFY(!app.pageMessages().join('\n').contains("onCutAllFinish"));
 
