@@ -124,6 +124,17 @@ void checkPenApartFromKnife(const QByteArray& penPass, const QByteArray& knifePa
     QVERIFY(qAbs(pen.width() / pen.height() - 50.0 / 30.0) < 0.05);
 }
 
+// Waits until the machine reported the mat check complete and passed.
+bool waitForMatCheck(const QSignalSpy& checked)
+{
+    return testsupport::waitUntil([&] {
+        for (const QList<QVariant>& c : checked)
+            if (c == QVariantList({true, false}))
+                return true;
+        return false;
+    });
+}
+
 int cutReports()
 {
     int reports = 0;
@@ -220,12 +231,7 @@ void TestCutJobMachine::textFamilyJobFromMaterialToFinish()
     // Material: K8 unloads first and checks the mat on the unload report;
     // K9 checks at once. The check passes.
     page.slot_materPbClicked(QString(), rotaryMaterial());
-    QVERIFY(testsupport::waitUntil([&] {
-        for (const QList<QVariant>& c : qAsConst(checked))
-            if (c == QVariantList({true, false}))
-                return true;
-        return false;
-    }));
+    QVERIFY(waitForMatCheck(checked));
     QVERIFY(m_machine->receivedBytes().contains("SSSSTART:"));
 
     // Start: generation, pressure and speed of the rotary setting, the
@@ -302,12 +308,7 @@ void TestCutJobMachine::textFamilyPenThenKnifeJob()
     QSignalSpy finished(&page, &MakePageWindow::sig_cutAllFinish);
 
     page.slot_materPbClicked(QString(), rotaryMaterial());
-    QVERIFY(testsupport::waitUntil([&] {
-        for (const QList<QVariant>& c : qAsConst(checked))
-            if (c == QVariantList({true, false}))
-                return true;
-        return false;
-    }));
+    QVERIFY(waitForMatCheck(checked));
     QVERIFY(!tools.isEmpty());
     QCOMPARE(tools.last(), QVariantList({0, "#ff0000", "_ct_hb", ""}));
 

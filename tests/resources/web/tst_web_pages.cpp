@@ -153,6 +153,14 @@ class TestWebPages : public QObject {
         return QString();
     }
 
+    // The JSON object a make verb's "data" text carries (the first call of the verb).
+    QJsonObject makeVerbData(const QString& verb) const
+    {
+        const QString call = makeVerbCall(verb);
+        const QJsonObject message = QJsonDocument::fromJson(call.mid(11, call.lastIndexOf(',') - 11).toUtf8()).object();
+        return QJsonDocument::fromJson(message.value("data").toString().toUtf8()).object();
+    }
+
     static QString click(const QString& selector)
     {
         return QStringLiteral("document.querySelector(\"%1\").click()").arg(selector);
@@ -391,9 +399,7 @@ private slots:
         host.calls.clear();
         evalJs("MainPage", click("#materialGroups .material"));
         QVERIFY(waitForCall("onMakeView:{\"id\":\"materPbClicked\""));
-        const QString picked = makeVerbCall("materPbClicked");
-        const QJsonObject verb = QJsonDocument::fromJson(picked.mid(11, picked.lastIndexOf(',') - 11).toUtf8()).object();
-        const QJsonObject material = QJsonDocument::fromJson(verb.value("data").toString().toUtf8()).object();
+        const QJsonObject material = makeVerbData("materPbClicked");
         QCOMPARE(material.value("localizedName").toString(), "Vinyl");
         QCOMPARE(material.value("supportKnifeConfigList").toArray().size(), 1);
         QVERIFY(makeVerbsCalled().contains("setRecentlyMaterData"));
@@ -401,14 +407,7 @@ private slots:
         // then the material's blade as the fine-point blade.
         QVERIFY(waitForCall("onMakeView:{\"id\":\"updateMater\""));
         QVERIFY(makeVerbsCalled().indexOf("materPbClicked") < makeVerbsCalled().indexOf("updateMater"));
-        const QString knives = makeVerbCall("updateMater");
-        const QJsonObject withKnives =
-            QJsonDocument::fromJson(QJsonDocument::fromJson(knives.mid(11, knives.lastIndexOf(',') - 11).toUtf8())
-                                        .object()
-                                        .value("data")
-                                        .toString()
-                                        .toUtf8())
-                .object();
+        const QJsonObject withKnives = makeVerbData("updateMater");
         QCOMPARE(withKnives.value("localizedName").toString(), "Vinyl");
         QCOMPARE(withKnives.value("knifeSelectList").toArray(),
                  QJsonArray({QJsonObject{{"knifeCode", ""}, {"knifeName", ""}},
