@@ -215,8 +215,8 @@ class TestRoadPrintCut : public QObject {
     {
         QByteArray none;
         [&] {
-            QVERIFY(app.waitMainPage(
-                    "String(document.querySelectorAll('#materialGroups .material').length > 0)", "true"));
+            QVERIFY(app.waitMainPage("String(document.querySelectorAll('#materialGroups .material').length > 0)",
+                                     "true"));
             QVERIFY(app.clickMainPage("#materialGroups .material"));
             if (first) {
                 QVERIFY(app.waitMainPage(shown("printStep"), "true"));
@@ -270,12 +270,8 @@ private slots:
         QVERIFY(clickQuickItem(app, "plateItem_1"));
         QVERIFY(clickQuickItem(app, "okButton"));
         QVERIFY(app.waitForPageMessage("onMakeViewType"));
-        QVERIFY(testsupport::waitUntil([&] { return app.makePage() != nullptr; }, 10000));
-        MakePageWindow* page = app.makePage();
-        auto* next = page->findChild<QPushButton*>("MAKE_OK_PB");
-        QVERIFY(next);
-        QTRY_VERIFY(next->isVisible() && next->isEnabled());
-        QTest::mouseClick(next, Qt::LeftButton);
+        QVERIFY(testsupport::waitUntil([&] { return app.makePage() && app.makePage()->isVisible(); }, 10000));
+        QVERIFY(app.nextToMaterials());
         QVERIFY(app.waitForPageMessage("initPrintSize"));
 
         // The first sheet, where the program expects it.
@@ -324,7 +320,7 @@ private slots:
                                     .arg(b.top())));
         QVERIFY(qAbs(b.width() - a.width()) <= 2 && qAbs(b.height() - a.height()) <= 2);
         QVERIFY2(app.scriptProblems().isEmpty(), qPrintable(app.scriptProblems().join('\n')));
-        QVERIFY(app.clickMainPage("#finishBtn"));
+        QVERIFY(app.finishJob());
     }
 };
 

@@ -7,20 +7,22 @@
 #include "SimulatedK7.h"
 #include "SimulatedMachine.h"
 #include "SimulatedTaggedCutter.h"
-#include "makepagewindow.h"
 #include "view_mainwindow.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPainterPath>
-#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
 
-QString shown(const char* id)
+// Whether the main page was told of a tool change whose object holds the text.
+bool toolAnnounced(road::RoadApp& app, const QString& part)
 {
-    return QStringLiteral("String(!document.getElementById('%1').hidden)").arg(QLatin1String(id));
+    for (const QString& message : app.pageMessages())
+        if (message.startsWith(QLatin1String("onSwitchTool:")) && message.contains(part))
+            return true;
+    return false;
 }
 
 // A small design with two tools, in canvas units: a card of 60 x 40 mm with
@@ -140,30 +142,17 @@ private slots:
         const QList<STRUCT_ELEMENT_DATA> design = app.designWindow()->getMakeELementData();
         QCOMPARE(outlinesOfType(design, "_ct_hb").size(), 1);
 
-        // Make on the main page, Next on the make page: the make panel asks
-        // for the material; once chosen the machine is ready and the pen is
-        // named as the first tool.
-        app.clearPageMessages();
-        QVERIFY(app.clickMainPage("#canvasMakeBtn"));
-        QVERIFY(app.waitForPageMessage("onMakeViewType"));
-        MakePageWindow* page = app.makePage();
-        QVERIFY(page);
-        auto* next = page->findChild<QPushButton*>("MAKE_OK_PB");
-        QVERIFY(next);
-        QTRY_VERIFY(next->isVisible() && next->isEnabled());
-        QTest::mouseClick(next, Qt::LeftButton);
-        QVERIFY(app.waitMainPage("String(document.querySelectorAll('#materialGroups .material').length > 0)", "true"));
-        QVERIFY(app.clickMainPage("#materialGroups .material"));
-        QVERIFY(app.waitForPageMessage("materPbClickedCheckSuccess"));
-        QVERIFY(app.waitForPageMessage("onSwitchTool", "{\n    \"colorCode\": \"#ff0000\""));
-        app.clearPageMessages();
+        // Make, Next, the material: the machine gets ready and the pen is
+        // named as the first tool; then Start.
+        QVERIFY(app.make());
+        QVERIFY(app.nextToMaterials());
+        QVERIFY(app.chooseMaterialAndStart(machine.k7 ? "onSwitchTool" : "materPbClickedCheckSuccess"));
+        QVERIFY(toolAnnounced(app, "\"colorCode\": \"#ff0000\""));
 
-        // Start: the pen's pass, then the prompt for the knife; nothing more
-        // reaches the machine until the user goes on.
-        QVERIFY(app.clickMainPage("#startBtn"));
-        QVERIFY(app.waitForPageMessage("onSwitchTool", QString(), 30000));
-        QVERIFY(app.waitMainPage(shown("toolPrompt"), "true"));
-        // The prompt asks for the blade.
+        // The pen's pass, then the prompt for the blade; nothing more reaches
+        // the machine and nothing is finished until the user goes on.
+        QVERIFY(testsupport::waitUntil([&] { return toolAnnounced(app, "\"curKnife\": \"_ct_jc\""); }, 30000));
+        QVERIFY(app.waitMainPage("String(!document.getElementById('toolPrompt').hidden)", "true"));
         const QString prompt = app.evalMainPage("document.getElementById('toolPrompt').textContent").toString();
         QVERIFY(!prompt.isEmpty());
         QCOMPARE(prompt, app.evalMainPage("dorvikPages.t('make_tool_blade')").toString());
@@ -171,12 +160,12 @@ private slots:
         QVERIFY(!app.pageMessages().join('\n').contains("onCutAllFinish"));
 
         if (machine.k7) {
-            QVERIFY(app.waitMainPage(shown("nextBtn"), "true"));
+            QVERIFY(app.isShown("nextBtn"));
             machine.k7->report(*machine.machine, 0x62);  // the start key on the machine
         } else {
             QVERIFY(app.clickMainPage("#nextBtn"));
         }
-        QVERIFY(app.waitMainPage(shown("makeDone"), "true", 30000));
+        QVERIFY(app.waitMainPage("String(!document.getElementById('makeDone').hidden)", "true", 30000));
         QVERIFY(app.waitForPageMessage("onCutAllFinish"));
 
         // Two passes: the pen's triangle alone, then the knife's card and
@@ -204,7 +193,7 @@ private slots:
                 road::decodePlt(passes.at(0)), shifted(outlinesOfType(design, "_ct_hb"), cardShift),
                 road::Placement::AsGiven);
         QVERIFY2(pen.ok(), qPrintable(pen.text()));
-        QVERIFY(app.clickMainPage("#finishBtn"));
+        QVERIFY(app.finishJob());
         QVERIFY2(app.scriptProblems().isEmpty(), qPrintable(app.scriptProblems().join('\n')));
     }
 };
