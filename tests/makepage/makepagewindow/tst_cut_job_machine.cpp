@@ -160,6 +160,11 @@ private slots:
 private:
     void connectMachine();
     std::shared_ptr<testsupport::SimulatedK7> connectK7();
+    struct TextFamily {
+        std::shared_ptr<SimulatedTextCutter> text;
+        std::shared_ptr<SimulatedTaggedCutter> cutter;
+    };
+    TextFamily connectTextFamily(int family);
     std::unique_ptr<SimulatedMachine> m_machine;
 };
 
@@ -208,6 +213,17 @@ std::shared_ptr<testsupport::SimulatedK7> TestCutJobMachine::connectK7()
     return k7;
 }
 
+// A K8 or K9 machine that answers the text commands and reads the job
+// packets, connected.
+TestCutJobMachine::TextFamily TestCutJobMachine::connectTextFamily(int family)
+{
+    TextFamily machine;
+    machine.text = SimulatedTextCutter::install(*m_machine, SimulatedTextCutter::Family(family));
+    machine.cutter = SimulatedTaggedCutter::install(*m_machine, SimulatedTaggedCutter::factorySecrets());
+    connectMachine();
+    return machine;
+}
+
 void TestCutJobMachine::textFamilyJobFromMaterialToFinish_data()
 {
     QTest::addColumn<int>("family");
@@ -218,9 +234,8 @@ void TestCutJobMachine::textFamilyJobFromMaterialToFinish_data()
 void TestCutJobMachine::textFamilyJobFromMaterialToFinish()
 {
     QFETCH(int, family);
-    auto text = SimulatedTextCutter::install(*m_machine, SimulatedTextCutter::Family(family));
-    auto cutter = SimulatedTaggedCutter::install(*m_machine, SimulatedTaggedCutter::factorySecrets());
-    connectMachine();
+    const TextFamily machine = connectTextFamily(family);
+    const auto& cutter = machine.cutter;
 
     MachinePage page;
     addBaseCutCard(page);
@@ -297,9 +312,9 @@ void TestCutJobMachine::textFamilyPenThenKnifeJob_data()
 void TestCutJobMachine::textFamilyPenThenKnifeJob()
 {
     QFETCH(int, family);
-    auto text = SimulatedTextCutter::install(*m_machine, SimulatedTextCutter::Family(family));
-    auto cutter = SimulatedTaggedCutter::install(*m_machine, SimulatedTaggedCutter::factorySecrets());
-    connectMachine();
+    const TextFamily machine = connectTextFamily(family);
+    const auto& text = machine.text;
+    const auto& cutter = machine.cutter;
 
     MachinePage page;
     addPenAndKnifeCard(page);
