@@ -442,6 +442,45 @@ private slots:
         QVERIFY(waitForCall("onMakeView:{\"id\":\"makeFinish\"}"));
     }
 
+    // The tool prompt and its Continue show only while the job waits for the
+    // user: a start (by Start, or a pass the machine starts) takes them away,
+    // so Continue cannot start a running pass again.
+    void toolPromptLastsUntilAPassStarts_data()
+    {
+        QTest::addColumn<bool>("byStartButton");
+        QTest::newRow("Start in the panel") << true;
+        QTest::newRow("a pass starts on the machine") << false;
+    }
+
+    void toolPromptLastsUntilAPassStarts()
+    {
+        QFETCH(bool, byStartButton);
+        Page& main = page("MainPage");
+        main.bridge->sendToJs("onMakeViewType", "1");
+        QFile guide(testsupport::sourcePath("resources/default/guideConsumableK8.json"));
+        QVERIFY(guide.open(QIODevice::ReadOnly));
+        main.bridge->sendToJs("getOfflineGuideMaterial", QString::fromUtf8(guide.readAll()));
+        QVERIFY(waitJs("MainPage", "String(document.querySelectorAll('#materialGroups .material').length > 0)", "true"));
+        evalJs("MainPage", click("#materialGroups .material"));
+        QVERIFY(waitJs("MainPage", "String(document.getElementById('startBtn').disabled)", "false"));
+        // The first tool is named while the material loads.
+        main.bridge->sendToJs("onSwitchTool", "{\"type\":0,\"colorCode\":\"#ff0000\",\"curKnife\":\"_ct_hb\"}");
+        QVERIFY(waitJs("MainPage", "document.getElementById('toolPrompt').textContent.length > 0 ? 'named' : ''", "named"));
+        if (byStartButton) {
+            evalJs("MainPage", click("#startBtn"));
+        } else {
+            main.bridge->sendToJs("onStartCut", "0");
+            main.bridge->sendToJs("updateMakeStep", R"({"stepType":3})");
+        }
+        QVERIFY(waitJs("MainPage", "String(!document.getElementById('makeCutting').hidden)", "true"));
+        QVERIFY(waitJs("MainPage", "String(!document.getElementById('nextBtn').hidden)", "false"));
+        // The next tool is asked for: the prompt and Continue show.
+        main.bridge->sendToJs("onSwitchTool", R"({"type":1,"curKnife":"_ct_jc"})");
+        QVERIFY(waitJs("MainPage", "String(!document.getElementById('nextBtn').hidden)", "true"));
+        main.bridge->sendToJs("updateMakeStep", R"({"stepType":3})");
+        QVERIFY(waitJs("MainPage", "String(!document.getElementById('toolPrompt').hidden)", "false"));
+    }
+
     // A question of the main page is asked in the message box page; the
     // button chosen there comes back to the main page, which acts on it.
     void messageBoxAnswerReachesTheAskingPage()

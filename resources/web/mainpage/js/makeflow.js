@@ -209,6 +209,8 @@ window.dorvikMakeFlow = {
     $('startBtn').addEventListener('click', function () {
       job.started = false;
       job.percent = 0;
+      // The tool named before the start is the one the pass starts with.
+      job.toolPrompt = '';
       verb('cutStrat');
       showStep('cut');
     });
@@ -346,6 +348,9 @@ window.dorvikMakeFlow = {
       var step = dorvikBridge.object(payload, 'updateMakeStep');
       if (!step) return;
       if (step.stepType === 3) {
+        // A pass starts on the machine: the tool asked for is in place, and
+        // Continue must not start it again.
+        job.toolPrompt = '';
         job.started = true;
         reportStep(3);
         showStep('cut');
