@@ -8,7 +8,6 @@
 #include "JxDoingButton.h"
 #include "JxK7PrintView.h"
 #include "JxQuickWidget.h"
-#include "QmlRegistration.h"
 #include "SimulatedMachine.h"
 #include "SimulatedTaggedCutter.h"
 #include "SimulatedTextCutter.h"
@@ -241,10 +240,6 @@ class TestRoadPrintCut : public QObject {
 private slots:
     void initTestCase()
     {
-        // The program's start registers its QML names before the frame
-        // exists; the mat chooser of this road is a QML window.
-        Jxen::qmlregisteralltype();
-        Jxen::registerTranslatorSingleton();
         QVERIFY(folder.isValid());
         QVERIFY(road::RoadApp::instance().isRunning());
     }
