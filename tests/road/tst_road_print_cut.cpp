@@ -2,6 +2,7 @@
 
 #include "RoadApp.h"
 #include "RoadGeometry.h"
+#include "road_design_file.h"
 
 #include "FoundPrinterView.h"
 #include "JxComboBox.h"
@@ -41,20 +42,11 @@ QString shown(const char* id)
 // files mark a cut type).
 QString writePrintDesign(const QString& folder)
 {
-    const QString path = QDir(folder).filePath(QStringLiteral("sticker.svg"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return QString();
-    const auto u = [](double mm) { return QString::number(mm * road::kCanvasUnitsPerMm, 'f', 3); };
-    const QString svg =
-            QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\">\n")
-                    .arg(u(80), u(60))
-            + QStringLiteral("  <rect id=\"card_ct_pc\" x=\"%1\" y=\"%1\" width=\"%2\" height=\"%3\" fill=\"#2050c0\"/>\n")
-                      .arg(u(10), u(40), u(25))
-            + QStringLiteral("</svg>\n");
-    file.write(svg.toUtf8());
-    return path;
+    const auto u = road::canvasUnits;
+    return road::writeDesignFile(
+            folder, QStringLiteral("sticker.svg"), 80, 60,
+            QStringLiteral("  <rect id=\"card_ct_pc\" x=\"%1\" y=\"%1\" width=\"%2\" height=\"%3\" fill=\"#2050c0\"/>\n")
+                    .arg(u(10), u(40), u(25)));
 }
 
 // The system's printers: one, which writes what it is given into a PDF file

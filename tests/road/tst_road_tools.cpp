@@ -2,6 +2,7 @@
 
 #include "RoadApp.h"
 #include "RoadGeometry.h"
+#include "road_design_file.h"
 
 #include "SVGElement/SVGElementData.h"
 #include "SimulatedK7.h"
@@ -9,8 +10,6 @@
 #include "SimulatedTaggedCutter.h"
 #include "view_mainwindow.h"
 
-#include <QDir>
-#include <QFile>
 #include <QPainterPath>
 #include <QTemporaryDir>
 
@@ -32,25 +31,17 @@ bool toolAnnounced(road::RoadApp& app, const QString& part)
 // the base blade. One fill, so one mat.
 QString writeToolsDesign(const QString& folder)
 {
-    const QString path = QDir(folder).filePath(QStringLiteral("tools.svg"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return QString();
-    const auto u = [](double mm) { return QString::number(mm * road::kCanvasUnitsPerMm, 'f', 3); };
-    const QString svg =
-            QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\">\n")
-                    .arg(u(120), u(60))
-            + QStringLiteral("  <g id=\"card_ct_fs\">\n"
-                             "    <rect x=\"%1\" y=\"%1\" width=\"%2\" height=\"%3\" fill=\"#000000\"/>\n")
-                      .arg(u(10), u(60), u(40))
-            + QStringLiteral("    <path id=\"sign_ct_hb\" d=\"M %1 %2 L %3 %2 L %4 %5 Z\" fill=\"#000000\""
-                             " stroke=\"#ff0000\"/>\n  </g>\n")
-                      .arg(u(25), u(42), u(55), u(40), u(18))
-            + QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"#000000\"/>\n").arg(u(97.5), u(30), u(12.5))
-            + QStringLiteral("</svg>\n");
-    file.write(svg.toUtf8());
-    return path;
+    const auto u = road::canvasUnits;
+    return road::writeDesignFile(
+            folder, QStringLiteral("tools.svg"), 120, 60,
+            QStringLiteral("  <g id=\"card_ct_fs\">\n"
+                           "    <rect x=\"%1\" y=\"%1\" width=\"%2\" height=\"%3\" fill=\"#000000\"/>\n")
+                            .arg(u(10), u(60), u(40))
+                    + QStringLiteral("    <path id=\"sign_ct_hb\" d=\"M %1 %2 L %3 %2 L %4 %5 Z\" fill=\"#000000\""
+                                     " stroke=\"#ff0000\"/>\n  </g>\n")
+                              .arg(u(25), u(42), u(55), u(40), u(18))
+                    + QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"#000000\"/>\n")
+                              .arg(u(97.5), u(30), u(12.5)));
 }
 
 // The design's leaves of one cut type, as the canvas has them.
