@@ -363,8 +363,8 @@ void CSVGElementPath::resetPath()
     if (!m_pathChange)
         return;
     if (!builtFromCurrentSegments()) {
+        // The flattened points are made when they are first asked for.
         m_pathPoints.clear();
-        buildPathPoints();
         m_originalPath = svgSegmentsToPainterPath(m_segments);
         rememberBuiltSegments();
     }
@@ -387,6 +387,8 @@ std::vector<CSVGPointF> CSVGElementPath::getPathpoints()
 
 void CSVGElementPath::calBBox()
 {
+    if (m_pathPoints.empty())
+        buildPathPoints();
     if (m_pathPoints.empty()) {
         m_bbox.Empty();
         return;

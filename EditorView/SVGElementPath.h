@@ -115,5 +115,5 @@ private:
     CSVGPathSegList m_segments;
     std::vector<CSVGPointF> m_pathPoints;
     std::vector<quint32> m_builtFrom;  // kind and value bits of each segment, in order
-    bool m_builtValid = false;         // m_originalPath and m_pathPoints are those of m_builtFrom
+    bool m_builtValid = false;         // m_originalPath (and m_pathPoints once made) are those of m_builtFrom
 };
