@@ -337,14 +337,30 @@ QPen& CSVGElementStyleable::GetPen()
     return m_pen;
 }
 
+const std::wstring& CSVGElementStyleable::usedValue(int index) const
+{
+    static const std::wstring none;
+    const auto it = m_usedStyle.constFind(index);
+    return it == m_usedStyle.constEnd() ? none : it.value();
+}
+
 void CSVGElementStyleable::buildbrush()
 {
+    const std::wstring& fill = usedValue(kFill);
+    const std::wstring& fillOpacity = usedValue(kFillOpacity);
+    // The brush is made from these two values alone: the same values give
+    // the brush already made.
+    if (m_brushMade && m_brushFrom[0] == fill && m_brushFrom[1] == fillOpacity)
+        return;
+    m_brushFrom[0] = fill;
+    m_brushFrom[1] = fillOpacity;
+    m_brushMade = true;
+
     m_hasSingleBrush = false;
-    const std::wstring fill = m_usedStyle.value(kFill);
     if (fill.size() >= 5 && fill.compare(0, 5, L"url(#") == 0)
         return;
     const unsigned int color = global.StrToColor(fill);
-    const float opacity = global.atof_3(m_usedStyle.value(kFillOpacity));
+    const float opacity = global.atof_3(fillOpacity);
     if (opacity <= 0.01f) {
         m_singleBrush = QBrush();
     } else {
@@ -356,13 +372,24 @@ void CSVGElementStyleable::buildbrush()
 
 void CSVGElementStyleable::buildpen()
 {
-    const std::wstring stroke = m_usedStyle.value(kStroke);
-    const std::wstring strokeOpacity = m_usedStyle.value(kStrokeOpacity);
-    const std::wstring strokeWidth = m_usedStyle.value(kStrokeWidth);
-    std::wstring dash = m_usedStyle.value(kStrokeDasharray);
-    if (dash == L"none")
-        dash.clear();
+    const std::wstring& stroke = usedValue(kStroke);
+    const std::wstring& strokeOpacity = usedValue(kStrokeOpacity);
+    const std::wstring& strokeWidth = usedValue(kStrokeWidth);
+    const std::wstring& dashText = usedValue(kStrokeDasharray);
+    const std::wstring& offset = usedValue(kStrokeDashoffset);
+    // The pen is made from these five values alone: the same values give
+    // the pen already made.
+    if (m_penMade && m_penFrom[0] == stroke && m_penFrom[1] == strokeOpacity && m_penFrom[2] == strokeWidth
+        && m_penFrom[3] == dashText && m_penFrom[4] == offset)
+        return;
+    m_penFrom[0] = stroke;
+    m_penFrom[1] = strokeOpacity;
+    m_penFrom[2] = strokeWidth;
+    m_penFrom[3] = dashText;
+    m_penFrom[4] = offset;
+    m_penMade = true;
 
+    const std::wstring dash = dashText == L"none" ? std::wstring() : dashText;
     const unsigned int packed = global.StrToColor(stroke);
     const int alpha = static_cast<int>(global.atof_3(strokeOpacity) * 255.0f);
     const QColor color = colorWithAlpha(packed, alpha);
@@ -377,7 +404,6 @@ void CSVGElementStyleable::buildpen()
         decodeStrokeDasharray(dash, width, pattern);
         if (!pattern.isEmpty())
             m_pen.setDashPattern(pattern);
-        const std::wstring offset = m_usedStyle.value(kStrokeDashoffset);
         if (!offset.empty())
             m_pen.setDashOffset(static_cast<qreal>(global.atof_3(offset)));
     }

@@ -80,6 +80,14 @@ protected:
     QPen m_pen;
 
 private:
+    // The used value of a property, or an empty text.
+    const std::wstring& usedValue(int index) const;
+    // The values the brush and the pen were last made from.
+    std::wstring m_brushFrom[2];
+    std::wstring m_penFrom[5];
+    bool m_brushMade = false;
+    bool m_penMade = false;
+
     void ensureStyle()
     {
         if (m_styleChange)

@@ -304,6 +304,71 @@ private slots:
         QCOMPARE(d->GetPen().dashOffset(), 3.0);
     }
 
+    // Each value the brush or the pen is made from, changed alone after both
+    // were read, gives a new brush or pen; going back gives the first again.
+    void brushAndPenFollowEachValue_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QColor>("brushColor");
+        QTest::addColumn<QColor>("penColor");
+        QTest::addColumn<double>("penWidth");
+        QTest::addColumn<QVector<double>>("dashes");
+        QTest::addColumn<double>("dashOffset");
+        const QColor red(255, 0, 0);
+        const QColor blue(0, 0, 255);
+        const QVector<double> dashes{2, 1};
+        QTest::newRow("fill") << "fill" << "#00FF00" << QColor(0, 255, 0) << blue << 2.0 << dashes << 1.0;
+        QTest::newRow("fill-opacity") << "fill-opacity" << "0.5" << QColor(255, 0, 0, 127) << blue << 2.0 << dashes
+                                      << 1.0;
+        QTest::newRow("stroke") << "stroke" << "#00FF00" << red << QColor(0, 255, 0) << 2.0 << dashes << 1.0;
+        QTest::newRow("stroke-opacity") << "stroke-opacity" << "0.2" << red << QColor(0, 0, 255, 51) << 2.0 << dashes
+                                        << 1.0;
+        QTest::newRow("stroke-width") << "stroke-width" << "4" << red << blue << 4.0 << QVector<double>{1, 0.5}
+                                      << 1.0;
+        QTest::newRow("stroke-dasharray") << "stroke-dasharray" << "8 2" << red << blue << 2.0
+                                          << QVector<double>{4, 1} << 1.0;
+        QTest::newRow("stroke-dashoffset") << "stroke-dashoffset" << "3" << red << blue << 2.0 << dashes << 3.0;
+    }
+
+    void brushAndPenFollowEachValue()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(QColor, brushColor);
+        QFETCH(QColor, penColor);
+        QFETCH(double, penWidth);
+        QFETCH(QVector<double>, dashes);
+        QFETCH(double, dashOffset);
+        TestRect* r = rect(doc.get(), 0, 0, 1, 1);
+        const std::pair<const wchar_t*, const wchar_t*> first[] = {
+            {L"fill", L"#FF0000"},         {L"fill-opacity", L"1"},     {L"stroke", L"#0000FF"},
+            {L"stroke-opacity", L"1"},     {L"stroke-width", L"2"},     {L"stroke-dasharray", L"4 2"},
+            {L"stroke-dashoffset", L"1"}};
+        for (const auto& p : first)
+            r->setAttribute(p.first, p.second, true);
+        doc->GetRootSVGElement()->addChild(r, true, false);
+
+        auto check = [&](const QColor& brush, const QColor& pen, double width, const QVector<double>& pattern,
+                         double offset) {
+            QCOMPARE(r->GetSingleBrush().color(), brush);
+            QCOMPARE(r->GetPen().color(), pen);
+            QCOMPARE(r->GetPen().widthF(), width);
+            QCOMPARE(r->GetPen().dashPattern(), pattern);
+            QCOMPARE(r->GetPen().dashOffset(), offset);
+        };
+        check(QColor(255, 0, 0), QColor(0, 0, 255), 2.0, {2, 1}, 1.0);
+        if (QTest::currentTestFailed())
+            return;
+        const std::wstring before = r->getAttribute(name.toStdWString());
+        r->setAttribute(name.toStdWString(), value.toStdWString(), true);
+        check(brushColor, penColor, penWidth, dashes, dashOffset);
+        if (QTest::currentTestFailed())
+            return;
+        r->setAttribute(name.toStdWString(), before, true);
+        check(QColor(255, 0, 0), QColor(0, 0, 255), 2.0, {2, 1}, 1.0);
+    }
+
     void lazyRecomputation()
     {
         CSVGElement* g = doc->createElement(L"g");
