@@ -100,6 +100,14 @@ std::wstring fixedText(double value, int decimals)
     return std::wstring(buffer, r.ptr);
 }
 
+// The text "%d" gives, without the cost of a formatted print.
+std::wstring intText(int value)
+{
+    char buffer[16];
+    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::wstring(buffer, r.ptr);
+}
+
 // "%d" of the truncated value when the value is within 0.0001 of it, else
 // the value with the given number of decimals. Integral values beyond the
 // int range are written without decimals.
@@ -109,7 +117,7 @@ std::wstring formatFloat(float number, int decimals)
     const double t = std::trunc(static_cast<double>(value));
     if (std::fabs(value - t) <= 0.0001) {
         if (fitsInt(t))
-            return std::to_wstring(truncatedInt(t));
+            return intText(truncatedInt(t));
         return fixedText(t, 0);
     }
     return fixedText(value, decimals);
@@ -320,7 +328,7 @@ std::wstring CSVGGlobal::ftostring4(float value) const
 
 std::wstring CSVGGlobal::itostring(int value) const
 {
-    return svgFormat(L"%d", value);
+    return intText(value);
 }
 
 // ---- Text ---------------------------------------------------------------------

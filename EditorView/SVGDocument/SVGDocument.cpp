@@ -347,7 +347,7 @@ std::wstring CSVGDocument::GenerateId(const std::wstring& prefix)
         return std::wstring();
     QMutexLocker lock(&m_idMutex);
     while (true) {
-        std::wstring candidate = prefix + L"_" + std::to_wstring(m_idCounter);
+        std::wstring candidate = prefix + L"_" + global.itostring(m_idCounter);
         if (m_idSet.insert(candidate).second)
             return candidate;
         // The id set keeps ids unique; at the top of the range the numbers
