@@ -15,13 +15,41 @@ CSVGParse::~CSVGParse() = default;
 
 bool CSVGParse::isCloseedPath(const QPainterPath& path)
 {
+    // Every sub-path of more than one point ends where it starts. The
+    // points are those of the outline's polygons: a curve adds points that
+    // end at its end point, so only the elements' points are looked at.
     // QPointF compares each coordinate fuzzily: relatively (1e-12) when both
     // values are non-zero, absolutely (1e-12) otherwise.
-    for (const QPolygonF& polygon : path.toSubpathPolygons(QTransform())) {
-        if (polygon.isEmpty() || !(polygon.first() == polygon.last()))
-            return false;
+    int points = 0;
+    QPointF first;
+    QPointF last;
+    const int count = path.elementCount();
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        switch (e.type) {
+        case QPainterPath::MoveToElement:
+            if (points > 1 && !(first == last))
+                return false;
+            points = 1;
+            first = last = QPointF(e.x, e.y);
+            break;
+        case QPainterPath::LineToElement:
+            ++points;
+            last = QPointF(e.x, e.y);
+            break;
+        case QPainterPath::CurveToElement:
+            ++points;
+            if (i + 2 < count) {
+                const QPainterPath::Element end = path.elementAt(i + 2);
+                last = QPointF(end.x, end.y);
+            }
+            i += 2;
+            break;
+        default:
+            break;
+        }
     }
-    return true;
+    return points <= 1 || first == last;
 }
 
 void CSVGParse::finishBuildingRequest()
