@@ -257,51 +257,50 @@ void CSVGElementStyleable::ResetStyleUsed(CSVGElementStyleable* source)
     if (!from && m_parent && m_parent->IsStyleable())
         from = static_cast<CSVGElementStyleable*>(m_parent);
     if (from && from != this && !from->GetUseStyle().isEmpty() && !m_usedStyle.isEmpty()) {
+        // The giver's used style is complete once read: its values are
+        // taken as they stand.
         const QMap<int, std::wstring> snapshot = from->GetUseStyle();
         for (auto it = snapshot.constBegin(); it != snapshot.constEnd(); ++it) {
             const int index = it.key();
-            if (index == kDisplay && m_usedStyle.value(kDisplay) != L"none")
+            if (index == kDisplay && usedValue(kDisplay) != L"none")
                 m_usedStyle[kDisplay] = std::wstring();
-            if (index == kVisibility && m_usedStyle.value(kVisibility) != L"hidden")
+            if (index == kVisibility && usedValue(kVisibility) != L"hidden")
                 m_usedStyle[kVisibility] = std::wstring();
             std::wstring& slot = m_usedStyle[index];
-            if (slot.empty()) {
-                const std::wstring inherited = from->getUseStyle(index);
-                if (!inherited.empty())
-                    slot = inherited;
-            }
+            if (slot.empty() && !it.value().empty())
+                slot = it.value();
         }
     }
 
     if (!m_usedStyle.isEmpty()) {
-        const std::wstring fill = m_usedStyle.value(kFill);
-        if (fill.empty() && m_usedStyle.value(kFillOpacity).empty()) {
+        if (usedValue(kFill).empty() && usedValue(kFillOpacity).empty()) {
             m_usedStyle[kFill] = L"#000000";
             m_usedStyle[kFillOpacity] = L"1";
         }
-        const std::wstring usedFill = m_usedStyle.value(kFill);
+        const std::wstring& usedFill = usedValue(kFill);
         if (usedFill == L"none") {
             if (m_children.empty())
                 m_usedStyle[kFillOpacity] = L"0";
-        } else if (!usedFill.empty() && m_usedStyle.value(kFillOpacity).empty()) {
+        } else if (!usedFill.empty() && usedValue(kFillOpacity).empty()) {
             m_usedStyle[kFillOpacity] = L"1";
         }
-        const std::wstring stroke = m_usedStyle.value(kStroke);
-        if (!stroke.empty() && stroke != L"none" && m_usedStyle.value(kStrokeOpacity).empty())
+        const std::wstring& stroke = usedValue(kStroke);
+        if (!stroke.empty() && stroke != L"none" && usedValue(kStrokeOpacity).empty())
             m_usedStyle[kStrokeOpacity] = L"1";
-        const std::wstring opacity = m_usedStyle.value(kOpacity);
-        if (!opacity.empty()) {
+        const std::wstring& opacityText = usedValue(kOpacity);
+        if (!opacityText.empty()) {
+            const std::wstring opacity = opacityText;
             const float op = global.atof_3(opacity);
-            if (global.atof_3(m_usedStyle.value(kFillOpacity)) > op)
+            if (global.atof_3(usedValue(kFillOpacity)) > op)
                 m_usedStyle[kFillOpacity] = opacity;
-            if (global.atof_3(m_usedStyle.value(kStrokeOpacity)) > op)
+            if (global.atof_3(usedValue(kStrokeOpacity)) > op)
                 m_usedStyle[kStrokeOpacity] = opacity;
         }
         // A thin stroke keeps its opacity, written back in the normal
         // number form.
-        const float strokeWidth = global.atof_3(m_usedStyle.value(kStrokeWidth));
+        const float strokeWidth = global.atof_3(usedValue(kStrokeWidth));
         if (strokeWidth > 0.001f && strokeWidth < 1.0f)
-            m_usedStyle[kStrokeOpacity] = global.ftostring(global.atof_3(m_usedStyle.value(kStrokeOpacity)));
+            m_usedStyle[kStrokeOpacity] = global.ftostring(global.atof_3(usedValue(kStrokeOpacity)));
     }
     buildbrush();
     buildpen();
