@@ -10,6 +10,9 @@
 #include "SVGElementTextServices.h"
 #include "SVGGlobal.h"
 
+#include <algorithm>
+#include <map>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -52,6 +55,41 @@ const QString& attributeName(int index)
     if (names[at].isNull())
         names[at] = QString::fromStdWString(global.getAttrNameByIndex(index));
     return names[at];
+}
+
+// The positions of an element's attributes (in index order) sorted by
+// name, so that the record's map is filled from its end. Elements of one
+// design mostly carry the same attributes: the order of the last set asked
+// for is kept.
+const std::vector<int>& nameOrder(const std::map<int, std::wstring>& attrs)
+{
+    struct Order {
+        std::vector<int> indices;
+        std::vector<int> positions;
+    };
+    thread_local Order last;
+    bool same = last.indices.size() == attrs.size();
+    if (same) {
+        size_t i = 0;
+        for (const auto& entry : attrs)
+            if (last.indices[i++] != entry.first) {
+                same = false;
+                break;
+            }
+    }
+    if (!same) {
+        last.indices.clear();
+        for (const auto& entry : attrs)
+            last.indices.push_back(entry.first);
+        last.positions.resize(last.indices.size());
+        std::iota(last.positions.begin(), last.positions.end(), 0);
+        std::stable_sort(last.positions.begin(), last.positions.end(), [](int a, int b) {
+            // A copy: the second look-up may grow the table of names.
+            const QString first = attributeName(last.indices[static_cast<size_t>(a)]);
+            return first < attributeName(last.indices[static_cast<size_t>(b)]);
+        });
+    }
+    return last.positions;
 }
 
 }  // namespace
@@ -121,11 +159,16 @@ STRUCT_ELEMENT_DATA CSVGElementShape::getElementInfo()
     data.sizeCompliance = IsComplianceSize();
     data.cutTypeCompliant = IsComplianceCutType();
 
-    for (const auto& entry : m_attrs) {
+    std::vector<const std::pair<const int, std::wstring>*> entries;
+    entries.reserve(m_attrs.size());
+    for (const auto& entry : m_attrs)
+        entries.push_back(&entry);
+    for (const int at : nameOrder(m_attrs)) {
+        const auto& entry = *entries[static_cast<size_t>(at)];
         const QString& name = attributeName(entry.first);
         if (name == QLatin1String("xlink:href") || name == QLatin1String("href"))
             continue;
-        data.attrs.insert(name, textOf(entry.second));
+        data.attrs.insert(data.attrs.constEnd(), name, textOf(entry.second));
     }
 
     if (m_nodeType != SVGNode::Text) {

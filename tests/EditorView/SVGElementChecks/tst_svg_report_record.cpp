@@ -8,9 +8,11 @@
 #include "SVGElementImage/SVGElementImage.h"
 #include "SVGElementText.h"
 #include "SVGElementTspan.h"
+#include "SVGGlobal.h"
 
 #include <QVariant>
 
+#include <algorithm>
 #include <memory>
 
 using namespace checks;
@@ -99,6 +101,42 @@ private slots:
         QCOMPARE(r.originalPath.boundingRect(), QRectF(0, 0, 10, 10));
         QCOMPARE(r.nodeType, static_cast<unsigned short>(SVGNode::Path));
         QCOMPARE(r.attrs.value("d"), QStringLiteral("M0 0 L10 0 L10 10 Z"));
+    }
+
+    // The record's attributes are the element's, by name, links left out,
+    // whatever elements were recorded before (other names, the same names
+    // with other values, names never seen before).
+    void attributesByName()
+    {
+        using Attrs = std::vector<std::pair<std::wstring, std::wstring>>;
+        const Attrs sets[] = {
+            {{L"d", L"M0 0 L10 0"}, {L"zz-late-name", L"1"}, {L"id", L"p1"}, {L"aa-early-name", L"2"},
+             {L"fill", L"#FF0000"}},
+            {{L"d", L"M0 0 L5 5"}, {L"href", L"#x"}, {L"id", L"p2"}, {L"mm-middle-name", L"3"}},
+            {{L"d", L"M1 1 L2 2"}, {L"zz-late-name", L"4"}, {L"id", L"p3"}, {L"aa-early-name", L"5"},
+             {L"fill", L"#00FF00"}},
+            {{L"d", L"M1 1 L3 3"}, {L"mm-middle-name", L"6"}, {L"id", L"p4"}, {L"stroke", L"#0000FF"},
+             {L"fill", L"#0000FF"}},
+        };
+        for (const Attrs& set : sets) {
+            std::unique_ptr<CSVGElementShape> p(make(*doc, L"path", {}));
+            for (const auto& a : set)
+                p->setAttribute(a.first, a.second, false);
+            QMap<QString, QString> expected;
+            for (const auto& entry : p->getMapAttrValue()) {
+                const QString name = QString::fromStdWString(global.getAttrNameByIndex(entry.first));
+                if (name != QLatin1String("href") && name != QLatin1String("xlink:href"))
+                    expected.insert(name, QString::fromStdWString(entry.second));
+            }
+            const STRUCT_ELEMENT_DATA r = p->getElementInfo();
+            QCOMPARE(r.attrs, expected);
+            for (const auto& a : set) {
+                const QString name = QString::fromStdWString(a.first);
+                QCOMPARE(r.attrs.value(name), name == QLatin1String("href") ? QString()
+                                                                             : QString::fromStdWString(a.second));
+            }
+            QVERIFY(std::is_sorted(r.attrs.keyBegin(), r.attrs.keyEnd()));
+        }
     }
 
     void placementFields()
