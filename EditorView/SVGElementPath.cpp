@@ -242,6 +242,15 @@ void CSVGElementPath::setAttribute(const std::wstring& name, const std::wstring&
         CSVGElementStyleable::setAttribute(name, value, notify);
 }
 
+void CSVGElementPath::setAttributeAt(int index, const std::wstring& value, bool notify)
+{
+    static const int dIndex = global.getIndexByAttrName(L"d");
+    if (index == dIndex)
+        setAttribute(L"d", value, notify);
+    else
+        setStyleableAttribute(index, value, notify);
+}
+
 bool CSVGElementPath::addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
     if (name != L"d")

@@ -42,7 +42,10 @@ public:
     // A copy with the attributes and the geometry read from them.
     CSVGElement* cloneNode(bool deep) override;
 
-    void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
+    // Final: what a path does on an attribute write depends on the name
+    // being "d" or not alone, which setAttributeAt tells from the index.
+    void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) final;
+    void setAttributeAt(int index, const std::wstring& value, bool notify) final;
     // Writes "d" as standard path data of the outline the canvas shows:
     // the stored text (";" separators turned into spaces) while the outline
     // is still the one it describes, else the outline itself, which moves

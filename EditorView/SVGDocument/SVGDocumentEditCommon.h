@@ -4,6 +4,7 @@
 #include "SVGElement/SVGElement.h"
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElementTextServices.h"
+#include "SVGGlobal.h"
 
 #include <QPainterPath>
 #include <QPointF>
@@ -49,10 +50,14 @@ inline QTransform rotationAbout(const QPointF& c, qreal angle)
 
 inline void writeRectAttributes(CSVGElement* e, const QRectF& r)
 {
-    e->setFloatAttribute(L"rect-x", static_cast<float>(r.x()), true);
-    e->setFloatAttribute(L"rect-y", static_cast<float>(r.y()), true);
-    e->setFloatAttribute(L"rect-width", static_cast<float>(r.width()), true);
-    e->setFloatAttribute(L"rect-height", static_cast<float>(r.height()), true);
+    static const int x = global.getIndexByAttrName(L"rect-x");
+    static const int y = global.getIndexByAttrName(L"rect-y");
+    static const int width = global.getIndexByAttrName(L"rect-width");
+    static const int height = global.getIndexByAttrName(L"rect-height");
+    e->setFloatAttributeAt(x, static_cast<float>(r.x()), true);
+    e->setFloatAttributeAt(y, static_cast<float>(r.y()), true);
+    e->setFloatAttributeAt(width, static_cast<float>(r.width()), true);
+    e->setFloatAttributeAt(height, static_cast<float>(r.height()), true);
 }
 
 // Centre, rectangle and the four rect attributes.

@@ -4,6 +4,7 @@
 // styles, pen identification and folded transforms.
 
 #include "SVGDocument.h"
+#include "SVGDocumentEditCommon.h"
 
 #include "Common.h"
 #include "SVGElement/SVGElementShape.h"
@@ -30,6 +31,27 @@
 #include <vector>
 
 namespace {
+
+// Vocabulary indices of the attributes every imported shape is given.
+struct ImportNames
+{
+    int ctype = global.getIndexByAttrName(L"ctype");
+    int layerId = global.getIndexByAttrName(L"layer-id");
+    int name = global.getIndexByAttrName(L"name");
+    int id = global.getIndexByAttrName(L"id");
+    int fill = global.getIndexByAttrName(L"fill");
+    int stroke = global.getIndexByAttrName(L"stroke");
+    int strokeWidth = global.getIndexByAttrName(L"stroke-width");
+    int strokeOpacity = global.getIndexByAttrName(L"stroke-opacity");
+    int fillOpacity = global.getIndexByAttrName(L"fill-opacity");
+    int strokeDasharray = global.getIndexByAttrName(L"stroke-dasharray");
+};
+
+const ImportNames& importNames()
+{
+    static const ImportNames names;
+    return names;
+}
 
 struct Marker
 {
@@ -71,10 +93,7 @@ void setBounds(CSVGElementShape* s, const QRectF& r)
 {
     s->setRect(r);
     s->setCenter(QPointF(r.x() + r.width() * 0.5, r.y() + r.height() * 0.5));
-    s->setFloatAttribute(L"rect-x", static_cast<float>(r.x()), true);
-    s->setFloatAttribute(L"rect-y", static_cast<float>(r.y()), true);
-    s->setFloatAttribute(L"rect-width", static_cast<float>(r.width()), true);
-    s->setFloatAttribute(L"rect-height", static_cast<float>(r.height()), true);
+    svgedit::writeRectAttributes(s, r);
 }
 
 void copyAttributes(CSVGElement* from, CSVGElement* to)
@@ -405,20 +424,23 @@ void identifyPen(CSVGElement* target, float w, const std::wstring& stroke)
 
 void applyCutTypeStyle(CSVGDocument* doc, CSVGElement* e, const std::wstring& marker)
 {
+    const ImportNames& n = importNames();
+    static const std::wstring zero(L"0");
+    static const std::wstring one(L"1");
     if (marker == L"_ct_jc" || marker == L"_ct_bw") {
-        e->setAttribute(L"fill-opacity", L"1", true);
-        e->setAttribute(L"stroke-opacity", L"1", true);
+        e->setAttributeAt(n.fillOpacity, one, true);
+        e->setAttributeAt(n.strokeOpacity, one, true);
     } else if (marker == L"_ct_pc") {
-        e->setAttribute(L"fill-opacity", L"1", true);
-        e->setAttribute(L"stroke-opacity", L"0", true);
+        e->setAttributeAt(n.fillOpacity, one, true);
+        e->setAttributeAt(n.strokeOpacity, zero, true);
     } else if (marker == L"_ct_bzy") {
         doc->initBZYElement(e);
     } else if (marker == L"_ct_yw") {
-        e->setAttribute(L"stroke-width", L"1", true);
-        e->setAttribute(L"fill-opacity", L"0", true);
-        e->setAttribute(L"stroke-dasharray", L"20 10", true);
+        e->setAttributeAt(n.strokeWidth, one, true);
+        e->setAttributeAt(n.fillOpacity, zero, true);
+        e->setAttributeAt(n.strokeDasharray, L"20 10", true);
     } else {
-        e->setAttribute(L"fill-opacity", L"0", true);
+        e->setAttributeAt(n.fillOpacity, zero, true);
     }
 }
 
@@ -477,27 +499,28 @@ CSVGElement* CSVGDocument::InitElement(CSVGElement* element, QString name)
         return refuse(outOfRange);
 
     // Path and text import style (the common part).
+    const ImportNames& names = importNames();
     auto styleOwn = [&](CSVGElementShape* s, bool isText) {
         const Marker m = findMarker(s->getAttributeId());
-        s->setAttribute(L"ctype", m.marker, true);
+        s->setAttributeAt(names.ctype, m.marker, true);
         if (isText) {
-            s->setAttribute(L"layer-id", s->getAttributeId(), true);
-            s->setAttribute(L"name", s->getNodeValue(), false);
+            s->setAttributeAt(names.layerId, s->getAttributeId(), true);
+            s->setAttributeAt(names.name, s->getNodeValue(), false);
         } else {
-            s->setAttribute(L"name", wname, true);
-            s->setAttribute(L"layer-id", s->getAttributeId(), true);
+            s->setAttributeAt(names.name, wname, true);
+            s->setAttributeAt(names.layerId, s->getAttributeId(), true);
         }
-        s->setAttribute(L"id", GenerateId(s->getTagName()), true);
+        s->setAttributeAt(names.id, GenerateId(s->getTagName()), true);
         const std::wstring fill = s->GetUseStyleVlaue(0);
         const std::wstring stroke = s->GetUseStyleVlaue(24);
-        s->setAttribute(L"fill", fill, true);
-        s->setAttribute(L"stroke", stroke, true);
+        s->setAttributeAt(names.fill, fill, true);
+        s->setAttributeAt(names.stroke, stroke, true);
         if (fill.find(L"none") != std::wstring::npos)
-            s->setAttribute(L"fill", L"#FFFFFF", true);
-        if (s->getFloatAttribute(L"stroke-width") == 0.0f)
-            s->setAttribute(L"stroke-width", L"1", true);
-        s->setAttribute(L"stroke-opacity", L"1", true);
-        importstyle::identifyPen(s, s->getFloatAttribute(L"stroke-width"), stroke);
+            s->setAttributeAt(names.fill, L"#FFFFFF", true);
+        if (s->getFloatAttributeAt(names.strokeWidth) == 0.0f)
+            s->setAttributeAt(names.strokeWidth, L"1", true);
+        s->setAttributeAt(names.strokeOpacity, L"1", true);
+        importstyle::identifyPen(s, s->getFloatAttributeAt(names.strokeWidth), stroke);
         importstyle::applyCutTypeStyle(this, s, m.marker);
     };
 

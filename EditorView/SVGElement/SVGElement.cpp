@@ -396,6 +396,11 @@ void CSVGElement::setAttribute(const std::wstring& name, const std::wstring& val
     storeAttribute(global.getIndexByAttrName(name), value, notify);
 }
 
+void CSVGElement::setAttributeAt(int index, const std::wstring& value, bool notify)
+{
+    setAttribute(global.getAttrNameByIndex(index), value, notify);
+}
+
 void CSVGElement::storeAttribute(int index, const std::wstring& value, bool notify)
 {
     // An index stands for one name: the three names with their own handling
@@ -491,9 +496,21 @@ void CSVGElement::setFloatAttribute(const std::wstring& name, float value, bool 
     setAttribute(name, global.ftostring(value), notify);
 }
 
+void CSVGElement::setFloatAttributeAt(int index, float value, bool notify)
+{
+    if (index < 0)
+        return;
+    setAttributeAt(index, global.ftostring(value), notify);
+}
+
 float CSVGElement::getFloatAttribute(const std::wstring& name)
 {
-    const std::wstring& v = attributeAt(global.getIndexByAttrName(name));
+    return getFloatAttributeAt(global.getIndexByAttrName(name));
+}
+
+float CSVGElement::getFloatAttributeAt(int index)
+{
+    const std::wstring& v = attributeAt(index);
     return v.empty() ? 0.0f : global.atof_3(v);
 }
 

@@ -96,6 +96,11 @@ public:
     virtual CSVGElement* cloneNode(bool deep);
     virtual CSVGElement* cloneNodeWithId(bool deep);
     virtual void setAttribute(const std::wstring& name, const std::wstring& value, bool notify);
+    // Sets the attribute of vocabulary index `index` (as given by
+    // CSVGGlobal::getIndexByAttrName) exactly as setAttribute sets it by
+    // name, with the same reactions. Classes whose reactions they can tell
+    // from the index answer without the name; the others pass the name on.
+    virtual void setAttributeAt(int index, const std::wstring& value, bool notify);
     virtual std::wstring getAttribute(const std::wstring& name);
     // The attribute of vocabulary index `index` (CSVGGlobal::getIndexByAttrName)
     // as getAttribute answers it, without a copy: the reference holds until
@@ -157,7 +162,9 @@ public:
 
     // ---- Attributes and values ----------------------------------------------
     void setFloatAttribute(const std::wstring& name, float value, bool notify);
+    void setFloatAttributeAt(int index, float value, bool notify);
     float getFloatAttribute(const std::wstring& name);
+    float getFloatAttributeAt(int index);
     int getIntAttribute(const std::wstring& name);
     bool IsStyleAttr(const std::wstring& name);
     void setChildAttribute(const std::wstring& name, const std::wstring& value, UndoCommandComposite* composite,

@@ -75,7 +75,11 @@ void CSVGElementStyleable::setStyleAttribute(int index, const std::wstring& valu
 
 void CSVGElementStyleable::setAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
-    const int index = global.getIndexByAttrName(name);
+    setStyleableAttribute(global.getIndexByAttrName(name), value, notify);
+}
+
+void CSVGElementStyleable::setStyleableAttribute(int index, const std::wstring& value, bool notify)
+{
     if (!global.IsStyleAttr(index)) {
         storeAttribute(index, value, notify);
         return;

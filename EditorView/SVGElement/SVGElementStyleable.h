@@ -72,6 +72,9 @@ public:
     void decodeStrokeDasharray(const std::wstring& text, float width, QVector<double>& pattern);
 
 protected:
+    // What setAttribute does here, for the name of vocabulary index `index`.
+    void setStyleableAttribute(int index, const std::wstring& value, bool notify);
+
     QMap<int, std::wstring> m_usedStyle;
     QMap<int, std::wstring> m_selfStyle;
     bool m_styleChange = true;

@@ -24,6 +24,14 @@ NameMap byName(const QMap<int, std::wstring>& map)
     return out;
 }
 
+NameMap byName(const std::map<int, std::wstring>& map)
+{
+    NameMap out;
+    for (const auto& entry : map)
+        out.insert(ws(global.getAttrNameByIndex(entry.first)), ws(entry.second));
+    return out;
+}
+
 NameMap byName(const QMap<std::wstring, std::wstring>& map)
 {
     NameMap out;
@@ -88,6 +96,70 @@ private slots:
         QCOMPARE(ws(e->getAttribute(wname)), expected);
         QCOMPARE(ws(e->attributeAt(global.getIndexByAttrName(wname))), expected);
         QCOMPARE(e->getFloatAttribute(L"x"), 5.0f);
+    }
+
+    // Writing by vocabulary index leaves an element as writing by name does:
+    // attributes, own and used style, outline, id registration, name.
+    void attributeWriteByIndexAsByName_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("path outline") << "path" << "d" << "M0 0 L10 0 L10 5 Z";
+        QTest::newRow("path style property") << "path" << "fill" << "#00FF00";
+        QTest::newRow("path property its style text names") << "path" << "stroke" << "#00FF00";
+        QTest::newRow("path style text") << "path" << "style" << "fill:#123456";
+        QTest::newRow("path plain attribute") << "path" << "rect-x" << "12.5";
+        QTest::newRow("path id") << "path" << "id" << "by_write";
+        QTest::newRow("path name") << "path" << "name" << "outline";
+        QTest::newRow("path clip") << "path" << "clip-path" << "url(#c)";
+        QTest::newRow("rect geometry") << "rect" << "width" << "30";
+        QTest::newRow("rect style property") << "rect" << "stroke-width" << "3";
+        QTest::newRow("circle geometry") << "circle" << "r" << "7";
+        QTest::newRow("group id") << "g" << "id" << "by_write";
+        QTest::newRow("group style property") << "g" << "fill-opacity" << "0.5";
+    }
+
+    void attributeWriteByIndexAsByName()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        const std::wstring wname = name.toStdWString();
+        const std::wstring wvalue = value.toStdWString();
+        auto made = [&](bool byIndex) {
+            auto* e = static_cast<CSVGElementShape*>(doc->createElement(tag.toStdWString()));
+            e->setAttribute(L"d", L"M0 0 L1 1", false);
+            e->setAttribute(L"width", L"10", false);
+            e->setAttribute(L"height", L"10", false);
+            e->setAttribute(L"r", L"2", false);
+            e->setAttribute(L"style", L"stroke:#0000FF", false);
+            doc->GetRootSVGElement()->addChild(e, true, false);
+            e->GetPen();
+            e->GetPainterPath();
+            if (byIndex)
+                e->setAttributeAt(global.getIndexByAttrName(wname), wvalue, true);
+            else
+                e->setAttribute(wname, wvalue, true);
+            return e;
+        };
+        CSVGElementShape* named = made(false);
+        const NameMap attrs = byName(named->getMapAttrValue());
+        const NameMap self = byName(named->GetSelfStyle());
+        const NameMap usedStyle = byName(named->GetUseStyle());
+        const QPainterPath outline = named->GetPainterPath();
+        const bool registered = doc->getElementById(L"by_write") == named;
+        const QString elementName = ws(named->getNameCopy());
+        doc->GetRootSVGElement()->deleteChild(named);
+
+        CSVGElementShape* byIndex = made(true);
+        QCOMPARE(byName(byIndex->getMapAttrValue()), attrs);
+        QCOMPARE(byName(byIndex->GetSelfStyle()), self);
+        QCOMPARE(byName(byIndex->GetUseStyle()), usedStyle);
+        QCOMPARE(byIndex->GetPainterPath(), outline);
+        QCOMPARE(doc->getElementById(L"by_write") == byIndex, registered);
+        QCOMPARE(ws(byIndex->getNameCopy()), elementName);
+        QCOMPARE(byIndex->IsAttrChange(), true);
     }
 
     void styleText_data()
