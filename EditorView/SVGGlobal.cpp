@@ -239,9 +239,15 @@ bool CSVGGlobal::IsCustomAttr(const std::wstring& name)
 
 float CSVGGlobal::atof_3(const std::wstring& input) const
 {
+    return atof_3(input.data(), input.size());
+}
+
+float CSVGGlobal::atof_3(const wchar_t* text, size_t length) const
+{
     // The number text ends at the first zero character (read in place).
-    const std::wstring& text = input;
-    const size_t n = std::min(input.size(), input.find(L'\0'));
+    size_t n = 0;
+    while (n < length && text[n] != L'\0')
+        ++n;
     size_t i = 0;
     while (i < n && ISSpace(text[i]))
         ++i;
@@ -303,7 +309,7 @@ float CSVGGlobal::atof_3(const std::wstring& input) const
         }
         // Exponent: the rest after the letter as a plain base-10 integer.
         bool ok = false;
-        const int exponent = QString::fromStdWString(text.substr(i + 1, n - i - 1)).toInt(&ok, 10);
+        const int exponent = QString::fromWCharArray(text + i + 1, static_cast<int>(n - i - 1)).toInt(&ok, 10);
         if (!ok || exponent == 0 || value == 0.0f)
             return value;
         return static_cast<float>(static_cast<double>(value) * std::pow(10.0, exponent));

@@ -97,6 +97,8 @@ public:
     // 96, "2em" 32, "50%" 0.5, "12pt" 12, "1e-3" 0.001). At most three
     // decimals are read. Digits beyond the 64-bit range saturate.
     float atof_3(const std::wstring& text) const;
+    // The same for the `length` characters at `text`, read in place.
+    float atof_3(const wchar_t* text, size_t length) const;
     // 0 for an empty text, else atof_3 truncated toward zero (clamped to int).
     int strtoi(const std::wstring& text) const;
     // "%d" of the truncated value when it is within 0.0001 of it, else "%.2f".

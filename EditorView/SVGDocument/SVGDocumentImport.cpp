@@ -329,7 +329,7 @@ bool numberListInRange(const std::wstring& text)
         const size_t start = i;
         while (i < n && numberChar(text[i]))
             ++i;
-        if (i > start && !inFloatRange(global.atof_3(text.substr(start, i - start))))
+        if (i > start && !inFloatRange(global.atof_3(text.data() + start, i - start)))
             return false;
     }
     return true;

@@ -360,6 +360,10 @@ private slots:
         const float actual = global.atof_3(text.toStdWString());
         QVERIFY2(actual == value || std::fabs(actual - value) <= std::fabs(value) * 1e-6f,
                  qPrintable(QString::number(double(actual), 'g', 10)));
+        // Read in place from a longer text, the number ends at the length.
+        const std::wstring longer = text.toStdWString() + L"9e9cm";
+        const float inPlace = global.atof_3(longer.data(), text.toStdWString().size());
+        QVERIFY2(inPlace == actual, qPrintable(QString::number(double(inPlace), 'g', 10)));
     }
 
     void strtoi()
