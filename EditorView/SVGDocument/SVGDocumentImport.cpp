@@ -337,45 +337,79 @@ bool numberListInRange(const std::wstring& text)
 
 // The first attribute holding a number beyond the single precision range,
 // or an empty text when there is none.
-// Attribute names with their vocabulary indices, looked up once.
-struct NamedIndex {
-    const wchar_t* name;
-    int index;
-};
-
-std::vector<NamedIndex> indicesOf(std::initializer_list<const wchar_t*> names)
-{
-    std::vector<NamedIndex> out;
-    for (const wchar_t* name : names)
-        out.push_back({name, global.getIndexByAttrName(name)});
-    return out;
-}
-
 std::wstring attributeOutOfRange(CSVGElement* e)
 {
-    static const std::vector<NamedIndex> numbers =
-        indicesOf({L"x", L"y", L"width", L"height", L"rx", L"ry", L"cx", L"cy", L"r", L"x1", L"y1", L"x2", L"y2",
-                   L"font-size", L"stroke-width"});
-    static const std::vector<NamedIndex> lists = indicesOf({L"d", L"points"});
-    static const int transformIndex = global.getIndexByAttrName(L"transform");
-    for (const NamedIndex& n : numbers) {
-        const std::wstring& value = e->attributeAt(n.index);
-        if (!value.empty() && !inFloatRange(global.atof_3(value)))
-            return n.name;
+    enum class Kind { Number, List, Transform };
+    struct Check {
+        const wchar_t* name;
+        Kind kind;
+        int index;
+        bool style;
+    };
+    // In the order of the verdict: the first failing check names the attribute.
+    static const std::vector<Check> checks = [] {
+        std::vector<Check> out;
+        auto add = [&out](const wchar_t* name, Kind kind) {
+            const int index = global.getIndexByAttrName(name);
+            out.push_back({name, kind, index, global.IsStyleAttr(index)});
+        };
+        for (const wchar_t* name : {L"x", L"y", L"width", L"height", L"rx", L"ry", L"cx", L"cy", L"r", L"x1", L"y1",
+                                    L"x2", L"y2", L"font-size", L"stroke-width"})
+            add(name, Kind::Number);
+        add(L"d", Kind::List);
+        add(L"points", Kind::List);
+        add(L"transform", Kind::Transform);
+        return out;
+    }();
+    // The position of each plain (non-style) check by vocabulary index.
+    static const std::vector<int> plainCheck = [] {
+        std::vector<int> out;
+        for (size_t i = 0; i < checks.size(); ++i) {
+            const Check& c = checks[i];
+            if (c.style || c.index < 0)
+                continue;
+            if (static_cast<size_t>(c.index) >= out.size())
+                out.resize(static_cast<size_t>(c.index) + 1, -1);
+            out[static_cast<size_t>(c.index)] = static_cast<int>(i);
+        }
+        return out;
+    }();
+    auto fails = [](const Check& c, const std::wstring& value) {
+        switch (c.kind) {
+        case Kind::Number:
+            return !value.empty() && !inFloatRange(global.atof_3(value));
+        case Kind::List:
+            return !numberListInRange(value);
+        case Kind::Transform: {
+            if (value.empty())
+                return false;
+            CSVGMatrix m;
+            m.setText(value);
+            for (float v : {m.a, m.b, m.c, m.d, m.e, m.f})
+                if (!inFloatRange(v))
+                    return true;
+            return false;
+        }
+        }
+        return false;
+    };
+    // Plain attributes answer from the stored ones, found in one pass;
+    // style properties as the element answers them.
+    size_t first = checks.size();
+    for (const auto& entry : e->storedAttributes()) {
+        if (entry.first < 0 || static_cast<size_t>(entry.first) >= plainCheck.size())
+            continue;
+        const int at = plainCheck[static_cast<size_t>(entry.first)];
+        if (at >= 0 && static_cast<size_t>(at) < first && fails(checks[static_cast<size_t>(at)], entry.second))
+            first = static_cast<size_t>(at);
     }
-    for (const NamedIndex& n : lists) {
-        if (!numberListInRange(e->attributeAt(n.index)))
-            return n.name;
+    for (size_t i = 0; i < first; ++i) {
+        if (checks[i].style && fails(checks[i], e->attributeAt(checks[i].index))) {
+            first = i;
+            break;
+        }
     }
-    const std::wstring& transform = e->attributeAt(transformIndex);
-    if (!transform.empty()) {
-        CSVGMatrix m;
-        m.setText(transform);
-        for (float v : {m.a, m.b, m.c, m.d, m.e, m.f})
-            if (!inFloatRange(v))
-                return L"transform";
-    }
-    return std::wstring();
+    return first < checks.size() ? std::wstring(checks[first].name) : std::wstring();
 }
 
 bool outlineInRange(const QPainterPath& path)

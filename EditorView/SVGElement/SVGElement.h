@@ -258,6 +258,9 @@ public:
     QList<CSVGElement*> GetAllMergeParentElement();
     void GetAllElementFlat(std::vector<CSVGElement*>& out, bool includeSelf);
     std::map<int, std::wstring> getMapAttrValue() const { return m_attrs; }
+    // The stored attributes by vocabulary index, without a copy (style
+    // properties as stored, which attributeAt may answer otherwise).
+    const std::map<int, std::wstring>& storedAttributes() const { return m_attrs; }
 
     CSVGElement* getElementById(const std::wstring& id);
     void replaceElement(CSVGElement* oldElement, CSVGElement* newElement);

@@ -343,6 +343,32 @@ private slots:
         QVERIFY2(!written.contains(nonFinite), qPrintable(written));
     }
 
+    void refusalNamesTheFirstAttributeOutOfRange_data()
+    {
+        // The log line names the first failing attribute in the fixed order
+        // (numbers, then point lists, then the transform), whatever order
+        // the file gives.
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("height before x in the file") << "<rect height=\"1e39\" x=\"1e39\" width=\"1\"/>" << "x";
+        QTest::newRow("number before point list") << "<path d=\"M1e39 0 L0 1\" y=\"1e39\"/>" << "y";
+        QTest::newRow("point list before transform")
+            << "<path transform=\"scale(1e39)\" d=\"M1e39 0 L0 1\"/>" << "d";
+        QTest::newRow("stroke width attribute") << "<path stroke-width=\"1e39\" d=\"M0 0 L1 1\"/>" << "stroke-width";
+        QTest::newRow("font size before the transform")
+            << "<text font-size=\"1e39\" transform=\"scale(1e39)\">a</text>" << "font-size";
+    }
+
+    void refusalNamesTheFirstAttributeOutOfRange()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, named);
+        CSVGDocument doc;
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("dropped, its %1 leaves the number range$").arg(named)));
+        QVERIFY(!importOne(doc, element));
+    }
+
     void clippedOpenLinesKeepTheirPartInside_data()
     {
         // An open line under a clip keeps the part inside the clip; however
