@@ -480,7 +480,7 @@ void CSVGDocument::forgetIdEntry(const std::wstring& id, const CSVGElement* elem
 std::set<std::wstring> CSVGDocument::GetIdsSet() const
 {
     QMutexLocker lock(&m_idMutex);
-    return m_idSet;
+    return std::set<std::wstring>(m_idSet.begin(), m_idSet.end());
 }
 
 void CSVGDocument::ResetUrlUsed()

@@ -59,6 +59,8 @@
 #include <list>
 #include <map>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -1192,8 +1194,11 @@ private:
     std::vector<CSVGElementStyle*> m_styleElements;
     std::map<int64_t, AreaManager*> m_areaMap;
     std::list<AreaManager*> m_areaList;
-    std::map<std::wstring, CSVGElement*> m_idMap;
-    std::set<std::wstring> m_idSet;
+    // Hashed: every element of a load registers its id, and a tree of
+    // ordered wide strings turns each registration into many comparisons
+    // of long common prefixes ("path_…").
+    std::unordered_map<std::wstring, CSVGElement*> m_idMap;
+    std::unordered_set<std::wstring> m_idSet;
     std::wstring m_localFolder;
     std::wstring m_defaultFontName = L"SIMSUN";
     std::wstring m_defaultFontId = L"SIMSUN";
