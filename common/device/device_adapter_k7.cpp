@@ -840,6 +840,7 @@ void DeviceAdapterK7::onResendTimeout()
     m_resendTimer.stop();
     // The job is over: the next job starts with its full number of resends.
     m_resendCount = 0;
+    emit sig_sendDataTimeout();
     emit sig_cuttingStatus(4, 0);
 }
 

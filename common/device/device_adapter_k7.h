@@ -153,6 +153,8 @@ public slots:
     void parseData(const QByteArray& bytes) override;
 
 signals:
+    // The machine acknowledged no cut data through all resends; the job then
+    // ends with sig_cuttingStatus(4, 0).
     void sig_sendDataTimeout();
     void sig_updateFirmwareProgress(int progress);
     void sig_updateFirmwareFinished();

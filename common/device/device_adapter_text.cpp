@@ -288,6 +288,7 @@ void DeviceAdapterText::onReplyTimeout()
 {
     m_replyWatchdog->stop();
     qWarning() << familyName() << "adapter: no answer to the cut-data packet";
+    emit sig_sendDataTimeout();
     emit sig_cuttingStatus(4, 0);
 }
 

@@ -142,6 +142,9 @@ signals:
     void sig_pauseCutting();
     void sig_materialChecking(bool state, bool bDefault);
     void sig_reSendCuttData();
+    // No answer came to a cut-data packet within the reply watchdog; the job
+    // then ends with sig_cuttingStatus(4, 0).
+    void sig_sendDataTimeout();
 
 protected:
     enum class Family { K8, K9 };

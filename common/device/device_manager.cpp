@@ -86,6 +86,7 @@ void DeviceManager::relayText(DeviceAdapterText* a)
     connect(a, &DeviceAdapterText::sig_updateCutCurrRate, this, &DeviceManager::sig_updateCutCurrRateK8);
     connect(a, &DeviceAdapterText::sig_pauseCutting, this, &DeviceManager::sig_pauseCutting);
     connect(a, &DeviceAdapterText::sig_reSendCuttData, this, &DeviceManager::sig_reSendCuttData);
+    connect(a, &DeviceAdapterText::sig_sendDataTimeout, this, &DeviceManager::sig_sendDataTimeout);
     connect(a, &DeviceAdapterText::sig_materialChecking, this, &DeviceManager::sig_materialChecking);
     connect(a, &DeviceAdapterText::sig_error, this, &DeviceManager::sig_error);
 }

@@ -13,6 +13,10 @@
 // - The 1000 ms heartbeat timer runs while a machine is connected over the
 //   HID link (kind 4), but a tick sends the K7 heartbeat query only while the
 //   current machine is a K7; other families get nothing.
+// - sig_sendDataTimeout comes from every family's adapter when the machine
+//   stopped answering cut data (K7: after the resends; K8 / K9: the reply
+//   watchdog), just before the job's end with sig_cuttingStatus(4, 0), so
+//   the page can tell a silent machine from a cutting fault.
 // - The heartbeat interval can be shortened (setHeartbeatInterval) for tests.
 // - The adapters have no Qt parent and outlive the manager; only
 //   initDeviceAdapter() replaces (and deletes) them.

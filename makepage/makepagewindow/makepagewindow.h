@@ -707,6 +707,11 @@ protected:
     int m_lastVBarValue = 0;
     QPointer<MakeWarningWidget> m_warnWidget;
     QPointer<QWidget> m_machineWarnBox;
+    // The machine warning box reports a cutting fault the machine ended the
+    // job with; it stays until the user closes it or a new start.
+    bool m_machineWarnIsFault = false;
+    // Set by slot_transferTimedOut until the job's end reads it.
+    bool m_transferTimedOut = false;
     QPointer<QWidget> m_loadingWidget;
     QPointer<QWidget> m_pauseWidget;
     QPointer<QWidget> m_movePlateWidget;
@@ -803,6 +808,9 @@ public slots:
     void slot_stop(bool state);
     void slot_pauseChanged(bool state, bool bDefault);
     void slot_sendTimerOut();
+    // The machine stopped answering cut data: the job's end that follows
+    // (slot_cuttingStatus 4) reports a failed cut, not a fault of the blade.
+    void slot_transferTimedOut();
     void slot_failedCut(bool bDefault);
     void slot_hadPrinted();
     void slot_disconnetFromK7MakeStart();
@@ -858,7 +866,9 @@ protected:
     MakeWarningWidgetK7* showMatSizeWarning(MaterSetWidget* card);
     void applyMaterialLater(const MATER_INFO& info);
     void recheckCurrentMat();
-    void closeJobPrompts();
+    // Closes the tool prompts and the machine warning box; a box reporting a
+    // cutting fault stays open when keepFaultReport is set.
+    void closeJobPrompts(bool keepFaultReport = false);
     // Scrolls to the card, gives it back its edit button and mirror switch,
     // lets every card take drops again and shows its mirror tip.
     void reopenCardForEditing(MaterSetWidget* card);

@@ -55,6 +55,7 @@ void MakePageWindow::connectAdapterK7(bool connect)
     wire(this, connect, &D::sig_unloadFinish, &P::slot_uploadFinish);
     wire(this, connect, &D::sig_cancelFinish, &P::slot_cancelFinish);
     wire(this, connect, &D::sig_materialChecking, &P::slot_materialChecking);
+    wire(this, connect, &D::sig_sendDataTimeout, &P::slot_transferTimedOut);
 }
 
 void MakePageWindow::connectAdapterK9(bool connect)
@@ -70,6 +71,7 @@ void MakePageWindow::connectAdapterK9(bool connect)
     wire(this, connect, &D::sig_materialChecking, &P::slot_materialChecking);
     wire(this, connect, &D::sig_error, &P::slot_errorK8);
     wire(this, connect, &D::sig_sendCuttingDataSuccess, &P::slot_sendCuttingDataSuccess);
+    wire(this, connect, &D::sig_sendDataTimeout, &P::slot_transferTimedOut);
 }
 
 void MakePageWindow::slot_connectStateChanged(const Jxen::_Jx_DEVICE_DATA& device, bool connected, bool /*passive*/,
@@ -349,6 +351,12 @@ void MakePageWindow::slot_sendTimerOut()
     showWarnMessage(tr("cut_CutFailed"));
     m_cutEndTime = QDateTime::currentDateTime();
     singleTrack(currentCard(), false);
+}
+
+void MakePageWindow::slot_transferTimedOut()
+{
+    qWarning() << "the machine stopped answering the cut data";
+    m_transferTimedOut = true;
 }
 
 void MakePageWindow::slot_failedCut(bool /*bDefault*/)

@@ -111,7 +111,9 @@ void MakePageWindow::slot_cancelFinish()
 
 void MakePageWindow::slot_uploadFinish()
 {
-    if (m_machineWarnBox)
+    // The mat comes out after a fault too: the fault's report stays for the
+    // user to read.
+    if (m_machineWarnBox && !m_machineWarnIsFault)
         m_machineWarnBox->close();
     if (cutStage == 1)
         recheckCurrentMat();

@@ -78,6 +78,7 @@ MakeWarningWidgetK7* MakePageWindow::showJobWarning(const QString& title, const 
     box->setWarnContent(content);
     box->setGeometry(0, 0, frame->width(), frame->height());
     m_machineWarnBox = box;
+    m_machineWarnIsFault = false;
     box->show();
     return box;
 }
@@ -179,6 +180,8 @@ void MakePageWindow::slot_cuttingStatus(int status, int errorCode)
     }
 
     // Status 4 and any other value: the job stops with a fault.
+    const bool timedOut = m_transferTimedOut;
+    m_transferTimedOut = false;
     groupSending = false;
     if (status == 4)
         m_deviceFront->reportMachineError();
@@ -190,9 +193,12 @@ void MakePageWindow::slot_cuttingStatus(int status, int errorCode)
         m_deviceFront->requestPaperEjection();
     else if (k8)
         m_deviceFront->execCommand(3);
-    const QString content = (status == 4 && errorCode == 2) ? tr("cut_cutError") : tr("cut_bladeobstacles");
+    const QString content = (status == 4 && timedOut)  ? tr("cut_CutFailed")
+        : (status == 4 && errorCode == 2) ? tr("cut_cutError")
+                                          : tr("cut_bladeobstacles");
     MakeWarningWidgetK7* box =
         showJobWarning(tr("cut_cutError_title"), content, 480, m_jobHost.chinese() ? 202 : 266);
+    m_machineWarnIsFault = true;
     connect(box, &MakeWarningWidgetK7::sig_I_know, box, &QWidget::close);
     connect(box, &QObject::destroyed, this, [this]() {
         if (m_loadingWidget)

@@ -176,7 +176,9 @@ void MakePageWindow::slot_requestPaperEjectionRightNowSuccess()
 
 void MakePageWindow::slot_requestPaperEjectionSuccess()
 {
-    closeJobPrompts();
+    // The mat comes out after a fault too: the fault's report stays for the
+    // user to read.
+    closeJobPrompts(true);
     if (cutStage == 0) {
         hideOverlay();
         if (m_materSetFrame)
@@ -277,7 +279,8 @@ void MakePageWindow::slot_materialChecking(bool state, bool bDefault)
     } else {
         if (!isVisible())
             return;
-        if (m_machineWarnBox)
+        // A fault's report stays while the mat is checked again after it.
+        if (m_machineWarnBox && !m_machineWarnIsFault)
             m_machineWarnBox->close();
         registerMatCheckPage();
         showMatCheckOverlay(true);

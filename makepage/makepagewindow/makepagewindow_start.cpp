@@ -174,10 +174,12 @@ QWidget* MakePageWindow::windowFrame() const
     return m_popupFrame ? m_popupFrame.data() : const_cast<MakePageWindow*>(this);
 }
 
-void MakePageWindow::closeJobPrompts()
+void MakePageWindow::closeJobPrompts(bool keepFaultReport)
 {
     if (m_wrongBladeBox && m_wrongBladeBox->isVisible())
         m_wrongBladeBox->close();
+    if (keepFaultReport && m_machineWarnIsFault)
+        return;
     if (m_machineWarnBox && m_machineWarnBox->isVisible())
         m_machineWarnBox->close();
 }

@@ -18,7 +18,7 @@
 #include "SimulatedTextCutter.h"
 #include "device_manager.h"
 #include "makepagewindow.h"
-#include "mat_test_fixtures.h"
+#include "machine_job_fixtures.h"
 #include "matersetwidget.h"
 
 #include <QJsonDocument>
@@ -29,62 +29,12 @@ using testsupport::SimulatedMachine;
 using testsupport::SimulatedTaggedCutter;
 using testsupport::SimulatedTextCutter;
 
+using machinejob::addBaseCutCard;
+using machinejob::cutReports;
+using machinejob::MachinePage;
+using machinejob::rotaryMaterial;
+
 namespace {
-
-class MachinePage : public MakePageWindow {
-public:
-    using MakePageWindow::cutStage;
-    using MakePageWindow::feedSwitchQueryDelayMs;
-    using MakePageWindow::m_cards;
-    using MakePageWindow::m_currentIndex;
-    using MakePageWindow::m_knifeSelectList;
-    QStringList messages;
-    MachinePage()
-    {
-        feedSwitchQueryDelayMs = 1;
-        connect(this, &MakePageWindow::sig_sendPageMessage, this,
-                [this](const QString&, const QString& method, const QString& text) {
-                    if (method == QLatin1String("updateMakeStep"))
-                        messages << method + QLatin1Char(':')
-                                + QString::number(
-                                            QJsonDocument::fromJson(text.toUtf8()).object().value("stepType").toInt());
-                    else
-                        messages << method + QLatin1Char(':') + text;
-                });
-    }
-};
-
-MaterSetWidget* addBaseCutCard(MachinePage& page)
-{
-    auto* card = new MaterSetWidget(&page);
-    card->setIndex(1);
-    STRUCT_BASE_PLATE_DATA mat;
-    mat.type = "General";
-    mat.width = 33;
-    mat.height = 35.5;
-    mat.border = {1.25, 2.5, 1.25, 2.5};
-    card->setPlateData(mat);
-    card->setAdapterSizeData({21, 29.7, "A4"});
-    card->setElementInfos(mattest::oneCutElement(QRectF(100, 120, 60, 40), "_ct_jc"), false, false);
-    page.m_cards.insert(1, card);
-    page.m_currentIndex = 1;
-    page.m_knifeSelectList = {{"R1", "Rotary"}};
-    return card;
-}
-
-MATER_INFO rotaryMaterial()
-{
-    MATER_INFO material;
-    material.id = 3;
-    material.localizedName = "Cardstock";
-    MATER_KNIFECONFIG_INFO rotary;
-    rotary.knifeName = "Rotary";
-    rotary.knifeCode = "R1";
-    rotary.defaultCutPressure = 300;
-    rotary.defaultSpeed = 100;
-    material.supportKnifeConfigList = {rotary};
-    return material;
-}
 
 // Bounds of the points a PLT text moves and draws through ("PU"/"PD" x,y).
 QRectF pltBounds(const QByteArray& plt)
@@ -133,14 +83,6 @@ bool waitForMatCheck(const QSignalSpy& checked)
                 return true;
         return false;
     });
-}
-
-int cutReports()
-{
-    int reports = 0;
-    for (const std::string& call : Jxen::JxTrack::recordedCalls())
-        reports += call.rfind("trackEvent:PCPerformanceCutLog:", 0) == 0 && call.find("\"cut_result\":true") != std::string::npos;
-    return reports;
 }
 
 }  // namespace

@@ -21,11 +21,7 @@ SimulatedMachine::SimulatedMachine(QObject* parent) : QObject(parent)
             m_behaviour->onLinkOpened(*this);
         emit linkOpened();
     });
-    connect(&m_peer, &Jxen::JxLoopbackPeer::hostClosed, this, [this] {
-        if (m_behaviour)
-            m_behaviour->onLinkClosed(*this);
-        emit linkClosed();
-    });
+    connect(&m_peer, &Jxen::JxLoopbackPeer::hostClosed, this, &SimulatedMachine::linkEnded);
     plugIn();
 }
 
@@ -61,7 +57,17 @@ void SimulatedMachine::plugIn()
 
 void SimulatedMachine::unplug()
 {
+    const bool linked = m_peer.isLinked();
     m_peer.detach();
+    if (linked)
+        linkEnded();
+}
+
+void SimulatedMachine::linkEnded()
+{
+    if (m_behaviour)
+        m_behaviour->onLinkClosed(*this);
+    emit linkClosed();
 }
 
 bool SimulatedMachine::isPluggedIn() const
@@ -81,7 +87,10 @@ bool SimulatedMachine::isLinked() const
 
 void SimulatedMachine::closeLink()
 {
+    const bool linked = m_peer.isLinked();
     m_peer.closeLink();
+    if (linked)
+        linkEnded();
 }
 
 void SimulatedMachine::on(const QByteArray& pattern, const QByteArray& reply, Match match)

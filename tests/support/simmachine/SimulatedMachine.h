@@ -103,6 +103,8 @@ public:
 
 signals:
     void linkOpened();
+    // The link ended, whichever side ended it (the program, unplug(),
+    // closeLink()).
     void linkClosed();
     void commandReceived(const QByteArray& command);
 
@@ -115,6 +117,7 @@ private:
 
     void onBytesFromHost(const QByteArray& bytes);
     void handleCommand(const QByteArray& command);
+    void linkEnded();
     void emitReplies(const QList<QByteArray>& replies);
     void deliverBlock(const QByteArray& block);
 

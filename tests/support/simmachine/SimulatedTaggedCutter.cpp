@@ -82,6 +82,12 @@ std::shared_ptr<SimulatedTaggedCutter> SimulatedTaggedCutter::install(SimulatedM
         if (auto self = weak.lock())
             self->read(command);
     });
+    // A job whose link drops is over for the cutter: what arrived of the
+    // tool being sent is dropped, and the next job starts from nothing.
+    QObject::connect(&machine, &SimulatedMachine::linkClosed, &machine, [weak] {
+        if (auto self = weak.lock())
+            self->m_pending.clear();
+    });
     machine.addRule(
         [weak](const QByteArray& command) {
             auto self = weak.lock();

@@ -19,7 +19,8 @@
 // end of every PLT job); packets whose payload starts with "SSS" are job
 // commands (e.g. "SSSPAUSE") and are kept apart. A pressure command
 // "SP<n>;" may ride in front of a packet: it is recorded (pressures()) and the
-// rest is read as the packet.
+// rest is read as the packet. When the link ends, the text of a tool not yet
+// complete is dropped: a job cut short by a lost link is over for the cutter.
 //
 // Progress: once the program has told the job's size ("SSSDDDTOTALCUT:n;",
 // n PLT commands), the cutter reports the job-wide percentage after every

@@ -3,6 +3,8 @@
 
 #include "TestSupport.h"
 
+#include <QSignalSpy>
+
 #include "DeviceSignalLog.h"
 #include "JxDeviceManagerBase.h"
 #include "JxLoopbackLink.h"
@@ -237,6 +239,18 @@ void TestSimulatedMachine::behaviourGetsUnmatchedCommandsAndLinkEvents()
     rig.manager.disconnectDevice();
     QVERIFY(testsupport::waitUntil([&] { return behaviour->closed == 1; }));
     QCOMPARE(behaviour->opened, 1);
+    // The machine's own end of the link ends it for the behaviour as well.
+    QSignalSpy closedSignal(&rig.machine, &SimulatedMachine::linkClosed);
+    QVERIFY(rig.connect());
+    rig.machine.closeLink();
+    QCOMPARE(behaviour->closed, 2);
+    rig.machine.unplug();  // no link left: nothing more ends
+    QCOMPARE(behaviour->closed, 2);
+    rig.machine.plugIn();
+    QVERIFY(rig.connect());
+    rig.machine.unplug();
+    QCOMPARE(behaviour->closed, 3);
+    QCOMPARE(closedSignal.count(), 2);
 }
 
 void TestSimulatedMachine::repliesWithoutLinkGoNowhere()
