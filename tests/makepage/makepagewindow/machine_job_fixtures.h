@@ -30,6 +30,7 @@ public:
     using MakePageWindow::m_currentIndex;
     using MakePageWindow::m_knifeSelectList;
     using MakePageWindow::m_makeStarted;
+    using MakePageWindow::statusQueryDelayMs;
     QStringList messages;
     bool echoMakeSteps = false;
     MachinePage()

@@ -19,6 +19,7 @@
 #include "machine_job_fixtures.h"
 
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QSignalSpy>
 
 using machinejob::MachinePage;
@@ -37,6 +38,19 @@ bool hasChecked(const QSignalSpy& checked)
     return false;
 }
 
+// Plays the application's device manager: it updates the current machine
+// record and then hands each connection change to the page.
+void followConnectionChanges(MachinePage& page)
+{
+    QObject::connect(&Jxen::DeviceManager::instance(), &Jxen::JxDeviceManagerBase::sig_connectStateChanged, &page,
+                     [&page](const Jxen::_Jx_DEVICE_DATA& device, bool connected, bool passive, bool, bool) {
+                         Jxen::_Jx_DEVICE_DATA current = Common::Instance()->getCurrentDevice();
+                         current.isConnected = connected;
+                         Common::Instance()->setCurrentDeviceData(current);
+                         page.slot_connectStateChanged(device, connected, passive);
+                     });
+}
+
 }  // namespace
 
 class TestCutJobFaults : public QObject {
@@ -46,6 +60,7 @@ private slots:
     void cleanup();
     void lostLinkMidJobThenWholeJobOnceMore_data();
     void lostLinkMidJobThenWholeJobOnceMore();
+    void k7LostLinkMidJobResumesWithEveryPackageOnce();
     void machineErrorMidJobShowsItsMessage_data();
     void machineErrorMidJobShowsItsMessage();
     void k7FaultEndShowsItsMessage_data();
@@ -165,15 +180,7 @@ void TestCutJobFaults::lostLinkMidJobThenWholeJobOnceMore()
     page.echoMakeSteps = true;
     page.m_makeStarted = true;  // the execution step
     machinejob::addBaseCutCard(page, machinejob::severalEllipses());
-    // The application's device manager hands connection changes to the page
-    // after it updated the current machine record.
-    connect(&dm, &Jxen::JxDeviceManagerBase::sig_connectStateChanged, &page,
-            [&page](const Jxen::_Jx_DEVICE_DATA& device, bool connected, bool passive, bool, bool) {
-                Jxen::_Jx_DEVICE_DATA current = Common::Instance()->getCurrentDevice();
-                current.isConnected = connected;
-                Common::Instance()->setCurrentDeviceData(current);
-                page.slot_connectStateChanged(device, connected, passive);
-            });
+    followConnectionChanges(page);
     // The web page reports the material step when the user picks one.
     Common::Instance()->setK7MakeStepType(1);
     loadMaterial(page);
@@ -216,6 +223,75 @@ void TestCutJobFaults::lostLinkMidJobThenWholeJobOnceMore()
     QCOMPARE(m_cutter->toolTexts().last(), wholeJob);
     QCOMPARE(m_cutter->packets().size() - afterReconnect, packetsOfOneJob);
     QCOMPARE(rates.last().at(0).toInt(), 100);
+    QVERIFY(machinejob::cutReports() >= 1);
+}
+
+void TestCutJobFaults::k7LostLinkMidJobResumesWithEveryPackageOnce()
+{
+    startFamily(QStringLiteral("K7"));
+    auto& dm = Jxen::DeviceManager::instance();
+
+    // The job as an undisturbed run sends it.
+    QByteArray wholeJob;
+    {
+        MachinePage page;
+        machinejob::addBaseCutCard(page, machinejob::severalEllipses());
+        loadMaterial(page);
+        QSignalSpy finished(&page, &MakePageWindow::sig_cutAllFinish);
+        page.slot_start();
+        QVERIFY(testsupport::waitForSignal(finished, 1, 15000));
+        wholeJob = m_k7->plotData();
+    }
+    QVERIFY(m_k7->packageSequence().size() >= 4);  // the fault below falls mid-job
+    Jxen::JxTrack::clearRecordedCalls();
+
+    MachinePage page;
+    page.show();
+    page.echoMakeSteps = true;
+    page.m_makeStarted = true;
+    page.statusQueryDelayMs = 1;
+    machinejob::addBaseCutCard(page, machinejob::severalEllipses());
+    followConnectionChanges(page);
+    loadMaterial(page);
+    QSignalSpy finished(&page, &MakePageWindow::sig_cutAllFinish);
+
+    // The cable is pulled right after the third package of the job reached
+    // the machine, before its acknowledgement is back.
+    const int before = m_k7->packageSequence().size();
+    m_machine->setReplyDelay(50);
+    QMetaObject::Connection pull =
+        connect(m_machine.get(), &SimulatedMachine::commandReceived, this, [this, before] {
+            if (m_k7->packageSequence().size() == before + 3)
+                QMetaObject::invokeMethod(m_machine.get(), [this] { m_machine->unplug(); }, Qt::QueuedConnection);
+        });
+    page.slot_start();
+    QVERIFY(testsupport::waitUntil([&] { return !dm.isDeviceConnected(); }, 10000));
+    disconnect(pull);
+    m_machine->setReplyDelay(0);
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(machinejob::cutReports(), 0);
+
+    // The user is told and chooses to reconnect; the machine, plugged in
+    // again, still has the job and the rest of it follows.
+    JxWarningWidget* box = nullptr;
+    QVERIFY(testsupport::waitUntil([&] {
+        for (JxWarningWidget* b : page.findChildren<JxWarningWidget*>())
+            if (b->isVisible() && b->title() == QLatin1String("cut_DeviceDisconnect"))
+                box = b;
+        return box != nullptr;
+    }));
+    QPushButton* reconnect = nullptr;
+    for (QPushButton* button : box->findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("cut_UpgradeReconnect"))
+            reconnect = button;
+    QVERIFY(reconnect);
+    QTest::mouseClick(reconnect, Qt::LeftButton);
+    m_k7->setUnfinishedJob(true);
+    m_machine->plugIn();
+    connectMachine();
+    QVERIFY(testsupport::waitForSignal(finished, 1, 15000));
+    QCOMPARE(m_k7->badFrames(), 0);
+    QCOMPARE(m_k7->plotData(), wholeJob);
     QVERIFY(machinejob::cutReports() >= 1);
 }
 
