@@ -844,6 +844,12 @@ void DeviceAdapterK7::onResendTimeout()
     emit sig_cuttingStatus(4, 0);
 }
 
+void DeviceAdapterK7::abandonTransfer()
+{
+    m_resendTimer.stop();
+    m_resendCount = 0;
+}
+
 void DeviceAdapterK7::setResendInterval(int ms)
 {
     m_resendTimer.setInterval(ms > 0 ? ms : kDefaultResendIntervalMs);

@@ -137,6 +137,9 @@ public:
 
     // The resend interval (3000 ms unless a test injects a shorter one).
     void setResendInterval(int ms);
+    // The link ended: the package waiting for its acknowledgement is neither
+    // sent again nor given up on (the job's owner resumes after a reconnect).
+    void abandonTransfer();
     int resendInterval() const;
 
     // Observers.

@@ -276,6 +276,12 @@ void DeviceAdapterText::clearCache()
     m_progressValue = 0;
 }
 
+void DeviceAdapterText::abandonTransfer()
+{
+    m_replyWatchdog->stop();
+    stopFallbackTimers();
+}
+
 void DeviceAdapterText::stopFallbackTimers()
 {
     if (isOverallFallbackActive())

@@ -117,6 +117,10 @@ public:
     void setProgressBarValue(int value);
     void stopSingleRateTimer();
     void clearCache();
+    // The link ended: the reply watchdog and the progress fallbacks stop, so
+    // neither a failed transfer nor a finished cut is reported for a job the
+    // machine can no longer be heard on.
+    void abandonTransfer();
 
     // Observers.
     QByteArray receiveBuffer() const { return m_buffer; }

@@ -187,6 +187,14 @@ void DeviceManager::onConnectStateChanged(bool connected)
             m_k7Adapter->setHeartbeatSuspended(false);
         return;
     }
+    // Whatever was on its way is lost with the link; no adapter may later
+    // end the job as a failed transfer or count it as finished.
+    if (m_k7Adapter)
+        m_k7Adapter->abandonTransfer();
+    if (m_k8Adapter)
+        m_k8Adapter->abandonTransfer();
+    if (m_k9Adapter)
+        m_k9Adapter->abandonTransfer();
     emit sig_closeFromDisconnect();
     emit sig_upgradeLangStatu(false);
     stopHeartbeatAndResume();

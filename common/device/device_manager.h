@@ -17,6 +17,9 @@
 //   stopped answering cut data (K7: after the resends; K8 / K9: the reply
 //   watchdog), just before the job's end with sig_cuttingStatus(4, 0), so
 //   the page can tell a silent machine from a cutting fault.
+// - When the link ends, every adapter abandons the transfer in flight (K7
+//   resends, K8 / K9 reply watchdog and progress fallbacks): the job waits
+//   for a reconnect instead of ending as a failed or finished cut.
 // - The heartbeat interval can be shortened (setHeartbeatInterval) for tests.
 // - The adapters have no Qt parent and outlive the manager; only
 //   initDeviceAdapter() replaces (and deletes) them.

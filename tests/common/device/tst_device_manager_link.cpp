@@ -38,6 +38,8 @@ private slots:
     void disconnectionReportsAndStops_data();
     void disconnectionReportsAndStops();
     void failedAttemptIsAMachineError();
+    void linkLostMidPacketEndsNoJob_data();
+    void linkLostMidPacketEndsNoJob();
 
 private:
     bool connectMachine();
@@ -194,6 +196,50 @@ void TestDeviceManagerLink::failedAttemptIsAMachineError()
     QVERIFY(testsupport::waitForSignal(errors));
     QVERIFY(testsupport::waitForSignal(closed));
     QVERIFY(!m_manager->isHeartbeatRunning());
+}
+
+void TestDeviceManagerLink::linkLostMidPacketEndsNoJob_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::newRow("K7") << fixture::kModelK7;
+    QTest::newRow("K8") << fixture::kModelK8;
+    QTest::newRow("K9") << fixture::kModelK9;
+}
+
+void TestDeviceManagerLink::linkLostMidPacketEndsNoJob()
+{
+    // A packet is on its way when the cable is pulled: neither the resends
+    // nor the reply watchdog may go on to end the job as a failed transfer
+    // while the page waits for the user to reconnect and resume.
+    QFETCH(QString, model);
+    constexpr int kTimeoutMs = 30;
+    m_manager->k7Adapter()->setResendInterval(kTimeoutMs);
+    for (DeviceAdapterText* adapter : {static_cast<DeviceAdapterText*>(m_manager->k8Adapter()),
+                                       static_cast<DeviceAdapterText*>(m_manager->k9Adapter())}) {
+        DeviceAdapterText::Timings t = adapter->timings();
+        t.replyTimeoutMs = kTimeoutMs;
+        t.fallbackMs = kTimeoutMs;
+        adapter->setTimings(t);
+    }
+    QVERIFY(connectMachine());
+    fixture::setCurrentMachine(model);
+    m_machine->setSilent(true);
+    QVERIFY(m_manager->sendCuttingData("TOVA-in-flight"));
+    QVERIFY(m_manager->k7Adapter()->isResendTimerActive() || m_manager->k8Adapter()->isReplyWatchdogActive()
+            || m_manager->k9Adapter()->isReplyWatchdogActive());
+
+    QSignalSpy status(m_manager.get(), &DeviceManager::sig_cuttingStatus);
+    QSignalSpy timedOut(m_manager.get(), &DeviceManager::sig_sendDataTimeout);
+    QSignalSpy resend(m_manager.get(), &DeviceManager::sig_reSendCuttData);
+    m_machine->unplug();
+    QVERIFY(testsupport::waitUntil([&] { return !m_manager->isDeviceConnected(); }));
+    QVERIFY(!m_manager->k7Adapter()->isResendTimerActive());
+    QVERIFY(!m_manager->k8Adapter()->isReplyWatchdogActive());
+    QVERIFY(!m_manager->k9Adapter()->isReplyWatchdogActive());
+    QVERIFY(testsupport::letTimersFire(5 * kTimeoutMs));
+    QCOMPARE(status.count(), 0);
+    QCOMPARE(timedOut.count(), 0);
+    QCOMPARE(resend.count(), 0);
 }
 
 DORVIK_TEST_CORE_MAIN(TestDeviceManagerLink)
