@@ -255,6 +255,7 @@ void TestCutJobFaults::k7LostLinkMidJobResumesWithEveryPackageOnce()
     loadMaterial(page);
     QSignalSpy finished(&page, &MakePageWindow::sig_cutAllFinish);
 
+    dm.k7Adapter()->setResendInterval(20);
     // The cable is pulled right after the third package of the job reached
     // the machine, before its acknowledgement is back.
     const int before = m_k7->packageSequence().size();
@@ -268,8 +269,12 @@ void TestCutJobFaults::k7LostLinkMidJobResumesWithEveryPackageOnce()
     QVERIFY(testsupport::waitUntil([&] { return !dm.isDeviceConnected(); }, 10000));
     disconnect(pull);
     m_machine->setReplyDelay(0);
+    // The user takes longer to come back than the resends of a package
+    // would last.
+    QVERIFY(testsupport::letTimersFire(8 * dm.k7Adapter()->resendInterval()));
     QCOMPARE(finished.count(), 0);
     QCOMPARE(machinejob::cutReports(), 0);
+    QVERIFY(!machinejob::shownWarnings(page).join(QLatin1Char('\n')).contains(QStringLiteral("cut_cutError_title")));
 
     // The user is told and chooses to reconnect; the machine, plugged in
     // again, still has the job and the rest of it follows.
