@@ -90,6 +90,10 @@ void MakePageWindow::initMake()
     if (m_applyWarning)
         m_applyWarning->close();
     m_currentIndex = -1;
+    // A new job: no mat of it is cut yet. (The last job's "all mats cut"
+    // would make the page ignore a lost link and a reconnect in this one.)
+    cutStage = 0;
+    allPlatesFinished = false;
     clearLayout(m_cardLayout);
     m_cards.clear();
     sendPacketList.clear();

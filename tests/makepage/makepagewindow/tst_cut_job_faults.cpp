@@ -159,9 +159,12 @@ void TestCutJobFaults::lostLinkMidJobThenWholeJobOnceMore()
     auto& dm = Jxen::DeviceManager::instance();
 
     // The job as an undisturbed run sends it.
+    MachinePage page;
+    page.show();
+    page.echoMakeSteps = true;
+    followConnectionChanges(page);
     QByteArray wholeJob;
     {
-        MachinePage page;
         machinejob::addBaseCutCard(page, machinejob::severalEllipses());
         loadMaterial(page);
         QSignalSpy finished(&page, &MakePageWindow::sig_cutAllFinish);
@@ -175,12 +178,10 @@ void TestCutJobFaults::lostLinkMidJobThenWholeJobOnceMore()
     Jxen::JxTrack::clearRecordedCalls();
     CutReportContext::clear();
 
-    MachinePage page;
-    page.show();
-    page.echoMakeSteps = true;
+    // The same design made again on the same page, as Make does.
+    page.initMake();
     page.m_makeStarted = true;  // the execution step
     machinejob::addBaseCutCard(page, machinejob::severalEllipses());
-    followConnectionChanges(page);
     // The web page reports the material step when the user picks one.
     Common::Instance()->setK7MakeStepType(1);
     loadMaterial(page);

@@ -327,6 +327,8 @@ private slots:
                                      << "Put the pen red into the tool holder, then press Continue.";
         QTest::newRow("live picture") << "onUpdateCutImage" << "data:image/png;base64,iVBORw0KGgo="
                                       << shown("cutImage") << "true";
+        // The material applied anew (a reconnected machine): Start is offered again.
+        QTest::newRow("ready again") << "materPbClickedCheckSuccess" << "" << shown("makeMaterial") << "true";
         QTest::newRow("cancelled") << "onMakeUnload" << "2" << text("noticeText") << "The cut was stopped on the machine.";
         QTest::newRow("all done") << "onCutAllFinish" << "data:image/png;base64,iVBORw0KGgo=" << shown("makeDone") << "true";
         QTest::newRow("title") << "setTitleText" << "Cutting" << text("makeTitle") << "Cutting";

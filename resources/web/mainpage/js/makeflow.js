@@ -311,6 +311,14 @@ window.dorvikMakeFlow = {
     });
     on('materPbClickedCheckSuccess', function () {
       job.machineReady = true;
+      // The program applies the material anew (e.g. after the machine was
+      // reconnected): the job starts over from the material step.
+      if (job.step === 'cut') {
+        job.started = false;
+        job.paused = false;
+        job.toolPrompt = '';
+        showStep('material');
+      }
       status(t('make_machine_ready'));
     });
     on('onMaterialCheckComplete', function () {
