@@ -487,6 +487,8 @@ void DeviceAdapterText::handleMatCheck(const QString& text)
     QString field = secondField(text);
     field.remove(QLatin1Char(';'));
     auto reportError = [this](const QString& word) {
+        // The machine ended the job: no answer comes to a packet in flight.
+        m_replyWatchdog->stop();
         stopSingleRateTimer();
         emit sig_error(word);
         afterMatCheckError();

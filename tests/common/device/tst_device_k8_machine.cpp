@@ -67,6 +67,8 @@ private slots:
     void matCheckAndJob();
     void silentMachineEndsTheJob_data() { families(); }
     void silentMachineEndsTheJob();
+    void machineErrorEndsTheWaitForAnAnswer_data() { families(); }
+    void machineErrorEndsTheWaitForAnAnswer();
     void thirdRejectionFailsTheJob_data() { families(); }
     void thirdRejectionFailsTheJob();
     void matCheckErrorFetchesTheAlarm_data() { families(); }
@@ -212,6 +214,29 @@ void TestDeviceK8Machine::silentMachineEndsTheJob()
     QVERIFY(testsupport::waitForSignal(status));
     QCOMPARE(status.at(0), QVariantList({4, 0}));
     QCOMPARE(m_cutter->packets().size(), 1);
+}
+
+void TestDeviceK8Machine::machineErrorEndsTheWaitForAnAnswer()
+{
+    // The machine reports an error while a packet waits for its answer: the
+    // error ends the job, no time-out follows it.
+    QFETCH(int, family);
+    setUp(SimulatedTextCutter::Family(family));
+    DeviceAdapterText::Timings t = m_manager->k8Adapter()->timings();
+    t.replyTimeoutMs = 50;
+    m_manager->k8Adapter()->setTimings(t);
+    m_manager->k9Adapter()->setTimings(t);
+    m_cutter->scriptAcks({SimulatedTextCutter::Silent});
+
+    QSignalSpy errors(m_manager.get(), &DeviceManager::sig_error);
+    QSignalSpy status(m_manager.get(), &DeviceManager::sig_cuttingStatus);
+    QVERIFY(m_manager->sendCuttingData("TOVA-in-flight"));
+    QVERIFY(m_cutter->packets().size() == 1 || testsupport::waitUntil([&] { return m_cutter->packets().size() == 1; }));
+    m_machine->send("SSSPAPERERR:X_Motor;");
+    QVERIFY(testsupport::waitForSignal(errors));
+    QCOMPARE(errors.first().first().toString(), QStringLiteral("X_Motor"));
+    QVERIFY(testsupport::letTimersFire(4 * t.replyTimeoutMs));
+    QCOMPARE(status.count(), 0);
 }
 
 void TestDeviceK8Machine::thirdRejectionFailsTheJob()
