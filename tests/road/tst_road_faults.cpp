@@ -1,0 +1,335 @@
+// Faults on the way of a job, in the running program as a user meets them:
+// the machine's link drops mid-job, the machine reports an error, the machine
+// stops answering. Each time the user is told, nothing reports a finished
+// cut, and after a dropped link the job is cut whole once more.
+
+#include "TestSupport.h"
+
+#include "RoadApp.h"
+#include "RoadGeometry.h"
+
+#include "JxTrack.h"
+#include "JxWarningWidget.h"
+#include "SimulatedK7.h"
+#include "SimulatedMachine.h"
+#include "SimulatedTaggedCutter.h"
+#include "device_manager.h"
+#include "makepagewindow.h"
+#include "view_mainwindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <string>
+
+namespace {
+
+QString shown(const char* id)
+{
+    return QStringLiteral("String(!document.getElementById('%1').hidden)").arg(QLatin1String(id));
+}
+
+// "title|content" of every warning box showing in the program.
+QStringList shownWarnings()
+{
+    QStringList texts;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* box = qobject_cast<JxFramedWarningBox*>(widget); box && box->isVisible())
+            texts << box->title() + QLatin1Char('|') + box->warnContent();
+    return texts;
+}
+
+int successfulCutReports()
+{
+    int reports = 0;
+    for (const std::string& call : Jxen::JxTrack::recordedCalls())
+        reports += call.rfind("trackEvent:PCPerformanceCutLog:", 0) == 0 && call.find("\"cut_result\":true") != std::string::npos;
+    return reports;
+}
+
+}  // namespace
+
+class TestRoadFaults : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+
+    // The machine of the family is connected from the main page, the design
+    // is dropped on a canvas, Make lays it out, Next, and a material is
+    // chosen: the machine is ready and Start waits for the user.
+    // Answers what went wrong, or nothing.
+    QString readyToStart(const QString& family);
+    // After a fault the user acknowledges it, picks the material again,
+    // starts, and the job is cut to its end and finished. Answers what went
+    // wrong, or nothing.
+    QString cutAgainToTheEnd();
+    QList<STRUCT_ELEMENT_DATA> m_design;
+    QMetaObject::Connection m_quiet;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(folder.isValid());
+        QVERIFY(road::RoadApp::instance().isRunning());
+        // Short time-outs: a packet nobody answers ends the job after 200 ms
+        // (K8, K9) or after three resends 200 ms apart (K7).
+        auto& dm = Jxen::DeviceManager::instance();
+        dm.k7Adapter()->setResendInterval(200);
+        for (Jxen::DeviceAdapterText* adapter : {static_cast<Jxen::DeviceAdapterText*>(dm.k8Adapter()),
+                                                static_cast<Jxen::DeviceAdapterText*>(dm.k9Adapter())}) {
+            Jxen::DeviceAdapterText::Timings timings = adapter->timings();
+            timings.replyTimeoutMs = 200;
+            adapter->setTimings(timings);
+        }
+    }
+    void init() { Jxen::JxTrack::clearRecordedCalls(); }
+    void cleanup()
+    {
+        road::RoadApp& app = road::RoadApp::instance();
+        app.unplugMachine();
+        // Each test ends on the canvas; after a failed one the user closes
+        // what is left open (a fault's box acknowledged, a question
+        // cancelled) and goes back from the make page to the canvas.
+        for (QWidget* widget : QApplication::allWidgets()) {
+            auto* box = qobject_cast<JxFramedWarningBox*>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            const bool question = qobject_cast<JxWarningWidget*>(box) != nullptr;
+            auto* button = box->findChild<QPushButton*>(question ? "SECOND_BTN_SMALL" : "FIRST_BTN_SMALL");
+            if (button && button->isVisible())
+                QTest::mouseClick(button, Qt::LeftButton);
+            else
+                box->close();
+        }
+        for (int i = 0; i < 3 && app.evalMainPage(shown("makeView")).toString() == QLatin1String("true"); ++i) {
+            app.clickMainPage("#makeBackBtn");
+            testsupport::waitUntil([&] { return app.evalMainPage(shown("makeView")).toString() != QLatin1String("true"); }, 3000);
+        }
+    }
+
+    void droppedLinkIsToldAndTheJobCutWholeAfterReconnecting_data();
+    void droppedLinkIsToldAndTheJobCutWholeAfterReconnecting();
+    void machineErrorShowsItsMessage_data();
+    void machineErrorShowsItsMessage();
+    void silentMachineEndsTheJobWithAMessage_data();
+    void silentMachineEndsTheJobWithAMessage();
+};
+
+QString TestRoadFaults::readyToStart(const QString& family)
+{
+    road::RoadApp& app = road::RoadApp::instance();
+    testsupport::SimulatedFamilyMachine& machine = app.plugMachine(family);
+    if (!machine.isValid() || !app.connectMachine())
+        return QStringLiteral("the machine did not connect");
+    if (!app.openCanvas() || !app.openDesign(road::writeRoadDesign(folder.path())))
+        return QStringLiteral("the design did not open on a canvas");
+    m_design = app.designWindow()->getMakeELementData();
+    if (!app.clickMainPage("#canvasMakeBtn") || !app.waitMainPage(shown("makeView"), "true"))
+        return QStringLiteral("Make did not open the make view");
+    MakePageWindow* page = app.makePage();
+    if (!page)
+        return QStringLiteral("no make page");
+    // The page's Next (warning boxes over the page name their OK the same).
+    QPushButton* next = nullptr;
+    for (QPushButton* button : page->findChildren<QPushButton*>("MAKE_OK_PB")) {
+        bool inBox = false;
+        for (QObject* up = button->parent(); up && !inBox; up = up->parent())
+            inBox = qobject_cast<JxFramedWarningBox*>(up) || qobject_cast<MakeWarningWidget*>(up);
+        if (!inBox)
+            next = button;
+    }
+    if (!next || !testsupport::waitUntil([next] { return next->isVisible() && next->isEnabled(); }))
+        return QStringLiteral("the make page offers no Next");
+    QTest::mouseClick(next, Qt::LeftButton);
+    if (!app.waitMainPage("String(document.querySelectorAll('#materialGroups .material').length > 0)", "true"))
+        return QStringLiteral("the make panel shows no material");
+    app.clearPageMessages();
+    // The machine is ready for Start: a K7 has fed the material and asks
+    // for its tool, a K8 / K9 has checked the mat.
+    if (!app.clickMainPage("#materialGroups .material")
+        || !app.waitForPageMessage(machine.k7 ? QStringLiteral("onSwitchTool")
+                                              : QStringLiteral("materPbClickedCheckSuccess")))
+        return QStringLiteral("the machine did not get ready for the material");
+    return QString();
+}
+
+QString TestRoadFaults::cutAgainToTheEnd()
+{
+    road::RoadApp& app = road::RoadApp::instance();
+    testsupport::SimulatedFamilyMachine& machine = app.machine();
+    // The machine works normally again.
+    machine.machine->setSilent(false);
+    if (machine.k7)
+        machine.k7->setJobEndResult(1);
+    else
+        machine.tagged->setDefaultAnswer("0100;");
+    // The fault's box is acknowledged.
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* box = qobject_cast<MakeWarningWidgetK7*>(widget);
+        auto* ok = box && box->isVisible() ? box->findChild<QPushButton*>("FIRST_BTN_SMALL") : nullptr;
+        if (ok && ok->isVisible())
+            QTest::mouseClick(ok, Qt::LeftButton);
+    }
+    // The make panel goes back to the material step (the program unloads
+    // after a fault); where it still shows the cut, the user unloads.
+    if (!app.waitMainPage(shown("makeMaterial"), "true", 5000)
+        && (!app.clickMainPage("#unloadBtn") || !app.waitMainPage(shown("makeMaterial"), "true")))
+        return QStringLiteral("the make panel does not go back to the material");
+    app.clearPageMessages();
+    if (!app.clickMainPage("#materialGroups .material")
+        || !app.waitForPageMessage(machine.k7 ? QStringLiteral("onSwitchTool")
+                                              : QStringLiteral("materPbClickedCheckSuccess")))
+        return QStringLiteral("the machine did not get ready again");
+    if (!app.clickMainPage("#startBtn") || !app.waitMainPage(shown("makeDone"), "true", 30000))
+        return QStringLiteral("the job started again did not reach its end");
+    if (successfulCutReports() < 1)
+        return QStringLiteral("the cut started again was not reported");
+    if (!app.clickMainPage("#finishBtn") || !app.waitMainPage(shown("canvasView"), "true"))
+        return QStringLiteral("Finish did not go back to the canvas");
+    return QString();
+}
+
+void TestRoadFaults::droppedLinkIsToldAndTheJobCutWholeAfterReconnecting_data()
+{
+    QTest::addColumn<QString>("family");
+    // Besides the main page's machine state: the box a K8 page shows (a K9
+    // page goes back to the material at once).
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("K8") << "K8" << "Machine disconnected|The machine is disconnected. Reconnect it to go on cutting.";
+    QTest::newRow("K9") << "K9" << QString();
+}
+
+void TestRoadFaults::droppedLinkIsToldAndTheJobCutWholeAfterReconnecting()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, warning);
+    road::RoadApp& app = road::RoadApp::instance();
+    const QString notReady = readyToStart(family);
+    QVERIFY2(notReady.isEmpty(), qPrintable(notReady));
+    testsupport::SimulatedFamilyMachine& machine = app.machine();
+
+    // The cable is pulled while the machine works on the second packet.
+    machine.tagged->queueAnswers({"0100;", ""});
+    const int before = machine.tagged->packets().size();
+    app.clearPageMessages();
+    QVERIFY(app.clickMainPage("#startBtn"));
+    QVERIFY(testsupport::waitUntil([&] { return machine.tagged->packets().size() >= before + 2; }, 20000));
+    machine.machine->unplug();
+
+    // The main page shows the machine gone; nothing reports the cut done.
+    QVERIFY(app.waitMainPage("document.getElementById('deviceState').textContent", "Not connected"));
+    if (!warning.isEmpty())
+        QVERIFY(testsupport::waitUntil([&] { return shownWarnings().contains(warning); }));
+    QVERIFY(!app.pageMessages().join(QLatin1Char('\n')).contains(QStringLiteral("onCutAllFinish")));
+    QCOMPARE(app.evalMainPage(shown("makeDone")).toString(), QStringLiteral("false"));
+    QCOMPARE(successfulCutReports(), 0);
+    QVERIFY(app.receivedToolTexts().isEmpty());
+
+    // Plugged in and connected again; the material is applied again and the
+    // user starts once more: the machine gets the whole job, each outline
+    // once.
+    app.clearPageMessages();
+    machine.machine->plugIn();
+    QVERIFY(app.connectMachine());
+    QVERIFY(app.waitForPageMessage(QStringLiteral("materPbClickedCheckSuccess")));
+    QVERIFY(app.clickMainPage("#startBtn"));
+    QVERIFY(app.waitMainPage(shown("makeDone"), "true", 30000));
+    QCOMPARE(machine.tagged->badPackets(), 0);
+    QCOMPARE(app.receivedToolTexts().size(), 1);
+    // Each outline of the design cut once (the blade's compensation as in
+    // the undisturbed cut: up to 1.1 mm a side, closing within 0.6 mm).
+    const road::GeometryReport report =
+        road::compareOutlines(road::decodePlt(app.receivedToolTexts().first(), (0.5 + 0.6) * road::kUnitsPerMm),
+                              road::canvasOutlines(m_design), road::Placement::PerGroup, 0.5 + 1.1);
+    QVERIFY2(report.ok(), qPrintable(report.text()));
+    QVERIFY(app.clickMainPage("#finishBtn"));
+    QVERIFY(app.waitMainPage(shown("canvasView"), "true"));
+}
+
+void TestRoadFaults::machineErrorShowsItsMessage_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QByteArray>("report");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("K7 fault") << "K7" << QByteArray()
+                              << "Cutting error|The cut stopped because the material could not move. Check the rollers and "
+                                 "the material, then try again.";
+    QTest::newRow("K8 X motor") << "K8" << QByteArray("SSSPAPERERR:X_Motor;")
+                                << "Cutting error|X-axis motor error";
+    QTest::newRow("K9 Y motor") << "K9" << QByteArray("SSSPAPERERR:Y_Motor;")
+                                << "Cutting error|Y-axis motor error";
+}
+
+void TestRoadFaults::machineErrorShowsItsMessage()
+{
+    QFETCH(QString, family);
+    QFETCH(QByteArray, report);
+    QFETCH(QString, shown);
+    road::RoadApp& app = road::RoadApp::instance();
+    const QString notReady = readyToStart(family);
+    QVERIFY2(notReady.isEmpty(), qPrintable(notReady));
+    testsupport::SimulatedFamilyMachine& machine = app.machine();
+    if (machine.k7)
+        machine.k7->setJobEndResult(4, 2);
+    else
+        machine.tagged->queueAnswers({""});  // the first packet stays unanswered
+
+    app.clearPageMessages();
+    QVERIFY(app.clickMainPage("#startBtn"));
+    if (!report.isEmpty()) {
+        QVERIFY(testsupport::waitUntil([&] { return !machine.tagged->packets().isEmpty(); }, 20000));
+        machine.machine->send(report);
+    }
+    QVERIFY2(testsupport::waitUntil([&] { return shownWarnings().contains(shown); }, 30000),
+             qPrintable(shownWarnings().join('\n')));
+    QVERIFY(!app.pageMessages().join(QLatin1Char('\n')).contains(QStringLiteral("onCutAllFinish")));
+    QCOMPARE(successfulCutReports(), 0);
+    const QString again = cutAgainToTheEnd();
+    QVERIFY2(again.isEmpty(), qPrintable(again));
+}
+
+void TestRoadFaults::silentMachineEndsTheJobWithAMessage_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::newRow("K7") << "K7";
+    QTest::newRow("K8") << "K8";
+    QTest::newRow("K9") << "K9";
+}
+
+void TestRoadFaults::silentMachineEndsTheJobWithAMessage()
+{
+    QFETCH(QString, family);
+    road::RoadApp& app = road::RoadApp::instance();
+    const QString notReady = readyToStart(family);
+    QVERIFY2(notReady.isEmpty(), qPrintable(notReady));
+    testsupport::SimulatedFamilyMachine& machine = app.machine();
+    // The machine goes quiet once the cut data starts.
+    if (machine.k7) {
+        testsupport::SimulatedK7* k7 = machine.k7.get();
+        testsupport::SimulatedMachine* link = machine.machine;
+        m_quiet = connect(link, &testsupport::SimulatedMachine::commandReceived, this, [k7, link] {
+            if (k7->jobSize() >= 0)
+                link->setSilent(true);
+        });
+    } else {
+        machine.tagged->setDefaultAnswer(QByteArray());
+    }
+    app.clearPageMessages();
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(app.clickMainPage("#startBtn"));
+    QVERIFY(testsupport::waitUntil(
+        [&] { return shownWarnings().contains(QStringLiteral("Cutting error|Cutting failed. Please try again.")); },
+        30000));
+    QVERIFY2(clock.elapsed() < 20000, "the job ends within the time-outs");
+    disconnect(m_quiet);
+    QVERIFY(!app.pageMessages().join(QLatin1Char('\n')).contains(QStringLiteral("onCutAllFinish")));
+    QCOMPARE(successfulCutReports(), 0);
+    const QString again = cutAgainToTheEnd();
+    QVERIFY2(again.isEmpty(), qPrintable(again));
+}
+
+DORVIK_TEST_WEB_MAIN(TestRoadFaults)
+#include "tst_road_faults.moc"
