@@ -712,6 +712,9 @@ protected:
     bool m_machineWarnIsFault = false;
     // Set by slot_transferTimedOut until the job's end reads it.
     bool m_transferTimedOut = false;
+    // lastPacket went out and no acknowledgement came for it yet; a job
+    // resumed after a lost link sends it again first.
+    bool m_lastPacketUnacknowledged = false;
     QPointer<QWidget> m_loadingWidget;
     QPointer<QWidget> m_pauseWidget;
     QPointer<QWidget> m_movePlateWidget;

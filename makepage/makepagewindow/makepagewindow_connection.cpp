@@ -235,6 +235,14 @@ void MakePageWindow::slot_continueCutWhenReconnect(bool status)
     cutStage = 3;
     qDebug() << "刻绘中......";
     cutDataReady = true;
+    // The package that was on its way when the link dropped may never have
+    // arrived: it goes again first (the machine knows a repeated package by
+    // its sequence number), then the rest follows its acknowledgement.
+    if (m_lastPacketUnacknowledged && !lastPacket.isEmpty()) {
+        qDebug() << "断连前未确认的数据包重新发送";
+        m_deviceFront->sendCuttingData(lastPacket);
+        return;
+    }
     if (penPacketMap.contains(currentGroupKey))
         qDebug() << "继续发送画笔数据:" << currFileRate << currentGroupKey << "断连重连成功后发送剩余画笔绘制数据！";
     else if (knifePacketMap.contains(currentGroupKey))

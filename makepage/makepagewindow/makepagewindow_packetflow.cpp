@@ -32,6 +32,7 @@ void MakePageWindow::slot_sendCuttingDataSuccess(bool success)
 {
     if (!success)
         return;
+    m_lastPacketUnacknowledged = false;
     if (Common::Instance()->currentMachineIsK9() && userPaused) {
         if (m_pauseWidget && m_pauseWidget->isVisible())
             m_pauseWidget->close();

@@ -136,6 +136,7 @@ bool MakePageWindow::sendNextPacket(int queue, const QString& key)
             return false;
         }
         lastPacket = packet;
+        m_lastPacketUnacknowledged = true;
         left = list.size();
         if (list.isEmpty()) {
             groupSending = false;

@@ -60,6 +60,7 @@ private slots:
     void cleanup();
     void lostLinkMidJobThenWholeJobOnceMore_data();
     void lostLinkMidJobThenWholeJobOnceMore();
+    void k7LostLinkMidJobResumesWithEveryPackageOnce_data();
     void k7LostLinkMidJobResumesWithEveryPackageOnce();
     void machineErrorMidJobShowsItsMessage_data();
     void machineErrorMidJobShowsItsMessage();
@@ -227,8 +228,18 @@ void TestCutJobFaults::lostLinkMidJobThenWholeJobOnceMore()
     QVERIFY(machinejob::cutReports() >= 1);
 }
 
+void TestCutJobFaults::k7LostLinkMidJobResumesWithEveryPackageOnce_data()
+{
+    // The link drops with the third package of the job on its way: it never
+    // reached the machine, or it did and its acknowledgement was lost.
+    QTest::addColumn<bool>("packageLost");
+    QTest::newRow("package lost") << true;
+    QTest::newRow("acknowledgement lost") << false;
+}
+
 void TestCutJobFaults::k7LostLinkMidJobResumesWithEveryPackageOnce()
 {
+    QFETCH(bool, packageLost);
     startFamily(QStringLiteral("K7"));
     auto& dm = Jxen::DeviceManager::instance();
 
@@ -256,15 +267,19 @@ void TestCutJobFaults::k7LostLinkMidJobResumesWithEveryPackageOnce()
     loadMaterial(page);
     QSignalSpy finished(&page, &MakePageWindow::sig_cutAllFinish);
 
-    dm.k7Adapter()->setResendInterval(20);
-    // The cable is pulled right after the third package of the job reached
-    // the machine, before its acknowledgement is back.
+    dm.k7Adapter()->setResendInterval(200);  // longer than the answers take below
+    // The cable is pulled as the third package of the job arrives.
     const int before = m_k7->packageSequence().size();
     m_machine->setReplyDelay(50);
+    auto pulled = std::make_shared<bool>(false);
     QMetaObject::Connection pull =
-        connect(m_machine.get(), &SimulatedMachine::commandReceived, this, [this, before] {
-            if (m_k7->packageSequence().size() == before + 3)
-                QMetaObject::invokeMethod(m_machine.get(), [this] { m_machine->unplug(); }, Qt::QueuedConnection);
+        connect(m_machine.get(), &SimulatedMachine::commandReceived, this, [this, before, pulled, packageLost] {
+            if (*pulled || m_k7->packageSequence().size() != before + 2)
+                return;
+            *pulled = true;
+            if (packageLost)
+                m_machine->ignoreNext(1);  // this package never reaches the machine
+            QMetaObject::invokeMethod(m_machine.get(), [this] { m_machine->unplug(); }, Qt::QueuedConnection);
         });
     page.slot_start();
     QVERIFY(testsupport::waitUntil([&] { return !dm.isDeviceConnected(); }, 10000));

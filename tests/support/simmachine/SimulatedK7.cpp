@@ -168,8 +168,17 @@ void SimulatedK7::handlePackage(SimulatedMachine& machine, const QByteArray& pla
         ++m_badFrames;
         return;
     }
-    m_sequence.append(sequence);
-    if (sequence == 1 && length == 20 && plain.size() >= 10) {
+    // The same package again (its acknowledgement was lost): answered, its
+    // data kept once.
+    const bool repeated = plain == m_lastPackage;
+    m_lastPackage = plain;
+    if (repeated)
+        ++m_repeatedPackages;
+    else
+        m_sequence.append(sequence);
+    if (repeated) {
+        // nothing to keep
+    } else if (sequence == 1 && length == 20 && plain.size() >= 10) {
         m_jobSize = int(quint8(plain.at(5)) | (quint8(plain.at(6)) << 8) | (quint8(plain.at(7)) << 16)
                         | (quint32(quint8(plain.at(8))) << 24));
         m_jobName = QString::fromUtf8(plain.mid(9, plain.size() - 10));

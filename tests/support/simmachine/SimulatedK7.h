@@ -91,6 +91,9 @@ public:
     // The data of every job that ran to its end, in order (a pen's file and
     // a knife's file of one mat are two jobs).
     QList<QByteArray> finishedJobs() const { return m_finishedJobs; }
+    // Packages that came again right after themselves (same sequence number
+    // and bytes): acknowledged again, their data kept once.
+    int repeatedPackages() const { return m_repeatedPackages; }
     // The mark scan "!MK x,y,w,l;" the job data starts with (x, y, w, l in
     // 1/400 cm), or a null rectangle when the job asks for none.
     QRect scanRequest() const;
@@ -145,6 +148,8 @@ private:
     QByteArray m_jobData;
     QList<QByteArray> m_finishedJobs;
     QList<int> m_sequence;
+    QByteArray m_lastPackage;
+    int m_repeatedPackages = 0;
     bool m_receivingFirmware = false;
     QByteArray m_firmwareBytes;
     std::shared_ptr<SimulatedYmodemReceiver> m_firmwareReceiver;
