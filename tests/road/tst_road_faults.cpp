@@ -111,6 +111,7 @@ private slots:
 
     void droppedLinkIsToldAndTheJobCutWholeAfterReconnecting_data();
     void droppedLinkIsToldAndTheJobCutWholeAfterReconnecting();
+    void droppedLinkOnK7ResumesAfterReconnecting();
     void machineErrorShowsItsMessage_data();
     void machineErrorShowsItsMessage();
     void silentMachineEndsTheJobWithAMessage_data();
@@ -242,6 +243,50 @@ void TestRoadFaults::droppedLinkIsToldAndTheJobCutWholeAfterReconnecting()
     // the undisturbed cut: up to 1.1 mm a side, closing within 0.6 mm).
     const road::GeometryReport report =
         road::compareOutlines(road::decodePlt(app.receivedToolTexts().first(), (0.5 + 0.6) * road::kUnitsPerMm),
+                              road::canvasOutlines(m_design), road::Placement::PerGroup, 0.5 + 1.1);
+    QVERIFY2(report.ok(), qPrintable(report.text()));
+    QVERIFY(app.clickMainPage("#finishBtn"));
+    QVERIFY(app.waitMainPage(shown("canvasView"), "true"));
+}
+
+void TestRoadFaults::droppedLinkOnK7ResumesAfterReconnecting()
+{
+    road::RoadApp& app = road::RoadApp::instance();
+    const QString notReady = readyToStart(QStringLiteral("K7"));
+    QVERIFY2(notReady.isEmpty(), qPrintable(notReady));
+    testsupport::SimulatedFamilyMachine& machine = app.machine();
+
+    // The cable is pulled once a few packages of the job are in.
+    const int before = machine.k7->packageSequence().size();
+    QVERIFY(app.clickMainPage("#startBtn"));
+    QVERIFY(testsupport::waitUntil([&] { return machine.k7->packageSequence().size() >= before + 3; }, 20000));
+    machine.machine->unplug();
+
+    // The user is told and chooses Reconnect; the machine, plugged in again,
+    // still holds the job, and the rest of it follows: the job ends, the
+    // machine having received the whole design once.
+    const QString told = QStringLiteral("Machine disconnected|The machine is disconnected. Reconnect it to go on cutting.");
+    JxWarningWidget* box = nullptr;
+    QVERIFY(testsupport::waitUntil([&] {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* b = qobject_cast<JxWarningWidget*>(widget);
+                b && b->isVisible() && b->title() + QLatin1Char('|') + b->warnContent() == told)
+                box = b;
+        return box != nullptr;
+    }));
+    QCOMPARE(successfulCutReports(), 0);
+    QCOMPARE(app.evalMainPage(shown("makeDone")).toString(), QStringLiteral("false"));
+    auto* reconnect = box->findChild<QPushButton*>("FIRST_BTN_SMALL");
+    QVERIFY(reconnect && reconnect->isVisible());
+    QTest::mouseClick(reconnect, Qt::LeftButton);
+    machine.k7->setUnfinishedJob(true);
+    machine.machine->plugIn();
+    QVERIFY(app.connectMachine());
+    QVERIFY(app.waitMainPage(shown("makeDone"), "true", 30000));
+    // (A frame cut by the pulled cable may reach the machine broken; it is
+    // dropped there and its package sent again.)
+    const road::GeometryReport report =
+        road::compareOutlines(road::decodePlt(machine.k7->plotData(), (0.5 + 0.6) * road::kUnitsPerMm),
                               road::canvasOutlines(m_design), road::Placement::PerGroup, 0.5 + 1.1);
     QVERIFY2(report.ok(), qPrintable(report.text()));
     QVERIFY(app.clickMainPage("#finishBtn"));
