@@ -57,10 +57,11 @@ class TestRoadFaults : public QObject {
     QTemporaryDir folder;
 
     // The machine of the family is connected from the main page, the design
-    // is dropped on a canvas, Make lays it out, Next, and a material is
-    // chosen: the machine is ready and Start waits for the user.
-    // Answers what went wrong, or nothing.
+    // is dropped on a canvas, Make lays it out and Next leads to the
+    // materials. Answers what went wrong, or nothing.
     QString readyToStart(const QString& family);
+    // What the main page is told once the machine is ready for Start.
+    static QString readyMessage();
     // After a fault the user acknowledges it, picks the material again,
     // starts, and the job is cut to its end and finished. Answers what went
     // wrong, or nothing.
@@ -127,33 +128,17 @@ QString TestRoadFaults::readyToStart(const QString& family)
     if (!app.openCanvas() || !app.openDesign(road::writeRoadDesign(folder.path())))
         return QStringLiteral("the design did not open on a canvas");
     m_design = app.designWindow()->getMakeELementData();
-    if (!app.clickMainPage("#canvasMakeBtn") || !app.waitMainPage(shown("makeView"), "true"))
-        return QStringLiteral("Make did not open the make view");
-    MakePageWindow* page = app.makePage();
-    if (!page)
-        return QStringLiteral("no make page");
-    // The page's Next (warning boxes over the page name their OK the same).
-    QPushButton* next = nullptr;
-    for (QPushButton* button : page->findChildren<QPushButton*>("MAKE_OK_PB")) {
-        bool inBox = false;
-        for (QObject* up = button->parent(); up && !inBox; up = up->parent())
-            inBox = qobject_cast<JxFramedWarningBox*>(up) || qobject_cast<MakeWarningWidget*>(up);
-        if (!inBox)
-            next = button;
-    }
-    if (!next || !testsupport::waitUntil([next] { return next->isVisible() && next->isEnabled(); }))
-        return QStringLiteral("the make page offers no Next");
-    QTest::mouseClick(next, Qt::LeftButton);
-    if (!app.waitMainPage("String(document.querySelectorAll('#materialGroups .material').length > 0)", "true"))
-        return QStringLiteral("the make panel shows no material");
-    app.clearPageMessages();
+    if (!app.make() || !app.nextToMaterials())
+        return QStringLiteral("Make and Next did not lead to the materials");
+    return QString();
+}
+
+QString TestRoadFaults::readyMessage()
+{
     // The machine is ready for Start: a K7 has fed the material and asks
     // for its tool, a K8 / K9 has checked the mat.
-    if (!app.clickMainPage("#materialGroups .material")
-        || !app.waitForPageMessage(machine.k7 ? QStringLiteral("onSwitchTool")
-                                              : QStringLiteral("materPbClickedCheckSuccess")))
-        return QStringLiteral("the machine did not get ready for the material");
-    return QString();
+    return road::RoadApp::instance().machine().k7 ? QStringLiteral("onSwitchTool")
+                                                  : QStringLiteral("materPbClickedCheckSuccess");
 }
 
 QString TestRoadFaults::cutAgainToTheEnd()
@@ -178,16 +163,11 @@ QString TestRoadFaults::cutAgainToTheEnd()
     if (!app.waitMainPage(shown("makeMaterial"), "true", 5000)
         && (!app.clickMainPage("#unloadBtn") || !app.waitMainPage(shown("makeMaterial"), "true")))
         return QStringLiteral("the make panel does not go back to the material");
-    app.clearPageMessages();
-    if (!app.clickMainPage("#materialGroups .material")
-        || !app.waitForPageMessage(machine.k7 ? QStringLiteral("onSwitchTool")
-                                              : QStringLiteral("materPbClickedCheckSuccess")))
-        return QStringLiteral("the machine did not get ready again");
-    if (!app.clickMainPage("#startBtn") || !app.waitMainPage(shown("makeDone"), "true", 30000))
+    if (!app.chooseMaterialAndStart(readyMessage()) || !app.waitMainPage(shown("makeDone"), "true", 30000))
         return QStringLiteral("the job started again did not reach its end");
     if (successfulCutReports() < 1)
         return QStringLiteral("the cut started again was not reported");
-    if (!app.clickMainPage("#finishBtn") || !app.waitMainPage(shown("canvasView"), "true"))
+    if (!app.finishJob())
         return QStringLiteral("Finish did not go back to the canvas");
     return QString();
 }
@@ -214,8 +194,7 @@ void TestRoadFaults::droppedLinkIsToldAndTheJobCutWholeAfterReconnecting()
     // The cable is pulled while the machine works on the second packet.
     machine.tagged->queueAnswers({"0100;", ""});
     const int before = machine.tagged->packets().size();
-    app.clearPageMessages();
-    QVERIFY(app.clickMainPage("#startBtn"));
+    QVERIFY(app.chooseMaterialAndStart(readyMessage()));
     QVERIFY(testsupport::waitUntil([&] { return machine.tagged->packets().size() >= before + 2; }, 20000));
     machine.machine->unplug();
 
@@ -245,8 +224,7 @@ void TestRoadFaults::droppedLinkIsToldAndTheJobCutWholeAfterReconnecting()
         road::compareOutlines(road::decodePlt(app.receivedToolTexts().first(), (0.5 + 0.6) * road::kUnitsPerMm),
                               road::canvasOutlines(m_design), road::Placement::PerGroup, 0.5 + 1.1);
     QVERIFY2(report.ok(), qPrintable(report.text()));
-    QVERIFY(app.clickMainPage("#finishBtn"));
-    QVERIFY(app.waitMainPage(shown("canvasView"), "true"));
+    QVERIFY(app.finishJob());
 }
 
 void TestRoadFaults::droppedLinkOnK7ResumesAfterReconnecting()
@@ -258,7 +236,7 @@ void TestRoadFaults::droppedLinkOnK7ResumesAfterReconnecting()
 
     // The cable is pulled once a few packages of the job are in.
     const int before = machine.k7->packageSequence().size();
-    QVERIFY(app.clickMainPage("#startBtn"));
+    QVERIFY(app.chooseMaterialAndStart(readyMessage()));
     QVERIFY(testsupport::waitUntil([&] { return machine.k7->packageSequence().size() >= before + 3; }, 20000));
     machine.machine->unplug();
 
@@ -289,8 +267,7 @@ void TestRoadFaults::droppedLinkOnK7ResumesAfterReconnecting()
         road::compareOutlines(road::decodePlt(machine.k7->plotData(), (0.5 + 0.6) * road::kUnitsPerMm),
                               road::canvasOutlines(m_design), road::Placement::PerGroup, 0.5 + 1.1);
     QVERIFY2(report.ok(), qPrintable(report.text()));
-    QVERIFY(app.clickMainPage("#finishBtn"));
-    QVERIFY(app.waitMainPage(shown("canvasView"), "true"));
+    QVERIFY(app.finishJob());
 }
 
 void TestRoadFaults::machineErrorShowsItsMessage_data()
@@ -321,8 +298,7 @@ void TestRoadFaults::machineErrorShowsItsMessage()
     else
         machine.tagged->queueAnswers({""});  // the first packet stays unanswered
 
-    app.clearPageMessages();
-    QVERIFY(app.clickMainPage("#startBtn"));
+    QVERIFY(app.chooseMaterialAndStart(readyMessage()));
     if (!report.isEmpty()) {
         QVERIFY(testsupport::waitUntil([&] { return !machine.tagged->packets().isEmpty(); }, 20000));
         machine.machine->send(report);
@@ -361,13 +337,13 @@ void TestRoadFaults::silentMachineEndsTheJobWithAMessage()
     } else {
         machine.tagged->setDefaultAnswer(QByteArray());
     }
-    app.clearPageMessages();
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(app.clickMainPage("#startBtn"));
-    QVERIFY(testsupport::waitUntil(
-        [&] { return shownWarnings().contains(QStringLiteral("Cutting error|Cutting failed. Please try again.")); },
-        30000));
+    QVERIFY(app.chooseMaterialAndStart(readyMessage()));
+    QVERIFY2(testsupport::waitUntil(
+                 [&] { return shownWarnings().contains(QStringLiteral("Cutting error|Cutting failed. Please try again.")); },
+                 30000),
+             qPrintable(shownWarnings().join('\n')));
     QVERIFY2(clock.elapsed() < 20000, "the job ends within the time-outs");
     disconnect(m_quiet);
     QVERIFY(!app.pageMessages().join(QLatin1Char('\n')).contains(QStringLiteral("onCutAllFinish")));

@@ -85,8 +85,10 @@ std::shared_ptr<SimulatedTaggedCutter> SimulatedTaggedCutter::install(SimulatedM
     // A job whose link drops is over for the cutter: what arrived of the
     // tool being sent is dropped, and the next job starts from nothing.
     QObject::connect(&machine, &SimulatedMachine::linkClosed, &machine, [weak] {
-        if (auto self = weak.lock())
+        if (auto self = weak.lock()) {
             self->m_pending.clear();
+            self->m_passPending.clear();
+        }
     });
     machine.addRule(
         [weak](const QByteArray& command) {
@@ -200,8 +202,9 @@ QList<QByteArray> SimulatedTaggedCutter::answer(const QByteArray& command)
     const QByteArray reply = m_answers.isEmpty() ? m_defaultAnswer : m_answers.takeFirst();
     if (!reply.isEmpty())
         replies << reply;
-    // A refused packet is not taken: the program sends it again.
-    if (reply.contains("0800"))
+    // A packet left unanswered or refused is not taken (and nothing is
+    // reported for it): the program sends it again.
+    if (reply.isEmpty() || reply.contains("0800"))
         return replies;
     m_pending += m_last.payload;
     m_passPending += m_last.payload;
