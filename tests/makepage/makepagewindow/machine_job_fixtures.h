@@ -3,11 +3,17 @@
 // that run a whole job against the simulated machine.
 
 #include "Common.h"
+#include "CutReportContext.h"
+#include "JxConfigManager.h"
+#include "JxLoopbackLink.h"
+#include "device_manager.h"
 #include "JxTrack.h"
 #include "JxWarningWidget.h"
 #include "makepagewindow.h"
 #include "mat_test_fixtures.h"
 #include "matersetwidget.h"
+
+#include "TestSupport.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -111,6 +117,27 @@ inline int cutReports()
     for (const std::string& call : Jxen::JxTrack::recordedCalls())
         reports += call.rfind("trackEvent:PCPerformanceCutLog:", 0) == 0 && call.find("\"cut_result\":true") != std::string::npos;
     return reports;
+}
+
+// Before a job test: no beginner guide, nothing reported yet, no pressure
+// calibration step, the process-wide device manager on the loopback link.
+inline void prepareJobTest()
+{
+    Common::Instance()->setGuide(false);
+    CutReportContext::clear();
+    Jxen::JxTrack::clearRecordedCalls();
+    Jxen::JxConfigManager::instance()->setPressCalibration(false);
+    Jxen::DeviceManager::instance().setBackends({std::make_shared<Jxen::JxLoopbackBackend>()});
+}
+
+// After a job test: the machine disconnected (true once the manager knows)
+// and the pressure calibration step back.
+inline bool endJobTest()
+{
+    Jxen::DeviceManager::instance().disconnectDevice();
+    const bool disconnected = testsupport::waitUntil([] { return !Jxen::DeviceManager::instance().isDeviceConnected(); });
+    Jxen::JxConfigManager::instance()->setPressCalibration(true);
+    return disconnected;
 }
 
 // "title|content" of every warning box showing on the page.

@@ -84,26 +84,19 @@ private:
 
 void TestCutJobFaults::init()
 {
-    Common::Instance()->setGuide(false);
+    machinejob::prepareJobTest();
     Common::Instance()->setK7MakeStepType(0);
-    CutReportContext::clear();
-    Jxen::JxTrack::clearRecordedCalls();
-    Jxen::JxConfigManager::instance()->setPressCalibration(false);
-    auto& dm = Jxen::DeviceManager::instance();
-    dm.setBackends({std::make_shared<Jxen::JxLoopbackBackend>()});
     m_machine = std::make_unique<SimulatedMachine>();
 }
 
 void TestCutJobFaults::cleanup()
 {
-    Jxen::DeviceManager::instance().disconnectDevice();
-    QVERIFY(testsupport::waitUntil([] { return !Jxen::DeviceManager::instance().isDeviceConnected(); }));
+    QVERIFY(machinejob::endJobTest());
     m_cutter.reset();
     m_k7.reset();
     m_machine.reset();
     // Fresh adapters with their default time-outs for the next test.
     Jxen::DeviceManager::instance().initDeviceAdapter();
-    Jxen::JxConfigManager::instance()->setPressCalibration(true);
 }
 
 void TestCutJobFaults::connectMachine()

@@ -112,21 +112,14 @@ private:
 
 void TestCutJobMachine::init()
 {
-    Common::Instance()->setGuide(false);
-    CutReportContext::clear();
-    Jxen::JxTrack::clearRecordedCalls();
-    Jxen::JxConfigManager::instance()->setPressCalibration(false);
-    auto& dm = Jxen::DeviceManager::instance();
-    dm.setBackends({std::make_shared<Jxen::JxLoopbackBackend>()});
+    machinejob::prepareJobTest();
     m_machine = std::make_unique<SimulatedMachine>();
 }
 
 void TestCutJobMachine::cleanup()
 {
-    Jxen::DeviceManager::instance().disconnectDevice();
-    QVERIFY(testsupport::waitUntil([] { return !Jxen::DeviceManager::instance().isDeviceConnected(); }));
+    QVERIFY(machinejob::endJobTest());
     m_machine.reset();
-    Jxen::JxConfigManager::instance()->setPressCalibration(true);
 }
 
 void TestCutJobMachine::connectMachine()
