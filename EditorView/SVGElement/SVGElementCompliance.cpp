@@ -247,10 +247,10 @@ QList<QPainterPath> textBasePaths(CSVGElementShape* text)
 
 bool CSVGElement::IsComplianceCutType()
 {
-    const QString ctype = ctypeOf(this);
     const QString visibility = attrOf(this, visibilityIndex());
     if (!visibility.isEmpty() && visibility != QLatin1String("visible"))
         return true;
+    const QString ctype = ctypeOf(this);
     const CSVGComplianceSource& source = CSVGComplianceSource::current();
     if (source.currentMachineIsK8() || source.currentMachineIsK9())
         return !(ctype == CTYPE_BW || ctype == CTYPE_CK || ctype == CTYPE_WL || ctype == CTYPE_DK);

@@ -322,13 +322,23 @@ void Common::resetModelFamilyTable()
     setModelFamilyTable(defaultFamilyTable());
 }
 
-bool Common::currentMachineIsK7() const { return familyOfModel(getCurrentDevice().type) == FamilyK7; }
-bool Common::currentMachineIsK8() const { return familyOfModel(getCurrentDevice().type) == FamilyK8; }
-bool Common::currentMachineIsK9() const { return familyOfModel(getCurrentDevice().type) == FamilyK9; }
+Common::MachineFamily Common::currentFamily() const
+{
+    QString type;
+    {
+        QMutexLocker lock(&m_mutex);
+        type = m_currentDevice.type;
+    }
+    return familyOfModel(type);
+}
+
+bool Common::currentMachineIsK7() const { return currentFamily() == FamilyK7; }
+bool Common::currentMachineIsK8() const { return currentFamily() == FamilyK8; }
+bool Common::currentMachineIsK9() const { return currentFamily() == FamilyK9; }
 
 QString Common::currentMachineType() const
 {
-    switch (familyOfModel(getCurrentDevice().type)) {
+    switch (currentFamily()) {
     case FamilyK7: return QStringLiteral("K7");
     case FamilyK8: return QStringLiteral("K8");
     case FamilyK9: return QStringLiteral("K9");

@@ -269,6 +269,10 @@ signals:
     void sig_makeStep(int step);
 
 private:
+    // The family of the current machine's model, read without copying the
+    // rest of its record.
+    MachineFamily currentFamily() const;
+
     explicit Common(QObject* parent = nullptr);
     QString recentFilePath(const QString& dir, const QString& file) const;
     void writeRecentString(const QString& dir, const QString& file, const QString& value);
