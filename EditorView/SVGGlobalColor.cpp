@@ -244,6 +244,30 @@ int CSVGGlobal::GetColorType(const std::wstring& text) const
 
 unsigned int CSVGGlobal::StrToColor(const std::wstring& text) const
 {
+    // The forms nearly every design uses, "#rrggbb" and no colour at all,
+    // answered without the general reading below (which gives the same).
+    if (text.empty())
+        return 0xFF000000u;
+    if (text.size() == 7 && text[0] == L'#') {
+        unsigned int number = 0;
+        size_t i = 1;
+        for (; i < 7; ++i) {
+            const wchar_t c = text[i];
+            unsigned int digit;
+            if (c >= L'0' && c <= L'9')
+                digit = static_cast<unsigned int>(c - L'0');
+            else if (c >= L'a' && c <= L'f')
+                digit = static_cast<unsigned int>(c - L'a' + 10);
+            else if (c >= L'A' && c <= L'F')
+                digit = static_cast<unsigned int>(c - L'A' + 10);
+            else
+                break;
+            number = (number << 4) | digit;
+        }
+        if (i == 7)
+            return 0xFF000000u | (number & 0xFF) << 16 | (number & 0xFF00) | (number >> 16 & 0xFF);
+    }
+
     std::wstring work = text;
     if (GetColorType(text) == 3)
         work = GetColorByWord(text);

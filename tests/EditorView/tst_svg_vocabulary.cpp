@@ -238,6 +238,10 @@ private slots:
         QTest::newRow("short hex") << "#f00" << 0xFF0000FFu;
         QTest::newRow("hex lower") << "#ff0000" << 0xFF0000FFu;
         QTest::newRow("hex upper") << "#FF0000" << 0xFF0000FFu;
+        QTest::newRow("hex mixed digits") << "#a1B2c3" << 0xFFC3B2A1u;
+        QTest::newRow("hex of seven with 0x") << "#0x1234" << 0xFF341200u;
+        QTest::newRow("hex of seven cut by a letter") << "#12345g" << 0xFF452301u;
+        QTest::newRow("hex of seven with sign") << "#-00001" << 0xFFFFFFFFu;
         QTest::newRow("short hex mixed") << "#f80" << 0xFF0088FFu;
         QTest::newRow("dollar text is no keyword") << "$00ff00" << 0xFF000000u;
         QTest::newRow("rgb") << "rgb(255,0,0)" << 0xFF0000FFu;
