@@ -221,7 +221,7 @@ CSVGPathSegList CSVGGlobal::readPathData(const wchar_t* text, bool standardCubic
                     nums.push_back(0.0f);  // a number was expected: empty token
                 } else {
                     const size_t end = numberTokenEnd(buf, i);
-                    nums.push_back(atof_3(buf.substr(i, end - i)));
+                    nums.push_back(atof_3(buf.data() + i, end - i));
                     i = end;
                 }
                 while (i < n && isSeparator(buf[i]))
