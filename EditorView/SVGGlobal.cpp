@@ -476,3 +476,21 @@ QMap<int, QString> CSVGGlobal::stdmapToQMap(const std::map<int, std::wstring>& m
         result.insert(entry.first, QString::fromStdWString(entry.second));
     return result;
 }
+
+QString svgToQString(const std::wstring& text)
+{
+    if (text.empty()) {
+        // What Qt's conversion gives for no characters, made once.
+        static const QString none = QString::fromStdWString(std::wstring());
+        return none;
+    }
+    QString out(static_cast<int>(text.size()), Qt::Uninitialized);
+    QChar* to = out.data();
+    for (const wchar_t c : text) {
+        const auto code = static_cast<quint32>(c);
+        if (code > 0xffffu || (code >= 0xd800u && code <= 0xdfffu))
+            return QString::fromStdWString(text);
+        *to++ = QChar(static_cast<ushort>(code));
+    }
+    return out;
+}

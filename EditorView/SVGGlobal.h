@@ -228,3 +228,8 @@ private:
 };
 
 extern CSVGGlobal global;
+
+// A model text as a QString, always equal to QString::fromStdWString(text):
+// texts within the basic plane are copied as they are, the empty text is one
+// shared value, anything else takes Qt's conversion.
+QString svgToQString(const std::wstring& text);

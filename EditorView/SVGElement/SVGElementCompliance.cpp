@@ -131,7 +131,7 @@ using compliance::kUnitsPerCm;
 
 QString attrOf(CSVGElement* e, int index)
 {
-    return QString::fromStdWString(e->attributeAt(index));
+    return svgToQString(e->attributeAt(index));
 }
 
 int visibilityIndex()

@@ -17,28 +17,10 @@
 
 namespace {
 
-// The record's texts: nearly always within the basic plane, where every
-// character is copied as it is; anything else (and the empty text) takes Qt's
-// conversion, so the result is always the one of QString::fromStdWString.
-QString textOf(const std::wstring& text)
-{
-    if (text.empty())
-        return QString::fromStdWString(text);
-    QString out(static_cast<int>(text.size()), Qt::Uninitialized);
-    QChar* to = out.data();
-    for (const wchar_t c : text) {
-        const auto code = static_cast<quint32>(c);
-        if (code > 0xffffu || (code >= 0xd800u && code <= 0xdfffu))
-            return QString::fromStdWString(text);
-        *to++ = QChar(static_cast<ushort>(code));
-    }
-    return out;
-}
-
 QString textUpToNul(const std::wstring& text)
 {
     const size_t nul = text.find(L'\0');
-    return textOf(nul == std::wstring::npos ? text : text.substr(0, nul));
+    return svgToQString(nul == std::wstring::npos ? text : text.substr(0, nul));
 }
 
 // The name of a vocabulary index as text. A name never changes once its
@@ -112,7 +94,7 @@ STRUCT_ELEMENT_DATA CSVGElementShape::getElementInfo()
     QPen pen = GetPen();
     static const int ctypeIndex = global.getIndexByAttrName(L"ctype");
     static const int aiStyleIndex = global.getIndexByAttrName(L"aiStyleInfo");
-    const QString ctype = textOf(attributeAt(ctypeIndex));
+    const QString ctype = svgToQString(attributeAt(ctypeIndex));
     if (ctype == QLatin1String("_ct_ck") || ctype == QLatin1String("_ct_yw")) {
         const QVector<qreal> dashes = pen.dashPattern();
         if (dashes.size() >= 2) {
@@ -132,12 +114,12 @@ STRUCT_ELEMENT_DATA CSVGElementShape::getElementInfo()
     data.lineType = m_lineType;
     data.nodeType = m_nodeType;
     data.mergeType = m_mergeType;
-    data.text = textOf(getNodeValue());
+    data.text = svgToQString(getNodeValue());
 
     data.goodsInfo = m_goodsInfo;
     data.topicInfo = m_topicIds;
     data.parentInfo = m_parentInfo;
-    data.aiStyleInfo = textOf(attributeAt(aiStyleIndex));
+    data.aiStyleInfo = svgToQString(attributeAt(aiStyleIndex));
 
     if (m_nodeType == SVGNode::Image) {
         if (auto* picture = dynamic_cast<CSVGElementImage*>(this)) {
@@ -168,7 +150,7 @@ STRUCT_ELEMENT_DATA CSVGElementShape::getElementInfo()
         const QString& name = attributeName(entry.first);
         if (name == QLatin1String("xlink:href") || name == QLatin1String("href"))
             continue;
-        data.attrs.insert(data.attrs.constEnd(), name, textOf(entry.second));
+        data.attrs.insert(data.attrs.constEnd(), name, svgToQString(entry.second));
     }
 
     if (m_nodeType != SVGNode::Text) {

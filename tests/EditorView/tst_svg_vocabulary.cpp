@@ -319,6 +319,39 @@ private slots:
 
     // ---- Numbers and text ---------------------------------------------------
 
+    void modelTextAsQString_data()
+    {
+        QTest::addColumn<QString>("utf8");
+        QTest::addColumn<int>("units");
+        QTest::newRow("empty") << QString() << 0;
+        QTest::newRow("ascii") << QStringLiteral("_ct_jc") << 6;
+        QTest::newRow("basic plane") << QString::fromUtf8("\xc3\xa9\xe5\xad\x97") << 2;
+        QTest::newRow("beyond the basic plane") << QString::fromUtf8("a\xf0\x9f\x98\x80") << 3;
+    }
+
+    // Texts of the model become QStrings equal to Qt's own conversion, the
+    // null state of the empty text included.
+    void modelTextAsQString()
+    {
+        QFETCH(QString, utf8);
+        QFETCH(int, units);
+        const std::wstring text = utf8.toStdWString();
+        const QString converted = svgToQString(text);
+        const QString reference = QString::fromStdWString(text);
+        QCOMPARE(converted, reference);
+        QCOMPARE(converted, utf8);
+        QCOMPARE(converted.size(), units);
+        QCOMPARE(converted.isNull(), reference.isNull());
+    }
+
+    // A lone surrogate code in a wide text is no character: the conversion
+    // answers as Qt's does instead of copying it.
+    void modelTextWithLoneSurrogate()
+    {
+        const std::wstring text{L'a', static_cast<wchar_t>(0xd800), L'b'};
+        QCOMPARE(svgToQString(text), QString::fromStdWString(text));
+    }
+
     void atof3_data()
     {
         QTest::addColumn<QString>("text");
