@@ -222,6 +222,21 @@ const LengthAttribute* lengthAttribute(const std::wstring& name)
     return nullptr;
 }
 
+// The length attribute of a vocabulary index, or null.
+const LengthAttribute* lengthAttributeAt(int index)
+{
+    static const std::vector<std::pair<int, const LengthAttribute*>> indices = [] {
+        std::vector<std::pair<int, const LengthAttribute*>> out;
+        for (const LengthAttribute& a : lengthAttributes())
+            out.emplace_back(global.getIndexByAttrName(a.name), &a);
+        return out;
+    }();
+    for (const auto& entry : indices)
+        if (entry.first == index)
+            return entry.second;
+    return nullptr;
+}
+
 void convertLengths(CSVGDocument* doc, CSVGElement* e, LengthContext context, bool root)
 {
     const svgunits::Viewport outer = context.viewport;
@@ -235,17 +250,18 @@ void convertLengths(CSVGDocument* doc, CSVGElement* e, LengthContext context, bo
     if (!keepsOwnLengths(e)) {
         // The lengths written with a unit, in the attributes and the style
         // text; most values have none and are passed over quickly.
+        // Attributes are read in place; only the lengths are taken.
+        static const int styleIndex = global.getIndexByAttrName(L"style");
         std::vector<std::pair<std::wstring, std::wstring>> withUnits;
-        for (const auto& entry : e->getMapAttrValue()) {
+        for (const auto& entry : e->storedAttributes()) {
             if (!mayHaveUnit(entry.second))
                 continue;
-            const std::wstring name = global.getAttrNameByIndex(entry.first);
-            if (name == L"style") {
+            if (entry.first == styleIndex) {
                 for (const Declaration& d : parseStyle(entry.second))
                     if (mayHaveUnit(d.value))
                         withUnits.emplace_back(d.name, d.value);
-            } else {
-                withUnits.emplace_back(name, entry.second);
+            } else if (lengthAttributeAt(entry.first)) {
+                withUnits.emplace_back(global.getAttrNameByIndex(entry.first), entry.second);
             }
         }
         for (const auto& length : withUnits) {

@@ -8,6 +8,7 @@
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElementText.h"
+#include "SVGGlobal.h"
 
 #include <QDir>
 #include <QFile>
@@ -584,6 +585,37 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(qAbs(boxes.first().width() - size.width()) < 0.05 && qAbs(boxes.first().height() - size.height()) < 0.05,
                  qPrintable(QString("%1 x %2").arg(boxes.first().width()).arg(boxes.first().height())));
+    }
+
+    void strokeWidthsWithUnitsBecomeUserUnits_data()
+    {
+        QTest::addColumn<QString>("attributes");
+        QTest::addColumn<double>("width");
+        QTest::newRow("attribute in mm") << "stroke-width=\"2mm\"" << 2 * 96 / 25.4;
+        QTest::newRow("style in mm") << "style=\"stroke-width:2mm\"" << 2 * 96 / 25.4;
+        QTest::newRow("style in em of the own font size") << "font-size=\"20\" style=\"stroke-width:0.5em\""
+                                                          << 10.0;
+        QTest::newRow("style in pt beside other properties")
+            << "style=\"fill:red;stroke-width:3pt;stroke:blue\"" << 4.0;
+        QTest::newRow("plain number") << "stroke-width=\"3\"" << 3.0;
+    }
+
+    void strokeWidthsWithUnitsBecomeUserUnits()
+    {
+        QFETCH(QString, attributes);
+        QFETCH(double, width);
+        CSVGDocument doc;
+        QVERIFY(doc.LoadFromBuff(QString("<svg width=\"100\" height=\"100\"><path %1 d=\"M0 0 L10 0 L10 10 Z\"/></svg>")
+                                     .arg(attributes)
+                                     .toStdWString(),
+                                 QStringLiteral("Design")));
+        QList<CSVGElementShape*> paths;
+        for (CSVGElement* top : doc.GetRootSVGElement()->childList())
+            if (CSVGElementShape* s = ::shape(top))
+                paths.append(s);
+        QCOMPARE(paths.size(), 1);
+        const double stored = global.atof_3(paths.first()->getAttribute(L"stroke-width"));
+        QVERIFY2(qAbs(stored - width) < 0.001, qPrintable(QString::number(stored)));
     }
 
     void textsOnAMillimetrePageKeepTheirSize()
