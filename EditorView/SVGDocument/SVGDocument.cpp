@@ -39,6 +39,7 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include <charconv>
 #include <limits>
 
 namespace {
@@ -346,8 +347,15 @@ std::wstring CSVGDocument::GenerateId(const std::wstring& prefix)
     if (t_idFreeDocument == this)
         return std::wstring();
     QMutexLocker lock(&m_idMutex);
+    std::wstring candidate;
+    candidate.reserve(prefix.size() + 12);
     while (true) {
-        std::wstring candidate = prefix + L"_" + global.itostring(m_idCounter);
+        // "<prefix>_<counter>", built in one text.
+        candidate.assign(prefix);
+        candidate += L'_';
+        char digits[16];
+        const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, m_idCounter);
+        candidate.append(digits, r.ptr);
         if (m_idSet.insert(candidate).second)
             return candidate;
         // The id set keeps ids unique; at the top of the range the numbers
