@@ -146,10 +146,31 @@ QString ctypeOf(CSVGElement* e)
     return attrOf(e, index);
 }
 
+// Whether the attribute of vocabulary index `index` is the ASCII text
+// `value`, compared in place: for an ASCII value the same answer as
+// comparing the attribute's converted text.
+bool attrIs(CSVGElement* e, int index, const QString& value)
+{
+    const std::wstring& v = e->attributeAt(index);
+    if (v.size() != static_cast<size_t>(value.size()))
+        return false;
+    for (size_t i = 0; i < v.size(); ++i)
+        if (v[i] != static_cast<wchar_t>(value.at(static_cast<int>(i)).unicode()))
+            return false;
+    return true;
+}
+
+bool ctypeIs(CSVGElement* e, const QString& value)
+{
+    static const int index = global.getIndexByAttrName(L"ctype");
+    return attrIs(e, index, value);
+}
+
 bool isHidden(CSVGElement* e)
 {
-    const QString v = attrOf(e, visibilityIndex());
-    return v == QLatin1String("hidden") || v == QLatin1String("none");
+    static const QString hidden = QStringLiteral("hidden");
+    static const QString none = QStringLiteral("none");
+    return attrIs(e, visibilityIndex(), hidden) || attrIs(e, visibilityIndex(), none);
 }
 
 bool isMergeOfType(CSVGElement* e, int type)
@@ -272,7 +293,7 @@ bool CSVGElement::hasPCTypeByElement(CSVGElement* element)
             return true;
         if (isHidden(leaf))
             continue;
-        if (ctypeOf(leaf) == CTYPE_PC)
+        if (ctypeIs(leaf, CTYPE_PC))
             return true;
     }
     return false;
@@ -280,7 +301,7 @@ bool CSVGElement::hasPCTypeByElement(CSVGElement* element)
 
 bool CSVGElement::hasPCType()
 {
-    if (ctypeOf(this) == CTYPE_PC)
+    if (ctypeIs(this, CTYPE_PC))
         return true;
     for (CSVGElement* child : m_children)
         if (child && child->IsShape() && child->hasPCType())
@@ -345,14 +366,14 @@ thread_local compliance::SizeVerdictScope::Memo* t_verdicts = nullptr;
 SizeVerdict leafSizeVerdict(CSVGElement* leaf, SizeLimits& limits)
 {
     auto* shape = static_cast<CSVGElementShape*>(leaf);
-    QString ctype = ctypeOf(leaf);
     if (isHidden(leaf))
         return SizeVerdict();
+    QString ctype = ctypeOf(leaf);
 
     QPainterPath outline;
     if (isMergeOfType(leaf, MERGE_ATTACH) || isMergeOfType(leaf, MERGE_FLATTEN)) {
         for (CSVGElement* part : leaf->GetAllChildElement()) {
-            if (!part || !part->IsShape() || ctypeOf(part) == CTYPE_YD || isHidden(part))
+            if (!part || !part->IsShape() || ctypeIs(part, CTYPE_YD) || isHidden(part))
                 continue;
             outline.addPath(static_cast<CSVGElementShape*>(part)->GetPainterPath());
         }
