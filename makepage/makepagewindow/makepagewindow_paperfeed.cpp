@@ -141,15 +141,9 @@ void MakePageWindow::slot_readyPaperSuccess(bool success)
 
 QString MakePageWindow::matSizeText(const STRUCT_BASE_PLATE_DATA& plate, bool inch)
 {
-    double w = plate.width - plate.border.left - plate.border.right;
-    double h = plate.height - plate.border.top - plate.border.bottom;
-    QString unit = tr("cut_cm");
-    if (inch) {
-        w *= 0.39375;
-        h *= 0.39375;
-        unit = tr("cut_inch");
-    }
-    return QStringLiteral("%1*%2%3").arg(Common::formatDouble(w, 2), Common::formatDouble(h, 2), unit);
+    const QSizeF size = plate.usableSize(inch);
+    return QStringLiteral("%1*%2%3").arg(Common::formatDouble(size.width(), 2), Common::formatDouble(size.height(), 2),
+                                         inch ? tr("cut_inch") : tr("cut_cm"));
 }
 
 MakeWarningWidgetK7* MakePageWindow::showMatSizeWarning(MaterSetWidget* card)

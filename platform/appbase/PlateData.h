@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QMetaType>
+#include <QSizeF>
 #include <QString>
 
 // Mat kinds, as numbered by Common::StringToPlateStyle.
@@ -74,6 +75,14 @@ struct STRUCT_BASE_PLATE_DATA {
             && adapterSizes == o.adapterSizes && isDefault == o.isDefault;
     }
     bool operator!=(const STRUCT_BASE_PLATE_DATA& o) const { return !(*this == o); }
+
+    // The sticky area (the mat less its frame) in centimetres or, with
+    // `inch`, in the program's inches (centimetres x 0.39375).
+    QSizeF usableSize(bool inch) const
+    {
+        const double factor = inch ? 0.39375 : 1.0;
+        return QSizeF((width - border.left - border.right) * factor, (height - border.top - border.bottom) * factor);
+    }
 };
 
 struct STRUCT_PAPER_DATA {

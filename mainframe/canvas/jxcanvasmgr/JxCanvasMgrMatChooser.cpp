@@ -93,15 +93,10 @@ QJsonObject JxCanvasMgr::materialSetJson(const QMap<int, bool>& results, const Q
         const STRUCT_BASE_PLATE_DATA& plate = plates.at(i);
         QString text;
         if (plate.type != QLatin1String("Card")) {
-            double w = plate.width - plate.border.left - plate.border.right;
-            double h = plate.height - plate.border.top - plate.border.bottom;
-            QString unit = tr("cut_cm");
-            if (inch) {
-                w *= 0.39375;
-                h *= 0.39375;
-                unit = tr("cut_inch");
-            }
-            text = QStringLiteral(" %1x%3%4").arg(Common::formatDouble(w, 2), Common::formatDouble(h, 2), unit);
+            const QSizeF size = plate.usableSize(inch);
+            text = QStringLiteral(" %1x%3%4").arg(Common::formatDouble(size.width(), 2),
+                                                 Common::formatDouble(size.height(), 2),
+                                                 inch ? tr("cut_inch") : tr("cut_cm"));
         }
         data.append(QJsonObject{{QStringLiteral("index"), i},
                                 {QStringLiteral("loseEfficacy"), !results.value(i, false)},
