@@ -34,6 +34,12 @@ QString JxMsgBoxBase::closeButtonStyle()
         "QPushButton:disabled {border-image: url(:/images/close_disabled.png);}");
 }
 
+// The common texts, looked up under each dialog's own class.
+[[maybe_unused]] const char* const kCommonTexts[] = {
+    QT_TRANSLATE_NOOP("Jxen::JxMsgBox", "Close"),          QT_TRANSLATE_NOOP("Jxen::JxMsgBox", "cut_Cancel"),
+    QT_TRANSLATE_NOOP("Jxen::JxMsgBox", "cut_Completed"),  QT_TRANSLATE_NOOP("Jxen::JxMaskMsgBox", "Close"),
+    QT_TRANSLATE_NOOP("Jxen::JxMaskMsgBox", "cut_Cancel"), QT_TRANSLATE_NOOP("Jxen::JxMaskMsgBox", "cut_Completed")};
+
 QString JxMsgBoxBase::translated(const char* key) const
 {
     // Looked up under the concrete dialog's class (JxMsgBox or JxMaskMsgBox).

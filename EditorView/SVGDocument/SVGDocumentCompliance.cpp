@@ -190,9 +190,14 @@ QStringList CSVGDocument::getComplianceCutTypeList()
     if (!m_root || !CSVGComplianceSource::current().currentMachineIsK9())
         return out;
     static const QHash<QString, const char*> keys = {
-        {CTYPE_BW, "cut_ripple"},       {CTYPE_CK, "cut_hole"},         {CTYPE_WL, "cut_sunken"},
-        {CTYPE_PC, "cut_PrintThenCut"}, {CTYPE_DK, "cut_sculpture"},    {CTYPE_YW, "cut_ambossing"},
-        {CTYPE_BZY, "cut_Foil"},        {CTYPE_KH, "cut_\u200BScoring"},
+        {CTYPE_BW, QT_TRANSLATE_NOOP("CSVGDocument", "cut_ripple")},
+        {CTYPE_CK, QT_TRANSLATE_NOOP("CSVGDocument", "cut_hole")},
+        {CTYPE_WL, QT_TRANSLATE_NOOP("CSVGDocument", "cut_sunken")},
+        {CTYPE_PC, QT_TRANSLATE_NOOP("CSVGDocument", "cut_PrintThenCut")},
+        {CTYPE_DK, QT_TRANSLATE_NOOP("CSVGDocument", "cut_sculpture")},
+        {CTYPE_YW, QT_TRANSLATE_NOOP("CSVGDocument", "cut_ambossing")},
+        {CTYPE_BZY, QT_TRANSLATE_NOOP("CSVGDocument", "cut_Foil")},
+        {CTYPE_KH, QT_TRANSLATE_NOOP("CSVGDocument", "cut_\u200BScoring")},
     };
     for (CSVGElement* child : m_root->childList()) {
         if (!child || !child->IsShape())

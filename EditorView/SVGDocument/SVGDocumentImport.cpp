@@ -670,7 +670,7 @@ CSVGElement* CSVGDocument::InitElement(CSVGElement* element, QString name)
         if (m.found)
             element->setChildAttribute(L"ctype", m.marker, nullptr, true);
         if (element->getAttributeId().empty()) {
-            element->setAttribute(L"name", translated("cut_group").toStdWString(), true);
+            element->setAttribute(L"name", translated(QT_TRANSLATE_NOOP("CSVGDocument", "cut_group")).toStdWString(), true);
             element->setAttribute(L"id", GenerateId(element->getTagName()), true);
         } else if (m.marker == L"_ct_bzy") {
             element->setAttribute(L"stroke-width", L"5", true);
@@ -888,7 +888,7 @@ CSVGElement* CSVGDocument::InitElement(CSVGElement* element, QString name)
         merge->setFloatAttribute(L"rect-width", static_cast<float>(r.width()), true);
         merge->setFloatAttribute(L"rect-height", static_cast<float>(r.height()), true);
         merge->setAttribute(L"ctype", L"_ct_jc", true);
-        merge->setAttribute(L"name", translated("cut_attach").toStdWString(), true);
+        merge->setAttribute(L"name", translated(QT_TRANSLATE_NOOP("CSVGDocument", "cut_attach")).toStdWString(), true);
         merge->setAttribute(L"fill-opacity", L"1", true);
         if (element->getParentNode()) {
             replaceInParent(this, element, merge);

@@ -100,6 +100,42 @@
         <source>cut_Text</source>
         <translation>Text</translation>
     </message>
+    <message>
+        <source>cut_ripple</source>
+        <translation>Wave cut</translation>
+    </message>
+    <message>
+        <source>cut_hole</source>
+        <translation>Perforate</translation>
+    </message>
+    <message>
+        <source>cut_sunken</source>
+        <translation>Deboss</translation>
+    </message>
+    <message>
+        <source>cut_PrintThenCut</source>
+        <translation>Print then cut</translation>
+    </message>
+    <message>
+        <source>cut_sculpture</source>
+        <translation>Engrave</translation>
+    </message>
+    <message>
+        <source>cut_ambossing</source>
+        <translation>Emboss</translation>
+    </message>
+    <message>
+        <source>cut_Foil</source>
+        <translation>Foil</translation>
+    </message>
+    <message>
+        <source>cut_​Scoring</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>cut_attach</source>
+        <translation>Attach</translation>
+    </message>
 </context>
 <context>
     <name>UISignalManager</name>
@@ -1840,6 +1876,18 @@
         <source>Confirm</source>
         <translation>Confirm</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Completed</source>
+        <translation>Done</translation>
+    </message>
 </context>
 <context>
     <name>Jxen::JxToast</name>
@@ -3221,6 +3269,21 @@
     <message>
         <source>cut_Start</source>
         <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>Jxen::JxMaskMsgBox</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Completed</source>
+        <translation>Done</translation>
     </message>
 </context>
 </TS>

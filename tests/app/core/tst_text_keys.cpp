@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
@@ -73,6 +74,47 @@ Messages readTs(const QString& path, QString* error)
     return messages;
 }
 
+// A literal as the compiler reads it: "\\u200B" is one character.
+QString unescaped(QString text)
+{
+    static const QRegularExpression escape(QStringLiteral("\\\\u([0-9A-Fa-f]{4})"));
+    for (auto match = escape.match(text); match.hasMatch(); match = escape.match(text))
+        text.replace(match.capturedStart(), match.capturedLength(), QChar(match.captured(1).toUShort(nullptr, 16)));
+    return text;
+}
+
+// The keys an extraction found, by the source file they were found in.
+QHash<QString, QSet<QString>> extractedKeysByFile(const QString& path, QString* error)
+{
+    QHash<QString, QSet<QString>> keys;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1").arg(path);
+        return keys;
+    }
+    const QDir base = QFileInfo(path).absoluteDir();
+    QXmlStreamReader xml(&file);
+    QStringList files;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("message")) {
+            files.clear();
+        } else if (xml.name() == QLatin1String("location")) {
+            files << QFileInfo(base.absoluteFilePath(xml.attributes().value(QLatin1String("filename")).toString()))
+                         .canonicalFilePath();
+        } else if (xml.name() == QLatin1String("source")) {
+            const QString source = xml.readElementText();
+            for (const QString& name : qAsConst(files))
+                keys[name].insert(source);
+        }
+    }
+    if (xml.hasError())
+        *error = QStringLiteral("%1: %2 at line %3").arg(path, xml.errorString()).arg(xml.lineNumber());
+    return keys;
+}
+
 // The program's source folders: every top-level folder but the tests, the
 // tools around the build and the build folders themselves.
 QStringList sourceFolders()
@@ -138,6 +180,7 @@ private:
     Messages m_used;
     Messages m_english;
     WebKeys m_web;
+    QHash<QString, QSet<QString>> m_extractedIn; // source file -> keys extracted there
 
     // An English text of the web pages is used when a page names its key or
     // a script quotes the key or a prefix joined to a value.
@@ -163,7 +206,7 @@ private slots:
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(lupdate, QStringList{QStringLiteral("-silent"), QStringLiteral("-no-obsolete"),
-                                           QStringLiteral("-locations"), QStringLiteral("none"),
+                                           QStringLiteral("-locations"), QStringLiteral("absolute"),
                                            QStringLiteral("-extensions"), QStringLiteral("cpp,h,ui,qml,js")}
                                    + sourceFolders()
                                    + QStringList{QStringLiteral("-ts"), extracted});
@@ -176,6 +219,8 @@ private slots:
 
         QString error;
         m_used = readTs(extracted, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        m_extractedIn = extractedKeysByFile(extracted, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(!m_used.isEmpty());
         m_web = webPageKeys();
@@ -214,6 +259,61 @@ private slots:
         QVERIFY2(unused.isEmpty(),
                  qPrintable(QStringLiteral("English texts no source uses (context / key):\n  ")
                             + unused.join(QLatin1String("\n  "))));
+    }
+
+    // A key written in a source file reaches the translators only through a
+    // tr() or a QT_TRANSLATE_NOOP mark. One passed through a helper or kept
+    // in an unmarked table is shown raw although the check above passes, so
+    // every key-form literal of a source file must be extracted from that
+    // file, unless it names something other than a text (report fields,
+    // analytics page names, tool codes).
+    void everyKeyInTheSourcesIsExtracted()
+    {
+        static const QSet<QString> notTexts = {
+            // cut report and analytics fields
+            QStringLiteral("cut_process_id"), QStringLiteral("cut_width"), QStringLiteral("cut_length"),
+            QStringLiteral("cut_log"), QStringLiteral("cut_result"), QStringLiteral("cut_type"),
+            QStringLiteral("cut_copies"), QStringLiteral("cut_cancel"), QStringLiteral("cut_content"),
+            QStringLiteral("cut_material"), QStringLiteral("cut_length_error"),
+            // analytics page names
+            QStringLiteral("cut_end"), QStringLiteral("cut_check"), QStringLiteral("cut_begin"),
+            QStringLiteral("cut_execute"), QStringLiteral("cut_preview"),
+            // tool codes
+            QStringLiteral("cut_fine_blade"), QStringLiteral("cut_pen")};
+        static const QRegularExpression literal(QStringLiteral("[\"'](cut_[^\"'\\s]+)[\"']"));
+        QStringList unmarked;
+        for (const QString& folder : sourceFolders()) {
+            QDirIterator files(folder,
+                               {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.qml"),
+                                QStringLiteral("*.js")},
+                               QDir::Files, QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                const QString path = QFileInfo(files.next()).canonicalFilePath();
+                if (path.contains(QLatin1String("/resources/web/")))
+                    continue; // the web pages' keys are checked above
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                const QSet<QString> extracted = m_extractedIn.value(path);
+                int number = 0;
+                for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+                    ++number;
+                    const QString code = line.section(QLatin1String("//"), 0, 0);
+                    if (code.trimmed().startsWith(QLatin1Char('*')))
+                        continue;
+                    for (auto match = literal.globalMatch(code); match.hasNext();) {
+                        const QString key = unescaped(match.next().captured(1));
+                        if (!notTexts.contains(key) && !extracted.contains(key))
+                            unmarked << QStringLiteral("%1:%2 %3").arg(
+                                QDir(testsupport::sourcePath(QString())).relativeFilePath(path))
+                                            .arg(number)
+                                            .arg(key);
+                    }
+                }
+            }
+        }
+        QVERIFY2(unmarked.isEmpty(),
+                 qPrintable(QStringLiteral("keys the extraction does not see (mark them for translation):\n  ")
+                            + unmarked.join(QLatin1String("\n  "))));
     }
 
     // A key whose text the caller fills in (tr("cut_X").arg(...)) keeps its
