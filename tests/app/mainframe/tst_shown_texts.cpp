@@ -9,7 +9,10 @@
 #include "JxMainFrame.h"
 #include "JxWarningWidget.h"
 #include "jxmainwindow.h"
+#include "MoveNewPlateWidget.h"
+#include "makeeditplatewidget.h"
 #include "makepagewindow.h"
+#include "moveplatewidget.h"
 #include "view_mainwindow.h"
 
 #include <QAbstractButton>
@@ -158,6 +161,28 @@ private slots:
         QVERIFY(box);
         verifyNoKeys(box, "the make page's warning");
         box->close();
+
+        page->slot_editPlate();
+        auto* editor = window->findChild<MakeEditPlateWidget*>();
+        QVERIFY(editor);
+        QTRY_VERIFY(editor->isVisible());
+        verifyNoKeys(editor, "the mat editing dialog");
+        editor->close();
+
+        // The dialogs that move an element to another mat or a new one, as
+        // the page opens them over its pop-up frame.
+        QWidget* frame = page->popupFrame();
+        QVERIFY(frame);
+        auto* move = new MovePlateWidget(frame);
+        move->setFixedSize(700, 480);
+        move->show();
+        verifyNoKeys(move, "the move-to-mat dialog");
+        auto* newMat = new MoveNewPlateWidget(frame);
+        newMat->setColorList({QColor(Qt::blue), QColor(Qt::green)}, QColor(Qt::blue));
+        newMat->show();
+        verifyNoKeys(newMat, "the new-mat colour chooser");
+        delete move;
+        delete newMat;
     }
 };
 
