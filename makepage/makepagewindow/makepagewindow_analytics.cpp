@@ -4,6 +4,8 @@
 
 #include "makepagewindow.h"
 
+#include "AppConstants.h"
+
 #include "ElementInfoBuilder.h"
 #include "matersetwidget.h"
 
@@ -20,24 +22,8 @@ std::string utf8(const QString& text) { return text.toStdString(); }
 
 QString MakePageWindow::bladeTrackName(const QString& bladeName)
 {
-    static const QHash<QString, QString> table{
-        {QStringLiteral("cut_fine_blade"), QStringLiteral("精细刀头")},
-        {QStringLiteral("deep_cut_blade"), QStringLiteral("深切刀头")},
-        {QStringLiteral("trimming_blade"), QStringLiteral("裁刀刀头")},
-        {QStringLiteral("round_blade"), QStringLiteral("圆滚刀头")},
-        {QStringLiteral("wavy_blade"), QStringLiteral("波纹刀头")},
-        {QStringLiteral("piercing_blade"), QStringLiteral("穿孔刀头")},
-        {QStringLiteral("engraving_tool"), QStringLiteral("雕刻工具")},
-        {QStringLiteral("single_texture_roller"), QStringLiteral("单压纹滚轮")},
-        {QStringLiteral("double_texture_roller"), QStringLiteral("双压纹滚轮")},
-        {QStringLiteral("indented_texture_tool"), QStringLiteral("凹陷纹理工具")},
-        {QStringLiteral("cut_pen"), QStringLiteral("画笔")},
-        {QStringLiteral("foil_transfer_big"), QStringLiteral("箔转印-粗")},
-        {QStringLiteral("foil_transfer_mid"), QStringLiteral("箔转印-中")},
-        {QStringLiteral("foil_transfer_min"), QStringLiteral("箔转印-细")},
-        {QStringLiteral("embossing_blade"), QStringLiteral("压纹工具")},
-    };
-    return table.value(bladeName);
+    const auto label = ::cutType.find(bladeName.toStdString());
+    return label == ::cutType.cend() ? QString() : QString::fromStdString(label.value());
 }
 
 QString MakePageWindow::matTrackName(const STRUCT_BASE_PLATE_DATA& plate)
