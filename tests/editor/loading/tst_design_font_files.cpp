@@ -96,15 +96,21 @@ private slots:
     void queriedFontIsStoredLoadedAndCompletesTheProject_data()
     {
         QTest::addColumn<bool>("encrypt");
-        QTest::newRow("plain data") << false;
-        QTest::newRow("enciphered data") << true;
+        QTest::addColumn<bool>("designTool");
+        QTest::addColumn<QByteArray>("token");
+        // The design tool asks without a sign-in; otherwise the account's token goes along.
+        QTest::newRow("plain data, design tool") << false << true << QByteArray();
+        QTest::newRow("enciphered data, design tool") << true << true << QByteArray();
+        QTest::newRow("signed-in account") << false << false << QByteArray("tok");
     }
     void queriedFontIsStoredLoadedAndCompletesTheProject()
     {
         QFETCH(bool, encrypt);
-        const QString id = encrypt ? "702" : "701";
+        QFETCH(bool, designTool);
+        QFETCH(QByteArray, token);
+        const QString id = encrypt ? "702" : designTool ? "701" : "708";
         m_server.route("POST", kQueryPath, FakeResponse::json(recordReply(id, "Q" + id, "font.ttf", encrypt)));
-        Jxen::JxConfigManager::instance()->setDesignToolModel(true);
+        Jxen::JxConfigManager::instance()->setDesignToolModel(designTool);
         Jxen::JxAccountManager::Instance()->setAccountToken("tok");
         WindowProbe window;
         Recorder recorder(&window);
@@ -126,7 +132,7 @@ private slots:
 
         const auto queries = m_server.requests("POST", kQueryPath);
         QCOMPARE(queries.size(), 1);
-        QCOMPARE(queries.first().header("token"), QByteArray());
+        QCOMPARE(queries.first().header("token"), token);
         QCOMPARE(QJsonDocument::fromJson(queries.first().body).object().value("fontId").toString(), id);
         QCOMPARE(m_server.requests("GET", "/cos/font.ttf").size(), 1);
         const QSettings ini(cacheFolder("Q" + id) + "/fontList.ini", QSettings::IniFormat);

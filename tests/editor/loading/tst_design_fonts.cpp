@@ -44,6 +44,24 @@ QByteArray recordReply(const QString& id, const QString& key)
 
 using Nodes = QList<QSharedPointer<Node_JSON>>;
 
+// The log lines of the default font standing in for another font, captured
+// while an object of this type lives (GUI thread only).
+struct FallbackLog {
+    FallbackLog() { m_previous = qInstallMessageHandler(&FallbackLog::handle); }
+    ~FallbackLog() { qInstallMessageHandler(m_previous); }
+    static QStringList& lines()
+    {
+        static QStringList captured;
+        return captured;
+    }
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& text)
+    {
+        if (text.contains(QStringLiteral("====loadDefaultProjectFont===")))
+            lines() << text;
+    }
+    QtMessageHandler m_previous = nullptr;
+};
+
 // The projects the document was asked to build, with the window's font rows
 // at that moment (the window applies and clears them once the document
 // reports the content built).
@@ -132,17 +150,24 @@ private slots:
     void fontsThatCannotBeLoadedBecomeDefaultRows_data()
     {
         QTest::addColumn<FakeResponse>("reply");
+        // The step marker logged before the fallback text.
+        QTest::addColumn<QString>("marker");
         FakeResponse unavailable = FakeResponse::bytes("down", "text/plain");
         unavailable.status = 503;
-        QTest::newRow("refused") << FakeResponse::json(R"({"ok":false,"code":5001,"msg":"no"})");
-        QTest::newRow("not json") << FakeResponse::bytes("<html>", "text/html");
-        QTest::newRow("http error") << unavailable;
-        QTest::newRow("empty download") << FakeResponse::json(recordReply("301", "empty.ttf"));
-        QTest::newRow("not a font") << FakeResponse::json(recordReply("301", "junk.ttf"));
+        const QString requestError = QStringLiteral("====loadDefaultProjectFont===3=");
+        QTest::newRow("refused") << FakeResponse::json(R"({"ok":false,"code":5001,"msg":"no"})") << requestError;
+        QTest::newRow("not json") << FakeResponse::bytes("<html>", "text/html") << requestError;
+        QTest::newRow("http error") << unavailable << requestError;
+        QTest::newRow("empty download") << FakeResponse::json(recordReply("301", "empty.ttf")) << requestError;
+        QTest::newRow("not a font") << FakeResponse::json(recordReply("301", "junk.ttf"))
+                                    << QStringLiteral("====loadDefaultProjectFont===1=");
     }
     void fontsThatCannotBeLoadedBecomeDefaultRows()
     {
         QFETCH(FakeResponse, reply);
+        QFETCH(QString, marker);
+        FallbackLog::lines().clear();
+        FallbackLog log;
         m_replies.insert("301", reply);
         m_replies.insert("302", FakeResponse::json(recordReply("302", "font.ttf")));
         WindowProbe window;
@@ -160,6 +185,9 @@ private slots:
         QCOMPARE(rows.filter("|301|").size(), 1);
         QCOMPARE(window.m_nLoadFontCount, 0);
         QVERIFY(!recorder.events.contains("error"));
+        QCOMPARE(FallbackLog::lines().size(), 1);
+        QVERIFY(FallbackLog::lines().first().startsWith(marker));
+        QVERIFY(FallbackLog::lines().first().contains(QStringLiteral("字体加载失败，使用默认字体-思源黑体！")));
         // Loading stays up until the project has gone to the document; the
         // document's report of the built project takes it down.
         QTRY_COMPARE(builtAtHide, QList<int>{1});
@@ -330,6 +358,35 @@ private slots:
         window.slot_SVGFontData(-3, "no-such-svg-font", "Name", QByteArray(), "Regular", true);
         QCOMPARE(window.m_nLoadFontCount, 0);
         QCOMPARE(recorder.events, QStringList{"hide"});
+        QCOMPARE(window.m_fontIdList, QStringList{"4"});
+    }
+
+    void svgFontDataTurnsTheSelectedTextIntoAPenText()
+    {
+        QVERIFY(Common::Instance()->loadSVGFontFamily(
+            "svg-10", "<svg xmlns=\"http://www.w3.org/2000/svg\"><defs><font id=\"s\" horiz-adv-x=\"500\">"
+                      "<font-face font-family=\"Single Line\" units-per-em=\"1000\"/></font></defs></svg>"));
+        WindowProbe window;
+        Recorder recorder(&window);
+        window.document()->SetDrawTool(12, {}, {}, false, false);
+        QCOMPARE(window.document()->GetSelectElements().size(), 1);
+        CSVGElement* text = window.document()->GetSelectElements().first();
+        text->setAttribute(L"ctype", L"_ct_jc", false);
+        window.m_nLoadFontCount = 2;
+        window.m_fontIdList << "4";
+
+        window.slot_SVGFontData(-3, "svg-10", "Single", QByteArray(), "Regular", true);
+
+        QCOMPARE(window.m_nLoadFontCount, 1);
+        QVERIFY(recorder.events.isEmpty());
+        QCOMPARE(QString::fromStdWString(text->getAttribute(L"font-family")), QStringLiteral("Single Line"));
+        QCOMPARE(QString::fromStdWString(text->getAttribute(L"font-name")), QStringLiteral("Single"));
+        QCOMPARE(QString::fromStdWString(text->getAttribute(L"font-id")), QStringLiteral("-3"));
+        QCOMPARE(QString::fromStdWString(text->getAttribute(L"json-font-id")), QStringLiteral("svg-10"));
+        // Drawn as single lines: the pen draws it, and its former cut type is kept.
+        QCOMPARE(QString::fromStdWString(text->getAttribute(L"ctype")), QStringLiteral("_ct_hb"));
+        QCOMPARE(QString::fromStdWString(text->getAttribute(L"pre-text-ctype")), QStringLiteral("_ct_jc"));
+        // The collected rows are not the SVG font's business.
         QCOMPARE(window.m_fontIdList, QStringList{"4"});
     }
 
