@@ -52,7 +52,7 @@ public:
     void loadDefaultCanvasProject() override
     {
         if (m_design)
-            JxPageHost::invokeIfPresent(m_design, "loadDefaultCanvasProject()");
+            m_design->loadDefaultCanvasProject();
     }
     QWidget* tipParent() override { return m_design; }
 

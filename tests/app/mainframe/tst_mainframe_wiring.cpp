@@ -589,6 +589,39 @@ private slots:
         QCOMPARE(canvas->m_slotCallsForStandIn,
                  QStringList({"on_pb_save_clicked", "onLoadSvgFilePath:drawing.svg"}));
 
+        // The loading front's content and font notices are connected to the
+        // design window's slots (a disconnect finds each connection; it is
+        // made again right after).
+        {
+            JxCanvasCommon* common = window->canvasCommon();
+            QVERIFY(disconnect(common, &JxCanvasCommon::sigPhraseDatas, design, &View_MainWindow::onPhraseDatas));
+            QVERIFY(disconnect(common, &JxCanvasCommon::sigImageDatas, design, &View_MainWindow::onImageDatas));
+            QVERIFY(disconnect(common, &JxCanvasCommon::sigFontData, design, &View_MainWindow::slot_fontData));
+            QVERIFY(disconnect(common, &JxCanvasCommon::sigSVGFontData, design,
+                               &View_MainWindow::slot_SVGFontDataByAddText));
+            QVERIFY(disconnect(common, &JxCanvasCommon::sigAddSVGShapeData, design,
+                               &View_MainWindow::slot_addSVGShapeData));
+            QVERIFY(disconnect(common, &JxCanvasCommon::sig_materialNodeData, design,
+                               &View_MainWindow::slot_materialNodeData));
+            connect(common, &JxCanvasCommon::sigPhraseDatas, design, &View_MainWindow::onPhraseDatas);
+            connect(common, &JxCanvasCommon::sigImageDatas, design, &View_MainWindow::onImageDatas);
+            connect(common, &JxCanvasCommon::sigFontData, design, &View_MainWindow::slot_fontData);
+            connect(common, &JxCanvasCommon::sigSVGFontData, design, &View_MainWindow::slot_SVGFontDataByAddText);
+            connect(common, &JxCanvasCommon::sigAddSVGShapeData, design, &View_MainWindow::slot_addSVGShapeData);
+            connect(common, &JxCanvasCommon::sig_materialNodeData, design, &View_MainWindow::slot_materialNodeData);
+        }
+
+        // The canvas manager's restore of the auto-saved canvas runs on the
+        // hosted design window: it shows the loading view at once and hides
+        // it when the restore has ended.
+        {
+            QSignalSpy shown(design, &View_MainWindow::sig_showLoading);
+            QSignalSpy hidden(design, &View_MainWindow::sig_hideLoading);
+            canvas->loadDefaultCanvasProject();
+            QCOMPARE(shown.count(), 1);
+            QTRY_VERIFY_WITH_TIMEOUT(hidden.count() >= 1, 20000);
+        }
+
         // The main page's needs-save flag and import request reach the loading front.
         JxWebCommon* shared = Jxen::CommonManager::Instance();
         shared->jsToQt(QStringLiteral("canvasNeedSave"), QStringLiteral("{\"needSave\":true}"));
