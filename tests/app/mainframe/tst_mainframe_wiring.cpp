@@ -590,25 +590,21 @@ private slots:
                  QStringList({"on_pb_save_clicked", "onLoadSvgFilePath:drawing.svg"}));
 
         // The loading front's content and font notices are connected to the
-        // design window's slots (a disconnect finds each connection; it is
-        // made again right after).
+        // design window's slots: a disconnect finds each connection, which is
+        // made again right after.
         {
             JxCanvasCommon* common = window->canvasCommon();
-            QVERIFY(disconnect(common, &JxCanvasCommon::sigPhraseDatas, design, &View_MainWindow::onPhraseDatas));
-            QVERIFY(disconnect(common, &JxCanvasCommon::sigImageDatas, design, &View_MainWindow::onImageDatas));
-            QVERIFY(disconnect(common, &JxCanvasCommon::sigFontData, design, &View_MainWindow::slot_fontData));
-            QVERIFY(disconnect(common, &JxCanvasCommon::sigSVGFontData, design,
-                               &View_MainWindow::slot_SVGFontDataByAddText));
-            QVERIFY(disconnect(common, &JxCanvasCommon::sigAddSVGShapeData, design,
-                               &View_MainWindow::slot_addSVGShapeData));
-            QVERIFY(disconnect(common, &JxCanvasCommon::sig_materialNodeData, design,
-                               &View_MainWindow::slot_materialNodeData));
-            connect(common, &JxCanvasCommon::sigPhraseDatas, design, &View_MainWindow::onPhraseDatas);
-            connect(common, &JxCanvasCommon::sigImageDatas, design, &View_MainWindow::onImageDatas);
-            connect(common, &JxCanvasCommon::sigFontData, design, &View_MainWindow::slot_fontData);
-            connect(common, &JxCanvasCommon::sigSVGFontData, design, &View_MainWindow::slot_SVGFontDataByAddText);
-            connect(common, &JxCanvasCommon::sigAddSVGShapeData, design, &View_MainWindow::slot_addSVGShapeData);
-            connect(common, &JxCanvasCommon::sig_materialNodeData, design, &View_MainWindow::slot_materialNodeData);
+            auto wired = [common, design](auto signal, auto slot) {
+                const bool found = QObject::disconnect(common, signal, design, slot);
+                QObject::connect(common, signal, design, slot);
+                return found;
+            };
+            QVERIFY(wired(&JxCanvasCommon::sigPhraseDatas, &View_MainWindow::onPhraseDatas));
+            QVERIFY(wired(&JxCanvasCommon::sigImageDatas, &View_MainWindow::onImageDatas));
+            QVERIFY(wired(&JxCanvasCommon::sigFontData, &View_MainWindow::slot_fontData));
+            QVERIFY(wired(&JxCanvasCommon::sigSVGFontData, &View_MainWindow::slot_SVGFontDataByAddText));
+            QVERIFY(wired(&JxCanvasCommon::sigAddSVGShapeData, &View_MainWindow::slot_addSVGShapeData));
+            QVERIFY(wired(&JxCanvasCommon::sig_materialNodeData, &View_MainWindow::slot_materialNodeData));
         }
 
         // The canvas manager's restore of the auto-saved canvas runs on the
