@@ -364,15 +364,13 @@ private slots:
 
     void k8MatCheckNeverOutlivesTheWindow()
     {
-        auto front = std::make_shared<RecordingFront>();
-        {
-            Fixture f(MachCal_PrintCutK8, k8());
-            front = f.front;
-            CalibrationTiming::instance().matCheckMs = 50;
-            f.window->checkoutPlate();
-        }
+        // The recording front stays installed, so a late mat check would show.
+        Fixture f(MachCal_PrintCutK8, k8());
+        CalibrationTiming::instance().matCheckMs = 50;
+        f.window->checkoutPlate();
+        delete f.window.data();
         QVERIFY(testsupport::letTimersFire(50));
-        QVERIFY(front->calls.isEmpty());
+        QVERIFY(f.front->calls.isEmpty());
     }
 
     void printedButtonGoesToTheReadyPage()
@@ -731,6 +729,84 @@ private slots:
         QTRY_COMPARE(f.front->calls.value(0), QStringLiteral("getPltData:TOVA"));
         QVERIFY(f.front->calls.contains(QStringLiteral("sendCuttingData")));
         QCOMPARE(f.window->machineOffsets().value(QStringLiteral("SorZroPstOft_X"), -1), 0);
+    }
+
+    void k8CheckRunJobNeverOutlivesTheWindow()
+    {
+        FakeToolPath toolPath;
+        toolPath.install();
+        Fixture f(MachCal_PrintCutK8, k8(), true);
+        CalibrationTiming::instance().offsetSettleMs = 50;
+        f.window->topResultBox()->setCurrentIndex(8);
+        f.window->resultBox()->setCurrentIndex(8);
+        f.window->kbStack()->setCurrentIndex(5);
+        f.window->slot_KBOkBtnClicked();
+        f.window->slot_scanSuccess({}, {});
+        QCOMPARE(f.takeCalls(), (QStringList{"clearCache", "makstrXYWL:739,500,7400,10880", "setOffest:0,0"}));
+        // Closed while the cutter stores the offsets: no job reaches it.
+        delete f.window.data();
+        QVERIFY(testsupport::letTimersFire(50));
+        QVERIFY(f.front->calls.isEmpty());
+    }
+
+    void k8FallbackAfterAReconnection_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("checkRun");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<bool>("freshPrintPage");
+        QTest::newRow("push-mat page") << 2 << false << 1 << false;
+        QTest::newRow("status page") << 4 << false << 1 << false;
+        QTest::newRow("start page of the check run") << 3 << true << 0 << true;
+        QTest::newRow("status page of the check run") << 4 << true << 0 << true;
+        QTest::newRow("result page") << 5 << false << 0 << true;
+        QTest::newRow("check page") << 6 << false << 0 << true;
+        QTest::newRow("ready page stays") << 1 << false << 1 << false;
+        QTest::newRow("print page stays") << 0 << false << 0 << false;
+    }
+
+    void k8FallbackAfterAReconnection()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, checkRun);
+        QFETCH(int, expected);
+        QFETCH(bool, freshPrintPage);
+        Fixture f(MachCal_PrintCutK8, k8());
+        f.window->topResultBox()->setCurrentIndex(0);
+        f.window->resultBox()->setCurrentIndex(0);
+        if (checkRun) {
+            f.window->kbStack()->setCurrentIndex(5);
+            f.window->slot_KBOkBtnClicked();
+            QVERIFY(f.window->isCheckRun());
+        }
+        f.window->titleFrame()->hide();
+        f.window->kbStack()->setCurrentIndex(page);
+        f.takeCalls();
+
+        f.window->slot_connectStateChanged(k8(), true);
+        QCOMPARE(f.kbPage(), expected);
+        QVERIFY(!f.window->isCheckRun());
+        QCOMPARE(f.window->titleFrame()->isVisible(), page != 0 && page != 1);
+        // A fresh print page drops the choices and has the mat ejected.
+        QCOMPARE(f.takeCalls().contains(QStringLiteral("execCommand:3")), freshPrintPage);
+        QCOMPARE(f.window->resultBox()->currentIndex(), freshPrintPage ? -1 : 0);
+        QCOMPARE(f.window->topResultBox()->currentIndex(), freshPrintPage ? -1 : 0);
+    }
+
+    void followsTheMainWindowSize()
+    {
+        Fixture f(MachCal_CuttingTool, k7());
+        f.window->kbStack()->setCurrentIndex(3);
+        f.window->showExitWarnView();
+        QPointer<JxCalibraWarningWidget> box = f.box();
+        QVERIFY(box);
+        box->move(40, 30);
+        f.host->resize(1200, 900);
+        emit JxWindowHost::instance()->mainWindowResized(QSize(1200, 900));
+        QCOMPARE(f.window->geometry(), QRect(0, 0, 1200, 900));
+        // The tracked warning covers the enlarged central frame again.
+        QCOMPARE(box->geometry(), QRect(0, 0, 1200, 900));
+        box->close();
     }
 };
 
