@@ -459,6 +459,41 @@ private slots:
         QVERIFY(bridge->calls.contains("returnMake:1"));
     }
 
+    void takingTheMatOutBeforeTheGrid_data()
+    {
+        QTest::addColumn<bool>("inMake");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<int>("step");
+        QTest::newRow("checked mat: unload and check again") << false << true
+                                                             << QStringList{"uploadPlate", "checkedPlate:0"} << 1;
+        QTest::newRow("checked mat of the make page: the make page unloads it")
+            << true << true << QStringList{R"(sendToCanvas:{"id":"makeUnload"})"} << 1;
+        QTest::newRow("no checked mat: back to the materials") << false << false << QStringList{"uploadPlate"} << 0;
+    }
+
+    void takingTheMatOutBeforeTheGrid()
+    {
+        QFETCH(bool, inMake);
+        QFETCH(bool, checked);
+        QFETCH(QStringList, calls);
+        QFETCH(int, step);
+        bridge->inMake = inMake;
+        load();
+        QTRY_VERIFY(!prop("isLoading").toBool());
+        root()->setProperty("currentStackIndex", 1);
+        if (checked)
+            bridge->setCanNext(true);
+        QCOMPARE(prop("uiInMake").toBool(), checked);
+        bridge->calls.clear();
+        click("leftButton");
+        QCOMPARE(bridge->calls.value(0), calls.value(0));
+        QTRY_COMPARE(bridge->calls, calls);
+        QCOMPARE(prop("currentStackIndex").toInt(), step);
+        QVERIFY(!prop("uiInMake").toBool());
+        QVERIFY(!bridge->canNext());
+    }
+
     void backArrowFromMakeReturnsAndCloses()
     {
         bridge->inMake = true;
