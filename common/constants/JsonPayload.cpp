@@ -22,14 +22,24 @@ int JsonPayload::type() const
     return value.isDouble() ? value.toInt() : 0;
 }
 
+QString webMessageId(const QJsonObject& message)
+{
+    const QJsonValue value = message.value(QStringLiteral("id"));
+    return value.isString() ? value.toString() : QString();
+}
+
+QString webMessageData(const QJsonObject& message)
+{
+    const QJsonValue value = message.value(QStringLiteral("data"));
+    return value.isString() ? value.toString() : QString();
+}
+
 QString webMessageId(const JsonPayload& message)
 {
-    const QJsonValue value = message.object.value(QStringLiteral("id"));
-    return value.isString() ? value.toString() : QString();
+    return webMessageId(message.object);
 }
 
 QString webMessageData(const JsonPayload& message)
 {
-    const QJsonValue value = message.object.value(QStringLiteral("data"));
-    return value.isString() ? value.toString() : QString();
+    return webMessageData(message.object);
 }

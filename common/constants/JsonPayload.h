@@ -28,3 +28,5 @@ public:
 // missing or not a string. Shared by the web router and the calibration bridge.
 QString webMessageId(const JsonPayload& message);
 QString webMessageData(const JsonPayload& message);
+QString webMessageId(const QJsonObject& message);
+QString webMessageData(const QJsonObject& message);

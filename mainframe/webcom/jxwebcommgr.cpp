@@ -3,6 +3,7 @@
 #include "AesBase64.h"
 #include "AppConstants.h"
 #include "Common.h"
+#include "JsonPayload.h"
 #include "JxConfigManager.h"
 #include "JxHttp.h"
 #include "JxWebComHost.h"
@@ -751,8 +752,8 @@ void JxWebComMgr::onTrackEvent(const Message& m)
 {
     if (!m_host)
         return;
-    const std::string id = textOf(m.payload, "id").toUtf8().toStdString();
-    const QString data = textOf(m.payload, "data");
+    const std::string id = webMessageId(m.payload).toUtf8().toStdString();
+    const QString data = webMessageData(m.payload);
     if (data.isEmpty())
         m_host->trackEvent(id);
     else
