@@ -452,9 +452,13 @@ private slots:
                                                  }())
                                                + QStringLiteral("!PG;"))
                               .size();
-        if (total < 2)
-            QSKIP("the rectangle's text fits one packet");
+        QVERIFY2(total >= 2, "the rectangle's text should need several packets");
         QCOMPARE(bridge->caliPackets().size(), total - 1);
+        // The cutter's next request takes the following packet.
+        QSignalSpy written(PLT_Manager::Instance(), &PLT_Manager::sig_sendData);
+        bridge->sendNextCali();
+        QCOMPARE(bridge->caliPackets().size(), total - 2);
+        QCOMPARE(written.count(), 1);
     }
 
     void matCheck_data()
