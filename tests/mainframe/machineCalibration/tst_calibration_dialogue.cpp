@@ -10,6 +10,7 @@
 #include "device_manager.h"
 
 #include <QLabel>
+#include <QMovie>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -141,6 +142,8 @@ private slots:
         QPointer<JxCalibraWarningWidget> box = f.box();
         QCOMPARE(box->titleLabel()->text(), QStringLiteral("cut_blade_seterror"));
         QVERIFY(box->movieLabel()->isVisible());
+        QVERIFY(box->movieLabel()->movie() && box->movieLabel()->movie()->isValid());
+        QVERIFY(box->movieLabel()->movie()->frameCount() > 1);
         QCOMPARE(box->messageFrame()->minimumSize(), QSize(360, 380));
         box->closeButton()->click();
         QCOMPARE(f.kbPage(), 3);

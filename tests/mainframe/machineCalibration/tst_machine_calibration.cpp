@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
+#include <QMovie>
 #include <QMutex>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -128,6 +129,35 @@ private slots:
         for (QLabel* label : readyPage->findChildren<QLabel*>())
             found = found || label->text() == ready;
         QVERIFY(found);
+    }
+
+    void pagesShowTheirPictures_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("blade") << int(MachCal_CuttingTool);
+        QTest::newRow("pen on K7") << int(MachCal_PrintCutK7);
+        QTest::newRow("K8") << int(MachCal_PrintCutK8);
+    }
+
+    void pagesShowTheirPictures()
+    {
+        QFETCH(int, kind);
+        const Type_MachCal type = Type_MachCal(kind);
+        Fixture f(type, type == MachCal_PrintCutK8 ? k8() : k7());
+        // Every fixed-size picture area of every page carries its picture.
+        int pictures = 0;
+        for (QLabel* label : f.window->findChildren<QLabel*>()) {
+            if (label->minimumSize() != label->maximumSize() || !label->text().isEmpty() || label->movie()
+                || label->minimumWidth() < 100)
+                continue;
+            QVERIFY2(!label->pixmap(Qt::ReturnByValue).isNull(),
+                     qPrintable(QStringLiteral("empty picture of %1 x %2").arg(label->width()).arg(label->height())));
+            ++pictures;
+        }
+        QVERIFY(pictures >= 8);
+        // The background of the status and finish pages and the key of a paused cut.
+        QVERIFY(!QPixmap(QStringLiteral(":/images/machineCalibration/bg.png")).isNull());
+        QVERIFY(!QPixmap(QStringLiteral(":/images/machineCalibration/startKey1.png")).isNull());
     }
 
     void otherKindLeavesTheFirstPage()
