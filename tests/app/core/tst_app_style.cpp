@@ -175,6 +175,35 @@ private slots:
                  qPrintable(QStringLiteral("%1 instead of %2").arg(sample.name(), background.name())));
     }
 
+    void calibrationFrames()
+    {
+        // The calibration window's content frames are transparent between
+        // their grey rules; its main frame is white without an outline.
+        QWidget window;
+        window.setStyleSheet(QStringLiteral("QWidget#ground { background: #00FF00; }"));
+        window.setObjectName(QStringLiteral("ground"));
+        window.resize(300, 300);
+        auto* main = new QFrame(&window);
+        main->setObjectName(QStringLiteral("CALIBRA_MAIN_FRAME"));
+        main->setGeometry(10, 10, 280, 130);
+        auto* content = new QFrame(&window);
+        content->setObjectName(QStringLiteral("CALIBRA_CONTENT_FRAME"));
+        content->setGeometry(10, 160, 280, 100);
+        auto* top = new QFrame(&window);
+        top->setObjectName(QStringLiteral("CALIBRA_CONTENT_TOP_FRAME"));
+        top->setGeometry(10, 270, 280, 20);
+        const QImage image = window.grab().toImage();
+        const QColor rule(0xDE, 0xE0, 0xE0);
+        const QColor ground(0x00, 0xFF, 0x00);
+        QVERIFY(near(image.pixelColor(150, 10), Qt::white));
+        QVERIFY(near(image.pixelColor(150, 75), Qt::white));
+        QVERIFY(near(image.pixelColor(150, 160), rule));
+        QVERIFY(near(image.pixelColor(150, 259), rule));
+        QVERIFY(near(image.pixelColor(150, 210), ground));
+        QVERIFY(near(image.pixelColor(150, 270), rule));
+        QVERIFY(near(image.pixelColor(150, 280), ground));
+    }
+
     void disabledTextColour()
     {
         QWidget container;
