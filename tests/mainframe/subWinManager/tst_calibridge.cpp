@@ -759,6 +759,35 @@ private slots:
         QCOMPARE(Jxen::JxConfigManager::instance()->isPrinterThenCut(), !(align && answer == 1));
     }
 
+    void incompatibleMachineChoices_data()
+    {
+        QTest::addColumn<bool>("inMake");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("reconnect") << false << 2 << QStringList{"connectionOverCalibration:0"} << false;
+        QTest::newRow("reconnect from the make flow") << true << 2 << QStringList{"connectionOverCalibration:1"}
+                                                      << false;
+        QTest::newRow("exit closes the calibration") << false << 1 << QStringList() << true;
+    }
+
+    void incompatibleMachineChoices()
+    {
+        QFETCH(bool, inMake);
+        QFETCH(int, answer);
+        QFETCH(QStringList, calls);
+        QFETCH(bool, closed);
+        bridge->setInMake(inMake);
+        dialogs.answers = {answer};
+        Jxen::_Jx_DEVICE_DATA record;
+        record.series = QStringLiteral("Velta Orna");
+        record.type = QStringLiteral("M720");
+        bridge->showConectIncompatible(record, true);
+        QCOMPARE(dialogs.titles, QStringList{"cut_incompatible_calibration_title"});
+        QCOMPARE(hostCalls, calls);
+        QCOMPARE(Common::Instance()->m_isCalibration.load(), !closed);
+    }
+
     void disconnectionCancelAsksToExit()
     {
         dialogs.answers = {1, 2};  // cancel the warning, then continue
