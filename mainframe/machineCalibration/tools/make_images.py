@@ -170,6 +170,16 @@ def finish_mark(width, height):
             (segment(c - r * 0.1, cy + r * 0.36, c + r * 0.5, cy - r * 0.3, r * 0.09), PAPER)]
 
 
+def gradient(width, height, top, bottom):
+    """A soft vertical blend from `top` to `bottom`, reaching `bottom` half way down."""
+    rows = []
+    for y in range(height):
+        t = min(1.0, y / (height / 2))
+        colour = tuple(int(round(a + (b - a) * t)) for a, b in zip(top, bottom))
+        rows.append([colour] * width)
+    return rows
+
+
 def wrong_blade_frames():
     frames = []
     for step in range(2):
@@ -206,7 +216,7 @@ def step_pictures():
         "cutResult_K8.png": render(170, 225, k8_sheet(170, 225)),
         "cutResult2_K8.png": render(170, 225, k8_sheet(170, 225, lines=False, square=True)),
         "end.png": render(264, 220, finish_mark(264, 220)),
-        "bg.png": render(70, 54, [(rect(0, 0, 70, 54), PAPER), (rect(0, 0, 70, 14), hex_rgba("#EAF9FA"))]),
+        "bg.png": gradient(70, 54, hex_rgba("#EAF9FA"), PAPER),
     }
     for name, rows in pictures.items():
         write_png(os.path.join(OUT, name), rows)
