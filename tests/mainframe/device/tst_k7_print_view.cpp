@@ -20,6 +20,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSemaphore>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <atomic>
@@ -147,6 +148,9 @@ private slots:
         QTRY_VERIFY(!view.printerPopup());
 
         emit view.copiesInput()->sig_numberChanged(3);
+        // A printer that cannot be opened is not shown to the user, but logged.
+        if (!opens)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("printer .* could not be opened")));
         press(&view, Qt::Key_Return);
         // Printing: everything but the keys is locked.
         QVERIFY(!view.printButton()->isEnabled());

@@ -9,6 +9,7 @@
 
 #include "TestSupport.h"
 
+#include "AppConstants.h"
 #include "Common.h"
 #include "CutReportContext.h"
 #include "JxConfigManager.h"
@@ -27,8 +28,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTranslator>
 
 namespace {
@@ -140,6 +144,19 @@ public:
     using MakePageWindow::statusQueryDelayMs;
     using MakePageWindow::totalCommandCount;
     using MakePageWindow::userPaused;
+    using MakePageWindow::cutCurrRate;
+    using MakePageWindow::disconnectedAtK7Start;
+    using MakePageWindow::knifePathText;
+    using MakePageWindow::m_cardScrollArea;
+    using MakePageWindow::m_dragScrollDirection;
+    using MakePageWindow::m_dragScrollTimer;
+    using MakePageWindow::m_warnWidget;
+    using MakePageWindow::penPathMap;
+    using MakePageWindow::sendPacket;
+    using MakePageWindow::sendPacketKey;
+    using MakePageWindow::sendPacketList;
+    using MakePageWindow::sendTimer;
+    using MakePageWindow::startCutTotal;
 
     std::shared_ptr<JobFront> front = std::make_shared<JobFront>();
     QStringList messages;  // "method:text" (make steps as "updateMakeStep:n")
@@ -369,6 +386,13 @@ private slots:
 
     void cutReportTwiceInARowAndWithUploadedLog();
     void finishUnloadAndRestart();
+    void cancelAndUnloadPrepareTheMatAgain();
+
+    void streamSlotsFollowTheStream();
+    void matStripScrollsWhileDragging();
+    void afterPrintingChecksTheConnection();
+    void disconnectAtK7StartOpensTheConnectionDialog();
+    void transferTimeOutDropsTheTransferState();
 };
 
 // ---- Start and dispatch ----
@@ -1744,6 +1768,229 @@ void TestCutJobRun::finishUnloadAndRestart()
     page.slot_restart();
     QCOMPARE(page.front->calls, QStringList{"exec 3"});
     QCOMPARE(next.count(), 2);
+}
+
+void TestCutJobRun::cancelAndUnloadPrepareTheMatAgain()
+{
+    useMachine("M74");
+    JobPage page;
+    addCard(page, 1);
+    page.m_currentIndex = 1;
+    MATER_INFO material;
+    material.id = 9;
+    page.m_curMater = material;
+    // A cancel finished at the machine: the box goes, the mat's job is
+    // prepared again (the material is applied anew).
+    page.showOnFrame();
+    page.slot_errorK8(QStringLiteral("X_Motor"));
+    QPointer<MakeWarningWidgetK7> box = page.warning();
+    QVERIFY(box);
+    page.messages.clear();
+    emit Jxen::DeviceManager::instance().sig_cancelFinish();
+    QTRY_VERIFY(!box);
+    QCOMPARE(page.messages.count(QStringLiteral("materPbClickedCheckSuccess:")), 1);
+    QCOMPARE(page.m_curMater.id, 9);
+
+    // Unload from the web page: the panel comes back and the material is
+    // applied again.
+    page.cutDataReady = true;
+    page.m_materSetFrame->setEnabled(false);
+    page.messages.clear();
+    page.slot_makeUnload();
+    QVERIFY(!page.cutDataReady);
+    QVERIFY(page.m_materSetFrame->isEnabled());
+    QCOMPARE(page.messages.count(QStringLiteral("materPbClickedCheckSuccess:")), 1);
+}
+
+// ---- Packet-stream slots and the mat strip ----
+
+void TestCutJobRun::streamSlotsFollowTheStream()
+{
+    useMachine("M74");
+    JobPage page;
+    addCard(page, 1);
+    addCard(page, 2);
+    page.m_currentIndex = 1;
+    QSignalSpy starts(&page, &MakePageWindow::sig_startCut);
+    QSignalSpy rates(&page, &MakePageWindow::sig_updateCutCurrRate);
+    QSignalSpy tools(&page, &MakePageWindow::sig_switchTool);
+    QSignalSpy allDone(&page, &MakePageWindow::sig_cutAllFinish);
+
+    page.slot_startCut(50, true);
+    QCOMPARE(starts.count(), 0);
+    QCOMPARE(page.startCutTotal, 0);
+    page.slot_startCut(50, false);
+    QCOMPARE(starts.count(), 1);
+    QCOMPARE(starts.last(), QVariantList({50, false}));
+    QCOMPARE(page.startCutTotal, 50);
+    page.slot_updateCutCurrRate(20, true);
+    QCOMPARE(page.cutCurrRate, 20);
+    QCOMPARE(rates.last(), QVariantList({20, true}));
+
+    // A file ends with another to follow: the file just cut is dropped and
+    // the next tool is announced (pens by colour, then the knife).
+    page.penPathMap = {{"#111111", {"a"}}, {"#222222", {"b"}}};
+    page.knifePathText = QStringLiteral("k");
+    page.slot_finishCut(false, true);
+    QCOMPARE(page.penPathMap.size(), 2);
+    page.slot_finishCut(false, false);
+    QCOMPARE(page.penPathMap.keys(), QStringList{"#222222"});
+    QCOMPARE(tools.last(), QVariantList({0, "#222222", "_ct_hb", ""}));
+    page.slot_finishCut(false, false);
+    QVERIFY(page.penPathMap.isEmpty());
+    QCOMPARE(page.knifePathText, QStringLiteral("k"));
+    QCOMPARE(tools.last(), QVariantList({1, "", "", ""}));
+    page.slot_finishCut(false, false);
+    QVERIFY(page.knifePathText.isEmpty());
+
+    // The last file: nothing ends while the rate is below the total.
+    page.front->take();
+    page.slot_finishCut(true, false);
+    QVERIFY(!page.m_cards.value(1)->getFinishCutState());
+    QVERIFY(page.front->calls.isEmpty());
+    // At the total the mat ends and the next mat becomes current.
+    page.slot_updateCutCurrRate(50, false);
+    page.cutDataReady = true;
+    page.slot_finishCut(true, false);
+    QVERIFY(page.m_cards.value(1)->getFinishCutState());
+    QVERIFY(!page.cutDataReady);
+    QCOMPARE(page.front->take(), QStringList{"exec 3"});
+    QVERIFY(page.messages.contains(QStringLiteral("onCutFinish:")));
+    QCOMPARE(page.m_currentIndex, 2);
+    QCOMPARE(allDone.count(), 0);
+    // The second mat ends the job.
+    page.slot_finishCut(true, false);
+    QCOMPARE(allDone.count(), 1);
+    QCOMPARE(page.front->take(), QStringList{"exec 3"});
+
+    // Other families eject instead.
+    useMachine("M72");
+    page.m_cards.value(1)->setFinishCutState(false);
+    page.m_cards.value(2)->setFinishCutState(false);
+    page.m_currentIndex = 1;
+    page.slot_finishCut(true, false);
+    QCOMPARE(page.front->take(), QStringList{"eject"});
+
+    // A warning of the stream is shown unless it is the adapter's own.
+    page.showOnFrame();
+    page.slot_showWarn(QStringLiteral("jam"), true);
+    QVERIFY(!page.m_warnWidget);
+    page.slot_showWarn(QStringLiteral("jam"), false);
+    QVERIFY(page.m_warnWidget);
+    QCOMPARE(page.m_warnWidget->warnContent(), QStringLiteral("jam"));
+}
+
+void TestCutJobRun::matStripScrollsWhileDragging()
+{
+    JobPage page;
+    QVERIFY(page.m_cardScrollArea && page.m_dragScrollTimer);
+    QScrollBar* bar = page.m_cardScrollArea->verticalScrollBar();
+    bar->setRange(0, 30);
+    bar->setSingleStep(20);
+    bar->setValue(0);
+    page.m_dragScrollTimer->start();
+    page.m_dragScrollDirection = 1;
+    page.scrollDown();
+    QCOMPARE(bar->value(), 0);
+    page.m_dragScrollDirection = 2;
+    page.scrollDown();
+    QCOMPARE(bar->value(), 20);
+    page.scrollDown();
+    QCOMPARE(bar->value(), 30);
+    QVERIFY(page.m_dragScrollTimer->isActive());
+    page.scrollDown();
+    QVERIFY(!page.m_dragScrollTimer->isActive());
+    QCOMPARE(bar->value(), 30);
+    page.m_dragScrollTimer->start();
+    page.m_dragScrollDirection = 0;
+    page.scrollDown();
+    QCOMPARE(bar->value(), 10);
+    page.scrollDown();
+    QCOMPARE(bar->value(), 0);
+    page.scrollDown();
+    QVERIFY(!page.m_dragScrollTimer->isActive());
+}
+
+// ---- Checks the web page asks for ----
+
+void TestCutJobRun::afterPrintingChecksTheConnection()
+{
+    useMachine("M72", true);
+    JobPage page;
+    page.showOnFrame();
+    page.slot_hadPrinted();
+    QCOMPARE(page.messages, QStringList{"onK7Connect:"});
+    QVERIFY(!page.m_disconnectWarning);
+
+    // Not connected: the disconnect box; its OK asks for the connection.
+    useMachine("M72", false);
+    page.messages.clear();
+    QSignalSpy connectMachine(&page, &MakePageWindow::sig_connectMachine);
+    page.slot_hadPrinted();
+    QVERIFY(page.messages.isEmpty());
+    QPointer<JxWarningWidget> box = page.m_disconnectWarning.data();
+    QVERIFY(box);
+    QCOMPARE(box->title(), MakePageWindow::tr("cut_DeviceDisconnect"));
+    QCOMPARE(box->innerFrame()->width(), 538);
+    box->okButton()->click();
+    QCOMPARE(connectMachine.count(), 1);
+    QVERIFY(!page.m_reconnectRequested);
+}
+
+void TestCutJobRun::disconnectAtK7StartOpensTheConnectionDialog()
+{
+    JobPage page;
+    // Not one of the common machines: nothing.
+    useMachine("M72", false, "Some other series");
+    page.slot_disconnetFromK7MakeStart();
+    QVERIFY(!page.disconnectedAtK7Start);
+    QVERIFY(page.hostCalls.isEmpty());
+
+    const QString series = commonMachines.value(0);
+    QVERIFY(!series.isEmpty());
+    useMachine("M72", true, series);
+    page.slot_disconnetFromK7MakeStart();
+    QVERIFY(page.disconnectedAtK7Start);
+    QVERIFY(page.hostCalls.isEmpty());
+    useMachine("M72", false, series);
+    page.slot_disconnetFromK7MakeStart();
+    QCOMPARE(page.hostCalls, QStringList{"connectionView 1 0 1"});
+    // The next connect in the execution step clears the mark.
+    page.m_makeStarted = true;
+    page.slot_connectStateChanged(Common::Instance()->getCurrentDevice(), true);
+    QVERIFY(!page.disconnectedAtK7Start);
+}
+
+void TestCutJobRun::transferTimeOutDropsTheTransferState()
+{
+    useMachine("M72");
+    JobPage page;
+    addCard(page, 1);
+    page.m_currentIndex = 1;
+    page.showOnFrame();
+    page.sendTimer = new QTimer(&page);
+    page.sendTimer->start(60000);
+    page.sendPacketList = packets("S", 2);
+    page.sendPacket = "S0";
+    page.sendPacketKey = QStringLiteral("_ct_jc");
+    page.knifePacketMap = {{"_ct_jc", packets("J", 2)}};
+    page.slot_sendTimerOut();
+    QVERIFY(!page.sendTimer->isActive());
+    QVERIFY(page.sendPacketList.isEmpty());
+    QVERIFY(page.sendPacket.isEmpty());
+    QVERIFY(page.sendPacketKey.isEmpty());
+    // The queues stay for a later start.
+    QCOMPARE(page.knifePacketMap.value("_ct_jc").size(), 2);
+    QVERIFY(page.m_warnWidget);
+    QCOMPARE(page.m_warnWidget->warnContent(), MakePageWindow::tr("cut_CutFailed"));
+    // Both ends report the mat's cut as failed.
+    page.slot_failedCut(false);
+    int failed = 0;
+    for (const std::string& call : Jxen::JxTrack::recordedCalls()) {
+        const QString text = QString::fromStdString(call);
+        failed += text.startsWith("trackEvent:PCCutResult") && text.contains("\"is_success\":false");
+    }
+    QCOMPARE(failed, 2);
 }
 
 DORVIK_TEST_MAIN(TestCutJobRun)
