@@ -97,6 +97,12 @@ void JxMainFrameDeviceHost::hideWithMask(QWidget* widget)
         widget->hide();
 }
 
+void JxMainFrameDeviceHost::showShadowMask(bool raiseTitleBar, const QString& styleSheet)
+{
+    if (JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr)
+        window->showShadowMask(raiseTitleBar, styleSheet);
+}
+
 void JxMainFrameDeviceHost::hideShadowMask()
 {
     if (JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr)

@@ -22,6 +22,7 @@ public:
     QRect makePageNextStepRect() const override;
     void makePageInitMachineConnect() override;
     void hideWithMask(QWidget* widget) override;
+    void showShadowMask(bool raiseTitleBar, const QString& styleSheet) override;
     void hideShadowMask() override;
     void focusBeginnerGuide(const QRect& area, const QString& text) override;
     void cancelMakePage() override;

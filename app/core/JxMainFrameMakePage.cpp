@@ -61,11 +61,16 @@ void JxMainFrame::connectMakePage(MakePageWindow* page)
     if (!window)
         return;
     page->setPopupFrame(window->centralWidget());
-    connect(page, &MakePageWindow::sig_shadowMask, window, [window](bool show, const QString& styleSheet) {
-        if (show)
+    QPointer<JxDeviceMgr> devices = m_deviceMgr;
+    connect(page, &MakePageWindow::sig_shadowMask, window, [window, devices](bool show, const QString& styleSheet) {
+        if (show) {
             window->showShadowMask(false, styleSheet);
-        else
-            window->hideShadowMask();
+            return;
+        }
+        window->hideShadowMask();
+        // An open print view keeps its mask above the main window.
+        if (devices)
+            devices->raisePrintView();
     });
 }
 

@@ -17,6 +17,7 @@
 #include "JxDeviceWindowHost.h"
 #include "JxHelper.h"
 #include "JxHttp.h"
+#include "JxK7PrintView.h"
 #include "JxLoginMgr.h"
 #include "JxMakeDesignSource.h"
 #include "JxQuickWidget.h"
@@ -49,6 +50,8 @@
 #include "jxSubWinManager.h"
 
 #include <QPageSize>
+#include <QPointer>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTranslator>
 #include <QWebEnginePage>
@@ -980,6 +983,31 @@ private slots:
         QVERIFY(name.isEmpty());
         QVERIFY(!centreLine);
         host->finishPrint();  // no card to mark: nothing happens
+    }
+
+    // A make-page box that hides the shadow mask leaves an open print view
+    // above the mask.
+    void makePageMaskKeepsThePrintView()
+    {
+        Common::Instance()->setGuide(false);
+        JxMainWindow* window = frame->getMainWindow();
+        MakePageWindow page;
+        frame->connectMakePage(&page);
+        window->show();
+        frame->m_deviceMgr->showGoPrint();
+        QPointer<JxK7PrintView> view = frame->m_deviceMgr->printView();
+        QVERIFY(view && view->isVisible());
+        QVERIFY(!window->shadowMask()->isHidden());
+        page.hideShadowMask();
+        QVERIFY(!window->shadowMask()->isHidden());
+        QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
+        QTRY_VERIFY(!view);
+        QVERIFY(window->shadowMask()->isHidden());
+        // Without a print view the mask simply goes.
+        page.showShadowMask();
+        page.hideShadowMask();
+        QVERIFY(window->shadowMask()->isHidden());
+        window->hide();
     }
 
     void cleanupTestCase()
