@@ -172,7 +172,13 @@ void MakePageWindow::postMakeStep(int step)
 
 QWidget* MakePageWindow::windowFrame() const
 {
-    return m_popupFrame ? m_popupFrame.data() : const_cast<MakePageWindow*>(this);
+    if (!m_popupFrame)
+        return const_cast<MakePageWindow*>(this);
+    // The main window's frame inside its shadow margin, when the popup frame
+    // holds one.
+    if (auto* frame = m_popupFrame->findChild<QWidget*>(QStringLiteral("windowFrame"), Qt::FindDirectChildrenOnly))
+        return frame;
+    return m_popupFrame.data();
 }
 
 void MakePageWindow::closeJobPrompts(bool keepFaultReport)

@@ -1010,6 +1010,29 @@ private slots:
         window->hide();
     }
 
+    // The job's boxes sit on the main window's frame inside its shadow margin.
+    void makePageJobBoxesSitOnTheWindowFrame()
+    {
+        QWidget* windowFrame = frame->getMainWindow()->findChild<QWidget*>(QStringLiteral("windowFrame"));
+        QVERIFY(windowFrame);
+        MakePageWindow page;
+        frame->connectMakePage(&page);
+        const auto boxesOnFrame = [windowFrame] {
+            return windowFrame->findChildren<JxWarningWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        };
+        const int before = boxesOnFrame().size();
+        const Jxen::_Jx_DEVICE_DATA device = Common::Instance()->getCurrentDevice();
+        Jxen::_Jx_DEVICE_DATA offline = device;
+        offline.isConnected = false;
+        Common::Instance()->setCurrentDeviceData(offline);
+        page.slot_hadPrinted();  // not connected: the disconnect box
+        Common::Instance()->setCurrentDeviceData(device);
+        const QList<JxWarningWidget*> boxes = boxesOnFrame();
+        QCOMPARE(boxes.size(), before + 1);
+        QCOMPARE(boxes.last()->size(), windowFrame->size());
+        delete boxes.last();
+    }
+
     void cleanupTestCase()
     {
         delete mainPage;
