@@ -25,6 +25,7 @@
 #include "mat_test_fixtures.h"
 #include "matersetwidget.h"
 
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -145,6 +146,7 @@ public:
     using MakePageWindow::totalCommandCount;
     using MakePageWindow::userPaused;
     using MakePageWindow::cutCurrRate;
+    using MakePageWindow::m_countEdit;
     using MakePageWindow::disconnectedAtK7Start;
     using MakePageWindow::knifePathText;
     using MakePageWindow::m_cardScrollArea;
@@ -326,6 +328,7 @@ private slots:
     void bladeTipAdjustByFamilyAndVariant();
     void resumedK8StartKeepsAnEmptyCodeHeadWhilePensRemain();
     void startWhileGenerationRunsSendsNothing();
+    void startRecordsItsBeginningAndClosesThePrompts();
     void generatedDataOfAReplacedJobIsNeverSent_data();
     void generatedDataOfAReplacedJobIsNeverSent();
     void k8PrintThenCutStartScansTheMarks();
@@ -595,6 +598,41 @@ void TestCutJobRun::startWhileGenerationRunsSendsNothing()
     QVERIFY(!page.m_materSetFrame->isEnabled());
     QVERIFY(page.front->sent.isEmpty());
     QCOMPARE(page.messages.count(QStringLiteral("updateMakeStep:3")), 0);
+}
+
+void TestCutJobRun::startRecordsItsBeginningAndClosesThePrompts()
+{
+    useMachine("M74");
+    JobPage page;
+    page.showOnFrame();
+    page.m_knifeSelectList = {{"R1", "Rotary"}};
+    page.showWrongBladePlacement();
+    QPointer<QWidget> prompt = page.m_wrongBladeBox.data();
+    QVERIFY(prompt && prompt->isVisible());
+    page.cutDataReady = true;  // resumed start, nothing queued
+    page.groupSending = false;
+    page.cutReportPending = false;
+    page.lastPacket = "old";
+    page.hostCalls.clear();
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    page.slot_responseStartCut();
+    QCOMPARE(page.hostCalls.mid(0, 2), QStringList({"closePad", "guideOff"}));
+    const qint64 begin = CutReportContext::toJson().value("begin_timestamp").toVariant().toLongLong();
+    QVERIFY(begin >= before && begin <= QDateTime::currentMSecsSinceEpoch());
+    QTRY_VERIFY(!prompt || !prompt->isVisible());
+    QVERIFY(page.groupSending && page.cutReportPending);
+    QVERIFY(page.lastPacket.isEmpty());
+    QVERIFY(page.messages.contains(QStringLiteral("updateMakeStep:3")));
+
+    // A generating start reports the number of copies first.
+    page.cutDataReady = false;
+    page.m_countEdit->setText(QStringLiteral("3"));
+    QSignalSpy makeLog(&page, &MakePageWindow::sig_makeLog);
+    QSignalSpy hide(&page, &MakePageWindow::sig_hideLoading);
+    page.slot_responseStartCut();
+    QCOMPARE(makeLog.count(), 1);
+    QCOMPARE(makeLog.first().first().toInt(), 3);
+    QVERIFY(testsupport::waitForSignal(hide));
 }
 
 void TestCutJobRun::generatedDataOfAReplacedJobIsNeverSent_data()
