@@ -369,6 +369,8 @@ private slots:
     void userPauseOnK9SendsPauseBothWays();
 
     void paperFeedChain();
+    void noPaperAfterK7ReconnectEndsTheJob_data();
+    void noPaperAfterK7ReconnectEndsTheJob();
     void ejectionCompleteByStage_data();
     void ejectionCompleteByStage();
     void matCheckReplies_data();
@@ -1447,6 +1449,43 @@ void TestCutJobRun::paperFeedChain()
     page.cutStage = 0;
     emit dm.sig_feedPaperSwitchStatus(true);
     QCOMPARE(page.front->take(), QStringList{"ejectNow"});
+}
+
+void TestCutJobRun::noPaperAfterK7ReconnectEndsTheJob_data()
+{
+    QTest::addColumn<int>("materialId");
+    QTest::addColumn<QString>("cutType");
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("material chosen") << 5 << "_ct_jc" << true;
+    QTest::newRow("nothing chosen, print then cut") << -1 << "_ct_pc" << false;
+    QTest::newRow("nothing chosen, knife only") << -1 << "_ct_jc" << true;
+}
+
+void TestCutJobRun::noPaperAfterK7ReconnectEndsTheJob()
+{
+    QFETCH(int, materialId);
+    QFETCH(QString, cutType);
+    QFETCH(bool, applied);
+    useMachine("M72");
+    JobPage page;
+    MaterSetWidget* card = addCard(page, 1);
+    card->setElementInfos(mattest::oneCutElement(QRectF(100, 120, 60, 40), cutType), false, false);
+    MATER_INFO material;
+    material.id = materialId;
+    card->setCurSelectMater(material);
+    page.m_currentIndex = 1;
+    page.cutStage = 8;
+    QSignalSpy select(&page, &MakePageWindow::sig_selectChange);
+    page.slot_feedPaperSwitchStatus(false);
+    QCOMPARE(page.m_curMater.id, materialId);
+    QCOMPARE(select.count(), applied ? 1 : 0);
+    if (!applied) {
+        QCOMPARE(page.messages, QStringList{"onMakeUnload:0"});
+        return;
+    }
+    // A K7 applies the material again from a timer bound to the page.
+    QVERIFY(!page.messages.contains(QStringLiteral("materPbClickedCheckSuccess:")));
+    QTRY_VERIFY(page.messages.contains(QStringLiteral("materPbClickedCheckSuccess:")));
 }
 
 void TestCutJobRun::ejectionCompleteByStage_data()
