@@ -10,6 +10,8 @@
 #include "jxSubWinManager.h"
 #include "jxmainwindow.h"
 #include "makepagewindow.h"
+#include "JxFontWidget.h"
+#include "view_mainwindow.h"
 
 #include <QImage>
 #include <QPageSize>
@@ -58,7 +60,7 @@ void JxMainFrameDeviceHost::focusBeginnerGuide(const QRect& area, const QString&
     Jxen::JxBeginner::destroyInstance();
     window->initBeginner();
     if (Jxen::JxBeginner* guide = Jxen::JxBeginner::instance())
-        guide->setFocusArea(area, 25, true, true, Jxen::JxBubbleWidget::ArrowTop, QString(), text, false);
+        guide->setFocusArea(area, 25, true, true, Jxen::JxBubbleWidget::ArrowBottomRight, QString(), text, false);
 }
 
 void JxMainFrameDeviceHost::cancelMakePage()
@@ -107,6 +109,57 @@ void JxMainFrameDeviceHost::hideShadowMask()
 {
     if (JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr)
         window->hideShadowMask();
+}
+
+void JxMainFrameDeviceHost::showWithMask(QWidget* widget, bool layout)
+{
+    if (JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr)
+        window->showWithMask(widget, layout);
+    else
+        JxDeviceWindowHost::showWithMask(widget, layout);
+}
+
+void JxMainFrameDeviceHost::showShadowMask2(bool raiseTitleBar, const QString& styleSheet)
+{
+    if (JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr)
+        window->showShadowMask2(raiseTitleBar, styleSheet);
+}
+
+void JxMainFrameDeviceHost::hideShadowMask2()
+{
+    if (JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr)
+        window->hideShadowMask2();
+}
+
+void JxMainFrameDeviceHost::setBeginnerGuideStep(int step)
+{
+    Jxen::JxBeginner::instance()->setStep(static_cast<Jxen::SkipStep>(step));
+}
+
+void JxMainFrameDeviceHost::destroyBeginnerGuide()
+{
+    Jxen::JxBeginner::destroyInstance();
+}
+
+void JxMainFrameDeviceHost::coverMakePageWithGuide()
+{
+    JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr;
+    QWidget* page = makePage();
+    if (!window || !page)
+        return;
+    Jxen::JxBeginner::destroyInstance();
+    window->initBeginner(page, 0, 0, page->width(), page->height());
+    if (Jxen::JxBeginner* guide = Jxen::JxBeginner::instance())
+        guide->setFocusArea(QRect(), 0, true, false, Jxen::JxBubbleWidget::ArrowNone, QString(), QString(),
+                            false);
+}
+
+void JxMainFrameDeviceHost::hideTextFilterPopup()
+{
+    JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr;
+    View_MainWindow* design = window ? window->designWindow() : nullptr;
+    if (QWidget* popup = design ? design->fontPanel() : nullptr)
+        popup->hide();
 }
 
 void JxMainFrameDeviceHost::resetResizableWidget(bool enabled)

@@ -30,7 +30,14 @@ public:
     void finishPrint() override;
 
     QWidget* centralFrame() const override;
+    void showWithMask(QWidget* widget, bool layout) override;
+    void showShadowMask2(bool raiseTitleBar, const QString& styleSheet) override;
+    void hideShadowMask2() override;
     void resetResizableWidget(bool enabled) override;
+    void setBeginnerGuideStep(int step) override;
+    void destroyBeginnerGuide() override;
+    void coverMakePageWithGuide() override;
+    void hideTextFilterPopup() override;
     void setMainPageGuide(bool on, bool extra) override;
     void canvasMake() override;
     void closePadSettingWidget() override;

@@ -40,7 +40,7 @@ public:
     virtual void hideShadowMask() = 0;
     // Rebuilds the beginner-guide overlay on the main window and highlights
     // the rectangle (corner radius 25, click-through, bubble with the text of
-    // "cut_confirmmat_click" below it, no next button).
+    // "cut_confirmmat_click" above it, towards the right; no next button).
     virtual void focusBeginnerGuide(const QRect& area, const QString& text) = 0;
 
     // ---- main window
