@@ -114,6 +114,8 @@ private slots:
     void initTestCase()
     {
         QCoreApplication::installTranslator(&m_translator);
+        // The material-use upload of the make road stays on this machine.
+        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"), QStringLiteral("http://127.0.0.1:1"));
         qRegisterMetaType<STRUCT_BASE_PLATE_DATA>();
         qRegisterMetaType<ProjectJsonInfo>();
         qRegisterMetaType<QList<STRUCT_ELEMENT_DATA>>();

@@ -12,6 +12,9 @@
 #include "JxCanvasMgr.h"
 #include "JxConfigManager.h"
 #include "JxQuickWidget.h"
+#include "fake_design.h"
+#include "jxSubWinManager.h"
+#include "calibridge.h"
 #include "main_window_fixture.h"
 
 #include <QDir>
@@ -19,7 +22,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlContext>
 #include <QQuickItem>
+#include <QQuickWidget>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -99,6 +104,8 @@ private slots:
     void initTestCase()
     {
         fixture.start();
+        // The material-use upload of the make road stays on this machine.
+        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"), QStringLiteral("http://127.0.0.1:1"));
         window->setMinimumSize(200, 150);
         window->setGeometry(50, 40, 900, 700);
         window->show();
@@ -335,6 +342,50 @@ private slots:
         QVERIFY(!mgr->padSettingWidget());
         QCOMPARE(adapterCalls(), align ? (QStringList{"connectAdapterK9:0", "connectAdapterK9:1"}) : QStringList());
         QCOMPARE(Common::Instance()->m_isCalibration.load(), !align);
+    }
+
+    void matChosenOnTheAlignmentWayOpensTheCalibrationPage()
+    {
+        useMachine(QStringLiteral("M760"));
+        Jxen::_Jx_DEVICE_DATA device = Common::Instance()->getCurrentDevice();
+        device.isConnected = true;
+        Common::Instance()->setCurrentDeviceData(device);
+        canvasfix::FakeDesign design;
+        design.elements = {shape(QStringLiteral("_ct_pc"), 5, 5)};
+        mgr->setDesignSource(&design);
+        QSignalSpy made(mgr.get(), &JxCanvasMgr::sig_make);
+        mgr->makeToAlign();
+        QQuickItem* root = openRoot();
+        QVERIFY(root);
+        QTRY_COMPARE(pageOf(root), QStringLiteral("AlignSetting"));
+        QPointer<JxQuickWidget> w = mgr->padSettingWidget();
+
+        QSignalSpy web(mgr.get(), &JxCanvasMgr::sig_sendMsg);
+        const STRUCT_BASE_PLATE_DATA chosen = plates().at(2);
+        mgr->make(2, chosen);
+        // The calibration page is asked for on a later turn of the event loop.
+        QCOMPARE(pageOf(root), QStringLiteral("AlignSetting"));
+        QCOMPARE(web.size(), 1);
+        QCOMPARE(web.at(0).at(1).toString(), QStringLiteral("onMakeViewType"));
+        QCOMPARE(web.at(0).at(2).toString(), QStringLiteral("0"));
+        CaliBridge* bridge = jxSubWinManager::instance()->getCailBridge();
+        QCOMPARE(bridge->plateData(), chosen);
+        QVERIFY(Common::Instance()->m_isCalibration.load());
+        QCOMPARE(w->view()->rootContext()->contextProperty(QStringLiteral("CailBridge")).value<QObject*>(),
+                 static_cast<QObject*>(bridge));
+        QTRY_COMPARE(pageOf(root), QStringLiteral("Calication"));
+        QObject* page = root->property("page").value<QObject*>();
+        QVERIFY(page->property("enterAlignFromMake").toBool());
+        QVERIFY(page->property("hasBridge").toBool());
+        QVERIFY(made.isEmpty());
+        QCOMPARE(mgr->padSettingWidget(), w.data());
+
+        // Closing the calibration page turns the aid off and closes the window.
+        QVERIFY(QMetaObject::invokeMethod(page, "closeWin"));
+        QCOMPARE(Jxen::JxConfigManager::instance()->isPrinterThenCut(), false);
+        QTRY_VERIFY(w.isNull());
+        QCOMPARE(Common::Instance()->m_isCalibration.load(), false);
+        mgr->setDesignSource(nullptr);
     }
 
     void alignmentWindowReplacedBeforeItWentStillHandsTheMachineBack()
