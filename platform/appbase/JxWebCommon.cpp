@@ -88,6 +88,10 @@ void JxWebCommon::changeUpperBarIndex(int index)
 
 void JxWebCommon::changeSelectPadIndex(int index)
 {
+    if (m_selectPadIndex != index) {
+        m_selectPadIndex = index;
+        emit selectPadIndexChange(index);
+    }
     sendToJs(QStringLiteral("changeSelectPadIndex"), QString::number(index));
 }
 

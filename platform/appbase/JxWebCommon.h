@@ -39,6 +39,9 @@ class JxWebCommon : public QObject {
     Q_PROPERTY(bool guide MEMBER m_guide NOTIFY guideOverlayChange)
     Q_PROPERTY(bool guideOverlay MEMBER m_guide NOTIFY guideOverlayChange)
     Q_PROPERTY(int upperBarIndex MEMBER m_upperBarIndex NOTIFY upperBarIndexChange)
+    // The mat length of the alignment pages (changeSelectPadIndex): 1 short,
+    // 2 long, -1 other; 0 before any mat was chosen.
+    Q_PROPERTY(int selectPadIndex MEMBER m_selectPadIndex NOTIFY selectPadIndexChange)
     Q_PROPERTY(QString titleText MEMBER m_titleText NOTIFY titleTextChange)
     // The program's version text (QCoreApplication::applicationVersion).
     Q_PROPERTY(QString appVersion READ appVersion CONSTANT)
@@ -52,6 +55,7 @@ public:
     bool m_canvasNeedSave = false;
     bool m_guide = false;
     int m_upperBarIndex = 0;
+    int m_selectPadIndex = 0;
     QString m_titleText;
 
     void setDevice(const QString& deviceJson);
@@ -113,6 +117,7 @@ signals:
     void canvasNeedSaveChange(bool needSave);
     void guideOverlayChange(bool on);
     void upperBarIndexChange(int index);
+    void selectPadIndexChange(int index);
     void titleTextChange(const QString& text);
 
     void sigMachineChange(const QString& a, const QString& b);

@@ -947,6 +947,47 @@ private slots:
         QVERIFY(item.name.isEmpty() && item.previewUrl.isEmpty());
     }
 
+    // The frame makes the framed warning boxes follow the main window, and a
+    // cutting-job box shown over the running guide leaves the overlay over
+    // the make page with nothing highlighted.
+    void warningBoxesFollowTheWindowAndClearTheGuide()
+    {
+        JxMainWindow* window = frame->getMainWindow();
+        QPointer<JxWarningWidget> box = new JxWarningWidget(window);
+        box->show();
+        emit CGlobalNotifyCenter::instance()->sig_mainWindowResize(QSize(1001, 701));
+        QCOMPARE(box->size(), QSize(1001, 701));
+        box->close();
+        QTRY_VERIFY(box.isNull());
+
+        std::unique_ptr<MakePageWindow> own;
+        MakePageWindow* page = window->findChild<MakePageWindow*>();
+        if (!page) {
+            own.reset(new MakePageWindow(window->centralWidget()));
+            own->resize(600, 400);
+            page = own.get();
+        }
+        const bool guideBefore = Common::Instance()->isGuide();
+        Common::Instance()->setGuide(true);
+        Jxen::JxBeginner::destroyInstance();
+        auto* k7 = new MakeWarningWidgetK7(nullptr, false);  // a window of its own: shown at once
+        k7->show();
+        QVERIFY(Jxen::JxBeginner::exists());
+        QCOMPARE(Jxen::JxBeginner::instance()->mainWidget(), static_cast<QWidget*>(page));
+        QVERIFY(Jxen::JxBeginner::instance()->focusRect().isEmpty());
+        QCOMPARE(Jxen::JxBeginner::instance()->cornerRadius(), 0);
+        QVERIFY(Jxen::JxBeginner::instance()->clickThrough());
+        QPointer<Jxen::JxBeginner> shown = Jxen::JxBeginner::instance();
+        k7->close();
+        QTRY_VERIFY(shown.isNull());
+        QVERIFY(Jxen::JxBeginner::exists());
+        QCOMPARE(Jxen::JxBeginner::instance()->mainWidget(), static_cast<QWidget*>(page));
+        QVERIFY(Jxen::JxBeginner::instance()->focusRect().isEmpty());
+        Jxen::JxBeginner::destroyInstance();
+        Common::Instance()->setGuide(guideBefore);
+        window->resetResizableWidget(true);
+    }
+
     void smallWidgetsFollowTheMainWindow()
     {
         QVERIFY(frame->getMainWindow());

@@ -377,6 +377,9 @@ private slots:
         QObject* page = root->property("page").value<QObject*>();
         QVERIFY(page->property("enterAlignFromMake").toBool());
         QVERIFY(page->property("hasBridge").toBool());
+        // The long General mat reaches the page through the shared web bridge.
+        QCOMPARE(fixture.shared.property("selectPadIndex").toInt(), 2);
+        QCOMPARE(page->property("selectPad").toInt(), 2);
         QVERIFY(made.isEmpty());
         QCOMPARE(mgr->padSettingWidget(), w.data());
 
