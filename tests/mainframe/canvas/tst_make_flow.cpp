@@ -10,11 +10,14 @@
 #include "JxCanvasMgr.h"
 #include "JxHttp.h"
 #include "JxConfigManager.h"
+#include "JxBeginner.h"
+#include "JxDeviceMgr.h"
 #include "JxMakeDesignSource.h"
 #include "JxMakeToolTips.h"
 #include "JxTrack.h"
 #include "JxWarningWidget.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
@@ -24,6 +27,12 @@
 #include <cmath>
 
 using namespace makefix;
+
+// Reads what the connection manager was last asked to do with its dialog.
+struct JxDeviceMgrTestAccess {
+    static bool& hideAfterConnect(JxDeviceMgr& m) { return m.m_hideAfterConnect; }
+    static bool& reconnectInCut(JxDeviceMgr& m) { return m.m_reconnectInCut; }
+};
 
 namespace {
 
@@ -237,6 +246,79 @@ private slots:
         QVERIFY(web.isEmpty());
         QVERIFY(made.isEmpty());
         QVERIFY(!m_mgr->lastWarning());
+    }
+
+    // Without a machine the connection dialog opens for making and the flow
+    // stops; the Cancel of the unsupported-type box opens it to be left once
+    // a machine is connected.
+    void connectionDialogOfTheMakeRoad()
+    {
+        JxDeviceMgr devices;
+        m_mgr->setDeviceMgr(&devices);
+        JxDeviceMgrTestAccess::hideAfterConnect(devices) = true;
+        JxDeviceMgrTestAccess::reconnectInCut(devices) = true;
+        useMachine(QStringLiteral("M74"), false);
+        m_design.elements = {shape(JC, 5, 5)};
+        QSignalSpy made(m_mgr.get(), &JxCanvasMgr::sig_make);
+        m_mgr->makeBtnClicked(ProjectJsonInfo());
+        QCOMPARE(JxDeviceMgrTestAccess::hideAfterConnect(devices), false);
+        QCOMPARE(JxDeviceMgrTestAccess::reconnectInCut(devices), false);
+        QVERIFY(made.isEmpty());
+
+        useMachine(QStringLiteral("M74"), true);
+        m_design.cutTypesOk = false;
+        JxDeviceMgrTestAccess::reconnectInCut(devices) = true;
+        m_mgr->makeBtnClicked(ProjectJsonInfo());
+        QPointer<JxWarningWidget> box = m_mgr->lastWarning();
+        QVERIFY(box);
+        box->cancelButton()->click();
+        QCOMPARE(JxDeviceMgrTestAccess::hideAfterConnect(devices), true);
+        QCOMPARE(JxDeviceMgrTestAccess::reconnectInCut(devices), false);
+        QVERIFY(made.isEmpty());
+        QTRY_VERIFY(box.isNull());
+        m_mgr->setDeviceMgr(nullptr);
+    }
+
+    // While the beginner guide runs, a print-then-cut design on K9 goes
+    // through the checks of make() and always to the mat chooser.
+    void guideAlwaysChoosesTheMat()
+    {
+        useMachine(QStringLiteral("M760"), true);
+        Jxen::JxConfigManager::instance()->setPrinterThenCut(true);
+        Common::Instance()->m_isGuide.store(true);
+        m_design.elements = {shape(PC, 5, 5)};
+        QSignalSpy made(m_mgr.get(), &JxCanvasMgr::sig_make);
+        QSignalSpy chooser(m_common.get(), &JxCanvasCommon::sig_showPadSetting);
+        Jxen::JxTrack::clearRecordedCalls();
+        Jxen::JxBeginner::destroyInstance();
+        m_mgr->makeBtnClicked(ProjectJsonInfo());
+        Common::Instance()->m_isGuide.store(false);
+        QCOMPARE(m_design.sizeQueries, 1);
+        QVERIFY(made.isEmpty());
+        QCOMPARE(chooser.size(), 1);
+        QCOMPARE(lastMatList(chooser).value(QStringLiteral("isGuide")).toBool(), true);
+        QCOMPARE(registeredPages().size(), 1);
+        // make() moved the guide on.
+        QVERIFY(Jxen::JxBeginner::exists());
+        Jxen::JxBeginner::destroyInstance();
+    }
+
+    // A design made with AI pictures reports the Make press with its styles.
+    void aiMadeDesignIsReportedWithItsStyles()
+    {
+        STRUCT_ELEMENT_DATA picture = shape(JC, 5, 5);
+        picture.aiStyleInfo = QStringLiteral("[{\"resource_id\":8,\"tag_id\":9}]");
+        m_design.elements = {picture};
+        QSignalSpy reported(m_mgr.get(), &JxCanvasMgr::sig_reportEvent);
+        m_mgr->makeBtnClicked(ProjectJsonInfo());
+        QCOMPARE(reported.size(), 1);
+        QCOMPARE(reported.at(0).at(0).toString(), QStringLiteral("PCElementClick"));
+        const QJsonObject element = reported.at(0).at(2).value<QJsonObject>();
+        QCOMPARE(element.value(QStringLiteral("element_name")).toString(), QStringLiteral("make"));
+        const QJsonArray list =
+            QJsonDocument::fromJson(element.value(QStringLiteral("tag_resource_list")).toString().toUtf8()).array();
+        QCOMPARE(list, (QJsonArray{QJsonObject{{"resource_id", 8}, {"resource_type", QStringLiteral("AI创作")},
+                                               {"tag_id", 9}}}));
     }
 
     void sizeWarningNeedsBothAxes_data()
