@@ -263,6 +263,17 @@ private slots:
         QCOMPARE(MakeChecks::isDefaultPalteEnable(e, elements), enabled);
     }
 
+    // A landscape element is turned upright only when it is wider than the
+    // default mat's usable width in centimetres.
+    void defaultMatTurnsOnlyWhatDoesNotFitUnturned()
+    {
+        MakeCheckEnv e = env();
+        e.defaultPlate = mat(QStringLiteral("General"), 30, 28, QStringLiteral("short"));
+        QVERIFY(MakeChecks::isDefaultPalteEnable(e, {shape(JC, 29, 5)}));
+        QVERIFY(!MakeChecks::isDefaultPalteEnable(e, {shape(JC, 31, 5)}));
+        QVERIFY(MakeChecks::isDefaultPalteEnable(e, {shape(JC, 29, 27.9)}));
+    }
+
     void printThenCutRecords()
     {
         QVERIFY(MakeChecks::hasPCType(container(97, 7, {})));
