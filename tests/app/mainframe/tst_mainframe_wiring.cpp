@@ -988,6 +988,33 @@ private slots:
         window->resetResizableWidget(true);
     }
 
+    // The main page's make verbs reach the frame's canvas manager: the
+    // alignment calibration view and the guide material.
+    void makeVerbsReachTheCanvasManager()
+    {
+        JxMainWindow* window = frame->getMainWindow();
+        JxCanvasMgr* canvas = frame->m_canvasMgr;
+        QVERIFY(!canvas->padSettingWidget());
+        window->onMakeView(QStringLiteral("{\"id\":\"makeToAlign\"}"), nullptr);
+        QPointer<JxQuickWidget> view = canvas->padSettingWidget();
+        QVERIFY(view);
+        QVERIFY(Common::Instance()->m_isCalibration.load());
+        canvas->slot_closePadSettingWidget();
+        QTRY_VERIFY(view.isNull());
+        QCOMPARE(Common::Instance()->m_isCalibration.load(), false);
+
+        const Jxen::_Jx_DEVICE_DATA before = Common::Instance()->getCurrentDevice();
+        Jxen::_Jx_DEVICE_DATA k8 = before;
+        k8.type = QStringLiteral("M74");
+        Common::Instance()->setCurrentDeviceData(k8);
+        QSignalSpy sent(canvas, &JxCanvasMgr::sig_sendMsg);
+        window->onMakeView(QStringLiteral("{\"id\":\"getOfflineGuideMaterial\"}"), nullptr);
+        Common::Instance()->setCurrentDeviceData(before);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.at(0).at(1).toString(), QStringLiteral("getOfflineGuideMaterial"));
+        QCOMPARE(QJsonDocument::fromJson(sent.at(0).at(2).toString().toUtf8()).object().value("id").toInt(), 52);
+    }
+
     void smallWidgetsFollowTheMainWindow()
     {
         QVERIFY(frame->getMainWindow());
