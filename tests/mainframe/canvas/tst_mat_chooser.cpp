@@ -197,6 +197,17 @@ private slots:
         QCOMPARE(o.value("height").toInt(), qMin(window->height() - 80, 650));
     }
 
+    void openingTheMatListHidesTheMessageBox()
+    {
+        window->showMsgBox(QStringLiteral("{\"type\":1,\"contentText\":\"hi\"}"));
+        QWidget* box = window->msgBoxContainer();
+        QVERIFY(box);
+        box->show();
+        QVERIFY(box->isVisible());
+        mgr->showMaterialSetView({{1, true}}, {}, false);
+        QVERIFY(!box->isVisible());
+    }
+
     void windowFieldsFollowTheMainWindowHeight_data()
     {
         QTest::addColumn<int>("windowHeight");
