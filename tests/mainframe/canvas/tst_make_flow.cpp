@@ -14,6 +14,7 @@
 #include "JxDeviceMgr.h"
 #include "JxMakeDesignSource.h"
 #include "JxMakeToolTips.h"
+#include "JxQuickWidget.h"
 #include "JxTrack.h"
 #include "JxWarningWidget.h"
 
@@ -466,11 +467,19 @@ private slots:
         Jxen::JxConfigManager::instance()->setPrinterThenCut(true);
         m_design.elements = {shape(PC, 5, 5)};
         m_mgr->makeToAlign();
+        // The chooser window is open, but its page cannot load here (this test
+        // registers no QML modules): the hand-over finds no root object.
+        QVERIFY(m_mgr->padSettingWidget());
+        QVERIFY(!m_mgr->padSettingWidget()->rootObject());
         QSignalSpy made(m_mgr.get(), &JxCanvasMgr::sig_make);
         QSignalSpy web(m_mgr.get(), &JxCanvasMgr::sig_sendMsg);
+        QTest::ignoreMessage(QtWarningMsg, "rootObject null");
         m_mgr->make(3, makefix::env().plates.at(3));
         QVERIFY(made.isEmpty());
         QCOMPARE(messages(web), QStringList{QStringLiteral("onMakeViewType=0")});
+        // The flag is set and the window stays for the calibration page.
+        QVERIFY(Common::Instance()->m_isCalibration.load());
+        QVERIFY(m_mgr->padSettingWidget());
     }
 
     void handOverMakeWay_data()
