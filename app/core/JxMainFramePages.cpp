@@ -192,6 +192,4 @@ void JxMainFrame::connectMakePageToCanvas(MakePageWindow* page)
     if (!page || !m_canvasMgr)
         return;
     connectRows(page, kMakePageToCanvas, m_canvasMgr);
-    if (m_mainWindow)
-        JxPageHost::connectIfPresent(m_mainWindow, "sig_showBigImg()", m_canvasMgr, "slot_showBigImg()");
 }

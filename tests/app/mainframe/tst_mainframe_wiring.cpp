@@ -1015,6 +1015,24 @@ private slots:
         QCOMPARE(QJsonDocument::fromJson(sent.at(0).at(2).toString().toUtf8()).object().value("id").toInt(), 52);
     }
 
+    // "openBigImg" opens the big cut picture once, also after the make page
+    // was connected: the window is the picture's.
+    void bigPictureRequestOpensOneWindow()
+    {
+        JxMainWindow* window = frame->getMainWindow();
+        JxCanvasMgr* canvas = frame->m_canvasMgr;
+        MakePageWindow page(window->centralWidget());
+        frame->connectMakePage(&page);
+        QVERIFY(!canvas->padSettingWidget());
+        emit window->sig_showBigImg();
+        QPointer<JxQuickWidget> view = canvas->padSettingWidget();
+        QVERIFY(view);
+        QVERIFY(canvas->isBigImageShown());
+        canvas->slot_closePadSettingWidget();
+        QTRY_VERIFY(view.isNull());
+        QVERIFY(!canvas->isBigImageShown());
+    }
+
     void smallWidgetsFollowTheMainWindow()
     {
         QVERIFY(frame->getMainWindow());
