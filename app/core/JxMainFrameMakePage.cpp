@@ -47,6 +47,9 @@ void JxMainFrame::connectMakePage(MakePageWindow* page)
         connect(page, &MakePageWindow::sig_initCut, canvas, &JxCanvasMgr::onInitCut, Qt::UniqueConnection);
         connect(page, &MakePageWindow::sig_showPressCalibration, canvas, &JxCanvasMgr::showPressCalibration,
                 Qt::UniqueConnection);
+        // The print-then-cut mat of the chosen card is the one the alignment
+        // calibration ("makeToAlign") works with.
+        connect(page, &MakePageWindow::sig_printPlateSize, canvas, &JxCanvasMgr::setPlateSize, Qt::UniqueConnection);
     }
     if (m_deviceMgr) {
         connect(m_deviceMgr, &JxDeviceMgr::sig_confirmDisconnectDeviceInMake, page,

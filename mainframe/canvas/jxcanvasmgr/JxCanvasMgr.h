@@ -153,8 +153,10 @@ public:
     JxQuickWidget* padSettingWidget() const;
     bool isBigImageShown() const { return m_bigImage; }
     bool isAlignShown() const { return m_align; }
-    // The mat handed to the calibration bridge by the calibration view.
+    // The mat handed to the calibration bridge by the calibration view: the
+    // make page's print-then-cut mat, stored by setPlateSize.
     STRUCT_BASE_PLATE_DATA m_currentPlate;
+    void setPlateSize(const STRUCT_BASE_PLATE_DATA& plate) { m_currentPlate = plate; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // ---- collaborators of the application frame

@@ -48,6 +48,7 @@
 #include "SubBridge.h"
 #include "device_manager.h"
 #include "jxSubWinManager.h"
+#include "calibridge.h"
 
 #include <QPageSize>
 #include <QPointer>
@@ -995,10 +996,21 @@ private slots:
         JxMainWindow* window = frame->getMainWindow();
         JxCanvasMgr* canvas = frame->m_canvasMgr;
         QVERIFY(!canvas->padSettingWidget());
+        // The make page's print-then-cut mat is the one the calibration gets.
+        MakePageWindow page(window->centralWidget());
+        frame->connectMakePage(&page);
+        STRUCT_BASE_PLATE_DATA longMat;
+        longMat.type = QStringLiteral("General");
+        longMat.spec = QStringLiteral("long");
+        longMat.width = 33;
+        longMat.height = 66;
+        emit page.sig_printPlateSize(longMat);
         window->onMakeView(QStringLiteral("{\"id\":\"makeToAlign\"}"), nullptr);
         QPointer<JxQuickWidget> view = canvas->padSettingWidget();
         QVERIFY(view);
         QVERIFY(Common::Instance()->m_isCalibration.load());
+        QCOMPARE(jxSubWinManager::instance()->getCailBridge()->plateData(), longMat);
+        QCOMPARE(Jxen::CommonManager::Instance()->property("selectPadIndex").toInt(), 2);
         canvas->slot_closePadSettingWidget();
         QTRY_VERIFY(view.isNull());
         QCOMPARE(Common::Instance()->m_isCalibration.load(), false);
