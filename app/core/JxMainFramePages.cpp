@@ -55,6 +55,32 @@ public:
             m_design->loadDefaultCanvasProject();
     }
     QWidget* tipParent() override { return m_design; }
+    QImage SaveElementImage(int width, int height) override
+    {
+        return m_design ? m_design->SaveElementImage(width, height) : JxMakeDesignSource::SaveElementImage(width, height);
+    }
+    void deviceChange(const Jxen::_Jx_DEVICE_DATA& device) override
+    {
+        if (m_design)
+            m_design->deviceChange(device);
+    }
+    void updateLayerWarn() override
+    {
+        if (m_design)
+            m_design->updateLayerWarn();
+    }
+    QList<GoodsInfo> getElementGoodsInfoDatas() override
+    {
+        return m_design ? m_design->getElementGoodsInfoDatas() : QList<GoodsInfo>();
+    }
+    QList<ParentInfo> getElementParentInfoDatas() override
+    {
+        return m_design ? m_design->getElementParentInfoDatas() : QList<ParentInfo>();
+    }
+    QVector<QString> getElementTopicInfoDatas() override
+    {
+        return m_design ? m_design->getElementTopicInfoDatas() : QVector<QString>();
+    }
 
 private:
     QPointer<View_MainWindow> m_design;

@@ -19,6 +19,7 @@
 #include "JxHttp.h"
 #include "JxK7PrintView.h"
 #include "JxLoginMgr.h"
+#include "LayerCtrlFrame.h"
 #include "JxMakeDesignSource.h"
 #include "JxQuickWidget.h"
 #include "JxDeviceSelection.h"
@@ -653,6 +654,23 @@ private slots:
         QCOMPARE(window->uploadPage()->calls, QStringList{QStringLiteral("loadSVGSuccess:1")});
         window->hideUploadView();
         window->setVisible(shown);
+
+        // Machine and mat-size changes and the finished job's picture reach
+        // the hosted design window.
+        {
+            JxMakeDesignSource* source = canvas->designSource();
+            QVERIFY(source);
+            QVERIFY(design->layerCtrlFrame());
+            const int before = design->layerCtrlFrame()->calls().size();
+            canvas->slot_sizeChange();
+            source->deviceChange(Common::Instance()->getCurrentDevice());
+            const QStringList calls = design->layerCtrlFrame()->calls().mid(before);
+            QCOMPARE(calls.value(0), QStringLiteral("updateWarn"));
+            QVERIFY(calls.contains(QStringLiteral("deviceChange")));
+            const QImage picture = source->SaveElementImage(40, 30);
+            QCOMPARE(picture.size(), QSize(40, 30));
+            QCOMPARE(picture, design->SaveElementImage(40, 30));
+        }
 
         // The Make button's hover tip sits on the design window.
         canvas->setTipShowDelay(0);
