@@ -331,6 +331,20 @@ void MakePageWindow::runGeneratingStart()
 void MakePageWindow::finishGeneration()
 {
     QTimer::singleShot(m_hideLoadingDelayMs, this, [this]() { emit sig_hideLoading(); });
+    if (CutDataEmIsEmpty()) {
+        // Nothing on the mat has a cut type this machine works with: the
+        // machine is told nothing (a job of no packets would never end) and
+        // the user gets the page back with the reason.
+        qWarning() << "the mat gives no cut data: the cut does not start";
+        cutDataReady = false;
+        groupSending = false;
+        cutReportPending = false;
+        hideOverlay();
+        if (m_materSetFrame)
+            m_materSetFrame->setEnabled(true);
+        showWarnMessage(tr("cut_NothingToCut"));
+        return;
+    }
     if (m_materSetFrame)
         m_materSetFrame->setEnabled(false);
     Common* common = Common::Instance();

@@ -442,6 +442,10 @@
         <source>Select Tools</source>
         <translation>Select tools</translation>
     </message>
+    <message>
+        <source>cut_NothingToCut</source>
+        <translation>Nothing on this mat can be cut or drawn by this machine. Give its elements a cut type the machine supports</translation>
+    </message>
 </context>
 <context>
     <name>CToastWidget</name>

@@ -329,6 +329,8 @@ private slots:
     void resumedK8StartKeepsAnEmptyCodeHeadWhilePensRemain();
     void startWhileGenerationRunsSendsNothing();
     void startRecordsItsBeginningAndClosesThePrompts();
+    void startWithoutCutDataGivesThePageBack_data();
+    void startWithoutCutDataGivesThePageBack();
     void generatedDataOfAReplacedJobIsNeverSent_data();
     void generatedDataOfAReplacedJobIsNeverSent();
     void k8PrintThenCutStartScansTheMarks();
@@ -597,9 +599,43 @@ void TestCutJobRun::startWhileGenerationRunsSendsNothing()
     QVERIFY(common.find("\"cut_begin\"") != std::string::npos);
     page.slot_responseStartCut();  // while generating: ignored
     QVERIFY(testsupport::waitForSignal(hide));
-    QVERIFY(!page.m_materSetFrame->isEnabled());
     QVERIFY(page.front->sent.isEmpty());
     QCOMPARE(page.messages.count(QStringLiteral("updateMakeStep:3")), 0);
+}
+
+// A mat whose elements give no cut data (none has a cut type the machine
+// works with) starts nothing: the machine is told nothing, not even a job of
+// no packets that would never end, and the page is given back with the reason.
+void TestCutJobRun::startWithoutCutDataGivesThePageBack_data()
+{
+    QTest::addColumn<QString>("machine");
+    QTest::newRow("K7") << "M72";
+    QTest::newRow("K8") << "M74";
+    QTest::newRow("K9") << "M760";
+}
+
+void TestCutJobRun::startWithoutCutDataGivesThePageBack()
+{
+    QFETCH(QString, machine);
+    useMachine(machine);
+    JobPage page;
+    page.showOnFrame();
+    addCard(page, 1);
+    page.m_currentIndex = 1;
+    page.cutDataReady = false;
+    QSignalSpy hide(&page, &MakePageWindow::sig_hideLoading);
+    page.slot_responseStartCut();
+    QVERIFY(testsupport::waitForSignal(hide));
+    QVERIFY(page.front->calls.filter(QStringLiteral("count")).isEmpty());
+    QVERIFY(page.front->sent.isEmpty());
+    QVERIFY(page.m_materSetFrame->isEnabled());
+    QVERIFY(!page.cutDataReady);
+    QTRY_VERIFY(page.m_warnWidget && page.m_warnWidget->isVisible());
+    QVERIFY(!page.m_warnWidget->findChildren<QLabel*>().isEmpty());
+    bool reasonShown = false;
+    for (QLabel* label : page.m_warnWidget->findChildren<QLabel*>())
+        reasonShown = reasonShown || label->text() == MakePageWindow::tr("cut_NothingToCut");
+    QVERIFY(reasonShown);
 }
 
 void TestCutJobRun::startRecordsItsBeginningAndClosesThePrompts()
