@@ -169,6 +169,38 @@ private slots:
         QVERIFY(near(image.pixel(40, 40), Qt::white));  // the paper
     }
 
+    // The General mat's machine pictures follow the family: the K9 insert
+    // chevrons along the left edge, the K8 set with its white grip at the
+    // bottom centre, the K7 wordmark at the top right. Each probed region
+    // differs from the other two families' pictures only for its own family.
+    void generalMatDecorationsFollowTheFamily()
+    {
+        QMap<QString, QImage> images;
+        for (const char* model : {"M72", "M74", "M760"}) {
+            useFamily(QLatin1String(model));
+            images.insert(QLatin1String(model), draw(mat("General", 30, 30, 1), size(5, 5)));
+        }
+        const auto same = [](const QImage& a, const QImage& b, const QRect& r) {
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (a.pixel(x, y) != b.pixel(x, y))
+                        return false;
+            return true;
+        };
+        const QList<QPair<QString, QRect>> regions{{QStringLiteral("M760"), QRect(1, 11, 5, 18)},
+                                                   {QStringLiteral("M74"), QRect(72, 155, 7, 2)},
+                                                   {QStringLiteral("M72"), QRect(117, 2, 11, 5)}};
+        for (const auto& region : regions) {
+            QStringList others = images.keys();
+            others.removeOne(region.first);
+            QVERIFY2(same(images.value(others.at(0)), images.value(others.at(1)), region.second),
+                     qPrintable(region.first));
+            QVERIFY2(!same(images.value(region.first), images.value(others.at(0)), region.second),
+                     qPrintable(region.first));
+        }
+        QVERIFY(near(images.value(QStringLiteral("M74")).pixel(75, 156), Qt::white, 30));
+    }
+
     void singleCardSheetIgnoresTheColourOpacity()
     {
         useFamily(QStringLiteral("M72"));  // no card picture
