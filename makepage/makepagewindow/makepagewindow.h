@@ -34,8 +34,8 @@
 // over mat cards (addMaterSetWidget); the card area, the mat strip of
 // thumbnails, the grid preview and the zoom read-out follow the cards.
 // Selecting, dragging and dropping cards keep the cards numbered 1..N in
-// layout order. The widgets the layout works on are made by
-// initMatLayoutWidgets.
+// layout order. The widgets the layout works on are made by initWin
+// (makepagewindow_frame.cpp).
 
 #include "ElementInfo.h"
 #include "JxDeviceData.h"
@@ -117,6 +117,11 @@ class JxFlowLayout;
 // the material library dialog).
 inline const QString HTTP_REQUEST_MATERIAL_COLLECTED_QUERY = QStringLiteral("HTTP_REQUEST_MATERIAL_COLLECTED_QUERY");
 inline const QString HTTP_REQUEST_MATERIAL_COMPACT_QUERY = QStringLiteral("HTTP_REQUEST_MATERIAL_COMPACT_QUERY");
+
+// The frame of every tool's cut text the page generates (cut data and mark
+// scan), put around the text before it is cut into packets.
+inline const QString kCutTextStart = QStringLiteral("IN;");
+inline const QString kCutTextEnd = QStringLiteral("!PG;");
 
 class MakePageWindow : public QWidget {
     Q_OBJECT
@@ -237,10 +242,6 @@ public:
     void initMachineConnect();
     void initMater();
     // ---- Mat layout (makepagewindow_layout.cpp) ----
-    // Makes the card area, the card group, the page stack (canvas, grid
-    // preview), the copies field, the count label, the hidden-element button,
-    // the zoom control and the mat strip.
-    void initMatLayoutWidgets();
     void setElementDatas(QMap<int, QList<STRUCT_ELEMENT_DATA>> groups, const QString& projectName,
                          const ProjectJsonInfo& header);
     void addMaterSetWidget(int& lastPlateNumber, QString type, QString color, QList<STRUCT_ELEMENT_DATA> elements);

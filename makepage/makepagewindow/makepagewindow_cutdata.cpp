@@ -268,9 +268,9 @@ void MakePageWindow::runCutDataGeneration(MakePageWindow* page, const std::share
             GeneratedGroup& group = groups[g];
             group.text += closingPenUp(group.text);
             if (g == 0)
-                group.text.prepend(QStringLiteral("IN;"));
+                group.text.prepend(kCutTextStart);
             if (g == groups.size() - 1)
-                group.text += QStringLiteral("!PG;");
+                group.text += kCutTextEnd;
         }
     }
 

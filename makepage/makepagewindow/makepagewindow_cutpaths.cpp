@@ -208,7 +208,7 @@ void MakePageWindow::reportDeviceInfo()
     const Jxen::_Jx_DEVICE_DATA device = Common::Instance()->getCurrentDevice();
     qDebug() << "report device info==============" << device.type;
     CutReportContext::set(QStringLiteral("device_mac"), device.address);
-    CutReportContext::set(QStringLiteral("device_rssi"), QString::number(device.rssi));
+    CutReportContext::setValue(QStringLiteral("device_rssi"), int(device.rssi));
     CutReportContext::set(QStringLiteral("device_name"), device.name);
     CutReportContext::set(QStringLiteral("device_type"), device.type);
     CutReportContext::set(QStringLiteral("device_sn"), device.snNumber);

@@ -350,9 +350,9 @@ void MakePageWindow::ProcessScanCutData(ScanCutJob& job)
             t.text += QLatin1Char(';');
         t.text += penUp;
         if (i == 0)
-            t.text.prepend(QStringLiteral("IN;"));
+            t.text.prepend(kCutTextStart);
         if (i == texts.size() - 1)
-            t.text += QStringLiteral("!PG;");
+            t.text += kCutTextEnd;
         qDebug().noquote() << t.log << t.text;
         (*t.packets)[t.key] += Common::Instance()->getPltData(QStringLiteral("TOVA"), t.text);
         if (t.addCount)

@@ -8,6 +8,7 @@
 #include "CutReportContext.h"
 #include "CutTypes.h"
 #include "Dll_Dialog.h"
+#include "GridPreviewPage.h"
 #include "JxCommonDialog.h"
 #include "JxConfigManager.h"
 #include "JxFlowLayout.h"
@@ -16,6 +17,7 @@
 #include "JxWarningWidget.h"
 #include "MakeHideElementListFrame.h"
 #include "MakeIndicator.h"
+#include "PlatePushButton.h"
 #include "PropertiesNode.h"
 #include "canvasview.h"
 #include "device_manager.h"
@@ -23,6 +25,7 @@
 #include "Dll_Dialog.h"
 #include "MakeExecItem.h"
 #include "MakeToolItem.h"
+#include "MaterRequests.h"
 #include "makepagewindow.h"
 #include "matersetwidget.h"
 
@@ -95,6 +98,10 @@ public:
     using MakePageWindow::m_warnWidget;
     using MakePageWindow::m_zoomInButton;
     using MakePageWindow::m_zoomOutButton;
+    using MakePageWindow::m_penPasses;
+    using MakePageWindow::m_gridPage;
+    using MakePageWindow::m_plateButtons;
+    using MakePageWindow::m_bladePasses;
     using MakePageWindow::makeItemMap;
     using MakePageWindow::m_unloadOnReconnect;
     using MakePageWindow::penPathMap;
@@ -156,6 +163,9 @@ private slots:
     void thumbnailMoveReordersCardsAndKeepsCheck_data();
     void thumbnailMoveReordersCardsAndKeepsCheck();
     void freeWidgetsArePlaced();
+    void viewsRegisterTheirPageAndShowTheirControls();
+    void deviceSignalsReachTheirSlots();
+    void overviewButtonAndZoomHover();
     void wheelMovesBarAndCanvasWithinEnds();
     void indicatorOrientationFixesSize();
     void initMakeResetsCopiesAndClosesBoxes();
@@ -175,7 +185,9 @@ private slots:
     void toolCodes_data();
     void toolCodes();
     void mountedToolMustBeFirstToolOfJob();
+    void requestCodesAndCutTextFrame();
     void materialReportRecordsFirstTool();
+    void deviceReportRecordsTheCurrentMachine();
     void machineErrorsPerFamily_data();
     void machineErrorsPerFamily();
     void analyticsTables();
@@ -359,6 +371,144 @@ void TestMakePageFrame::thumbnailMoveReordersCardsAndKeepsCheck()
     QCOMPARE(page.m_currentIndex, current);
     QVERIFY(!page.m_dropIndicator->isVisible());
     QCOMPARE(page.m_cardLayout->indexOf(moved), position);
+}
+
+// The execution view resets the job counters and hides the preview
+// controls; the preview view shows them, checks only the current card (none
+// while the thumbnail grid is shown) and, in the beginner guide, points at
+// the next-step button once the page is laid out.
+void TestMakePageFrame::viewsRegisterTheirPageAndShowTheirControls()
+{
+    FramePage page;
+    layOut(page, {{2, {element(5, 5)}}, {3, {element(5, 5, CutType::Ripple)}}});
+    QCOMPARE(page.m_cards.size(), 2);
+    page.resize(1000, 700);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const auto pageCode = [] {
+        const sensors_analytics::PropertiesNode common = Jxen::JxTrack::commonProperties();
+        return std::get<std::string>(common.value("page_code")) + "/"
+               + std::get<std::string>(common.value("page_name")) + "/"
+               + std::get<std::string>(common.value("$title"));
+    };
+
+    page.m_cutSeconds = 9;
+    page.m_penPasses = 2;
+    page.m_bladePasses = 3;
+    page.resizeMakeView(false);
+    QCOMPARE(pageCode(), std::string("dorpc00018/cut_execute/制作执行页"));
+    QCOMPARE(page.m_cutSeconds + page.m_penPasses + page.m_bladePasses, 0);
+    QVERIFY(page.m_nextButton->isHidden());
+    QVERIFY(page.m_hiddenButton->isHidden());
+    QVERIFY(page.m_scaleFrame->isHidden());
+
+    Common::Instance()->setGuide(true);
+    QSignalSpy focus(&page, &MakePageWindow::sig_guideFocus);
+    page.m_currentIndex = 2;
+    page.m_viewStack->setCurrentIndex(0);  // the canvas, not the grid
+    page.resizeMakeView(true);
+    QCOMPARE(pageCode(), std::string("dorpc00017/cut_preview/制作预览页"));
+    QVERIFY(!page.m_nextButton->isHidden());
+    QVERIFY(!page.m_scaleFrame->isHidden());
+    QVERIFY(page.m_countLabel->isHidden());
+    QVERIFY(!page.m_cards.value(1)->getSelectState());
+    QVERIFY(page.m_cards.value(2)->getSelectState());
+    QCOMPARE(focus.count(), 0);  // the guide waits for the layout
+    QVERIFY(focus.wait());
+    QCOMPARE(focus.count(), 1);
+    QCOMPARE(focus.at(0).at(0).toRect(), page.getNextStepRect());
+    QCOMPARE(focus.at(0).at(1).toInt(), 4);
+    QCOMPARE(focus.at(0).at(2).toString(), QWidget::tr("cut_confirmmat_click"));
+
+    Common::Instance()->setGuide(false);
+    page.m_viewStack->setCurrentIndex(1);
+    page.resizeMakeView(true);
+    QVERIFY(!page.m_cards.value(1)->getSelectState());
+    QVERIFY(!page.m_cards.value(2)->getSelectState());
+}
+
+// Every device manager signal of the page's table is connected to its slot
+// (disconnecting succeeds only for an existing connection).
+void TestMakePageFrame::deviceSignalsReachTheirSlots()
+{
+    FramePage page;
+    auto* dm = &Jxen::DeviceManager::instance();
+    using D = Jxen::DeviceManager;
+    using P = MakePageWindow;
+    QVERIFY(QObject::disconnect(dm, &D::sig_readyPaperSuccess, &page, &P::slot_readyPaperSuccess));
+    QVERIFY(QObject::disconnect(dm, &D::sig_requestReadyCutSuccess, &page, &P::slot_requestReadyCutSuccess));
+    QVERIFY(QObject::disconnect(dm, &D::sig_requestPaperEjectionRightNowSuccess, &page,
+                                &P::slot_requestPaperEjectionRightNowSuccess));
+    QVERIFY(QObject::disconnect(dm, &D::sig_requestPaperEjectionSuccess, &page,
+                                &P::slot_requestPaperEjectionSuccess));
+    QVERIFY(QObject::disconnect(dm, &D::sig_responseStartCut, &page, &P::slot_responseStartCut));
+    QVERIFY(QObject::disconnect(dm, &D::sig_checkCuttingHead, &page, &P::slot_checkCuttingHead));
+    QVERIFY(QObject::disconnect(dm, &D::sig_setCuttingToolTypeSuccess, &page, &P::slot_setCuttingToolTypeSuccess));
+    QVERIFY(QObject::disconnect(dm, &D::sig_setCuttingToolPressureSuccess, &page,
+                                &P::slot_setCuttingToolPressureSuccess));
+    QVERIFY(QObject::disconnect(dm, &D::sig_feedPaperSwitchStatus, &page, &P::slot_feedPaperSwitchStatus));
+    QVERIFY(QObject::disconnect(dm, &D::sig_sendCuttingDataSuccess, &page, &P::slot_sendCuttingDataSuccess));
+    QVERIFY(QObject::disconnect(dm, &D::sig_cuttingStatus, &page, &P::slot_cuttingStatus));
+    QVERIFY(QObject::disconnect(dm, &D::sig_setCuttingHeadSuccess, &page, &P::slot_setCuttingHeadSuccess));
+    QVERIFY(QObject::disconnect(dm, &D::sig_feedPaperStatus, &page, &P::slot_feedPaperStatus));
+    QVERIFY(QObject::disconnect(dm, &D::sig_updateCutCurrRate, &page, &P::slot_updateCutCurrRateK7));
+    QVERIFY(QObject::disconnect(dm, &D::sig_updateCutCurrRateK8, &page, &P::slot_updateCutCurrRateK8));
+    QVERIFY(QObject::disconnect(dm, &D::sig_continueCutWhenReconnect, &page, &P::slot_continueCutWhenReconnect));
+    QVERIFY(QObject::disconnect(dm, &D::sig_materialChecking, &page, &P::slot_materialChecking));
+    QVERIFY(QObject::disconnect(dm, &D::sig_pauseCutting, &page, &P::slot_pauseCutting));
+    QVERIFY(QObject::disconnect(dm, &D::sig_continueCutting, &page, &P::slot_continueCutting));
+    QVERIFY(QObject::disconnect(dm, &D::sig_reSendCuttData, &page, &P::slot_reSendCuttData));
+    QVERIFY(QObject::disconnect(dm, &D::sig_scanSuccess, &page, &P::slot_scanSuccess));
+    QVERIFY(QObject::disconnect(dm, &D::sig_error, &page, &P::slot_errorK8));
+    QVERIFY(QObject::disconnect(dm, &D::sig_cancelFinish, &page, &P::slot_cancelFinish));
+    QVERIFY(QObject::disconnect(dm, &D::sig_unloadFinish, &page, &P::slot_uploadFinish));
+    QVERIFY(QObject::disconnect(&JxLogManager::Instance(), &JxLogManager::PCPerformanceCutLog, &page,
+                                &P::PCPerformanceCutLogWithLog));
+    // Connected once each: nothing is left to disconnect.
+    QVERIFY(!QObject::disconnect(dm, &D::sig_readyPaperSuccess, &page, &P::slot_readyPaperSuccess));
+    QVERIFY(!QObject::disconnect(dm, &D::sig_unloadFinish, &page, &P::slot_uploadFinish));
+}
+
+// The strip's overview button turns to the thumbnail grid with nothing
+// chosen; the zoom frame's buttons follow the pointer through "hover".
+void TestMakePageFrame::overviewButtonAndZoomHover()
+{
+    FramePage page;
+    layOut(page, {{2, {element(5, 5)}}, {3, {element(5, 5, CutType::Ripple)}}});
+    page.resize(1000, 700);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.m_cards.value(1)->setChecked(true);
+    page.m_cards.value(1)->setCheckState(true);
+    page.m_gridPage->setCurIndex(1);
+    page.m_viewStack->setCurrentIndex(0);
+    page.m_scaleFrame->show();
+    page.m_hiddenButton->show();
+    PlatePushButton* overview = nullptr;
+    const auto stripButtons = page.findChildren<PlatePushButton*>(QStringLiteral("MAKE_PLATE_PB_SECOND"));
+    for (PlatePushButton* b : stripButtons)
+        if (!page.m_plateButtons.values().contains(b))
+            overview = b;
+    QVERIFY(overview);
+    overview->click();
+    QCOMPARE(page.m_viewStack->currentIndex(), 1);
+    QVERIFY(page.m_scaleFrame->isHidden());
+    QVERIFY(page.m_hiddenButton->isHidden());
+    for (MaterSetWidget* card : qAsConst(page.m_cards))
+        QVERIFY(!card->isChecked() && !card->getSelectState());
+    const auto thumbnails = page.m_gridPage->plateButtons();
+    QCOMPARE(thumbnails.size(), 2);
+    for (PlatePushButton* thumbnail : thumbnails)
+        QVERIFY(!thumbnail->isChecked());
+
+    const auto zoomButtons = page.m_scaleFrame->findChildren<QPushButton*>();
+    QCOMPARE(zoomButtons.size(), 3);
+    for (QEvent::Type type : {QEvent::Enter, QEvent::Leave}) {
+        QEvent event(type);
+        QApplication::sendEvent(page.m_scaleFrame, &event);
+        for (QPushButton* button : zoomButtons)
+            QCOMPARE(button->property("hover").toBool(), type == QEvent::Enter);
+    }
 }
 
 void TestMakePageFrame::freeWidgetsArePlaced()
@@ -818,6 +968,42 @@ void TestMakePageFrame::materialReportRecordsFirstTool()
     QVERIFY(!CutReportContext::contains("tool_type"));
 
     QCOMPARE(MakePageWindow::pointToJsonString(QPointF(12.5, 0)), QStringLiteral("{\"x\":12.5,\"y\":0}"));
+}
+
+// Replies are told apart by their request code, which the server hands back
+// as sent: each code is its own name, spelled as the server knows it.
+void TestMakePageFrame::requestCodesAndCutTextFrame()
+{
+    QCOMPARE(HTTP_REQUEST_MATERIAL_ALLLIST_QUERY, QStringLiteral("HTTP_REQUEST_MATERIAL_ALLLIST_QUERY"));
+    QCOMPARE(HTTP_REQUEST_MATERIAL_COLLECTED_QUERY, QStringLiteral("HTTP_REQUEST_MATERIAL_COLLECTED_QUERY"));
+    QCOMPARE(HTTP_REQUEST_MATERIAL_COMPACT_QUERY, QStringLiteral("HTTP_REQUEST_MATERIAL_COMPACT_QUERY"));
+    QCOMPARE(HTTP_REQUEST_MATERIAL_BOOKMARK_COLLECT, QStringLiteral("HTTP_REQUEST_MATERIAL_BOOKMARK_COLLECT"));
+    QCOMPARE(HTTP_REQUEST_MATERIAL_BOOKMARK_REMOVEFORM, QStringLiteral("HTTP_REQUEST_MATERIAL_BOOKMARK_REMOVEFORM"));
+    QCOMPARE(kCutTextStart, QStringLiteral("IN;"));
+    QCOMPARE(kCutTextEnd, QStringLiteral("!PG;"));
+}
+
+void TestMakePageFrame::deviceReportRecordsTheCurrentMachine()
+{
+    Jxen::_Jx_DEVICE_DATA device;
+    device.type = QStringLiteral("M74");
+    device.isConnected = true;
+    device.address = QStringLiteral("AA:BB:CC:00:11:22");
+    device.rssi = -67;
+    device.name = QStringLiteral("Cutter 7");
+    device.snNumber = QStringLiteral("SN123");
+    device.firmwareVer = QStringLiteral("1.2.3");
+    Common::Instance()->setCurrentDeviceData(device);
+    FramePage page;
+    page.reportDeviceInfo();
+    QCOMPARE(CutReportContext::get("device_mac"), device.address);
+    QCOMPARE(CutReportContext::value("device_rssi").toInt(), -67);
+    QCOMPARE(CutReportContext::get("device_name"), device.name);
+    QCOMPARE(CutReportContext::get("device_type"), device.type);
+    QCOMPARE(CutReportContext::get("device_sn"), device.snNumber);
+    QCOMPARE(CutReportContext::get("device_version"), device.firmwareVer);
+    // The signal strength is a number in the report, not a text.
+    QCOMPARE(CutReportContext::toJson().value(QStringLiteral("device_rssi")).toInt(), -67);
 }
 
 void TestMakePageFrame::machineErrorsPerFamily_data()

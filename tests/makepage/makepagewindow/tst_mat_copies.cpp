@@ -66,7 +66,6 @@ QList<int> cardSizes(const CopiesProbe& page) { return mattest::childCounts(page
 // The page's design: one element on a single-card mat; no delay before the loading view hides.
 void singleCardCopies(CopiesProbe& page)
 {
-    page.initMatLayoutWidgets();
     page.m_hideLoadingDelayMs = 0;
     STRUCT_BASE_PLATE_DATA card = plateOf("Card", 12, 12);
     card.cardLayout = QStringLiteral("Single");
@@ -121,7 +120,6 @@ void TestMatCopies::countFieldKeepsItsBounds()
     QFETCH(bool, addEnabled);
     QFETCH(bool, laidOut);
     CopiesProbe page;
-    page.initMatLayoutWidgets();
     QSignalSpy loading(&page, &MakePageWindow::sig_showLoading);
     page.m_countEdit->setText(typed);
     page.slot_makeCountChange();
@@ -324,7 +322,6 @@ void TestMatCopies::pendingNextRunsAfterTheBuild()
     device.isConnected = true;
     Common::Instance()->setCurrentDeviceData(device);
     CopiesProbe page;
-    page.initMatLayoutWidgets();
     page.m_hideLoadingDelayMs = 0;
     page.m_elementInfos = {copyElement(2, 2, plateOf("General", 30, 30))};
     page.m_countEdit->setText(QStringLiteral("3"));
@@ -370,7 +367,6 @@ void TestMatCopies::newLayoutStopsTheRunningBuild()
 void TestMatCopies::editedCardsAskBeforeTheLayout()
 {
     CopiesProbe page;
-    page.initMatLayoutWidgets();
     page.m_hideLoadingDelayMs = 0;
     const STRUCT_BASE_PLATE_DATA general = plateOf("General", 30, 30);
     page.m_elementInfos = {copyElement(2, 2, general)};

@@ -107,7 +107,6 @@ void TestMatLayoutPage::cardMatDealsFourOrOnePerCard()
     QFETCH(QString, layout);
     QFETCH(QList<int>, counts);
     PageProbe page;
-    page.initMatLayoutWidgets();
     STRUCT_BASE_PLATE_DATA card = mat("Card", 30, 30);
     card.cardLayout = layout;
     card.adapterSizes = {{8.9, 12.4, "s"}, {10.8, 14, "m"}, {11.4, 15.9, "l"}, {12.1, 12.1, "w"}};
@@ -132,7 +131,6 @@ void TestMatLayoutPage::cardMatDealsFourOrOnePerCard()
 void TestMatLayoutPage::rowFillingOpensCardsAndCopiesFirstCard()
 {
     PageProbe page;
-    page.initMatLayoutWidgets();
     // General mat whose inner size is one of its entries: 21.6 x 30.48.
     STRUCT_BASE_PLATE_DATA general = mat("General", 24.13, 35.56);
     general.border = {1.265, 2.54, 1.265, 2.54};
@@ -149,7 +147,6 @@ void TestMatLayoutPage::rowFillingOpensCardsAndCopiesFirstCard()
     // One more row no longer fits: a second card with the first card's size.
     list.append(element(10, 14));
     PageProbe page2;
-    page2.initMatLayoutWidgets();
     page2.m_newPlateData = general;
     counter = 0;
     page2.addMaterSetWidget(counter, QStringLiteral("no"), QStringLiteral("#cccccc"), list);
@@ -161,7 +158,6 @@ void TestMatLayoutPage::rowFillingOpensCardsAndCopiesFirstCard()
 
     // A first element longer than the mat leaves an empty first card; a wide one is turned.
     PageProbe page3;
-    page3.initMatLayoutWidgets();
     page3.m_newPlateData = general;
     counter = 0;
     page3.addMaterSetWidget(counter, QStringLiteral("no"), QStringLiteral("#cccccc"), {element(5, 40), element(25, 10)});
@@ -173,7 +169,6 @@ void TestMatLayoutPage::rowFillingOpensCardsAndCopiesFirstCard()
 void TestMatLayoutPage::printCutGroupTakesPaperAndFlag()
 {
     PageProbe page;
-    page.initMatLayoutWidgets();
     const STRUCT_PAPER_DATA paper = Common::Instance()->getDefaultPaperData();
     STRUCT_BASE_PLATE_DATA general = mat("General", 33.02, 35.56);
     general.adapterSizes = {{33.02, 35.56, ""}};
@@ -209,7 +204,6 @@ void TestMatLayoutPage::entryLaysGroupsOutAndResetsCounters()
 {
     PageProbe page;
     page.resize(1400, 900);
-    page.initMatLayoutWidgets();
     page.m_countEdit->setText(QStringLiteral("7"));
     page.m_scaleButton->setText(QStringLiteral("150%"));
     page.m_makeStarted = true;
@@ -264,7 +258,6 @@ void TestMatLayoutPage::entryLaysGroupsOutAndResetsCounters()
 void TestMatLayoutPage::entryWithNothingLeavesNoCard()
 {
     PageProbe page;
-    page.initMatLayoutWidgets();
     page.m_plateData = mat("None", 30, 60);
     page.setElementDatas({{2, {element(5, 5)}}}, QString(), ProjectJsonInfo());
     QCOMPARE(page.m_cards.size(), 1);
@@ -278,7 +271,6 @@ void TestMatLayoutPage::stripFollowsCardsAndCurrentMat()
 {
     PageProbe page;
     page.resize(1400, 900);
-    page.initMatLayoutWidgets();
     page.m_plateData = mat("None", 10, 10);
     QList<STRUCT_ELEMENT_DATA> list;
     for (int i = 0; i < 5; ++i)
@@ -329,7 +321,6 @@ void TestMatLayoutPage::stripFollowsCardsAndCurrentMat()
 void TestMatLayoutPage::selectingCardChecksItAndShowsItOnCanvas()
 {
     PageProbe page;
-    page.initMatLayoutWidgets();
     page.m_plateData = mat("None", 10, 10);
     QList<STRUCT_ELEMENT_DATA> list;
     for (int i = 0; i < 5; ++i)
@@ -358,7 +349,6 @@ void TestMatLayoutPage::selectingCardChecksItAndShowsItOnCanvas()
 void TestMatLayoutPage::selectingInExecutionStepEjectsOnce()
 {
     PageProbe page;
-    page.initMatLayoutWidgets();
     page.m_plateData = mat("None", 10, 10);
     page.setElementDatas({{2, {element(9, 9), element(9, 9), element(9, 9)}}}, QString(), ProjectJsonInfo());
     int ejects = 0;
@@ -393,7 +383,6 @@ void TestMatLayoutPage::selectingInExecutionStepEjectsOnce()
 void TestMatLayoutPage::dropRenumbersCardsAndThumbnails()
 {
     PageProbe page;
-    page.initMatLayoutWidgets();
     page.m_plateData = mat("None", 10, 10);
     QList<STRUCT_ELEMENT_DATA> list;
     for (int i = 0; i < 5; ++i)
@@ -435,7 +424,6 @@ void TestMatLayoutPage::dropRenumbersCardsAndThumbnails()
 void TestMatLayoutPage::dropWithoutPlaceholderMovesCardToFront()
 {
     PageProbe page;
-    page.initMatLayoutWidgets();
     page.m_plateData = mat("None", 10, 10);
     page.setElementDatas({{2, {element(9, 9), element(9, 9), element(9, 9)}}}, QString(), ProjectJsonInfo());
     MaterSetWidget* last = page.m_cards.value(3);
@@ -453,7 +441,6 @@ void TestMatLayoutPage::hidingAndShowingElements()
 {
     PageProbe page;
     page.resize(1200, 800);
-    page.initMatLayoutWidgets();
     page.m_plateData = mat("None", 10, 10);
     page.setElementDatas({{2, {element(5, 1, CutType::Base, "only")}}}, QString(), ProjectJsonInfo());
     page.m_cards.value(1)->click();
@@ -622,7 +609,6 @@ namespace {
 // a card with another mat under key 4.
 void fourLayoutCards(PageProbe& page, STRUCT_BASE_PLATE_DATA& card)
 {
-    page.initMatLayoutWidgets();
     card = mat("Card", 30, 30);
     card.cardLayout = QStringLiteral("Four");
     card.adapterSizes = {{8.9, 12.4, "s"}, {10.8, 14, "m"}};
@@ -687,7 +673,6 @@ void TestMatLayoutPage::matChangeToKindThatLaysNothingKeepsElements()
 void TestMatLayoutPage::matChangeToRowsDealsColourGroupsOntoMatsOfTheirOwn()
 {
     PageProbe page;
-    page.initMatLayoutWidgets();
     page.m_plateData = mat("None", 30, 30);
     page.setElementDatas({{2, {element(5, 5, CutType::Pen, "pen1"), element(5, 5, CutType::Base, "base1"),
                                element(5, 5, CutType::Pen, "pen2"), element(5, 5, CutType::Base, "base2")}}},
@@ -760,7 +745,6 @@ void TestMatLayoutPage::sizeChangePoolsCardsOfTheSameMat()
 void TestMatLayoutPage::paperChangePoolsPrintCutCardsOntoNewSheets()
 {
     PageProbe page;
-    page.initMatLayoutWidgets();
     STRUCT_BASE_PLATE_DATA general = mat("General", 33.02, 35.56);
     general.adapterSizes = {{33.02, 35.56, ""}};
     page.m_newPlateData = general;

@@ -63,7 +63,6 @@ struct PopupFixture {
     explicit PopupFixture(QSize size)
     {
         frame.resize(size);
-        page.initMatLayoutWidgets();
         page.setPopupFrame(&frame);
     }
     QWidget frame;
@@ -156,7 +155,6 @@ void TestMatMove::noCurrentMatOpensNothing()
 {
     QWidget frame;
     MoveProbe page;
-    page.initMatLayoutWidgets();
     page.setPopupFrame(&frame);
     page.m_currentIndex = 3;
     page.slot_addMovePlate(0);
@@ -167,7 +165,6 @@ void TestMatMove::noCurrentMatOpensNothing()
 void TestMatMove::wideElementIsTurnedAndShiftedIn()
 {
     MoveProbe page;
-    page.initMatLayoutWidgets();
     // A 30 x 5 cm element onto a General mat 20 cm wide: turned, then shifted to the top.
     MaterSetWidget* source = page.addCard(plateOf("General", 40, 40), {40, 40}, {selectedElement({0, 0, 30, 5})});
     MaterSetWidget* target = page.addCard(plateOf("General", 20, 40), {20, 40}, {});
@@ -197,7 +194,6 @@ void TestMatMove::wideElementIsTurnedAndShiftedIn()
 void TestMatMove::rotatedElementTooBigIsTurnedBack()
 {
     MoveProbe page;
-    page.initMatLayoutWidgets();
     // Rotated by 30 degrees, its bounds (about 15.6 x 14.7 cm) exceed a 14 x 14 cm mat: turned back.
     MaterSetWidget* source = page.addCard(plateOf("General", 40, 40), {40, 40}, {selectedElement({5, 5, 12, 10}, 30)});
     MaterSetWidget* target = page.addCard(plateOf("General", 14, 14), {14, 14}, {});
@@ -221,7 +217,6 @@ void TestMatMove::rotatedElementTooBigIsTurnedBack()
 void TestMatMove::thinLinesGetSelectableCorners()
 {
     MoveProbe page;
-    page.initMatLayoutWidgets();
     auto line = [](QLineF l) {
         ELEMENT_INFO e = selectedElement({0, 0, 1, 1});
         QPainterPath p;
@@ -266,7 +261,6 @@ void TestMatMove::noMatTargetGrowsWithinItsLimits()
     if (!machine.isEmpty())
         useMachine(machine);
     MoveProbe page;
-    page.initMatLayoutWidgets();
     STRUCT_BASE_PLATE_DATA none = plateOf("None", 20, 8);
     none.contentOffset = {0.5, 2.815, 0.5, 0.815};
     // The element ends bottomCm below the top of the usable area (which starts at 2.815 cm).
@@ -282,7 +276,6 @@ void TestMatMove::noMatTargetGrowsWithinItsLimits()
 void TestMatMove::targetColourRulesAndSelection()
 {
     MoveProbe page;
-    page.initMatLayoutWidgets();
     const STRUCT_BASE_PLATE_DATA black = plateOf("General", 30, 30, "#000000");
     // From an ordinary mat: the target's colour, white outlines on black.
     MaterSetWidget* source = page.addCard(plateOf("General", 30, 30, "#FF0000"), {30, 30}, {selectedElement({1, 1, 2, 2})});
