@@ -36,10 +36,22 @@ namespace {
 constexpr int kMaxCopies = 462;
 }
 
+// The page's own pictures (copies buttons, hidden-elements button), from the
+// resource bundle of this library's images/ folder.
+static void initMakePagePictures()
+{
+    Q_INIT_RESOURCE(makepagewindow);
+}
+
 void MakePageWindow::initWin()
 {
     if (m_cardLayout)
         return;
+    static const bool picturesReady = [] {
+        initMakePagePictures();
+        return true;
+    }();
+    Q_UNUSED(picturesReady)
     m_cards.clear();
     m_ejectMaterial = [this] { ejectMaterial(true); };
 

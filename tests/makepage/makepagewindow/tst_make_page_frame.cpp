@@ -261,6 +261,9 @@ void TestMakePageFrame::widgetTreeHasItsNamesAndSizes()
     QCOMPARE(page.m_dropIndicator->size(), QSize(280, 18));
     QVERIFY(!page.m_subCountButton->isEnabled());
     QCOMPARE(page.m_viewStack->count(), 2);
+    // The copies buttons and the hidden-elements button show their pictures.
+    for (QPushButton* b : {page.m_subCountButton, page.m_addCountButton, page.m_hiddenButton})
+        QVERIFY2(!b->icon().pixmap(b->iconSize()).isNull(), qPrintable(b->objectName()));
 }
 
 void TestMakePageFrame::copiesButtonsKeepBounds_data()
