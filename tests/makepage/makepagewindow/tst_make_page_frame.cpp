@@ -67,6 +67,9 @@ public:
     using MakePageWindow::currentToolName;
     using MakePageWindow::m_addCountButton;
     using MakePageWindow::m_canvasVBar;
+    using MakePageWindow::m_canvasHBar;
+    using MakePageWindow::m_canvasView;
+    using MakePageWindow::m_lastHBarValue;
     using MakePageWindow::m_cardGroup;
     using MakePageWindow::m_cardLayout;
     using MakePageWindow::m_cards;
@@ -556,14 +559,25 @@ void TestMakePageFrame::wheelMovesBarAndCanvasWithinEnds()
     QVERIFY(page.m_canvasVBar->isVisibleTo(&page));
     page.m_canvasVBar->setValue(90);
     page.m_lastVBarValue = 90;
-    page.slot_canvasWheel(30);
+    const auto top = [&page] { return page.m_canvasView->getScrollRect().y(); };
+    double before = top();
+    page.slot_canvasWheel(30);  // only 10 are left before the end
     QCOMPARE(page.m_canvasVBar->value(), 100);
     QCOMPARE(page.m_lastVBarValue, 100);
+    QCOMPARE(top(), before - 10);
+    before = top();
     page.slot_canvasWheel(30);
     QCOMPARE(page.m_canvasVBar->value(), 100);
-    // The bar's own moves pan the canvas by the change only.
+    QCOMPARE(top(), before);
+    // The bars' own moves pan the canvas by the change only.
     page.slot_canvasVBarValueChanged(60);
     QCOMPARE(page.m_lastVBarValue, 60);
+    QCOMPARE(top(), before + 40);
+    const double left = page.m_canvasView->getScrollRect().x();
+    page.m_lastHBarValue = 20;
+    page.slot_canvasHBarValueChanged(50);
+    QCOMPARE(page.m_lastHBarValue, 50);
+    QCOMPARE(page.m_canvasView->getScrollRect().x(), left - 30);
 }
 
 void TestMakePageFrame::indicatorOrientationFixesSize()
