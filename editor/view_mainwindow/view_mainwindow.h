@@ -560,12 +560,6 @@ public slots:
     void OpenFolder(QAction* action);
     void OpenByDefault(QAction* action);
 
-signals:
-    // A text property report with its flag set named this font id ("json-font-id",
-    // empty when absent); the font filter view marks it selected while open
-    // (JxFontWidget::setSelectedFontId).
-    void sig_textFontIdShown(const QString& fontId);
-
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;

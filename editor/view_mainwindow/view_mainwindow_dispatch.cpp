@@ -11,6 +11,7 @@
 
 #include "CanvasToolBar.h"
 #include "Common.h"
+#include "JxFontWidget.h"
 #include "JxPushButton.h"
 #include "JxToolMenu.h"
 #include "LayerCtrlFrame.h"
@@ -371,5 +372,6 @@ void View_MainWindow::slot_textToolbarChange(QMap<int, QString> attrs, bool flag
     if (!flag)
         return;
     // The font filter view, while open, marks the text's font as selected.
-    emit sig_textFontIdShown(attrs.value(global.getIndexByAttrName(L"json-font-id")));
+    if (m_fontWidget)
+        m_fontWidget->setSelectedFontId(attrs.value(global.getIndexByAttrName(L"json-font-id")));
 }

@@ -8,6 +8,7 @@
 #include "CanvasToolBar.h"
 #include "Common.h"
 #include "EditorHost.h"
+#include "JxFontWidget.h"
 #include "JxPushButton.h"
 #include "JxToolMenu.h"
 #include "LayerCtrlFrame.h"
@@ -327,16 +328,26 @@ private slots:
         QCOMPARE(window.layerCtrlFrame()->calls().mid(panelFrom), QStringList({"updateTool"}));
         QCOMPARE(autoSave.size(), 1);
 
+        // Without an open font panel a text report only reaches the tool bar.
         const int barFrom = window.canvasToolBar()->calls().size();
-        QSignalSpy fonts(&window, &View_MainWindow::sig_textFontIdShown);
         const int fontIdIndex = global.getIndexByAttrName(L"json-font-id");
-        window.slot_textToolbarChange({{fontIdIndex, QStringLiteral("font-42")}}, false);
-        QCOMPARE(fonts.size(), 0);
         window.slot_textToolbarChange({{fontIdIndex, QStringLiteral("font-42")}}, true);
+        QVERIFY(!window.fontPanel());
+
+        // The open panel marks the text's font only for a report with its flag set.
+        window.showTextFilterView(QStringLiteral("1"), QString(), QPoint(10, 10));
+        QPointer<JxFontWidget> panel = window.fontPanel();
+        QVERIFY(panel);
+        window.slot_textToolbarChange({{fontIdIndex, QStringLiteral("font-42")}}, false);
+        QCOMPARE(panel->selectedFontId(), QStringLiteral("1"));
+        window.slot_textToolbarChange({{fontIdIndex, QStringLiteral("font-42")}}, true);
+        QCOMPARE(panel->selectedFontId(), QStringLiteral("font-42"));
+        window.slot_textToolbarChange({}, true);
+        QCOMPARE(panel->selectedFontId(), QString());
         QCOMPARE(window.canvasToolBar()->calls().mid(barFrom),
-                 QStringList({"setTextToolBarChange:0", "setTextToolBarChange:1"}));
-        QCOMPARE(fonts.size(), 1);
-        QCOMPARE(fonts.first().first().toString(), QStringLiteral("font-42"));
+                 QStringList({"setTextToolBarChange:1", "setTextToolBarChange:0", "setTextToolBarChange:1",
+                              "setTextToolBarChange:1"}));
+        delete panel.data();
     }
 
     void toolMenuFollowsTheReport_data()
