@@ -476,6 +476,13 @@ void JxCanvasMgr::newCanvas(const QString& target)
     emit sig_sendMsg(QStringLiteral("MainPage"), QStringLiteral("NewCanvas"), target);
 }
 
+void JxCanvasMgr::drawText(bool flag)
+{
+    auto* window = qobject_cast<JxMainWindow*>(m_mainWindow.data());
+    if (View_MainWindow* design = window ? window->designWindow() : nullptr)
+        design->drawtextAAA(flag);
+}
+
 void JxCanvasMgr::slot_loadSVGFile()
 {
     auto* window = qobject_cast<JxMainWindow*>(m_mainWindow.data());

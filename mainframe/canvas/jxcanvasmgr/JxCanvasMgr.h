@@ -211,7 +211,6 @@ public:
     void editProject(const QString& fileKey, QString id, const QString& name, int type, bool isEncrypt);
     void makeProject(const QString& fileKey, QString id, const QString& name, int type, const QString& reportInfo,
                      bool isEncrypt);
-    void drawText(bool flag) { record(QStringLiteral("drawText:%1").arg(flag)); }
     void resetProjectId(QString id) { record(QStringLiteral("resetProjectId:") + id); }
     void stopGuideRevertCanvas() { record(QStringLiteral("stopGuideRevertCanvas")); }
     void addImageToCanvas(const QString& file, MaterialType type, const QString& name, const QString& id,
@@ -224,6 +223,9 @@ public slots:
     // The canvas loading view over the main window (also told by sig_loadingVisible).
     void slot_showLoading();
     void slot_hideLoading();
+    // Selects the design window's text tool (true also gives the canvas the
+    // keyboard focus a moment later); nothing without a design window.
+    void drawText(bool flag);
     // The import of an SVG file: shows the design window's canvas and opens
     // its file dialog (the files chosen are opened on the canvas); nothing
     // without a design window.

@@ -7,6 +7,8 @@
 #include "EditorFileDialogs.h"
 #include "JxCanvasMgr.h"
 #include "JxConfigManager.h"
+#include "SVGDocument/SVGDocument.h"
+#include "editorview.h"
 #include "main_window_fixture.h"
 #include "view_mainwindow.h"
 
@@ -109,6 +111,26 @@ private slots:
         const int before = design->getCanvasELementData().size();
         mgr->slot_loadSVGFile();
         QCOMPARE(design->getCanvasELementData().size(), before);
+    }
+
+    // The text tool places a text at once and selects it.
+    void textToolIsChosenOnTheDesignWindow()
+    {
+        View_MainWindow* design = fixture.window->designWindow();
+        QVERIFY(design && design->editorView() && design->editorView()->document());
+        CSVGDocument* doc = design->editorView()->document();
+        const int before = doc->getCanvasELementData().size();
+        mgr->drawText(false);
+        QCOMPARE(doc->getCanvasELementData().size(), before + 1);
+        QCOMPARE(doc->GetSelectElements().size(), 1);
+        QCOMPARE(int(doc->GetSelectElements().first()->getNodeType()), 85);  // text
+
+        // With the flag the canvas also takes the keyboard focus a moment later.
+        design->setFocus();
+        mgr->drawText(true);
+        QCOMPARE(doc->getCanvasELementData().size(), before + 2);
+        QVERIFY(design->window()->focusWidget() != design->editorView());
+        QTRY_COMPARE(design->window()->focusWidget(), design->editorView());
     }
 
     // Runs after the import: the page asks before the design is replaced.
