@@ -3,11 +3,13 @@
 // "merge", and the entries with clicks of their own.
 
 #include "TestSupport.h"
+#include "../editor_fixtures.h"
 
 #include "JxHelper.h"
 #include "JxPushButton.h"
 #include "JxToolMenu.h"
 #include "LayerCtrlFrame.h"
+#include "SVGDocument/SVGDocument.h"
 #include "view_mainwindow.h"
 
 #include <QCursor>
@@ -197,6 +199,17 @@ private slots:
         QVERIFY(!window.toolMenu()->isVisible());
         window.toolMenu()->show();
         emit entry(window.toolMenu(), QStringLiteral("group"))->clicked(false);
+        QVERIFY(!window.toolMenu()->isVisible());
+    }
+
+    void editTextEntryStartsEditingTheSelectedText()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        CSVGDocument* doc = window.document();
+        doc->AddToSelect(editorfx::addText(*doc, L"t", L""));
+        window.toolMenu()->show();
+        emit entry(window.toolMenu(), QStringLiteral("editText"))->clicked(false);
+        QVERIFY(doc->HasTextFlash());
         QVERIFY(!window.toolMenu()->isVisible());
     }
 };
