@@ -201,6 +201,21 @@ private slots:
         QVERIFY(!window.toolMenu()->isVisible());
     }
 
+    void endingTextEditingClosesBothMenus()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        CSVGDocument* doc = window.document();
+        window.editorView()->SetDrawTool(12, {}, {}, false, false);  // places a text, selected
+        window.editorView()->EditText();
+        QVERIFY(doc->HasTextFlash());
+        window.toolMenu()->show();
+        window.mergeMenu()->show();
+        window.resetTextFocus();
+        QVERIFY(!doc->HasTextFlash());
+        QVERIFY(!window.toolMenu()->isVisible());
+        QVERIFY(!window.mergeMenu()->isVisible());
+    }
+
     void warningsShowAsErrorToastOverTheMainWindow()
     {
         QWidget mainWindow;
