@@ -57,7 +57,7 @@ void View_Menu_Frame::setupForm()
     m_gridLayout->addLayout(m_vLay, 0, 0, 1, 1);
     m_gridLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0, 1, 1);
 
-    setWindowTitle(QStringLiteral("Frame"));
+    setWindowTitle(tr("Frame"));
     QMetaObject::connectSlotsByName(this);
 }
 

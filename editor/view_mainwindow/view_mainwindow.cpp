@@ -66,7 +66,7 @@ View_MainWindow::View_MainWindow(QWidget* parent, MainWindow* window)
     m_ui->statusbar = new QStatusBar(this);
     m_ui->statusbar->setObjectName(QStringLiteral("statusbar"));
     setStatusBar(m_ui->statusbar);
-    setWindowTitle(QStringLiteral("MainWindow"));
+    setWindowTitle(tr("MainWindow"));
     QMetaObject::connectSlotsByName(this);
 
     m_guideTimer = new QTimer(this);

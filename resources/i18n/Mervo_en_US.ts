@@ -1496,6 +1496,10 @@
 <context>
     <name>View_MainWindow</name>
     <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
         <source>cut_AddError</source>
         <translation>Add failed. Please try again.</translation>
     </message>
@@ -1690,6 +1694,10 @@
 </context>
 <context>
     <name>View_Menu_Frame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
     <message>
         <source>cut_New</source>
         <translation>New</translation>
