@@ -423,6 +423,11 @@ private slots:
         QFile::remove(path("out.png"));
         window.fileSaveASPng();
         QVERIFY(!QFile::exists(path("out.png")));
+
+        // A picture of a given size.
+        target = path("sized.png");
+        window.editorView()->SaveAsPng(40, 32);
+        QCOMPARE(QImage(path("sized.png")).size(), QSize(40, 32));
     }
 
     void reloadingReadsTheSavedFileAgain()
