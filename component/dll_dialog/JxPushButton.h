@@ -92,6 +92,9 @@ public:
 
     // Tool tip: stores the texts the shared tool tip shows.
     void setToolTip(const QString& content, const QString& title, const QString& animation);
+    QString tipContent() const { return m_tipContent; }
+    QString tipTitle() const { return m_tipTitle; }
+    QString tipAnimation() const { return m_tipAnimation; }
     // Asks the shared tool tip to show near the cursor (nothing without content).
     void showTips();
     void hideTips();

@@ -424,6 +424,9 @@ private slots:
         QCOMPARE(undo->property("value").toString(), value);
         QCOMPARE(undo->property("adjustSize").toBool(), false);
         QCOMPARE(undo->getText(), text);
+        QCOMPARE(undo->tipTitle(), text);
+        QCOMPARE(undo->tipContent(), QString());
+        QCOMPARE(undo->tipAnimation(), QString());
     }
 
     void mergeMenuFollowsTheReportOnlyWhileMergeIsPossible()

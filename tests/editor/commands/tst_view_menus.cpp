@@ -13,6 +13,7 @@
 #include "view_mainwindow.h"
 
 #include <QCursor>
+#include <QFile>
 #include <QLabel>
 #include <QTimer>
 
@@ -100,6 +101,23 @@ private slots:
             QCOMPARE(e->kind(), BTN_TEXT);
             QVERIFY(!e->isEnabled());
             QCOMPARE(e->textLabel()->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        // Tool-tips: explanation, title and animation.
+        const QHash<QString, QStringList> tips = {
+            {"weld", {"cut_weld_explain", "cut_weld", ":/images/Layer_icon/layer_merge_weld.gif"}},
+            {"unified", {"cut_unify_explain", "cut_unify", ":/images/Layer_icon/layer_merge_unify.gif"}},
+            {"sub", {"cut_subtract_explain", "cut_subtract", ":/images/Layer_icon/layer_merge_sub.gif"}},
+            {"intersect",
+             {"cut_intersect_explain", "cut_intersect", ":/images/Layer_icon/layer_merge_intersect.gif"}},
+            {"difference",
+             {"cut_differenceSet_explain", "cut_differenceSet", ":/images/Layer_icon/layer_merge_diffrenceSet.gif"}},
+            {"merge_undo", {"cut_UndoMerge", "", ""}},
+            {"merge_merge", {"cut_mergeLayers", "", ""}}};
+        for (auto it = tips.begin(); it != tips.end(); ++it) {
+            const JxPushButton* e = entry(merge, it.key());
+            QCOMPARE(QStringList({e->tipContent(), e->tipTitle(), e->tipAnimation()}), it.value());
+            if (!it.value().at(2).isEmpty())
+                QVERIFY2(QFile::exists(it.value().at(2)), qPrintable(it.value().at(2)));
         }
         QVERIFY(!entry(merge, QStringLiteral("merge_undo"))->isVisibleTo(merge));
         QVERIFY(!entry(merge, QStringLiteral("merge_merge"))->isVisibleTo(merge));
