@@ -14,6 +14,7 @@
 #include "JxWebCommon.h"
 #include "device_adapter_text.h"
 #include "device_manager.h"
+#include "view_mainwindow.h"
 
 #include <QCoreApplication>
 
@@ -274,6 +275,12 @@ void JxWebComFrameHost::addTab(int pageType)
 void JxWebComFrameHost::showCanvasView()
 {
     m_frame->getMainWindow()->showCanvasView();
+}
+
+void JxWebComFrameHost::setUpDistort()
+{
+    if (View_MainWindow* design = m_frame->getMainWindow()->designWindow())
+        design->setUpDistort();
 }
 
 void JxWebComFrameHost::showWebView(int x, int y, int width, int height, const QString& styleSheet, int webWidth,

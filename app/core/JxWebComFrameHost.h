@@ -91,7 +91,7 @@ public:
     void setDraggable(int x, int y, int width, int height) override;
     void addTab(int pageType) override;
     void showCanvasView() override;
-    void setUpDistort() override {}
+    void setUpDistort() override;
     void showWebView(int x, int y, int width, int height, const QString& styleSheet, int webWidth, int webHeight,
                      const QString& url, const QString& id, const QString& data, const QString& rx,
                      const QString& ry, bool& created, bool isToast, int inset) override;

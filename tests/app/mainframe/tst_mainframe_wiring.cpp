@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "CGlobalNotifyCenter.h"
+#include "CanvasToolBar.h"
 #include "CShadowMaskWidget.h"
 #include "Common.h"
 #include "ComponentHost.h"
@@ -576,6 +577,19 @@ private slots:
 
     // The window's design window and project-loading front reach the frame's
     // canvas manager, which uses the design window on its make road.
+    // The page's distortion request selects the text tool and opens the
+    // tool bar's distortion settings on the design window.
+    void distortionRequestReachesTheDesignWindow()
+    {
+        View_MainWindow* design = frame->getMainWindow()->designWindow();
+        QVERIFY(design);
+        QSignalSpy distort(design->canvasToolBar(), &CanvasToolBar::sig_setUpDistort);
+        const int before = design->getCanvasELementData().size();
+        Jxen::CommonManager::Instance()->jsToQt(QStringLiteral("drawText"), QStringLiteral("distort"));
+        QTRY_COMPARE(distort.count(), 1);
+        QCOMPARE(design->getCanvasELementData().size(), before + 1);  // the text tool placed its text
+    }
+
     void designWindowServesTheCanvasManager()
     {
         JxMainWindow* window = frame->getMainWindow();
