@@ -110,6 +110,38 @@ def finger_frames():
     return frames
 
 
+def rounded_box(x0, y0, x1, y1, r):
+    def inside(x, y):
+        if not (x0 <= x <= x1 and y0 <= y <= y1):
+            return False
+        cx = min(max(x, x0 + r), x1 - r)
+        cy = min(max(y, y0 + r), y1 - r)
+        return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+    return inside
+
+
+def outline(outer, inner):
+    return lambda x, y: outer(x, y) and not inner(x, y)
+
+
+def down_arrow(cx, cy, half, half_width):
+    left = segment(cx - half, cy - half / 2, cx, cy + half / 2, half_width)
+    right = segment(cx, cy + half / 2, cx + half, cy - half / 2, half_width)
+    return lambda x, y: left(x, y) or right(x, y)
+
+
+def pencil_card(size):
+    card = outline(rounded_box(1, 2, size - 3, size - 1, 2), rounded_box(2.5, 3.5, size - 4.5, size - 2.5, 1))
+    pen = segment(size * 0.45, size * 0.7, size - 1.5, 1.5, 1.2)
+    return lambda x, y: card(x, y) or pen(x, y)
+
+
+def book(size):
+    left = outline(rect(1, 2, size / 2 - 0.5, size - 2), rect(2.5, 3.5, size / 2 - 0.5, size - 3.5))
+    right = outline(rect(size / 2 + 0.5, 2, size - 1, size - 2), rect(size / 2 + 0.5, 3.5, size - 2.5, size - 3.5))
+    return lambda x, y: left(x, y) or right(x, y)
+
+
 def main():
     grey = hex_rgba("#969696")
     dark = hex_rgba("#333333")
@@ -154,6 +186,21 @@ def main():
         "title_bar/save.png": render(16, 16, [(floppy(8, 8, 15), hex_rgba("#23D0D8"))]),
         # Close icon of the QML confirmation box.
         "settingpage/close_black.png": close_picture(28, None, hex_rgba("#191B23")),
+        # Title-bar tabs of the canvas and the manual (16 px, on the dark bar).
+        "main_title/canvas.png": render(16, 16, [(pencil_card(16), white)]),
+        "main_title/manual.png": render(16, 16, [(book(16), white)]),
+        # The make page's mat overview button: four small mats.
+        "upload_page/distribute.png": render(30, 40, [
+            (outline(rect(x, y, x + 11, y + 12), rect(x + 1.5, y + 1.5, x + 9.5, y + 10.5)), hex_rgba("#191A1A"))
+            for (x, y) in [(3, 7), (16, 7), (3, 21), (16, 21)]]),
+        # Style sheet pictures: the combo boxes' arrow and the check boxes.
+        "Make_icon/down.png": render(12, 8, [(down_arrow(6, 4, 4, 0.8), hex_rgba("#171717"))]),
+        "font/unchecked.png": render(16, 16, [
+            (outline(rounded_box(0.5, 0.5, 15.5, 15.5, 3), rounded_box(1.7, 1.7, 14.3, 14.3, 2)), hex_rgba("#BCBCBC"))]),
+        "font/checked.png": render(16, 16, [
+            (rounded_box(0.5, 0.5, 15.5, 15.5, 3), hex_rgba("#30CCD8")),
+            (segment(4, 8.2, 7, 11, 0.9), white),
+            (segment(7, 11, 12, 5, 0.9), white)]),
         # Help picture of the Make button's card.
         "mainpage/make_tooltips_normal.png": tooltip_card(False),
         "mainpage/make_tooltips_hover.png": tooltip_card(True),

@@ -161,6 +161,36 @@ def searching_animation():
     write_gif(out("connectpage/searching.gif"), frames, 8, matte=(0xFF, 0xFF, 0xFF))
 
 
+def print_tips():
+    """The K7 print view's printer tips: the question button and the three
+    step pictures of connecting a printer."""
+    def question(colour):
+        return render(24, 24, [
+            (ring(12, 12, 11, 1.6), colour),
+            (arc(12, 9.5, 3.6, 1.6, math.radians(180), math.radians(90)), colour),
+            (segment(12, 13, 12, 15, 0.8), colour),
+            (disc(12, 18, 1.1), colour)])
+    write_png(out("Make_icon/3d_print/connect_printer_tips_normal.png"), question(hex_rgba("#969696")))
+    write_png(out("Make_icon/3d_print/connect_printer_tips_hover.png"), question(TEAL))
+    light = hex_rgba("#DEE0E0")
+    write_png(out("Make_icon/3d_print/connect_to_printer.png"), render(150, 150, [
+        (rect(45, 30, 105, 62), WHITE),
+        (rrect(25, 58, 125, 108, 8), light),
+        (rect(40, 96, 110, 122), WHITE),
+        (disc(110, 72, 4), TEAL)]))
+    waves = [(disc(75, 108, 7), light)]
+    for radius in (26, 46, 66):
+        waves.append((arc(75, 108, radius, 7, math.radians(225), math.radians(315)), light))
+    waves.append((arc(75, 108, 86, 7, math.radians(225), math.radians(315)), TEAL))
+    write_png(out("Make_icon/3d_print/connect_to_same_wifi.png"), render(150, 150, waves))
+    write_png(out("Make_icon/3d_print/connect_by_usb.png"), render(150, 150, [
+        (rrect(55, 20, 95, 70, 4), light),
+        (rect(63, 30, 71, 40), hex_rgba("#3D3D3D")),
+        (rect(79, 30, 87, 40), hex_rgba("#3D3D3D")),
+        (rrect(48, 70, 102, 100, 6), light),
+        (segment(75, 100, 75, 135, 4), TEAL)]))
+
+
 if __name__ == "__main__":
     close_buttons()
     machines()
@@ -169,3 +199,4 @@ if __name__ == "__main__":
     bluetooth_off_page()
     loading_animation()
     searching_animation()
+    print_tips()

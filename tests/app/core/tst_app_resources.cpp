@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
+#include <QHash>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -51,6 +53,80 @@ private slots:
         }
         missing.sort();
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
+    }
+
+    // Every picture the program names by resource path is in a bundle the
+    // program builds: an entry of a .qrc file, or a file under the images/
+    // folder of a library that bundles that folder whole. A missing picture
+    // shows nothing at all (a check box without its box, a button without
+    // its icon).
+    void everyPictureTheProgramNamesIsShipped()
+    {
+        const QDir root(testsupport::sourcePath(QString()));
+        static const QSet<QString> skipped = {QStringLiteral("tests"), QStringLiteral("bench"),
+                                              QStringLiteral("fuzz"), QStringLiteral("cmake"),
+                                              QStringLiteral("scripts")};
+        QStringList folders;
+        for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (!skipped.contains(name) && !name.startsWith(QLatin1String("build")))
+                folders << root.filePath(name);
+        }
+        const auto readAll = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        QSet<QString> shipped;
+        QHash<QString, QString> named; // picture -> first source naming it
+        static const QRegularExpression resource(QStringLiteral("<qresource(?: prefix=\"([^\"]*)\")?>(.*?)</qresource>"),
+                                                 QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression entry(QStringLiteral("<file(?: alias=\"([^\"]*)\")?>([^<]*)</file>"));
+        static const QRegularExpression picture(
+            QStringLiteral(R"(:(//?images/[A-Za-z0-9_./@-]+\.(?:png|gif|svg|jpg)))"));
+        for (const QString& folder : qAsConst(folders)) {
+            QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                if (path.endsWith(QLatin1String(".qrc"))) {
+                    for (auto r = resource.globalMatch(readAll(path)); r.hasNext();) {
+                        const auto block = r.next();
+                        QString prefix = block.captured(1);
+                        if (!prefix.endsWith(QLatin1Char('/')))
+                            prefix += QLatin1Char('/');
+                        for (auto e = entry.globalMatch(block.captured(2)); e.hasNext();) {
+                            const auto file = e.next();
+                            shipped.insert(QDir::cleanPath(prefix + (file.captured(1).isEmpty() ? file.captured(2)
+                                                                                                 : file.captured(1))));
+                        }
+                    }
+                } else if (path.endsWith(QLatin1String("/CMakeLists.txt"))
+                           && readAll(path).contains(QLatin1String("images/"))) {
+                    // A library that bundles its images/ folder as ":/images/...".
+                    const QDir library = QFileInfo(path).dir();
+                    QDirIterator images(library.filePath(QStringLiteral("images")), QDir::Files,
+                                        QDirIterator::Subdirectories);
+                    while (images.hasNext())
+                        shipped.insert(QLatin1Char('/') + library.relativeFilePath(images.next()));
+                } else if (path.contains(QRegularExpression(QStringLiteral(R"(\.(cpp|h|qml|qss|js|ui)$)")))) {
+                    for (auto m = picture.globalMatch(readAll(path)); m.hasNext();) {
+                        const QString name = QDir::cleanPath(m.next().captured(1));
+                        if (!named.contains(name))
+                            named.insert(name, root.relativeFilePath(path));
+                    }
+                }
+            }
+        }
+        // The scan must see both kinds of bundle and the names, or it proves nothing.
+        QVERIFY(shipped.contains(QStringLiteral("/images/upload_page/close.png")));
+        QVERIFY(shipped.contains(QStringLiteral("/images/common/K7.png")));
+        QVERIFY(named.contains(QStringLiteral("/images/common/K7.png")));
+        QStringList missing;
+        for (auto it = named.cbegin(); it != named.cend(); ++it) {
+            if (!shipped.contains(it.key()))
+                missing << QStringLiteral(":%1 (%2)").arg(it.key(), it.value());
+        }
+        missing.sort();
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("pictures no bundle ships:\n  ")
+                                               + missing.join(QLatin1String("\n  "))));
     }
 
     void closePicturesHaveTheButtonsSize_data()
