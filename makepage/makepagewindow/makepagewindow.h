@@ -376,6 +376,16 @@ protected:
         bool alive = true;  // cleared (under the mutex) when the page is destroyed
     };
     std::shared_ptr<CutJobShared> m_cutShared = std::make_shared<CutJobShared>();
+    // The mat of card `number` for a generation task: read on the GUI thread
+    // while the page lives (false once it is gone).
+    static bool fetchGeometryFor(MakePageWindow* page, const std::shared_ptr<CutJobShared>& shared, int number,
+                                 STRUCT_BASE_PLATE_DATA& plate, STRUCT_PAPER_DATA& paper);
+    static bool jobAlive(const std::shared_ptr<CutJobShared>& shared);
+    // Runs `read` on the GUI thread for a worker and waits for its answer,
+    // giving up (false) once the page is gone or the program is closing.
+    static bool readCardOnGuiThread(const std::shared_ptr<CutJobShared>& shared,
+                                    std::function<bool(STRUCT_BASE_PLATE_DATA&, STRUCT_PAPER_DATA&)> read,
+                                    STRUCT_BASE_PLATE_DATA& plate, STRUCT_PAPER_DATA& paper);
     // Delay of the K7 feed-switch query after a material load.
     int feedSwitchQueryDelayMs = 1000;
     // Interval of the preview blink.
@@ -746,8 +756,6 @@ private:
     // job replaced it (by the time it runs or installs its queues).
     static void runCutDataGeneration(MakePageWindow* page, const std::shared_ptr<CutJobShared>& shared,
                                      std::optional<quint64> startSerial = std::nullopt);
-    static bool fetchGeometryFor(MakePageWindow* page, const std::shared_ptr<CutJobShared>& shared, int number,
-                                 STRUCT_BASE_PLATE_DATA& plate, STRUCT_PAPER_DATA& paper);
 
     // ---- print-then-cut page (makepagewindow_printcut.cpp)
 public:

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QSemaphore>
 #include <QThread>
 #include <QtConcurrent>
 
@@ -118,16 +119,53 @@ bool MakePageWindow::fetchGeometryFor(MakePageWindow* page, const std::shared_pt
 {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() == app->thread())
-        return shared->alive && page->fetchCutMaterGeometry(number, plate, paper);
-    bool found = false;
+        return jobAlive(shared) && page->fetchCutMaterGeometry(number, plate, paper);
+    return readCardOnGuiThread(shared, [page, number](STRUCT_BASE_PLATE_DATA& p, STRUCT_PAPER_DATA& q) {
+        return page->fetchCutMaterGeometry(number, p, q);
+    }, plate, paper);
+}
+
+bool MakePageWindow::jobAlive(const std::shared_ptr<CutJobShared>& shared)
+{
+    QMutexLocker lock(&shared->cutDataMutex);
+    return shared->alive;
+}
+
+bool MakePageWindow::readCardOnGuiThread(const std::shared_ptr<CutJobShared>& shared,
+                                         std::function<bool(STRUCT_BASE_PLATE_DATA&, STRUCT_PAPER_DATA&)> read,
+                                         STRUCT_BASE_PLATE_DATA& plate, STRUCT_PAPER_DATA& paper)
+{
+    // The answer lives as long as either side needs it: a worker that gave up
+    // leaves it to the GUI thread's late call.
+    struct Answer {
+        QSemaphore done;
+        bool found = false;
+        STRUCT_BASE_PLATE_DATA plate;
+        STRUCT_PAPER_DATA paper;
+    };
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return false;
+    auto answer = std::make_shared<Answer>();
     QMetaObject::invokeMethod(
         app,
-        [page, shared, number, &plate, &paper, &found]() {
-            if (shared->alive)
-                found = page->fetchCutMaterGeometry(number, plate, paper);
+        [shared, answer, read]() {
+            if (jobAlive(shared))
+                answer->found = read(answer->plate, answer->paper);
+            answer->done.release();
         },
-        Qt::BlockingQueuedConnection);
-    return found;
+        Qt::QueuedConnection);
+    // The GUI thread answers between its events; once the page is gone or the
+    // program closes it never will (closing waits for this very worker).
+    while (!answer->done.tryAcquire(1, 50)) {
+        if (!jobAlive(shared) || QCoreApplication::closingDown())
+            return false;
+    }
+    if (answer->found) {
+        plate = answer->plate;
+        paper = answer->paper;
+    }
+    return answer->found;
 }
 
 void MakePageWindow::runCutDataGeneration(MakePageWindow* page, const std::shared_ptr<CutJobShared>& shared,

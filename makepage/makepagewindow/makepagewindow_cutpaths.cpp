@@ -179,28 +179,19 @@ MaterSetWidget* MakePageWindow::currentCard() const
 
 bool MakePageWindow::fetchCutMaterGeometry(int number, STRUCT_BASE_PLATE_DATA& plate, STRUCT_PAPER_DATA& paper)
 {
-    const auto read = [this, number, &plate, &paper]() {
+    const auto read = [this, number](STRUCT_BASE_PLATE_DATA& p, STRUCT_PAPER_DATA& q) {
         MaterSetWidget* card = m_cards.value(number, nullptr);
         if (!card)
             return false;
-        plate = card->getPlateData();
-        paper = card->getPaperData();
+        p = card->getPlateData();
+        q = card->getPaperData();
         return true;
     };
     if (QThread::currentThread() == thread())
-        return read();
-    // Another thread: the lookup runs on the page's thread; the caller waits.
-    // The page may be gone by then: the shared job record says so.
-    bool found = false;
-    const std::shared_ptr<CutJobShared> shared = m_cutShared;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [shared, &found, &read]() {
-            if (shared->alive)
-                found = read();
-        },
-        Qt::BlockingQueuedConnection);
-    return found;
+        return read(plate, paper);
+    // Another thread: the lookup runs on the page's thread; the caller waits
+    // while the page lives.
+    return readCardOnGuiThread(m_cutShared, read, plate, paper);
 }
 
 void MakePageWindow::reportDeviceInfo()

@@ -249,7 +249,11 @@ void MakePageWindow::drawCutPathImage(int toolKind, const QString& toolKey, cons
         paths = toolPathInfoMap;
     }
     MaterSetWidget* card = currentCard();
-    const QMap<int, ELEMENT_INFO> elements = card ? card->getElementInfos() : QMap<int, ELEMENT_INFO>();
+    QMap<int, ELEMENT_INFO> elements = card ? card->getElementInfos() : QMap<int, ELEMENT_INFO>();
+    for (QList<PATH_INFO>& records : paths)
+        ownPaths(records);
+    for (ELEMENT_INFO& element : elements)
+        ownPaths(element.pathInfos);
     const int requestId = ++previewRequestId;
     const std::shared_ptr<CutJobShared> shared = m_cutShared;
 

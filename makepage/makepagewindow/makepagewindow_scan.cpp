@@ -175,6 +175,8 @@ void MakePageWindow::slot_scanSuccess(QVector<QPointF> destPoints, QVector<QPoin
         commandCountMap.clear();
         cutDataReady = true;
         job->pathInfos = m_scanPathInfos;
+        for (QList<PATH_INFO>& records : job->pathInfos)
+            ownPaths(records);
         job->material = m_curMater;
         job->tools = m_knifeSelectList;
         job->cutTypeOrder = knifeCutOrder;

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QThreadPool>
 #include <QtTest>
 
 namespace testsupport {
@@ -130,7 +131,11 @@ bool registerTest(const char* name, TestEntry entry);
         testsupport::nameApplication();                           \
         TestObject tc;                                            \
         QTEST_SET_MAIN_SOURCE_PATH                                \
-        return QTest::qExec(&tc, argc, argv);                     \
+        const int status = QTest::qExec(&tc, argc, argv);         \
+        /* Pool tasks a test left running end before the */       \
+        /* application's fonts and painting are torn down. */     \
+        QThreadPool::globalInstance()->waitForDone(60000);        \
+        return status;                                            \
     }
 
 #ifdef DORVIK_TEST_NAME

@@ -53,6 +53,9 @@ public:
 class Page : public MakePageWindow {
 public:
     using MakePageWindow::collectCutMaterialInfo;
+    using MakePageWindow::CutJobShared;
+    using MakePageWindow::fetchGeometryFor;
+    using MakePageWindow::m_cutShared;
     using MakePageWindow::commandCountMap;
     using MakePageWindow::m_curMater;
     using MakePageWindow::m_currentIndex;
@@ -817,6 +820,30 @@ private slots:
         QVERIFY(!missing.result());
         QCOMPARE(untouched.name, QString("keep"));
         QCOMPARE(untouchedPaper.name, QString("keep"));
+    }
+
+    // A worker asking the page for its mat while the page goes away gets no
+    // answer and returns, without the GUI thread ever running an event.
+    void geometryFetchEndsWhenThePageGoes()
+    {
+        auto* page = new Page;
+        addCard(*page, {});
+        const auto shared = page->m_cutShared;
+        STRUCT_BASE_PLATE_DATA plate;
+        plate.name = "keep";
+        STRUCT_PAPER_DATA paper;
+        QFuture<bool> fetch = QtConcurrent::run([page, shared, &plate, &paper]() {
+            return Page::fetchGeometryFor(page, shared, 1, plate, paper);
+        });
+        delete page;
+        QElapsedTimer waited;
+        waited.start();
+        while (!fetch.isFinished() && waited.elapsed() < 10000)
+            QThread::msleep(5);  // no events: the GUI thread answers nothing
+        QVERIFY(fetch.isFinished());
+        QVERIFY(!fetch.result());
+        QCOMPARE(plate.name, QString("keep"));
+        QCoreApplication::processEvents();  // the late lookup finds the page gone
     }
 
     void generationOnPoolThreadFetchesGeometry()
