@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
 """Draws the main program's pictures that the widget library shows from the
 host's resource bundle (close buttons of message boxes, dialogs, toasts and
-thumbnails, the carousel's arrows, indicators and fallback banner) into
-resources/images/. Run once after changing a drawing; the results are
-committed.
+thumbnails, the carousel's arrows, indicators and fallback banner), the zoom
+buttons of the manual page and the product manual pages (one drawn page per
+machine model and language: a coloured header per model, a cutter outline,
+grey text lines and a language band) into resources/images/. Run once after
+changing a drawing; the results are committed.
 
     python3 resources/tools/make_host_images.py
 """
 import os
+import struct
 import sys
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -142,6 +146,74 @@ def book(size):
     return lambda x, y: left(x, y) or right(x, y)
 
 
+def zoom_button(minus, colour, ring_colour=None):
+    """Zoom-out (minus) and zoom-in (plus) glyphs of the manual page's zoom
+    bar, 20 px."""
+    bar = rect(5, 9.1, 15, 10.9)
+    upright = rect(9.1, 5, 10.9, 15)
+    glyph = bar if minus else (lambda x, y: bar(x, y) or upright(x, y))
+    layers = []
+    if ring_colour:
+        layers.append((disc(10, 10, 9.5), ring_colour))
+    layers.append((glyph, colour))
+    return render(20, 20, layers)
+
+
+MANUAL_MODELS = {"K7": (0x23, 0xD0, 0xD8), "K8": (0xF2, 0x9B, 0x38), "K9": (0x6C, 0x7B, 0xF0)}
+MANUAL_LANGUAGES = {"en_US": [(0x1F, 0x4E, 0x9C)], "de": [(0x20, 0x20, 0x20), (0xD0, 0x2B, 0x2B), (0xF2, 0xC2, 0x2E)]}
+
+
+def manual_page(model, language, width=900, height=1700):
+    """One manual page: rows of RGBA bytes drawn with plain rectangles (no
+    smoothing, the page is large)."""
+    white, grey, dark = (255, 255, 255), (0xC8, 0xCC, 0xD0), (0x5A, 0x60, 0x66)
+    header = MANUAL_MODELS[model]
+    bands = MANUAL_LANGUAGES[language]
+    boxes = [(0, 0, width, 140, header), (60, 180, width - 60, 190, dark)]
+    # The cutter: body, slot and feet.
+    boxes += [(200, 260, 700, 420, dark), (260, 230, 640, 262, dark), (220, 420, 260, 450, dark),
+              (640, 420, 680, 450, dark), (230, 300, 670, 330, header)]
+    # Language band under the header.
+    band_height = 24 // len(bands)
+    for i, colour in enumerate(bands):
+        boxes.append((60, 150 + i * band_height, 260, 150 + (i + 1) * band_height, colour))
+    # Text lines of varying length, in sections.
+    seed = sum(ord(c) for c in model + language)
+    y = 500
+    while y < height - 80:
+        for line in range(5):
+            seed = (seed * 1103515245 + 12345) % (1 << 31)
+            length = 420 + seed % 360
+            boxes.append((60, y, 60 + length, y + 12, grey))
+            y += 28
+        boxes.append((60, y + 10, 300, y + 28, header))
+        y += 70
+    rows = []
+    for py in range(height):
+        row = bytearray(white * width)
+        for x0, y0, x1, y1, colour in boxes:
+            if y0 <= py < y1:
+                row[x0 * 3:x1 * 3] = bytes(colour) * (x1 - x0)
+        rows.append(bytes(row))
+    return rows
+
+
+def write_rgb_png(path, rows, width):
+    raw = b"".join(b"\x00" + row for row in rows)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    data = b"\x89PNG\r\n\x1a\n"
+    data += chunk(b"IHDR", struct.pack(">IIBBBBB", width, len(rows), 8, 2, 0, 0, 0))
+    data += chunk(b"IDAT", zlib.compress(raw, 9))
+    data += chunk(b"IEND", b"")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
 def main():
     grey = hex_rgba("#969696")
     dark = hex_rgba("#333333")
@@ -205,6 +277,17 @@ def main():
         "mainpage/make_tooltips_normal.png": tooltip_card(False),
         "mainpage/make_tooltips_hover.png": tooltip_card(True),
     })
+    # Zoom bar of the manual page (white glyphs on its dark bar).
+    for name, minus in (("out", True), ("in", False)):
+        pictures.update({
+            "upload_page/%s.png" % name: zoom_button(minus, white),
+            "upload_page/%s_hover.png" % name: zoom_button(minus, white, hex_rgba("#FFFFFF", 60)),
+            "upload_page/%s_active.png" % name: zoom_button(minus, hex_rgba("#23D0D8")),
+            "upload_page/%s_unenable.png" % name: zoom_button(minus, hex_rgba("#FFFFFF", 90)),
+        })
+    for model, language in (("K7", "en_US"), ("K8", "en_US"), ("K9", "en_US"), ("K7", "de"), ("K9", "de")):
+        write_rgb_png(os.path.join(OUT, "Manual", "manual%s_%s.png" % (model, language)),
+                      manual_page(model, language), 900)
     write_gif(os.path.join(ROOT, "resources", "default", "guide_finger.gif"), finger_frames(), 12,
               matte=(0xFF, 0xFF, 0xFF))
     for name, rows in pictures.items():

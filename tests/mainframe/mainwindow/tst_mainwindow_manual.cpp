@@ -1,11 +1,14 @@
 #include "TestSupport.h"
 
+#include "Common.h"
 #include "FakeWindowPages.h"
 #include "JxPdfWidget.h"
 #include "WindowHostRecorder.h"
 #include "WindowTabButton.h"
 #include "jxmainwindow.h"
 
+#include <QImage>
+#include <QScrollBar>
 #include <QStackedWidget>
 
 #include <memory>
@@ -55,8 +58,29 @@ private slots:
         QCOMPARE(JxMainWindow::manualPicturePath(translation, model, isK8), path);
     }
 
+    // Every picture the path rule can name for a model the program knows is
+    // built in, as a page taller than the view (it scrolls).
+    void manualPicturesAreBuiltIn_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char* model : {"K7", "K8", "K9"})
+            QTest::newRow(model) << JxMainWindow::manualPicturePath(QStringLiteral("Mervo_en_US"), model, false);
+        QTest::newRow("K7 German") << JxMainWindow::manualPicturePath(QStringLiteral("Mervo_de"), "K7", false);
+        QTest::newRow("K9 German") << JxMainWindow::manualPicturePath(QStringLiteral("Mervo_de"), "K9", false);
+    }
+    void manualPicturesAreBuiltIn()
+    {
+        QFETCH(QString, path);
+        const QImage picture(path);
+        QVERIFY2(!picture.isNull(), qPrintable(path));
+        QVERIFY(picture.height() > picture.width());
+    }
+
     void manualOpensOnceInThePageStack()
     {
+        Common* common = Common::Instance();
+        const Jxen::_Jx_DEVICE_DATA previous = common->getCurrentDevice();
+        common->setCurrentDeviceData(common->getFirstDeviceK7());
         window = std::make_unique<JxMainWindow>(nullptr, new FakeWindowPages);
         host.window = window.get();
         window->resize(1000, 700);
@@ -72,6 +96,10 @@ private slots:
         QVERIFY(window->stack()->isVisible());
         QVERIFY(!window->mainPageView()->isVisible());
         QCOMPARE(manual->scaleButton()->text(), QStringLiteral("100%"));
+        // The machine's page is shown at its natural width, scrolled by the bar.
+        QCOMPARE(manual->view()->getScrollRect().width(), 900.0);
+        QTRY_VERIFY(manual->verticalBar()->isVisible());
+        common->setCurrentDeviceData(previous);
 
         // Open already: the same page, nothing added.
         const int pages = window->stack()->count();
