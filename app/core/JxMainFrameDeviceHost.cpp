@@ -3,7 +3,6 @@
 #include "JxBeginner.h"
 #include "JxCanvasMgr.h"
 #include "JxMainFrame.h"
-#include "JxPageHost.h"
 #include "JxUserInfoViewMgr.h"
 #include "JxWebCommon.h"
 #include "JxWebEngine.h"
@@ -72,7 +71,8 @@ void JxMainFrameDeviceHost::cancelMakePage()
 
 void JxMainFrameDeviceHost::makePageReturnLastStepInMakeCut()
 {
-    JxPageHost::invokeIfPresent(makePage(), "returnLastStepInKakeCut()");
+    if (auto* page = qobject_cast<MakePageWindow*>(makePage()))
+        page->returnLastStepInKakeCut();
 }
 
 void JxMainFrameDeviceHost::finishPrint()

@@ -31,25 +31,6 @@ JxWebCommon* sharedBridge()
     return JxWindowHost::instance()->sharedBridge();
 }
 
-// Main-window signals and the make-page members they reach.
-const char* const kToMakePage[][2] = {
-    {"sig_cancel()", "slot_cancel()"},
-    {"sig_materPbClicked(QString,MATER_INFO)", "slot_materPbClicked(QString,MATER_INFO)"},
-    {"sig_start()", "slot_start()"},
-    {"sig_stop(bool)", "slot_stop(bool)"},
-    {"sig_restart()", "slot_restart()"},
-    {"sig_restartFromCail()", "slot_restartFromCail()"},
-    {"sig_cutNext()", "slot_cutNext()"},
-    {"sig_resetMaterial()", "slot_resetMaterial()"},
-    {"sig_makeUnload()", "slot_makeUnload()"},
-    {"sig_makeUnloadPlate()", "slot_makeUnloadPlate()"},
-    {"sig_hadprinted()", "slot_hadPrinted()"},
-    {"sig_updateMater(MATER_INFO,QVector<std::pair<QString,QString>>)",
-     "slot_updateMater(MATER_INFO,QVector<std::pair<QString,QString>>)"},
-    {"sig_disconnetFromK7MakeStart()", "slot_disconnetFromK7MakeStart()"},
-    {"sig_guideFeedPaperRead()", "slot_guideFeedPaperRead()"},
-};
-
 }  // namespace
 
 void JxMainWindow::showMakeView(int page)
@@ -149,8 +130,20 @@ void JxMainWindow::createMakePage()
     });
     connect(page, &MakePageWindow::sig_next, this, &JxMainWindow::onNext);
     connect(page, &MakePageWindow::sig_makeLog, this, &JxMainWindow::slot_makeLog);
-    for (const auto& row : kToMakePage)
-        JxPageHost::connectIfPresent(this, row[0], page, row[1]);
+    connect(this, &JxMainWindow::sig_cancel, page, &MakePageWindow::slot_cancel);
+    connect(this, &JxMainWindow::sig_materPbClicked, page, &MakePageWindow::slot_materPbClicked);
+    connect(this, &JxMainWindow::sig_start, page, &MakePageWindow::slot_start);
+    connect(this, &JxMainWindow::sig_stop, page, &MakePageWindow::slot_stop);
+    connect(this, &JxMainWindow::sig_restart, page, &MakePageWindow::slot_restart);
+    connect(this, &JxMainWindow::sig_restartFromCail, page, &MakePageWindow::slot_restartFromCail);
+    connect(this, &JxMainWindow::sig_cutNext, page, &MakePageWindow::slot_cutNext);
+    connect(this, &JxMainWindow::sig_resetMaterial, page, &MakePageWindow::slot_resetMaterial);
+    connect(this, &JxMainWindow::sig_makeUnload, page, &MakePageWindow::slot_makeUnload);
+    connect(this, &JxMainWindow::sig_makeUnloadPlate, page, &MakePageWindow::slot_makeUnloadPlate);
+    connect(this, &JxMainWindow::sig_hadprinted, page, &MakePageWindow::slot_hadPrinted);
+    connect(this, &JxMainWindow::sig_updateMater, page, &MakePageWindow::slot_updateMater);
+    connect(this, &JxMainWindow::sig_disconnetFromK7MakeStart, page, &MakePageWindow::slot_disconnetFromK7MakeStart);
+    connect(this, &JxMainWindow::sig_guideFeedPaperRead, page, &MakePageWindow::slot_guideFeedPaperRead);
 
     connect(Common::Instance(), &Common::sig_makeStep, page, [this](int step) {
         JxWebCommon* bridge = sharedBridge();
@@ -227,18 +220,21 @@ void JxMainWindow::hideMakeView()
     if (!m_stack)
         return;
     m_stack->hide();
-    JxPageHost::invokeIfPresent(m_makePage, "resetMakeCut()");
+    if (m_makePage)
+        m_makePage->resetMakeCut();
 }
 
 void JxMainWindow::connectAdapterK7(bool connect)
 {
-    JxPageHost::invokeIfPresent(m_makePage, "connectAdapterK7(bool)", Q_ARG(bool, connect));
+    if (m_makePage)
+        m_makePage->connectAdapterK7(connect);
     emit sig_makePageAdapter(7, connect);
 }
 
 void JxMainWindow::connectAdapterK9(bool connect)
 {
-    JxPageHost::invokeIfPresent(m_makePage, "connectAdapterK9(bool)", Q_ARG(bool, connect));
+    if (m_makePage)
+        m_makePage->connectAdapterK9(connect);
     emit sig_makePageAdapter(9, connect);
     if (!connect)
         JxPageHost::call(JxPageHost::instance()->initCaliHook);

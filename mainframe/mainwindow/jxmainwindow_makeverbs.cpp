@@ -144,7 +144,8 @@ void JxMainWindow::onMakeView(const QString& value, JxWebCommon* bridge)
         if (m_canvasCommon)
             m_canvasCommon->setCustomMaterData(data);
     } else if (verb == QLatin1String("resetMakeCut")) {
-        JxPageHost::invokeIfPresent(m_makePage, "resetMakeCut()");
+        if (m_makePage)
+            m_makePage->resetMakeCut();
     } else if (verb == QLatin1String("isMake")) {
         reply(QStringLiteral("onIsMake"), makeViewIsVisible() ? QStringLiteral("1") : QStringLiteral("0"));
     } else if (verb == QLatin1String("isSave")) {

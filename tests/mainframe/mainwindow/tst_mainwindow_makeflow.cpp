@@ -7,10 +7,16 @@
 #include "JxCanvasCommon.h"
 #include "JxConfigManager.h"
 #include "JxHttp.h"
+#include "JxLoopbackLink.h"
 #include "JxPageHost.h"
 #include "WindowHostRecorder.h"
 #include "WindowTabButton.h"
 #include "jxmainwindow.h"
+#include "SimulatedK7.h"
+#include "SimulatedMachine.h"
+#include "SimulatedTextCutter.h"
+#include "device_adapter_k7.h"
+#include "device_manager.h"
 #include "makepagewindow.h"
 
 #include <QDir>
@@ -366,6 +372,63 @@ private slots:
         QCOMPARE(window->currentPage(), PAGE_CANVAS);
         QCOMPARE(window->stack()->currentWidget(), window->canvasContainer());
         QVERIFY(window->stack()->isVisible());
+    }
+
+    // The finished make clears the page and ejects the mat: the text command
+    // of the K8 and K9 cutters, the K7's immediate ejection.
+    void makeFinishEjectsTheMat_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("K7") << "K7";
+        QTest::newRow("K8") << "K8";
+        QTest::newRow("K9") << "K9";
+    }
+
+    void makeFinishEjectsTheMat()
+    {
+        QFETCH(QString, family);
+        Jxen::DeviceManager& manager = Jxen::DeviceManager::instance();
+        manager.setBackends({std::make_shared<Jxen::JxLoopbackBackend>()});
+        testsupport::SimulatedMachine machine;
+        std::shared_ptr<testsupport::SimulatedK7> k7;
+        std::shared_ptr<testsupport::SimulatedTextCutter> text;
+        if (family == QLatin1String("K7")) {
+            const QByteArray key("0123456789abcdef");
+            Jxen::JxConfigManager::instance()->setValue(Jxen::DeviceAdapterK7::linkKeySettingName(),
+                                                        QString::fromLatin1(key));
+            manager.initDeviceAdapter();
+            k7 = testsupport::SimulatedK7::install(machine, key);
+            Jxen::_Jx_DEVICE_DATA record = machine.record();
+            record.type = QStringLiteral("M720");
+            machine.setRecord(record);
+        } else {
+            text = testsupport::SimulatedTextCutter::install(machine, family == QLatin1String("K8")
+                                                                          ? testsupport::SimulatedTextCutter::K8
+                                                                          : testsupport::SimulatedTextCutter::K9);
+        }
+        Common* common = Common::Instance();
+        const Jxen::_Jx_DEVICE_DATA previous = common->getCurrentDevice();
+        Jxen::_Jx_DEVICE_DATA record = machine.record();
+        record.isConnected = true;
+        common->setCurrentDeviceData(record);
+        QCOMPARE(common->currentMachineType(), family);
+        manager.connectToDevice(machine.record(), false);
+        QVERIFY(testsupport::waitUntil([&manager] { return manager.isDeviceConnected(); }));
+
+        window->showMakeView(PAGE_MAKE_VIEW);
+        QVERIFY(window->existingMakePage());
+        const auto ejections = [&] {
+            return k7 ? k7->commandsWithId(0xbb, 0x6a).size() : text->textCommands().count("SSSUPLOAD;");
+        };
+        const int before = ejections();
+        window->onMakeView(verb("makeFinish"), &sender);
+        QCOMPARE(window->currentPage(), PAGE_CANVAS);
+        QCOMPARE(window->stack()->currentWidget(), window->canvasContainer());
+        QVERIFY(testsupport::waitUntil([&] { return ejections() == before + 1; }));
+
+        manager.disconnectDevice();
+        QVERIFY(testsupport::waitUntil([&manager] { return !manager.isDeviceConnected(); }));
+        common->setCurrentDeviceData(previous);
     }
 
     // --- Make log ---

@@ -13,6 +13,7 @@
 #include "WindowTabButton.h"
 #include "jxmainwindow.h"
 #include "makepagewindow.h"
+#include "plt_manager.h"
 #include "view_mainwindow.h"
 
 #include <QDataStream>
@@ -349,8 +350,31 @@ private slots:
         info.localizedName = QStringLiteral("Vinyl");
         emit window->sig_materPbClicked(QStringLiteral("Vinyl"), info);
         QCOMPARE(materialOnPage.count(), 1);
-        QVERIFY(QObject::disconnect(window.get(), SIGNAL(sig_guideFeedPaperRead()), page,
-                                    SLOT(slot_guideFeedPaperRead())));
+        QVERIFY(QObject::disconnect(window.get(), &JxMainWindow::sig_guideFeedPaperRead, page,
+                                    &MakePageWindow::slot_guideFeedPaperRead));
+        QVERIFY(QObject::disconnect(window.get(), &JxMainWindow::sig_updateMater, page,
+                                    &MakePageWindow::slot_updateMater));
+    }
+
+    // The job's make step (kept in the shared state) reaches the web title:
+    // all mats done reads "all completed", other steps refresh the guide overlay.
+    void makeStepsReachTheWebTitle()
+    {
+        window->showMakeView(PAGE_MAKE_VIEW);
+        Common* common = Common::Instance();
+        common->setK7MakeStepType(0);
+        common->setGuide(true);
+        QSignalSpy overlay(&shared, &JxWebCommon::guideOverlayChange);
+        QSignalSpy title(&shared, &JxWebCommon::titleTextChange);
+        common->setK7MakeStepType(2);
+        QCOMPARE(overlay.count(), 1);
+        QCOMPARE(overlay.at(0).at(0).toBool(), true);
+        QCOMPARE(title.count(), 0);
+        common->setK7MakeStepType(4);
+        QCOMPARE(overlay.count(), 1);
+        QCOMPARE(shared.property("titleText").toString(), QStringLiteral("cut_AllCompleted"));
+        common->setK7MakeStepType(0);
+        common->setGuide(false);
     }
 
     void makeViewVisibleFollowsTheCanvasTab_data()
@@ -400,6 +424,42 @@ private slots:
         QVERIFY(!window->existingMakePage());
         window->setMakeViewVisible(true, false);
         QVERIFY(window->stack()->isVisible());
+    }
+
+    // Hiding with clearing empties an idle page; on a K9 the packet stream
+    // forgets its job too (a paused stream runs again, its watchdog stops).
+    void hidingTheMakeViewClearsAnIdlePage_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("clear");
+        QTest::addColumn<bool>("streamCleared");
+        QTest::newRow("K9 cleared") << "M760" << true << true;
+        QTest::newRow("K9 only hidden") << "M760" << false << false;
+        QTest::newRow("K8 cleared") << "M74" << true << false;
+    }
+
+    void hidingTheMakeViewClearsAnIdlePage()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, clear);
+        QFETCH(bool, streamCleared);
+        Common* common = Common::Instance();
+        const Jxen::_Jx_DEVICE_DATA previous = common->getCurrentDevice();
+        Jxen::_Jx_DEVICE_DATA device;
+        device.type = model;
+        common->setCurrentDeviceData(device);
+        window->showMakeView(PAGE_MAKE_VIEW);
+        QVERIFY(!window->existingMakePage()->checkMakeCutting());
+        PLT_Manager* plt = PLT_Manager::Instance();
+        plt->clear();
+        plt->pause(false);
+        QVERIFY(!plt->isRunning());
+        window->setMakeViewVisible(false, clear);
+        QVERIFY(!window->stack()->isVisible());
+        QCOMPARE(plt->isRunning(), streamCleared);
+        QCOMPARE(plt->isWatchdogActive(), !streamCleared);
+        plt->clear();
+        common->setCurrentDeviceData(previous);
     }
 
     void swappingTwiceRestoresTheOrder()
