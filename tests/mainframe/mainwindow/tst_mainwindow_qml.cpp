@@ -197,6 +197,12 @@ private slots:
         const QRect bar(window.upperBar()->mapTo(window.windowFrame(), QPoint()), window.upperBar()->size());
         QVERIFY(bar.adjusted(-5, -5, 5, 5).contains(rect));
         QVERIFY(rect.left() > bar.center().x());
+        // The item's own rectangle in the central frame, grown by 5 px on each side.
+        auto* make = window.upperBar()->rootObject()->property("makeButton").value<QQuickItem*>();
+        QVERIFY(make);
+        const QPointF scene = make->mapToScene(QPointF(0, 0));
+        const QPoint origin = window.upperBar()->mapTo(window.windowFrame(), QPoint(qRound(scene.x()), qRound(scene.y())));
+        QCOMPARE(rect, QRect(origin - QPoint(5, 5), QSize(int(make->width()) + 10, int(make->height()) + 10)));
         shared.changeUpperBarIndex(0);
         host.window = nullptr;
     }
