@@ -331,6 +331,12 @@ JxUserInfoViewMgr* JxMainFrame::createUserInfoViewMgr()
 {
     auto* manager = new JxUserInfoViewMgr(this);
     connect(manager, &JxUserInfoViewMgr::sig_logout, this, &JxMainFrame::sigLogout);
+    // Start-up goes on (login view, device manager, reconnect loop) once the
+    // version check of the launch is over.
+    connect(manager, &JxUserInfoViewMgr::sig_launchVersionCheckFinished, this, [this] {
+        if (m_mainWindow)
+            m_mainWindow->appUpdateVersionFinished();
+    });
     return manager;
 }
 

@@ -1,8 +1,17 @@
 #include "JxUserInfoViewMgr.h"
 
+#include <QTimer>
+
 JxUserInfoViewMgr::JxUserInfoViewMgr(QObject* parent)
     : QObject(parent)
 {
+}
+
+void JxUserInfoViewMgr::queryLatestVersion(bool delayed)
+{
+    m_callsForStandIn << QStringLiteral("queryLatestVersion:%1").arg(delayed);
+    if (delayed)
+        QTimer::singleShot(0, this, &JxUserInfoViewMgr::sig_launchVersionCheckFinished);
 }
 
 void JxUserInfoViewMgr::closeSettingDialog()

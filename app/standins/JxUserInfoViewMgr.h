@@ -1,7 +1,10 @@
 #pragma once
 // TEMPORARY MINIMAL STAND-IN. Placeholder for the user-info view manager
 // (account, login and user centre): it has the interface the application core
-// and the application frame call, records the calls and shows no view.
+// and the application frame call, records the calls and shows no view. It
+// asks no server for the latest version: the start-up version check
+// (queryLatestVersion with the launch flag) reports itself over on the next
+// event-loop turn through sig_launchVersionCheckFinished.
 
 #include <QByteArray>
 #include <QList>
@@ -45,7 +48,7 @@ public:
     void hideAboutView() { m_callsForStandIn << QStringLiteral("hideAboutView"); }
     void showSettingView() { m_callsForStandIn << QStringLiteral("showSettingView"); }
     void openHelpCenter() { m_callsForStandIn << QStringLiteral("openHelpCenter"); }
-    void queryLatestVersion(bool delayed) { m_callsForStandIn << QStringLiteral("queryLatestVersion:%1").arg(delayed); }
+    void queryLatestVersion(bool delayed);
     void saveLanguageForRestart() { m_callsForStandIn << QStringLiteral("saveLanguageForRestart"); }
     void deleteLocal(int id) { m_callsForStandIn << QStringLiteral("deleteLocal:%1").arg(id); }
     void uploadCustom() { m_callsForStandIn << QStringLiteral("uploadCustom"); }
@@ -99,4 +102,7 @@ signals:
     void sig_hideLoading2();
     void getDeviceDatas();
     void sig_closeLangUpdate();
+    // The version check of the program's start is over (the frame goes on
+    // with JxMainWindow::appUpdateVersionFinished).
+    void sig_launchVersionCheckFinished();
 };

@@ -61,6 +61,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -407,7 +408,22 @@ private slots:
         // The window's resizes reach the notify hub.
         QSignalSpy resized(CGlobalNotifyCenter::instance(), &CGlobalNotifyCenter::sig_mainWindowResize);
         QSignalSpy moved(CGlobalNotifyCenter::instance(), &CGlobalNotifyCenter::sig_mainWindowMovePos);
+        // The first show runs the launch version check; when it is over the
+        // start-up goes on: login view, device manager and reconnect loop.
+        JxWindowHost* windowHost = JxWindowHost::instance();
+        const std::function<void()> startDevices = windowHost->startDeviceManagerHook;
+        auto devicesStarted = std::make_shared<int>(0);
+        windowHost->startDeviceManagerHook = [devicesStarted, startDevices] {
+            ++*devicesStarted;
+            startDevices();
+        };
+        frame->m_userInfoViewMgr->m_callsForStandIn.clear();
+        frame->m_loginMgr->m_callsForStandIn.clear();
         window->show();
+        QCOMPARE(frame->m_userInfoViewMgr->m_callsForStandIn, QStringList{"queryLatestVersion:1"});
+        QTRY_COMPARE(*devicesStarted, 1);
+        QVERIFY(frame->m_loginMgr->m_callsForStandIn.contains(QStringLiteral("showView")));
+        windowHost->startDeviceManagerHook = startDevices;
         window->setGeometry(100, 100, 1000, 700);
         window->move(110, 95);
         QVERIFY(!resized.isEmpty());
