@@ -10,6 +10,7 @@
 #include "UploadDBManager.h"
 #include "Z5EditorEngine.h"
 #include "jxSubWinManager.h"
+#include "jxmainwindow.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -40,6 +41,9 @@ AppLauncher::RestartHooks& restartHooks()
 bool AppLauncher::start(QApplication& app, QTranslator& translator, const QString& i18nName, QString& machine)
 {
     AppResources::ensureLoaded();
+    // After a fresh installation the start-up keys of the settings are
+    // cleared before the start reads them.
+    JxMainWindow::checkIsUpdate();
     Common::Instance()->deseralizeRecentUsedMachine(machine);
 
     QPointer<JxStartupPage> page = new JxStartupPage(nullptr);

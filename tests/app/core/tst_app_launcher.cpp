@@ -7,13 +7,17 @@
 #include "FakeWindowPages.h"
 #include "JxMainFrame.h"
 #include "jxmainwindow.h"
+#include "JxPath.h"
 #include "JxStartupPage.h"
 #include "JxUserInfoViewMgr.h"
 #include "UploadDBManager.h"
 #include "Z5EditorEngine.h"
 #include "jxSubWinManager.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QThread>
@@ -198,6 +202,32 @@ private slots:
         QVERIFY(jxSubWinManager::instance()->isInitialised());
         QCOMPARE(startupPages().size(), 1);
         QVERIFY(startupPages().constFirst()->isVisible());
+    }
+
+    // The installation marker is read at every start: after a fresh
+    // installation the start-up keys are gone before the editor starts.
+    void freshInstallationIsCleanedAtStart()
+    {
+        const QString marker = m_tmp.filePath(QStringLiteral("install.ini"));
+        {
+            QSettings install(marker, QSettings::IniFormat);
+            install.setValue(QStringLiteral("Installed"), true);
+        }
+        const QString configPath = QDir(Jxen::JxPath::getAppDataPath()).filePath(QStringLiteral("config.ini"));
+        {
+            QSettings config(configPath, QSettings::IniFormat);
+            config.setValue(QStringLiteral("debugH5"), 1);
+            config.setValue(QStringLiteral("keptByInstallation"), 2);
+        }
+        JxMainWindow::setInstallMarkerPath(marker);
+        QString machine;
+        QVERIFY(start(QStringLiteral("M760"), machine));
+        JxMainWindow::setInstallMarkerPath(QString());
+        QVERIFY(!QFile::exists(marker));
+        QSettings config(configPath, QSettings::IniFormat);
+        QVERIFY(!config.contains(QStringLiteral("debugH5")));
+        QCOMPARE(config.value(QStringLiteral("keptByInstallation")).toInt(), 2);
+        config.remove(QStringLiteral("keptByInstallation"));
     }
 
     void missingStyleSheetStartsUnstyled()
