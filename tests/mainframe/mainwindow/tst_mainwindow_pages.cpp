@@ -240,6 +240,39 @@ private slots:
         QCOMPARE(toWeb.at(0).at(2).toString(), text);
     }
 
+    // A click on the canvas tab opens the page its "page" property names (an
+    // unknown text the finished step, at once); with the canvas held it
+    // always opens the canvas. The upload page then hangs on the canvas tab.
+    void canvasTabClickOpensItsPage_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("canvas") << "canvas" << false << "[1, false, false]";
+        QTest::newRow("upload") << "upload" << false << "[1, false]";
+        QTest::newRow("preview") << "make_view" << false << "[1, true]";
+        QTest::newRow("execution") << "make_exe" << false << "[1, true, true]";
+        QTest::newRow("other text") << "main" << false << "[1, true, true]";
+        QTest::newRow("held canvas") << "make_exe" << true << "[1, false, false]";
+    }
+
+    void canvasTabClickOpensItsPage()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, held);
+        QFETCH(QString, text);
+        window->addTab(PAGE_CANVAS);
+        canvasTab()->setProperty("page", page);
+        Common::Instance()->m_holdCanvas = held;
+        QSignalSpy toWeb(&shared, &JxWebCommon::sigSendMsgToWeb);
+        canvasTab()->click();
+        QCOMPARE(toWeb.count(), 1);
+        QCOMPARE(toWeb.at(0).at(2).toString(), text);
+        if (page == QLatin1String("main"))
+            QCOMPARE(window->currentPage(), PAGE_MAKE_FINISH);
+        Common::Instance()->m_holdCanvas = false;
+    }
+
     void canvasPageReadsTheLastUnit_data()
     {
         QTest::addColumn<QString>("unit");
