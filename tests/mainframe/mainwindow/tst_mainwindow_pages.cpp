@@ -12,6 +12,7 @@
 #include "WindowHostRecorder.h"
 #include "WindowTabButton.h"
 #include "jxmainwindow.h"
+#include "device_manager.h"
 #include "makepagewindow.h"
 #include "plt_manager.h"
 #include "view_mainwindow.h"
@@ -492,6 +493,35 @@ private slots:
         QCOMPARE(plt->isRunning(), streamCleared);
         QCOMPARE(plt->isWatchdogActive(), !streamCleared);
         plt->clear();
+        common->setCurrentDeviceData(previous);
+    }
+
+    // The K8 / K9 switch reaches the make page when there is one and
+    // re-initialises the calibration bridge whenever the page lets go.
+    void machineSignalSwitchReachesThePage()
+    {
+        int initCali = 0;
+        JxPageHost::instance()->initCaliHook = [&initCali] { ++initCali; };
+        Common* common = Common::Instance();
+        const Jxen::_Jx_DEVICE_DATA previous = common->getCurrentDevice();
+        Jxen::_Jx_DEVICE_DATA k9;
+        k9.type = QStringLiteral("M760");
+        common->setCurrentDeviceData(k9);
+        window->connectAdapterK9(false);  // no make page yet
+        QCOMPARE(initCali, 1);
+        window->connectAdapterK9(true);
+        QCOMPARE(initCali, 1);
+
+        window->showMakeView(PAGE_MAKE_VIEW);
+        QSignalSpy checking(window->existingMakePage(), &MakePageWindow::sig_materialChecking);
+        window->connectAdapterK9(false);
+        QCOMPARE(initCali, 2);
+        emit Jxen::DeviceManager::instance().sig_materialChecking(false, true);
+        QCOMPARE(checking.count(), 0);
+        window->connectAdapterK9(true);
+        emit Jxen::DeviceManager::instance().sig_materialChecking(false, true);
+        QCOMPARE(checking.count(), 1);
+        JxPageHost::instance()->initCaliHook = nullptr;
         common->setCurrentDeviceData(previous);
     }
 
