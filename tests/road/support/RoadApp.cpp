@@ -87,6 +87,10 @@ bool RoadApp::start()
     config->setValue(QStringLiteral("paths/resources"), QFileInfo(webCopy()).absolutePath());
     config->setValue(Jxen::DeviceAdapterK7::linkKeySettingName(), QString::fromLatin1(kK7LinkKey));
     Jxen::DeviceManager::instance().initDeviceAdapter();
+    // The device manager starts with the window (after the launch version
+    // check); the scenarios plug machines in and connect them themselves, so
+    // its plug monitor stays off and never races them.
+    Jxen::DeviceManager::instance().setPlugMonitorInterval(0);
 
     m_server = std::make_unique<testsupport::FakeHttpServer>();
     if (!m_server->listen()) {
