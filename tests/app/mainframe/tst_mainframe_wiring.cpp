@@ -79,6 +79,28 @@ public:
     void updateLayerWarn() override { calls << QStringLiteral("updateLayerWarn"); }
 };
 
+// Connections and calls the frame and the window make by signature text
+// report a member they cannot find ("no connection:" / "no call:").
+QStringList& unresolvedByName()
+{
+    static QStringList lines;
+    return lines;
+}
+
+QtMessageHandler& previousMessageHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+void recordUnresolved(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("no connection:")) || message.startsWith(QLatin1String("no call:")))
+        unresolvedByName() << message;
+    if (previousMessageHandler())
+        previousMessageHandler()(type, context, message);
+}
+
 QStringList trackCalls()
 {
     QStringList list;
@@ -103,6 +125,7 @@ class TestMainFrameWiring : public QObject {
 private slots:
     void initTestCase()
     {
+        previousMessageHandler() = qInstallMessageHandler(recordUnresolved);
         QCoreApplication::setApplicationName(QStringLiteral("Dorvik-tst_mainframe_wiring"));
         Jxen::JxConfigManager::instance()->reload();
         Jxen::JxConfigManager::instance()->setTest(false);
@@ -1179,10 +1202,15 @@ private slots:
         delete boxes.last();
     }
 
+    // Every member named in the frame's and the window's signature tables
+    // exists on the parts of the program (nothing was skipped above).
+    void everyConnectionByNameResolved() { QCOMPARE(unresolvedByName(), QStringList()); }
+
     void cleanupTestCase()
     {
         delete mainPage;
         delete frame->getMainWindow();
+        qInstallMessageHandler(previousMessageHandler());
     }
 };
 
