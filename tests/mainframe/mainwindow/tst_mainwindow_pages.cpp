@@ -5,8 +5,10 @@
 #include "FakeWindowPages.h"
 #include "FileUtil.h"
 #include "JxConfigManager.h"
+#include "JxHelper.h"
 #include "JxPageHost.h"
 #include "JxToastEx.h"
+#include "JxTrack.h"
 #include "NoDragSplitter.h"
 #include "UploadPageWindow.h"
 #include "WindowHostRecorder.h"
@@ -25,6 +27,7 @@
 #include <QQuickWidget>
 #include <QStackedWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -168,6 +171,20 @@ private slots:
             QCOMPARE(window->uploadPage()->showType(), homeActive ? 0 : 1);
             QVERIFY(window->tabButton(homeActive ? BAR_HOME_TAB : BAR_CANVAS_TAB)->isChecked());
         }
+    }
+
+    // Opening home starts a new make session for the analytics, keyed by
+    // this computer's identifier.
+    void homeRequestRefreshesTheMakeSession()
+    {
+        window->showCanvasView();
+        Jxen::JxTrack::clearRecordedCalls();
+        window->titlerbarClick(PAGE_HOME);
+        const std::string expected =
+            "refreshMakeSessionId:key_session_id=" + Jxen::JxHelper::getDeviceUuid().toUtf8().toStdString();
+        QTRY_COMPARE(window->currentPage(), PAGE_HOME);
+        const std::vector<std::string> calls = Jxen::JxTrack::recordedCalls();
+        QCOMPARE(std::count(calls.begin(), calls.end(), expected), 1);
     }
 
     void twoQuickRequestsOpenBothInOrder()
