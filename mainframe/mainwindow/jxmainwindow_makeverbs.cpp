@@ -16,6 +16,7 @@
 #include "makepagewindow.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <QTimer>
@@ -227,10 +228,13 @@ void JxMainWindow::onMaterialVerb(const QString& verb, const QString& data)
 
 void JxMainWindow::onPrinterTips(const QString& data)
 {
-    const JsonPayload payload(data);
-    if (payload.error != 0 || payload.object.isEmpty())
+    // Text that does not parse or holds no object is ignored; an empty
+    // object still makes the view (not shown).
+    const QJsonDocument document = QJsonDocument::fromJson(data.toUtf8());
+    if (!document.isObject())
         return;
-    const bool visible = payload.object.value(QStringLiteral("visable")).toBool();
+    const QJsonObject payload = document.object();
+    const bool visible = payload.value(QStringLiteral("visable")).toBool();
     if (!m_connectPrinterTips) {
         auto* tips = new ConnectPrinterTipsView(this);
         tips->setAttribute(Qt::WA_DeleteOnClose);
@@ -240,8 +244,8 @@ void JxMainWindow::onPrinterTips(const QString& data)
     if (!visible)
         return;
     const QString language = pageHost()->languageHook ? pageHost()->languageHook() : QString();
-    const QPoint position = printerTipsPosition(language, payload.object.value(QStringLiteral("x")).toDouble(),
-                                                payload.object.value(QStringLiteral("y")).toDouble());
+    const QPoint position = printerTipsPosition(language, payload.value(QStringLiteral("x")).toDouble(),
+                                                payload.value(QStringLiteral("y")).toDouble());
     m_connectPrinterTips->show();
     m_connectPrinterTips->activateWindow();
     m_connectPrinterTips->move(position);

@@ -344,6 +344,12 @@ private slots:
         QVERIFY(!window->connectPrinterTips());
         window->onMakeView(verb("showConnectPrinterTips", {{"data", "[1]"}}), &sender);
         QVERIFY(!window->connectPrinterTips());
+        window->onMakeView(verb("showConnectPrinterTips", {{"data", "not json"}}), &sender);
+        QVERIFY(!window->connectPrinterTips());
+        // An empty object makes the view without showing it.
+        window->onMakeView(verb("showConnectPrinterTips", {{"data", "{}"}}), &sender);
+        QVERIFY(window->connectPrinterTips());
+        QVERIFY(!window->connectPrinterTips()->isVisible());
         JxPageHost::instance()->languageHook = nullptr;
     }
 
