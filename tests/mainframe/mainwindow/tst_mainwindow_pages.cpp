@@ -334,6 +334,9 @@ private slots:
         QTest::newRow("execution again") << 4 << 4 << "make_exe" << 0 << true << true;
         QTest::newRow("execution to finished") << 4 << 5 << "make_finish" << 0 << false << true;
         QTest::newRow("preview to finished") << 3 << 5 << "make_finish" << 0 << false << false;
+        QTest::newRow("finished to preview") << 5 << 3 << "make_view" << 0 << true << false;
+        QTest::newRow("finished to execution") << 5 << 4 << "make_exe" << 0 << true << true;
+        QTest::newRow("finished again") << 5 << 5 << "make_finish" << 0 << false << false;
     }
 
     void makeSteps()
