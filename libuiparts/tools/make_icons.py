@@ -48,6 +48,17 @@ def rect(x0, y0, x1, y1):
     return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
 
 
+def rrect(x0, y0, x1, y1, r):
+    """Rectangle with corners rounded to radius r."""
+    def inside(x, y):
+        if not (x0 <= x <= x1 and y0 <= y <= y1):
+            return False
+        cx = min(max(x, x0 + r), x1 - r)
+        cy = min(max(y, y0 + r), y1 - r)
+        return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+    return inside
+
+
 def polygon(points):
     """Inside test of a closed polygon by the even-odd rule."""
     def inside(x, y):

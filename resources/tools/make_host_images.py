@@ -19,7 +19,7 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 OUT = os.path.join(ROOT, "resources", "images")
 sys.path.insert(0, os.path.join(ROOT, "libuiparts", "tools"))
 
-from make_icons import disc, hex_rgba, rect, render, ring, segment, write_gif, write_png  # noqa: E402
+from make_icons import disc, hex_rgba, rect, render, ring, rrect, segment, write_gif, write_png  # noqa: E402
 
 
 def cross(cx, cy, half_len, half_width):
@@ -114,16 +114,6 @@ def finger_frames():
     return frames
 
 
-def rounded_box(x0, y0, x1, y1, r):
-    def inside(x, y):
-        if not (x0 <= x <= x1 and y0 <= y <= y1):
-            return False
-        cx = min(max(x, x0 + r), x1 - r)
-        cy = min(max(y, y0 + r), y1 - r)
-        return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
-    return inside
-
-
 def outline(outer, inner):
     return lambda x, y: outer(x, y) and not inner(x, y)
 
@@ -135,7 +125,7 @@ def down_arrow(cx, cy, half, half_width):
 
 
 def pencil_card(size):
-    card = outline(rounded_box(1, 2, size - 3, size - 1, 2), rounded_box(2.5, 3.5, size - 4.5, size - 2.5, 1))
+    card = outline(rrect(1, 2, size - 3, size - 1, 2), rrect(2.5, 3.5, size - 4.5, size - 2.5, 1))
     pen = segment(size * 0.45, size * 0.7, size - 1.5, 1.5, 1.2)
     return lambda x, y: card(x, y) or pen(x, y)
 
@@ -268,9 +258,9 @@ def main():
         # Style sheet pictures: the combo boxes' arrow and the check boxes.
         "Make_icon/down.png": render(12, 8, [(down_arrow(6, 4, 4, 0.8), hex_rgba("#171717"))]),
         "font/unchecked.png": render(16, 16, [
-            (outline(rounded_box(0.5, 0.5, 15.5, 15.5, 3), rounded_box(1.7, 1.7, 14.3, 14.3, 2)), hex_rgba("#BCBCBC"))]),
+            (outline(rrect(0.5, 0.5, 15.5, 15.5, 3), rrect(1.7, 1.7, 14.3, 14.3, 2)), hex_rgba("#BCBCBC"))]),
         "font/checked.png": render(16, 16, [
-            (rounded_box(0.5, 0.5, 15.5, 15.5, 3), hex_rgba("#30CCD8")),
+            (rrect(0.5, 0.5, 15.5, 15.5, 3), hex_rgba("#30CCD8")),
             (segment(4, 8.2, 7, 11, 0.9), white),
             (segment(7, 11, 12, 5, 0.9), white)]),
         # Help picture of the Make button's card.

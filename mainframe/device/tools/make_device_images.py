@@ -15,22 +15,12 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 OUT = os.path.join(os.path.dirname(HERE), "images")
 sys.path.insert(0, os.path.join(ROOT, "libuiparts", "tools"))
 
-from make_icons import disc, hex_rgba, rect, render, ring, segment, write_gif, write_png  # noqa: E402
+from make_icons import disc, hex_rgba, rect, render, ring, rrect, segment, write_gif, write_png  # noqa: E402
 
 WHITE = hex_rgba("#FFFFFF")
 INK = hex_rgba("#171717")
 TEAL = hex_rgba("#30CCD8")
 GREY = hex_rgba("#BCBCBC")
-
-
-def rrect(x0, y0, x1, y1, r):
-    def inside(x, y):
-        if not (x0 <= x <= x1 and y0 <= y <= y1):
-            return False
-        cx = min(max(x, x0 + r), x1 - r)
-        cy = min(max(y, y0 + r), y1 - r)
-        return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
-    return inside
 
 
 def arc(cx, cy, r, width, start, end):

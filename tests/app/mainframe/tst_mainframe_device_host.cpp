@@ -1,13 +1,10 @@
 #include "TestSupport.h"
 
-#include "AppResources.h"
+#include "english_frame.h"
+
 #include "FakeHttpServer.h"
-#include "FakeWindowPages.h"
 #include "JxBeginner.h"
-#include "JxConfigManager.h"
 #include "JxFontWidget.h"
-#include "JxHelper.h"
-#include "JxLanguageManager.h"
 #include "JxMainFrame.h"
 #include "JxMainFrameDeviceHost.h"
 #include "MaskBinder.h"
@@ -34,19 +31,8 @@ class TestMainFrameDeviceHost : public QObject {
 private slots:
     void initTestCase()
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Dorvik-tst_mainframe_device_host"));
-        Jxen::JxConfigManager::instance()->reload();
-        Jxen::JxConfigManager::instance()->setTest(false);
-        Jxen::JxConfigManager::instance()->setBeginnerGuide(false);
-        QVERIFY(server.listen());
-        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"), server.baseUrl());
-        Jxen::JxHelper::setVisitorUserId(-1);
-        AppResources::ensureLoaded();
-        JxLanguageManager& language = JxLanguageManager::Instance();
-        language.initWithLanguage(QCoreApplication::instance(), QStringLiteral("en"));
-        frame = JxMainFrame::install();
-        JxMainFrame::windowPagesFactory() = [] { return new FakeWindowPages; };
-        frame->init(language.getTranslator(), QStringLiteral("Mervo_en_US"), false);
+        frame = testsupport::startEnglishFrame(server, QStringLiteral("Dorvik-tst_mainframe_device_host"));
+        QVERIFY(frame);
         window = frame->getMainWindow();
         QVERIFY(window);
         QVERIFY(host());

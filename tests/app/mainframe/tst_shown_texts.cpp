@@ -1,11 +1,8 @@
 #include "TestSupport.h"
 
-#include "AppResources.h"
+#include "english_frame.h"
+
 #include "FakeHttpServer.h"
-#include "FakeWindowPages.h"
-#include "JxConfigManager.h"
-#include "JxHelper.h"
-#include "JxLanguageManager.h"
 #include "JxMainFrame.h"
 #include "JxWarningWidget.h"
 #include "jxmainwindow.h"
@@ -98,19 +95,8 @@ class TestShownTexts : public QObject {
 private slots:
     void initTestCase()
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Dorvik-tst_shown_texts"));
-        Jxen::JxConfigManager::instance()->reload();
-        Jxen::JxConfigManager::instance()->setTest(false);
-        Jxen::JxConfigManager::instance()->setBeginnerGuide(false);
-        QVERIFY(server.listen());
-        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"), server.baseUrl());
-        Jxen::JxHelper::setVisitorUserId(-1);
-        AppResources::ensureLoaded();
-        JxLanguageManager& language = JxLanguageManager::Instance();
-        language.initWithLanguage(QCoreApplication::instance(), QStringLiteral("en"));
-        frame = JxMainFrame::install();
-        JxMainFrame::windowPagesFactory() = [] { return new FakeWindowPages; };
-        frame->init(language.getTranslator(), QStringLiteral("Mervo_en_US"), false);
+        frame = testsupport::startEnglishFrame(server, QStringLiteral("Dorvik-tst_shown_texts"));
+        QVERIFY(frame);
         window = frame->getMainWindow();
         QVERIFY(window);
         window->resize(1440, 900);
