@@ -16,20 +16,25 @@
 #include <QPageSize>
 #include <QWidget>
 
-QWidget* JxMainFrameDeviceHost::mainWindow() const
+JxMainWindow* JxMainFrameDeviceHost::mainFrameWindow() const
 {
     return m_frame ? m_frame->getMainWindow() : nullptr;
 }
 
+QWidget* JxMainFrameDeviceHost::mainWindow() const
+{
+    return mainFrameWindow();
+}
+
 QWidget* JxMainFrameDeviceHost::makePage() const
 {
-    JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr;
+    JxMainWindow* window = mainFrameWindow();
     return window ? window->existingMakePage() : nullptr;
 }
 
 bool JxMainFrameDeviceHost::makeViewIsVisible() const
 {
-    JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr;
+    JxMainWindow* window = mainFrameWindow();
     return window && window->makeViewIsVisible();
 }
 
@@ -53,7 +58,7 @@ void JxMainFrameDeviceHost::makePageInitMachineConnect()
 
 void JxMainFrameDeviceHost::focusBeginnerGuide(const QRect& area, const QString& text)
 {
-    JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr;
+    JxMainWindow* window = mainFrameWindow();
     if (!window)
         return;
     Jxen::JxBeginner::destroyInstance();
@@ -77,13 +82,13 @@ void JxMainFrameDeviceHost::makePageReturnLastStepInMakeCut()
 
 void JxMainFrameDeviceHost::finishPrint()
 {
-    if (JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr)
+    if (JxMainWindow* window = mainFrameWindow())
         window->finishPrint();
 }
 
 QWidget* JxMainFrameDeviceHost::centralFrame() const
 {
-    JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr;
+    JxMainWindow* window = mainFrameWindow();
     if (!window)
         return nullptr;
     if (QWidget* frame = window->windowFrame())
@@ -93,7 +98,7 @@ QWidget* JxMainFrameDeviceHost::centralFrame() const
 
 void JxMainFrameDeviceHost::hideWithMask(QWidget* widget)
 {
-    if (JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr)
+    if (JxMainWindow* window = mainFrameWindow())
         window->hideWithMask(widget);
     else if (widget)
         widget->hide();
@@ -101,19 +106,19 @@ void JxMainFrameDeviceHost::hideWithMask(QWidget* widget)
 
 void JxMainFrameDeviceHost::showShadowMask(bool raiseTitleBar, const QString& styleSheet)
 {
-    if (JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr)
+    if (JxMainWindow* window = mainFrameWindow())
         window->showShadowMask(raiseTitleBar, styleSheet);
 }
 
 void JxMainFrameDeviceHost::hideShadowMask()
 {
-    if (JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr)
+    if (JxMainWindow* window = mainFrameWindow())
         window->hideShadowMask();
 }
 
 void JxMainFrameDeviceHost::showWithMask(QWidget* widget, bool layout)
 {
-    if (JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr)
+    if (JxMainWindow* window = mainFrameWindow())
         window->showWithMask(widget, layout);
     else
         JxDeviceWindowHost::showWithMask(widget, layout);
@@ -121,13 +126,13 @@ void JxMainFrameDeviceHost::showWithMask(QWidget* widget, bool layout)
 
 void JxMainFrameDeviceHost::showShadowMask2(bool raiseTitleBar, const QString& styleSheet)
 {
-    if (JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr)
+    if (JxMainWindow* window = mainFrameWindow())
         window->showShadowMask2(raiseTitleBar, styleSheet);
 }
 
 void JxMainFrameDeviceHost::hideShadowMask2()
 {
-    if (JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr)
+    if (JxMainWindow* window = mainFrameWindow())
         window->hideShadowMask2();
 }
 
@@ -143,7 +148,7 @@ void JxMainFrameDeviceHost::destroyBeginnerGuide()
 
 void JxMainFrameDeviceHost::coverMakePageWithGuide()
 {
-    JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr;
+    JxMainWindow* window = mainFrameWindow();
     QWidget* page = makePage();
     if (!window || !page)
         return;
@@ -156,7 +161,7 @@ void JxMainFrameDeviceHost::coverMakePageWithGuide()
 
 void JxMainFrameDeviceHost::hideTextFilterPopup()
 {
-    JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr;
+    JxMainWindow* window = mainFrameWindow();
     View_MainWindow* design = window ? window->designWindow() : nullptr;
     if (QWidget* popup = design ? design->fontPanel() : nullptr)
         popup->hide();
@@ -164,7 +169,7 @@ void JxMainFrameDeviceHost::hideTextFilterPopup()
 
 void JxMainFrameDeviceHost::resetResizableWidget(bool enabled)
 {
-    if (JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr)
+    if (JxMainWindow* window = mainFrameWindow())
         window->resetResizableWidget(enabled);
 }
 
@@ -220,7 +225,7 @@ QString JxMainFrameDeviceHost::translationName() const
 
 bool JxMainFrameDeviceHost::makePagePrintData(QImage* image, QPageSize* size, QString* sizeName, bool* centreLine)
 {
-    JxMainWindow* window = m_frame ? m_frame->getMainWindow() : nullptr;
+    JxMainWindow* window = mainFrameWindow();
     MakePageWindow* page = window ? window->existingMakePage() : nullptr;
     if (!page)
         return false;

@@ -9,6 +9,7 @@
 #include "JxDeviceWindowHost.h"
 
 class JxMainFrame;
+class JxMainWindow;
 
 class JxMainFrameDeviceHost : public JxDeviceWindowHost
 {
@@ -52,5 +53,7 @@ public:
     bool makePagePrintData(QImage* image, QPageSize* size, QString* sizeName, bool* centreLine) override;
 
 private:
+    JxMainWindow* mainFrameWindow() const;
+
     JxMainFrame* m_frame;
 };

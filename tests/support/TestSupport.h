@@ -101,6 +101,21 @@ inline QString sourcePath(const QString& relative)
     return QDir(root).filePath(relative);
 }
 
+// The program's source folders: every top-level folder of the source tree but
+// the tests, the tools around the build and the build folders themselves.
+inline QStringList programSourceFolders()
+{
+    static const QStringList skipped = {QStringLiteral("tests"), QStringLiteral("bench"), QStringLiteral("fuzz"),
+                                        QStringLiteral("cmake"), QStringLiteral("scripts")};
+    QStringList folders;
+    const QDir root(sourcePath(QString()));
+    for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (!skipped.contains(name) && !name.startsWith(QLatin1String("build")))
+            folders << root.filePath(name);
+    }
+    return folders;
+}
+
 // The family of a font file of the source tree (see sourcePath), added to
 // the application's fonts on first use; empty when the file does not load.
 inline QString fontFamily(const QString& relative)

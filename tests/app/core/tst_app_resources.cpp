@@ -63,14 +63,7 @@ private slots:
     void everyPictureTheProgramNamesIsShipped()
     {
         const QDir root(testsupport::sourcePath(QString()));
-        static const QSet<QString> skipped = {QStringLiteral("tests"), QStringLiteral("bench"),
-                                              QStringLiteral("fuzz"), QStringLiteral("cmake"),
-                                              QStringLiteral("scripts")};
-        QStringList folders;
-        for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            if (!skipped.contains(name) && !name.startsWith(QLatin1String("build")))
-                folders << root.filePath(name);
-        }
+        const QStringList folders = testsupport::programSourceFolders();
         const auto readAll = [](const QString& path) {
             QFile file(path);
             return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();

@@ -115,22 +115,6 @@ QHash<QString, QSet<QString>> extractedKeysByFile(const QString& path, QString* 
     return keys;
 }
 
-// The program's source folders: every top-level folder but the tests, the
-// tools around the build and the build folders themselves.
-QStringList sourceFolders()
-{
-    static const QSet<QString> skipped = {QStringLiteral("tests"), QStringLiteral("bench"), QStringLiteral("fuzz"),
-                                          QStringLiteral("cmake"), QStringLiteral("scripts")};
-    QStringList folders;
-    const QDir root(testsupport::sourcePath(QString()));
-    for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        if (skipped.contains(name) || name.startsWith(QLatin1String("build")))
-            continue;
-        folders << root.filePath(name);
-    }
-    return folders;
-}
-
 // The embedded web pages name their texts by key: data-i18n, data-i18n-title
 // and data-tip attributes of the page and t('key') in its scripts must have
 // an English text (context "WebPages", which the build writes beside the
@@ -208,7 +192,7 @@ private slots:
         process.start(lupdate, QStringList{QStringLiteral("-silent"), QStringLiteral("-no-obsolete"),
                                            QStringLiteral("-locations"), QStringLiteral("absolute"),
                                            QStringLiteral("-extensions"), QStringLiteral("cpp,h,ui,qml,js")}
-                                   + sourceFolders()
+                                   + testsupport::programSourceFolders()
                                    + QStringList{QStringLiteral("-ts"), extracted});
         QVERIFY2(process.waitForFinished(120000), "lupdate did not finish");
         const QString output = QString::fromLocal8Bit(process.readAll());
@@ -282,7 +266,7 @@ private slots:
             QStringLiteral("cut_fine_blade"), QStringLiteral("cut_pen")};
         static const QRegularExpression literal(QStringLiteral("[\"'](cut_[^\"'\\s]+)[\"']"));
         QStringList unmarked;
-        for (const QString& folder : sourceFolders()) {
+        for (const QString& folder : testsupport::programSourceFolders()) {
             QDirIterator files(folder,
                                {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.qml"),
                                 QStringLiteral("*.js")},
@@ -323,7 +307,7 @@ private slots:
         static const QRegularExpression filled(
             QStringLiteral("\\btr\\(\\s*\"([^\"]+)\"\\s*\\)\\s*\\.arg\\("));
         QStringList broken;
-        for (const QString& folder : sourceFolders()) {
+        for (const QString& folder : testsupport::programSourceFolders()) {
             QDirIterator files(folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                                QDirIterator::Subdirectories);
             while (files.hasNext()) {

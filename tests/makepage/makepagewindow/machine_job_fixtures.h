@@ -82,12 +82,7 @@ inline MaterSetWidget* addBaseCutCard(MachinePage& page, const QMap<int, ELEMENT
 {
     auto* card = new MaterSetWidget(&page);
     card->setIndex(1);
-    STRUCT_BASE_PLATE_DATA mat;
-    mat.type = "General";
-    mat.width = 33;
-    mat.height = 35.5;
-    mat.border = {1.25, 2.5, 1.25, 2.5};
-    card->setPlateData(mat);
+    card->setPlateData(mattest::generalMat());
     card->setAdapterSizeData({21, 29.7, "A4"});
     card->setElementInfos(elements, false, false);
     page.m_cards.insert(1, card);

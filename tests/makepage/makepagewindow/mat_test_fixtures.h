@@ -13,6 +13,17 @@
 
 namespace mattest {
 
+// The General mat of the job tests: 33 x 35.5 cm with its frame.
+inline STRUCT_BASE_PLATE_DATA generalMat()
+{
+    STRUCT_BASE_PLATE_DATA mat;
+    mat.type = "General";
+    mat.width = 33;
+    mat.height = 35.5;
+    mat.border = {1.25, 2.5, 1.25, 2.5};
+    return mat;
+}
+
 // One element of one path (mat units) of a cut type, as the cutting job reads it.
 inline QMap<int, ELEMENT_INFO> oneCutElement(const QRectF& rect, const QString& ctype)
 {

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "cut_job_fixtures.h"
+#include "mat_test_fixtures.h"
 
 #include "Common.h"
 #include "CutReportContext.h"
@@ -94,15 +95,7 @@ using cutjobtest::element;
 using cutjobtest::record;
 using cutjobtest::useMachine;
 
-STRUCT_BASE_PLATE_DATA generalMat()
-{
-    STRUCT_BASE_PLATE_DATA mat;
-    mat.type = "General";
-    mat.width = 33;
-    mat.height = 35.5;
-    mat.border = {1.25, 2.5, 1.25, 2.5};
-    return mat;
-}
+using mattest::generalMat;
 
 MaterSetWidget* addCard(Page& page, const QMap<int, ELEMENT_INFO>& elements,
                         const STRUCT_BASE_PLATE_DATA& mat = generalMat())
@@ -836,10 +829,8 @@ private slots:
             return Page::fetchGeometryFor(page, shared, 1, plate, paper);
         });
         delete page;
-        QElapsedTimer waited;
-        waited.start();
-        while (!fetch.isFinished() && waited.elapsed() < 10000)
-            QThread::msleep(5);  // no events: the GUI thread answers nothing
+        // Waiting runs no events: the GUI thread answers nothing.
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
         QVERIFY(fetch.isFinished());
         QVERIFY(!fetch.result());
         QCOMPARE(plate.name, QString("keep"));

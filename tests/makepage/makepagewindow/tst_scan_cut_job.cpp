@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "cut_job_fixtures.h"
+#include "mat_test_fixtures.h"
 
 #include "Common.h"
 #include "CutReportContext.h"
@@ -169,10 +170,8 @@ MaterSetWidget* addCard(Page& page, const QMap<int, ELEMENT_INFO>& elements)
 {
     auto* card = new MaterSetWidget(&page);
     card->setIndex(1);
-    STRUCT_BASE_PLATE_DATA mat;
-    mat.type = "General";
-    mat.width = 33;
-    mat.height = 35.5;
+    STRUCT_BASE_PLATE_DATA mat = mattest::generalMat();
+    mat.border = {};  // the expected cuts below are for a mat without frame
     card->setPlateData(mat);
     card->setCutPadAfterPrinting(true);
     card->setElementInfos(elements, false, false);
