@@ -167,6 +167,7 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
     m_deviceHost = new JxMainFrameDeviceHost(this);
     m_deviceMgr->setWindowHost(m_deviceHost);
     m_canvasMgr = new JxCanvasMgr(this);
+    connect(m_canvasMgr, &JxCanvasMgr::sig_showCanvasGuide, EditorHost::instance(), &EditorHost::canvasGuideShown);
     m_webComMgr = new JxWebComMgr(this, new JxWebComFrameHost(this));
     m_userInfoViewMgr = createUserInfoViewMgr();
     m_userInfoViewMgr->m_translator = translator;

@@ -109,6 +109,9 @@ signals:
     // The main window was moved (the process-wide notify hub's
     // sig_mainWindowMovePos, relayed by the frame).
     void mainWindowMoved(int x, int y);
+    // The canvas manager replaced the canvas with a new one
+    // (JxCanvasMgr::sig_showCanvasGuide, relayed by the frame).
+    void canvasGuideShown();
 
 private:
     EditorHost() = default;

@@ -3298,4 +3298,277 @@
         <translation>Done</translation>
     </message>
 </context>
+<context>
+    <name>LayerCtrlFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>cut_layer</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>cut_colorSync</source>
+        <translation>Color sync</translation>
+    </message>
+    <message>
+        <source>cut_LongPressAndDrag</source>
+        <translation>Drag to adjust the graphic color</translation>
+    </message>
+    <message>
+        <source>cut_ViewTutorial</source>
+        <translation>Beginner&apos;s Tutorial</translation>
+    </message>
+    <message>
+        <source>cut_ViewTutorials</source>
+        <translation>Tutorials</translation>
+    </message>
+    <message>
+        <source>cut_DeleteLayerFromCanvas</source>
+        <translation>Delete the selected layer(s)</translation>
+    </message>
+    <message>
+        <source>cut_DeleteImage</source>
+        <translation>Delete the layer(s)</translation>
+    </message>
+    <message>
+        <source>cut_MergeMultipleLayers</source>
+        <translation>Merge multiple layers into a layer group</translation>
+    </message>
+    <message>
+        <source>cut_GroupLayers</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>cut_UngroupLayerMultipleLayers</source>
+        <translation>Restore multiple layers</translation>
+    </message>
+    <message>
+        <source>cut_Ungroup</source>
+        <translation>ungroup</translation>
+    </message>
+    <message>
+        <source>cut_CopyLayerToCanvas</source>
+        <translation>Copy the layer(s) and paste them to the canvas</translation>
+    </message>
+    <message>
+        <source>cut_CopyAndPaste</source>
+        <translation>Copy and paste</translation>
+    </message>
+    <message>
+        <source>cut_UndoPrevious</source>
+        <translation>Undo the last step</translation>
+    </message>
+    <message>
+        <source>cut_Undo</source>
+        <translation>undo</translation>
+    </message>
+    <message>
+        <source>cut_RedoUndone</source>
+        <translation>Reverse the last step</translation>
+    </message>
+    <message>
+        <source>cut_Redo</source>
+        <translation>redo</translation>
+    </message>
+    <message>
+        <source>cut_PlaceholderSlice</source>
+        <translation>Generate a slice line in the overlapping part and divide the graphics along the line</translation>
+    </message>
+    <message>
+        <source>cut_slice</source>
+        <translation>Slice</translation>
+    </message>
+    <message>
+        <source>cut_PlaceholderMerge</source>
+        <translation>Merge the layer containing multiple graphics</translation>
+    </message>
+    <message>
+        <source>cut_merge</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <source>cut_PlaceholderAttach</source>
+        <translation>The selected layers will be fixed together, and the relative positions between the layers will not change when cutting or printing.</translation>
+    </message>
+    <message>
+        <source>cut_attach</source>
+        <translation>Attach</translation>
+    </message>
+    <message>
+        <source>cut_PlaceholderFlatten</source>
+        <translation>The selected layers will be fixed, and their positions will not change during cutting or printing.</translation>
+    </message>
+    <message>
+        <source>cut_flat</source>
+        <translation>Flatten</translation>
+    </message>
+    <message>
+        <source>cut_weld</source>
+        <translation>Weld</translation>
+    </message>
+    <message>
+        <source>cut_weld_explain</source>
+        <translation>Merge the selected graphics, delete the overlap, and keep the color consistent with the bottom layer</translation>
+    </message>
+    <message>
+        <source>cut_unify</source>
+        <translation>Unify</translation>
+    </message>
+    <message>
+        <source>cut_unify_explain</source>
+        <translation>Unify the operation type and color of the graphics with the first selected graphic&apos;s</translation>
+    </message>
+    <message>
+        <source>cut_subtract</source>
+        <translation>Subtract</translation>
+    </message>
+    <message>
+        <source>cut_subtract_explain</source>
+        <translation>Delete the overlapping part in the first graphic and keep the new pattern</translation>
+    </message>
+    <message>
+        <source>cut_intersect</source>
+        <translation>Intersect</translation>
+    </message>
+    <message>
+        <source>cut_intersect_explain</source>
+        <translation>Reserve the overlap only and keep the color consistent with the first graphic</translation>
+    </message>
+    <message>
+        <source>cut_differenceSet</source>
+        <translation>Difference set</translation>
+    </message>
+    <message>
+        <source>cut_differenceSet_explain</source>
+        <translation>Only delete the overlapping part of the selected graphic(s) with the color(s) consistent with that of the first graphic</translation>
+    </message>
+    <message>
+        <source>cut_UndoDifferrnce</source>
+        <translation>Undo difference set</translation>
+    </message>
+    <message>
+        <source>cut_UndoMerge</source>
+        <translation>Undo merging</translation>
+    </message>
+    <message>
+        <source>cut_mergeLayers</source>
+        <translation>Merge layers</translation>
+    </message>
+    <message>
+        <source>cut_UndoUnification</source>
+        <translation>Undo unifying</translation>
+    </message>
+    <message>
+        <source>cut_UndoSub</source>
+        <translation>Undo subtracting</translation>
+    </message>
+    <message>
+        <source>cut_UndoIntersect</source>
+        <translation>Undolntersect</translation>
+    </message>
+    <message>
+        <source>cut_UndoMultiple</source>
+        <translation>Undo multiple operations</translation>
+    </message>
+    <message>
+        <source>cut_Separate</source>
+        <translation>Separate</translation>
+    </message>
+    <message>
+        <source>cut_unFlatten</source>
+        <translation>Undo flattening</translation>
+    </message>
+</context>
+<context>
+    <name>LayerCtrlFrameItem</name>
+    <message>
+        <source>cut_Hide</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>cut_Unhide</source>
+        <translation>Unhide</translation>
+    </message>
+    <message>
+        <source>cut_Drop</source>
+        <translation>Drag</translation>
+    </message>
+    <message>
+        <source>cut_Reeor</source>
+        <translation>Anomaly</translation>
+    </message>
+    <message>
+        <source>cut_PrintThenCut</source>
+        <translation>Cut after printing</translation>
+    </message>
+    <message>
+        <source>cut_ripple</source>
+        <translation>Ripple</translation>
+    </message>
+    <message>
+        <source>cut_hole</source>
+        <translation>Perforate</translation>
+    </message>
+    <message>
+        <source>cut_ambossing</source>
+        <translation>Emboss</translation>
+    </message>
+    <message>
+        <source>cut_sunken</source>
+        <translation>Recessed texture</translation>
+    </message>
+    <message>
+        <source>cut_sculpture</source>
+        <translation>Engrave</translation>
+    </message>
+    <message>
+        <source>cut_Foil</source>
+        <translation>Foil Transfer</translation>
+    </message>
+    <message>
+        <source>cut_​Scoring</source>
+        <translation>​Scoring</translation>
+    </message>
+    <message>
+        <source>cut_NoSupported</source>
+        <translation>Not available</translation>
+    </message>
+    <message>
+        <source>cut_And</source>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>cut_NotMatch</source>
+        <translation>Mismatch, adjust machine or operation type.</translation>
+    </message>
+    <message>
+        <source>cut_SizeLarge</source>
+        <translation>Oversize</translation>
+    </message>
+    <message>
+        <source>cut_AdjustMaterial</source>
+        <translation>Please adjust the graphic(s) to %1</translation>
+    </message>
+    <message>
+        <source>cut_Inch</source>
+        <translation>Inch</translation>
+    </message>
+    <message>
+        <source>cut_Cm</source>
+        <translation>cm</translation>
+    </message>
+</context>
+<context>
+    <name>ItemWarnFrame</name>
+    <message>
+        <source>cut_ChangePage</source>
+        <translation>Change page</translation>
+    </message>
+    <message>
+        <source>cut_AutoAdjust</source>
+        <translation>Auto adjust</translation>
+    </message>
+</context>
 </TS>

@@ -696,21 +696,24 @@ private slots:
         CSVGDocument& doc = *window.document();
         addShape(doc, L"path", QRectF(100, 100, 100, 50), L"box");
         CSVGElementShape* other = addShape(doc, L"path", QRectF(300, 100, 100, 50), L"other");
-        const int before = window.layerCtrlFrame()->calls().size();
+        LayerCtrlFrame* panel = window.layerCtrlFrame();
+        const auto recordOf = [](const QString& id) {
+            STRUCT_ELEMENT_DATA record;
+            record.nodeType = 72;
+            record.attrs.insert(QStringLiteral("id"), id);
+            return record;
+        };
+        panel->addSvgRootElement({recordOf(QStringLiteral("box")), recordOf(QStringLiteral("other"))}, L"root", {});
 
         window.editorView()->addSelectElement({QStringLiteral("box")});
         QCOMPARE(doc.GetSelectElements().size(), 1);
-        const auto selectionCalls = [&] {
-            QStringList calls = window.layerCtrlFrame()->calls().mid(before);
-            calls.removeAll(QStringLiteral("updateTool"));
-            return calls;
-        };
-        QCOMPARE(selectionCalls(), QStringList());
+        QCOMPARE(panel->layerRow(QStringLiteral("box"))->checked(), QStringLiteral("false"));
+        QVERIFY(panel->selectedRows().isEmpty());
 
         // The echo is connected again for selections made elsewhere.
         doc.AddToSelects({QStringLiteral("other")});
         QCOMPARE(doc.GetSelectElements(), QVector<CSVGElement*>{other});
-        QVERIFY(selectionCalls().contains(QStringLiteral("clearAllSelect")));
+        QCOMPARE(panel->layerRow(QStringLiteral("other"))->checked(), QStringLiteral("true"));
 
     }
 };

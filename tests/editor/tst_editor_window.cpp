@@ -242,10 +242,20 @@ private slots:
     void releaseEndsALayerDragAndCloseIsAccepted()
     {
         ShownWindow w;
+        LayerCtrlFrame* panel = w.window.layerCtrlFrame();
+        STRUCT_ELEMENT_DATA record;
+        record.nodeType = 72;
+        record.attrs.insert(QStringLiteral("id"), QStringLiteral("box"));
+        record.attrs.insert(QStringLiteral("fill"), QStringLiteral("#FF0000"));
+        panel->addSvgRootElement({record}, L"root", {});
+        QList<LayerCtrlFrameItem*> marked = panel->pageRows(0) + panel->pageRows(1);
+        QCOMPARE(marked.size(), 3);
+        for (LayerCtrlFrameItem* row : marked)
+            row->setDrawDragPos(true, Qt::red);
         QTest::mouseRelease(&w.window, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-        const QStringList calls = w.window.layerCtrlFrame()->calls();
-        QVERIFY(calls.size() >= 2);
-        QCOMPARE(calls.mid(calls.size() - 2), (QStringList{"slot_moveOver:0", "slot_moveOver:1"}));
+        // The drop marks of both pages are gone.
+        for (LayerCtrlFrameItem* row : marked)
+            QVERIFY(!row->drawDragPos());
         QCloseEvent close;
         QApplication::sendEvent(&w.window, &close);
         QVERIFY(close.isAccepted());

@@ -206,7 +206,12 @@ public:
     QStringList m_slotCallsForStandIn;
     void showSaveProjectWindow(bool flag) { record(QStringLiteral("showSaveProjectWindow:%1").arg(flag)); }
     void saveCanvas(bool flag) { record(QStringLiteral("saveCanvas:%1").arg(flag)); }
-    void replaceCanvas(bool a, bool b) { record(QStringLiteral("replaceCanvas:%1,%2").arg(a).arg(b)); }
+    void replaceCanvas(bool a, bool b)
+    {
+        record(QStringLiteral("replaceCanvas:%1,%2").arg(a).arg(b));
+        if (a)
+            emit sig_showCanvasGuide();
+    }
     void queryLocalDbLocalProject(QList<LocalProjectInfo>&) { record(QStringLiteral("queryLocalDbLocalProject")); }
     void editProject(const QString& fileKey, QString id, const QString& name, int type, bool isEncrypt);
     void makeProject(const QString& fileKey, QString id, const QString& name, int type, const QString& reportInfo,
@@ -303,6 +308,9 @@ signals:
     // text, the project header and the make element list.
     void sig_make(STRUCT_BASE_PLATE_DATA plate, QMap<int, QList<STRUCT_ELEMENT_DATA>> groups, QString text,
                   ProjectJsonInfo project, QList<STRUCT_ELEMENT_DATA> elements);
+    // The canvas was replaced by a new one (the layer panel shows its
+    // tutorial button again).
+    void sig_showCanvasGuide();
     // A rectangle of the beginner guide (guide step, rectangle in the
     // central frame's coordinates).
     void sig_getMakeBtnPosition(int step, QRect rect);

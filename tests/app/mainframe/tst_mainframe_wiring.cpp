@@ -713,13 +713,21 @@ private slots:
         {
             JxMakeDesignSource* source = canvas->designSource();
             QVERIFY(source);
-            QVERIFY(design->layerCtrlFrame());
-            const int before = design->layerCtrlFrame()->calls().size();
+            LayerCtrlFrame* panel = design->layerCtrlFrame();
+            QVERIFY(panel);
+            STRUCT_ELEMENT_DATA record;
+            record.nodeType = 72;
+            record.attrs.insert(QStringLiteral("id"), QStringLiteral("tiny"));
+            record.path.addRect(0, 0, 1, 1);
+            panel->addSvgRootElement({record}, L"root", {});
+            LayerCtrlFrameItem* row = panel->layerRow(QStringLiteral("tiny"));
+            // A stale warning is recomputed by both notices.
+            row->setWarnState(true);
             canvas->slot_sizeChange();
+            QVERIFY(!row->warnState());
+            row->setWarnState(true);
             source->deviceChange(Common::Instance()->getCurrentDevice());
-            const QStringList calls = design->layerCtrlFrame()->calls().mid(before);
-            QCOMPARE(calls.value(0), QStringLiteral("updateWarn"));
-            QVERIFY(calls.contains(QStringLiteral("deviceChange")));
+            QVERIFY(!row->warnState());
             const QImage picture = source->SaveElementImage(40, 30);
             QCOMPARE(picture.size(), QSize(40, 30));
             QCOMPARE(picture, design->SaveElementImage(40, 30));

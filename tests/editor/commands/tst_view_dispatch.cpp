@@ -322,10 +322,10 @@ private slots:
     {
         View_MainWindow window(nullptr, nullptr);
         QSignalSpy autoSave(&window, &View_MainWindow::sig_saveCurrCanvasProject);
-        const int panelFrom = window.layerCtrlFrame()->calls().size();
+        QVERIFY(!window.layerCtrlFrame()->toolButton(QStringLiteral("copyPaste"))->isEnabled());
         window.slot_toolBarChange({{"copy", true}});
         QCOMPARE(window.canvasToolBar()->lastToolBarInfo().value(QStringLiteral("copy")).toBool(), true);
-        QCOMPARE(window.layerCtrlFrame()->calls().mid(panelFrom), QStringList({"updateTool"}));
+        QVERIFY(window.layerCtrlFrame()->toolButton(QStringLiteral("copyPaste"))->isEnabled());
         QCOMPARE(autoSave.size(), 1);
 
         // Without an open font panel a text report only reaches the tool bar.

@@ -8,6 +8,7 @@
 #include "JxHelper.h"
 #include "JxPushButton.h"
 #include "JxToolMenu.h"
+#include "ItemLabel.h"
 #include "LayerCtrlFrame.h"
 #include "SVGDocument/SVGDocument.h"
 #include "view_mainwindow.h"
@@ -211,9 +212,16 @@ private slots:
     void renameEntryStartsRenamingInThePanel()
     {
         View_MainWindow window(nullptr, nullptr);
+        LayerCtrlFrame* panel = window.layerCtrlFrame();
+        STRUCT_ELEMENT_DATA record;
+        record.nodeType = 72;
+        record.attrs.insert(QStringLiteral("id"), QStringLiteral("box"));
+        panel->addSvgRootElement({record}, L"root", {});
+        LayerCtrlFrameItem* row = panel->layerRow(QStringLiteral("box"));
+        panel->addSelectItem(row);
         window.toolMenu()->show();
         emit entry(window.toolMenu(), QStringLiteral("rename"))->clicked(false);
-        QCOMPARE(window.layerCtrlFrame()->calls().last(), QStringLiteral("restName"));
+        QVERIFY(row->nameLabel()->isRenaming());
         QVERIFY(!window.toolMenu()->isVisible());
         window.toolMenu()->show();
         emit entry(window.toolMenu(), QStringLiteral("group"))->clicked(false);

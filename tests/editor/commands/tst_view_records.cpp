@@ -10,6 +10,8 @@
 #include "EditorHost.h"
 #include "JxToastEx.h"
 #include "JxToolMenu.h"
+#include "../layerctrlframe/LayerFixtures.h"
+#include "JxPushButton.h"
 #include "LayerCtrlFrame.h"
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElement.h"
@@ -21,21 +23,33 @@
 
 namespace {
 
-QVector<STRUCT_ELEMENT_DATA> records(std::initializer_list<int> indexes)
+// Records of rectangles named "r<index>".
+QVector<STRUCT_ELEMENT_DATA> records(std::initializer_list<int> indexes, const QString& name = QString())
 {
     QVector<STRUCT_ELEMENT_DATA> out;
     for (int index : indexes) {
-        STRUCT_ELEMENT_DATA record;
-        record.index = index;
+        const QString id = QStringLiteral("r%1").arg(index);
+        STRUCT_ELEMENT_DATA record = layerfixtures::rectRecord(id, QRectF(0, 0, 10, 10), QStringLiteral("#FF0000"),
+                                                               QStringLiteral("_ct_jc"), index);
+        if (!name.isEmpty())
+            record.attrs.insert(QStringLiteral("name"), name);
         out << record;
     }
     return out;
 }
 
-// The panel calls made since `from`.
-QStringList callsSince(LayerCtrlFrame* panel, int from)
+QList<STRUCT_ELEMENT_DATA> recordList(std::initializer_list<int> indexes)
 {
-    return panel->calls().mid(from);
+    return records(indexes).toList();
+}
+
+// A row whose warning is on although its element fits: a warning pass turns it off.
+LayerCtrlFrameItem* rowWithStaleWarning(LayerCtrlFrame* panel)
+{
+    panel->addSvgRootElement(recordList({1}), L"root", {});
+    LayerCtrlFrameItem* row = panel->layerRow(QStringLiteral("r1"));
+    row->setWarnState(true);
+    return row;
 }
 
 }  // namespace
@@ -44,17 +58,20 @@ class TestViewRecords : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { EditorHost::instance()->clearHooks(); }
+    void cleanup()
+    {
+        EditorHost::instance()->clearHooks();
+        layerfixtures::settleThumbnails();
+    }
 
-    void removedRecordsReachThePanelInOrderWithOneAnnouncement()
+    void removedRecordsReachThePanelWithOneAnnouncement()
     {
         View_MainWindow window(nullptr, nullptr);
         LayerCtrlFrame* panel = window.layerCtrlFrame();
-        const int from = panel->calls().size();
+        panel->addSvgRootElement(recordList({4, 7, 9, 10}), L"root", {});
         QSignalSpy changes(&window, &View_MainWindow::canvasItemChange);
         window.slot_removeElement(records({4, 7, 9}));
-        QCOMPARE(callsSince(panel, from),
-                 QStringList({"removeChildElement:4", "removeChildElement:7", "removeChildElement:9"}));
+        QCOMPARE(layerfixtures::pageIds(*panel, 0), QStringList{"r10"});
         QCOMPARE(changes.size(), 1);
     }
 
@@ -62,13 +79,13 @@ private slots:
     {
         View_MainWindow window(nullptr, nullptr);
         LayerCtrlFrame* panel = window.layerCtrlFrame();
-        const int from = panel->calls().size();
+        panel->addSvgRootElement(recordList({1}), L"root", {});
         QSignalSpy changes(&window, &View_MainWindow::canvasItemChange);
         window.slot_removeElement({});
         window.slot_updateElement({});
         window.slot_addElement({});
         QTest::qWait(2 * View_MainWindow::kLayerUpdateDelayMs);
-        QCOMPARE(callsSince(panel, from), QStringList());
+        QCOMPARE(layerfixtures::pageIds(*panel, 0), QStringList{"r1"});
         QCOMPARE(changes.size(), 0);
     }
 
@@ -76,10 +93,9 @@ private slots:
     {
         View_MainWindow window(nullptr, nullptr);
         LayerCtrlFrame* panel = window.layerCtrlFrame();
-        const int from = panel->calls().size();
         QSignalSpy changes(&window, &View_MainWindow::canvasItemChange);
         window.slot_addElement(records({1, 2}));
-        QCOMPARE(callsSince(panel, from), QStringList({"addElement:2"}));
+        QCOMPARE(layerfixtures::pageIds(*panel, 0), (QStringList{"r2", "r1"}));
         QCOMPARE(changes.size(), 0);
     }
 
@@ -87,18 +103,19 @@ private slots:
     {
         View_MainWindow window(nullptr, nullptr);
         LayerCtrlFrame* panel = window.layerCtrlFrame();
-        const int from = panel->calls().size();
+        panel->addSvgRootElement(recordList({1, 2, 3}), L"root", {});
         QSignalSpy changes(&window, &View_MainWindow::canvasItemChange);
         QElapsedTimer clock;
         clock.start();
-        window.slot_updateElement(records({1}));
-        window.slot_updateElement(records({2, 3}));
+        window.slot_updateElement(records({1}, QStringLiteral("one")));
+        window.slot_updateElement(records({2, 3}, QStringLiteral("more")));
         // Nothing before the delay has passed.
-        QCOMPARE(callsSince(panel, from), QStringList());
+        QCOMPARE(panel->layerRow(QStringLiteral("r1"))->getItemName(), QStringLiteral("r1"));
         QCOMPARE(changes.size(), 0);
         QTRY_COMPARE(changes.size(), 2);
         QVERIFY(clock.elapsed() >= View_MainWindow::kLayerUpdateDelayMs - 5);
-        QCOMPARE(callsSince(panel, from), QStringList({"updateElementData:1", "updateElementData:2"}));
+        QCOMPARE(panel->layerRow(QStringLiteral("r1"))->getItemName(), QStringLiteral("one"));
+        QCOMPARE(panel->layerRow(QStringLiteral("r3"))->getItemName(), QStringLiteral("more"));
     }
 
     void aFreshCanvasAnnouncesOnlyExplicitSaves()
@@ -106,13 +123,13 @@ private slots:
         View_MainWindow window(nullptr, nullptr);
         window.setNewCanvas(true);
         LayerCtrlFrame* panel = window.layerCtrlFrame();
-        const int from = panel->calls().size();
         QSignalSpy changes(&window, &View_MainWindow::canvasItemChange);
-        window.slot_addSvgRootElement(QList<STRUCT_ELEMENT_DATA>(records({1, 2}).toList()), L"root", {});
+        window.slot_addSvgRootElement(recordList({1, 2}), L"root", {});
+        QCOMPARE(layerfixtures::pageIds(*panel, 0), (QStringList{"r2", "r1"}));
         window.slot_removeElement(records({1}));
-        window.slot_updateElement(records({2}));
-        QTRY_COMPARE(callsSince(panel, from).size(), 3);
-        QCOMPARE(callsSince(panel, from).first(), QStringLiteral("addSvgRootElement:2"));
+        window.slot_updateElement(records({2}, QStringLiteral("two")));
+        QTRY_COMPARE(panel->layerRow(QStringLiteral("r2"))->getItemName(), QStringLiteral("two"));
+        QCOMPARE(layerfixtures::pageIds(*panel, 0), QStringList{"r2"});
         QCOMPARE(changes.size(), 0);
         window.slot_saveDoProject();
         QCOMPARE(changes.size(), 1);
@@ -120,18 +137,25 @@ private slots:
         window.setNewCanvas(false);
         window.slot_addSvgRootElement({}, L"root", {});
         QCOMPARE(changes.size(), 2);
+        QVERIFY(layerfixtures::pageIds(*panel, 0).isEmpty());
     }
 
-    void documentSelectionReachesThePanelAsText()
+    void documentSelectionReachesThePanel()
     {
         View_MainWindow window(nullptr, nullptr);
         LayerCtrlFrame* panel = window.layerCtrlFrame();
-        const int from = panel->calls().size();
-        window.slot_selectElement(STRUCT_ELEMENT_DATA(), true);
-        window.slot_selectElement(STRUCT_ELEMENT_DATA(), false);
+        panel->addSvgRootElement(recordList({1, 2}), L"root", {});
+        LayerCtrlFrameItem* row = panel->layerRow(QStringLiteral("r1"));
+        window.slot_selectElement(records({1}).first(), true);
+        QCOMPARE(row->checked(), QStringLiteral("true"));
+        QCOMPARE(panel->selectedRows(), QList<LayerCtrlFrameItem*>{row});
+        window.slot_selectElement(records({1}).first(), false);
+        QCOMPARE(row->checked(), QStringLiteral("false"));
+        QVERIFY(panel->selectedRows().isEmpty());
+        window.slot_selectElement(records({2}).first(), true);
         window.slot_clearAllSelectElement();
-        QCOMPARE(callsSince(panel, from),
-                 QStringList({"addSelectItem:true", "addSelectItem:false", "clearAllSelect"}));
+        QCOMPARE(panel->layerRow(QStringLiteral("r2"))->checked(), QStringLiteral("false"));
+        QVERIFY(panel->selectedRows().isEmpty());
     }
 
     void panelSelectionIsNotEchoedBack()
@@ -146,32 +170,35 @@ private slots:
         const QString id = QString::fromStdWString(doc->GetRootSVGElement()->getChild(0)->getAttribute(L"id"));
         QVERIFY(!id.isEmpty());
         LayerCtrlFrame* panel = window.layerCtrlFrame();
-        const int from = panel->calls().size();
+        panel->addSvgRootElement({layerfixtures::rectRecord(id, QRectF(1, 1, 5, 5))}, L"root", {});
+        LayerCtrlFrameItem* row = panel->layerRow(id);
         window.slot_selectElement(QStringList{id});
         QCOMPARE(doc->GetSelectElements().size(), 1);
         QCOMPARE(QString::fromStdWString(doc->GetSelectElements().first()->getAttribute(L"id")), id);
-        for (const QString& call : callsSince(panel, from))
-            QVERIFY2(!call.startsWith(QLatin1String("addSelectItem")) && call != QLatin1String("clearAllSelect"),
-                     qPrintable(call));
-        // Selections made in the document itself still reach the panel.
+        QCOMPARE(row->checked(), QStringLiteral("false"));
+        QVERIFY(panel->selectedRows().isEmpty());
+        // Selections changed in the document itself still reach the panel.
+        row->setChecked(QStringLiteral("true"));
         doc->ClearAllSelect();
-        QCOMPARE(panel->calls().last(), QStringLiteral("clearAllSelect"));
+        QCOMPARE(row->checked(), QStringLiteral("false"));
     }
 
-    void deviceChangeReachesToolBarDocumentAndPanelInOrder()
+    void deviceChangeReachesToolBarDocumentAndPanel()
     {
         View_MainWindow window(nullptr, nullptr);
         CanvasToolBar* toolBar = window.canvasToolBar();
         LayerCtrlFrame* panel = window.layerCtrlFrame();
+        LayerCtrlFrameItem* row = rowWithStaleWarning(panel);
         const int barFrom = toolBar->calls().size();
-        const int panelFrom = panel->calls().size();
         window.deviceChange(Jxen::_Jx_DEVICE_DATA());
         // The document's property report reaches the tool bar after its own
-        // device change and the panel's tool state before its device change.
+        // device change; the panel recomputes its warnings.
         const QStringList barCalls = toolBar->calls().mid(barFrom);
         QCOMPARE(barCalls.first(), QStringLiteral("deviceChange"));
         QCOMPARE(barCalls.last(), QStringLiteral("setToolBarChange"));
-        QCOMPARE(callsSince(panel, panelFrom), QStringList({"updateTool", "deviceChange"}));
+        QVERIFY(!row->warnState());
+        QCOMPARE(panel->toolButton(QStringLiteral("delete"))->isEnabled(),
+                 toolBar->lastToolBarInfo().value(QStringLiteral("delete")).toBool());
     }
 
     void unitChangeShowsTheGridAndTellsTheToolBar()
@@ -182,8 +209,9 @@ private slots:
         window.metricChange(true);
         QVERIFY(window.document()->IsShowGrid());
         QCOMPARE(window.canvasToolBar()->calls().mid(from), QStringList({"metricChange:1"}));
+        LayerCtrlFrameItem* row = rowWithStaleWarning(window.layerCtrlFrame());
         window.updateLayerWarn();
-        QCOMPARE(window.layerCtrlFrame()->calls().last(), QStringLiteral("updateWarn"));
+        QVERIFY(!row->warnState());
         QSignalSpy distort(window.canvasToolBar(), &CanvasToolBar::sig_setUpDistort);
         window.setUpDistort();
         QCOMPARE(distort.size(), 1);

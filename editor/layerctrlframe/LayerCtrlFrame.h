@@ -1,0 +1,301 @@
+#pragma once
+// The layer panel of the design window (its right dock). Two pages, switched
+// by two tab buttons: the layer page lists the design's elements as an
+// indented tree of rows (LayerCtrlFrameItem), the topmost element first and
+// each group followed by its members; the colour-sync page lists the cut
+// elements grouped by fill colour. A header strip holds the tutorial button
+// and the delete, group / ungroup, copy, undo and redo buttons; the layer
+// page adds slice, merge (with its pop-up menu of boolean operations),
+// attach and flatten.
+//
+// The panel never edits the design: every button, menu entry, shortcut and
+// key typed into it leaves as a command word on sig_mergeType, which the
+// design window carries out; selection, visibility, reordering, recolouring,
+// renaming and fitting leave on their own signals. The design window hands
+// back the document's reports: property reports to updateTool, full element
+// lists to addSvgRootElement, added / removed / changed records to
+// addElement / removeChildElement / updateElementData, canvas selection to
+// addSelectItem / clearAllSelect, machine and mat changes to deviceChange /
+// updateWarn. Selections the panel sends are not echoed back.
+//
+// Rows removed while a signal of a row may still be running are taken out of
+// every map, list and layout at once and released with deleteLater.
+//
+// GUI thread only; row thumbnails render on the global thread pool from
+// copies of the records (see LayerCtrlFrameItem).
+
+#include "LayerCtrlFrameItem.h"
+
+#include "JxDeviceData.h"
+#include "SVGDocument/SVGDocument.h"
+#include "SVGElement/SVGElementData.h"
+
+#include <QFrame>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QPainterPath>
+#include <QPointer>
+#include <QRect>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+#include <string>
+
+class Dll_Dialog;
+class ItemWarnFrame;
+class JxPushButton;
+class QButtonGroup;
+class QFrame;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QLayout;
+class QPushButton;
+class QScrollArea;
+class QSpacerItem;
+class QStackedWidget;
+class QTimer;
+class QVBoxLayout;
+class QWidget;
+namespace Jxen {
+class JxFlowLayout;
+class JxToolMenu;
+}
+
+// The widgets and layouts of the panel's form, named as style-sheet hooks.
+struct LayerCtrlFrameForm
+{
+    QVBoxLayout* verticalLayout_2 = nullptr;
+    QFrame* frame_3 = nullptr;
+    QGridLayout* gridLayout_2 = nullptr;
+    QHBoxLayout* horizontalLayout = nullptr;
+    QFrame* frame = nullptr;
+    QHBoxLayout* horizontalLayout_4 = nullptr;
+    QPushButton* layersPb = nullptr;
+    QPushButton* colorSyncPb = nullptr;
+    QButtonGroup* buttonGroup = nullptr;
+    QFrame* frame_2 = nullptr;
+    QStackedWidget* stackedWidget = nullptr;
+    QWidget* page = nullptr;
+    QGridLayout* gridLayout = nullptr;
+    QHBoxLayout* layerOptHlay = nullptr;
+    QVBoxLayout* vlay_layer = nullptr;
+    QWidget* page_2 = nullptr;
+    QGridLayout* gridLayout_5 = nullptr;
+    QVBoxLayout* verticalLayout = nullptr;
+    QHBoxLayout* horizontalLayout_3 = nullptr;
+    QLabel* label = nullptr;
+    QVBoxLayout* vlay_color = nullptr;
+
+    void setupUi(QFrame* panel);
+    void retranslateUi(QFrame* panel);
+};
+
+// True when a's record comes before b's in the document (element index).
+bool SortElementByIndex(LayerCtrlFrameItem* a, LayerCtrlFrameItem* b);
+
+class LayerCtrlFrame : public QFrame
+{
+    Q_OBJECT
+public:
+    static constexpr int kBaseRowWidth = 260;
+
+    explicit LayerCtrlFrame(QWidget* parent = nullptr);
+    ~LayerCtrlFrame() override;
+
+    // ---- Tool state ---------------------------------------------------------------------
+    void updateTool(QHash<QString, QVariant> report);
+
+    // ---- Building and keeping the pages in step ------------------------------------------
+    void addSvgRootElement(QList<STRUCT_ELEMENT_DATA> elements, std::wstring id, QList<STRUCT_ELEMENT_DATA> selected);
+    LayerCtrlFrameItem* addLayerElement(STRUCT_ELEMENT_DATA data, int& index, int level, LayerCtrlFrameItem* parent);
+    void addChildElement(STRUCT_ELEMENT_DATA data, int& index, int level, LayerCtrlFrameItem* parent);
+    void addColorItem(STRUCT_ELEMENT_DATA data);
+    void updateColorArea();
+    void clearLayout(QLayout* layout, bool deleteWidgets);
+    void addElement(QVector<STRUCT_ELEMENT_DATA> elements);
+    void removeChildElement(STRUCT_ELEMENT_DATA element);
+    void updateElementData(QVector<STRUCT_ELEMENT_DATA> elements);
+    QList<STRUCT_ELEMENT_DATA> getElementDataByAttach(STRUCT_ELEMENT_DATA data) const;
+    QList<STRUCT_ELEMENT_DATA> getElementDataByMerge(STRUCT_ELEMENT_DATA data) const;
+    QList<STRUCT_ELEMENT_DATA> getAllElementData(STRUCT_ELEMENT_DATA data) const;
+    void resetLayerItem();
+    void resetLayerItemWidth();
+    void resetOpenItem();
+    void resetChildItemLevel(LayerCtrlFrameItem* item, int level);
+    QList<QLayoutItem*> takeParentItems(LayerCtrlFrameItem* item);
+    void deleteChildItem(LayerCtrlFrameItem* item);
+    void updateChildItemPos(LayerCtrlFrameItem*, int) {}
+    // Whether a leaf may be listed on the colour page.
+    static bool isColourEligible(const STRUCT_ELEMENT_DATA& leaf);
+
+    // ---- Selection and small services ----------------------------------------------------
+    void addSelectItem(STRUCT_ELEMENT_DATA data, const QString& checked);
+    void addSelectItem(LayerCtrlFrameItem* item);
+    void removeSelectItem(LayerCtrlFrameItem* item);
+    void clearAllSelect();
+    int getSelectCount() const;
+    int getCurrIndex() const;
+    void restName();
+    QRect getNewhandRect() const;
+    void OnKeyEvent(QKeyEvent* event);
+
+    // ---- Drag predicates -----------------------------------------------------------------
+    bool IsParentToChildItem(LayerCtrlFrameItem* a, LayerCtrlFrameItem* b) const;
+    bool IsToMergeItem(LayerCtrlFrameItem* source, LayerCtrlFrameItem* target) const;
+    bool IsToMergeFlatItem(LayerCtrlFrameItem* item) const;
+    bool IsMergeToMergeItem(LayerCtrlFrameItem*, LayerCtrlFrameItem*) const { return false; }
+
+    // ---- Warnings ------------------------------------------------------------------------
+    QStringList hasComplianceCutType(LayerCtrlFrameItem* item);
+    QList<STRUCT_ELEMENT_DATA> hasComplianceSize(LayerCtrlFrameItem* item);
+    void updateWarn();
+    void deviceChange(Jxen::_Jx_DEVICE_DATA device);
+    QList<STRUCT_ELEMENT_DATA> getMakeELementData() const { return m_elementList; }
+
+    // ---- Pictures ------------------------------------------------------------------------
+    // Draws the leaves below data with painter, their union fitted and centred
+    // into the 28 x 28 pixmap the painter works on.
+    void drawPixmap(STRUCT_ELEMENT_DATA data, QPixmap* pixmap, QPainter* painter, QPainterPath path);
+    // The 28 x 28 picture of a colour row: path fitted and centred, filled
+    // with data's brush and outlined by data's cut type.
+    QPixmap drawLabelPixmap(STRUCT_ELEMENT_DATA data, QPainterPath path);
+
+    // ---- Access for the design window and tests -------------------------------------------
+    const LayerCtrlFrameForm& form() const { return *m_ui; }
+    QList<LayerCtrlFrameItem*> layerRows(const QString& id) const { return m_layerItems.values(id); }
+    LayerCtrlFrameItem* layerRow(const QString& id) const { return m_layerItems.value(id); }
+    QMultiMap<QString, LayerCtrlFrameItem*> layerRowMap() const { return m_layerItems; }
+    QMap<QString, QList<LayerCtrlFrameItem*>> colourGroups() const { return m_colorItems; }
+    QList<LayerCtrlFrameItem*> selectedRows() const { return m_selectItems; }
+    QHash<QString, bool> openStates() const { return m_openStates; }
+    Jxen::JxFlowLayout* layerLayout() const { return m_layerLayout; }
+    Jxen::JxFlowLayout* colorLayout() const { return m_colorLayout; }
+    QScrollArea* layerArea() const { return m_layerArea; }
+    QScrollArea* colorArea() const { return m_colorArea; }
+    Jxen::JxToolMenu* mergeMenu() const { return m_mergeMenu; }
+    JxPushButton* toolButton(const QString& key) const;
+    JxPushButton* mergeEntry(const QString& key) const;
+    JxPushButton* newhandButton() const { return m_newhandButton; }
+    QTimer* scrollTimer() const { return m_scrollTimer; }
+    int scrollDirection() const { return m_scrollDirection; }
+    int rowWidth() const { return m_rowWidth; }
+    int baseRowWidth() const { return m_baseRowWidth; }
+    ItemWarnFrame* warnFrame() const { return m_warnFrame; }
+    Dll_Dialog* warnDialog() const { return m_warnDialog; }
+    // Rows in page order (layout order) of a page (0 layers, 1 colours).
+    QList<LayerCtrlFrameItem*> pageRows(int page) const;
+    // The delay of the merge menu after a click (injectable for tests).
+    void setMenuDelay(int ms) { m_menuDelayMs = ms; }
+    // Where the pointer is on screen while a row drag moves (QCursor::pos
+    // unless set; tests place the pointer through it).
+    void setCursorSource(std::function<QPoint()> source) { m_cursorPos = std::move(source); }
+
+public slots:
+    void slot_OnDragItem(int from, int to, bool top, int type);
+    void slot_OnDragPosItem(int from, int to, bool top, int type);
+    void slot_OnMouseDropPos(QPoint) {}
+    void slot_OnClickedItem(LayerCtrlFrameItem* clickItem, QString id, QString checked, int type, bool bCtrl,
+                            bool bShift);
+    void slot_scrollBarValueChange(bool change);
+    void slot_OnItemVisible(QString id, bool visible);
+    void slot_moveOver(int type);
+    void slot_showWarn(QString itemId, QString title, QString content, int type, std::wstring id, QRectF rect,
+                       CUTSIZE size);
+    void slot_updateLayerName(QString id);
+    void scrollDown();
+    void stopScrolling() {}
+    void slot_menuShow() {}
+    void slot_image(std::wstring id, QPixmap pixmap);
+    void slot_openChange(QString id, bool bOpen);
+    void slot_updateItemOptPos(int value);
+
+signals:
+    void sig_mergeType(QString mergeType, QString keyEventText = QString());
+    void sig_selectElement(QStringList ids);
+    void sig_updateLayer(QList<std::wstring> ids, std::wstring attrKey, std::wstring attrValue, bool bChange);
+    void sig_moveElement();
+    void sig_removeChild(std::wstring parentId, std::wstring childId);
+    void sig_appendChild(std::wstring fromParentId, std::wstring toParentId, std::wstring fromId, std::wstring toId,
+                         bool toTop);
+    void sig_elementVisible(QList<std::wstring> idList, std::wstring visible);
+    void sig_changePage();
+    void sig_autoSize(std::wstring id, QRectF rect, CUTSIZE size);
+    void sig_changeLayerName(QString name, ELEMENT_DATA elementData);
+    void sig_LayerCtrlFramHelp();
+    void sig_menuShow();
+    void sig_updateItemPixmap(std::wstring id, ELEMENT_DATA elementData);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void initLayerWin();
+    void initColorWin();
+    void createMergeMenu();
+    void setShortcutkeyOpt();
+    void initLayerCtrlFrameNewHand();
+    JxPushButton* newToolButton(const QString& key, const QString& iconName, const char* description,
+                                const char* name, const QString& picture);
+    void setToolIcon(JxPushButton* button, const QString& iconName);
+    void openMergeMenu();
+    void emitKey(const QString& key);
+    void wireLayerRow(LayerCtrlFrameItem* row, bool withVisibility);
+    void wireColourRow(LayerCtrlFrameItem* row);
+    LayerCtrlFrameItem* newColourRow(LayerCtrlFrameItem* header, const STRUCT_ELEMENT_DATA& leaf);
+    void addColourLeaves(const STRUCT_ELEMENT_DATA& record);
+    void emptyPage(Jxen::JxFlowLayout* layout);
+    void releaseRow(LayerCtrlFrameItem* row, Jxen::JxFlowLayout* layout);
+    int scrollBarWidth() const;
+    void closeWarn();
+    void markPage(int type, LayerCtrlFrameItem* marked, const QColor& colour);
+    void autoScroll(QScrollArea* area);
+    LayerCtrlFrameItem* rowAt(Jxen::JxFlowLayout* layout, int index) const;
+    bool layerDropRefused(LayerCtrlFrameItem* source, LayerCtrlFrameItem* target) const;
+    bool colourDropRefused(LayerCtrlFrameItem* source, LayerCtrlFrameItem* target) const;
+    void clickColourRow(LayerCtrlFrameItem* row, const QString& id);
+    QString rowIdOrRoot(LayerCtrlFrameItem* row) const;
+    void placeWarnDialog();
+
+    LayerCtrlFrameForm* m_ui = nullptr;
+    QScrollArea* m_layerArea = nullptr;
+    Jxen::JxFlowLayout* m_layerLayout = nullptr;
+    QScrollArea* m_colorArea = nullptr;
+    Jxen::JxFlowLayout* m_colorLayout = nullptr;
+    JxPushButton* m_newhandButton = nullptr;
+    JxPushButton* m_undoButton = nullptr;
+    JxPushButton* m_redoButton = nullptr;
+    JxPushButton* m_groupButton = nullptr;
+    JxPushButton* m_ungroupButton = nullptr;
+    JxPushButton* m_copyButton = nullptr;
+    JxPushButton* m_deleteButton = nullptr;
+    JxPushButton* m_sliceButton = nullptr;
+    JxPushButton* m_mergeButton = nullptr;
+    JxPushButton* m_attachButton = nullptr;
+    JxPushButton* m_flatButton = nullptr;
+    Jxen::JxToolMenu* m_mergeMenu = nullptr;
+    QMultiMap<QString, LayerCtrlFrameItem*> m_layerItems;
+    QMap<QString, QList<LayerCtrlFrameItem*>> m_colorItems;
+    QList<LayerCtrlFrameItem*> m_selectItems;
+    QStringList m_selectIds;
+    std::wstring m_currId;
+    QList<STRUCT_ELEMENT_DATA> m_elementList;
+    QTimer* m_scrollTimer = nullptr;
+    int m_scrollDirection = 1;
+    ItemWarnFrame* m_warnFrame = nullptr;
+    Dll_Dialog* m_warnDialog = nullptr;
+    int m_baseRowWidth = kBaseRowWidth;
+    int m_rowWidth = kBaseRowWidth;
+    int m_insertIndex = 0;
+    QHash<QString, bool> m_openStates;
+    int m_menuDelayMs = 15;
+    std::function<QPoint()> m_cursorPos;
+};

@@ -1,0 +1,647 @@
+// The layer row: construction, tree links, expand / visibility / selection
+// states, taking over element records, the name reactions, the row
+// shortcuts and the warning setters.
+
+#include "LayerCtrlFrameItem.h"
+#include "LayerRecords.h"
+
+#include "ItemLabel.h"
+#include "JxConfigManager.h"
+#include "SVGElement/SVGElement.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStyle>
+
+// The row's pictures are in the resource bundle of the design window's
+// library (Q_INIT_RESOURCE must be used outside any namespace); the size
+// type of the warning signals is registered with them.
+static void initLayerResources()
+{
+    static const bool once = [] {
+        Q_INIT_RESOURCE(editor);
+        // The warning signals carry the allowed size.
+        qRegisterMetaType<CUTSIZE>("CUTSIZE");
+        return true;
+    }();
+    Q_UNUSED(once);
+}
+
+namespace {
+
+using layerrecords::attr;
+using layerrecords::hidden;
+using layerrecords::isMerge;
+
+const QString kIconDir = QStringLiteral(":/images/Layer_icon/");
+constexpr int kOpenButtonSize = 18;
+constexpr int kSmallButtonSize = 16;
+constexpr int kSwatchSize = 25;
+
+QString icon(const char* name)
+{
+    return kIconDir + QLatin1String(name);
+}
+
+
+QPixmap colourSwatch(const QString& colourName)
+{
+    QPixmap swatch(kSwatchSize, kSwatchSize);
+    QColor colour;
+    colour.setNamedColor(colourName);
+    swatch.fill(colour);
+    return swatch;
+}
+
+}  // namespace
+
+LayerCtrlFrameItem::LayerCtrlFrameItem(QWidget* parent, LayerCtrlFrameItem* parentItem, int pageKind)
+    : QFrame(parent), m_parentItem(parentItem), m_pageKind(pageKind)
+{
+    registerPictures();
+    setFixedHeight(kRowHeight);
+    setAcceptDrops(true);
+    setMouseTracking(true);
+    setProperty("checked", QStringLiteral("false"));
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    installEventFilter(this);
+    setShortcutkeyOpt();
+    m_mimeType = QStringLiteral("application/layer-item");
+    m_childNodes.clear();
+    initWin();
+}
+
+void LayerCtrlFrameItem::registerPictures()
+{
+    initLayerResources();
+}
+
+void LayerCtrlFrameItem::initWin()
+{
+    m_rowLayout = new QHBoxLayout(this);
+    m_rowLayout->setSpacing(11);
+    m_rowLayout->setContentsMargins(int(m_indent), 0, 0, 0);
+
+    m_openButton = new QPushButton(this);
+    m_openButton->setObjectName(QStringLiteral("LAYER_ITEM_PB"));
+    m_openButton->setFixedSize(kOpenButtonSize, kOpenButtonSize);
+    m_openButton->setEnabled(false);
+    m_openButton->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(m_openButton, &QPushButton::clicked, this, &LayerCtrlFrameItem::slot_openClicked);
+
+    m_thumbnailLabel = new QLabel(this);
+    m_thumbnailLabel->setFixedSize(kThumbnailSize, kThumbnailSize);
+    m_thumbnailLabel->setPixmap(QPixmap(icon("group.png")));
+
+    m_nameLabel = new ItemLabel(QString(), m_pageKind, this);
+    m_nameLabel->setStyleSheet(QStringLiteral("background: transparent;border: none;"));
+    m_nameLabel->setFixedHeight(25);
+    QFont font = m_nameLabel->font();
+    font.setPixelSize(16);
+    m_nameLabel->setFont(font);
+
+    m_rowLayout->addWidget(m_openButton);
+    m_rowLayout->addWidget(m_thumbnailLabel);
+    m_rowLayout->addWidget(m_nameLabel);
+    m_rowLayout->addStretch();
+    connect(m_nameLabel, &ItemLabel::sig_nameChange, this, &LayerCtrlFrameItem::onNameChanged);
+    connect(m_nameLabel, &ItemLabel::sig_selectItem, this, &LayerCtrlFrameItem::onNameSelected);
+    connect(m_nameLabel, &ItemLabel::sig_nameHover, this, &LayerCtrlFrameItem::onNameHover);
+
+    m_buttonFrame = new QFrame(this);
+    m_buttonFrame->setStyleSheet(QStringLiteral("background: transparent;border: none;"));
+    auto* buttons = new QHBoxLayout(m_buttonFrame);
+    buttons->setSpacing(10);
+    buttons->setContentsMargins(0, 0, 10, 0);
+    buttons->addStretch();
+
+    m_visibleButton = new QPushButton(m_buttonFrame);
+    m_visibleButton->setObjectName(QStringLiteral("TRANSPARENT_BTN"));
+    m_visibleButton->setFixedSize(kSmallButtonSize, kSmallButtonSize);
+    m_visibleButton->setIconSize(QSize(kSmallButtonSize, kSmallButtonSize));
+    m_visibleButton->hide();
+    if (m_pageKind == 0) {
+        m_visibleButton->setIcon(QIcon(icon("display.png")));
+        m_visibleButton->setToolTip(tr("cut_Hide"));
+        connect(m_visibleButton, &QPushButton::pressed, this, &LayerCtrlFrameItem::slot_visibleClicked);
+    } else {
+        m_visibleButton->setIcon(QIcon(icon("drag.png")));
+        m_visibleButton->setToolTip(tr("cut_Drop"));
+        m_visibleButton->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    m_warnButton = new QPushButton(m_buttonFrame);
+    m_warnButton->setObjectName(QStringLiteral("TRANSPARENT_BTN"));
+    m_warnButton->setFixedSize(kSmallButtonSize, kSmallButtonSize);
+    m_warnButton->setIconSize(QSize(kSmallButtonSize, kSmallButtonSize));
+    m_warnButton->hide();
+    m_warnButton->setIcon(QIcon(icon("warn.png")));
+    m_warnButton->setToolTip(tr("cut_Reeor"));
+    if (m_pageKind == 0)
+        connect(m_warnButton, &QPushButton::pressed, this, &LayerCtrlFrameItem::slot_warnClicked);
+    buttons->addWidget(m_visibleButton);
+    buttons->addWidget(m_warnButton);
+}
+
+void LayerCtrlFrameItem::setShortcutkeyOpt()
+{
+    const struct {
+        int keys;
+        const char* word;
+    } table[] = {
+        {Qt::CTRL | Qt::Key_Plus, "zoom_plus"},
+        {Qt::CTRL | Qt::Key_Minus, "zoom_minus"},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight, "layerTop"},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft, "layerBottom"},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, "redo"},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_G, "ungroup"},
+        {Qt::CTRL | Qt::Key_0, "zoom_1"},
+    };
+    for (const auto& entry : table) {
+        auto* shortcut = new QShortcut(QKeySequence(entry.keys), this);
+        shortcut->setContext(Qt::WidgetShortcut);
+        const QString word = QLatin1String(entry.word);
+        connect(shortcut, &QShortcut::activated, this, [this, word]() { emit sig_mergeType(word, QString()); });
+    }
+}
+
+// ---- Identity and tree ----------------------------------------------------------------------
+
+void LayerCtrlFrameItem::setItemType(unsigned short type)
+{
+    m_itemType = type;
+    bool expandable = type == SVGNode::G || type == SVGNode::Distort;
+    if (m_pageKind == 0 && type == SVGNode::Merge)
+        expandable = m_elementData.mergeType != MERGE_WELD && m_elementData.mergeType != MERGE_MERGE;
+    m_openButton->setEnabled(expandable);
+    m_openButton->setAttribute(Qt::WA_TransparentForMouseEvents, !expandable);
+    m_openButton->setIcon(expandable ? QIcon(icon("open.png")) : QIcon());
+}
+
+void LayerCtrlFrameItem::setItemName(const QString& name)
+{
+    m_itemName = name;
+    m_nameLabel->setText(name);
+}
+
+void LayerCtrlFrameItem::setPixmap(const QPixmap& pixmap)
+{
+    // A picture set from outside is newer than any render still running.
+    ++m_renderSerial;
+    m_thumbnailLabel->setPixmap(pixmap);
+}
+
+QPixmap LayerCtrlFrameItem::pixmap() const
+{
+    return m_thumbnailLabel->pixmap(Qt::ReturnByValue);
+}
+
+void LayerCtrlFrameItem::setItemLevel(int level)
+{
+    m_itemLevel = level;
+    m_moveItemLevel = level;
+    m_indent = level * kIndentStep + 16;
+    m_rowLayout->setContentsMargins(int(m_indent), 0, 0, 0);
+}
+
+bool LayerCtrlFrameItem::isFlatCompanion() const
+{
+    return m_itemType == SVGNode::Path && m_elementData.mergeType == MERGE_FLATTEN;
+}
+
+void LayerCtrlFrameItem::setParentItem(LayerCtrlFrameItem* parent)
+{
+    m_parentItem = parent;
+    if (m_pageKind == 0 && isFlatCompanion())
+        m_visibleButton->hide();
+    updatePos();
+}
+
+LayerCtrlFrameItem* LayerCtrlFrameItem::getTopParentLayerItem()
+{
+    LayerCtrlFrameItem* top = this;
+    while (LayerCtrlFrameItem* up = top->getParentItem())
+        top = up;
+    return top;
+}
+
+LayerCtrlFrameItem* LayerCtrlFrameItem::getChild(int index) const
+{
+    return index >= 0 && index < m_childNodes.size() ? m_childNodes.at(index) : nullptr;
+}
+
+void LayerCtrlFrameItem::addChildItem(LayerCtrlFrameItem* item)
+{
+    m_childNodes.append(item);
+}
+
+void LayerCtrlFrameItem::removeChildItem(LayerCtrlFrameItem* item)
+{
+    m_childNodes.removeOne(item);
+}
+
+void LayerCtrlFrameItem::deleteChildItem()
+{
+    const QList<LayerCtrlFrameItem*> children = m_childNodes;
+    for (LayerCtrlFrameItem* child : children) {
+        m_childNodes.removeOne(child);
+        if (child->getChildNodeCount() > 0)
+            child->deleteChildItem();
+        // Deferred: the call may come from a signal of one of these rows.
+        child->hide();
+        child->deleteLater();
+    }
+}
+
+void LayerCtrlFrameItem::moveItem(LayerCtrlFrameItem* a, LayerCtrlFrameItem* b)
+{
+    const int from = m_childNodes.indexOf(a);
+    const int to = m_childNodes.indexOf(b);
+    if (from < 0 || to < 0)
+        return;
+    m_childNodes.move(from, to);
+}
+
+bool LayerCtrlFrameItem::IsContainsChild(LayerCtrlFrameItem* item) const
+{
+    if (!item)
+        return false;
+    for (LayerCtrlFrameItem* child : m_childNodes) {
+        if (child->getItemID() == item->getItemID() || child->IsContainsChild(item))
+            return true;
+    }
+    return false;
+}
+
+QList<LayerCtrlFrameItem*> LayerCtrlFrameItem::getAllChildNodes() const
+{
+    QList<LayerCtrlFrameItem*> all;
+    for (LayerCtrlFrameItem* child : m_childNodes) {
+        all.append(child);
+        all += child->getAllChildNodes();
+    }
+    return all;
+}
+
+QStringList LayerCtrlFrameItem::getAllChildId() const
+{
+    QStringList ids;
+    for (LayerCtrlFrameItem* row : getAllChildNodes())
+        ids.append(row->getItemID());
+    return ids;
+}
+
+QList<STRUCT_ELEMENT_DATA> LayerCtrlFrameItem::GetAllChildElementData(const STRUCT_ELEMENT_DATA& record)
+{
+    const bool booleanMerge =
+        record.nodeType == SVGNode::Merge && record.mergeType >= MERGE_UNIFY && record.mergeType <= MERGE_DIFFERENCE;
+    if (record.nodeType == SVGNode::Path || record.nodeType == SVGNode::Text || booleanMerge)
+        return {record};
+    QList<STRUCT_ELEMENT_DATA> leaves;
+    for (const STRUCT_ELEMENT_DATA& child : record.children) {
+        const bool container = child.nodeType == SVGNode::G || child.nodeType == SVGNode::Distort ||
+                               (child.nodeType == SVGNode::Merge &&
+                                (child.mergeType == MERGE_ATTACH || child.mergeType == MERGE_FLATTEN));
+        if (container)
+            leaves += GetAllChildElementData(child);
+        else
+            leaves.append(child);
+    }
+    return leaves;
+}
+
+// ---- States ---------------------------------------------------------------------------------
+
+QString LayerCtrlFrameItem::checked() const
+{
+    return property("checked").toString();
+}
+
+void LayerCtrlFrameItem::repolish()
+{
+    style()->unpolish(this);
+    style()->polish(this);
+    update();
+}
+
+void LayerCtrlFrameItem::setChecked(const QString& state)
+{
+    setProperty("checked", state);
+    repolish();
+}
+
+void LayerCtrlFrameItem::setHover(const QString& state)
+{
+    setProperty("hover", state);
+}
+
+void LayerCtrlFrameItem::applyEyeLook(bool visible)
+{
+    m_visibleButton->setIcon(QIcon(icon(visible ? "display.png" : "undisplay.png")));
+    m_visibleButton->setToolTip(visible ? tr("cut_Hide") : tr("cut_Unhide"));
+}
+
+void LayerCtrlFrameItem::setHideButtonVisible(bool visible)
+{
+    m_visible = visible;
+    if (m_pageKind != 0) {
+        m_visibleButton->setVisible(visible);
+    } else {
+        m_visibleButton->setVisible(!visible);
+        applyEyeLook(visible);
+        const QString state = checked();
+        const bool marked = property("hover").toString() == QLatin1String("true") ||
+                            state == QLatin1String("true") || state == QLatin1String("child_true");
+        if (marked && !m_nameClicked)
+            m_visibleButton->show();
+        m_nameLabel->setVisibleState(visible);
+        if (isFlatCompanion())
+            m_visibleButton->hide();
+    }
+    m_nameLabel->setEnabled(visible);
+    updatePos();
+}
+
+void LayerCtrlFrameItem::updateChildVisible(LayerCtrlFrameItem* item, bool visible)
+{
+    m_visible = visible;
+    if (!m_nameClicked)
+        m_visibleButton->show();
+    if (m_pageKind == 0) {
+        applyEyeLook(visible);
+        if (isFlatCompanion())
+            m_visibleButton->hide();
+        m_nameLabel->setVisibleState(visible);
+    }
+    m_nameLabel->setEnabled(visible);
+    if (item) {
+        for (LayerCtrlFrameItem* row : item->getAllChildNodes())
+            row->setHideButtonVisible(visible);
+    }
+    updatePos();
+}
+
+void LayerCtrlFrameItem::setItemVisible(bool visible)
+{
+    m_visible = visible;
+    updateChildVisible(this, visible);
+    m_nameLabel->setEnabled(visible);
+    m_nameLabel->setVisibleState(visible);
+}
+
+void LayerCtrlFrameItem::slot_visibleClicked()
+{
+    const bool now = !m_visible;
+    updateChildVisible(this, now);
+    m_nameLabel->setVisibleState(now);
+    setHover(QStringLiteral("true"));
+    repolish();
+    emit sig_itemVisible(m_itemId, m_visible);
+}
+
+void LayerCtrlFrameItem::setChildHide(bool open)
+{
+    for (LayerCtrlFrameItem* row : getAllChildNodes())
+        row->setVisible(open);
+}
+
+void LayerCtrlFrameItem::updateOpenStatus()
+{
+    m_openState = !m_openState;
+    m_openButton->setIcon(QIcon(icon(m_openState ? "open.png" : "right.png")));
+    setChildHide(m_openState);
+}
+
+QString LayerCtrlFrameItem::clickReportId() const
+{
+    const LayerCtrlFrameItem* parent = getParentItem();
+    if (parent) {
+        const STRUCT_ELEMENT_DATA& record = parent->m_elementData;
+        if (record.nodeType == SVGNode::Merge && record.mergeType == MERGE_FLATTEN)
+            return parent->getItemID();
+    }
+    return m_itemId;
+}
+
+void LayerCtrlFrameItem::slot_openClicked()
+{
+    updateOpenStatus();
+    emit sig_openChange(m_itemId, m_openState);
+    if (checked() == QLatin1String("true"))
+        return;
+    setProperty("checked", QStringLiteral("true"));
+    setHover(QStringLiteral("false"));
+    updateChildChecked(QStringLiteral("child_true"));
+    repolish();
+    emit signalOnClickedItem(this, clickReportId(), QStringLiteral("true"), m_pageKind, false, false);
+}
+
+void LayerCtrlFrameItem::updateChildChecked(const QString& state)
+{
+    const QString own = checked();
+    if ((own == QLatin1String("true") || own == QLatin1String("child_true")) && !m_nameClicked)
+        m_visibleButton->show();
+    for (LayerCtrlFrameItem* child : m_childNodes) {
+        child->setChecked(state);
+        if (child->getChildNodeCount() > 0)
+            child->updateChildChecked(state);
+    }
+    updatePos();
+}
+
+void LayerCtrlFrameItem::updatePos()
+{
+    m_buttonFrame->adjustSize();
+    const int frameWidth = m_buttonFrame->width();
+    QWidget* area = parentWidget();
+    for (int up = 0; area && up < 2; ++up)
+        area = area->parentWidget();
+    const int areaWidth = area ? area->width() : width();
+    const int x = areaWidth - frameWidth - 20 + m_optPosOffset;
+    m_buttonFrame->setGeometry(x, 0, frameWidth, height());
+    if (m_buttonFrame->isVisible()) {
+        if (x < m_nameLabel->x()) {
+            m_nameLabel->hide();
+        } else {
+            m_nameLabel->setFixedWidth(x - m_nameLabel->x());
+            m_nameLabel->show();
+        }
+        m_thumbnailLabel->setVisible(x >= m_thumbnailLabel->x());
+        return;
+    }
+    m_thumbnailLabel->show();
+    m_nameLabel->setFixedWidth(qMax(0, width() - m_thumbnailLabel->width() - m_thumbnailLabel->x() - 50));
+    m_nameLabel->show();
+}
+
+void LayerCtrlFrameItem::updateItemOptPos(int offset)
+{
+    m_optPosOffset = offset;
+    updatePos();
+}
+
+// ---- Name -----------------------------------------------------------------------------------
+
+void LayerCtrlFrameItem::onNameSelected(bool bCtrl, bool bShift)
+{
+    m_nameClicked = true;
+    setProperty("checked", QStringLiteral("true"));
+    setHover(QStringLiteral("false"));
+    updateChildChecked(QStringLiteral("child_true"));
+    repolish();
+    emit signalOnClickedItem(this, m_itemId, QStringLiteral("true"), m_pageKind, bCtrl, bShift);
+}
+
+void LayerCtrlFrameItem::onNameHover()
+{
+    if (m_pageKind == 0) {
+        if (!m_nameClicked)
+            m_visibleButton->show();
+        if (isFlatCompanion())
+            m_visibleButton->hide();
+    }
+    if (checked() == QLatin1String("false"))
+        setHover(QStringLiteral("true"));
+    repolish();
+    updatePos();
+}
+
+void LayerCtrlFrameItem::onNameChanged(const QString& name)
+{
+    m_nameClicked = false;
+    if (name.isEmpty()) {
+        m_nameLabel->setText(m_itemName);
+        return;
+    }
+    m_itemName = name;
+    m_elementData.attrs.insert(QStringLiteral("name"), name);
+    emit sig_updateLayer({m_itemId.toStdWString()}, L"name", name.toStdWString(), false);
+    emit sig_updateLayerName(m_itemId);
+    if (Jxen::JxConfigManager::instance()->isDesignToolModel() && m_elementData.mergeType == MERGE_NONE &&
+        name.contains(QLatin1Char('-')))
+        emit sig_changeLayerName(name, m_elementData);
+}
+
+void LayerCtrlFrameItem::restName()
+{
+    m_nameLabel->restName();
+}
+
+void LayerCtrlFrameItem::setEditNameEnable(bool enable)
+{
+    m_nameLabel->setEnabled(enable);
+}
+
+// ---- Element record -------------------------------------------------------------------------
+
+void LayerCtrlFrameItem::setSVGElementData(const STRUCT_ELEMENT_DATA& record)
+{
+    m_elementData = record;
+    if (m_pageKind == 0) {
+        m_visible = !hidden(record);
+        m_nameLabel->setVisibleState(m_visible);
+    }
+    updateImage();
+}
+
+// The fixed picture of a container row; false for other kinds.
+void LayerCtrlFrameItem::applyContainerIcon()
+{
+    const int merge = m_elementData.mergeType;
+    if (m_itemType == SVGNode::Distort)
+        setPixmap(QPixmap(icon("distort.svg")));
+    else if (m_itemType == SVGNode::Merge && merge == MERGE_FLATTEN)
+        setPixmap(QPixmap(icon("flat.png")));
+    else if (m_itemType == SVGNode::Merge && merge == MERGE_ATTACH)
+        setPixmap(QPixmap(icon("attach.png")));
+    else if (m_itemType == SVGNode::G)
+        setPixmap(QPixmap(icon("group.png")));
+}
+
+void LayerCtrlFrameItem::applyNameRule()
+{
+    QString name;
+    if (isFlatCompanion()) {
+        name = tr("cut_PrintThenCut");
+        m_nameLabel->setEditEnable(false);
+    } else if (m_elementData.nodeType == SVGNode::Text) {
+        name = m_elementData.attrs.value(QStringLiteral("name"));
+        if (name.isEmpty())
+            name = m_itemName.left(1);
+    } else {
+        name = m_elementData.attrs.value(QStringLiteral("name"));
+    }
+    const int nul = name.indexOf(QChar(0));
+    if (nul >= 0)
+        name.truncate(nul);
+    m_itemName = name;
+    m_nameLabel->setText(name);
+}
+
+void LayerCtrlFrameItem::resetLayerItem()
+{
+    if (m_elementData.attrs.isEmpty()) {
+        setPixmap(colourSwatch(m_itemName));
+        return;
+    }
+    applyContainerIcon();
+    applyNameRule();
+    setHideButtonVisible(m_visible);
+}
+
+void LayerCtrlFrameItem::updateElementData(const STRUCT_ELEMENT_DATA& record)
+{
+    if (m_pageKind != 0) {
+        if (m_elementData.attrs.isEmpty())
+            setPixmap(colourSwatch(m_itemName));
+        return;
+    }
+    m_elementData = record;
+    const bool container = m_itemType == SVGNode::G || m_itemType == SVGNode::Distort ||
+                           (m_itemType == SVGNode::Merge &&
+                            (record.mergeType == MERGE_ATTACH || record.mergeType == MERGE_FLATTEN));
+    if (container)
+        applyContainerIcon();
+    else
+        updateImage();
+    applyNameRule();
+}
+
+// ---- Drop mark and warnings -----------------------------------------------------------------
+
+void LayerCtrlFrameItem::setDrawDragPos(bool draw, const QColor& color)
+{
+    m_drawDragPos = draw;
+    m_dragPosColor = color;
+    update();
+}
+
+void LayerCtrlFrameItem::setWarnState(bool on)
+{
+    m_warnButton->setVisible(on);
+}
+
+bool LayerCtrlFrameItem::warnState() const
+{
+    return !m_warnButton->isHidden();
+}
+
+void LayerCtrlFrameItem::setWarnSize(const QRectF& rect)
+{
+    const double w = QString::number(rect.width(), 'f', 2).toDouble();
+    const double h = QString::number(rect.height(), 'f', 2).toDouble();
+    m_warnSize = QRectF(rect.x(), rect.y(), w, h);
+}
+
+// ---- Tree-view delegate ---------------------------------------------------------------------
+
+void CutLayerItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const
+{
+    painter->fillRect(option.rect, Qt::gray);
+    QStyledItemDelegate::paint(painter, option, index);
+}

@@ -1,0 +1,293 @@
+#pragma once
+// One row of the layer panel. On the layers page (page kind 0) a row stands
+// for one element of the design: an expand arrow, a 28 x 28 thumbnail, the
+// editable name and, at the right edge, the eye and warning buttons. On the
+// colour-sync page (page kind 1) a row is a colour group header (no record,
+// its name is the colour) or one element of that colour, with a drag handle
+// instead of the eye. Rows form a tree through parent and child links that
+// mirror the element tree; the panel lays all rows of a page out in one
+// vertical flow layout and shows or hides child rows as their parents open
+// and close.
+//
+// The row keeps a copy of its element record and never reaches the
+// document: selection, visibility, renaming, drag and drop and key input
+// leave as signals to the panel. Its dynamic properties "checked" ("false",
+// "true", "child_true", "child_false") and "hover" ("true", "false") drive
+// the style sheet through the object name "ITEM_WIDGET".
+//
+// Thumbnails of non-image elements are painted on the global thread pool
+// from copies of the record into a QImage; the picture is turned into a
+// pixmap on the GUI thread. A row renders again whenever its record changes
+// and keeps only the newest picture: a render that finishes after a newer
+// one was started is dropped. GUI thread only, except renderThumbnail.
+
+#include "SVGDocument/SVGDocument.h"
+#include "SVGElement/SVGElementData.h"
+
+#include <QColor>
+#include <QFrame>
+#include <QImage>
+#include <QList>
+#include <QPixmap>
+#include <QPointF>
+#include <QPointer>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QStyledItemDelegate>
+
+#include <functional>
+#include <string>
+
+// The allowed size travels on the warning signals of rows and panel.
+Q_DECLARE_METATYPE(CUTSIZE)
+
+class ItemLabel;
+class LayerCtrlFrame;
+class QHBoxLayout;
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class QDropEvent;
+class QMimeData;
+
+class LayerCtrlFrameItem : public QFrame
+{
+    Q_OBJECT
+public:
+    static constexpr int kRowHeight = 62;
+    static constexpr int kIndentStep = 32;
+    static constexpr int kThumbnailSize = 28;
+
+    LayerCtrlFrameItem(QWidget* parent, LayerCtrlFrameItem* parentItem, int pageKind);
+    // Registers the pictures of the design window's resource bundle (once;
+    // every row and the panel do it before they use a picture).
+    static void registerPictures();
+
+    // ---- Identity and tree --------------------------------------------------------------
+    void setOwnerFrame(LayerCtrlFrame* frame) { m_ownerFrame = frame; }
+    LayerCtrlFrame* ownerFrame() const { return m_ownerFrame; }
+    int pageKind() const { return m_pageKind; }
+    void setItemType(unsigned short type);
+    unsigned short getItemType() const { return m_itemType; }
+    void setItemID(const QString& id) { m_itemId = id; }
+    QString getItemID() const { return m_itemId; }
+    void setItemName(const QString& name);
+    QString getItemName() const { return m_itemName; }
+    void setPixmap(const QPixmap& pixmap);
+    QPixmap pixmap() const;
+    void setItemLevel(int level);
+    int getItemLevel() const { return m_itemLevel; }
+    int getMoveItemLevel() const { return m_moveItemLevel; }
+    double indent() const { return m_indent; }
+    bool getOpenState() const { return m_openState; }
+    bool IsVisible() const { return m_visible; }
+    bool getIsTop() const { return m_isTop; }
+    void setParentItem(LayerCtrlFrameItem* parent);
+    LayerCtrlFrameItem* getParentItem() const { return m_parentItem.data(); }
+    LayerCtrlFrameItem* getTopParentLayerItem();
+    void setChildNodes(const QList<LayerCtrlFrameItem*>& children) { m_childNodes = children; }
+    QList<LayerCtrlFrameItem*> getChildNodes() const { return m_childNodes; }
+    int getChildNodeCount() const { return m_childNodes.size(); }
+    // The child at the index; null outside the list.
+    LayerCtrlFrameItem* getChild(int index) const;
+    void addChildItem(LayerCtrlFrameItem* item);
+    void removeChildItem(LayerCtrlFrameItem* item);
+    // Deletes every descendant row (the row itself stays).
+    void deleteChildItem();
+    // Moves child a to the place of child b; nothing unless both are children.
+    void moveItem(LayerCtrlFrameItem* a, LayerCtrlFrameItem* b);
+    // Whether a row with item's id lies below this one (any depth; false for null).
+    bool IsContainsChild(LayerCtrlFrameItem* item) const;
+    // All descendants depth first, each before its own descendants.
+    QList<LayerCtrlFrameItem*> getAllChildNodes() const;
+    QStringList getAllChildId() const;
+    // The leaf records of a record: a path, a text or a boolean merge (2..5)
+    // stands for itself; otherwise its children, groups, distortion groups,
+    // attach and flatten merges replaced by their own leaves.
+    static QList<STRUCT_ELEMENT_DATA> GetAllChildElementData(const STRUCT_ELEMENT_DATA& record);
+    // Whether the row is the companion row of a flattened merge.
+    bool isFlatCompanion() const;
+
+    // ---- States -----------------------------------------------------------------------------
+    void setItemVisible(bool visible);
+    void setHideButtonVisible(bool visible);
+    void setChildHide(bool open);
+    void updateChildVisible(LayerCtrlFrameItem* item, bool visible);
+    void updateChildChecked(const QString& state);
+    void updateOpenStatus();
+    void updatePos();
+    void updateItemOptPos(int offset);
+    int optPosOffset() const { return m_optPosOffset; }
+    // Sets "checked" and restyles the row.
+    void setChecked(const QString& state);
+    QString checked() const;
+    void setHover(const QString& state);
+    void repolish();
+
+    // ---- Element record ---------------------------------------------------------------------
+    void setSVGElementData(const STRUCT_ELEMENT_DATA& record);
+    STRUCT_ELEMENT_DATA getSVGElementData() const { return m_elementData; }
+    void updateElementData(const STRUCT_ELEMENT_DATA& record);
+    void resetLayerItem();
+
+    // ---- Name -----------------------------------------------------------------------------
+    void restName();
+    void setEditNameEnable(bool enable);
+
+    // ---- Drop mark ------------------------------------------------------------------------
+    void setDrawDragPos(bool draw, const QColor& color);
+    bool drawDragPos() const { return m_drawDragPos; }
+    QColor dragPosColor() const { return m_dragPosColor; }
+    void setPosState(bool) {}
+
+    // ---- Warnings -------------------------------------------------------------------------
+    void setWarnState(bool on);
+    bool warnState() const;
+    void setWarnCutTypeList(const QList<QString>& codes) { m_warnCutTypeList = codes; }
+    QList<QString> warnCutTypeList() const { return m_warnCutTypeList; }
+    void setWarnSize(const QRectF& rect);
+    QRectF warnSize() const { return m_warnSize; }
+    // Re-evaluates the record (cut type and size) for the current machine,
+    // mat and paper, then every child row.
+    void updateWarn();
+    bool IsComplianceCutType() const;
+    QString IsComplianceSize() const;
+    static QStringList getCutTypeData(const STRUCT_ELEMENT_DATA& record);
+
+    // ---- Thumbnails and record queries ----------------------------------------------------
+    void updateImage();
+    // The thumbnail of a record, painted without touching anything but its
+    // arguments and compiled-in pictures (safe on any thread).
+    static QImage renderThumbnail(const STRUCT_ELEMENT_DATA& record, const QString& id);
+    // The same as a pixmap (GUI thread).
+    static QPixmap drawPixmap(const STRUCT_ELEMENT_DATA& record, const QString& id);
+    bool hasPCtype() const;
+    static bool hasBWCType(const STRUCT_ELEMENT_DATA& record);
+    static bool hasTowCType(const STRUCT_ELEMENT_DATA& record);
+    static QList<STRUCT_ELEMENT_DATA> getAllElementData(const STRUCT_ELEMENT_DATA& record);
+    static QList<STRUCT_ELEMENT_DATA> getElementDataByMerge(const STRUCT_ELEMENT_DATA& record);
+
+    // ---- Input ------------------------------------------------------------------------------
+    void OnKeyEvent(QKeyEvent* event);
+    bool IsLastElement(const STRUCT_ELEMENT_DATA& record);
+    QString mimeType() const { return m_mimeType; }
+    // The drag offer of this row: the row's format, "start-x" and the "INDEX" text.
+    QMimeData* createDragData() const;
+    // A grab of the row with the selection colour turned into the drag colour.
+    QImage dragImage();
+    // Which object a drag event comes from: the running drag's source unless
+    // replaced (tests replace it to deliver constructed drag events; an empty
+    // function restores the default).
+    using DragSourceResolver = std::function<QObject*(const QDropEvent*)>;
+    static void setDragSourceResolver(DragSourceResolver resolver);
+
+    // The children, for the panel and tests.
+    ItemLabel* nameLabel() const { return m_nameLabel; }
+    QLabel* thumbnailLabel() const { return m_thumbnailLabel; }
+    QPushButton* openButton() const { return m_openButton; }
+    QPushButton* visibleButton() const { return m_visibleButton; }
+    QPushButton* warnButton() const { return m_warnButton; }
+    QFrame* buttonFrame() const { return m_buttonFrame; }
+
+signals:
+    void signalOnDragItem(int from, int to, bool top, int type);
+    void sig_onDragPosItem(int from, int to, bool top, int type);
+    void sig_mouseDragPos(QPoint pos);
+    void sig_scrollBarValueChange(bool change);
+    void sig_moveOver(int type);
+    void signalOnClickedItem(LayerCtrlFrameItem* item, QString id, QString checked, int type, bool bCtrl,
+                             bool bShift);
+    void sig_itemVisible(QString id, bool visible);
+    void sig_updateLayer(QList<std::wstring> ids, std::wstring attrKey, std::wstring attrValue, bool bChange);
+    void sig_showWarn(QString itemID, QString title, QString content, int type, std::wstring id, QRectF rect,
+                      CUTSIZE size);
+    void sig_updateLayerName(QString id);
+    void sig_changeLayerName(QString name, ELEMENT_DATA elementData);
+    void sig_mergeType(QString mergeType, QString keyEventText = QString());
+    void sig_updateItemPixmap(std::wstring id, ELEMENT_DATA elementData);
+    void sig_openChange(QString id, bool bOpen);
+
+public slots:
+    void slot_visibleClicked();
+    void slot_openClicked();
+    void slot_warnClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void initWin();
+    void setShortcutkeyOpt();
+    void applyEyeLook(bool visible);
+    void applyContainerIcon();
+    void applyNameRule();
+    bool isSiblingSource(const QDropEvent* event) const;
+    QString clickReportId() const;
+    void onNameSelected(bool bCtrl, bool bShift);
+    void onNameHover();
+    void onNameChanged(const QString& name);
+    void startDrag(QMouseEvent* event);
+    void showImagePicture();
+
+    // Compliance helpers (size limits of the current machine).
+    QString effectiveCutTypeForSize() const;
+
+    QHBoxLayout* m_rowLayout = nullptr;
+    QPushButton* m_openButton = nullptr;
+    QLabel* m_thumbnailLabel = nullptr;
+    ItemLabel* m_nameLabel = nullptr;
+    QFrame* m_buttonFrame = nullptr;
+    QPushButton* m_visibleButton = nullptr;
+    QPushButton* m_warnButton = nullptr;
+    LayerCtrlFrame* m_ownerFrame = nullptr;
+    int m_itemLevel = 0;
+    int m_moveItemLevel = 0;
+    double m_indent = 16;
+    unsigned short m_itemType = 0;
+    QString m_itemId;
+    QString m_itemName;
+    QString m_mimeType;
+    bool m_dragging = false;
+    QPointF m_pressPos;
+    QPointF m_dropPos;
+    bool m_mousePressed = false;
+    bool m_drawDragPos = false;
+    bool m_isTop = false;
+    QColor m_dragPosColor = QColor(0, 0, 0);
+    bool m_visible = true;
+    bool m_openState = true;
+    bool m_nameClicked = false;
+    QPointer<LayerCtrlFrameItem> m_parentItem;
+    QList<LayerCtrlFrameItem*> m_childNodes;
+    int m_pageKind = 0;
+    STRUCT_ELEMENT_DATA m_elementData;
+    QList<QString> m_warnCutTypeList;
+    QRectF m_warnSize;
+    int m_optPosOffset = 0;
+    // Serial of the newest thumbnail render; older results are dropped.
+    quint64 m_renderSerial = 0;
+};
+
+// Paints tree-view items over a grey background (used by the panel's
+// optional tree view).
+class CutLayerItemDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    explicit CutLayerItemDelegate(QObject* parent = nullptr) : QStyledItemDelegate(parent) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};

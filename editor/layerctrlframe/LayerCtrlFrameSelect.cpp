@@ -1,0 +1,348 @@
+// Selection in both directions (canvas to panel and row clicks to canvas),
+// the eye button, renaming, the keys typed into the panel and the panel's
+// show, resize and mouse handling.
+
+#include "LayerCtrlFrame.h"
+
+#include "Dll_Dialog.h"
+#include "EditorHost.h"
+#include "JxPushButton.h"
+#include "JxToolMenu.h"
+
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTimer>
+
+namespace {
+
+void appendOnce(QList<LayerCtrlFrameItem*>& list, LayerCtrlFrameItem* row)
+{
+    if (!list.contains(row))
+        list.append(row);
+}
+
+}  // namespace
+
+// ---- Selection from the canvas --------------------------------------------------------------
+
+void LayerCtrlFrame::addSelectItem(STRUCT_ELEMENT_DATA data, const QString& checked)
+{
+    const QString id = data.attrs.value(QStringLiteral("id"));
+    LayerCtrlFrameItem* row = m_layerItems.value(id);
+    if (checked == QLatin1String("false") && row) {
+        row->setChecked(QStringLiteral("false"));
+        row->updateChildChecked(QStringLiteral("false"));
+        m_selectItems.removeAll(row);
+        return;
+    }
+    if (!row) {
+        closeWarn();
+        return;
+    }
+    row->setChecked(checked);
+    row->updateChildChecked(QStringLiteral("child_true"));
+    if (m_selectItems.contains(row))
+        return;
+    for (int i = m_selectItems.size() - 1; i >= 0; --i)
+        if (row->IsContainsChild(m_selectItems.at(i)))
+            m_selectItems.removeAt(i);
+    m_layerArea->ensureWidgetVisible(row, 50, 50);
+    m_layerArea->horizontalScrollBar()->setValue(0);
+    m_selectItems.append(row);
+    closeWarn();
+}
+
+void LayerCtrlFrame::addSelectItem(LayerCtrlFrameItem* item)
+{
+    if (!item || m_selectItems.contains(item))
+        return;
+    for (LayerCtrlFrameItem* child : item->getChildNodes())
+        addSelectItem(child);
+    m_selectItems.append(item);
+}
+
+void LayerCtrlFrame::removeSelectItem(LayerCtrlFrameItem* item)
+{
+    if (!item || !m_selectItems.contains(item))
+        return;
+    item->setProperty("checked", QStringLiteral("false"));
+    m_selectItems.removeAll(item);
+}
+
+void LayerCtrlFrame::clearAllSelect()
+{
+    for (LayerCtrlFrameItem* row : m_layerItems) {
+        row->setChecked(QStringLiteral("false"));
+        row->updateChildChecked(QStringLiteral("false"));
+    }
+    m_selectItems.clear();
+    m_groupButton->show();
+    setToolIcon(m_groupButton, QStringLiteral("group_disable.png"));
+    m_groupButton->setEnabled(false);
+    m_ungroupButton->hide();
+    m_ungroupButton->setEnabled(false);
+}
+
+int LayerCtrlFrame::getSelectCount() const
+{
+    if (m_selectItems.size() == 1)
+        return m_selectItems.first()->IsVisible() ? 1 : 0;
+    return m_selectItems.size();
+}
+
+int LayerCtrlFrame::getCurrIndex() const
+{
+    return m_ui->stackedWidget->currentIndex();
+}
+
+void LayerCtrlFrame::restName()
+{
+    for (LayerCtrlFrameItem* row : m_selectItems)
+        row->restName();
+}
+
+QRect LayerCtrlFrame::getNewhandRect() const
+{
+    const QWidget* guide = EditorHost::instance()->guideFrame();
+    const QPoint origin = guide ? guide->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+    return QRect(m_newhandButton->mapToGlobal(QPoint(0, 0)) - origin, m_newhandButton->size());
+}
+
+// ---- Clicks on rows -------------------------------------------------------------------------
+
+void LayerCtrlFrame::clickColourRow(LayerCtrlFrameItem* row, const QString& id)
+{
+    for (const QList<LayerCtrlFrameItem*>& group : m_colorItems)
+        for (LayerCtrlFrameItem* other : group)
+            if (other != row && !row->IsContainsChild(other))
+                other->setChecked(QStringLiteral("false"));
+    if (!id.isEmpty()) {
+        emit sig_selectElement({id});
+        return;
+    }
+    QStringList ids;
+    for (LayerCtrlFrameItem* child : row->getChildNodes())
+        ids.append(child->getItemID());
+    emit sig_selectElement(ids);
+}
+
+void LayerCtrlFrame::slot_OnClickedItem(LayerCtrlFrameItem* clickItem, QString id, QString checked, int type,
+                                        bool bCtrl, bool bShift)
+{
+    if (!clickItem)
+        return;
+    if (type != 0) {
+        clickColourRow(clickItem, id);
+        return;
+    }
+    const bool plain = !bCtrl && !bShift;
+    if (plain)
+        m_selectItems.clear();
+    if (checked == QLatin1String("false")) {
+        m_selectItems.removeAll(clickItem);
+    } else if (!clickItem->IsVisible()) {
+        appendOnce(m_selectItems, clickItem);
+    } else {
+        bool related = false;
+        for (LayerCtrlFrameItem* selected : m_selectItems) {
+            if (clickItem->IsContainsChild(selected)) {
+                for (LayerCtrlFrameItem* below : clickItem->getAllChildNodes())
+                    m_selectItems.removeAll(below);
+                appendOnce(m_selectItems, clickItem);
+                related = true;
+                break;
+            }
+            if (selected->IsContainsChild(clickItem)) {
+                clickItem->setChecked(QStringLiteral("child_true"));
+                clickItem->updateChildChecked(QStringLiteral("child_true"));
+                related = true;
+                break;
+            }
+        }
+        if (!related)
+            appendOnce(m_selectItems, clickItem);
+    }
+
+    QStringList ids;
+    for (LayerCtrlFrameItem* row : m_selectItems)
+        if (!ids.contains(row->getItemID()))
+            ids.append(row->getItemID());
+
+    if (plain) {
+        for (LayerCtrlFrameItem* row : m_layerItems)
+            if (row != clickItem && !clickItem->IsContainsChild(row))
+                row->setChecked(QStringLiteral("false"));
+    }
+
+    if (LayerCtrlFrameItem* parent = clickItem->getParentItem()) {
+        bool all = parent->getChildNodeCount() > 0;
+        for (LayerCtrlFrameItem* sibling : parent->getChildNodes())
+            all = all && sibling->checked() != QLatin1String("false");
+        if (all) {
+            parent->setChecked(QStringLiteral("true"));
+            parent->updateChildChecked(QStringLiteral("child_true"));
+            slot_OnClickedItem(parent, parent->getItemID(), checked, 0, bCtrl, bShift);
+            return;
+        }
+    }
+    if (!ids.isEmpty()) {
+        emit sig_selectElement(ids);
+        closeWarn();
+    }
+}
+
+// ---- Eye, names, scrolling ------------------------------------------------------------------
+
+void LayerCtrlFrame::slot_OnItemVisible(QString id, bool visible)
+{
+    LayerCtrlFrameItem* row = m_layerItems.value(id);
+    if (!row)
+        return;
+    QList<std::wstring> ids;
+    for (LayerCtrlFrameItem* up = row->getParentItem(); up; up = up->getParentItem()) {
+        int shown = 0;
+        for (LayerCtrlFrameItem* child : up->getChildNodes())
+            shown += child->IsVisible() ? 1 : 0;
+        if (shown > 0 && !up->IsVisible()) {
+            up->setHideButtonVisible(true);
+            ids.append(up->getItemID().toStdWString());
+        } else if (shown == 0 && up->IsVisible()) {
+            up->setHideButtonVisible(false);
+            ids.append(up->getItemID().toStdWString());
+        }
+    }
+    ids.append(row->getItemID().toStdWString());
+    for (const QString& below : row->getAllChildId())
+        if (!ids.contains(below.toStdWString()))
+            ids.append(below.toStdWString());
+    emit sig_elementVisible(ids, visible ? L"visible" : L"hidden");
+}
+
+void LayerCtrlFrame::slot_updateLayerName(QString id)
+{
+    for (const QList<LayerCtrlFrameItem*>& group : m_colorItems) {
+        for (LayerCtrlFrameItem* row : group) {
+            if (row->getItemID() == id) {
+                row->resetLayerItem();
+                break;
+            }
+        }
+    }
+}
+
+void LayerCtrlFrame::slot_scrollBarValueChange(bool change)
+{
+    QScrollArea* area = getCurrIndex() == 0 ? m_layerArea : m_colorArea;
+    QScrollBar* bar = area->verticalScrollBar();
+    if (change && bar->value() < bar->maximum())
+        bar->setValue(bar->value() + bar->singleStep());
+    else if (!change && bar->value() > bar->minimum())
+        bar->setValue(bar->value() - bar->singleStep());
+}
+
+// ---- Keys -----------------------------------------------------------------------------------
+
+bool LayerCtrlFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // Rows of the colour page pass their own keys on as words already.
+    if (watched == this && event->type() == QEvent::KeyPress) {
+        OnKeyEvent(static_cast<QKeyEvent*>(event));
+    } else if (watched == this && event->type() == QEvent::InputMethod) {
+        const auto* input = static_cast<QInputMethodEvent*>(event);
+        if (input->preeditString().isEmpty() && !input->commitString().isEmpty())
+            emit sig_mergeType(QStringLiteral("inputText"), input->commitString());
+    }
+    return false;
+}
+
+void LayerCtrlFrame::OnKeyEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
+    const int key = event->key();
+    const QString text = event->text();
+    const auto ifEnabled = [this](JxPushButton* button) {
+        if (button->isEnabled())
+            emitKey(button->property("key").toString());
+    };
+    if (key == Qt::Key_G && (modifiers & Qt::ControlModifier))
+        return ifEnabled(m_groupButton);
+    if (key == Qt::Key_D && (modifiers & Qt::ControlModifier))
+        return ifEnabled(m_copyButton);
+    if (key == Qt::Key_Space || key == Qt::Key_Return) {
+        if (!text.isEmpty())
+            emit sig_mergeType(QStringLiteral("inputText"), text);
+        return;
+    }
+    if (key == Qt::Key_Backspace)
+        return emitKey(QStringLiteral("backspace"));
+    if (key == Qt::Key_Delete)
+        return emitKey(QStringLiteral("delete"));
+    if (event->matches(QKeySequence::Undo))
+        return ifEnabled(m_undoButton);
+    if (event->matches(QKeySequence::Redo))
+        return ifEnabled(m_redoButton);
+    const struct {
+        QKeySequence::StandardKey sequence;
+        const char* word;
+    } standard[] = {{QKeySequence::SelectAll, "selectAll"},
+                    {QKeySequence::Copy, "copy"},
+                    {QKeySequence::Paste, "paste"},
+                    {QKeySequence::Cut, "cut"}};
+    for (const auto& entry : standard)
+        if (event->matches(entry.sequence))
+            return emitKey(QLatin1String(entry.word));
+    if (event->modifiers() == Qt::ControlModifier && key == Qt::Key_BracketRight)
+        return emitKey(QStringLiteral("layerUp"));
+    if (event->modifiers() == Qt::ControlModifier && key == Qt::Key_BracketLeft)
+        return emitKey(QStringLiteral("layerDown"));
+    if (key == Qt::Key_Left)
+        return emitKey(QStringLiteral("left"));
+    if (key == Qt::Key_Right)
+        return emitKey(QStringLiteral("right"));
+    const bool letterOrDigit = (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9);
+    if (letterOrDigit) {
+        if (!text.isEmpty())
+            emit sig_mergeType(QStringLiteral("inputText"), QString::fromStdWString(text.toStdWString()));
+        return;
+    }
+    if (text.size() == 1)
+        emit sig_mergeType(QStringLiteral("inputText"), text);
+}
+
+// ---- Show, resize, mouse --------------------------------------------------------------------
+
+void LayerCtrlFrame::showEvent(QShowEvent* event)
+{
+    const QScrollBar* bar = m_colorArea->verticalScrollBar();
+    const int width = m_colorArea->width() - (bar->isVisible() ? bar->width() : 0);
+    for (const QList<LayerCtrlFrameItem*>& group : m_colorItems)
+        for (LayerCtrlFrameItem* row : group)
+            row->setFixedWidth(width);
+    QFrame::showEvent(event);
+}
+
+void LayerCtrlFrame::resizeEvent(QResizeEvent* event)
+{
+    m_baseRowWidth = m_layerArea->horizontalScrollBar()->isVisible() ? width() - 10 : width();
+    resetLayerItemWidth();
+    if (m_warnDialog) {
+        int y = m_warnDialog->y();
+        if (y + m_warnDialog->height() > height())
+            y = height() - m_warnDialog->height();
+        m_warnDialog->move((width() - 1) / 2 - m_warnDialog->width() / 2, y);
+    }
+    if (m_mergeMenu->isVisible())
+        m_mergeMenu->hide();
+    QFrame::resizeEvent(event);
+}
+
+void LayerCtrlFrame::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_scrollDirection = 1;
+    m_scrollTimer->stop();
+    QFrame::mouseReleaseEvent(event);
+}
