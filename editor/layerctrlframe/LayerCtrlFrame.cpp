@@ -453,32 +453,23 @@ void LayerCtrlFrame::openMergeMenu()
 
 void LayerCtrlFrame::setShortcutkeyOpt()
 {
-    const struct {
-        int keys;
-        const char* word;
-    } table[] = {
-        {Qt::CTRL | Qt::Key_Plus, "zoom_plus"},
-        {Qt::CTRL | Qt::Key_Minus, "zoom_minus"},
-        {Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight, "layerTop"},
-        {Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft, "layerBottom"},
-        {Qt::CTRL | Qt::SHIFT | Qt::Key_G, nullptr},
-        {Qt::CTRL | Qt::Key_0, "zoom_1"},
+    // Active while the panel has the focus: the design window keeps the
+    // same keys for the canvas.
+    const QList<QPair<int, QString>> words = {
+        {Qt::CTRL | Qt::Key_Plus, QStringLiteral("zoom_plus")},
+        {Qt::CTRL | Qt::Key_Minus, QStringLiteral("zoom_minus")},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight, QStringLiteral("layerTop")},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft, QStringLiteral("layerBottom")},
+        {Qt::CTRL | Qt::Key_0, QStringLiteral("zoom_1")},
     };
-    for (const auto& entry : table) {
-        // Active while the panel has the focus: the design window keeps the
-        // same keys for the canvas.
-        auto* shortcut = new QShortcut(QKeySequence(entry.keys), this);
-        shortcut->setContext(Qt::WidgetShortcut);
-        if (entry.word) {
-            const QString word = QLatin1String(entry.word);
-            connect(shortcut, &QShortcut::activated, this, [this, word]() { emitKey(word); });
-        } else {
-            connect(shortcut, &QShortcut::activated, this, [this]() {
-                if (m_ungroupButton->isEnabled())
-                    emitKey(m_ungroupButton->property("key").toString());
-            });
-        }
+    for (const auto& entry : words) {
+        const QString word = entry.second;
+        LayerCtrlFrameItem::addFocusShortcut(this, entry.first, [this, word]() { emitKey(word); });
     }
+    LayerCtrlFrameItem::addFocusShortcut(this, Qt::CTRL | Qt::SHIFT | Qt::Key_G, [this]() {
+        if (m_ungroupButton->isEnabled())
+            emitKey(m_ungroupButton->property("key").toString());
+    });
 }
 
 JxPushButton* LayerCtrlFrame::toolButton(const QString& key) const

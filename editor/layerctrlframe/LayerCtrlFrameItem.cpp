@@ -147,25 +147,27 @@ void LayerCtrlFrameItem::initWin()
     buttons->addWidget(m_warnButton);
 }
 
+void LayerCtrlFrameItem::addFocusShortcut(QWidget* owner, int keys, std::function<void()> action)
+{
+    auto* shortcut = new QShortcut(QKeySequence(keys), owner);
+    shortcut->setContext(Qt::WidgetShortcut);
+    connect(shortcut, &QShortcut::activated, owner, std::move(action));
+}
+
 void LayerCtrlFrameItem::setShortcutkeyOpt()
 {
-    const struct {
-        int keys;
-        const char* word;
-    } table[] = {
-        {Qt::CTRL | Qt::Key_Plus, "zoom_plus"},
-        {Qt::CTRL | Qt::Key_Minus, "zoom_minus"},
-        {Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight, "layerTop"},
-        {Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft, "layerBottom"},
-        {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, "redo"},
-        {Qt::CTRL | Qt::SHIFT | Qt::Key_G, "ungroup"},
-        {Qt::CTRL | Qt::Key_0, "zoom_1"},
+    const QList<QPair<int, QString>> table = {
+        {Qt::CTRL | Qt::Key_Plus, QStringLiteral("zoom_plus")},
+        {Qt::CTRL | Qt::Key_Minus, QStringLiteral("zoom_minus")},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight, QStringLiteral("layerTop")},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft, QStringLiteral("layerBottom")},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, QStringLiteral("redo")},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_G, QStringLiteral("ungroup")},
+        {Qt::CTRL | Qt::Key_0, QStringLiteral("zoom_1")},
     };
     for (const auto& entry : table) {
-        auto* shortcut = new QShortcut(QKeySequence(entry.keys), this);
-        shortcut->setContext(Qt::WidgetShortcut);
-        const QString word = QLatin1String(entry.word);
-        connect(shortcut, &QShortcut::activated, this, [this, word]() { emit sig_mergeType(word, QString()); });
+        const QString word = entry.second;
+        addFocusShortcut(this, entry.first, [this, word]() { emit sig_mergeType(word, QString()); });
     }
 }
 

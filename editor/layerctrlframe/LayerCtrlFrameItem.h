@@ -63,6 +63,8 @@ public:
     // Registers the pictures of the design window's resource bundle (once;
     // every row and the panel do it before they use a picture).
     static void registerPictures();
+    // A shortcut of the owner, active while the owner has the focus.
+    static void addFocusShortcut(QWidget* owner, int keys, std::function<void()> action);
 
     // ---- Identity and tree --------------------------------------------------------------
     void setOwnerFrame(LayerCtrlFrame* frame) { m_ownerFrame = frame; }

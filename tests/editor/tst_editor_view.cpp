@@ -710,10 +710,12 @@ private slots:
         QCOMPARE(panel->layerRow(QStringLiteral("box"))->checked(), QStringLiteral("false"));
         QVERIFY(panel->selectedRows().isEmpty());
 
-        // The echo is connected again for selections made elsewhere.
+        // The echo is connected again for selections made elsewhere: the
+        // document clears its selection first, which clears the panel's.
+        panel->layerRow(QStringLiteral("box"))->setChecked(QStringLiteral("true"));
         doc.AddToSelects({QStringLiteral("other")});
         QCOMPARE(doc.GetSelectElements(), QVector<CSVGElement*>{other});
-        QCOMPARE(panel->layerRow(QStringLiteral("other"))->checked(), QStringLiteral("true"));
+        QCOMPARE(panel->layerRow(QStringLiteral("box"))->checked(), QStringLiteral("false"));
 
     }
 };

@@ -131,7 +131,10 @@ private slots:
         Jxen::JxToolMenu* tool = window.toolMenu();
         window.createToolMenu();
         QCOMPARE(window.toolMenu(), tool);
-        QCOMPARE(window.findChildren<Jxen::JxToolMenu*>().size(), 2);
+        // The window's tool and merge menus (the layer panel has its own merge menu).
+        QList<Jxen::JxToolMenu*> menus = window.findChildren<Jxen::JxToolMenu*>();
+        menus.removeAll(window.layerCtrlFrame()->mergeMenu());
+        QCOMPARE(menus.size(), 2);
     }
 
     void hidingTheToolMenuHidesTheMergeMenu()

@@ -17,6 +17,8 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 
 using namespace layerfixtures;
 
@@ -302,6 +304,33 @@ private slots:
         QVERIFY(!panel.newhandButton()->isHidden());
         const QLabel* text = panel.newhandButton()->findChild<QLabel*>();
         QCOMPARE(panel.newhandButton()->width(), text->width() + close->width() + 10);
+    }
+
+    void tutorialRectangleInTheGuideWidget()
+    {
+        QWidget guide;
+        guide.setGeometry(40, 30, 800, 600);
+        LayerCtrlFrame panel(&guide);
+        panel.move(500, 20);
+        guide.show();
+        EditorHost::instance()->guideFrameHook = [&guide]() -> QWidget* { return &guide; };
+        const QRect rect = panel.getNewhandRect();
+        EditorHost::instance()->clearHooks();
+        QCOMPARE(rect.topLeft(), panel.newhandButton()->mapTo(&guide, QPoint(0, 0)));
+        QCOMPARE(rect.size(), panel.newhandButton()->size());
+    }
+
+    void treeDelegatePaintsGrey()
+    {
+        CutLayerItemDelegate delegate;
+        QImage image(20, 20, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 20, 20);
+        delegate.paint(&painter, option, QModelIndex());
+        painter.end();
+        QCOMPARE(image.pixelColor(10, 10), QColor(Qt::gray));
     }
 };
 

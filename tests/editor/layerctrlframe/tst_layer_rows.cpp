@@ -579,6 +579,28 @@ private slots:
         QCOMPARE(dropped.first().at(1).toInt(), dropTarget);
     }
 
+    void row_dropMarkIsIndentedByTheMoveLevel()
+    {
+        QWidget page;
+        LayerCtrlFrameItem row(&page, nullptr, 0);
+        row.setItemLevel(1);
+        row.setFixedWidth(300);
+        row.setDrawDragPos(true, Qt::red);
+        const QImage marked = row.grab().toImage();
+        // x0 = 1 x 38 + the arrow's 18 + 16 = 72; below the row's middle the
+        // mark sits on its bottom edge.
+        const auto redAt = [&marked](int x, int y) {
+            const QColor c = marked.pixelColor(x, y);
+            return c.red() > 150 && c.green() < 100 && c.blue() < 100;
+        };
+        QVERIFY(redAt(72, 60) || redAt(73, 60));
+        QVERIFY(!redAt(68, 60));
+        QVERIFY(!redAt(74, 2));
+        row.setDrawDragPos(false, Qt::red);
+        const QColor cleared = row.grab().toImage().pixelColor(72, 60);
+        QVERIFY(!(cleared.red() > 150 && cleared.green() < 100));
+    }
+
     void row_foreignDragsAreRefused()
     {
         Tree t;

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QStackedWidget>
 #include <QTimer>
 
 #include <functional>
@@ -582,8 +583,24 @@ private slots:
         // The opposite of what is expected, so that the handler has to set both.
         rename->setVisible(!renameOffered);
         rename->setEnabled(!renameOffered);
-        window.layerCtrlFrame()->setCurrIndex(page);
-        window.layerCtrlFrame()->setSelectCount(selected);
+        // The panel shows the page and has `selected` layers selected (none:
+        // one hidden layer, which counts as none).
+        LayerCtrlFrame* layers = window.layerCtrlFrame();
+        QList<STRUCT_ELEMENT_DATA> records;
+        for (const char* id : {"r0", "r1"}) {
+            STRUCT_ELEMENT_DATA record;
+            record.nodeType = 72;
+            record.attrs.insert(QStringLiteral("id"), QLatin1String(id));
+            records << record;
+        }
+        layers->addSvgRootElement(records, L"root", {});
+        layers->form().stackedWidget->setCurrentIndex(page);
+        layers->addSelectItem(layers->layerRow(QStringLiteral("r0")));
+        if (selected == 2)
+            layers->addSelectItem(layers->layerRow(QStringLiteral("r1")));
+        if (selected == 0)
+            layers->layerRow(QStringLiteral("r0"))->setItemVisible(false);
+        QCOMPARE(layers->getSelectCount(), selected);
 
         const QSize panel = window.layerCtrlFrame()->size();
         const QPoint inside(window.width() - panel.width() / 2, window.height() - panel.height() / 2);
@@ -639,7 +656,6 @@ private slots:
         QFETCH(int, eventType);
         Common::Instance()->setGuide(true);
         View_MainWindow window(nullptr, nullptr);
-        window.layerCtrlFrame()->setNewhandRect(QRect(10, 20, 30, 40));
         QTimer* timer = window.guideTimer();
         QSignalSpy fired(timer, &QTimer::timeout);
         auto poke = [&]() {
@@ -676,7 +692,14 @@ private slots:
         for (QLabel* label : m_overlay->bubble()->findChildren<QLabel*>())
             textShown = textShown || label->text() == QStringLiteral("cut_begindesign");
         QVERIFY(textShown);
-        QCOMPARE(m_hostCalls.last(), QStringLiteral("makeBtnPosition:0:10,20,30,40"));
+        // The tutorial button of the layer panel, in the guide widget's coordinates.
+        const QRect tutorial = window.layerCtrlFrame()->getNewhandRect();
+        QCOMPARE(tutorial.size(), window.layerCtrlFrame()->newhandButton()->size());
+        QCOMPARE(m_hostCalls.last(), QStringLiteral("makeBtnPosition:0:%1,%2,%3,%4")
+                                         .arg(tutorial.x())
+                                         .arg(tutorial.y())
+                                         .arg(tutorial.width())
+                                         .arg(tutorial.height()));
     }
 
     void guideIgnoresToolBarOutsideTheGuide()
