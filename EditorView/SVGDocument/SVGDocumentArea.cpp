@@ -39,13 +39,14 @@ QRectF reach(const QRectF& bounds)
     return bounds.adjusted(-kCell, -kCell, kCell, kCell);
 }
 
-// How many cells a rectangle touches; -1 when its bounds are not all finite
-// numbers, more than any cap when they lie beyond the grid's range.
+// How many cells a rectangle touches; -1 when its bounds are not numbers,
+// more than any cap when they lie beyond the grid's range (an edge that
+// overflows to infinity among them).
 int64_t cellCount(const CSVGRectF& rect)
 {
     const CSVGLineF corners = rect.ToLineF();
     for (float v : {corners.startX, corners.startY, corners.endX, corners.endY})
-        if (!std::isfinite(v))
+        if (std::isnan(v))
             return -1;
     for (float v : {corners.startX, corners.startY, corners.endX, corners.endY})
         if (std::fabs(v) > kGridLimit)

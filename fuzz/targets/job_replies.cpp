@@ -17,6 +17,7 @@
 #include "device_adapter_k8.h"
 #include "device_adapter_k9.h"
 #include "k7_frame_codec.h"
+#include "ymodemfiletransmit.h"
 
 #include <QCoreApplication>
 

@@ -108,14 +108,14 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::newRow("Chinese") << "zh-CN" << "";
         QTest::newRow("Chinese, other region") << "zh-TW" << "";
-        QTest::newRow("English") << "en-US" << R"(lang: "en-US",)";
-        QTest::newRow("case-sensitive") << "ZH-cn" << R"(lang: "ZH-cn",)";
+        QTest::newRow("English") << "en-US" << "lang: \"en-US\",";
+        QTest::newRow("case-sensitive") << "ZH-cn" << "lang: \"ZH-cn\",";
         // No value can end the string or the line early.
-        QTest::newRow("quotes") << R"(en'x"y)" << R"(lang: "en'x\"y",)";
-        QTest::newRow("backslash") << R"(en\)" << R"(lang: "en\\",)";
-        QTest::newRow("line break") << "en\n});alert(1);//" << R"(lang: "en\n});alert(1);//",)";
+        QTest::newRow("quotes") << "en'x\"y" << "lang: \"en'x\\\"y\",";
+        QTest::newRow("backslash") << "en\\" << "lang: \"en\\\\\",";
+        QTest::newRow("line break") << "en\n});alert(1);//" << "lang: \"en\\n});alert(1);//\",";
         QTest::newRow("line separators") << QString("en") + QChar(0x2028) + QChar(0x2029)
-                                         << R"(lang: "en\u2028\u2029",)";
+                                         << "lang: \"en\\u2028\\u2029\",";
     }
 
     void languageOption()
