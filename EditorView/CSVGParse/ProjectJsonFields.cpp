@@ -1,5 +1,7 @@
 #include "ProjectJsonFields.h"
 
+#include <QDebug>
+
 #include <cmath>
 #include <limits>
 
@@ -10,9 +12,50 @@ QString text(const QJsonObject& o, const char* key)
     return o.value(QLatin1String(key)).toString();
 }
 
+namespace {
+
+double refused(const char* key, double value)
+{
+    qWarning() << "project json: number out of range for" << key << value;
+    return 0.0;
+}
+
+}  // namespace
+
 double number(const QJsonObject& o, const char* key)
 {
-    return o.value(QLatin1String(key)).toDouble(0.0);
+    const double value = o.value(QLatin1String(key)).toDouble(0.0);
+    return std::isfinite(value) ? value : refused(key, value);
+}
+
+float floatNumber(const QJsonObject& o, const char* key)
+{
+    const double value = number(o, key);
+    if (std::fabs(value) > double(std::numeric_limits<float>::max()))
+        return float(refused(key, value));
+    return static_cast<float>(value);
+}
+
+void readView(const QJsonObject& project, ProjectJsonInfo& info)
+{
+    const auto start = [&project](const char* key) -> qint32 {
+        const QJsonValue value = project.value(QLatin1String(key));
+        if (value.isDouble() && !ProjectJson::isShownViewStart(value.toDouble())) {
+            qWarning() << "project json:" << key << "out of range, read as 0:" << value.toDouble();
+            return 0;
+        }
+        return whole(value);
+    };
+    info.viewStartX = start("viewStartX");
+    info.viewStartY = start("viewStartY");
+    const QJsonValue scale = project.value(QLatin1String("canvasScale"));
+    info.canvasScale = 1.0f;
+    if (!scale.isDouble())
+        return;
+    if (ProjectJson::isShownScale(scale.toDouble()))
+        info.canvasScale = static_cast<float>(scale.toDouble());
+    else
+        qWarning() << "project json: canvasScale out of range, read as 1:" << scale.toDouble();
 }
 
 qint32 whole(const QJsonValue& value)

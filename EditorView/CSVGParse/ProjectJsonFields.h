@@ -5,6 +5,7 @@
 // conversion's default and is never reported:
 //   text -> empty, number -> 0.0, whole -> 0 (also for a number with a
 //   fraction), object -> empty object, enum name -> the default given.
+// A number beyond the range of its field also reads as 0 (with a warning).
 // Pure functions on their arguments and constant tables: any thread.
 
 #include "ProjectNodes.h"
@@ -18,7 +19,11 @@
 namespace ProjectJsonFields {
 
 QString text(const QJsonObject& o, const char* key);
+// Numbers beyond the range of the record's field (double, or float for
+// floatNumber) are refused with a warning and read as 0, so a record never
+// holds a number its writer cannot write back.
 double number(const QJsonObject& o, const char* key);
+float floatNumber(const QJsonObject& o, const char* key);
 // A JSON number that is a whole 32-bit value, else 0.
 qint32 whole(const QJsonValue& value);
 qint32 whole(const QJsonObject& o, const char* key);
@@ -50,6 +55,10 @@ QVector<Info> infoList(const QJsonObject& o, const char* key)
     }
     return out;
 }
+
+// "viewStartX", "viewStartY" and "canvasScale" of a project document, kept
+// to what the canvas can show (ProjectJson::keepViewShown).
+void readView(const QJsonObject& project, ProjectJsonInfo& info);
 
 // The texts of "topicInfo"; entries that are not texts are skipped.
 QVector<QString> topicList(const QJsonObject& o);

@@ -5,8 +5,11 @@
 
 #include "ProjectCipher.h"
 
+#include <QDebug>
 #include <QJsonDocument>
 #include <QJsonParseError>
+
+#include <cmath>
 
 namespace {
 
@@ -212,6 +215,29 @@ namespace ProjectJson {
 QString defaultEntryText()
 {
     return QStringLiteral("画布");
+}
+
+bool isShownScale(double scale)
+{
+    return std::isfinite(scale) && scale >= kMinCanvasScale && scale <= kMaxCanvasScale;
+}
+
+bool isShownViewStart(double start)
+{
+    return std::isfinite(start) && std::fabs(start) <= kMaxViewStart;
+}
+
+void keepViewShown(ProjectJsonInfo& info)
+{
+    if (!isShownViewStart(info.viewStartX) || !isShownViewStart(info.viewStartY)) {
+        qWarning() << "project view start out of range, read as 0:" << info.viewStartX << info.viewStartY;
+        info.viewStartX = isShownViewStart(info.viewStartX) ? info.viewStartX : 0;
+        info.viewStartY = isShownViewStart(info.viewStartY) ? info.viewStartY : 0;
+    }
+    if (!isShownScale(info.canvasScale)) {
+        qWarning() << "project canvas scale out of range, read as 1:" << info.canvasScale;
+        info.canvasScale = 1.0f;
+    }
 }
 
 QJsonObject nodeToJson(const Node_JSON& node, bool inGroup)

@@ -223,6 +223,18 @@ namespace ProjectJson {
 // The texts of the entry fields of a new header.
 QString defaultEntryText();
 
+// ---- The view of a header --------------------------------------------------------
+// What the canvas can show: the document's zoom range, and view starts
+// within the canvas area (14175 units) at the largest zoom.
+constexpr double kMinCanvasScale = 0.02;
+constexpr double kMaxCanvasScale = 10.0;
+constexpr qint32 kMaxViewStart = 141750;
+bool isShownScale(double scale);
+bool isShownViewStart(double start);
+// Reads a header's view start to 0 and its scale to 1.0 (the format's
+// defaults) where they lie outside what the canvas can show, with a warning.
+void keepViewShown(ProjectJsonInfo& info);
+
 // ---- Writing ----------------------------------------------------------------
 
 // The node object of any kind (top-level form: the flag false); an empty
@@ -241,8 +253,9 @@ QByteArray writePhrase(const QList<QSharedPointer<Node_JSON>>& nodes);
 // JSON type take the defaults of the format (never reported).
 QSharedPointer<Node_JSON> readNode(const QJsonObject& object);
 // Reads a project document: false (logged) when the text is not a JSON
-// object. "viewStartX"/"viewStartY" must be whole numbers (else 0);
-// "canvasScale" defaults to 1.0; "name" is left to the caller. Entries of
+// object. "viewStartX"/"viewStartY" must be whole numbers the canvas can
+// show (else 0); "canvasScale" defaults to 1.0, also for a scale outside the
+// zoom range; "name" is left to the caller. Entries of
 // "contents" that are not objects or of no known kind are skipped.
 bool readProject(const QByteArray& json, ProjectJsonInfo& info, QList<QSharedPointer<Node_JSON>>& nodes);
 // Reads a phrase document: false (logged) when the text is not a JSON array.

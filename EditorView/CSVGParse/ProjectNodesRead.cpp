@@ -91,8 +91,8 @@ QSharedPointer<Node_JSON> readImage(const QJsonObject& o)
     node->goodsInfo = infoList<GoodsInfo>(info, "goodsInfo");
     readMatrix(info, node->m11, node->m12, node->m21, node->m22, node->dx, node->dy);
     node->srcImage = info.contains(QLatin1String("srcImage")) ? text(info, "srcImage") : text(info, "href");
-    node->srcWidth = static_cast<float>(number(info, "srcWidth"));
-    node->srcHeight = static_cast<float>(number(info, "srcHeight"));
+    node->srcWidth = floatNumber(info, "srcWidth");
+    node->srcHeight = floatNumber(info, "srcHeight");
     node->topicInfo = topicList(info);
     node->aiStyleInfo = aiStyleText(o);
     return holder;
@@ -165,10 +165,7 @@ bool readProject(const QByteArray& json, ProjectJsonInfo& info, QList<QSharedPoi
     if (doc.isNull())
         return false;
     const QJsonObject project = doc.object();
-    info.viewStartX = whole(project, "viewStartX");
-    info.viewStartY = whole(project, "viewStartY");
-    const QJsonValue scale = project.value(QLatin1String("canvasScale"));
-    info.canvasScale = scale.isDouble() ? static_cast<float>(scale.toDouble()) : 1.0f;
+    readView(project, info);
     readContents(project.value(QLatin1String("contents")).toArray(), nodes);
     return true;
 }

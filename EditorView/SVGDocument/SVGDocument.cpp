@@ -31,6 +31,7 @@
 #include "SVGElementTspan.h"
 #include "SVGElementUse.h"
 #include "SVGGlobal.h"
+#include "SVGNumbers.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -615,6 +616,10 @@ void CSVGDocument::SetScale(double scale)
     m_scale = std::min(std::max(scale, kMinScale), kMaxScale);
 }
 
+// Project headers are read against the same zoom range.
+static_assert(ProjectJson::kMinCanvasScale == CSVGDocument::kMinScale &&
+              ProjectJson::kMaxCanvasScale == CSVGDocument::kMaxScale);
+
 void CSVGDocument::Resize(float width, float height)
 {
     m_viewWidth = static_cast<int>(width);
@@ -639,7 +644,7 @@ void CSVGDocument::updateCanvasCurPos()
     inverse.Inverse();
     const QRectF mapped =
         global.SVGMatrixToQTransform(inverse).mapRect(QRectF(311.85, 311.85, m_viewWidth, m_viewHeight));
-    m_placePoint = QPoint(static_cast<int>(mapped.x()) + 10, static_cast<int>(mapped.y()) + 3);
+    m_placePoint = QPoint(svgToInt(std::trunc(mapped.x()) + 10), svgToInt(std::trunc(mapped.y()) + 3));
 }
 
 void CSVGDocument::addOffsetPreview(const QString& id, CSVGElementPath* preview)

@@ -947,8 +947,11 @@ public:
     std::vector<CSVGElement*> GetDragingRectElement(const CSVGRectF& rect);
     // Takes a shape that is being destroyed out of every cell listing it.
     void forgetShapeInGrid(CSVGElementShape* shape);
+    // The cells of the grid (the list of large shapes is none of them).
     std::vector<AreaManager*> areaList() const;
     AreaManager* areaByKey(int64_t key) const;
+    // How many shapes are filed in the list of large shapes (see AreaManager.h).
+    size_t largeShapeCount() const;
 
     // ---- Rulers, grid lines and canvas geometry -----------------------------------------
     void DrawVerGridLine(QPainter& painter);
@@ -1182,6 +1185,14 @@ private:
                                 CSVGElementShape* element);
     void fileShape(CSVGElementShape* shape);
     void removeShapeFromCells(CSVGElementShape* shape);
+    // Files a shape too large for the grid in the list of large shapes.
+    void fileLargeShape(CSVGElementShape* shape, const QRectF& bounds);
+    // The shapes filed in the cell and the large shapes near its area, with
+    // their ids, for drawing and hit testing (no shape lock is held after).
+    std::vector<std::pair<std::wstring, CSVGElementShape*>> shapesNear(AreaManager* cell);
+    // Marks every cell whose area comes near the bounds for redrawing; with
+    // the grid mutex held.
+    void markCellsNear(const QRectF& bounds);
     // Whether the shape is filed, under its id, in exactly these cells (then
     // filing it again there changes nothing but the cells' redraw marks).
     bool filedInCells(CSVGElementShape* shape, const std::vector<AreaManager*>& cells);
@@ -1304,6 +1315,8 @@ private:
     mutable QMutex m_idMutex;
     mutable QMutex m_gridMutex;
     std::set<CSVGElementShape*> m_filedShapes;
+    // The list of large shapes, made when the first one is filed.
+    AreaManager* m_largeShapes = nullptr;
     std::function<bool()> m_unitProvider;
 };
 

@@ -1,11 +1,13 @@
 // The document's spatial grid: 284 x 284-unit cells keyed by MakeWord, each
-// holding the shapes whose bounds touch it.
+// holding the shapes whose bounds touch it, and the list of large shapes for
+// the shapes that would touch too many cells (see AreaManager.h).
 
 #include "SVGDocument.h"
 
 #include "SVGElement/SVGElementKindServices.h"
 #include "SVGElement/SVGElementShape.h"
 #include "SVGGlobal.h"
+#include "SVGNumbers.h"
 
 #include <QMutexLocker>
 #include <QReadLocker>
@@ -13,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <memory>
 
 namespace {
 
@@ -22,6 +26,35 @@ int cellStart(double v)
 {
     const int q = static_cast<int>(v / kCell);
     return (v < 0 ? q - 1 : q) * kCell;
+}
+
+// Bounds beyond this lie outside the int range of the cell keys.
+constexpr double kGridLimit = 1.0e9;
+
+// The area in which a point may hit a large shape, and whose cells show it:
+// its bounds grown by one cell on every side (a shape filed in cells is
+// tried for every point of the cells its bounds touch).
+QRectF reach(const QRectF& bounds)
+{
+    return bounds.adjusted(-kCell, -kCell, kCell, kCell);
+}
+
+// How many cells a rectangle touches; -1 when its bounds are not numbers,
+// more than any cap when they lie beyond the grid's range (an edge that
+// overflows to infinity among them).
+int64_t cellCount(const CSVGRectF& rect)
+{
+    const CSVGLineF corners = rect.ToLineF();
+    for (float v : {corners.startX, corners.startY, corners.endX, corners.endY})
+        if (std::isnan(v))
+            return -1;
+    for (float v : {corners.startX, corners.startY, corners.endX, corners.endY})
+        if (std::fabs(v) > kGridLimit)
+            return std::numeric_limits<int64_t>::max();
+    const CSVGLine edges = CSVGDocument::FormatFloatToAreaInt(corners);
+    const int64_t columns = (int64_t(edges.endX) - edges.startX) / kCell;
+    const int64_t rows = (int64_t(edges.endY) - edges.startY) / kCell;
+    return std::max<int64_t>(columns, 0) * std::max<int64_t>(rows, 0);
 }
 
 bool isContainer(CSVGElement* e)
@@ -63,12 +96,13 @@ CSVGLine CSVGDocument::FormatFloatToAreaInt(const CSVGLineF& line)
 std::vector<AreaManager*> CSVGDocument::GetAreaManagerByRect(const CSVGRectF& rect)
 {
     std::vector<AreaManager*> cells;
-    const CSVGLineF corners = rect.ToLineF();
-    // Bounds outside the int range (or not numbers) cannot be filed.
-    for (float v : {corners.startX, corners.startY, corners.endX, corners.endY})
-        if (!std::isfinite(v) || std::fabs(v) > 1.0e9f)
-            return cells;
-    const CSVGLine edges = FormatFloatToAreaInt(corners);
+    // Bounds that are not numbers, or that would make more cells than a
+    // shape or a view may have, make none.
+    const int64_t count = cellCount(rect);
+    if (count < 0 || count > std::max(AreaManager::kMaxCellsPerShape, kMaxVisibleCells))
+        return cells;
+    const CSVGLine edges = FormatFloatToAreaInt(rect.ToLineF());
+    cells.reserve(size_t(count));
     QMutexLocker lock(&m_gridMutex);
     for (int x = edges.startX; x < edges.endX; x += kCell) {
         for (int y = edges.startY; y < edges.endY; y += kCell) {
@@ -110,6 +144,54 @@ AreaManager* CSVGDocument::areaByKey(int64_t key) const
     return it == m_areaMap.end() ? nullptr : it->second;
 }
 
+size_t CSVGDocument::largeShapeCount() const
+{
+    QMutexLocker lock(&m_gridMutex);
+    if (!m_largeShapes)
+        return 0;
+    QReadLocker cellLock(&m_largeShapes->m_lock);
+    return m_largeShapes->m_bounds.size();
+}
+
+void CSVGDocument::markCellsNear(const QRectF& bounds)
+{
+    const QRectF area = reach(bounds);
+    for (AreaManager* cell : m_areaList)
+        if (area.intersects(QRectF(cell->m_rect.x, cell->m_rect.y, cell->m_rect.width, cell->m_rect.height)))
+            cell->m_dirty = true;
+}
+
+void CSVGDocument::fileLargeShape(CSVGElementShape* shape, const QRectF& bounds)
+{
+    {
+        QMutexLocker lock(&m_gridMutex);
+        if (m_largeShapes && shape->areaList() == std::vector<AreaManager*>{m_largeShapes}) {
+            QReadLocker cellLock(&m_largeShapes->m_lock);
+            const auto filed = m_largeShapes->m_shapes.find(shape->getAttributeId());
+            const auto at = m_largeShapes->m_bounds.find(shape);
+            if (filed != m_largeShapes->m_shapes.end() && filed->second == shape &&
+                at != m_largeShapes->m_bounds.end() && at->second == bounds) {
+                markCellsNear(bounds);
+                return;
+            }
+        }
+    }
+    ReMoveElementFromArea(shape);
+    if (!shape->IsShow())
+        return;
+    QMutexLocker lock(&m_gridMutex);
+    if (!m_largeShapes)
+        m_largeShapes = new AreaManager(std::numeric_limits<int64_t>::min(), 0.0f, 0.0f);
+    shape->areaList() = {m_largeShapes};
+    m_filedShapes.insert(shape);
+    {
+        QWriteLocker cellLock(&m_largeShapes->m_lock);
+        m_largeShapes->m_shapes[shape->getAttributeId()] = shape;
+        m_largeShapes->m_bounds[shape] = bounds;
+    }
+    markCellsNear(bounds);
+}
+
 void CSVGDocument::AddElementToArea(CSVGElementShape* shape)
 {
     if (!shape)
@@ -144,8 +226,16 @@ void CSVGDocument::AddElementToArea(CSVGElementShape* shape)
     } else {
         bounds = shape->GetPainterPath().boundingRect();
     }
-    const CSVGRectF rect(static_cast<float>(bounds.x()), static_cast<float>(bounds.y()),
-                         static_cast<float>(bounds.width()), static_cast<float>(bounds.height()));
+    const bool finite = std::isfinite(bounds.x()) && std::isfinite(bounds.y()) && std::isfinite(bounds.width()) &&
+                        std::isfinite(bounds.height());
+    const auto toFloat = [](double v) { return static_cast<float>(svgFinite(v)); };
+    const CSVGRectF rect = finite ? CSVGRectF(toFloat(bounds.x()), toFloat(bounds.y()), toFloat(bounds.width()),
+                                              toFloat(bounds.height()))
+                                  : CSVGRectF(NAN, NAN, NAN, NAN);
+    if (cellCount(rect) > AreaManager::kMaxCellsPerShape) {
+        fileLargeShape(shape, bounds);
+        return;
+    }
     const std::vector<AreaManager*> cells = GetAreaManagerByRect(rect);
     // Filing a shape again where it is filed already (a load or a reset
     // files every shape once per level of its group) only marks the cells.
@@ -183,6 +273,18 @@ void CSVGDocument::removeShapeFromCells(CSVGElementShape* shape)
     for (AreaManager* cell : shape->areaList()) {
         if (!cell || cell->m_marker != AreaManager::kAlive)
             continue;
+        if (cell == m_largeShapes) {
+            QRectF bounds;
+            {
+                QWriteLocker cellLock(&cell->m_lock);
+                const auto at = cell->m_bounds.find(shape);
+                if (at != cell->m_bounds.end()) {
+                    bounds = at->second;
+                    cell->m_bounds.erase(at);
+                }
+            }
+            markCellsNear(bounds);
+        }
         QWriteLocker cellLock(&cell->m_lock);
         // A shape is filed under its id; only a shape renamed since needs
         // the search through the whole cell.
@@ -263,6 +365,8 @@ void CSVGDocument::destroyGrid()
         delete cell;
     m_areaList.clear();
     m_areaMap.clear();
+    delete m_largeShapes;
+    m_largeShapes = nullptr;
 }
 
 void CSVGDocument::dropCellImages()
@@ -312,25 +416,56 @@ void CSVGDocument::ResetSelectElementToAreaIfChange()
     m_redrawForeground = true;
 }
 
-CSVGElementShape* CSVGDocument::getShapeByPoint(int x, int y)
+std::vector<std::pair<std::wstring, CSVGElementShape*>> CSVGDocument::shapesNear(AreaManager* cell)
 {
-    AreaManager* cell = nullptr;
+    std::vector<std::pair<std::wstring, CSVGElementShape*>> entries;
+    AreaManager* large = nullptr;
     {
         QMutexLocker lock(&m_gridMutex);
-        if (m_areaMap.empty())
-            return nullptr;
-        const auto it = m_areaMap.find(MakeWord(cellStart(static_cast<double>(x)), cellStart(static_cast<double>(y))));
-        if (it == m_areaMap.end() || !it->second)
-            return nullptr;
-        cell = it->second;
+        large = m_largeShapes;
     }
-    std::vector<std::pair<std::wstring, CSVGElementShape*>> entries;
-    {
+    if (cell && cell != large) {
         QReadLocker lock(&cell->m_lock);
         for (const auto& entry : cell->m_shapes)
             if (entry.second && idSetContains(entry.first))
                 entries.emplace_back(entry.first, entry.second);
     }
+    if (!large || !cell)
+        return entries;
+    const QRectF area(cell->m_rect.x, cell->m_rect.y, cell->m_rect.width, cell->m_rect.height);
+    QReadLocker lock(&large->m_lock);
+    for (const auto& entry : large->m_shapes) {
+        const auto at = large->m_bounds.find(entry.second);
+        if (entry.second && at != large->m_bounds.end() && reach(at->second).intersects(area) &&
+            idSetContains(entry.first))
+            entries.emplace_back(entry.first, entry.second);
+    }
+    return entries;
+}
+
+CSVGElementShape* CSVGDocument::getShapeByPoint(int x, int y)
+{
+    // The cell of the point, as it stands or (when no shape made it) as a
+    // stand-alone area for the large shapes; no cell is created.
+    const int left = cellStart(static_cast<double>(x));
+    const int top = cellStart(static_cast<double>(y));
+    AreaManager* cell = nullptr;
+    bool large = false;
+    {
+        QMutexLocker lock(&m_gridMutex);
+        const auto it = m_areaMap.find(MakeWord(left, top));
+        if (it != m_areaMap.end())
+            cell = it->second;
+        large = m_largeShapes != nullptr;
+    }
+    if (!cell && !large)
+        return nullptr;
+    std::unique_ptr<AreaManager> probe;
+    if (!cell) {
+        probe = std::make_unique<AreaManager>(MakeWord(left, top), float(left), float(top));
+        cell = probe.get();
+    }
+    std::vector<std::pair<std::wstring, CSVGElementShape*>> entries = shapesNear(cell);
     std::stable_sort(entries.begin(), entries.end(),
                      [](const auto& a, const auto& b) { return a.second->getIndex() < b.second->getIndex(); });
     CSVGElementShape* hit = nullptr;

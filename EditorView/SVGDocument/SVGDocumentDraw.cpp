@@ -10,7 +10,6 @@
 #include <QDebug>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QReadLocker>
 
 #include <algorithm>
 #include <cmath>
@@ -42,15 +41,10 @@ bool isHiddenHandle(int kind)
 void CSVGDocument::paintCellShapes(AreaManager* cell, QPainter& painter, const CSVGMatrix& matrix)
 {
     std::vector<CSVGElementShape*> shapes;
-    {
-        QReadLocker lock(&cell->m_lock);
-        for (const auto& entry : cell->m_shapes) {
-            CSVGElementShape* shape = entry.second;
-            if (!shape || !idSetContains(entry.first))
-                continue;
-            if (shape->getFloatAttribute(L"offset-preview") == 1.0f || (m_root && m_root->containsElement(shape)))
-                shapes.push_back(shape);
-        }
+    for (const auto& entry : shapesNear(cell)) {
+        CSVGElementShape* shape = entry.second;
+        if (shape->getFloatAttribute(L"offset-preview") == 1.0f || (m_root && m_root->containsElement(shape)))
+            shapes.push_back(shape);
     }
     std::stable_sort(shapes.begin(), shapes.end(),
                      [](CSVGElementShape* a, CSVGElementShape* b) { return a->getIndex() < b->getIndex(); });

@@ -4,6 +4,7 @@
 #include "SVGDocumentEditCommon.h"
 
 #include "SVGGlobal.h"
+#include "SVGNumbers.h"
 
 #include <QGuiApplication>
 
@@ -215,8 +216,8 @@ void CSVGDocument::panIntoView(CSVGElement* element, int& offsetX, int& offsetY)
         return;
     auto shiftView = [&](const QPointF& d) {
         m_screenMatrix.LTranslate(static_cast<float>(d.x()), static_cast<float>(d.y()));
-        offsetX = static_cast<int>(offsetX + d.x());
-        offsetY = static_cast<int>(offsetY + d.y());
+        offsetX = svgToInt(offsetX + d.x());
+        offsetY = svgToInt(offsetY + d.y());
     };
     shiftView(view.center() - r.center());
 

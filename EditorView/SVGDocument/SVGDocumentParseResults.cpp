@@ -294,11 +294,15 @@ void CSVGDocument::slot_parseProjectData(QVector<CSVGElement*> elements, const P
         added.append(s->getElementInfo());
         AddElementToArea(s);
     }
-    const double scale = info.canvasScale;
+    // A header from any source: a view the canvas cannot show reads as the
+    // format's default.
+    ProjectJsonInfo view = info;
+    ProjectJson::keepViewShown(view);
+    const double scale = view.canvasScale;
     m_screenMatrix.SetEmpty();
     m_scale = scale;
     emit sig_ZoomScale(static_cast<float>(scale));
-    m_screenMatrix = CSVGMatrix(scale, 0, 0, scale, (2 - scale) * info.viewStartX, (2 - scale) * info.viewStartY);
+    m_screenMatrix = CSVGMatrix(scale, 0, 0, scale, (2 - scale) * view.viewStartX, (2 - scale) * view.viewStartY);
     m_redrawBackground = true;
     m_redrawForeground = true;
     m_redrawAreas = true;

@@ -355,7 +355,7 @@ void DeviceAdapterText::parseData(const QByteArray& bytes)
         bool stop = false;
         handleReply(reply, &stop);
         if (stop)
-            return;  // the rest waits for the next block
+            break;  // the rest waits for the next block, within the cap
     }
     if (m_buffer.size() > kMaxReceiveBuffer) {
         qWarning() << familyName() << "adapter:" << m_buffer.size()

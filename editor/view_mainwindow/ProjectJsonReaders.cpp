@@ -121,8 +121,8 @@ bool readImage(const QJsonObject& o, ImageNode_JSON* node)
     node->path = text(info, "path");
     readMatrix(info, node->m11, node->m12, node->m21, node->m22, node->dx, node->dy);
     node->srcImage = info.contains(QLatin1String("srcImage")) ? text(info, "srcImage") : text(info, "href");
-    node->srcWidth = static_cast<float>(number(info, "srcWidth"));
-    node->srcHeight = static_cast<float>(number(info, "srcHeight"));
+    node->srcWidth = floatNumber(info, "srcWidth");
+    node->srcHeight = floatNumber(info, "srcHeight");
     readCatalogue(info, *node);
     decodeNodePath(node->path, node->pathCommands);
     return true;
@@ -204,10 +204,7 @@ bool readProjectDocument(const QByteArray& json, const QString& name, ProjectJso
         return false;
     const QJsonObject project = doc.object();
     info.projectName = name;
-    info.viewStartX = whole(project, "viewStartX");
-    info.viewStartY = whole(project, "viewStartY");
-    const QJsonValue scale = project.value(QLatin1String("canvasScale"));
-    info.canvasScale = scale.isDouble() ? static_cast<float>(scale.toDouble()) : 1.0f;
+    readView(project, info);
     info.isProject = true;
     contents = QJsonDocument(project.value(QLatin1String("contents")).toArray()).toJson(QJsonDocument::Compact);
     return true;

@@ -11,10 +11,22 @@
 #include <cstdlib>
 
 // Leaks the leak checker is not to report: fontconfig keeps its font
-// configuration for the life of the process once the first font is loaded.
+// configuration for the life of the process once the first font is loaded;
+// Qt 5.15's JSON parser loses the containers of an object's duplicate keys
+// ({"a":[1],"a":[2]} leaks the first array), a fault of the library that
+// every reader of outside JSON meets.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\n"
+           "leak:QJsonDocument::fromJson\n";
+}
+
+// Allocation stacks that reach QJsonDocument::fromJson: Debian's Qt keeps
+// no frame pointers, so only the slow unwinder gets through its frames (and
+// the parser's recursion into nested containers needs the depth).
+extern "C" const char* __asan_default_options()
+{
+    return "fast_unwind_on_malloc=0:malloc_context_size=128";
 }
 
 namespace fuzz {

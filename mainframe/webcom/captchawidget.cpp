@@ -18,10 +18,15 @@
 namespace {
 
 // A JavaScript string literal holding text.
+// The text as a quoted script string (JSON encoding; the two line
+// separators JSON leaves as they are escaped too), so no value can end the
+// string or the line early.
 QString jsString(const QString& text)
 {
     const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
+    QString quoted = QString::fromUtf8(array.mid(1, array.size() - 2));
+    quoted.replace(QChar(0x2028), QLatin1String("\\u2028")).replace(QChar(0x2029), QLatin1String("\\u2029"));
+    return quoted;
 }
 
 }  // namespace
@@ -158,9 +163,7 @@ QString CWebInteractionContext::languageOption(const QString& language)
 {
     if (language.contains(QLatin1String("zh"), Qt::CaseSensitive))
         return QString();
-    QString escaped = language;
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
-    return QStringLiteral("lang: '%1',").arg(escaped);
+    return QStringLiteral("lang: %1,").arg(jsString(language));
 }
 
 QString CWebInteractionContext::loaderScript(const QString& language, const QString& loaderHost,

@@ -78,8 +78,9 @@ public:
     void stopHelpButtonRemoval(QWebEngineView* webView);
     void setLang(QWebEngineView* webView);
 
-    // The language option of the loader ("lang: '<lang>'," unless the
-    // language contains "zh") and the whole loader script.
+    // The language option of the loader ("lang: \"<lang>\"," with the tag
+    // JSON-encoded, unless the language contains "zh") and the whole loader
+    // script, whose values are all JSON-encoded.
     static QString languageOption(const QString& language);
     static QString loaderScript(const QString& language, const QString& loaderHost, const QString& captchaId);
     static QString helpButtonScript();

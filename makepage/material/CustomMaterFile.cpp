@@ -16,6 +16,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <limits>
+#include <set>
 
 // The lists of one account's file, shared by every holder of that file.
 struct CustomMaterLists {
@@ -169,9 +171,18 @@ const QList<MATER_INFO>& CustomMaterFile::changedMaterList() const { return m_li
 int CustomMaterFile::nextCustomId() const
 {
     int largest = -1;
-    for (const MATER_INFO& info : m_lists->custom)
-        largest = std::max(largest, info.id);
-    for (const MATER_INFO& info : m_lists->changed)
-        largest = std::max(largest, info.id);
-    return largest + 1;
+    std::set<int> used;
+    for (const QList<MATER_INFO>* list : {&m_lists->custom, &m_lists->changed}) {
+        for (const MATER_INFO& info : *list) {
+            largest = std::max(largest, info.id);
+            used.insert(info.id);
+        }
+    }
+    if (largest < std::numeric_limits<int>::max())
+        return largest + 1;
+    // The file holds the largest id there is: the lowest free one instead.
+    int id = 0;
+    while (used.count(id))
+        ++id;
+    return id;
 }

@@ -87,7 +87,8 @@ public:
     void setCTypeList(const QStringList& cutTypes) { m_cTypeList = cutTypes; }
     QStringList cTypeList() const { return m_cTypeList; }
 
-    // The unique id for a new custom material: the largest id in use + 1.
+    // The unique id for a new custom material: the largest id in use + 1, or
+    // the lowest unused id from 0 up when the largest id is INT_MAX.
     int nextCustomId() const;
 
 private:

@@ -1,13 +1,28 @@
 #include "MaterJson.h"
 
+#include <QDebug>
 #include <QJsonValue>
+
+#include <cmath>
+#include <limits>
 
 namespace materjson {
 
 namespace {
 
 void convert(const QJsonValue& value, int& member) { member = value.toInt(); }
-void convert(const QJsonValue& value, float& member) { member = static_cast<float>(value.toDouble()); }
+// A number beyond the float range reads as 0, like a value of another kind,
+// so what is read can always be written back and read the same.
+void convert(const QJsonValue& value, float& member)
+{
+    const double number = value.toDouble();
+    if (std::isfinite(number) && std::fabs(number) <= double(std::numeric_limits<float>::max())) {
+        member = static_cast<float>(number);
+        return;
+    }
+    qWarning() << "material json: number out of range read as 0:" << number;
+    member = 0.0f;
+}
 void convert(const QJsonValue& value, QString& member) { member = value.toString(); }
 void convert(const QJsonValue& value, bool& member) { member = value.toBool(); }
 

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
 #include <QVersionNumber>
@@ -154,12 +153,12 @@ void BlueUpgrade::checkUpgradeVersion()
     connect(http, &JxHttp::signalReceiveResults, this, [this, http](const QString&, const QByteArray& reply) {
         http->deleteLater();
         qDebug() << "device blue file response:" << reply;
-        const QJsonObject data = QJsonDocument::fromJson(reply).object().value(QStringLiteral("data")).toObject();
-        m_lastVer = data.value(QStringLiteral("version")).toString();
+        const FirmwareOffer offer = parseFirmwareOffer(reply);
+        m_lastVer = offer.version;
         emit lastVerChanged();
-        m_forced = data.value(QStringLiteral("forcedFlag")).toBool(false);
+        m_forced = offer.forced;
         emit forcedChanged();
-        const QString url = data.value(QStringLiteral("firmWareFileUrl")).toString();
+        const QString url = offer.fileUrl;
         if (url.isEmpty())
             return;
         const QString folder = upgradeDownloadFolder();

@@ -10,12 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTimer>
-#include <QUrl>
 
 namespace {
 
@@ -52,17 +49,6 @@ QString upgradeDownloadFolder()
     const QString folder = QDir(Jxen::JxPath::getAppUserDataPath()).filePath(QStringLiteral("firmware"));
     QDir().mkpath(folder);
     return folder;
-}
-
-QString upgradeFileNameForUrl(const QString& url)
-{
-    const QUrl parsed(url);
-    const QString path = parsed.isValid() ? parsed.path(QUrl::FullyEncoded) : url;
-    QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")), QStringLiteral("_"));
-    if (name.isEmpty() || name.count(QLatin1Char('.')) == name.size())
-        name = QStringLiteral("firmware.bin");
-    return name;
 }
 
 FirmwareUpgradeViewModel::Timing& FirmwareUpgradeViewModel::timing()
@@ -118,10 +104,10 @@ void FirmwareUpgradeViewModel::checkUpgradeVersion(bool thenModuleCheck)
             [this, http, version, thenModuleCheck](const QString&, const QByteArray& reply) {
                 http->deleteLater();
                 qDebug() << "firmware file response:" << reply;
-                const QJsonObject data = QJsonDocument::fromJson(reply).object().value(QStringLiteral("data")).toObject();
-                const QString url = data.value(QStringLiteral("firmWareFileUrl")).toString();
-                const QString latest = data.value(QStringLiteral("version")).toString();
-                const bool forced = data.value(QStringLiteral("forcedFlag")).toBool(false);
+                const FirmwareOffer offer = parseFirmwareOffer(reply);
+                const QString url = offer.fileUrl;
+                const QString latest = offer.version;
+                const bool forced = offer.forced;
                 if (url.isEmpty()) {
                     emit sig_checkUpgradeFinish();
                     emit sig_alreadyLatestVersion(version);

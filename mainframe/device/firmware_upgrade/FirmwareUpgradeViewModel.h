@@ -8,9 +8,7 @@
 // - Downloads go to their own sub-folder "firmware" of the per-user data
 //   folder (upgradeDownloadFolder()); only the ".bin" files there are removed
 //   before a download, so other files of the user's folder stay. The file name
-//   is the last segment of the download address's path (query and fragment
-//   dropped, as sent) with every character outside [A-Za-z0-9._-] replaced by
-//   "_" ("firmware.bin" when nothing usable is left).
+//   is upgradeFileNameForUrl() of the download address (FirmwareOffer.h).
 // - An empty downloaded file is not offered: the check ends as if there were
 //   nothing newer.
 // - The machine's verdict is collected from the blocks that arrive during a
@@ -22,6 +20,7 @@
 //   (requestModuleUpgradeCheck), which the application frame hands to the
 //   sub-window manager.
 
+#include "FirmwareOffer.h"
 #include "upgrade_packets.h"
 
 #include <QObject>
@@ -31,8 +30,6 @@ class QTimer;
 
 // The folder the firmware and module downloads are stored in (created).
 QString upgradeDownloadFolder();
-// The local file name for a download address (see above).
-QString upgradeFileNameForUrl(const QString& url);
 
 class FirmwareUpgradeViewModel : public QObject
 {

@@ -437,6 +437,38 @@ private slots:
         QCOMPARE(nodes.at(0)->type, NodeType::Group);
     }
 
+    void numbersOutOfRangeAreRefused()
+    {
+        // Beyond the float range (canvasScale, srcWidth, srcHeight) or the
+        // zoom range, and view starts far off the canvas: every refused value
+        // reads as the format's default, so what is written reads back the same.
+        const QByteArray text = R"({"viewStartX":2147483647,"viewStartY":-2147483648,"canvasScale":1e39,
+            "contents":[{"type":"Image","visable":true,"imageInfo":{"srcWidth":1e39,"srcHeight":-3.5e38,
+            "angle":1e308}},{"type":"Text","visable":true,"textInfo":{"kerning":1.5e308,"fontSize":12}}]})";
+        ProjectJsonInfo info;
+        QList<NodePtr> nodes;
+        QVERIFY(ProjectJson::readProject(text, info, nodes));
+        QCOMPARE(info.viewStartX, 0);
+        QCOMPARE(info.viewStartY, 0);
+        QCOMPARE(info.canvasScale, 1.0f);
+        QCOMPARE(nodes.size(), 2);
+        const ImageNode_JSON* image = nodeAs<ImageNode_JSON>(nodes.at(0));
+        QVERIFY(image);
+        QCOMPARE(image->srcWidth, 0.0f);
+        QCOMPARE(image->srcHeight, 0.0f);
+        QCOMPARE(image->angle, 1e308);  // a double field keeps a finite double
+
+        const QByteArray written =
+            ProjectJson::writeProject(QStringLiteral("p"), info.viewStartX, info.viewStartY, info.canvasScale, nodes);
+        QVERIFY(!written.contains("null"));
+        ProjectJsonInfo again;
+        QList<NodePtr> reread;
+        QVERIFY(ProjectJson::readProject(written, again, reread));
+        QCOMPARE(ProjectJson::writeProject(QStringLiteral("p"), again.viewStartX, again.viewStartY,
+                                           again.canvasScale, reread),
+                 written);
+    }
+
     void documentsOfTheWrongShapeAreRejected()
     {
         ProjectJsonInfo info;

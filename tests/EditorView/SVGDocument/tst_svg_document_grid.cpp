@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 using namespace fixtures;
@@ -242,6 +243,105 @@ private slots:
         QCOMPARE(doc.areaList().size(), cells);
         CSVGDocument empty;
         QCOMPARE(empty.getShapeByPoint(0, 0), static_cast<CSVGElementShape*>(nullptr));
+    }
+
+    void hugeShapeMakesNoCells()
+    {
+        // A 51-byte file whose rectangle would touch about 1.1e8 cells.
+        CSVGDocument doc;
+        QVERIFY(doc.LoadFromBuff(L"<svg><rect width=\"3000000\" height=\"3000000\"/></svg>", QStringLiteral("x")));
+        QVERIFY(doc.areaList().size() <= 1);
+        QCOMPARE(doc.largeShapeCount(), size_t(1));
+        size_t filed = 0;
+        std::function<void(CSVGElement*)> count = [&](CSVGElement* e) {
+            if (e->IsShape() && !static_cast<CSVGElementShape*>(e)->areaList().empty()) {
+                ++filed;
+                QCOMPARE(static_cast<CSVGElementShape*>(e)->areaList().size(), size_t(1));
+            }
+            for (CSVGElement* child : e->childList())
+                count(child);
+        };
+        count(doc.GetRootSVGElement());
+        QCOMPARE(filed, size_t(1));
+    }
+
+    void largeShapesAreHitAndDrawn()
+    {
+        CSVGDocument doc;
+        doc.Resize(600, 400);
+        CSVGElement* root = doc.GetRootSVGElement();
+        TestRect* huge = rect(&doc, 0, 0, 3.0e6f, 3.0e6f, L"huge");
+        TestRect* small = rect(&doc, 10, 10, 20, 20, L"small");
+        root->addChild(huge, true, false);
+        root->addChild(small, true, false);
+        doc.ResettoAreaIfChange(root);
+        doc.ReSetAllElementIndex();
+        QCOMPARE(doc.largeShapeCount(), size_t(1));
+        QCOMPARE(cellsOfShape(small), CellList({{0, 0}}));
+        const size_t cells = doc.areaList().size();
+
+        // Hit order holds across the grid and the large shapes.
+        QCOMPARE(doc.getShapeByPoint(15, 15), static_cast<CSVGElementShape*>(small));
+        QCOMPARE(doc.getShapeByPoint(100, 100), static_cast<CSVGElementShape*>(huge));
+        QCOMPARE(doc.getShapeByPoint(2900000, 2900000), static_cast<CSVGElementShape*>(huge));
+        QCOMPARE(doc.getShapeByPoint(-5000, -5000), static_cast<CSVGElementShape*>(nullptr));
+        QCOMPARE(doc.areaList().size(), cells);  // hit tests make no cell
+
+        // A large shape shows in the cells of the view; filing it marks them.
+        QImage canvas(600, 400, QImage::Format_ARGB32);
+        {
+            QPainter painter(&canvas);
+            doc.Draw(&painter);
+        }
+        QVERIFY(huge->drawCount > 0);
+        QVERIFY(!doc.areaList().empty());
+        for (AreaManager* cell : doc.areaList())
+            cell->m_dirty = false;
+        huge->setAttribute(L"x", L"-100", true);
+        doc.ResettoAreaIfChange(huge);
+        for (AreaManager* cell : doc.areaList())
+            QVERIFY(cell->m_dirty);
+        QCOMPARE(doc.getShapeByPoint(-50, 100), static_cast<CSVGElementShape*>(huge));
+
+        // Shrunk, it goes back to the grid; removed, it is nowhere.
+        huge->setAttribute(L"width", L"100", true);
+        huge->setAttribute(L"height", L"100", true);
+        doc.ResettoAreaIfChange(huge);
+        QCOMPARE(doc.largeShapeCount(), size_t(0));
+        QCOMPARE(cellsOfShape(huge), CellList({{-284, 0}, {0, 0}}));
+        huge->setAttribute(L"width", L"1e12", true);
+        doc.ResettoAreaIfChange(huge);
+        QCOMPARE(doc.largeShapeCount(), size_t(1));
+        QVERIFY(!filedIn(doc, 0, 0, L"huge"));
+        doc.ReMoveElementFromArea(huge);
+        QCOMPARE(doc.largeShapeCount(), size_t(0));
+        QVERIFY(huge->areaList().empty());
+        QCOMPARE(doc.getShapeByPoint(100, 100), static_cast<CSVGElementShape*>(nullptr));
+    }
+
+    void cellCap_data()
+    {
+        constexpr float kSide = 64 * AreaManager::kCellSize;
+        QTest::addColumn<CSVGRectF>("bounds");
+        QTest::addColumn<bool>("large");
+        QTest::newRow("64 x 64 cells") << CSVGRectF(0, 0, kSide - 1, kSide - 1) << false;
+        QTest::newRow("65 columns") << CSVGRectF(0, 0, kSide, 10) << false;
+        QTest::newRow("65 x 65 cells") << CSVGRectF(0, 0, kSide, kSide) << true;
+        QTest::newRow("a long thin line") << CSVGRectF(0, 0, 2.0e6f, 0) << true;
+        QTest::newRow("beyond the key range") << CSVGRectF(2.0e9f, 0, 10, 10) << true;
+    }
+
+    void cellCap()
+    {
+        QFETCH(CSVGRectF, bounds);
+        QFETCH(bool, large);
+        CSVGDocument doc;
+        TestRect* r = rect(&doc, bounds.x, bounds.y, bounds.width, bounds.height, L"r");
+        doc.GetRootSVGElement()->addChild(r, true, false);
+        doc.AddElementToArea(r);
+        QCOMPARE(doc.largeShapeCount(), size_t(large ? 1 : 0));
+        QVERIFY(doc.areaList().size() <= size_t(AreaManager::kMaxCellsPerShape));
+        QCOMPARE(r->areaList().empty(), false);
     }
 
     void destroyedShapeLeavesItsCells()

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QThread>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -124,6 +125,14 @@ private slots:
         QTest::newRow("scale 1") << 1.0f << 20 << 20 << QList<double>{1, 0, 0, 1, 20, 20};
         QTest::newRow("scale 2") << 2.0f << 10 << 0 << QList<double>{2, 0, 0, 2, 0, 0};
         QTest::newRow("scale 0.5") << 0.5f << 40 << 0 << QList<double>{0.5, 0, 0, 0.5, 60, 0};
+        // A header from any source that the canvas cannot show reads as the
+        // format's defaults.
+        QTest::newRow("scale not a number") << std::numeric_limits<float>::infinity() << 20 << 20
+                                            << QList<double>{1, 0, 0, 1, 20, 20};
+        QTest::newRow("scale beyond the zoom range") << 1e30f << 20 << 0 << QList<double>{1, 0, 0, 1, 20, 0};
+        QTest::newRow("view start beyond the canvas")
+            << 2.0f << std::numeric_limits<int>::max() << std::numeric_limits<int>::min()
+            << QList<double>{2, 0, 0, 2, 0, 0};
     }
 
     void projectView()
@@ -142,7 +151,7 @@ private slots:
         const CSVGMatrix m = doc.getScreenSVGMat();
         QVERIFY2(m == CSVGMatrix(matrix[0], matrix[1], matrix[2], matrix[3], matrix[4], matrix[5]),
                  qPrintable(QStringLiteral("%1 %2 %3 %4 %5 %6").arg(m.a).arg(m.b).arg(m.c).arg(m.d).arg(m.e).arg(m.f)));
-        QCOMPARE(doc.getScale(), scale);
+        QCOMPARE(doc.getScale(), float(m.a));
         QCOMPARE(zoom.count(), 1);
     }
 

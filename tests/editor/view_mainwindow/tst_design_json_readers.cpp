@@ -431,6 +431,21 @@ private slots:
             << true << 0 << 2 << 1.0f << QByteArray(R"([{"type":"Shape"}])");
         QTest::newRow("scale") << QByteArray(R"({"canvasScale":0.75,"contents":{"a":1}})") << true << 0 << 0
                                << 0.75f << QByteArray("[]");
+        // Views the canvas cannot show read as the format's defaults.
+        QTest::newRow("view start at the edge of what shows")
+            << QByteArray(R"({"viewStartX":141750,"viewStartY":-141750,"canvasScale":10})") << true << 141750
+            << -141750 << 10.0f << QByteArray("[]");
+        QTest::newRow("view start beyond the canvas")
+            << QByteArray(R"({"viewStartX":2147483647,"viewStartY":-141751,"canvasScale":0.02})") << true << 0 << 0
+            << 0.02f << QByteArray("[]");
+        QTest::newRow("scale beyond the zoom range") << QByteArray(R"({"canvasScale":1e30})") << true << 0 << 0
+                                                     << 1.0f << QByteArray("[]");
+        QTest::newRow("scale beyond the float range") << QByteArray(R"({"canvasScale":1e39})") << true << 0 << 0
+                                                      << 1.0f << QByteArray("[]");
+        QTest::newRow("scale zero") << QByteArray(R"({"canvasScale":0})") << true << 0 << 0 << 1.0f
+                                    << QByteArray("[]");
+        QTest::newRow("negative scale") << QByteArray(R"({"canvasScale":-2})") << true << 0 << 0 << 1.0f
+                                        << QByteArray("[]");
     }
 
     void documentLevel()

@@ -108,9 +108,14 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::newRow("Chinese") << "zh-CN" << "";
         QTest::newRow("Chinese, other region") << "zh-TW" << "";
-        QTest::newRow("English") << "en-US" << "lang: 'en-US',";
-        QTest::newRow("case-sensitive") << "ZH-cn" << "lang: 'ZH-cn',";
-        QTest::newRow("quote cannot end the text") << "en'x" << "lang: 'en\\'x',";
+        QTest::newRow("English") << "en-US" << "lang: \"en-US\",";
+        QTest::newRow("case-sensitive") << "ZH-cn" << "lang: \"ZH-cn\",";
+        // No value can end the string or the line early.
+        QTest::newRow("quotes") << "en'x\"y" << "lang: \"en'x\\\"y\",";
+        QTest::newRow("backslash") << "en\\" << "lang: \"en\\\\\",";
+        QTest::newRow("line break") << "en\n});alert(1);//" << "lang: \"en\\n});alert(1);//\",";
+        QTest::newRow("line separators") << QString("en") + QChar(0x2028) + QChar(0x2029)
+                                         << "lang: \"en\\u2028\\u2029\",";
     }
 
     void languageOption()
@@ -118,7 +123,11 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, option);
         QCOMPARE(CWebInteractionContext::languageOption(language), option);
-        QVERIFY(CWebInteractionContext::loaderScript(language, "https://h", "id").contains(option));
+        const QString script = CWebInteractionContext::loaderScript(language, "https://h", "id");
+        QVERIFY(script.contains(option));
+        // The script keeps its own lines whatever the language.
+        QCOMPARE(script.count(QLatin1Char('\n')),
+                 CWebInteractionContext::loaderScript("en", "https://h", "id").count(QLatin1Char('\n')));
     }
 
     void windowShapeAndOwnProfile()

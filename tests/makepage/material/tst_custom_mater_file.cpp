@@ -3,6 +3,8 @@
 
 #include "TestSupport.h"
 
+#include <limits>
+
 #include "CustomMaterFile.h"
 
 #include "FileUtil.h"
@@ -379,6 +381,14 @@ private slots:
         QCOMPARE(holder.nextCustomId(), 3);
         holder.changedMaterList() = {material("Vinyl", 4, 40)};
         QCOMPARE(holder.nextCustomId(), 41);
+
+        // A file holding the largest id there is: the lowest free id, never
+        // an overflow into a negative or taken one.
+        holder.customMaterList() = {material("max", CUSTOM_MATER_TYPE_ID, std::numeric_limits<int>::max()),
+                                    material("zero", CUSTOM_MATER_TYPE_ID, 0),
+                                    material("neg", CUSTOM_MATER_TYPE_ID, -5)};
+        holder.changedMaterList() = {material("Vinyl", 4, 1)};
+        QCOMPARE(holder.nextCustomId(), 2);
     }
 
     void stringListsBecomeJsonArrays()

@@ -170,6 +170,18 @@ private slots:
         QCOMPARE(written.value("closureCompensation").toDouble(), double(0.1f));
         QVERIFY(written.value("closureCompensation").toDouble() != 0.1);
         QCOMPARE(written.value("shapeAngleCompensation").toDouble(), double(0.3f));
+
+        // Beyond the float range: read as 0, written as 0 (never null), read back the same.
+        for (const char* number : {"1e39", "-3.5e38", "1.7e308"}) {
+            const QByteArray json =
+                QByteArray(R"({"closureCompensation": )") + number + R"(, "shapeAngleCompensation": 0.3})";
+            const MATER_KNIFECONFIG_INFO far = materjson::knifeFromJson(parseObject(json.constData()));
+            QCOMPARE(far.closureCompensation, 0.0f);
+            QCOMPARE(far.shapeAngleCompensation, 0.3f);
+            const QJsonObject back = materjson::knifeToJson(far);
+            QVERIFY(back.value("closureCompensation").isDouble());
+            QCOMPARE(materjson::knifeFromJson(back).closureCompensation, 0.0f);
+        }
     }
 
     void replyAndFileShapesOfAMaterial_data()

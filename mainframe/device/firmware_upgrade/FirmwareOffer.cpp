@@ -1,0 +1,27 @@
+#include "FirmwareOffer.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QUrl>
+
+FirmwareOffer parseFirmwareOffer(const QByteArray& reply)
+{
+    const QJsonObject data = QJsonDocument::fromJson(reply).object().value(QStringLiteral("data")).toObject();
+    FirmwareOffer offer;
+    offer.fileUrl = data.value(QStringLiteral("firmWareFileUrl")).toString();
+    offer.version = data.value(QStringLiteral("version")).toString();
+    offer.forced = data.value(QStringLiteral("forcedFlag")).toBool(false);
+    return offer;
+}
+
+QString upgradeFileNameForUrl(const QString& url)
+{
+    const QUrl parsed(url);
+    const QString path = parsed.isValid() ? parsed.path(QUrl::FullyEncoded) : url;
+    QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")), QStringLiteral("_"));
+    if (name.isEmpty() || name.count(QLatin1Char('.')) == name.size())
+        name = QStringLiteral("firmware.bin");
+    return name;
+}
