@@ -486,13 +486,21 @@ Type_Language Common::getLanguageType(const QString& name)
     return Type_Language(LanguageMap.value(code, 0));
 }
 
+QString Common::getLanguageTag(const QString& code)
+{
+    static const QMap<QString, QString> tags = {
+        {ENGLISH_FLAG, QStringLiteral("en-US")}, {FR_FLAG, QStringLiteral("fr-FR")},
+        {DE_FLAG, QStringLiteral("de-DE")},      {ES_FLAG, QStringLiteral("es-ES")},
+        {IT_FLAG, QStringLiteral("it-IT")},      {JA_FLAG, QStringLiteral("ja-JP")},
+        {CHINESE_FLAG, QStringLiteral("zh-CN")}, {RU_FLAG, QStringLiteral("ru-RU")},
+        {TR_FLAG, QStringLiteral("tr-TR")},
+    };
+    return tags.value(code, QStringLiteral("en-US"));
+}
+
 QString Common::getLanguageStr(Type_Language type)
 {
-    for (auto it = LanguageMap.begin(); it != LanguageMap.end(); ++it) {
-        if (it.value() == int(type))
-            return it.key();
-    }
-    return ENGLISH_FLAG;
+    return getLanguageTag(LanguageMap.key(int(type), ENGLISH_FLAG));
 }
 
 QString Common::getHelpLang()
@@ -568,7 +576,11 @@ void Common::setDefaultPlateData(int matIndex)
 
 QString Common::getDefultPlateType() const
 {
-    return getDefaultPlateData().type;
+    // The mat tables name the kind without mat "None"; the default kind is
+    // told as "none" (and "General" as it stands), which is what the make
+    // road and the mat layout compare it with.
+    const QString type = getDefaultPlateData().type;
+    return type == QLatin1String("None") ? QStringLiteral("none") : type;
 }
 
 PlateStyle Common::StringToPlateStyle(const QString& type)
