@@ -304,6 +304,8 @@ void corpusRows()
     QTest::newRow("quadratic curves") << "quadratic-curves.svg" << int(Outline) << true;
     QTest::newRow("arcs, start after close") << "arcs.svg" << int(Outline) << true;
     QTest::newRow("text inherited size and anchor, baseline") << "text-inherited.svg" << int(Area) << true;
+    QTest::newRow("text fonts, weights, styles, spacing, sizes") << "text-faces.svg" << int(Area) << true;
+    QTest::newRow("text runs, tspans, shifts, chunks") << "text-runs.svg" << int(Area) << true;
     QTest::newRow("image geometry") << "image-geometry.svg" << int(Outline) << true;
     QTest::newRow("gradient and pattern fills") << "gradients.svg" << int(Area) << true;
     QTest::newRow("svg namespace prefix") << "svg-prefix.svg" << int(Outline) << true;
@@ -450,6 +452,32 @@ private slots:
         const QRectF band = byName.value(QStringLiteral("Band"))->GetPainterPath().boundingRect();
         QVERIFY2(band.top() >= 20 - 0.01 && band.bottom() <= 40 + 0.01 && band.height() > 10,
                  qPrintable(QStringLiteral("%1 to %2").arg(band.top()).arg(band.bottom())));
+    }
+
+    void missingFontIsSaidInTheLog()
+    {
+        // Drawn in the default font, as the reference renderer falls back
+        // to its own; the log names the fonts the file asked for.
+        const QByteArray svg =
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\" font-size=\"30\">"
+            "<rect class=\"frame\" x=\"0\" y=\"0\" width=\"200\" height=\"200\" fill=\"none\" stroke=\"black\"/>"
+            "<text id=\"nowhere\" x=\"20\" y=\"60\" font-family=\"No Such Font, Nor This One\">Gone</text></svg>";
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "none of the fonts No Such Font, Nor This One of text nowhere is installed")));
+        CSVGDocument doc;
+        load(doc, svg);
+        CSVGElementText* text = nullptr;
+        for (CSVGElementShape* leaf : leaves(doc))
+            if (leaf->getNodeType() == SVGNode::Text)
+                text = dynamic_cast<CSVGElementText*>(leaf);
+        QVERIFY(text);
+        QCOMPARE(QString::fromStdWString(text->getAttribute(L"font-family")), QStringLiteral("Source Han Sans"));
+        QString error;
+        const QImage expected = reference(svg, Area, error);
+        QVERIFY2(!expected.isNull(), qPrintable(error));
+        QString message;
+        QVERIFY2(sameOutlines(expected, program(doc, Area), Area, QStringLiteral("missing-font"), message),
+                 qPrintable(message));
     }
 
     void writtenBeforeKeepsItsPlacement()

@@ -504,7 +504,13 @@ void TestDeviceYmodemTransmit::standardReceiverWritesTheFile()
     QVERIFY2(receiver->start(*m_machine, rb, {QStringLiteral("--ymodem")}, inbox.path()),
              qPrintable(receiver->errorText()));
     const auto report = [&] {
-        return QStringLiteral("rb said: %1").arg(QString::fromLocal8Bit(receiver->diagnostics()));
+        return QStringLiteral("rb %1 (exit code %2), sender statuses %3; rb wrote %4; rb said: %5")
+            .arg(receiver->isFinished() ? QStringLiteral("ended") : QStringLiteral("still runs"))
+            .arg(receiver->exitCode())
+            .arg(QString::number(watch.statuses.size()) + QStringLiteral(" last ") +
+                 QString::number(watch.statuses.value(watch.statuses.size() - 1, -1)))
+            .arg(QString::fromLatin1(receiver->fromProgram().toHex(' ')))
+            .arg(QString::fromLocal8Bit(receiver->diagnostics()));
     };
     QVERIFY2(testsupport::waitUntil([&] { return receiver->isFinished() && watch.finals() > 0; }, 60000),
              qPrintable(report()));

@@ -15,7 +15,7 @@ SimulatedTerminalProgram::SimulatedTerminalProgram()
 {
     QObject::connect(&m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished),
                      [this](int code, QProcess::ExitStatus status) {
-                         // What it wrote last is still in the terminal.
+                         // What it wrote last may still wait in the pipe.
                          readFromProgram();
                          m_diagnostics += m_process.readAllStandardError();
                          m_exitCode = status == QProcess::NormalExit ? code : -1;
@@ -23,6 +23,7 @@ SimulatedTerminalProgram::SimulatedTerminalProgram()
                      });
     QObject::connect(&m_process, &QProcess::readyReadStandardError,
                      [this] { m_diagnostics += m_process.readAllStandardError(); });
+    QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] { readFromProgram(); });
 }
 
 SimulatedTerminalProgram::~SimulatedTerminalProgram()
@@ -54,9 +55,8 @@ bool SimulatedTerminalProgram::start(SimulatedMachine& machine, const QString& p
     }
     const QString far = QString::fromLocal8Bit(ptsname(m_master));
     // Raw before the program sets its own mode: no echo of what the sender
-    // writes, no line editing, eight clean bits. This end stays open until
-    // the bridge closes, so what the program wrote just before it ended is
-    // still there to read.
+    // writes, no line editing, eight clean bits. This end stays open while
+    // the bridge lives, so the terminal outlives the program.
     m_slave = ::open(far.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
     termios mode{};
     if (m_slave < 0 || tcgetattr(m_slave, &mode) != 0) {
@@ -66,15 +66,12 @@ bool SimulatedTerminalProgram::start(SimulatedMachine& machine, const QString& p
     }
     cfmakeraw(&mode);
     tcsetattr(m_slave, TCSANOW, &mode);
-    m_readable = std::make_unique<QSocketNotifier>(m_master, QSocketNotifier::Read);
-    QObject::connect(m_readable.get(), &QSocketNotifier::activated, [this] { readFromProgram(); });
     m_writable = std::make_unique<QSocketNotifier>(m_master, QSocketNotifier::Write);
     m_writable->setEnabled(false);
     QObject::connect(m_writable.get(), &QSocketNotifier::activated, [this] { flushToProgram(); });
 
     m_process.setWorkingDirectory(folder);
     m_process.setStandardInputFile(far);
-    m_process.setStandardOutputFile(far, QIODevice::Append);
     m_process.start(program, arguments);
     if (!m_process.waitForStarted(30000)) {
         m_error = m_process.errorString();
@@ -110,29 +107,16 @@ void SimulatedTerminalProgram::flushToProgram()
 
 void SimulatedTerminalProgram::readFromProgram()
 {
-    if (m_master < 0)
+    const QByteArray bytes = m_process.readAllStandardOutput();
+    if (bytes.isEmpty())
         return;
-    char buffer[4096];
-    while (true) {
-        const ssize_t n = ::read(m_master, buffer, sizeof buffer);
-        if (n > 0) {
-            const QByteArray bytes(buffer, int(n));
-            m_fromProgram += bytes;
-            if (m_machine)
-                m_machine->send(bytes);
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && errno != EAGAIN && m_readable)
-            m_readable->setEnabled(false);  // the far end is gone
-        return;
-    }
+    m_fromProgram += bytes;
+    if (m_machine)
+        m_machine->send(bytes);
 }
 
 void SimulatedTerminalProgram::closeTerminal()
 {
-    m_readable.reset();
     m_writable.reset();
     if (m_master >= 0)
         ::close(m_master);

@@ -1,10 +1,13 @@
 #pragma once
 // The simulated machine as the front of a standard program on a serial line:
-// the program is started with its standard input and output on the far end
-// of a pseudo-terminal, every block the program under test writes to the
-// machine goes to the terminal unchanged (or through a filter that damages
-// it on purpose), and what the standard program writes comes back as the
-// machine's replies. Used to hold the program's protocols against tools
+// the program reads its standard input from the far end of a
+// pseudo-terminal, every block the program under test writes to the machine
+// goes to the terminal unchanged (or through a filter that damages it on
+// purpose), and what the standard program writes comes back as the
+// machine's replies. Its standard output is a pipe: a program that flushes
+// its terminal when it ends (as lrzsz does) would take its last answer back
+// from a pseudo-terminal before this side read it, where a serial line has
+// sent it already. Used to hold the program's protocols against tools
 // other programs use (lrzsz's "rb --ymodem" as a Ymodem receiver).
 //
 //   testsupport::SimulatedMachine machine;
@@ -68,7 +71,6 @@ private:
     QProcess m_process;
     int m_master = -1;
     int m_slave = -1;
-    std::unique_ptr<QSocketNotifier> m_readable;
     std::unique_ptr<QSocketNotifier> m_writable;
     QByteArray m_pending;
     QByteArray m_toProgram;
