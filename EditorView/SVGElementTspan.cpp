@@ -53,8 +53,24 @@ CSVGElement* CSVGElementTspan::cloneNodeWithId(bool deep)
     return withOwnAttributes(CSVGElementShape::cloneNodeWithId(deep), m_own);
 }
 
+namespace {
+
+// What the tspan keeps to itself: its position and shifts.
+bool positional(const std::wstring& name)
+{
+    return name == L"x" || name == L"y" || name == L"dx" || name == L"dy" || name == L"rotate" || name == L"id" ||
+           name == L"textLength" || name == L"lengthAdjust";
+}
+
+}  // namespace
+
 void CSVGElementTspan::setAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
+    // Its run lays out in its font and style.
+    if (!positional(name))
+        for (CSVGElement* child : m_children)
+            if (child && child->getNodeType() == SVGNode::TextContent)
+                child->setAttribute(name, value, notify);
     // A value the text holds too is the text's, passed down when it was
     // written.
     if (m_ownerDocument && m_ownerDocument->isLoading() && !(m_parent && m_parent->getAttribute(name) == value))
@@ -89,6 +105,11 @@ void CSVGElementTspan::setNodeValue(const std::wstring& value, bool notify)
     CSVGElement* content = m_ownerDocument->createElement(L"textcontent");
     if (!content)
         return;
+    for (const auto& attribute : m_attrs) {
+        const std::wstring name = global.getAttrNameByIndex(attribute.first);
+        if (!name.empty() && !positional(name))
+            content->setAttribute(name, attribute.second, false);
+    }
     addChild(content, false, notify);
     content->setNodeValue(value, notify);
 }

@@ -127,7 +127,7 @@ void applyImportedFonts(CSVGElementText* text)
 {
     const std::wstring weight = text->getAttribute(L"font-weight");
     const std::wstring style = text->getAttribute(L"font-style");
-    const ImportedFont font = importedFont(text->getAttribute(L"font-family"), text->getAttributeId());
+    const ImportedFont font = importedFont(text->getAttribute(L"font-family"), text->getAttribute(L"layer-id"));
     text->setAttribute(L"font-family", font.family, true);
     text->setAttribute(L"font-name", font.name, true);
     text->setAttribute(L"font-id", L"-1", true);
@@ -138,7 +138,7 @@ void applyImportedFonts(CSVGElementText* text)
         if (!tspan)
             continue;
         if (tspan->givesItself(L"font-family")) {
-            const ImportedFont own = importedFont(tspan->getAttribute(L"font-family"), text->getAttributeId());
+            const ImportedFont own = importedFont(tspan->getAttribute(L"font-family"), text->getAttribute(L"layer-id"));
             tspan->setAttribute(L"font-family", own.family, true);
             tspan->setAttribute(L"font-name", own.name, true);
         }

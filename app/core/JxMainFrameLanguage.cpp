@@ -21,9 +21,9 @@ QString JxMainFrame::webLocaleFor(const QString& name)
 {
     for (const char* code : kWebLocaleCodes) {
         if (name.contains(QLatin1String(code), Qt::CaseSensitive))
-            return Common::getLanguageTag(QString::fromLatin1(code));
+            return Common::getLanguageStr(Type_Language(LanguageMap.value(QString::fromLatin1(code))));
     }
-    return Common::getLanguageTag(ENGLISH_FLAG);
+    return Common::getLanguageStr(Type_Language(LanguageMap.value(ENGLISH_FLAG)));
 }
 
 QString JxMainFrame::analyticsLabelFor(const QString& name)

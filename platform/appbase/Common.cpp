@@ -486,7 +486,10 @@ Type_Language Common::getLanguageType(const QString& name)
     return Type_Language(LanguageMap.value(code, 0));
 }
 
-QString Common::getLanguageTag(const QString& code)
+// The language text of a language number, as the web pages and the server
+// take it: language and region ("zh-CN", "en-US" ...); "en-US" for a number
+// without language.
+QString Common::getLanguageStr(Type_Language type)
 {
     static const QMap<QString, QString> tags = {
         {ENGLISH_FLAG, QStringLiteral("en-US")}, {FR_FLAG, QStringLiteral("fr-FR")},
@@ -495,12 +498,7 @@ QString Common::getLanguageTag(const QString& code)
         {CHINESE_FLAG, QStringLiteral("zh-CN")}, {RU_FLAG, QStringLiteral("ru-RU")},
         {TR_FLAG, QStringLiteral("tr-TR")},
     };
-    return tags.value(code, QStringLiteral("en-US"));
-}
-
-QString Common::getLanguageStr(Type_Language type)
-{
-    return getLanguageTag(LanguageMap.key(int(type), ENGLISH_FLAG));
+    return tags.value(LanguageMap.key(int(type), ENGLISH_FLAG), QStringLiteral("en-US"));
 }
 
 QString Common::getHelpLang()
@@ -574,11 +572,11 @@ void Common::setDefaultPlateData(int matIndex)
     m_defaultPlateSeries = series;
 }
 
+// The default mat's kind: the mat tables name the kind without mat "None",
+// the default kind is told as "none" (the others as the table names them),
+// which is what the make road and the mat layout compare it with.
 QString Common::getDefultPlateType() const
 {
-    // The mat tables name the kind without mat "None"; the default kind is
-    // told as "none" (and "General" as it stands), which is what the make
-    // road and the mat layout compare it with.
     const QString type = getDefaultPlateData().type;
     return type == QLatin1String("None") ? QStringLiteral("none") : type;
 }

@@ -133,13 +133,9 @@ public:
     // The number with that many decimals ("11.21").
     static QString formatDouble(double value, int decimals);
 
-    // Languages. getLanguageStr gives the language text of a language
-    // number as the web pages and the server take it ("zh-CN", "en-US" ...;
-    // "en-US" for a number without language); getLanguageTag the same text
-    // for a language code ("zh", "de" ...), "en-US" for any other code.
+    // Languages.
     static Type_Language getLanguageType(const QString& name);
     static QString getLanguageStr(Type_Language type);
-    static QString getLanguageTag(const QString& code);
     static QString getHelpLang();
 
     // Main window rectangle in screen coordinates.
@@ -156,8 +152,6 @@ public:
     // else its first General mat, else its first mat.
     STRUCT_BASE_PLATE_DATA getDefaultPlateData() const;
     void setDefaultPlateData(int matIndex);
-    // The default mat's kind: "none" for a mat of kind "None", else the
-    // kind as the mat table names it ("General", "Card" ...).
     QString getDefultPlateType() const;
     STRUCT_BASE_PLATE_DATA getPalteData(PlateStyle style) const;
     static PlateStyle StringToPlateStyle(const QString& type);
