@@ -161,10 +161,12 @@ void CSVGElementTextContent::ResetTextFont(const std::wstring&, float, float)
 
     std::tie(bold, italic, regular, medium, black, mediumItalic, boldItalic, blackItalic) =
         svgtext::faceFlags(style.value(svgtext::attrIndex(L"font-style")));
+    // One line, named as the whole value (a value of several words draws
+    // none, as the model reads underlines).
     const std::wstring decoration = style.value(svgtext::attrIndex(L"text-decoration"));
-    underline = decoration.find(L"underline") != std::wstring::npos;
-    overline = decoration.find(L"overline") != std::wstring::npos;
-    lineThrough = decoration.find(L"line-through") != std::wstring::npos;
+    underline = decoration == L"underline";
+    overline = decoration == L"overline";
+    lineThrough = decoration == L"line-through";
 }
 
 namespace {
