@@ -97,22 +97,8 @@ void CSVGElementText::setAttribute(const std::wstring& name, const std::wstring&
 void CSVGElementText::setNodeValue(const std::wstring& value, bool notify)
 {
     m_nodeValue = value;
-    if (m_children.empty() && m_ownerDocument) {
-        if (CSVGElement* content = m_ownerDocument->createElement(L"textcontent")) {
-            content->setAttribute(L"id", m_ownerDocument->GenerateId(content->getTagName()), false);
-            // The run lays out in the text's font and style: it takes the
-            // attributes the text already has (all but the id), as it gets
-            // every later one.
-            for (const auto& attribute : m_attrs) {
-                const std::wstring name = global.getAttrNameByIndex(attribute.first);
-                if (!name.empty() && name != L"id")
-                    content->setAttribute(name, attribute.second, false);
-            }
-            addChild(content, false, notify);
-            content->setNodeValue(value, notify);
-            setAttrChange(true);
-        }
-    }
+    if (m_children.empty() && addRun(value, notify))
+        setAttrChange(true);
     for (CSVGElement* child : m_children)
         if (child)
             child->setNodeValue(value, notify);
@@ -278,19 +264,25 @@ void CSVGElementText::appendRun(const std::wstring& characters)
         last->setNodeValue(value, false);
         return;
     }
-    if (!m_ownerDocument)
-        return;
-    CSVGElement* content = m_ownerDocument->createElement(L"textcontent");
+    addRun(characters, false);
+}
+
+bool CSVGElementText::addRun(const std::wstring& characters, bool notify)
+{
+    CSVGElement* content = m_ownerDocument ? m_ownerDocument->createElement(L"textcontent") : nullptr;
     if (!content)
-        return;
+        return false;
     content->setAttribute(L"id", m_ownerDocument->GenerateId(content->getTagName()), false);
+    // The run lays out in the text's font and style: it takes the attributes
+    // the text already has (all but the id), as it gets every later one.
     for (const auto& attribute : m_attrs) {
         const std::wstring name = global.getAttrNameByIndex(attribute.first);
         if (!name.empty() && name != L"id")
             content->setAttribute(name, attribute.second, false);
     }
-    addChild(content, false, false);
-    content->setNodeValue(characters, false);
+    addChild(content, false, notify);
+    content->setNodeValue(characters, notify);
+    return true;
 }
 
 bool CSVGElementText::readsAfterTspan() const

@@ -206,6 +206,8 @@ private:
     // into the original path; system-font glyphs are collected in `glyphs`
     // for one union at the end (see unitedOutlines).
     void mergeChildPaths(CSVGElementTextContent* child, bool svgFont, QList<QPainterPath>& glyphs);
+    // A new run holding the characters, behind the text's other children.
+    bool addRun(const std::wstring& characters, bool notify);
     // The placement sequence of resetMatrix with the given step.
     template <typename Step>
     void placeOutlines(QRectF r, Step step);
