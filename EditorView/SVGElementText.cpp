@@ -78,10 +78,18 @@ void CSVGElementText::setAttribute(const std::wstring& name, const std::wstring&
         CSVGElement::setAttribute(name, value, notify);
     else
         CSVGElementStyleable::setAttribute(name, value, notify);
+    // A tspan keeps the position and length it gives itself.
+    const bool ownToTspans = name == L"x" || name == L"y" || name == L"dx" || name == L"dy" || name == L"rotate" ||
+                             name == L"textLength" || name == L"lengthAdjust";
     if (name != L"id")
-        for (CSVGElement* child : m_children)
-            if (child)
-                child->setAttribute(name, value, notify);
+        for (CSVGElement* child : m_children) {
+            if (!child)
+                continue;
+            if (child->getNodeType() == SVGNode::Tspan &&
+                (ownToTspans || static_cast<CSVGElementTspan*>(child)->givesItself(name)))
+                continue;
+            child->setAttribute(name, value, notify);
+        }
     if (notify)
         pathHasChange();
 }
@@ -89,22 +97,8 @@ void CSVGElementText::setAttribute(const std::wstring& name, const std::wstring&
 void CSVGElementText::setNodeValue(const std::wstring& value, bool notify)
 {
     m_nodeValue = value;
-    if (m_children.empty() && m_ownerDocument) {
-        if (CSVGElement* content = m_ownerDocument->createElement(L"textcontent")) {
-            content->setAttribute(L"id", m_ownerDocument->GenerateId(content->getTagName()), false);
-            // The run lays out in the text's font and style: it takes the
-            // attributes the text already has (all but the id), as it gets
-            // every later one.
-            for (const auto& attribute : m_attrs) {
-                const std::wstring name = global.getAttrNameByIndex(attribute.first);
-                if (!name.empty() && name != L"id")
-                    content->setAttribute(name, attribute.second, false);
-            }
-            addChild(content, false, notify);
-            content->setNodeValue(value, notify);
-            setAttrChange(true);
-        }
-    }
+    if (m_children.empty() && addRun(value, notify))
+        setAttrChange(true);
     for (CSVGElement* child : m_children)
         if (child)
             child->setNodeValue(value, notify);
@@ -208,10 +202,118 @@ void CSVGElementText::collapseWhiteSpace()
 {
     if (getAttribute(L"xml:space") == L"preserve")
         return;
-    const QString value = QString::fromStdWString(m_nodeValue);
-    const QString collapsed = value.simplified();
-    if (collapsed != value)
-        setNodeValue(collapsed.toStdWString(), false);
+    if (!HasChildTSpan() && runsOf(m_children).size() <= 1) {
+        const QString value = QString::fromStdWString(m_nodeValue);
+        const QString collapsed = value.simplified();
+        if (collapsed != value)
+            setNodeValue(collapsed.toStdWString(), false);
+        return;
+    }
+    // The runs in reading order, those of the tspans included: a blank is
+    // kept only after a character that is not one, across runs.
+    std::vector<CSVGElement*> runs;
+    for (CSVGElement* child : m_children) {
+        if (child && child->getNodeType() == SVGNode::TextContent)
+            runs.push_back(child);
+        else if (child && child->getNodeType() == SVGNode::Tspan)
+            for (CSVGElement* run : runsOf(child->childList()))
+                runs.push_back(run);
+    }
+    bool afterBlank = true;  // nothing at the start of the text
+    std::vector<QString> values;
+    for (CSVGElement* run : runs) {
+        QString out;
+        for (QChar c : QString::fromStdWString(run->getNodeValue())) {
+            const bool blank = c == QLatin1Char(' ') || c == QLatin1Char('\n') || c == QLatin1Char('\t') ||
+                               c == QLatin1Char('\r');
+            if (blank && afterBlank)
+                continue;
+            out += blank ? QChar(QLatin1Char(' ')) : c;
+            afterBlank = blank;
+        }
+        values.push_back(out);
+    }
+    // No blank at the end of the text.
+    for (auto it = values.rbegin(); it != values.rend(); ++it) {
+        if (it->isEmpty())
+            continue;
+        if (it->endsWith(QLatin1Char(' ')))
+            it->chop(1);
+        break;
+    }
+    for (size_t i = 0; i < runs.size(); ++i)
+        if (runs[i]->getNodeValue() != values[i].toStdWString())
+            runs[i]->setNodeValue(values[i].toStdWString(), false);
+    m_nodeValue = runs.empty() || runs.front()->getParentNode() != this ? std::wstring() : runs.front()->getNodeValue();
+}
+
+void CSVGElementText::appendRun(const std::wstring& characters)
+{
+    CSVGElement* last = nullptr;
+    for (CSVGElement* child : m_children)
+        if (child && (child->getNodeType() == SVGNode::TextContent || child->getNodeType() == SVGNode::Tspan))
+            last = child;
+    if (!last) {
+        setNodeValue(m_nodeValue + characters, false);
+        return;
+    }
+    if (last->getNodeType() == SVGNode::TextContent) {
+        const std::wstring value = last->getNodeValue() + characters;
+        if (!HasChildTSpan() && runsOf(m_children).size() == 1)
+            m_nodeValue = value;
+        last->setNodeValue(value, false);
+        return;
+    }
+    addRun(characters, false);
+}
+
+bool CSVGElementText::addRun(const std::wstring& characters, bool notify)
+{
+    CSVGElement* content = m_ownerDocument ? m_ownerDocument->createElement(L"textcontent") : nullptr;
+    if (!content)
+        return false;
+    content->setAttribute(L"id", m_ownerDocument->GenerateId(content->getTagName()), false);
+    // The run lays out in the text's font and style: it takes the attributes
+    // the text already has (all but the id), as it gets every later one.
+    for (const auto& attribute : m_attrs) {
+        const std::wstring name = global.getAttrNameByIndex(attribute.first);
+        if (!name.empty() && name != L"id")
+            content->setAttribute(name, attribute.second, false);
+    }
+    addChild(content, false, notify);
+    content->setNodeValue(characters, notify);
+    return true;
+}
+
+bool CSVGElementText::readsAfterTspan() const
+{
+    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
+        CSVGElement* child = *it;
+        if (child && child->getNodeType() == SVGNode::Tspan)
+            return true;
+        if (child && child->getNodeType() == SVGNode::TextContent)
+            return false;
+    }
+    return false;
+}
+
+void CSVGElementText::takeCharacters(CSVGElement* element, const std::wstring& characters)
+{
+    if (!element)
+        return;
+    if (element->getNodeType() == SVGNode::Text)
+        if (auto* text = dynamic_cast<CSVGElementText*>(element)) {
+            text->appendRun(characters);
+            return;
+        }
+    element->setNodeValue(characters, false);
+}
+
+void CSVGElementText::moveTspans(float dx, float dy)
+{
+    for (CSVGElement* child : m_children)
+        if (child && child->getNodeType() == SVGNode::Tspan)
+            static_cast<CSVGElementTspan*>(child)->movePosition(dx, dy);
 }
 
 bool CSVGElementText::HasChildTSpan() const

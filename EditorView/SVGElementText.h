@@ -30,6 +30,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 class CSVGElementTextContent;
 class QPainter;
@@ -85,9 +86,23 @@ public:
     // Whether the runs of a file are there for takeFileRuns to drop.
     bool hasFileRuns() const;
     // SVG's white-space handling of the characters when "xml:space" is not
-    // "preserve": line breaks and tabs become spaces, runs of spaces one,
-    // and none is left at either end.
+    // "preserve": line breaks and tabs become spaces, runs of spaces one
+    // (also where one run or tspan meets the next), and none is left at
+    // either end of the text.
     void collapseWhiteSpace();
+    // Character data read after a tspan (or another child) of the text: a
+    // run of its own behind what came before; the first characters become
+    // the text's value as setNodeValue makes it.
+    void appendRun(const std::wstring& characters);
+    // Whether character data read now follows a tspan: its leading blanks
+    // then count (they part it from the tspan's characters).
+    bool readsAfterTspan() const;
+    // Where character data inside `element` goes while a file is read: a
+    // text appends it as a run, anything else takes it as its value.
+    static void takeCharacters(CSVGElement* element, const std::wstring& characters);
+    // Moves the positions the tspans give themselves by (dx, dy): the
+    // import moves the text's own position into its transform.
+    void moveTspans(float dx, float dy);
     bool isTextBottom();
     bool isSvgFont() override;
     void ResetTextFont();
@@ -191,9 +206,18 @@ private:
     // into the original path; system-font glyphs are collected in `glyphs`
     // for one union at the end (see unitedOutlines).
     void mergeChildPaths(CSVGElementTextContent* child, bool svgFont, QList<QPainterPath>& glyphs);
+    // A new run holding the characters, behind the text's other children.
+    bool addRun(const std::wstring& characters, bool notify);
     // The placement sequence of resetMatrix with the given step.
     template <typename Step>
     void placeOutlines(QRectF r, Step step);
+    // The share of a chunk's width its anchor moves it left by (0, 0.5, 1).
+    double anchorShare();
+    // Lays the runs and tspans out one after another from the text's
+    // position, each chunk moved left by its shift; `widths` receives the
+    // width of every chunk, `run` and `tspanDone` see each laid-out child.
+    template <typename Run, typename Tspan>
+    void flowChildren(const std::vector<float>& shifts, std::vector<float>* widths, Run run, Tspan tspanDone);
 
     // Members, in their fixed order.
     float textX = 0.0f;

@@ -2,6 +2,7 @@
 
 #include "Common.h"
 #include "SVGDocument/SVGDocument.h"
+#include "SVGElement/SVGElementEscape.h"
 #include "SVGGlobal.h"
 
 #include <QDebug>
@@ -47,6 +48,43 @@ std::tuple<bool, bool, bool, bool, bool, bool, bool, bool> faceFlags(const std::
     return {face == 0, face == 1, face == 2, face == 3, face == 4, face == 5, face == 6, face == 7};
 }
 
+std::wstring faceOfSvg(const std::wstring& fontWeight, const std::wstring& fontStyle)
+{
+    const QString style = QString::fromStdWString(fontStyle).trimmed().toLower();
+    // A face name of the model (in files this program wrote before) stands.
+    static const QStringList modelFaces = {QStringLiteral("bold"),         QStringLiteral("medium"),
+                                           QStringLiteral("black"),        QStringLiteral("mediumitalic"),
+                                           QStringLiteral("bolditalic"),   QStringLiteral("blackitalic")};
+    if (modelFaces.contains(style))
+        return fontStyle;
+    const QString weight = QString::fromStdWString(fontWeight).trimmed().toLower();
+    bool number = false;
+    const int value = weight.toInt(&number);
+    const bool italic = style == QLatin1String("italic") || style == QLatin1String("oblique");
+    if (number && value >= 800)
+        return italic ? L"BlackItalic" : L"Black";
+    if ((number && value >= 600) || weight == QLatin1String("bold") || weight == QLatin1String("bolder"))
+        return italic ? L"BoldItalic" : L"Bold";
+    if (number && value == 500)
+        return italic ? L"MediumItalic" : L"Medium";
+    return italic ? L"Italic" : L"Regular";
+}
+
+std::vector<std::pair<std::wstring, std::wstring>> svgOfFace(const std::wstring& face)
+{
+    bool bold, italic, regular, medium, black, mediumItalic, boldItalic, blackItalic;
+    std::tie(bold, italic, regular, medium, black, mediumItalic, boldItalic, blackItalic) = faceFlags(face);
+    const bool slanted = italic || mediumItalic || boldItalic || blackItalic;
+    std::wstring weight;
+    if (bold || boldItalic)
+        weight = L"bold";
+    else if (medium || mediumItalic)
+        weight = L"500";
+    else if (black || blackItalic)
+        weight = L"900";
+    return {{L"font-style", slanted ? L"italic" : L""}, {L"font-weight", weight}};
+}
+
 CSVGRectF unionOfChildBoxes(const std::vector<CSVGElement*>& children, std::initializer_list<unsigned short> kinds)
 {
     CSVGRectF total;
@@ -82,8 +120,11 @@ CSVGElementTextContent::~CSVGElementTextContent() = default;
 
 bool CSVGElementTextContent::Toxml(std::wstring& out, int depth)
 {
-    if (m_ownerDocument && m_ownerDocument->isWritingFile())
+    if (m_ownerDocument && m_ownerDocument->isWritingFile()) {
+        if (m_parent && m_parent->getNodeType() == SVGNode::Text)
+            out += SVGEscape::text(m_nodeValue);
         return true;
+    }
     return CSVGElementShape::Toxml(out, depth);
 }
 
@@ -120,7 +161,12 @@ void CSVGElementTextContent::ResetTextFont(const std::wstring&, float, float)
 
     std::tie(bold, italic, regular, medium, black, mediumItalic, boldItalic, blackItalic) =
         svgtext::faceFlags(style.value(svgtext::attrIndex(L"font-style")));
-    underline = style.value(svgtext::attrIndex(L"text-decoration")) == L"underline";
+    // One line, named as the whole value (a value of several words draws
+    // none, as the model reads underlines).
+    const std::wstring decoration = style.value(svgtext::attrIndex(L"text-decoration"));
+    underline = decoration == L"underline";
+    overline = decoration == L"overline";
+    lineThrough = decoration == L"line-through";
 }
 
 namespace {
@@ -159,6 +205,8 @@ QFont CSVGElementTextContent::layoutFont() const
     font.setFamily(QString::fromStdWString(fontFamily));
     font.setPixelSize(static_cast<int>(fontPixelSize));
     font.setUnderline(underline);
+    font.setOverline(overline);
+    font.setStrikeOut(lineThrough);
     applyStyleFlags(font, regular, bold, italic, medium, black, mediumItalic, boldItalic, blackItalic);
     font.setLetterSpacing(QFont::AbsoluteSpacing, static_cast<qreal>(letterSpacing));
     return font;

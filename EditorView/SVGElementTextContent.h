@@ -40,8 +40,8 @@ public:
     ~CSVGElementTextContent() override;
 
     void setNodeValue(const std::wstring& value, bool notify) override;
-    // A run is the text model's own: files carry its characters in the
-    // text or tspan that holds it, so in a file it writes nothing.
+    // In a file a run of a text is the text's character data (in its place
+    // among the text's tspans); a tspan writes the run it holds itself.
     bool Toxml(std::wstring& out, int depth) override;
     bool IsShapeInRect(const CSVGRectF& rect) override;
 
@@ -52,8 +52,9 @@ public:
     // True when the font has a glyph for the character. The raw font is
     // built once per layout and reused while the font stays the same.
     bool doesFontSupportChar(QFont font, QChar ch);
-    // The font the system-font layout uses: family, pixel size, underline,
-    // style and weight of the first style flag set, letter spacing.
+    // The font the system-font layout uses: family, pixel size, the lines
+    // of "text-decoration" (underline, overline, line-through), style and
+    // weight of the first style flag set, letter spacing.
     QFont layoutFont() const;
     // The same font sized in points and without letter spacing (text boxes).
     QFont boxFont() const;
@@ -106,7 +107,15 @@ public:
     double curveGuideBendDir() const { return guideBendDir; }
 
     // ---- Layout ---------------------------------------------------------------------
+    // Lays the characters out with the top of the first line at (x, y).
     void resetTextPath(float x, float y);
+    // The same with the first baseline at `baseline`, as SVG places text.
+    void resetTextPathAtBaseline(float x, float baseline);
+    // Where the text goes on after this run: the pen after its last
+    // character, on its last baseline (the last layout's coordinates).
+    QPointF endPen() const { return m_endPen; }
+    // The right end of the run's widest line, for anchoring a chunk.
+    float rightExtent() const { return m_rightExtent; }
 
     // ---- Anchor, edit boxes, hit tests, transforms --------------------------------------
     void CalculateTextAnchor(const std::wstring& text, QFont font);
@@ -139,6 +148,8 @@ private:
     bool mediumItalic = false;
     bool boldItalic = false;
     bool blackItalic = false;
+    bool overline = false;
+    bool lineThrough = false;
     float fontPixelSize;
     float letterSpacing = 0.0f;
     float leading = 0.0f;
@@ -159,6 +170,9 @@ private:
     double guideBendDir = 1.0;
     QMap<int, QPointF> glyphOrigins;
     QMap<int, QPainterPath> curvedPaths;
+
+    QPointF m_endPen;
+    float m_rightExtent = 0.0f;
 
     // Raw font of the current layout (see doesFontSupportChar).
     QRawFont m_rawFont;
@@ -183,6 +197,14 @@ int attrIndex(const wchar_t* name);
 // italic, regular, medium, black, medium italic, bold italic, black italic;
 // at most one is set.
 std::tuple<bool, bool, bool, bool, bool, bool, bool, bool> faceFlags(const std::wstring& fontStyle);
+// The face name of the model ("Regular", "Bold", "Italic", "Medium",
+// "Black", "BoldItalic" ...) for SVG's "font-weight" and "font-style":
+// bold and bolder or 600 and up bold, 800 and up black, 500 medium;
+// italic and oblique italic.
+std::wstring faceOfSvg(const std::wstring& fontWeight, const std::wstring& fontStyle);
+// SVG's "font-weight" and "font-style" for a face name of the model, as
+// attribute overrides of a file (an empty value leaves the attribute out).
+std::vector<std::pair<std::wstring, std::wstring>> svgOfFace(const std::wstring& face);
 // The union of the non-empty boxes of the children of the given kinds.
 CSVGRectF unionOfChildBoxes(const std::vector<CSVGElement*>& children, std::initializer_list<unsigned short> kinds);
 }

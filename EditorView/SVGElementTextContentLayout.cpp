@@ -86,6 +86,26 @@ void CSVGElementTextContent::resetTextPath(float x, float y)
     refreshBox();
 }
 
+void CSVGElementTextContent::resetTextPathAtBaseline(float x, float baseline)
+{
+    ResetStyleUsed(nullptr);
+    ResetTextFont(m_nodeValue, x, baseline);
+    if (!usesSvgFont()) {
+        resetTextPath(x, baseline - static_cast<float>(QFontMetricsF(layoutFont()).ascent()));
+        return;
+    }
+    // SVG fonts lay out in font units (50 document units to the em), the
+    // top of a line one ascent above its baseline, shifted up by one em.
+    const SVGFontElementAttributes face = Common::Instance()
+                                              ->getSVGFontFamilyData()
+                                              .value(QString::fromStdWString(jsonFontId))
+                                              .value(QStringLiteral("font-face"));
+    const float U = svgtext::unitsPerEm(face);
+    const float A = std::fabs(face.value(QStringLiteral("ascent")).toFloat());
+    const float s = 50.0f / U;
+    resetTextPath(x / s, baseline / s - A + U);
+}
+
 void CSVGElementTextContent::computeAnchorOffsets()
 {
     textAnchor = getUseStyle(svgtext::attrIndex(L"text-anchor"));
@@ -168,6 +188,8 @@ void CSVGElementTextContent::layoutSystemFont()
         penX += advance;
     }
     boundingRects = baseBoundingRects;
+    m_endPen = QPointF(penX, baseline);
+    m_rightExtent = contentX + static_cast<float>(maxWidth);
 }
 
 void CSVGElementTextContent::layoutSvgFont()
@@ -246,6 +268,8 @@ void CSVGElementTextContent::layoutSvgFont()
         penX += advance;
     }
     boundingRects = CalculateTextEditRect(baseBoundingRects);
+    m_endPen = toDocument.map(QPointF(static_cast<qreal>(penX), static_cast<qreal>(baseline)));
+    m_rightExtent = static_cast<float>(m_endPen.x());
 }
 
 // ---- Line widths for the anchor -------------------------------------------------

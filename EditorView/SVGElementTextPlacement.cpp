@@ -101,6 +101,60 @@ void CSVGElementText::mergeChildPaths(CSVGElementTextContent* child, bool svgFon
     }
 }
 
+double CSVGElementText::anchorShare()
+{
+    // SVG fonts measure their lines in font units: they are placed by the
+    // start of the line.
+    if (isSvgFont())
+        return 0.0;
+    const std::wstring a = getUseStyle(svgtext::attrIndex(L"text-anchor"));
+    return a == L"middle" ? 0.5 : a == L"end" ? 1.0 : 0.0;
+}
+
+template <typename Run, typename Tspan>
+void CSVGElementText::flowChildren(const std::vector<float>& shifts, std::vector<float>* widths, Run run,
+                                   Tspan tspanDone)
+{
+    // SVG's current text position: runs and tspans follow one another on
+    // the baseline; a tspan with a position of its own starts a new chunk.
+    size_t chunk = 0;
+    auto shiftOf = [&shifts](size_t i) { return i < shifts.size() ? shifts[i] : 0.0f; };
+    QPointF pen(static_cast<qreal>(textX - shiftOf(0)), static_cast<qreal>(textY));
+    float start = textX;
+    float right = textX;
+    auto closeChunk = [&]() {
+        if (!widths)
+            return;
+        widths->resize(chunk + 1, 0.0f);
+        (*widths)[chunk] = std::max(0.0f, right - start);
+    };
+    for (CSVGElement* child : m_children) {
+        if (!child)
+            continue;
+        if (child->getNodeType() == SVGNode::Tspan) {
+            auto* tspan = static_cast<CSVGElementTspan*>(child);
+            if (tspan->startsChunk()) {
+                closeChunk();
+                ++chunk;
+                start = tspan->chunkStart(pen);
+                right = start;
+            }
+            pen = tspan->layoutFrom(pen, shiftOf(chunk));
+            right = std::max(right, tspan->rightExtent() + shiftOf(chunk));
+            tspanDone(tspan);
+            continue;
+        }
+        if (child->getNodeType() != SVGNode::TextContent)
+            continue;
+        auto* content = static_cast<CSVGElementTextContent*>(child);
+        content->resetTextPathAtBaseline(static_cast<float>(pen.x()), static_cast<float>(pen.y()));
+        pen = content->endPen();
+        right = std::max(right, content->rightExtent() + shiftOf(chunk));
+        run(content);
+    }
+    closeChunk();
+}
+
 void CSVGElementText::resetPath(bool curved)
 {
     const QTransform M = matrixAttribute(this, L"transform");
@@ -120,35 +174,39 @@ void CSVGElementText::resetPath(bool curved)
         m_curvedPath = QPainterPath();
     }
     const bool svgFont = isSvgFont();
+    for (CSVGElement* child : m_children)
+        if (child && (child->getNodeType() == SVGNode::Tspan || child->getNodeType() == SVGNode::TextContent))
+            static_cast<CSVGElementShape*>(child)->setTotalQTransform(M);
+
+    // A middle or end anchor moves each chunk by its share of the chunk's
+    // width, measured by a first layout.
+    std::vector<float> shifts;
+    const double share = anchorShare();
+    if (share != 0.0) {
+        std::vector<float> widths;
+        flowChildren({}, &widths, [](CSVGElementTextContent*) {}, [](CSVGElementTspan*) {});
+        for (float w : widths)
+            shifts.push_back(static_cast<float>(share * static_cast<double>(w)));
+    }
     QList<QPainterPath> glyphs;
-    for (CSVGElement* child : m_children) {
-        if (!child)
-            continue;
-        if (child->getNodeType() == SVGNode::Tspan) {
-            // An imported tspan lays its runs out at its own position.
-            auto* tspan = static_cast<CSVGElementTspan*>(child);
-            tspan->setTotalQTransform(M);
-            tspan->resetTextPath(textX, textY);
+    flowChildren(
+        shifts, nullptr,
+        [&](CSVGElementTextContent* content) {
+            if (curved && curvature != 0.0f)
+                applyCurvatureToContent(content, curvature, baseAngle, false);
+            mergeChildPaths(content, svgFont, glyphs);
+            if (curved && curvature != 0.0f) {
+                for (const QPainterPath& p : content->curvedPaths) {
+                    accumulated.addPath(p);
+                    curvedPathList.append(p);
+                }
+            }
+        },
+        [&](CSVGElementTspan* tspan) {
             for (CSVGElement* run : tspan->childList())
                 if (run && run->getNodeType() == SVGNode::TextContent)
                     mergeChildPaths(static_cast<CSVGElementTextContent*>(run), svgFont, glyphs);
-            continue;
-        }
-        if (child->getNodeType() != SVGNode::TextContent)
-            continue;
-        auto* content = static_cast<CSVGElementTextContent*>(child);
-        content->setTotalQTransform(M);
-        content->resetTextPath(textX, textY);
-        if (curved && curvature != 0.0f)
-            applyCurvatureToContent(content, curvature, baseAngle, false);
-        mergeChildPaths(content, svgFont, glyphs);
-        if (curved && curvature != 0.0f) {
-            for (const QPainterPath& p : content->curvedPaths) {
-                accumulated.addPath(p);
-                curvedPathList.append(p);
-            }
-        }
-    }
+        });
     if (!svgFont)
         m_originalPath = unitedOutlines(glyphs);
     if (curved && curvature != 0.0f) {
@@ -227,23 +285,19 @@ bool CSVGElementText::svgAnchor(QPointF& anchor, QRectF& box)
     QRectF glyphs;
     bool found = false;
     QPointF first;
-    int firstLineWidth = 0;
     for (CSVGElementTextContent* content : GetTextContentArray()) {
         for (const QPainterPath& glyph : content->basePaths)
             glyphs |= glyph.boundingRect();
         if (!found && !content->glyphOrigins.isEmpty()) {
             first = content->glyphOrigins.first();
-            firstLineWidth = content->lineWidths.value(1, 0);
             found = true;
         }
     }
     if (!found || glyphs.isNull())
         return false;
-    const std::wstring a = getUseStyle(svgtext::attrIndex(L"text-anchor"));
-    // SVG fonts measure their lines in font units: they are placed by the
-    // start of the line.
-    const double share = isSvgFont() ? 0.0 : a == L"middle" ? 0.5 : a == L"end" ? 1.0 : 0.0;
-    anchor = QPointF(first.x() + share * firstLineWidth, first.y());
+    // The layout anchors every chunk at its position: the text's own one is
+    // where SVG places it. SVG fonts start their first line there.
+    anchor = isSvgFont() ? first : QPointF(static_cast<qreal>(textX), static_cast<qreal>(textY));
     box = glyphs;
     return true;
 }
@@ -252,14 +306,10 @@ bool CSVGElementText::Toxml(std::wstring& out, int depth)
 {
     if (!m_ownerDocument || !m_ownerDocument->isWritingFile())
         return CSVGElementShape::Toxml(out, depth);
-    std::wstring value;
-    for (CSVGElement* child : m_children)
-        if (child && child->getNodeType() == SVGNode::TextContent)
-            value += child->getNodeValue();
     AttributeOverrides overrides;
     QPointF anchor;
     QRectF box;
-    if (!HasChildTSpan() && svgAnchor(anchor, box)) {
+    if (svgAnchor(anchor, box)) {
         // The glyphs of the layout go where the canvas shows them by
         // (box to origin) then the text's matrix; a rotation kept apart
         // from the matrix only moves them, which the final shift takes up.
@@ -281,7 +331,12 @@ bool CSVGElementText::Toxml(std::wstring& out, int depth)
     float size = 0;
     if (svgtext::parseFontSize(getUseStyle(svgtext::attrIndex(L"font-size")), size))
         overrides.push_back({L"font-size", global.ftostring(size)});
-    return writeXml(out, depth, overrides, &value, true);
+    // The face as SVG names it.
+    for (const auto& face : svgtext::svgOfFace(getAttribute(L"font-style")))
+        overrides.push_back(face);
+    // The runs write their characters in their places among the tspans.
+    const std::wstring none;
+    return writeXml(out, depth, overrides, &none, true);
 }
 
 void CSVGElementText::updateTextMat(QTransform t)

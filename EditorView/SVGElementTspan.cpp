@@ -31,8 +31,50 @@ bool CSVGElementTspan::addorsetAttribute(const std::wstring& name, const std::ws
     return true;
 }
 
+namespace {
+
+CSVGElement* withOwnAttributes(CSVGElement* copy, const std::set<std::wstring>& own)
+{
+    if (auto* tspan = dynamic_cast<CSVGElementTspan*>(copy))
+        for (const std::wstring& name : own)
+            tspan->markOwn(name);
+    return copy;
+}
+
+}  // namespace
+
+CSVGElement* CSVGElementTspan::cloneNode(bool deep)
+{
+    return withOwnAttributes(CSVGElementShape::cloneNode(deep), m_own);
+}
+
+CSVGElement* CSVGElementTspan::cloneNodeWithId(bool deep)
+{
+    return withOwnAttributes(CSVGElementShape::cloneNodeWithId(deep), m_own);
+}
+
+namespace {
+
+// What the tspan keeps to itself: its position and shifts.
+bool positional(const std::wstring& name)
+{
+    return name == L"x" || name == L"y" || name == L"dx" || name == L"dy" || name == L"rotate" || name == L"id" ||
+           name == L"textLength" || name == L"lengthAdjust";
+}
+
+}  // namespace
+
 void CSVGElementTspan::setAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
+    // Its run lays out in its font and style.
+    if (!positional(name))
+        for (CSVGElement* child : m_children)
+            if (child && child->getNodeType() == SVGNode::TextContent)
+                child->setAttribute(name, value, notify);
+    // A value the text holds too is the text's, passed down when it was
+    // written.
+    if (m_ownerDocument && m_ownerDocument->isLoading() && !(m_parent && m_parent->getAttribute(name) == value))
+        m_own.insert(name);
     if (addorsetAttribute(name, value, notify))
         CSVGElement::setAttribute(name, value, notify);
     else
@@ -51,7 +93,8 @@ bool CSVGElementTspan::Toxml(std::wstring& out, int depth)
     if (!m_ownerDocument || !m_ownerDocument->isWritingFile())
         return CSVGElementShape::Toxml(out, depth);
     const std::wstring value = getNodeValue();
-    return writeXml(out, depth, {}, &value, false);
+    // The face as SVG names it.
+    return writeXml(out, depth, svgtext::svgOfFace(getAttribute(L"font-style")), &value, false);
 }
 
 void CSVGElementTspan::setNodeValue(const std::wstring& value, bool notify)
@@ -62,28 +105,56 @@ void CSVGElementTspan::setNodeValue(const std::wstring& value, bool notify)
     CSVGElement* content = m_ownerDocument->createElement(L"textcontent");
     if (!content)
         return;
+    for (const auto& attribute : m_attrs) {
+        const std::wstring name = global.getAttrNameByIndex(attribute.first);
+        if (!name.empty() && !positional(name))
+            content->setAttribute(name, attribute.second, false);
+    }
     addChild(content, false, notify);
     content->setNodeValue(value, notify);
 }
 
-void CSVGElementTspan::resetTextPath(float px, float py)
+float CSVGElementTspan::chunkStart(const QPointF& pen) const
+{
+    return xText.empty() ? static_cast<float>(pen.x()) : global.atof_3(xText);
+}
+
+QPointF CSVGElementTspan::layoutFrom(const QPointF& pen, float anchorShift)
 {
     ResetStyleUsed(nullptr);
     m_originalPath = QPainterPath();
-    x = xText.empty() ? px : global.atof_3(xText);
-    y = yText.empty() ? py : global.atof_3(yText);
-    if (!dxText.empty())
-        dx = global.atof_3(dxText);
-    if (!dyText.empty())
-        dy = global.atof_3(dyText);
+    x = startsChunk() ? chunkStart(pen) - anchorShift : static_cast<float>(pen.x());
+    y = yText.empty() ? static_cast<float>(pen.y()) : global.atof_3(yText);
+    dx = dxText.empty() ? 0.0f : global.atof_3(dxText);
+    dy = dyText.empty() ? 0.0f : global.atof_3(dyText);
+    QPointF next(static_cast<qreal>(x + dx), static_cast<qreal>(y + dy));
     for (CSVGElement* child : m_children) {
         if (!child || child->getNodeType() != SVGNode::TextContent)
             continue;
         auto* content = static_cast<CSVGElementTextContent*>(child);
-        content->resetTextPath(x + dx, y + dy);
+        content->resetTextPathAtBaseline(static_cast<float>(next.x()), static_cast<float>(next.y()));
         m_originalPath.addPath(content->GetOriginalPath());
+        next = content->endPen();
     }
     calBBox();
+    return next;
+}
+
+float CSVGElementTspan::rightExtent() const
+{
+    float right = x + dx;
+    for (CSVGElement* child : m_children)
+        if (child && child->getNodeType() == SVGNode::TextContent)
+            right = std::max(right, static_cast<CSVGElementTextContent*>(child)->rightExtent());
+    return right;
+}
+
+void CSVGElementTspan::movePosition(float byX, float byY)
+{
+    if (!xText.empty())
+        setAttribute(L"x", global.ftostring(global.atof_3(xText) + byX), false);
+    if (!yText.empty())
+        setAttribute(L"y", global.ftostring(global.atof_3(yText) + byY), false);
 }
 
 void CSVGElementTspan::calBBox()

@@ -1,11 +1,16 @@
 #pragma once
 // CSVGElementTspan: an SVG tspan (tag "tspan", node type 89) of an imported
 // text. It keeps no glyphs or font of its own: its value lives in one text
-// content child, it lays its text content children out at its own position
-// ("x", "y" and the shifts "dx", "dy") and takes its box from theirs.
+// content child, it lays its text content children out where the text has
+// got to, or at its own position ("x", "y", on the baseline, in the text's
+// coordinates), moved by the shifts "dx", "dy", and takes its box from
+// theirs. Of a list of positions only the first is taken.
 
 #include "SVGElement/SVGElementShape.h"
 
+#include <QPointF>
+
+#include <set>
 #include <string>
 
 class CSVGElementTspan : public CSVGElementShape
@@ -14,7 +19,15 @@ public:
     explicit CSVGElementTspan(CSVGDocument* document);
     ~CSVGElementTspan() override;
 
+    // Copies keep what the tspan gives itself.
+    CSVGElement* cloneNode(bool deep) override;
+    CSVGElement* cloneNodeWithId(bool deep) override;
+    // Attributes set while its file is read are the tspan's own, unless the
+    // text holds the same value: the text passes its attributes down to it
+    // except those.
     void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
+    bool givesItself(const std::wstring& name) const { return m_own.count(name) > 0; }
+    void markOwn(const std::wstring& name) { m_own.insert(name); }
     std::wstring getNodeValue() override;
     // In a file the tspan holds its characters, not its internal run.
     bool Toxml(std::wstring& out, int depth) override;
@@ -23,8 +36,20 @@ public:
 
     // Takes "x", "y", "dx" and "dy" as written; false for any other name.
     bool addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify);
-    // Lays the text content children out at the tspan's position.
-    void resetTextPath(float x, float y);
+    // Lays the text content children out from the pen (the text's current
+    // position, on the baseline), or from its own position moved left by
+    // `anchorShift`, and returns where the text goes on.
+    QPointF layoutFrom(const QPointF& pen, float anchorShift);
+    // A tspan with a position of its own starts a new chunk of the text,
+    // which the text's anchor places apart from what came before.
+    bool startsChunk() const { return !xText.empty() || !yText.empty(); }
+    // Where its chunk starts when it starts one, the pen being where the
+    // text has got to.
+    float chunkStart(const QPointF& pen) const;
+    // The right end of the widest line of its runs.
+    float rightExtent() const;
+    // Moves the tspan's own position (not its shifts) by (dx, dy).
+    void movePosition(float dx, float dy);
     // The box of the only text content child, (0, 0, 0, 0) otherwise.
     CSVGRectF GetTextBox(const std::wstring& text, float x, float y);
 
@@ -46,4 +71,5 @@ private:
     std::wstring yText;
     std::wstring dxText;
     std::wstring dyText;
+    std::set<std::wstring> m_own;
 };

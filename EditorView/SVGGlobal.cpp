@@ -88,16 +88,9 @@ bool fitsInt(double t)
     return t >= static_cast<double>(INT_MIN) && t <= static_cast<double>(INT_MAX);
 }
 
-// The text "%.<decimals>f" gives, without the cost of a formatted print
-// (std::to_chars writes exactly what printf writes, in the C locale).
 std::wstring fixedText(double value, int decimals)
 {
-    char buffer[400];
-    const std::to_chars_result r =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (r.ec != std::errc())
-        return svgFormat(L"%.*f", decimals, value);
-    return std::wstring(buffer, r.ptr);
+    return svgFixed(value, decimals);
 }
 
 // The text "%d" gives, without the cost of a formatted print.

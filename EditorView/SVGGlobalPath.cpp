@@ -697,9 +697,9 @@ namespace {
 
 void appendPoint(std::wstring& out, const QPointF& p)
 {
-    out += svgNumber(p.x());
+    appendSvgNumber(out, p.x());
     out += L' ';
-    out += svgNumber(p.y());
+    appendSvgNumber(out, p.y());
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include "SVGNumbers.h"
 
+#include <charconv>
 #include <clocale>
+#include <cstring>
 #include <cmath>
 #include <cstdarg>
 #include <cwchar>
@@ -48,19 +50,43 @@ std::wstring svgFormat(const wchar_t* format, ...)
     return result;
 }
 
-std::wstring svgNumber(double value, int decimals)
+void appendSvgNumber(std::wstring& out, double value, int decimals)
 {
-    std::wstring text = svgFormat(L"%.*f", decimals, svgFinite(value));
-    const size_t dot = text.find(L'.');
-    if (dot != std::wstring::npos) {
-        size_t end = text.size();
-        while (end > dot + 1 && text[end - 1] == L'0')
+    char buffer[400];
+    const std::to_chars_result r =
+        std::to_chars(buffer, buffer + sizeof buffer, svgFinite(value), std::chars_format::fixed, decimals);
+    if (r.ec != std::errc()) {
+        out += svgFormat(L"%.*f", decimals, svgFinite(value));
+        return;
+    }
+    const char* end = r.ptr;
+    const char* dot = static_cast<const char*>(std::memchr(buffer, '.', size_t(end - buffer)));
+    if (dot) {
+        while (end > dot + 1 && end[-1] == '0')
             --end;
         if (end == dot + 1)
             end = dot;
-        text.resize(end);
     }
-    if (text == L"-0")
-        text = L"0";
+    if (end - buffer == 2 && buffer[0] == '-' && buffer[1] == '0') {
+        out += L'0';
+        return;
+    }
+    out.append(static_cast<const char*>(buffer), end);
+}
+
+std::wstring svgNumber(double value, int decimals)
+{
+    std::wstring text;
+    appendSvgNumber(text, value, decimals);
     return text;
+}
+
+std::wstring svgFixed(double value, int decimals)
+{
+    char buffer[400];
+    const std::to_chars_result r =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (r.ec != std::errc())
+        return svgFormat(L"%.*f", decimals, value);
+    return std::wstring(buffer, r.ptr);
 }

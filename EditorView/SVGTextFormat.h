@@ -11,3 +11,7 @@ std::wstring svgFormat(const wchar_t* format, ...);
 // A number as SVG attributes and path data carry it: at most `decimals`
 // decimals, no trailing zeros, "0" for a non-finite value.
 std::wstring svgNumber(double value, int decimals = 3);
+// The same appended to `out` (no text of its own is made).
+void appendSvgNumber(std::wstring& out, double value, int decimals = 3);
+// What "%.<decimals>f" prints in the C locale, without a formatted print.
+std::wstring svgFixed(double value, int decimals);

@@ -1,5 +1,6 @@
 // Times loading an SVG file of many paths into the design document and the
-// same text into QtSvg's QSvgRenderer, and prints the ratio of the two.
+// same text into QtSvg's QSvgRenderer, prints the ratio of the two, and
+// times writing the loaded document back as a file.
 //
 //   svg_load_bench [paths ...]      (default: 1000 5000 10000)
 //
@@ -83,7 +84,7 @@ int main(int argc, char** argv)
         counts = {1000, 5000, 10000};
 
     bool slow = false;
-    std::printf("%8s %12s %12s %8s\n", "paths", "document ms", "QtSvg ms", "ratio");
+    std::printf("%8s %12s %12s %8s %12s\n", "paths", "document ms", "QtSvg ms", "ratio", "write ms");
     for (int count : counts) {
         const QByteArray bytes = design(count);
         const std::wstring text = QString::fromUtf8(bytes).toStdWString();
@@ -96,7 +97,13 @@ int main(int argc, char** argv)
             QSvgRenderer renderer;
             return timed([&]() { renderer.load(bytes); });
         });
-        std::printf("%8d %12.1f %12.1f %8.2f\n", count, ours, qt, qt > 0 ? ours / qt : 0.0);
+        CSVGDocument loaded;
+        loaded.LoadFromBuff(text, QString());
+        size_t written = 0;
+        const double write = bestOf(runs, [&]() { return timed([&]() { written = loaded.ToFileXml().size(); }); });
+        std::printf("%8d %12.1f %12.1f %8.2f %12.1f\n", count, ours, qt, qt > 0 ? ours / qt : 0.0, write);
+        if (written == 0)
+            std::printf("nothing was written\n");
         if (count <= 10000 && ours >= 1000.0)
             slow = true;
     }

@@ -18,8 +18,9 @@ PACKAGES=(
   # image processing, geometry, compression, crypto, devices, data
   libopencv-dev libpotrace-dev zlib1g-dev libssl-dev libhidapi-dev
   libusb-1.0-0-dev libpolyclipping-dev libheif-dev nlohmann-json3-dev
-  # reference SVG renderer the import tests compare against
-  librsvg2-bin
+  # reference SVG renderer the import tests compare against, and the standard
+  # Ymodem receiver (rb) the firmware sender is tested against
+  librsvg2-bin lrzsz
   # headless display and software GL for Qt Quick tests, fonts
   xvfb xauth libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core fonts-noto-cjk
 )

@@ -11,6 +11,7 @@
 
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElementEscape.h"
+#include "SVGElementText.h"
 #include "SVGGlobal.h"
 
 #include <vector>
@@ -68,7 +69,8 @@ void CSVGParse::readSvgText(const std::wstring& text, CSVGElement* root)
     };
 
     while (true) {
-        if (!preserve)
+        auto* currentText = current->getNodeType() == SVGNode::Text ? dynamic_cast<CSVGElementText*>(current) : nullptr;
+        if (!preserve && !(currentText && currentText->readsAfterTspan()))
             while (i < n && isBlank(text[i]))
                 ++i;
         if (i >= n)
@@ -79,7 +81,7 @@ void CSVGParse::readSvgText(const std::wstring& text, CSVGElement* root)
             const size_t end = text.find(L'<', i);
             if (end == npos)
                 return;
-            current->setNodeValue(SVGEscape::decode(text.substr(i, end - i)), false);
+            CSVGElementText::takeCharacters(current, SVGEscape::decode(text.substr(i, end - i)));
             i = end;
             continue;
         }

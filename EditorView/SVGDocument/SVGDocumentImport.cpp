@@ -11,6 +11,8 @@
 #include "SVGElementImage/SVGElementImage.h"
 #include "SVGElementPath.h"
 #include "SVGElementText.h"
+#include "SVGElementTextContent.h"
+#include "SVGElementTspan.h"
 #include "SVGElementUse.h"
 #include "SVGGlobal.h"
 #include "SVGMatrix.h"
@@ -18,6 +20,9 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPainterPath>
 #include <QTransform>
 
@@ -51,6 +56,98 @@ const ImportNames& importNames()
 {
     static const ImportNames names;
     return names;
+}
+
+// The program's own default font: what a text is drawn in when its file
+// names no font, or none that is installed.
+const wchar_t* const kDefaultFontFamily = L"Source Han Sans";
+const wchar_t* const kDefaultFontName = L"思源黑体";
+
+struct ImportedFont
+{
+    std::wstring family = kDefaultFontFamily;
+    std::wstring name = kDefaultFontName;
+};
+
+// The font of a text read from a file: the first family of its
+// "font-family" list that is installed (a generic family as the system's
+// font configuration resolves it), else the default font, which the log
+// names together with the fonts the file asked for.
+ImportedFont importedFont(const std::wstring& list, const std::wstring& id)
+{
+    ImportedFont font;
+    QStringList asked;
+    for (QString name : QString::fromStdWString(list).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        name = name.trimmed();
+        if (name.size() >= 2 && (name.startsWith(QLatin1Char('"')) || name.startsWith(QLatin1Char('\''))) &&
+            name.endsWith(name.at(0)))
+            name = name.mid(1, name.size() - 2).trimmed();
+        if (!name.isEmpty())
+            asked << name;
+    }
+    if (asked.isEmpty())
+        return font;
+    static const QMap<QString, QFont::StyleHint> generic = {
+        {QStringLiteral("serif"), QFont::Serif},         {QStringLiteral("sans-serif"), QFont::SansSerif},
+        {QStringLiteral("monospace"), QFont::Monospace}, {QStringLiteral("cursive"), QFont::Cursive},
+        {QStringLiteral("fantasy"), QFont::Fantasy},     {QStringLiteral("system-ui"), QFont::System}};
+    const QStringList installed = QFontDatabase().families();
+    for (const QString& name : asked) {
+        if (name.compare(QString::fromWCharArray(kDefaultFontFamily), Qt::CaseInsensitive) == 0 ||
+            name == QString::fromWCharArray(kDefaultFontName))
+            return font;
+        const auto hint = generic.constFind(name.toLower());
+        if (hint != generic.constEnd()) {
+            QFont query(name);
+            query.setStyleHint(hint.value());
+            const QString resolved = QFontInfo(query).family();
+            if (!resolved.isEmpty()) {
+                font.family = font.name = resolved.toStdWString();
+                return font;
+            }
+            continue;
+        }
+        for (const QString& family : installed) {
+            if (family.compare(name, Qt::CaseInsensitive) == 0) {
+                font.family = font.name = family.toStdWString();
+                return font;
+            }
+        }
+    }
+    qWarning().noquote() << "import: none of the fonts" << asked.join(QStringLiteral(", ")) << "of text"
+                         << QString::fromStdWString(id) << "is installed; it is drawn in"
+                         << QString::fromWCharArray(kDefaultFontFamily);
+    return font;
+}
+
+// Font and face of an imported text and of the tspans that name their own,
+// from SVG's "font-family", "font-weight" and "font-style" (which becomes
+// the model's face name: "Regular", "Bold", "Italic" ...).
+void applyImportedFonts(CSVGElementText* text)
+{
+    const std::wstring weight = text->getAttribute(L"font-weight");
+    const std::wstring style = text->getAttribute(L"font-style");
+    const ImportedFont font = importedFont(text->getAttribute(L"font-family"), text->getAttribute(L"layer-id"));
+    text->setAttribute(L"font-family", font.family, true);
+    text->setAttribute(L"font-name", font.name, true);
+    text->setAttribute(L"font-id", L"-1", true);
+    text->setAttribute(L"json-font-id", L"-1", true);
+    text->setAttribute(L"font-style", svgtext::faceOfSvg(weight, style), true);
+    for (CSVGElement* child : text->childList()) {
+        auto* tspan = child && child->getNodeType() == SVGNode::Tspan ? static_cast<CSVGElementTspan*>(child) : nullptr;
+        if (!tspan)
+            continue;
+        if (tspan->givesItself(L"font-family")) {
+            const ImportedFont own = importedFont(tspan->getAttribute(L"font-family"), text->getAttribute(L"layer-id"));
+            tspan->setAttribute(L"font-family", own.family, true);
+            tspan->setAttribute(L"font-name", own.name, true);
+        }
+        if (tspan->givesItself(L"font-weight") || tspan->givesItself(L"font-style")) {
+            const std::wstring w = tspan->givesItself(L"font-weight") ? tspan->getAttribute(L"font-weight") : weight;
+            const std::wstring s = tspan->givesItself(L"font-style") ? tspan->getAttribute(L"font-style") : style;
+            tspan->setAttribute(L"font-style", svgtext::faceOfSvg(w, s), true);
+        }
+    }
 }
 
 struct Marker
@@ -725,16 +822,22 @@ CSVGElement* CSVGDocument::InitElement(CSVGElement* element, QString name)
             for (const wchar_t* n : {L"transform", L"translate-transform", L"scale-transform", L"rotate-transform"})
                 element->setAttribute(n, identity, true);
         }
-        element->setAttribute(L"font-family", L"Source Han Sans", true);
-        element->setAttribute(L"font-name", L"思源黑体", true);
-        element->setAttribute(L"font-id", L"-1", true);
-        element->setAttribute(L"json-font-id", L"-1", true);
-        element->setAttribute(L"font-style", L"Regular", true);
+        if (text) {
+            applyImportedFonts(text);
+        } else {
+            element->setAttribute(L"font-family", kDefaultFontFamily, true);
+            element->setAttribute(L"font-name", kDefaultFontName, true);
+            element->setAttribute(L"font-id", L"-1", true);
+            element->setAttribute(L"json-font-id", L"-1", true);
+            element->setAttribute(L"font-style", L"Regular", true);
+        }
         const float x = element->getFloatAttribute(L"x");
         const float y = element->getFloatAttribute(L"y");
         QTransform move = QTransform::fromTranslate(x, y);
         element->setFloatAttribute(L"x", 0, true);
         element->setFloatAttribute(L"y", 0, true);
+        if (text)
+            text->moveTspans(-x, -y);
         if (text) {
             text->resetPath(true);
             text->resetMatrix(true);

@@ -948,7 +948,8 @@ void resolveTextProperties(CSVGDocument* doc, CSVGElement* e)
             auto* text = dynamic_cast<CSVGElementText*>(child);
             if (text && !text->hasFileRuns())
                 text->collapseWhiteSpace();
-            for (const wchar_t* name : {L"font-size", L"text-anchor", L"letter-spacing"}) {
+            for (const wchar_t* name : {L"font-size", L"text-anchor", L"letter-spacing", L"font-family", L"font-weight",
+                                        L"font-style", L"text-decoration", L"writing-mode"}) {
                 std::wstring value;
                 for (CSVGElement* at = child; at && value.empty(); at = at->getParentNode())
                     value = specifiedValue(doc, at, name);

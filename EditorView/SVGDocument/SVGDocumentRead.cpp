@@ -13,6 +13,7 @@
 
 #include "SVGElement/SVGElementEscape.h"
 #include "SVGElement/SVGElementShape.h"
+#include "SVGElementText.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -71,6 +72,13 @@ bool isTextElement(CSVGElement* e)
     return e && (e->getNodeType() == SVGNode::Text || e->getTagName() == L"text");
 }
 
+// Blanks after a tspan are characters of the text (they part the runs).
+bool readsAfterTspan(CSVGElement* e)
+{
+    auto* text = e && e->getNodeType() == SVGNode::Text ? dynamic_cast<CSVGElementText*>(e) : nullptr;
+    return text && text->readsAfterTspan();
+}
+
 }  // namespace
 
 void CSVGDocument::setMaxFileSize(qint64 bytes)
@@ -110,7 +118,7 @@ void CSVGDocument::ParserBuffer(wchar_t* buffer, CSVGElement* parent)
 
     while (*p) {
         letEventsRun();
-        if (!preserve)
+        if (!preserve && !readsAfterTspan(current))
             while (isSpace(*p))
                 ++p;
         if (!*p)
@@ -120,8 +128,7 @@ void CSVGDocument::ParserBuffer(wchar_t* buffer, CSVGElement* parent)
             const wchar_t* end = findChar(p, L'<');
             if (!end)
                 break;
-            if (current)
-                current->setNodeValue(SVGEscape::decode(std::wstring(p, end)), false);
+            CSVGElementText::takeCharacters(current, SVGEscape::decode(std::wstring(p, end)));
             p = end;
             continue;
         }

@@ -5,6 +5,8 @@
 
 #include "SVGDocument.h"
 
+#include "SVGGlobal.h"
+
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -69,12 +71,16 @@ void CSVGDocument::RepairNameSpace()
     std::set<std::wstring> prefixes;
     std::vector<CSVGElement*> all;
     root->GetAllElementFlat(all, true);
+    // Attribute names by their vocabulary index, each looked at once: most
+    // documents use a few dozen names over thousands of elements.
+    std::set<int> seen;
     for (CSVGElement* e : all) {
         if (!e)
             continue;
         collectPrefix(e->getTagName(), prefixes);
-        for (const std::wstring& attr : e->getAttrNames())
-            collectPrefix(attr, prefixes);
+        for (const auto& attribute : e->storedAttributes())
+            if (seen.insert(attribute.first).second)
+                collectPrefix(global.getAttrNameByIndex(attribute.first), prefixes);
     }
     const std::set<std::wstring> rootNames = root->getAttrNames();
     const auto& table = namespaceTable();

@@ -650,8 +650,12 @@ bool CSVGElement::writeXml(std::wstring& out, int depth, const AttributeOverride
     }
     const std::wstring& text = value ? *value : m_nodeValue;
     const bool anyChild = children && !m_children.empty();
+    // Inside a text nothing is written between the runs and tspans: a line
+    // break there would read back as a blank of the text.
+    const wchar_t* lineEnd = m_nodeType == SVGNode::Tspan || m_nodeType == SVGNode::TextContent ? L"" : L"\n";
     if (!anyChild && text.empty()) {
-        out += L"/>\n";
+        out += L"/>";
+        out += lineEnd;
         return true;
     }
     out += L">";
@@ -665,7 +669,8 @@ bool CSVGElement::writeXml(std::wstring& out, int depth, const AttributeOverride
         out.append(static_cast<size_t>(depth), L' ');
     out += L"</";
     out += m_tagName;
-    out += L">\n";
+    out += L">";
+    out += lineEnd;
     return true;
 }
 

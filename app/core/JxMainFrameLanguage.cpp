@@ -9,26 +9,21 @@
 #include "JxTrack.h"
 #include "jxSubWinManager.h"
 
-#include <utility>
-
 namespace {
 
 // Two-letter codes tested in this order against the whole name; the first one
 // found decides the web locale.
-const std::pair<const char*, const char*> kWebLocales[] = {
-    {"zh", "zh-CN"}, {"de", "de-DE"}, {"fr", "fr-FR"}, {"es", "es-ES"},
-    {"it", "it-IT"}, {"ja", "ja-JP"}, {"ru", "ru-RU"}, {"tr", "tr-TR"},
-};
+const char* const kWebLocaleCodes[] = {"zh", "de", "fr", "es", "it", "ja", "ru", "tr"};
 
 }  // namespace
 
 QString JxMainFrame::webLocaleFor(const QString& name)
 {
-    for (const auto& entry : kWebLocales) {
-        if (name.contains(QLatin1String(entry.first), Qt::CaseSensitive))
-            return QString::fromLatin1(entry.second);
+    for (const char* code : kWebLocaleCodes) {
+        if (name.contains(QLatin1String(code), Qt::CaseSensitive))
+            return Common::getLanguageStr(Type_Language(LanguageMap.value(QString::fromLatin1(code))));
     }
-    return QStringLiteral("en-US");
+    return Common::getLanguageStr(Type_Language(LanguageMap.value(ENGLISH_FLAG)));
 }
 
 QString JxMainFrame::analyticsLabelFor(const QString& name)

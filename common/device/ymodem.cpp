@@ -228,10 +228,12 @@ void Ymodem::transmitStageEstablished()
         uint32_t length = kBlockSize;
         const Code answer = requestData(&length);
         if (answer == CodeEot) {
+            // An empty file: its EOT waits for the receiver's 'C' like a
+            // first block would (a receiver that meets the EOT before it
+            // asked drops it, or takes the second one for a stray byte).
             buildEot();
             m_blockCounter = 2;
             restartCounters();
-            sendBuffer();
         } else if (answer == CodeAck) {
             const bool small = length <= kHeaderSize;
             buildBlock(small ? CodeSoh : CodeStx, 0x01, small ? kHeaderSize : kBlockSize);
@@ -286,6 +288,9 @@ void Ymodem::transmitStageTransmitting()
         return;
     }
     case CodeNak:
+    case CodeC:
+        // A receiver that has not taken a block yet asks again with 'C'
+        // where later it would say NAK: either way the block goes again.
         if (!countError())
             sendBuffer();
         return;

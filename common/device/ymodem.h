@@ -22,6 +22,11 @@
 // 0xFF - number, the data, the CRC-16 of the data, high byte first.
 //
 // Choices made here where the protocol leaves room:
+// - While a data block waits for its answer, a 'C' counts like a NAK and
+//   the block goes again at once: a standard receiver asks with 'C' again
+//   when the first block it gets is damaged.
+// - The EOT of an empty file goes out when the receiver asks with 'C' after
+//   taking the header, as a first data block would.
 // - The receiving direction ends the batch at the first header after the
 //   file (the end-of-batch header): one file per batch.
 // - In the receiving direction an STX block while the header is awaited is

@@ -143,14 +143,6 @@ Ymodem::Code YmodemFileTransmit::fillHeader(uint8_t* data, uint32_t* length)
     }
     m_fileSize = m_file.size();
     m_readSize = 0;
-    if (m_fileSize <= 0) {
-        // A receiver cannot tell an empty file from a lost one (it takes the
-        // batch end for a repeated header), and firmware is never empty.
-        qWarning() << "ymodem: refusing to send the empty file" << m_file.fileName();
-        m_file.close();
-        finish(StatusFailed);
-        return CodeCan;
-    }
     const QByteArray name = QFileInfo(m_file.fileName()).fileName().toLocal8Bit();
     const QByteArray size = QByteArray::number(m_fileSize);
     // Name, zero, size digits, zero: all of it inside the 128-byte block.

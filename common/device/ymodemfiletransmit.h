@@ -23,8 +23,8 @@
 //   engine first: a receiver that acknowledged the end of the batch (or
 //   cancelled) and then dropped the link ends the transfer with status 2 (or
 //   3); only a transfer still under way fails with status 5.
-// - An empty file is refused: the engine cancels (five CAN) instead of
-//   sending the header, and the final status is 5.
+// - An empty file goes like any other: its header gives the size 0 and the
+//   end of the file follows at once (standard receivers write an empty file).
 // - The step interval, the final-status delay and the engine's time-out
 //   parameters can be set (setStepInterval, setFinalDelay and the engine's
 //   setters) so tests run fast; the defaults are 10 ms, 100 ms, 499 / 5 / 999.

@@ -28,7 +28,7 @@ public:
     std::function<void(const QString& name, const QJsonObject& page, const QJsonObject& element)> reportEventHook;
     // JxMainFrame::getSavedPress(materialTypeId, id).
     std::function<int(int materialTypeId, int id)> savedPressHook;
-    // The interface language ("zh-CN", "en" ...).
+    // The interface language text ("zh-CN", "en-US" ...).
     std::function<QString()> languageHook;
     // JxMainFrame::setProjectName.
     std::function<void(const QString& name)> setProjectNameHook;

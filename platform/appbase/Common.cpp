@@ -486,13 +486,19 @@ Type_Language Common::getLanguageType(const QString& name)
     return Type_Language(LanguageMap.value(code, 0));
 }
 
+// The language text of a language number, as the web pages and the server
+// take it: language and region ("zh-CN", "en-US" ...); "en-US" for a number
+// without language.
 QString Common::getLanguageStr(Type_Language type)
 {
-    for (auto it = LanguageMap.begin(); it != LanguageMap.end(); ++it) {
-        if (it.value() == int(type))
-            return it.key();
-    }
-    return ENGLISH_FLAG;
+    static const QMap<QString, QString> tags = {
+        {ENGLISH_FLAG, QStringLiteral("en-US")}, {FR_FLAG, QStringLiteral("fr-FR")},
+        {DE_FLAG, QStringLiteral("de-DE")},      {ES_FLAG, QStringLiteral("es-ES")},
+        {IT_FLAG, QStringLiteral("it-IT")},      {JA_FLAG, QStringLiteral("ja-JP")},
+        {CHINESE_FLAG, QStringLiteral("zh-CN")}, {RU_FLAG, QStringLiteral("ru-RU")},
+        {TR_FLAG, QStringLiteral("tr-TR")},
+    };
+    return tags.value(LanguageMap.key(int(type), ENGLISH_FLAG), QStringLiteral("en-US"));
 }
 
 QString Common::getHelpLang()
@@ -566,9 +572,13 @@ void Common::setDefaultPlateData(int matIndex)
     m_defaultPlateSeries = series;
 }
 
+// The default mat's kind: the mat tables name the kind without mat "None",
+// the default kind is told as "none" (the others as the table names them),
+// which is what the make road and the mat layout compare it with.
 QString Common::getDefultPlateType() const
 {
-    return getDefaultPlateData().type;
+    const QString type = getDefaultPlateData().type;
+    return type == QLatin1String("None") ? QStringLiteral("none") : type;
 }
 
 PlateStyle Common::StringToPlateStyle(const QString& type)

@@ -372,7 +372,7 @@ private slots:
         second->setAttribute(L"font-family", family().toStdWString(), false);
         second->setAttribute(L"font-size", L"20px", false);
         second->setNodeValue(L"abcdefghij", false);
-        second->resetTextPath(30, 40);
+        second->resetTextPathAtBaseline(30, 40);  // on the text's baseline, as its runs are
         auto* first = t->GetTextContentArray().first();
         const CSVGRectF b3 = first->getBoundingRects().value(3), b4 = first->getBoundingRects().value(4);
         second->updateMat(QTransform::fromTranslate(b3.x - second->getBoundingRects().value(9).x, 0));
@@ -387,7 +387,7 @@ private slots:
         tail->setAttribute(L"font-family", family().toStdWString(), false);
         tail->setAttribute(L"font-size", L"20px", false);
         tail->setNodeValue(L"ab", false);
-        tail->resetTextPath(30, 40);
+        tail->resetTextPathAtBaseline(30, 40);
         auto* head = u->GetTextContentArray().first();
         const CSVGRectF b7 = head->getBoundingRects().value(7);
         tail->updateMat(QTransform::fromTranslate(b7.x - tail->getBoundingRects().value(2).x, 0));

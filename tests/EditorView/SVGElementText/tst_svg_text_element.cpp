@@ -342,19 +342,31 @@ private slots:
         QVERIFY(span->getXText().empty() && span->getYText().empty() && span->getDyText().empty());
         QCOMPARE(ws(span->getAttribute(L"fill")), QStringLiteral("#0000ff"));
 
+        // Without a position of its own it goes on from the pen (on the
+        // baseline), moved by its shifts.
         auto* content = static_cast<CSVGElementTextContent*>(span->getChild(0));
-        span->resetTextPath(10, 20);
-        QCOMPARE(content->GetContentPos(), CSVGPointF(15, 20));
+        QVERIFY(!span->startsChunk());
+        QPointF next = span->layoutFrom(QPointF(10, 20), 7);
+        QCOMPARE(content->GetContentPos().x, 15.0f);
+        QVERIFY(near(content->getGlyphOrigins().first().x(), 15, 1e-3));
+        QVERIFY(near(content->getGlyphOrigins().first().y(), 20, 1e-3));
         QCOMPARE(span->getX(), 10.0f);
+        QVERIFY(next.x() > 15 && near(next.y(), 20, 1e-3));  // the pen after "ab"
 
-        span->setAttribute(L"dx", L"", false);  // an emptied shift keeps the last one
-        span->resetTextPath(10, 20);
-        QCOMPARE(content->GetContentPos(), CSVGPointF(15, 20));
+        span->setAttribute(L"dx", L"", false);  // an emptied shift is no shift
+        span->layoutFrom(QPointF(10, 20), 0);
+        QCOMPARE(content->GetContentPos().x, 10.0f);
 
+        // Its own position starts a chunk, moved left by the anchor's shift.
         span->setAttribute(L"x", L"30", false);
         span->setAttribute(L"dy", L"-2", false);
-        span->resetTextPath(10, 20);
-        QCOMPARE(content->GetContentPos(), CSVGPointF(35, 18));
+        QVERIFY(span->startsChunk());
+        QCOMPARE(span->chunkStart(QPointF(10, 20)), 30.0f);
+        next = span->layoutFrom(QPointF(10, 20), 4);
+        QVERIFY(near(content->getGlyphOrigins().first().x(), 26, 1e-3));
+        QVERIFY(near(content->getGlyphOrigins().first().y(), 18, 1e-3));
+        QVERIFY(near(next.y(), 18, 1e-3));
+        QVERIFY(span->rightExtent() > 26);
         QVERIFY(!span->GetOriginalPath().isEmpty());
         QVERIFY(nearRect(span->GetOriginalPath().boundingRect(), content->GetOriginalPath().boundingRect(), 1e-9));
 
@@ -386,7 +398,7 @@ private slots:
         a->setAttribute(L"font-family", family().toStdWString(), false);
         b->setAttribute(L"font-family", family().toStdWString(), false);
         b->setNodeValue(L"x", false);
-        span->resetTextPath(0, 0);
+        span->layoutFrom(QPointF(0, 0), 0);
         a->updateMat(QTransform::fromTranslate(100, 50));
         span->calBBox();
         const QRectF expected = a->GetOriginalPath().boundingRect() | b->GetOriginalPath().boundingRect();
@@ -474,9 +486,10 @@ private slots:
         CSVGElementTspan* span = tspan(t, L"cd");
         span->setAttribute(L"y", L"100", false);
         t->resetPath(false);
+        // The tspan's y is the baseline of its run.
         auto* run = static_cast<CSVGElementTextContent*>(span->getChild(0));
-        QCOMPARE(run->GetContentPos().y, 100.0f);
-        QVERIFY(t->GetOriginalPath().boundingRect().bottom() > 100);
+        QVERIFY(near(run->getGlyphOrigins().first().y(), 100, 1e-3));
+        QVERIFY(t->GetOriginalPath().boundingRect().bottom() > 95);
     }
 
     void placementByTranslation()

@@ -2,7 +2,10 @@
 // corpus (tests/data/svg) is drawn by rsvg-convert and by the program from
 // the outlines it imported, and the two drawings must agree within a few
 // pixels. The same files go through a save and a new load, which must keep
-// the geometry and draw the same in the reference renderer.
+// the geometry and draw the same in the reference renderer. Texts with
+// runs, anchors, a set length, decorations or a writing mode are written so
+// that a second save writes the same file, with the same characters, and
+// draw in the reference renderer as the file they came from.
 
 #include "TestSupport.h"
 
@@ -20,6 +23,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <deque>
 #include <vector>
@@ -285,6 +289,64 @@ int elementCount(CSVGDocument& doc)
     return int(all.size());
 }
 
+// A written file as its elements, attributes and characters, one line per
+// item; the ids the program gives anew on every load are left out.
+QStringList canonical(const std::wstring& written)
+{
+    QStringList lines;
+    QXmlStreamReader xml(QString::fromStdWString(written));
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            QStringList attributes;
+            for (const QXmlStreamAttribute& a : xml.attributes()) {
+                const QString name = a.qualifiedName().toString();
+                if (name != QLatin1String("id") && name != QLatin1String("layer-id"))
+                    attributes << name + QLatin1Char('=') + a.value().toString();
+            }
+            attributes.sort();
+            lines << QLatin1Char('<') + xml.name().toString() + QLatin1Char(' ') + attributes.join(QLatin1Char(' '));
+        } else if (xml.isCharacters() && !xml.isWhitespace()) {
+            lines << QLatin1Char('"') + xml.text().toString() + QLatin1Char('"');
+        } else if (xml.isEndElement()) {
+            lines << QStringLiteral("</") + xml.name().toString();
+        }
+    }
+    if (xml.hasError())
+        lines << QStringLiteral("error: ") + xml.errorString();
+    return lines;
+}
+
+// The characters of every text of a written file, one entry per text.
+QStringList textCharacters(const std::wstring& written)
+{
+    QStringList texts;
+    QXmlStreamReader xml(QString::fromStdWString(written));
+    int depth = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("text") && depth++ == 0)
+            texts << QString();
+        else if (xml.isStartElement() && depth > 0)
+            ++depth;
+        else if (xml.isEndElement() && depth > 0)
+            --depth;
+        else if (xml.isCharacters() && depth > 0)
+            texts.last() += xml.text();
+    }
+    return texts;
+}
+
+// A page of the corpus's kind (framed, 200 x 200) around some content.
+QByteArray textPage(const QString& content)
+{
+    return (QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\" "
+                           "font-family=\"DejaVu Sans\" font-size=\"20\"><rect class=\"frame\" x=\"0\" y=\"0\" "
+                           "width=\"200\" height=\"200\" fill=\"none\" stroke=\"black\" stroke-width=\"2\"/>") +
+            content + QStringLiteral("</svg>"))
+        .toUtf8();
+}
+
 // The corpus, one file per feature. A file the program wrote before its
 // files followed SVG in every point is read as the program wrote it: the
 // reference for it is the same design as the program writes it now.
@@ -304,6 +366,8 @@ void corpusRows()
     QTest::newRow("quadratic curves") << "quadratic-curves.svg" << int(Outline) << true;
     QTest::newRow("arcs, start after close") << "arcs.svg" << int(Outline) << true;
     QTest::newRow("text inherited size and anchor, baseline") << "text-inherited.svg" << int(Area) << true;
+    QTest::newRow("text fonts, weights, styles, spacing, sizes") << "text-faces.svg" << int(Area) << true;
+    QTest::newRow("text runs, tspans, shifts, chunks") << "text-runs.svg" << int(Area) << true;
     QTest::newRow("image geometry") << "image-geometry.svg" << int(Outline) << true;
     QTest::newRow("gradient and pattern fills") << "gradients.svg" << int(Area) << true;
     QTest::newRow("svg namespace prefix") << "svg-prefix.svg" << int(Outline) << true;
@@ -390,6 +454,68 @@ private slots:
                  qPrintable(message));
     }
 
+    void textFeaturesReachAFixedPoint_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QStringList>("characters");
+        QTest::newRow("runs around a tspan") << "<text x=\"10\" y=\"30\">One <tspan font-weight=\"bold\">two</tspan> "
+                                                "three</text>"
+                                             << QStringList{"One two three"};
+        QTest::newRow("tspan lines") << "<text x=\"10\" y=\"60\"><tspan x=\"10\" y=\"60\">First</tspan>"
+                                        "<tspan x=\"10\" y=\"85\">Second</tspan></text>"
+                                     << QStringList{"FirstSecond"};
+        QTest::newRow("tspan shifts") << "<text x=\"100\" y=\"100\">A<tspan dx=\"5\" dy=\"-4\">b</tspan>c</text>"
+                                      << QStringList{"Abc"};
+        QTest::newRow("anchor middle") << "<text x=\"100\" y=\"50\" text-anchor=\"middle\">Mid</text>"
+                                       << QStringList{"Mid"};
+        QTest::newRow("anchor end in style") << "<text x=\"190\" y=\"50\" style=\"text-anchor:end\">End</text>"
+                                             << QStringList{"End"};
+        QTest::newRow("anchor with tspans") << "<text x=\"100\" y=\"50\" text-anchor=\"end\"><tspan>ab</tspan>"
+                                               "<tspan x=\"100\" y=\"80\">cd</tspan></text>"
+                                            << QStringList{"abcd"};
+        QTest::newRow("textLength") << "<text x=\"10\" y=\"40\" textLength=\"150\">Stretched</text>"
+                                    << QStringList{"Stretched"};
+        QTest::newRow("textLength, spacing and glyphs")
+            << "<text x=\"10\" y=\"40\" textLength=\"150\" lengthAdjust=\"spacingAndGlyphs\">Wide</text>"
+            << QStringList{"Wide"};
+        QTest::newRow("underline") << "<text x=\"10\" y=\"40\" text-decoration=\"underline\">Under</text>"
+                                   << QStringList{"Under"};
+        QTest::newRow("line-through in style")
+            << "<text x=\"10\" y=\"40\" style=\"text-decoration:line-through\">Struck</text>" << QStringList{"Struck"};
+        QTest::newRow("writing-mode tb") << "<text x=\"100\" y=\"20\" writing-mode=\"tb\">Down</text>"
+                                         << QStringList{"Down"};
+    }
+
+    void textFeaturesReachAFixedPoint()
+    {
+        QFETCH(QString, content);
+        QFETCH(QStringList, characters);
+        const QByteArray page = textPage(content);
+        CSVGDocument first;
+        load(first, page);
+        const std::wstring saved = first.ToFileXml();
+        CSVGDocument second;
+        second.LoadFromBuff(saved, QString());
+        const std::wstring again = second.ToFileXml();
+        QCOMPARE(textCharacters(saved), characters);
+        const QStringList a = canonical(saved);
+        const QStringList b = canonical(again);
+        if (a != b)
+            qInfo().noquote() << "first save:" << QString::fromStdWString(saved) << "\nsecond save:"
+                              << QString::fromStdWString(again);
+        QCOMPARE(b, a);
+        // What was written draws in the reference renderer as the page did.
+        QString error;
+        const QImage original = reference(page, Area, error);
+        const QImage written = reference(QString::fromStdWString(saved).toUtf8(), Area, error);
+        QVERIFY2(!original.isNull() && !written.isNull(), qPrintable(error));
+        QString message;
+        QVERIFY2(sameOutlines(original, written, Area,
+                              QStringLiteral("text-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'),
+                              message),
+                 qPrintable(message));
+    }
+
     void paintServersFillTheirShapes()
     {
         // The canvas paints a gradient or pattern fill, not black: sampled
@@ -450,6 +576,32 @@ private slots:
         const QRectF band = byName.value(QStringLiteral("Band"))->GetPainterPath().boundingRect();
         QVERIFY2(band.top() >= 20 - 0.01 && band.bottom() <= 40 + 0.01 && band.height() > 10,
                  qPrintable(QStringLiteral("%1 to %2").arg(band.top()).arg(band.bottom())));
+    }
+
+    void missingFontIsSaidInTheLog()
+    {
+        // Drawn in the default font, as the reference renderer falls back
+        // to its own; the log names the fonts the file asked for.
+        const QByteArray svg =
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\" font-size=\"30\">"
+            "<rect class=\"frame\" x=\"0\" y=\"0\" width=\"200\" height=\"200\" fill=\"none\" stroke=\"black\"/>"
+            "<text id=\"nowhere\" x=\"20\" y=\"60\" font-family=\"No Such Font, Nor This One\">Gone</text></svg>";
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "none of the fonts No Such Font, Nor This One of text nowhere is installed")));
+        CSVGDocument doc;
+        load(doc, svg);
+        CSVGElementText* text = nullptr;
+        for (CSVGElementShape* leaf : leaves(doc))
+            if (leaf->getNodeType() == SVGNode::Text)
+                text = dynamic_cast<CSVGElementText*>(leaf);
+        QVERIFY(text);
+        QCOMPARE(QString::fromStdWString(text->getAttribute(L"font-family")), QStringLiteral("Source Han Sans"));
+        QString error;
+        const QImage expected = reference(svg, Area, error);
+        QVERIFY2(!expected.isNull(), qPrintable(error));
+        QString message;
+        QVERIFY2(sameOutlines(expected, program(doc, Area), Area, QStringLiteral("missing-font"), message),
+                 qPrintable(message));
     }
 
     void writtenBeforeKeepsItsPlacement()

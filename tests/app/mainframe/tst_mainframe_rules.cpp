@@ -117,13 +117,27 @@ private slots:
         QCOMPARE(QString::fromStdString(calls.front()), QStringLiteral("updateLanguage:") + label);
     }
 
+    void languageText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Mervo_zh_CN") << "Mervo_zh_CN" << "zh-CN";
+        QTest::newRow("Mervo_en_US") << "Mervo_en_US" << "en-US";
+        QTest::newRow("Mervo_de") << "Mervo_de" << "de-DE";
+        QTest::newRow("Mervo_ja") << "Mervo_ja" << "ja-JP";
+        QTest::newRow("Mervo_ar: no language of its own") << "Mervo_ar" << "en-US";
+        QTest::newRow("empty") << "" << "en-US";
+    }
+
     void languageText()
     {
+        QFETCH(QString, name);
+        QFETCH(QString, language);
         JxMainFrame* frame = JxMainFrame::install();
-        frame->setI18nName(QStringLiteral("Mervo_zh_CN"));
-        QCOMPARE(frame->getLanguage(), QStringLiteral("zh"));
-        frame->setI18nName(QStringLiteral("Mervo_de"));
-        QCOMPARE(frame->getLanguage(), QStringLiteral("de"));
+        frame->setI18nName(name);
+        QCOMPARE(frame->getLanguage(), language);
+        // The language text and the web locale agree for every translation.
+        QCOMPARE(frame->getLanguage(), JxMainFrame::webLocaleFor(name));
     }
 
     void visitorPayload_data()

@@ -393,6 +393,41 @@ private slots:
         QCOMPARE(announced.count(), 1);
     }
 
+    // The make page's printer tips sit further left in a Chinese interface:
+    // the frame's own language text decides, as the interface language set.
+    void printerTipsFollowTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QPoint>("position");
+        QTest::newRow("Mervo_zh_CN") << "Mervo_zh_CN" << "zh-CN" << QPoint(113, 130);
+        QTest::newRow("zh_CN") << "zh_CN" << "zh-CN" << QPoint(113, 130);
+        QTest::newRow("Mervo_en_US") << "Mervo_en_US" << "en-US" << QPoint(193, 130);
+        QTest::newRow("Mervo_de") << "Mervo_de" << "de-DE" << QPoint(193, 130);
+    }
+
+    void printerTipsFollowTheInterfaceLanguage()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, language);
+        QFETCH(QPoint, position);
+        frame->setI18nName(name);
+        QCOMPARE(frame->getLanguage(), language);
+        JxMainWindow* window = frame->getMainWindow();
+        JxWebCommon sender;
+        const QJsonObject payload{{"visable", true}, {"x", 500}, {"y", 100}};
+        const QJsonObject message{
+            {"id", "showConnectPrinterTips"},
+            {"data", QString::fromUtf8(QJsonDocument(payload).toJson(QJsonDocument::Compact))}};
+        window->onMakeView(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)), &sender);
+        QPointer<QWidget> tips = window->connectPrinterTips();
+        QVERIFY(tips);
+        QCOMPARE(tips->pos(), position);
+        tips->close();
+        QTRY_VERIFY(!tips);
+        frame->setI18nName(QStringLiteral("Mervo_en_US"));
+    }
+
     void mainWindowSignals()
     {
         JxMainWindow* window = frame->getMainWindow();

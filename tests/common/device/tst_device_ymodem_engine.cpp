@@ -178,6 +178,9 @@ private slots:
     void nakResendsTheSameBlock();
     void corruptedBlockIsResent();
     void repeatedRequestResendsTheHeader();
+    void requestAgainWhileABlockWaits_data();
+    void requestAgainWhileABlockWaits();
+    void emptyFileEndsWhenAsked();
     void cancelFromTheReceiver_data();
     void cancelFromTheReceiver();
     void refusedHeaderCancelsWithoutStatus();
@@ -372,6 +375,69 @@ void TestDeviceYmodemEngine::repeatedRequestResendsTheHeader()
     QCOMPARE(tx.writes.size(), 3);
     QCOMPARE(tx.writes.at(2).left(3), QByteArray::fromHex("0201fe"));
     QCOMPARE(tx.stage(), int(Ymodem::StageTransmitting));
+}
+
+void TestDeviceYmodemEngine::requestAgainWhileABlockWaits_data()
+{
+    // A receiver that has taken no block yet answers a damaged one with "C"
+    // where later it says NAK; both resend the waiting block in the step
+    // that reads them, each counted as an error.
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QByteArray>("head");
+    QTest::newRow("C after a short first block") << 100 << QByteArray("C") << QByteArray::fromHex("0101fe");
+    QTest::newRow("C after a long first block") << 3000 << QByteArray("C") << QByteArray::fromHex("0201fe");
+    QTest::newRow("NAK after the first block") << 3000 << QByteArray(1, Ymodem::CodeNak)
+                                               << QByteArray::fromHex("0201fe");
+}
+
+void TestDeviceYmodemEngine::requestAgainWhileABlockWaits()
+{
+    QFETCH(int, size);
+    QFETCH(QByteArray, answer);
+    QFETCH(QByteArray, head);
+    Sender tx;
+    tx.file = pattern(size);
+    tx.transmit();
+    for (const QByteArray& step : {QByteArray("C"), QByteArray(1, Ymodem::CodeAck), QByteArray("C")}) {
+        tx.inbox = step;
+        tx.transmit();
+    }
+    QCOMPARE(tx.writes.size(), 2);
+    const QByteArray first = tx.writes.last();
+    QCOMPARE(first.left(3), head);
+    for (int again = 1; again <= 2; ++again) {
+        tx.inbox = answer;
+        tx.transmit();
+        QCOMPARE(tx.writes.size(), 2 + again);
+        QCOMPARE(tx.writes.last(), first);
+        QCOMPARE(tx.errorCount(), uint32_t(again));
+    }
+    // Taken at last: the next block (or the end of the file) follows.
+    tx.inbox = QByteArray(1, Ymodem::CodeAck);
+    tx.transmit();
+    QCOMPARE(tx.errorCount(), 0u);
+    QCOMPARE(tx.writes.last().at(0), size > 1024 ? Ymodem::CodeStx : Ymodem::CodeEot);
+}
+
+void TestDeviceYmodemEngine::emptyFileEndsWhenAsked()
+{
+    // The header of an empty file says 0 bytes; its EOT waits for the
+    // receiver's "C" after the header's ACK, as a first block would.
+    Sender tx;
+    tx.transmit();
+    tx.inbox = "C";
+    tx.transmit();
+    QCOMPARE(tx.writes.size(), 1);
+    QCOMPARE(tx.writes.first().mid(3, 9), QByteArray("fw.bin\0" "0\0", 9));
+    tx.inbox = QByteArray(1, Ymodem::CodeAck);
+    tx.transmit();
+    QCOMPARE(tx.writes.size(), 1);
+    tx.inbox = "C";
+    tx.transmit();
+    QCOMPARE(tx.writes.size(), 2);
+    QCOMPARE(tx.writes.last(), QByteArray(1, Ymodem::CodeEot));
+    QCOMPARE(tx.stage(), int(Ymodem::StageFinishing));
 }
 
 void TestDeviceYmodemEngine::cancelFromTheReceiver_data()

@@ -3,22 +3,27 @@
 // Whole files of several sizes, the status and progress the owner sees, the
 // receiver's NAKs, repeated requests and cancels, silence, the owner's stop,
 // files that cannot be read or must not be sent, a link lost mid-transfer and
-// a receiver that drops the link right behind its last answer.
+// a receiver that drops the link right behind its last answer. Then the same
+// sender against a standard receiver: lrzsz's rb on a pseudo-terminal behind
+// the simulated machine.
 #include "TestSupport.h"
 
 #include "JxLoopbackLink.h"
 #include "SimulatedMachine.h"
+#include "SimulatedTerminalProgram.h"
 #include "SimulatedYmodemReceiver.h"
 #include "device_manager.h"
 #include "tst_device_k8_fixture.h"
 #include "ymodemfiletransmit.h"
 
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <memory>
 
 using namespace Jxen;
 using testsupport::SimulatedMachine;
+using testsupport::SimulatedTerminalProgram;
 using testsupport::SimulatedYmodemReceiver;
 
 namespace {
@@ -82,6 +87,8 @@ private slots:
     void linkLostMidTransfer();
     void receiverDropsTheLinkWhenDone_data();
     void receiverDropsTheLinkWhenDone();
+    void standardReceiverWritesTheFile_data();
+    void standardReceiverWritesTheFile();
 
 private:
     QString writeFile(const QString& name, const QByteArray& data);
@@ -340,16 +347,13 @@ void TestDeviceYmodemTransmit::unopenableFile()
 
 void TestDeviceYmodemTransmit::refusedBeforeTheHeader_data()
 {
-    // Name, zero, "1000", zero: 122 name bytes fill the header exactly. An
-    // empty file is never firmware, and a standard receiver cannot tell its
-    // batch end from a repeated header.
+    // Name, zero, "1000", zero: 122 name bytes fill the header exactly.
     QTest::addColumn<int>("nameLength");
     QTest::addColumn<int>("size");
     QTest::addColumn<QString>("log");
     QTest::newRow("name fills the header") << 122 << 1000 << QString();
     QTest::newRow("name one byte too long") << 123 << 1000 << "file name too long";
     QTest::newRow("name far too long") << 200 << 1000 << "file name too long";
-    QTest::newRow("empty file") << 8 << 0 << "refusing to send the empty file";
 }
 
 void TestDeviceYmodemTransmit::refusedBeforeTheHeader()
@@ -452,6 +456,70 @@ void TestDeviceYmodemTransmit::receiverDropsTheLinkWhenDone()
         QVERIFY(m_rx->isFinished());
         QCOMPARE(m_rx->data(), file);
     }
+}
+
+void TestDeviceYmodemTransmit::standardReceiverWritesTheFile_data()
+{
+    // The receiver's first data block damaged on the wire: rb asks for it
+    // again with "C" (it has taken no block yet), later ones with NAK.
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("damaged");  // data block damaged once; 0: none
+    QTest::newRow("empty file") << 0 << 0;
+    QTest::newRow("1 byte") << 1 << 0;
+    QTest::newRow("128") << 128 << 0;
+    QTest::newRow("1152") << 1152 << 0;
+    QTest::newRow("70 KB") << 70 * 1024 + 3 << 0;
+    QTest::newRow("first block damaged") << 5000 << 1;
+    QTest::newRow("short first block damaged") << 100 << 1;
+    QTest::newRow("third block damaged") << 5000 << 3;
+}
+
+void TestDeviceYmodemTransmit::standardReceiverWritesTheFile()
+{
+    QFETCH(int, size);
+    QFETCH(int, damaged);
+    const QString rb = QStandardPaths::findExecutable(QStringLiteral("rb"));
+    if (rb.isEmpty())
+        QFAIL("rb (Debian package lrzsz, see scripts/install-deps.sh) is the standard receiver");
+    auto receiver = SimulatedTerminalProgram::install(*m_machine);
+    bool damageDone = false;
+    receiver->filter = [&](const QByteArray& bytes) {
+        const bool block = (bytes.size() == 133 || bytes.size() == 1029) && quint8(bytes.at(1)) != 0;
+        if (!block || damageDone || quint8(bytes.at(1)) != damaged)
+            return bytes;
+        damageDone = true;
+        QByteArray copy = bytes;
+        copy[40] = char(copy.at(40) ^ 0x20);
+        return copy;
+    };
+    const QByteArray file = pattern(size);
+    auto tx = makeSender(writeFile("fw.bin", file));
+    tx->setStepInterval(1);
+    // The sender's own repeats out of reach: only the receiver's answers
+    // move the transfer on.
+    tx->setTimeDivide(100000000);
+    Watch watch(*tx);
+    QTemporaryDir inbox;
+    QVERIFY(tx->startTransmit());
+    QVERIFY2(receiver->start(*m_machine, rb, {QStringLiteral("--ymodem")}, inbox.path()),
+             qPrintable(receiver->errorText()));
+    const auto report = [&] {
+        return QStringLiteral("rb %1 (exit code %2), sender statuses %3; rb wrote %4; rb said: %5")
+            .arg(receiver->isFinished() ? QStringLiteral("ended") : QStringLiteral("still runs"))
+            .arg(receiver->exitCode())
+            .arg(QString::number(watch.statuses.size()) + QStringLiteral(" last ") +
+                 QString::number(watch.statuses.value(watch.statuses.size() - 1, -1)))
+            .arg(QString::fromLatin1(receiver->fromProgram().toHex(' ')))
+            .arg(QString::fromLocal8Bit(receiver->diagnostics()));
+    };
+    QVERIFY2(testsupport::waitUntil([&] { return receiver->isFinished() && watch.finals() > 0; }, 60000),
+             qPrintable(report()));
+    QVERIFY2(receiver->exitCode() == 0, qPrintable(report()));
+    QCOMPARE(watch.statuses.last(), int(Ymodem::StatusDone));
+    QCOMPARE(damageDone, damaged > 0);
+    QFile written(inbox.filePath(QStringLiteral("fw.bin")));
+    QVERIFY2(written.open(QIODevice::ReadOnly), qPrintable(report()));
+    QCOMPARE(written.readAll(), file);
 }
 
 DORVIK_TEST_CORE_MAIN(TestDeviceYmodemTransmit)

@@ -18,6 +18,7 @@
 #include "JxTrack.h"
 #include "JxWarningWidget.h"
 
+#include <algorithm>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -401,6 +402,26 @@ private slots:
         QCOMPARE(made.at(0).at(4).value<QList<STRUCT_ELEMENT_DATA>>().size(), 3);
         // The material-use report went out on a client of its own.
         QCOMPARE(m_mgr->findChildren<JxHttp*>().size(), 1);
+    }
+
+    void chooserWhenTheDefaultMatIsTheOneWithoutMat()
+    {
+        // The design fits the default mat, but a default without mat always
+        // lets the user choose.
+        const QList<STRUCT_BASE_PLATE_DATA> mats = Common::Instance()->getBasePlateData();
+        const auto none = std::find_if(mats.begin(), mats.end(),
+                                       [](const STRUCT_BASE_PLATE_DATA& m) { return m.type == QLatin1String("None"); });
+        QVERIFY(none != mats.end());
+        Common::Instance()->setDefaultPlateData(int(none - mats.begin()));
+        m_design.elements = {shape(JC, 5, 5)};
+        QSignalSpy made(m_mgr.get(), &JxCanvasMgr::sig_make);
+        QSignalSpy chooser(m_common.get(), &JxCanvasCommon::sig_showPadSetting);
+        Jxen::JxTrack::clearRecordedCalls();
+        m_mgr->makeBtnClicked(ProjectJsonInfo());
+        Common::Instance()->setDefaultPlateData(-1);
+        QVERIFY(made.isEmpty());
+        QCOMPARE(chooser.size(), 1);
+        QCOMPARE(registeredPages().size(), 1);
     }
 
     void chooserWhenTheDefaultMatCannotTakeTheDesign()

@@ -321,7 +321,7 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QPoint>("position");
         QTest::newRow("Chinese") << "zh-CN" << QPoint(113, 130);
-        QTest::newRow("English") << "en" << QPoint(193, 130);
+        QTest::newRow("English") << "en-US" << QPoint(193, 130);
     }
 
     void printerTipsPlacement()

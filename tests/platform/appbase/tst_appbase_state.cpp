@@ -13,6 +13,7 @@
 #include "StrUtil.h"
 #include "SysUtil.h"
 
+#include <algorithm>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -379,15 +380,16 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("code");
-        QTest::newRow("Mervo_en_US") << "Mervo_en_US" << 1 << "en";
-        QTest::newRow("Mervo_zh_CN") << "Mervo_zh_CN" << 7 << "zh";
-        QTest::newRow("zh_CN") << "zh_CN" << 7 << "zh";
-        QTest::newRow("Mervo_de") << "Mervo_de" << 3 << "de";
-        QTest::newRow("Mervo_tr") << "Mervo_tr" << 9 << "tr";
-        QTest::newRow("Mervo_ar is unknown") << "Mervo_ar" << 0 << "en";
-        QTest::newRow("system") << "system" << 0 << "en";
-        QTest::newRow("empty") << "" << 0 << "en";
-        QTest::newRow("prefix not at start") << "xMervo_de" << 0 << "en";
+        QTest::newRow("Mervo_en_US") << "Mervo_en_US" << 1 << "en-US";
+        QTest::newRow("Mervo_zh_CN") << "Mervo_zh_CN" << 7 << "zh-CN";
+        QTest::newRow("zh_CN") << "zh_CN" << 7 << "zh-CN";
+        QTest::newRow("Mervo_de") << "Mervo_de" << 3 << "de-DE";
+        QTest::newRow("Mervo_fr") << "Mervo_fr" << 2 << "fr-FR";
+        QTest::newRow("Mervo_tr") << "Mervo_tr" << 9 << "tr-TR";
+        QTest::newRow("Mervo_ar is unknown") << "Mervo_ar" << 0 << "en-US";
+        QTest::newRow("system") << "system" << 0 << "en-US";
+        QTest::newRow("empty") << "" << 0 << "en-US";
+        QTest::newRow("prefix not at start") << "xMervo_de" << 0 << "en-US";
     }
 
     void languageNumbers()
@@ -451,6 +453,14 @@ private slots:
         common->setDefaultPlateData(plates.size() - 1);
         QCOMPARE(common->getDefaultPlateData().type, plates.last().type);
         QCOMPARE(common->getDefultPlateType(), plates.last().type);
+        // The kind without mat is told in lower case, the others as the table
+        // names them.
+        for (int i = 0; i < plates.size(); ++i) {
+            common->setDefaultPlateData(i);
+            const QString kind = plates.at(i).type;
+            QCOMPARE(common->getDefultPlateType(), kind == QLatin1String("None") ? QStringLiteral("none") : kind);
+        }
+        QVERIFY(std::any_of(plates.begin(), plates.end(), [](const STRUCT_BASE_PLATE_DATA& p) { return p.type == "None"; }));
         common->setDefaultPlateData(999);  // out of range: the table's default
         QVERIFY(plates.contains(common->getDefaultPlateData()));
         QCOMPARE(common->getPalteData(PlateStyle_None).type, QStringLiteral("None"));
