@@ -6,6 +6,8 @@
 #include "AppResources.h"
 #include "Common.h"
 #include "FakeHttpServer.h"
+#include "JxCanvasMgr.h"
+#include "JxQuickWidget.h"
 #include "JxConfigManager.h"
 #include "JxDeviceMgr.h"
 #include "JxHelper.h"
@@ -36,6 +38,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QQuickItem>
 #include <QTest>
 #include <QUrl>
 #include <QWebEnginePage>
@@ -405,11 +408,89 @@ bool RoadApp::isShown(const QString& elementId)
         == QLatin1String("true");
 }
 
+QQuickItem* RoadApp::shownMatChooser() const
+{
+    JxCanvasMgr* canvas = m_frame ? m_frame->m_canvasMgr : nullptr;
+    JxQuickWidget* view = canvas ? canvas->padSettingWidget() : nullptr;
+    if (!view || !view->isVisible() || !view->rootObject())
+        return nullptr;
+    return view->rootObject()->findChild<QQuickItem*>(QStringLiteral("okButton")) ? view->rootObject() : nullptr;
+}
+
+bool RoadApp::chooseOfferedMat()
+{
+    QQuickItem* root = shownMatChooser();
+    if (!root)
+        return false;
+    // The rows and buttons take a click through their own click(), as a
+    // mouse click on them would: pixel positions inside the scrolled list
+    // are not stable while the window settles.
+    auto clickItem = [](QQuickItem* item) { return QMetaObject::invokeMethod(item, "click"); };
+    // The machine's default mat when the chooser offers it (the mat the
+    // user has on the machine), else the first mat it offers.
+    const QList<STRUCT_BASE_PLATE_DATA> plates = Common::Instance()->getBasePlateData();
+    const QString defaultRow =
+        QStringLiteral("plateItem_%1").arg(plates.indexOf(Common::Instance()->getDefaultPlateData()));
+    QQuickItem* row = nullptr;
+    if (!testsupport::waitUntil(
+            [&] {
+                // Repeater rows are visual children, not object children.
+                QList<QQuickItem*> items{root};
+                QQuickItem* first = nullptr;
+                while (!items.isEmpty()) {
+                    QQuickItem* item = items.takeFirst();
+                    if (item->objectName().startsWith(QLatin1String("plateItem_")) && item->isEnabled()
+                        && item->isVisible() && item->height() > 0) {
+                        if (item->objectName() == defaultRow) {
+                            row = item;
+                            return true;
+                        }
+                        if (!first)
+                            first = item;
+                    }
+                    items += item->childItems();
+                }
+                row = first;
+                return row != nullptr;
+            },
+            20000)) {
+        qWarning() << "road: the mat chooser offers no mat";
+        return false;
+    }
+    if (!clickItem(row))
+        return false;
+    const int chosen = root->property("choice").toInt();
+    if (QStringLiteral("plateItem_%1").arg(chosen) != row->objectName()) {
+        qWarning() << "road: a click on" << row->objectName() << "chose" << chosen;
+        return false;
+    }
+    QQuickItem* ok = root->findChild<QQuickItem*>(QStringLiteral("okButton"));
+    if (!ok) {
+        qWarning() << "road: the mat chooser has no OK";
+        return false;
+    }
+    if (!testsupport::waitUntil([ok] { return ok->isEnabled(); }, 20000)) {
+        qWarning() << "road: choosing a mat left OK off";
+        return false;
+    }
+    return clickItem(ok);
+}
+
 bool RoadApp::make()
 {
     clearPageMessages();
-    if (!clickMainPage(QStringLiteral("#canvasMakeBtn")) || !waitForPageMessage(QStringLiteral("onMakeViewType"))
-        || !waitMainPage(QStringLiteral("String(!document.getElementById('makeView').hidden)"), QStringLiteral("true")))
+    if (!clickMainPage(QStringLiteral("#canvasMakeBtn")) || !waitForPageMessage(QStringLiteral("onMakeViewType")))
+        return false;
+    // A default without mat, or a design the default mat cannot take, has
+    // the user choose the mat first.
+    if (!testsupport::waitUntil([this] { return shownMatChooser() || (makePage() && makePage()->isVisible()); },
+                                20000)) {
+        qWarning() << "road: Make showed neither the mat chooser nor the make page";
+        return false;
+    }
+    if (shownMatChooser() && !chooseOfferedMat())
+        return false;
+    if (!waitMainPage(QStringLiteral("String(!document.getElementById('makeView').hidden)"), QStringLiteral("true")))
         return false;
     if (!testsupport::waitUntil([this] { return makePage() && makePage()->isVisible(); }, 20000)) {
         qWarning() << "road: Make showed no make page";

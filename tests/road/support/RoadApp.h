@@ -40,6 +40,7 @@
 #include <memory>
 
 class JxMainFrame;
+class QQuickItem;
 class JxMainWindow;
 class JxWebCommon;
 class MakePageWindow;
@@ -124,6 +125,10 @@ public:
     // Make on the main page: true once the make page shows its mats and the
     // main page its make view.
     bool make();
+    // The mat chooser Make shows when the user has to choose the mat (null
+    // when it does not show), and a click on its first offered mat and OK.
+    QQuickItem* shownMatChooser() const;
+    bool chooseOfferedMat();
     // The make page's Next: true once the make panel offers materials.
     bool nextToMaterials();
     // The first material of the make panel, then Start once the main page
