@@ -128,3 +128,83 @@ Result<clusters::Clusters> BinaryImage::to_clusters() const
 }
 
 }  // namespace hueloom::image
+
+namespace hueloom::clusters {
+
+using path::compound::CompoundPath;
+using path::compound::TraceSettings;
+using path::paths::PathI32;
+using path::spline::Spline;
+
+Result<std::vector<PathI32>> Cluster::image_to_paths(const image::BinaryImage& image, path::paths::TraceMode mode)
+{
+    auto list = path::compound::boundary_list(image);
+    if (!list)
+        return list.failure();
+    std::vector<PathI32> out;
+    bool outline = true;
+    for (const auto& [picture, offset] : list.value()) {
+        Result<PathI32> path = PathI32::image_to_path(picture, outline, mode);
+        outline = false;
+        if (!path)
+            return path.failure();
+        if (path.value().is_empty())
+            continue;
+        path.value().offset(offset);
+        out.push_back(std::move(path).value());
+    }
+    return out;
+}
+
+Result<std::vector<Spline>> Cluster::image_to_splines(const image::BinaryImage& image, const TraceSettings& settings)
+{
+    auto list = path::compound::boundary_list(image);
+    if (!list)
+        return list.failure();
+    std::vector<Spline> out;
+    bool outline = true;
+    for (const auto& [picture, offset] : list.value()) {
+        Result<Spline> spline =
+            Spline::from_image(picture, outline, settings.corner_threshold, path::compound::kOutsetRatio,
+                               settings.segment_length, settings.max_iterations, settings.splice_threshold);
+        outline = false;
+        if (!spline)
+            return spline.failure();
+        if (spline.value().len() <= 3)
+            continue;
+        spline.value().offset(offset.to<double>());
+        out.push_back(std::move(spline).value());
+    }
+    return out;
+}
+
+Result<CompoundPath> Cluster::image_to_compound_path(const point::PointI32& offset, const image::BinaryImage& image,
+                                                     const TraceSettings& settings)
+{
+    CompoundPath out;
+    if (settings.mode == path::paths::TraceMode::Spline) {
+        auto splines = image_to_splines(image, settings);
+        if (!splines)
+            return splines.failure();
+        for (Spline& spline : splines.value()) {
+            spline.offset(offset.to<double>());
+            out.append(std::move(spline));
+        }
+        return out;
+    }
+    auto paths = image_to_paths(image, settings.mode);
+    if (!paths)
+        return paths.failure();
+    for (PathI32& path : paths.value()) {
+        path.offset(offset);
+        out.append(std::move(path));
+    }
+    return out;
+}
+
+Result<CompoundPath> Cluster::to_compound_path(const TraceSettings& settings) const
+{
+    return image_to_compound_path({rect.left, rect.top}, to_binary_image(), settings);
+}
+
+}  // namespace hueloom::clusters

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace hueloom::point {
 
@@ -31,5 +33,25 @@ struct Point2 {
 
 using PointI32 = Point2<std::int32_t>;
 using PointF64 = Point2<double>;
+
+// Number text of path data, independent of the locale.
+struct NumberFormat {
+    // Plain decimal; decimals do not apply.
+    static std::string number_format(std::int32_t value, std::optional<std::uint32_t> decimals);
+    // Without decimals the shortest text that reads back to the same value,
+    // never in exponent form (12, not 12.0); with d decimals rounded to d
+    // places, then trailing zeros and a trailing point removed (-0.0004 with
+    // 3 decimals is "-0").
+    static std::string number_format(double value, std::optional<std::uint32_t> decimals);
+};
+
+// Point text: x, a comma, y.
+struct ToSvgString {
+    template <typename T>
+    static std::string to_svg_string(const Point2<T>& p, std::optional<std::uint32_t> decimals)
+    {
+        return NumberFormat::number_format(p.x, decimals) + "," + NumberFormat::number_format(p.y, decimals);
+    }
+};
 
 }  // namespace hueloom::point

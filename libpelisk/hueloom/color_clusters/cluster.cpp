@@ -1,5 +1,7 @@
 #include "hueloom/color_clusters/cluster.h"
 
+#include "hueloom/clusters.h"
+#include "hueloom/color_clusters/container.h"
 #include "hueloom/shape.h"
 
 #include <algorithm>
@@ -70,6 +72,24 @@ std::vector<std::uint32_t> Cluster::neighbours_internal(const std::vector<std::u
     }
     out.assign(seen.begin(), seen.end());
     std::sort(out.begin(), out.end());
+    return out;
+}
+
+Result<path::compound::CompoundPath> Cluster::to_compound_path(const container::ClustersView& view, bool hole,
+                                                               const path::compound::TraceSettings& settings) const
+{
+    path::compound::CompoundPath out;
+    Result<clusters::Clusters> pieces = to_image_with_hole(view.width(), hole).to_clusters();
+    if (!pieces)
+        return pieces.failure();
+    for (const clusters::Cluster& piece : pieces.value().clusters) {
+        const point::PointI32 offset{piece.rect.left + rect.left, piece.rect.top + rect.top};
+        Result<path::compound::CompoundPath> traced =
+            clusters::Cluster::image_to_compound_path(offset, piece.to_binary_image(), settings);
+        if (!traced)
+            return traced.failure();
+        out.extend(std::move(traced).value());
+    }
     return out;
 }
 

@@ -4,12 +4,18 @@
 
 #include "hueloom/color.h"
 #include "hueloom/image.h"
+#include "hueloom/path/compound.h"
+#include "hueloom/result.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace hueloom::color_clusters {
+
+namespace container {
+class ClustersView;
+}
 
 // Channel sums and pixel count. The sums are 64-bit: a one-colour region of
 // more than 16.8 million pixels would wrap 32-bit sums and give a wrong mean.
@@ -89,6 +95,11 @@ struct Cluster {
     // pixel). Never looks outside the picture. Empty for an empty cluster.
     std::vector<std::uint32_t> neighbours_internal(const std::vector<std::uint32_t>& labels, std::uint32_t width,
                                                    std::uint32_t height) const;
+
+    // Outlines of every 4-connected piece of the cluster's picture (holes
+    // cleared when `hole`), in picture coordinates.
+    Result<path::compound::CompoundPath> to_compound_path(const container::ClustersView& view, bool hole,
+                                                          const path::compound::TraceSettings& settings) const;
 };
 
 }  // namespace cluster

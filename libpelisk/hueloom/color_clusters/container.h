@@ -2,6 +2,8 @@
 // The result of a colour clustering run and its read-only view.
 
 #include "hueloom/color_clusters/cluster.h"
+#include "hueloom/image.h"
+#include "hueloom/result.h"
 
 #include <cstdint>
 #include <vector>
@@ -33,6 +35,13 @@ public:
     const std::vector<std::uint32_t>& output_order() const { return m_result->output_order; }
     std::uint32_t width() const { return m_result->width; }
     std::uint32_t height() const { return m_result->height; }
+
+    // The cluster of that label; refused past the end.
+    Result<const cluster::Cluster*> get_cluster(std::uint32_t label) const;
+    // A transparent black picture painted with each output cluster's own
+    // colour, from the last output label to the first (so where two output
+    // clusters share a pixel, the one nearer the start wins).
+    Result<image::ColorImage> to_color_image() const;
 
 private:
     const Clusters* m_result;

@@ -26,3 +26,20 @@ Result<Path<std::int32_t>> Path<std::int32_t>::image_to_path_baseline(const imag
 }
 
 }  // namespace hueloom::path::paths
+
+#include "hueloom/path/simplify.h"
+
+namespace hueloom::path::paths {
+
+template <>
+Result<Path<std::int32_t>> Path<std::int32_t>::image_to_path(const image::BinaryImage& image, bool clockwise,
+                                                              TraceMode mode)
+{
+    Result<PathI32> baseline = image_to_path_baseline(image, clockwise);
+    if (!baseline || mode != TraceMode::Polygon)
+        return baseline;
+    return simplify::PathSimplify::limit_penalties(
+        simplify::PathSimplify::remove_staircase(baseline.value(), clockwise));
+}
+
+}  // namespace hueloom::path::paths
