@@ -6,6 +6,7 @@
 #include "pelisk/src/converter/converter.h"
 
 #include <QByteArray>
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <QString>
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 
 namespace pelisk::converter {
@@ -48,9 +50,18 @@ bool read_file(const std::string& path, std::vector<std::uint8_t>& bytes)
 
 Result<ColorImage> from_qt(const std::string& path, const char* format)
 {
-    QImageReader reader(QString::fromUtf8(path.c_str()), QByteArray(format));
-    reader.setAutoDetectImageFormat(false);
-    reader.setDecideFormatFromContent(false);
+    // The bytes are read with the path as it stands (no file name codec in
+    // between), and a missing file stays a plain error instead of a reader
+    // warning printed into the host program's output.
+    std::vector<std::uint8_t> bytes;
+    if (!read_file(path, bytes))
+        return hueloom::error(kNotFound);
+    if (bytes.size() > std::size_t(std::numeric_limits<int>::max()))
+        return hueloom::error(kNotFound);
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, QByteArray(format));
     const QImage decoded = reader.read();
     if (decoded.isNull())
         return hueloom::error(kNotFound);
