@@ -63,15 +63,18 @@ class PathSink {
 public:
     PathSink(svg::SvgFile& file, const std::string& fill) : m_file(file), m_fill_text(fill) {}
 
-    Status add(hueloom::path::compound::CompoundPath path)
+    // Appends a traced path, or passes on the tracing's failure.
+    Status add(Result<hueloom::path::compound::CompoundPath> traced)
     {
+        if (!traced)
+            return traced.failure();
         if (!m_fill) {
             Result<Color> fill = hex_to_rgb(m_fill_text);
             if (!fill)
                 return fill.failure();
             m_fill = fill.value();
         }
-        m_file.add_path(std::move(path), *m_fill);
+        m_file.add_path(std::move(traced).value(), *m_fill);
         return hueloom::Done{};
     }
 
@@ -95,10 +98,7 @@ Status binary_pipeline(const ConverterConfig& config, svg::SvgFile& file)
     for (const hueloom::clusters::Cluster& patch : patches.value().clusters) {
         if (patch.size() < speckle_area)
             continue;
-        auto traced = patch.to_compound_path(settings);
-        if (!traced)
-            return traced.failure();
-        const Status added = sink.add(std::move(traced).value());
+        const Status added = sink.add(patch.to_compound_path(settings));
         if (!added)
             return added;
     }
@@ -180,10 +180,7 @@ Status color_pipeline(const ConverterConfig& config, svg::SvgFile& file)
         auto cluster = view.get_cluster(*it);
         if (!cluster)
             return cluster.failure();
-        auto traced = cluster.value()->to_compound_path(view, false, settings);
-        if (!traced)
-            return traced.failure();
-        const Status added = sink.add(std::move(traced).value());
+        const Status added = sink.add(cluster.value()->to_compound_path(view, false, settings));
         if (!added)
             return added;
     }
