@@ -383,8 +383,11 @@ void JxMainFrame::setProjectName(const QString& name)
 
 QString JxMainFrame::getMainPageUrl()
 {
-    if (Jxen::JxConfigManager::instance()->isTest())
-        return Jxen::JxConfigManager::instance()->testPageUrl();
+    // The test start shows the embedded pages too; a development server's
+    // page only when its address is set.
+    const Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();
+    if (config->isTest() && !config->testPageUrl().isEmpty())
+        return config->testPageUrl();
     return QUrl::fromLocalFile(Jxen::JxPath::getAppWebRespath() + QStringLiteral("/mainpage/index.html")).toString();
 }
 

@@ -343,7 +343,7 @@ private:
     void onInputMethod(QInputMethodEvent* event);
     // Types already filtered text (no focus step); with log, writes the
     // debug line of typed English input.
-    void typeText(const QString& text, bool log, const QString& eventText);
+    void typeText(const QString& text);
     // Backspace: deletes before the caret of the text in editing, or the
     // selection.
     void backspaceKey();
