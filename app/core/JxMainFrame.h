@@ -14,9 +14,8 @@
 // - The firmware check creates its view model through an injectable factory;
 //   when the view model has a failure signal "sig_checkUpgradeFailed(QString)"
 //   the failure is logged as such and the answer toast is of the Error kind.
-// - The main page is the embedded one, in test mode (config "app/test", off
-//   unless set) too; only a configured development address (config
-//   "server/testPageUrl", none by default) replaces it in test mode.
+// - In test mode (config "app/test", off unless set) the main page is the
+//   configured development address (config "server/testPageUrl").
 //
 // Everything runs on the GUI thread except the printer warm-up task.
 

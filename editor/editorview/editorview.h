@@ -341,8 +341,8 @@ private:
     QShortcut* addShortcut(const QKeySequence& keys, Qt::ShortcutContext context, std::function<void()> action);
     void onKeyRelease(QKeyEvent* event);
     void onInputMethod(QInputMethodEvent* event);
-    // Types already filtered text (no focus step); with log, writes the
-    // debug line of typed English input.
+    // Types already filtered text (no focus step); typed text is never
+    // logged.
     void typeText(const QString& text);
     // Backspace: deletes before the caret of the text in editing, or the
     // selection.

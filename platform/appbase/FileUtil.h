@@ -14,7 +14,6 @@ public:
 
     static bool isDirExist(const QString& path);
     // Creates the folder with all missing parents; true when it exists after.
-    // Inside the data or cache folder the folders are the user's alone (0700).
     static bool createDir(const QString& path);
     // Removes the folder and everything below it; true when it is gone.
     static bool deleteDir(const QString& path);
@@ -22,7 +21,6 @@ public:
 
     // Writes the bytes through a temporary file renamed into place, so the
     // target is either the old file or the whole new one. Creates the folder.
-    // A file inside the data or cache folder is the user's alone (0600).
     static bool writeToFile(const QString& path, const QByteArray& data);
     static QByteArray readFile(const QString& path, bool* ok = nullptr);
 

@@ -9,8 +9,7 @@
 //   server/fileHost     file host used by Common::replaceHost ["https://files.dorvik.example"]
 //   server/cosPreUrl    object storage base URL ["https://storage.dorvik.example"]
 //   server/designHost   content administration server ["https://design.dorvik.example"]
-//   server/testPageUrl  a development server's main page, shown in test mode
-//                       instead of the embedded pages (e.g. "http://localhost:3000/index.html") [none]
+//   server/testPageUrl  main page address in test mode ["http://localhost:3000/index.html"]
 //   server/helpHost     host of the help centre and support site (no scheme) ["help.dorvik.example"]
 //   http/reloginCodes   envelope codes that mean "token refused", comma separated ["401"]
 //   http/timeoutMs      default request timeout in ms [30000]

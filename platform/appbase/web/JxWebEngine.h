@@ -13,8 +13,8 @@
 // The web engine runs without its sandbox, so the views load only our own
 // pages: local files inside the embedded web pages folder
 // (Jxen::JxPath::getAppWebRespath()) and, only while config.ini sets test
-// mode, the development page server configured in "server/testPageUrl"
-// (same scheme, host and port; none unless set). A view created for another address loads nothing;
+// mode, the configured development page server (same scheme, host and port
+// as "server/testPageUrl"). A view created for another address loads nothing;
 // its page refuses later navigations elsewhere (JxWebPage).
 //
 // GUI thread only. This header includes no web engine header.
