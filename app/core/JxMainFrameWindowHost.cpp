@@ -133,9 +133,9 @@ void JxMainFrame::installWindowHost()
         if (m_mainWindow)
             m_mainWindow->setMakeViewVisible(true, false);
     };
-    host->calicationReturnToMakeHook = [this] {
+    host->calicationReturnToMakeHook = [this](bool finished) {
         if (m_canvasMgr)
-            m_canvasMgr->calicationReturnToMake();
+            m_canvasMgr->calicationReturnToMake(finished);
     };
     host->makeBtnClickedHook = [this] {
         if (m_canvasMgr)

@@ -3029,6 +3029,10 @@
         <translation>Calibration finished. You can go on making.</translation>
     </message>
     <message>
+        <source>make_calibration_unfinished</source>
+        <translation>The calibration was not finished: the machine keeps its former calibration.</translation>
+    </message>
+    <message>
         <source>make_pressure</source>
         <translation>Pressure offset: {value}</translation>
     </message>

@@ -189,10 +189,12 @@ public:
     QString m_localProjectId;
     bool m_savedToCloud = false;
 
-    // Tells the main web page that the calibration returned to making.
-    void calicationReturnToMake()
+    // Tells the main web page that the calibration returned to making: "1"
+    // once it finished, "0" when the user left it unfinished.
+    void calicationReturnToMake(bool finished)
     {
-        emit sig_sendMsg(QStringLiteral("MainPage"), QStringLiteral("calitionReturnMake"), QString());
+        emit sig_sendMsg(QStringLiteral("MainPage"), QStringLiteral("calitionReturnMake"),
+                         finished ? QStringLiteral("1") : QStringLiteral("0"));
     }
 
     // TEMPORARY MINIMAL STAND-IN section: the project saving, local database

@@ -822,9 +822,13 @@ private slots:
         JxWindowHost* host = JxWindowHost::instance();
         QVERIFY(host->showMakeViewHook && host->calicationReturnToMakeHook && host->plateToAlignHook);
         QSignalSpy toShared(Jxen::CommonManager::Instance(), &JxWebCommon::qtToJs);
-        host->calicationReturnToMakeHook();
-        QVERIFY(!toShared.isEmpty());
-        QCOMPARE(toShared.last().at(0).toString(), QStringLiteral("calitionReturnMake"));
+        // Finished or given up, the page hears which.
+        for (const bool finished : {true, false}) {
+            host->calicationReturnToMakeHook(finished);
+            QVERIFY(!toShared.isEmpty());
+            QCOMPARE(toShared.last().at(0).toString(), QStringLiteral("calitionReturnMake"));
+            QCOMPARE(toShared.last().at(1).toString(), QLatin1String(finished ? "1" : "0"));
+        }
         JxMainWindow* window = frame->getMainWindow();
         window->setMakeViewVisible(false, false);
         QVERIFY(window->stack()->isHidden());

@@ -417,9 +417,10 @@ window.dorvikMakeFlow = {
       job.machineReady = true;
       main.notice(t('make_k7_connected'));
     });
-    on('calitionReturnMake', function () {
+    // "1": the calibration finished; "0": the user left it unfinished.
+    on('calitionReturnMake', function (payload) {
       main.showView('make');
-      main.notice(t('make_calibration_back'));
+      main.notice(t(payload === '1' ? 'make_calibration_back' : 'make_calibration_unfinished'));
       showStep('material');
     });
     on('onAdjustPressure', function (payload) {
