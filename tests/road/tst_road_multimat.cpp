@@ -1,0 +1,164 @@
+// A design that becomes two mats, from the file to "All done!", per machine
+// family: each mat is cut once, in its turn; after the first mat the make
+// panel says the mat is done (not a running cut), the job moves on to the
+// second mat by itself once the first is out of the machine, and the end of
+// the job keeps no notice about a next mat.
+
+#include "TestSupport.h"
+
+#include "RoadApp.h"
+#include "RoadGeometry.h"
+#include "road_design_file.h"
+
+#include "SimulatedK7.h"
+#include "SimulatedMachine.h"
+#include "SimulatedTaggedCutter.h"
+#include "makepagewindow.h"
+#include "matersetwidget.h"
+#include "view_mainwindow.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+QString shown(const char* id)
+{
+    return QStringLiteral("String(!document.getElementById('%1').hidden)").arg(QLatin1String(id));
+}
+
+QString text(const char* id)
+{
+    return QStringLiteral("document.getElementById('%1').textContent").arg(QLatin1String(id));
+}
+
+// Two shapes of two fills, so two mats: a black 30 x 20 mm rectangle and a
+// red circle of 25 mm round, both cut with the base blade.
+QString writeTwoMatDesign(const QString& folder)
+{
+    const auto u = road::canvasUnits;
+    return road::writeDesignFile(
+        folder, QStringLiteral("twomats.svg"), 100, 40,
+        QStringLiteral("  <rect x=\"%1\" y=\"%1\" width=\"%2\" height=\"%3\" fill=\"#000000\" ctype=\"_ct_jc\"/>\n")
+                .arg(u(10), u(30), u(20))
+            + QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"#ff0000\" ctype=\"_ct_jc\"/>\n")
+                  .arg(u(62.5), u(20), u(12.5)));
+}
+
+// The outline of each job the machine took, in order (K7: the plot data of
+// each finished job; K8 / K9: each complete tool text).
+QList<QByteArray> jobsOf(const testsupport::SimulatedFamilyMachine& machine)
+{
+    if (machine.k7)
+        return machine.k7->finishedJobs();
+    return machine.tagged ? machine.tagged->toolTexts() : QList<QByteArray>();
+}
+
+QString readyMessageOf(const testsupport::SimulatedFamilyMachine& machine)
+{
+    return machine.k7 ? QStringLiteral("onSwitchTool") : QStringLiteral("materPbClickedCheckSuccess");
+}
+
+}  // namespace
+
+class TestRoadMultiMat : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(folder.isValid());
+        QVERIFY(road::RoadApp::instance().isRunning());
+    }
+
+    void cleanup() { road::RoadApp::instance().unplugMachine(); }
+
+    void eachMatIsCutOnce_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("K7") << "K7";
+        QTest::newRow("K8") << "K8";
+        QTest::newRow("K9") << "K9";
+    }
+
+    void eachMatIsCutOnce()
+    {
+        QFETCH(QString, family);
+        road::RoadApp& app = road::RoadApp::instance();
+        app.clearScriptProblems();
+        testsupport::SimulatedFamilyMachine& machine = app.plugMachine(family);
+        QVERIFY(machine.isValid());
+        QVERIFY(app.connectMachine());
+        QVERIFY(app.openCanvas());
+        QVERIFY(app.openDesign(writeTwoMatDesign(folder.path())));
+        const QList<STRUCT_ELEMENT_DATA> design = app.designWindow()->getMakeELementData();
+        QCOMPARE(design.size(), 2);
+
+        QVERIFY(app.make());
+        QCOMPARE(app.makePage()->findChildren<MaterSetWidget*>().size(), 2);
+        QVERIFY(app.nextToMaterials());
+        QVERIFY(app.chooseMaterialAndStart(readyMessageOf(machine)));
+
+        // The first mat is cut; the panel says so and offers no pause of a
+        // cut that is over.
+        QVERIFY(app.waitForPageMessage(QStringLiteral("onCutFinish"), QString(), 30000));
+        QTRY_COMPARE(jobsOf(machine).size(), 1);
+        const QString matDone = app.evalMainPage("dorvikPages.t('make_mat_finished')").toString();
+        QVERIFY(!matDone.isEmpty());
+
+        // The mat comes out: the machine's own ejection (K7, K9) or Unload
+        // in the panel (K8, whose mat the user unloads); the job moves to
+        // the second mat by itself and asks for Start again.
+        app.clearPageMessages();
+        if (app.evalMainPage(shown("unloadBtn")).toString() == QLatin1String("true")
+            && app.evalMainPage(shown("makeCutting")).toString() == QLatin1String("true")) {
+            QCOMPARE(app.evalMainPage(shown("pauseBtn")).toString(), QStringLiteral("false"));
+            QCOMPARE(app.evalMainPage(text("cutStatus")).toString(), matDone);
+            QVERIFY(app.clickMainPage("#unloadBtn"));
+        }
+        QVERIFY(app.waitMainPage(shown("makeMaterial"), "true", 30000));
+        MaterSetWidget* second = nullptr;
+        for (MaterSetWidget* card : app.makePage()->findChildren<MaterSetWidget*>())
+            if (card->getIndex() == 2)
+                second = card;
+        QVERIFY(second && second->isChecked());
+        QCOMPARE(jobsOf(machine).size(), 1);  // nothing sent again meanwhile
+
+        // Its material (each mat may take another), then Start: the second
+        // mat is cut, the job ends, and no notice about a next mat is left.
+        QVERIFY(app.chooseMaterialAndStart(readyMessageOf(machine)));
+        QVERIFY(app.waitMainPage(shown("makeDone"), "true", 30000));
+        QCOMPARE(app.evalMainPage(QStringLiteral("document.querySelector('#makeDone h3').textContent")).toString(),
+                 QStringLiteral("All done!"));
+        QVERIFY(app.evalMainPage(shown("notice")).toString() == QLatin1String("false")
+                || app.evalMainPage(text("noticeText")).toString() != matDone);
+
+        // Two jobs, one per mat, each holding its own shape once.
+        const QList<QByteArray> jobs = jobsOf(machine);
+        QCOMPARE(jobs.size(), 2);
+        QVERIFY(jobs.at(0) != jobs.at(1));
+        QList<QSizeF> sizes;
+        for (const QByteArray& job : jobs) {
+            const QList<road::Outline> cut = road::decodePlt(job, (0.5 + 0.6) * road::kUnitsPerMm);
+            QCOMPARE(cut.size(), 1);
+            sizes << cut.first().box().size() / road::kUnitsPerMm;
+        }
+        const auto near = [](double mm, double designMm) { return std::abs(mm - designMm) <= 0.5 + 2 * 1.1; };
+        const bool rectangleThenCircle = near(sizes.at(0).width(), 30) && near(sizes.at(0).height(), 20)
+            && near(sizes.at(1).width(), 25) && near(sizes.at(1).height(), 25);
+        const bool circleThenRectangle = near(sizes.at(1).width(), 30) && near(sizes.at(1).height(), 20)
+            && near(sizes.at(0).width(), 25) && near(sizes.at(0).height(), 25);
+        QVERIFY2(rectangleThenCircle || circleThenRectangle,
+                 qPrintable(QStringLiteral("%1x%2, %3x%4")
+                                .arg(sizes.at(0).width())
+                                .arg(sizes.at(0).height())
+                                .arg(sizes.at(1).width())
+                                .arg(sizes.at(1).height())));
+        QVERIFY2(app.scriptProblems().isEmpty(), qPrintable(app.scriptProblems().join('\n')));
+        QVERIFY(app.finishJob());
+    }
+};
+
+DORVIK_TEST_WEB_MAIN(TestRoadMultiMat)
+#include "tst_road_multimat.moc"
