@@ -175,6 +175,10 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
     m_titleMgr = new JxTitleMgr(this);
     m_titleMgr->setMainWindow([this]() -> QWidget* { return m_mainWindow; });
     m_loginMgr = new JxLoginMgr(this);
+    connect(m_loginMgr, &JxLoginMgr::sig_signInUnavailableForStandIn, this, [this] {
+        if (m_mainWindow)
+            m_mainWindow->showNotice(tr("cut_SignInUnavailable_title"), tr("cut_SignInUnavailable"));
+    });
     relayManagersToWindowHost();
     installPageHost();
 
@@ -337,6 +341,16 @@ JxUserInfoViewMgr* JxMainFrame::createUserInfoViewMgr()
     connect(manager, &JxUserInfoViewMgr::sig_launchVersionCheckFinished, this, [this] {
         if (m_mainWindow)
             m_mainWindow->appUpdateVersionFinished();
+    });
+    connect(manager, &JxUserInfoViewMgr::sig_aboutPageForStandIn, this, [this](bool show) {
+        if (m_mainWindow)
+            m_mainWindow->showAboutPage(show);
+    });
+    connect(manager, &JxUserInfoViewMgr::sig_manualForStandIn, this, [this] {
+        if (!m_mainWindow)
+            return;
+        m_mainWindow->addTab(7);
+        m_mainWindow->showManualView();
     });
     return manager;
 }

@@ -47,9 +47,10 @@ void JxMainFrame::installWindowHost()
             m_webComMgr->restart();
     };
 
+    // The title bar's "Log in now": the user asks to sign in.
     host->openLoginHook = [this] {
         if (m_loginMgr)
-            m_loginMgr->showView();
+            m_loginMgr->askSignInForStandIn();
     };
     host->clearFirstLoginOrSkipOccursHook = [this] {
         if (m_loginMgr)

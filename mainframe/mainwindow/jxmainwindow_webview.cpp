@@ -12,6 +12,13 @@
 
 #include <QTimer>
 
+namespace {
+
+constexpr int kAboutWidth = 480;
+constexpr int kAboutHeight = 360;
+
+}  // namespace
+
 bool JxMainWindow::_sendMsg(const QString& url, const QString& name, const QByteArray& data)
 {
     if (!m_pages)
@@ -90,6 +97,18 @@ QWidget* JxMainWindow::showWebView(int x, int y, int width, int height, const QS
     view->setFocus(Qt::OtherFocusReason);
     view->show();
     return container;
+}
+
+void JxMainWindow::showAboutPage(bool show)
+{
+    if (!show) {
+        hideWebView(m_aboutPageUrl);
+        return;
+    }
+    // Centred over the dimmed window.
+    bool created = false;
+    showWebView(0, 0, width(), height(), QStringLiteral("background-color: rgba(0, 0, 0, 76);"), kAboutWidth,
+                kAboutHeight, m_aboutPageUrl, QString(), QString(), QString(), QString(), created, nullptr, false, 0);
 }
 
 void JxMainWindow::hideWebView(const QString& url)

@@ -19,6 +19,14 @@
         <translation>The current version is the latest one.</translation>
     </message>
     <message>
+        <source>cut_SignInUnavailable_title</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>cut_SignInUnavailable</source>
+        <translation>Signing in is not available in this version yet. Your projects and materials stay on this computer.</translation>
+    </message>
+    <message>
         <source>2</source>
         <translation>2</translation>
     </message>

@@ -260,7 +260,8 @@ private slots:
         frame->getMainWindow()->resize(1280, 800);
         shared->jsToQt(QStringLiteral("setMainWindowDraggable"), QStringLiteral("{\"x\":0,\"y\":0,\"width\":300,\"height\":40}"));
         QCOMPARE(frame->m_canvasMgr->m_slotCallsForStandIn, QStringList({"showSaveProjectWindow:0"}));
-        QCOMPARE(frame->m_loginMgr->m_callsForStandIn, QStringList({"showView"}));
+        // The page's Sign in is the user's request to sign in.
+        QCOMPARE(frame->m_loginMgr->m_callsForStandIn, QStringList({"askSignIn"}));
         QCOMPARE(strip->geometry(), QRect(0, 0, 980, 40));
         QCOMPARE(ComponentHost::instance()->mainWindowDraggableWidget(), strip);
         QCOMPARE(EditorHost::instance()->mainWindow(), static_cast<QWidget*>(frame->getMainWindow()));
