@@ -144,6 +144,9 @@ public:
     // (made on first use); a second call while it is open changes nothing
     // but the tab.
     void showManualView();
+    // The family whose manual Help shows: the machine in use, else the one
+    // used last, else K8.
+    static QString manualFamily();
     void hideManualView();
     // The built-in manual picture for a translation name ("Mervo_en_US",
     // "Mervo_de" ...) and machine model: the locale's own picture for English
