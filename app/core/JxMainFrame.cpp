@@ -346,6 +346,8 @@ JxUserInfoViewMgr* JxMainFrame::createUserInfoViewMgr()
         if (m_mainWindow)
             m_mainWindow->showAboutPage(show);
     });
+    connect(manager, &JxUserInfoViewMgr::sig_materialEditorForStandIn, this,
+            [this] { openCustomMaterialEditor(); });
     connect(manager, &JxUserInfoViewMgr::sig_manualForStandIn, this, [this] {
         if (!m_mainWindow)
             return;

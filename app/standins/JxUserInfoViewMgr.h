@@ -4,7 +4,10 @@
 // and the application frame call, records the calls and shows no view of its
 // own. The About view is the main window's web About page, which the frame
 // shows and hides on sig_aboutPageForStandIn; the help centre is the
-// program's bundled manual, which the frame opens on sig_manualForStandIn. It
+// program's bundled manual, which the frame opens on sig_manualForStandIn;
+// the settings page's material editor is the make page's editor of the
+// user's own materials, which the frame opens on
+// sig_materialEditorForStandIn. It
 // asks no server for the latest version: the start-up version check
 // (queryLatestVersion with the launch flag) reports itself over on the next
 // event-loop turn through sig_launchVersionCheckFinished.
@@ -100,9 +103,12 @@ public:
 public slots:
     void slot_machineCbIndexChanged(int index);
     void slot_updateDeviceList();
+    // Without the settings page, the frame opens the material editor
+    // itself (sig_materialEditorForStandIn).
     void slot_openSetDialog(QString text, const int& n)
     {
         m_callsForStandIn << QStringLiteral("slot_openSetDialog:%1,").arg(n) + text;
+        emit sig_materialEditorForStandIn();
     }
 
 private:
@@ -125,5 +131,6 @@ signals:
     // Stand-in only: show (true) or hide the main window's About page; open
     // the bundled manual.
     void sig_aboutPageForStandIn(bool show);
+    void sig_materialEditorForStandIn();
     void sig_manualForStandIn();
 };
