@@ -231,6 +231,11 @@ void JxWebComFrameHost::loadDefaultCanvasProject()
     m_frame->m_canvasMgr->loadDefaultCanvasProject();
 }
 
+void JxWebComFrameHost::openSampleProject()
+{
+    m_frame->m_canvasMgr->openSampleProject();
+}
+
 void JxWebComFrameHost::closePadSettingWidget()
 {
     m_frame->m_canvasMgr->slot_closePadSettingWidget();

@@ -101,6 +101,7 @@ public:
     void showMakeError(const QString& text);
     void showMakeTip(bool show, int delayMs);
     void loadDefaultCanvasProject();
+    void openSampleProject();
     void getOfflineGuideMaterial();
     // The mat chooser's confirmation: slot_make, then "onMakeViewType" "0".
     void make(int index, STRUCT_BASE_PLATE_DATA plate);

@@ -262,7 +262,8 @@ private slots:
         QTest::newRow("new canvas") << click("#newCanvasBtn") << "newCanvas:MainPage/Canvas/Image";
         // The program opens its canvas page (and makes the design window) first.
         QTest::newRow("new canvas opens the canvas") << click("#newCanvasBtn") << "showTargetPage:1,";
-        QTest::newRow("sample project") << click("#sampleBtn") << "loadDefaultCanvasProject";
+        QTest::newRow("sample project") << click("#sampleBtn") << "openSampleProject";
+        QTest::newRow("sample project opens the canvas") << click("#sampleBtn") << "showTargetPage:1,";
         QTest::newRow("about") << click("#aboutBtn") << "showAboutView:0,0";
         QTest::newRow("help") << click("#helpBtn") << "openHelpCenter";
         QTest::newRow("make from the canvas") << click("#canvasMakeBtn") << "makeBtnClicked";
