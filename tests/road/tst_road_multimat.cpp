@@ -3,6 +3,10 @@
 // panel says the mat is done (not a running cut), the job moves on to the
 // second mat by itself once the first is out of the machine, and the end of
 // the job keeps no notice about a next mat.
+//
+// The same test runs in the program's test start as the README describes it
+// (tst_road_test_start_k7 ...: the program's plugin offers the machine, the
+// embedded pages show), for the one family of that start.
 
 #include "TestSupport.h"
 
@@ -44,18 +48,11 @@ QString writeTwoMatDesign(const QString& folder)
                   .arg(u(62.5), u(20), u(12.5)));
 }
 
-// The outline of each job the machine took, in order (K7: the plot data of
-// each finished job; K8 / K9: each complete tool text).
-QList<QByteArray> jobsOf(const testsupport::SimulatedFamilyMachine& machine)
+// What the main page is told once the machine is ready for Start: the K7
+// has fed the material and asks for its tool, a K8 / K9 has checked the mat.
+QString readyMessageOf(const QString& family)
 {
-    if (machine.k7)
-        return machine.k7->finishedJobs();
-    return machine.tagged ? machine.tagged->toolTexts() : QList<QByteArray>();
-}
-
-QString readyMessageOf(const testsupport::SimulatedFamilyMachine& machine)
-{
-    return machine.k7 ? QStringLiteral("onSwitchTool") : QStringLiteral("materPbClickedCheckSuccess");
+    return family == QLatin1String("K7") ? QStringLiteral("onSwitchTool") : QStringLiteral("materPbClickedCheckSuccess");
 }
 
 }  // namespace
@@ -77,9 +74,10 @@ private slots:
     void eachMatIsCutOnce_data()
     {
         QTest::addColumn<QString>("family");
-        QTest::newRow("K7") << "K7";
-        QTest::newRow("K8") << "K8";
-        QTest::newRow("K9") << "K9";
+        const QString testStart = road::RoadApp::testStartFamily();
+        for (const char* family : {"K7", "K8", "K9"})
+            if (testStart.isEmpty() || testStart == QLatin1String(family))
+                QTest::newRow(family) << family;
     }
 
     void eachMatIsCutOnce()
@@ -87,8 +85,10 @@ private slots:
         QFETCH(QString, family);
         road::RoadApp& app = road::RoadApp::instance();
         app.clearScriptProblems();
-        testsupport::SimulatedFamilyMachine& machine = app.plugMachine(family);
-        QVERIFY(machine.isValid());
+        app.plugMachine(family);
+        QVERIFY(app.hasMachine());
+        // The main page is the program's embedded one.
+        QVERIFY(app.mainPage()->url().isLocalFile());
         QVERIFY(app.connectMachine());
         QVERIFY(app.openCanvas());
         QVERIFY(app.openDesign(writeTwoMatDesign(folder.path())));
@@ -98,12 +98,12 @@ private slots:
         QVERIFY(app.make());
         QCOMPARE(app.makePage()->findChildren<MaterSetWidget*>().size(), 2);
         QVERIFY(app.nextToMaterials());
-        QVERIFY(app.chooseMaterialAndStart(readyMessageOf(machine)));
+        QVERIFY(app.chooseMaterialAndStart(readyMessageOf(family)));
 
         // The first mat is cut; the panel says so and offers no pause of a
         // cut that is over.
         QVERIFY(app.waitForPageMessage(QStringLiteral("onCutFinish"), QString(), 30000));
-        QTRY_COMPARE(jobsOf(machine).size(), 1);
+        QTRY_COMPARE(app.finishedJobs().size(), 1);
         const QString matDone = app.evalMainPage("dorvikPages.t('make_mat_finished')").toString();
         QVERIFY(!matDone.isEmpty());
 
@@ -123,11 +123,11 @@ private slots:
             if (card->getIndex() == 2)
                 second = card;
         QVERIFY(second && second->isChecked());
-        QCOMPARE(jobsOf(machine).size(), 1);  // nothing sent again meanwhile
+        QCOMPARE(app.finishedJobs().size(), 1);  // nothing sent again meanwhile
 
         // Its material (each mat may take another), then Start: the second
         // mat is cut, the job ends, and no notice about a next mat is left.
-        QVERIFY(app.chooseMaterialAndStart(readyMessageOf(machine)));
+        QVERIFY(app.chooseMaterialAndStart(readyMessageOf(family)));
         QVERIFY(app.waitMainPage(shown("makeDone"), "true", 30000));
         QCOMPARE(app.evalMainPage(QStringLiteral("document.querySelector('#makeDone h3').textContent")).toString(),
                  QStringLiteral("All done!"));
@@ -135,7 +135,7 @@ private slots:
                 || app.evalMainPage(text("noticeText")).toString() != matDone);
 
         // Two jobs, one per mat, each holding its own shape once.
-        const QList<QByteArray> jobs = jobsOf(machine);
+        const QList<QByteArray> jobs = app.finishedJobs();
         QCOMPARE(jobs.size(), 2);
         QVERIFY(jobs.at(0) != jobs.at(1));
         QList<QSizeF> sizes;

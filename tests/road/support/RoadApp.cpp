@@ -37,6 +37,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPluginLoader>
 #include <QPushButton>
 #include <QQuickItem>
 #include <QTest>
@@ -54,6 +55,11 @@ const QByteArray kK7LinkKey("0123456789abcdef");
 QString webCopy()
 {
     return qEnvironmentVariable("DORVIK_WEB_COPY");
+}
+
+QString pluginPath()
+{
+    return qEnvironmentVariable("DORVIK_SIMMACHINE_PLUGIN");
 }
 
 }  // namespace
@@ -81,7 +87,18 @@ bool RoadApp::start()
     QCoreApplication::setApplicationName(QStringLiteral("Dorvik-road"));
     Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();
     config->reload();
-    config->setTest(false);
+    const QString testStart = testStartFamily();
+    config->setTest(!testStart.isEmpty());
+    if (!testStart.isEmpty()) {
+        // The README's test start, and no development page address.
+        if (!QFile::exists(pluginPath())) {
+            qWarning() << "road: DORVIK_SIMMACHINE_PLUGIN names no plugin:" << pluginPath();
+            return false;
+        }
+        config->setValue(QStringLiteral("test/simulatedMachine"), testStart);
+        config->setValue(QStringLiteral("test/simulatedMachinePlugin"), pluginPath());
+        config->remove(QStringLiteral("server/testPageUrl"));
+    }
     config->setBeginnerGuide(false);
     config->setPressCalibration(false);
     // Files are opened on the canvas in the designer mode (dropped on it, or
@@ -105,9 +122,11 @@ bool RoadApp::start()
     Common::Instance()->setGuide(false);
 
     // The simulated machines sit next to the platform transports, as the
-    // program's test start puts them.
-    m_registry = new testsupport::SimulatedMachineRegistry(Jxen::DeviceManager::instance(), this,
-                                                           testsupport::SimulatedMachineRegistry::Backends::AddToPlatform);
+    // program's test start puts them (in the test start the program's own
+    // plugin offers its machine).
+    if (testStart.isEmpty())
+        m_registry = new testsupport::SimulatedMachineRegistry(
+            Jxen::DeviceManager::instance(), this, testsupport::SimulatedMachineRegistry::Backends::AddToPlatform);
 
     // The QML names of the program's QML windows, as its start registers them.
     Jxen::qmlregisteralltype();
@@ -178,10 +197,42 @@ JxWebCommon* RoadApp::mainPageBridge() const
 
 // ---- the machine --------------------------------------------------------------------------
 
+QString RoadApp::testStartFamily()
+{
+    return qEnvironmentVariable("DORVIK_ROAD_TEST_START");
+}
+
+bool RoadApp::hasMachine() const
+{
+    return m_machine.isValid() || m_testStartPlugged;
+}
+
+QList<QByteArray> RoadApp::finishedJobs() const
+{
+    if (m_testStartPlugged) {
+        QList<QByteArray> jobs;
+        QPluginLoader loader(pluginPath());  // the instance the program loaded
+        QVariantList list;
+        if (QObject* plugin = loader.instance())
+            QMetaObject::invokeMethod(plugin, "finishedJobs", Q_RETURN_ARG(QVariantList, list));
+        for (const QVariant& job : qAsConst(list))
+            jobs << job.toByteArray();
+        return jobs;
+    }
+    if (m_machine.k7)
+        return m_machine.k7->finishedJobs();
+    return m_machine.tagged ? m_machine.tagged->toolTexts() : QList<QByteArray>();
+}
+
 testsupport::SimulatedFamilyMachine& RoadApp::plugMachine(const QString& family)
 {
-    if (m_machine.isValid())
+    if (hasMachine())
         unplugMachine();
+    if (!testStartFamily().isEmpty()) {
+        m_testStartPlugged = family == testStartFamily();
+        m_machine.family = family;
+        return m_machine;
+    }
     if (m_registry)
         m_machine = testsupport::addFamilyMachine(*m_registry, family, kK7LinkKey);
     if (m_machine.k7) {
@@ -202,6 +253,7 @@ void RoadApp::unplugMachine()
     if (m_registry)
         m_registry->clear();
     m_machine = testsupport::SimulatedFamilyMachine();
+    m_testStartPlugged = false;
 }
 
 bool RoadApp::connectMachine(int timeoutMs)
@@ -217,7 +269,7 @@ bool RoadApp::connectionDialogShown() const
 
 bool RoadApp::connectInDialog(int timeoutMs)
 {
-    if (!m_machine.isValid()) {
+    if (!hasMachine()) {
         qWarning() << "road: no machine plugged in";
         return false;
     }
@@ -228,7 +280,8 @@ bool RoadApp::connectInDialog(int timeoutMs)
     }
     DeviceConnectionView* dialog = m_frame->m_deviceMgr->connectionView();
     // The machine's row, once the search listed it.
-    const QString name = m_machine.machine->record().name;
+    const QString name = m_machine.machine ? m_machine.machine->record().name
+                                           : QStringLiteral("Simulated ") + m_machine.family;
     QListWidget* list = nullptr;
     QListWidgetItem* row = nullptr;
     const bool listed = testsupport::waitUntil(

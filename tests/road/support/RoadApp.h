@@ -26,6 +26,13 @@
 // The test's executable must be started with the web engine prepared
 // (DORVIK_TEST_WEB_MAIN) and DORVIK_WEB_COPY naming the program's copy of
 // the web pages (see tests/road/CMakeLists.txt).
+//
+// The test start: with DORVIK_ROAD_TEST_START naming a family and
+// DORVIK_SIMMACHINE_PLUGIN the simulated-machine plugin, the program is
+// started the way the README's test start configures it ("app/test" true,
+// the family and the plugin, the K7 link key; nothing else), and its own
+// plugin offers the one machine: plugMachine() of that family only stands
+// for it, and finishedJobs() asks the plugin what it cut.
 
 #include "RoadGeometry.h"
 #include "SimulatedFamily.h"
@@ -77,6 +84,14 @@ public:
     // plugged in before; searches find it from now on.
     testsupport::SimulatedFamilyMachine& plugMachine(const QString& family);
     testsupport::SimulatedFamilyMachine& machine() { return m_machine; }
+    // Whether a machine is plugged in (in the test start: the plugin's, once
+    // its family was plugged).
+    bool hasMachine() const;
+    // The family of the test start (DORVIK_ROAD_TEST_START), or nothing.
+    static QString testStartFamily();
+    // The PLT text of every job the machine took to its end, in order (K7:
+    // each finished job; K8 / K9: each complete tool text).
+    QList<QByteArray> finishedJobs() const;
     // Disconnects the program from the machine (waiting until it knows),
     // closes the make page's job and removes the machine.
     void unplugMachine();
@@ -151,6 +166,7 @@ private:
     std::unique_ptr<testsupport::FakeHttpServer> m_server;
     QPointer<testsupport::SimulatedMachineRegistry> m_registry;
     testsupport::SimulatedFamilyMachine m_machine;
+    bool m_testStartPlugged = false;
     QStringList m_pageMessages;
     QMetaObject::Connection m_bridgeConnection;
 };
