@@ -80,8 +80,12 @@ DeviceAdapterK7::DeviceAdapterK7(JxDeviceManagerBase* manager, const QByteArray&
         // A new or ended connection starts with the heartbeat running (the
         // device manager does the same; doing it here keeps the adapter right
         // on any transport).
-        connect(manager, &JxDeviceManagerBase::sig_connectStateChanged, this,
-                [this] { m_heartbeatSuspended = false; });
+        connect(manager, &JxDeviceManagerBase::sig_connectStateChanged, this, [this] {
+            m_heartbeatSuspended = false;
+            m_linkProven = false;
+            m_unansweredHeartbeats = 0;
+            m_linkRefusalTold = false;
+        });
     }
 }
 
@@ -199,6 +203,7 @@ void DeviceAdapterK7::parseDeviceResponseDetailData(const QByteArray& reply)
         return;
     }
     qDebug() << "response detail data after decryption:" << reply.toHex(' ');
+    m_linkProven = true;
     switch (reply.at(0)) {
     case kTypeQuery:
         handleQueryReply(reply);
@@ -864,6 +869,14 @@ bool DeviceAdapterK7::getHeartbeatPacket()
 {
     if (m_heartbeatSuspended)
         return true;
+    if (!m_linkProven && !m_linkRefusalTold
+        && (!hasValidLinkKey() || ++m_unansweredHeartbeats > kUnansweredHeartbeats)) {
+        m_linkRefusalTold = true;
+        qWarning() << "K7: the connection cannot be used:"
+                   << (hasValidLinkKey() ? "no reply deciphers with the link key" : "no link key");
+        emit sig_linkKeyRefused(!hasValidLinkKey());
+        return false;
+    }
     QByteArray frame;
     if (!prepareFrame(hexBytes("aa00490000"), frame))
         return false;

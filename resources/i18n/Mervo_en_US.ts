@@ -488,6 +488,18 @@
 <context>
     <name>JxDeviceMgr</name>
     <message>
+        <source>cut_K7LinkKey_title</source>
+        <translation>The machine cannot be used</translation>
+    </message>
+    <message>
+        <source>cut_K7LinkKeyMissing</source>
+        <translation>Dorvik has no link key for this machine, so it cannot talk to it. Set the machine's link key (the setting device/k7LinkKey in config.ini, 16 characters) and connect again.</translation>
+    </message>
+    <message>
+        <source>cut_K7LinkKeyRefused</source>
+        <translation>The machine does not answer to Dorvik's link key (the setting device/k7LinkKey in config.ini). Check the key and connect again.</translation>
+    </message>
+    <message>
         <source>cut_DeviceConnected</source>
         <translation>Machine connected</translation>
     </message>
@@ -3193,7 +3205,7 @@
     </message>
     <message>
         <source>cut_blade_seterror_guide</source>
-        <translation>The tool in the holder is not the one this cut needs. Please put in the %1 and press start on the machine.</translation>
+        <translation>The tool in the holder is not the one this cut needs. Please put in the %1, then press Continue.</translation>
     </message>
     <message>
         <source>cut_bladeobstacles</source>
