@@ -80,6 +80,16 @@ JxMainFrame::JxMainFrame()
         connect(app, &QCoreApplication::aboutToQuit, this, [] { quittingFlag().store(true); });
     JxDeviceNotifier* device = JxDeviceNotifier::instance();
     connect(device, &JxDeviceNotifier::deviceChange, this, &JxMainFrame::deviceChange);
+    // The pages read the machine from their bridge: it follows the machine
+    // the program connected (the main page names it beside "Connected").
+    connect(device, &JxDeviceNotifier::deviceChange, this, [this] {
+        const QString device = getDevice();
+        for (JxWebCommon* bridge :
+             {Jxen::CommonManager::Instance(), JxWebEngine::install()->getWebCommon(QStringLiteral("MainPage"))}) {
+            if (bridge)
+                bridge->setDevice(device);
+        }
+    });
     connect(device, &JxDeviceNotifier::showLoading, CGlobalNotifyCenter::instance(),
             &CGlobalNotifyCenter::sig_showLoadding);
     connect(device, &JxDeviceNotifier::hideLoading, CGlobalNotifyCenter::instance(),

@@ -315,6 +315,11 @@ public:
     void showMainPage();
     // Trades the places of the main web page and the page stack.
     void swapWebAndStack(bool stackFirst);
+    // With the main page on the left of a page of the stack: the web panel
+    // gets the width the page asked for (resizeWeb), else kWebPanelWidth,
+    // and the page (the canvas) the rest.
+    void fitWebPanelBesideTheStack();
+    static constexpr int kWebPanelWidth = 360;
     void loadSVGSuccess(bool ok);
     // Removes the pages of the canvas tab (1, 3, 4, 5, 6) from the history.
     void purgeCanvasPages();

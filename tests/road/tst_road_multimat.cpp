@@ -90,6 +90,8 @@ private slots:
         // The main page is the program's embedded one.
         QVERIFY(app.mainPage()->url().isLocalFile());
         QVERIFY(app.connectMachine());
+        // The main page names the machine the title bar names.
+        QVERIFY(app.waitMainPage(text("deviceName"), QStringLiteral("Simulated ") + family));
         QVERIFY(app.openCanvas());
         QVERIFY(app.openDesign(writeTwoMatDesign(folder.path())));
         const QList<STRUCT_ELEMENT_DATA> design = app.designWindow()->getMakeELementData();

@@ -852,6 +852,19 @@ private slots:
         QVERIFY(window->aiChatController()->calls.contains(QStringLiteral("closeImagePreview")));
     }
 
+    // In the default 900 x 600 window, before the page ever asked for a
+    // width, the canvas gets all but the web panel's default width.
+    void canvasTakesTheRoomBesideTheWebPanel()
+    {
+        window->showMainPage();
+        window->resize(900, 600);
+        QVERIFY(window->webWidth() == 0);
+        window->showCanvasView();
+        QTRY_COMPARE(window->mainPageView()->width(), JxMainWindow::kWebPanelWidth);
+        QVERIFY2(window->stack()->width() >= window->splitter()->width() - JxMainWindow::kWebPanelWidth,
+                 qPrintable(QString::number(window->stack()->width())));
+    }
+
     void resizeWebIgnoresTextWithoutWidth_data()
     {
         QTest::addColumn<QString>("text");
