@@ -319,6 +319,10 @@ public:
     // gets the width the page asked for (resizeWeb), else kWebPanelWidth,
     // and the page (the canvas) the rest.
     void fitWebPanelBesideTheStack();
+    // Places a pooled page view at rect inside its container: the view
+    // leaves the container's layout, which would stretch it over the whole
+    // container (a box over the dimmed window).
+    static void placeInContainer(QWidget* container, QWidget* view, const QRect& rect);
     static constexpr int kWebPanelWidth = 360;
     void loadSVGSuccess(bool ok);
     // Removes the pages of the canvas tab (1, 3, 4, 5, 6) from the history.

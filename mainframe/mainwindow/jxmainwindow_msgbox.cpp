@@ -143,7 +143,7 @@ void JxMainWindow::resizeMsgBox(const QString& description)
     m_msgBoxContainer->setGeometry(m, m, W, H);
     if (payload.type() == 2) {
         m_msgBoxContent->setGeometry(0, 0, W, H);
-        m_msgBoxView->setGeometry(m, m, W, H);
+        placeInContainer(m_msgBoxContainer, m_msgBoxView, QRect(m, m, W, H));
         return;
     }
     const int contentWidth = intOf(payload.object, "contentWidth");
@@ -151,7 +151,8 @@ void JxMainWindow::resizeMsgBox(const QString& description)
     const int webWidth = intOf(payload.object, "webWidth");
     const int webHeight = intOf(payload.object, "webHeight");
     m_msgBoxContent->setGeometry((W - contentWidth) / 2, (H - contentHeight) / 2, contentWidth, contentHeight);
-    m_msgBoxView->setGeometry((W - webWidth) / 2, (H - webHeight) / 2, webWidth, webHeight);
+    placeInContainer(m_msgBoxContainer, m_msgBoxView,
+                     QRect((W - webWidth) / 2, (H - webHeight) / 2, webWidth, webHeight));
 }
 
 void JxMainWindow::showNotice(const QString& title, const QString& text)

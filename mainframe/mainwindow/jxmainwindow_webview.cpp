@@ -10,6 +10,7 @@
 #include "JxWindowPages.h"
 #include "MaskBinder.h"
 
+#include <QLayout>
 #include <QTimer>
 
 namespace {
@@ -62,7 +63,7 @@ QWidget* JxMainWindow::showWebView(int x, int y, int width, int height, const QS
     }
     container->setGeometry(x, y, width, height);
     const int left = inset != 0 ? inset : (width - webWidth) / 2;
-    view->setGeometry(left, (height - webHeight) / 2, webWidth - inset, webHeight);
+    placeInContainer(container, view, QRect(left, (height - webHeight) / 2, webWidth - inset, webHeight));
     m_webViews.insert(url, qMakePair(QPointer<QWidget>(container), view));
 
     const QByteArray first = data.toUtf8();
@@ -97,6 +98,15 @@ QWidget* JxMainWindow::showWebView(int x, int y, int width, int height, const QS
     view->setFocus(Qt::OtherFocusReason);
     view->show();
     return container;
+}
+
+void JxMainWindow::placeInContainer(QWidget* container, QWidget* view, const QRect& rect)
+{
+    if (!view)
+        return;
+    if (QLayout* layout = container ? container->layout() : nullptr)
+        layout->removeWidget(view);
+    view->setGeometry(rect);
 }
 
 void JxMainWindow::showAboutPage(bool show)
