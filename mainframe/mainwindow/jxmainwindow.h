@@ -317,8 +317,13 @@ public:
     void swapWebAndStack(bool stackFirst);
     // With the main page on the left of a page of the stack: the web panel
     // gets the width the page asked for (resizeWeb), else kWebPanelWidth,
-    // and the page (the canvas) the rest.
+    // and the page (the canvas) the rest. Beside the canvas the panel only
+    // repeats what the bars above offer (Make, Home, the machine): in a
+    // window too narrow for a panel of the default width and a canvas page
+    // of kCanvasPageMinWidth, the panel steps aside. Done again whenever the
+    // splitter changes its size.
     void fitWebPanelBesideTheStack();
+    static constexpr int kCanvasPageMinWidth = 760;
     // Places a pooled page view at rect inside its container: the view
     // leaves the container's layout, which would stretch it over the whole
     // container (a box over the dimmed window).
