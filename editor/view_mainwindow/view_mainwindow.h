@@ -443,6 +443,9 @@ public:
     // The sample project bundled with the program on the canvas, asked for
     // like an opened file; false when nothing was opened.
     bool openSampleProject();
+    // Whether the design may be replaced: true at once for an empty canvas,
+    // else what the save question (ShowSaveMessage) answers.
+    bool mayReplaceTheDesign();
     // Asks whether to save a modified view; true when the caller may go on.
     bool ShowSaveMessage(QWidget* widget);
 

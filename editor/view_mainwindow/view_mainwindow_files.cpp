@@ -34,9 +34,17 @@ void View_MainWindow::fileOpen()
     }
 }
 
+bool View_MainWindow::mayReplaceTheDesign()
+{
+    // Only a design with something on it and unsaved changes is asked for.
+    if (!m_editorView || getCanvasELementData().isEmpty())
+        return true;
+    return ShowSaveMessage(m_editorView);
+}
+
 bool View_MainWindow::OpenFile(const QString& path)
 {
-    if (!m_editorView || !canvasdrop::isSvgFilePath(path) || !ShowSaveMessage(m_editorView))
+    if (!m_editorView || !canvasdrop::isSvgFilePath(path) || !mayReplaceTheDesign())
         return false;
     m_editorView->open(path.toStdWString());
     return true;
@@ -45,7 +53,7 @@ bool View_MainWindow::OpenFile(const QString& path)
 bool View_MainWindow::openSampleProject()
 {
     QFile file(QStringLiteral(":/default/sampleProject.svg"));
-    if (!m_editorView || !file.open(QIODevice::ReadOnly) || !ShowSaveMessage(m_editorView))
+    if (!m_editorView || !file.open(QIODevice::ReadOnly) || !mayReplaceTheDesign())
         return false;
     m_editorView->openMarkup(QString::fromUtf8(file.readAll()));
     return true;
