@@ -22,6 +22,7 @@
 #include "view_mainwindow.h"
 
 #include <QTemporaryDir>
+#include <QWebEngineView>
 
 namespace {
 
