@@ -153,6 +153,9 @@ void MakePageWindow::matEndK8()
     m_deviceFront->execCommand(3);
     m_cutEndTime = QDateTime::currentDateTime();
     singleTrack(currentCard(), true);
+    // The make panel hears of the done mat before the next one is chosen, as
+    // it does from the other families.
+    postWebMessage(QStringLiteral("onCutFinish"), QString());
     moveToNextUnfinishedMat(false);
 }
 

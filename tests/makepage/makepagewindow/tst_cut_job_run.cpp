@@ -1176,7 +1176,8 @@ void TestCutJobRun::matEndK8MovesOnOrEndsTheJob()
     QCOMPARE(page.cutStage, stage);
     QCOMPARE(page.front->calls, calls);
     QCOMPARE(page.m_currentIndex, current);
-    QCOMPARE(page.messages.contains(QStringLiteral("onCutFinish:")), model == "M74" && stage == 6);
+    // The make panel hears of a done mat with others to come, whatever the family.
+    QCOMPARE(page.messages.contains(QStringLiteral("onCutFinish:")), stage == 6);
     QCOMPARE(select.count(), model == "M760" && stage == 6 ? 1 : 0);
     QCOMPARE(page.m_cards.value(3)->getFinishCutState(), true);
     // A second 100 (the adapter's time-out after the machine's report) ends
