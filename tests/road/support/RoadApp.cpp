@@ -336,7 +336,14 @@ QList<QByteArray> RoadApp::receivedToolTexts() const
 
 QVariant RoadApp::evalMainPage(const QString& script, int timeoutMs)
 {
-    QWebEngineView* view = mainPage();
+    return evalIn(mainPage(), script, timeoutMs);
+}
+
+QVariant RoadApp::evalIn(QWidget* widget, const QString& script, int timeoutMs)
+{
+    auto* view = qobject_cast<QWebEngineView*>(widget);
+    if (!view && widget)
+        view = widget->findChild<QWebEngineView*>();
     if (!view)
         return QVariant();
     auto result = std::make_shared<std::pair<bool, QVariant>>(false, QVariant());

@@ -109,6 +109,9 @@ public:
     // ---- the main page
     // Runs a script in the main page and answers its value.
     QVariant evalMainPage(const QString& script, int timeoutMs = 10000);
+    // The same in another page view of the program (the message box, the
+    // About page ...; a view holding a web view is searched for it).
+    static QVariant evalIn(QWidget* view, const QString& script, int timeoutMs = 10000);
     // Clicks the first element matching the CSS selector; false when none
     // exists, it is disabled or hidden.
     bool clickMainPage(const QString& selector);
