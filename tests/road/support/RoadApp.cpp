@@ -49,9 +49,6 @@ namespace road {
 
 namespace {
 
-// The link key the program and a simulated K7 share (a setting of the program).
-const QByteArray kK7LinkKey("0123456789abcdef");
-
 QString webCopy()
 {
     return qEnvironmentVariable("DORVIK_WEB_COPY");
@@ -63,6 +60,8 @@ QString pluginPath()
 }
 
 }  // namespace
+
+const QByteArray RoadApp::kK7LinkKey("0123456789abcdef");
 
 RoadApp& RoadApp::instance()
 {
@@ -224,7 +223,13 @@ QList<QByteArray> RoadApp::finishedJobs() const
     return m_machine.tagged ? m_machine.tagged->toolTexts() : QList<QByteArray>();
 }
 
-testsupport::SimulatedFamilyMachine& RoadApp::plugMachine(const QString& family)
+void RoadApp::setProgramK7LinkKey(const QByteArray& key)
+{
+    Jxen::JxConfigManager::instance()->setValue(Jxen::DeviceAdapterK7::linkKeySettingName(), QString::fromLatin1(key));
+    Jxen::DeviceManager::instance().initDeviceAdapter();
+}
+
+testsupport::SimulatedFamilyMachine& RoadApp::plugMachine(const QString& family, const QByteArray& k7LinkKey)
 {
     if (hasMachine())
         unplugMachine();
@@ -234,7 +239,7 @@ testsupport::SimulatedFamilyMachine& RoadApp::plugMachine(const QString& family)
         return m_machine;
     }
     if (m_registry)
-        m_machine = testsupport::addFamilyMachine(*m_registry, family, kK7LinkKey);
+        m_machine = testsupport::addFamilyMachine(*m_registry, family, k7LinkKey.isEmpty() ? kK7LinkKey : k7LinkKey);
     if (m_machine.k7) {
         m_machine.k7->setBladeCode("FP1");  // the fine-point blade the materials ask for
         m_machine.k7->setHasPaper(true);
@@ -269,11 +274,32 @@ bool RoadApp::connectionDialogShown() const
 
 bool RoadApp::connectInDialog(int timeoutMs)
 {
+    if (!chooseInDialog(timeoutMs))
+        return false;
+    Jxen::DeviceManager& manager = Jxen::DeviceManager::instance();
+    const QString name = m_machine.machine ? m_machine.machine->record().name
+                                           : QStringLiteral("Simulated ") + m_machine.family;
+    if (!testsupport::waitUntil([&manager] { return manager.isDeviceConnected(); }, timeoutMs)) {
+        qWarning() << "road: clicking" << name << "did not connect it";
+        return false;
+    }
+    // The program knows the machine once its identity arrived.
+    if (!testsupport::waitUntil([] { return Common::Instance()->getCurrentDevice().isConnected; }, timeoutMs)) {
+        qWarning() << "road: the program does not take" << name << "as its current machine";
+        return false;
+    }
+    DeviceConnectionView* dialog = m_frame->m_deviceMgr->connectionView();
+    if (dialog && dialog->isVisible())
+        QTest::mouseClick(dialog->findChild<QWidget*>(QStringLiteral("btnClose")), Qt::LeftButton);
+    return true;
+}
+
+bool RoadApp::chooseInDialog(int timeoutMs)
+{
     if (!hasMachine()) {
         qWarning() << "road: no machine plugged in";
         return false;
     }
-    Jxen::DeviceManager& manager = Jxen::DeviceManager::instance();
     if (!testsupport::waitUntil([this] { return connectionDialogShown(); }, timeoutMs)) {
         qWarning() << "road: no connection dialog shows";
         return false;
@@ -309,17 +335,6 @@ bool RoadApp::connectInDialog(int timeoutMs)
     }
     list->scrollToItem(row);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(row).center());
-    if (!testsupport::waitUntil([&manager] { return manager.isDeviceConnected(); }, timeoutMs)) {
-        qWarning() << "road: clicking" << name << "did not connect it";
-        return false;
-    }
-    // The program knows the machine once its identity arrived.
-    if (!testsupport::waitUntil([] { return Common::Instance()->getCurrentDevice().isConnected; }, timeoutMs)) {
-        qWarning() << "road: the program does not take" << name << "as its current machine";
-        return false;
-    }
-    if (dialog->isVisible())
-        QTest::mouseClick(dialog->findChild<QWidget*>(QStringLiteral("btnClose")), Qt::LeftButton);
     return true;
 }
 

@@ -82,7 +82,12 @@ public:
     // ---- the machine
     // Plugs in a machine of the family ("K7", "K8", "K9"), replacing the one
     // plugged in before; searches find it from now on.
-    testsupport::SimulatedFamilyMachine& plugMachine(const QString& family);
+    // A K7 deciphers with k7LinkKey (the program's, kK7LinkKey, by default).
+    testsupport::SimulatedFamilyMachine& plugMachine(const QString& family, const QByteArray& k7LinkKey = QByteArray());
+    // The link key the program and the simulated K7 share by default.
+    static const QByteArray kK7LinkKey;
+    // The program's own K7 link key setting (its K7 adapter made anew).
+    void setProgramK7LinkKey(const QByteArray& key);
     testsupport::SimulatedFamilyMachine& machine() { return m_machine; }
     // Whether a machine is plugged in (in the test start: the plugin's, once
     // its family was plugged).
@@ -101,6 +106,8 @@ public:
     // The machine's row in the connection dialog the program shows (say
     // when Make finds no machine); true once the machine is connected.
     bool connectInDialog(int timeoutMs = 20000);
+    // Only clicks the machine's row there, once the search listed it.
+    bool chooseInDialog(int timeoutMs = 20000);
     bool connectionDialogShown() const;
     // The PLT text the machine received for each tool so far, in order (K7:
     // the plot data of the job; K8 / K9: each completed tool text).
