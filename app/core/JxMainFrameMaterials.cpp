@@ -16,8 +16,10 @@
 
 namespace {
 
+// At most this size, at least 40 px inside the main window on each side.
 constexpr int kEditorWidth = 900;
 constexpr int kEditorHeight = 560;
+constexpr int kEditorMargin = 40;
 
 // The page's "updateMakeMaterial" kinds.
 constexpr int kAdded = 0;
@@ -47,9 +49,12 @@ QWidget* JxMainFrame::openCustomMaterialEditor()
     // The tools of the job's cut types: the base blade and the pen.
     editor->setCTypeList({QStringLiteral("_ct_jc"), QStringLiteral("_ct_hb")});
     editor->setCustomMaterData(editor->customMaterList());
-    editor->setMinimumSize(kEditorWidth, kEditorHeight);
+    const QSize room = m_mainWindow ? m_mainWindow->size() - QSize(2 * kEditorMargin, 2 * kEditorMargin)
+                                    : QSize(kEditorWidth, kEditorHeight);
+    const QSize size(qMin(kEditorWidth, room.width()), qMin(kEditorHeight, room.height()));
+    editor->setMinimumSize(size - QSize(48, 80));
     dialog->setContentWidget(editor);
-    dialog->setDialogSize(kEditorWidth + 48);
+    dialog->setDialogSize(size.width());
 
     const auto tell = [this](int kind, const MATER_INFO& info) {
         QJsonObject update;

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kAboutWidth = 480;
-constexpr int kAboutHeight = 360;
+constexpr int kAboutHeight = 280;
 
 }  // namespace
 
