@@ -21,7 +21,10 @@
 #include "matersetwidget.h"
 #include "view_mainwindow.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QWebEngineView>
 
 namespace {
@@ -49,6 +52,18 @@ QString writeTwoMatDesign(const QString& folder)
                   .arg(u(62.5), u(20), u(12.5)));
 }
 
+// Four shapes of four fills, so four mats.
+QString writeFourMatDesign(const QString& folder)
+{
+    const auto u = road::canvasUnits;
+    QString shapes;
+    const char* fills[] = {"#000000", "#ff0000", "#00aa00", "#0000ff"};
+    for (int i = 0; i < 4; ++i)
+        shapes += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%3\" fill=\"%4\" ctype=\"_ct_jc\"/>\n")
+                      .arg(u(10 + 30 * i), u(10), u(20), QLatin1String(fills[i]));
+    return road::writeDesignFile(folder, QStringLiteral("fourmats.svg"), 140, 40, shapes);
+}
+
 // What the main page is told once the machine is ready for Start: the K7
 // has fed the material and asks for its tool, a K8 / K9 has checked the mat.
 QString readyMessageOf(const QString& family)
@@ -71,6 +86,9 @@ private slots:
     }
 
     void cleanup() { road::RoadApp::instance().unplugMachine(); }
+
+    // A click on a card only half shown in the list chooses that card.
+    void halfShownCardIsTheOneClicked();
 
     void eachMatIsCutOnce_data()
     {
@@ -162,6 +180,44 @@ private slots:
         QVERIFY(app.finishJob());
     }
 };
+
+void TestRoadMultiMat::halfShownCardIsTheOneClicked()
+{
+    if (!road::RoadApp::testStartFamily().isEmpty())
+        QSKIP("the test start cuts one job");
+    road::RoadApp& app = road::RoadApp::instance();
+    QVERIFY(app.openCanvas());
+    QVERIFY(app.openDesign(writeFourMatDesign(folder.path())));
+    QVERIFY(app.make());
+    QMap<int, MaterSetWidget*> cards;
+    for (MaterSetWidget* card : app.makePage()->findChildren<MaterSetWidget*>())
+        cards.insert(card->getIndex(), card);
+    QCOMPARE(cards.size(), 4);
+    QScrollArea* area = nullptr;
+    for (QWidget* w = cards.value(1)->parentWidget(); w && !area; w = w->parentWidget())
+        area = qobject_cast<QScrollArea*>(w);
+    QVERIFY(area);
+
+    // Card 2 shows only its top, at the bottom of the list.
+    QWidget* viewport = area->viewport();
+    MaterSetWidget* second = cards.value(2);
+    QTRY_VERIFY(second->isVisible() && second->height() > 40);
+    const int top = second->mapTo(area->widget(), QPoint(0, 0)).y();
+    area->verticalScrollBar()->setValue(qMax(0, top + second->height() / 3 - viewport->height()));
+    const QRect shownPart = QRect(second->mapTo(viewport, QPoint(0, 0)), second->size()).intersected(viewport->rect());
+    QVERIFY2(shownPart.height() > 10 && shownPart.height() < second->height(),
+             qPrintable(QStringLiteral("%1 of %2 shown").arg(shownPart.height()).arg(second->height())));
+
+    // A real click there (through the window, as the pointer's events come).
+    QWindow* window = app.window()->windowHandle();
+    const QPoint at = viewport->mapTo(app.window(), shownPart.center());
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_VERIFY(second->isChecked());
+    for (int index : {1, 3, 4})
+        QVERIFY2(!cards.value(index)->isChecked(), qPrintable(QStringLiteral("card %1 chosen").arg(index)));
+    QVERIFY(app.clickMainPage("#makeBackBtn"));
+}
 
 DORVIK_TEST_WEB_MAIN(TestRoadMultiMat)
 #include "tst_road_multimat.moc"
