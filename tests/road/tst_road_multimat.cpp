@@ -186,6 +186,8 @@ void TestRoadMultiMat::halfShownCardIsTheOneClicked()
     if (!road::RoadApp::testStartFamily().isEmpty())
         QSKIP("the test start cuts one job");
     road::RoadApp& app = road::RoadApp::instance();
+    app.plugMachine(QStringLiteral("K8"));
+    QVERIFY(app.connectMachine());
     QVERIFY(app.openCanvas());
     QVERIFY(app.openDesign(writeFourMatDesign(folder.path())));
     QVERIFY(app.make());
