@@ -22,15 +22,6 @@
 #include <QStackedWidget>
 #include <QTest>
 
-namespace {
-
-QString shown(const char* id)
-{
-    return QStringLiteral("String(!document.getElementById('%1').hidden)").arg(QLatin1String(id));
-}
-
-}  // namespace
-
 class TestRoadControls : public QObject {
     Q_OBJECT
 
@@ -41,7 +32,7 @@ class TestRoadControls : public QObject {
         if (QWidget* box = app.window()->msgBoxContainer())
             box->hide();
         app.window()->showMainPage();
-        QVERIFY(app.waitMainPage(shown("homeView"), "true"));
+        QVERIFY(app.waitMainPage(road::shownScript("homeView"), "true"));
     }
 
 private slots:
@@ -66,13 +57,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(app.window()->msgBoxContainer() && app.window()->msgBoxContainer()->isVisible(),
                                  20000);
         QWidget* box = app.window()->msgBoxView();
-        QVERIFY(testsupport::waitUntil(
-            [&] {
-                return road::RoadApp::evalIn(box, "document.getElementById('boxTitle').textContent").toString()
-                    == QLatin1String("Sign in");
-            },
-            20000));
-        QVERIFY(road::RoadApp::evalIn(box, "document.getElementById('boxText').textContent")
+        QVERIFY(road::RoadApp::waitIn(box, road::textScript("boxTitle"), "Sign in"));
+        QVERIFY(road::RoadApp::evalIn(box, road::textScript("boxText"))
                     .toString()
                     .contains(QLatin1String("not available")));
         // Its box is the size of a box, not of the window.
@@ -98,13 +84,8 @@ private slots:
         QVERIFY(app.clickMainPage("#aboutBtn"));
         QTRY_VERIFY_WITH_TIMEOUT(app.window()->getWebView(QStringLiteral("AboutPage")), 20000);
         QWidget* about = app.window()->getWebView(QStringLiteral("AboutPage"));
-        QVERIFY(testsupport::waitUntil(
-            [&] {
-                return road::RoadApp::evalIn(about, "document.querySelector('.about h2').textContent").toString()
-                    == QLatin1String("About Dorvik");
-            },
-            20000));
-        QVERIFY(road::RoadApp::evalIn(about, "document.getElementById('aboutVersion').textContent")
+        QVERIFY(road::RoadApp::waitIn(about, "document.querySelector('.about h2').textContent", "About Dorvik"));
+        QVERIFY(road::RoadApp::evalIn(about, road::textScript("aboutVersion"))
                     .toString()
                     .startsWith(QLatin1String("Version")));
         road::RoadApp::evalIn(about, "document.getElementById('aboutCloseBtn').click()");

@@ -23,11 +23,6 @@
 
 namespace {
 
-QString shown(const char* id)
-{
-    return QStringLiteral("String(!document.getElementById('%1').hidden)").arg(QLatin1String(id));
-}
-
 // The wrong-tool boxes showing.
 QList<Jxen::JxMessageBox*> wrongToolBoxes()
 {
@@ -84,16 +79,11 @@ private slots:
         QVERIFY(app.clickMainPage("#connectBtn"));
         QVERIFY(app.chooseInDialog());
         // Let go: the main page is not left saying "Connected".
-        QVERIFY(app.waitMainPage("document.getElementById('deviceState').textContent", "Not connected"));
+        QVERIFY(app.waitMainPage(road::textScript("deviceState"), "Not connected"));
         QVERIFY(!Jxen::DeviceManager::instance().isDeviceConnected());
         QWidget* box = app.window()->msgBoxView();
-        QVERIFY(testsupport::waitUntil(
-            [&] {
-                return road::RoadApp::evalIn(box, "document.getElementById('boxTitle').textContent").toString()
-                    == QLatin1String("The machine cannot be used");
-            },
-            20000));
-        const QString text = road::RoadApp::evalIn(box, "document.getElementById('boxText').textContent").toString();
+        QVERIFY(road::RoadApp::waitIn(box, road::textScript("boxTitle"), "The machine cannot be used"));
+        const QString text = road::RoadApp::evalIn(box, road::textScript("boxText")).toString();
         QVERIFY2(text.contains(told) && text.contains(QLatin1String("device/k7LinkKey")), qPrintable(text));
         app.setProgramK7LinkKey(road::RoadApp::kK7LinkKey);
     }
@@ -117,7 +107,7 @@ private slots:
         Jxen::JxMessageBox* box = wrongToolBoxes().first();
         QVERIFY2(box->contentLabel()->text().contains(QLatin1String("press Continue")),
                  qPrintable(box->contentLabel()->text()));
-        QVERIFY(app.waitMainPage(shown("nextBtn"), "true"));
+        QVERIFY(app.waitMainPage(road::shownScript("nextBtn"), "true"));
         // Nothing more happens by itself: while a few heartbeats come and
         // go, the machine's tool is not asked for again.
         const int asked = machine.k7->commandsWithId(0xaa, 0x53).size();
@@ -131,7 +121,7 @@ private slots:
         QTest::mouseClick(box->enterButton(), Qt::LeftButton);
         QTRY_VERIFY(wrongToolBoxes().isEmpty());
         QVERIFY(app.clickMainPage("#nextBtn"));
-        QVERIFY(app.waitMainPage(shown("makeDone"), "true", 30000));
+        QVERIFY(app.waitMainPage(road::shownScript("makeDone"), "true", 30000));
         QVERIFY(wrongToolBoxes().isEmpty());
         QCOMPARE(app.finishedJobs().size(), 1);
         QVERIFY(app.finishJob());

@@ -29,16 +29,6 @@
 
 namespace {
 
-QString shown(const char* id)
-{
-    return QStringLiteral("String(!document.getElementById('%1').hidden)").arg(QLatin1String(id));
-}
-
-QString text(const char* id)
-{
-    return QStringLiteral("document.getElementById('%1').textContent").arg(QLatin1String(id));
-}
-
 // Two shapes of two fills, so two mats: a black 30 x 20 mm rectangle and a
 // red circle of 25 mm round, both cut with the base blade.
 QString writeTwoMatDesign(const QString& folder)
@@ -110,7 +100,7 @@ private slots:
         QVERIFY(app.mainPage()->url().isLocalFile());
         QVERIFY(app.connectMachine());
         // The main page names the machine the title bar names.
-        QVERIFY(app.waitMainPage(text("deviceName"), QStringLiteral("Simulated ") + family));
+        QVERIFY(app.waitMainPage(road::textScript("deviceName"), QStringLiteral("Simulated ") + family));
         QVERIFY(app.openCanvas());
         QVERIFY(app.openDesign(writeTwoMatDesign(folder.path())));
         const QList<STRUCT_ELEMENT_DATA> design = app.designWindow()->getMakeELementData();
@@ -132,13 +122,13 @@ private slots:
         // in the panel (K8, whose mat the user unloads); the job moves to
         // the second mat by itself and asks for Start again.
         app.clearPageMessages();
-        if (app.evalMainPage(shown("unloadBtn")).toString() == QLatin1String("true")
-            && app.evalMainPage(shown("makeCutting")).toString() == QLatin1String("true")) {
-            QCOMPARE(app.evalMainPage(shown("pauseBtn")).toString(), QStringLiteral("false"));
-            QCOMPARE(app.evalMainPage(text("cutStatus")).toString(), matDone);
+        if (app.evalMainPage(road::shownScript("unloadBtn")).toString() == QLatin1String("true")
+            && app.evalMainPage(road::shownScript("makeCutting")).toString() == QLatin1String("true")) {
+            QCOMPARE(app.evalMainPage(road::shownScript("pauseBtn")).toString(), QStringLiteral("false"));
+            QCOMPARE(app.evalMainPage(road::textScript("cutStatus")).toString(), matDone);
             QVERIFY(app.clickMainPage("#unloadBtn"));
         }
-        QVERIFY(app.waitMainPage(shown("makeMaterial"), "true", 30000));
+        QVERIFY(app.waitMainPage(road::shownScript("makeMaterial"), "true", 30000));
         MaterSetWidget* second = nullptr;
         for (MaterSetWidget* card : app.makePage()->findChildren<MaterSetWidget*>())
             if (card->getIndex() == 2)
@@ -149,11 +139,11 @@ private slots:
         // Its material (each mat may take another), then Start: the second
         // mat is cut, the job ends, and no notice about a next mat is left.
         QVERIFY(app.chooseMaterialAndStart(readyMessageOf(family)));
-        QVERIFY(app.waitMainPage(shown("makeDone"), "true", 30000));
+        QVERIFY(app.waitMainPage(road::shownScript("makeDone"), "true", 30000));
         QCOMPARE(app.evalMainPage(QStringLiteral("document.querySelector('#makeDone h3').textContent")).toString(),
                  QStringLiteral("All done!"));
-        QVERIFY(app.evalMainPage(shown("notice")).toString() == QLatin1String("false")
-                || app.evalMainPage(text("noticeText")).toString() != matDone);
+        QVERIFY(app.evalMainPage(road::shownScript("notice")).toString() == QLatin1String("false")
+                || app.evalMainPage(road::textScript("noticeText")).toString() != matDone);
 
         // Two jobs, one per mat, each holding its own shape once.
         const QList<QByteArray> jobs = app.finishedJobs();

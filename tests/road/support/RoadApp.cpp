@@ -390,17 +390,22 @@ bool RoadApp::clickMainPage(const QString& selector)
 
 bool RoadApp::waitMainPage(const QString& expression, const QString& expected, int timeoutMs, QString* last)
 {
+    return waitIn(mainPage(), expression, expected, timeoutMs, last);
+}
+
+bool RoadApp::waitIn(QWidget* view, const QString& expression, const QString& expected, int timeoutMs, QString* last)
+{
     QString value;
     const bool ok = testsupport::waitUntil(
         [&] {
-            value = evalMainPage(expression).toString();
+            value = evalIn(view, expression).toString();
             return value == expected;
         },
         timeoutMs);
     if (last)
         *last = value;
     if (!ok)
-        qWarning() << "road: the main page shows" << value << "for" << expression << "not" << expected;
+        qWarning() << "road: the page shows" << value << "for" << expression << "not" << expected;
     return ok;
 }
 
@@ -613,6 +618,16 @@ int RoadApp::canvasElementCount() const
 }
 
 // ---- the design ---------------------------------------------------------------------------
+
+QString shownScript(const char* id)
+{
+    return QStringLiteral("String(!document.getElementById('%1').hidden)").arg(QLatin1String(id));
+}
+
+QString textScript(const char* id)
+{
+    return QStringLiteral("document.getElementById('%1').textContent").arg(QLatin1String(id));
+}
 
 QString writeRoadDesign(const QString& folder)
 {

@@ -125,6 +125,9 @@ public:
     // Waits until the script's value (as text) is expected.
     bool waitMainPage(const QString& expression, const QString& expected, int timeoutMs = 20000,
                       QString* last = nullptr);
+    // The same in another page view (see evalIn).
+    static bool waitIn(QWidget* view, const QString& expression, const QString& expected, int timeoutMs = 20000,
+                       QString* last = nullptr);
     // Every message the program sent to the main page since the last call
     // of clearPageMessages(), as "method:payload".
     QStringList pageMessages() const { return m_pageMessages; }
@@ -180,6 +183,11 @@ private:
     QStringList m_pageMessages;
     QMetaObject::Connection m_bridgeConnection;
 };
+
+// Scripts for the element of that id on a page: whether it shows ("true" /
+// "false"), its text.
+QString shownScript(const char* id);
+QString textScript(const char* id);
 
 // A small design in one row: a 30 x 20 mm rectangle at (10, 10) mm, a circle
 // of 25 mm round (62.5, 20), a triangle (85, 32.5) (115, 32.5) (100, 7.5) and
