@@ -17,6 +17,7 @@
 #include "SimulatedK7.h"
 #include "SimulatedMachine.h"
 #include "SimulatedTaggedCutter.h"
+#include "jxmainwindow.h"
 #include "makepagewindow.h"
 #include "matersetwidget.h"
 #include "view_mainwindow.h"
