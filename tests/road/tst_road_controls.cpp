@@ -86,9 +86,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(app.window()->getWebView(QStringLiteral("AboutPage")), 20000);
         QWidget* about = app.window()->getWebView(QStringLiteral("AboutPage"));
         QVERIFY(road::RoadApp::waitIn(about, "document.querySelector('.about h2').textContent", "About Dorvik"));
-        QVERIFY(road::RoadApp::evalIn(about, road::textScript("aboutVersion"))
-                    .toString()
-                    .startsWith(QLatin1String("Version")));
+        // The version comes once the page's bridge is up.
+        QVERIFY(road::RoadApp::waitIn(about, "String(document.getElementById('aboutVersion').textContent.indexOf('Version ') === 0)",
+                                      "true"));
         road::RoadApp::evalIn(about, "document.getElementById('aboutCloseBtn').click()");
         QTRY_VERIFY(!app.window()->getWebView(QStringLiteral("AboutPage")));
     }

@@ -54,6 +54,8 @@ private slots:
         app.unplugMachine();
         if (QWidget* box = app.window()->msgBoxContainer())
             box->hide();
+        // A row that failed half-way leaves no other key to the next one.
+        app.setProgramK7LinkKey(road::RoadApp::kK7LinkKey);
     }
 
     // The program's key and the machine's differ (none at all in the
@@ -81,11 +83,15 @@ private slots:
         // Let go: the main page is not left saying "Connected".
         QVERIFY(app.waitMainPage(road::textScript("deviceState"), "Not connected"));
         QVERIFY(!Jxen::DeviceManager::instance().isDeviceConnected());
+        QTRY_VERIFY_WITH_TIMEOUT(app.window()->msgBoxContainer() && app.window()->msgBoxContainer()->isVisible(),
+                                 20000);
         QWidget* box = app.window()->msgBoxView();
         QVERIFY(road::RoadApp::waitIn(box, road::textScript("boxTitle"), "The machine cannot be used"));
+        // (The box may still hold the text of an earlier one for a moment.)
+        road::RoadApp::waitIn(box, QStringLiteral("String(%1.indexOf('%2') >= 0)").arg(road::textScript("boxText"), told),
+                              "true");
         const QString text = road::RoadApp::evalIn(box, road::textScript("boxText")).toString();
         QVERIFY2(text.contains(told) && text.contains(QLatin1String("device/k7LinkKey")), qPrintable(text));
-        app.setProgramK7LinkKey(road::RoadApp::kK7LinkKey);
     }
 
     // The machine holds another tool than the material's blade: one box asks

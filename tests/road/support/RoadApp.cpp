@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "ScriptProblems.h"
 
+#include "AppProcess.h"
 #include "AppResources.h"
 #include "Common.h"
 #include "FakeHttpServer.h"
@@ -84,6 +85,9 @@ bool RoadApp::start()
         return false;
     }
     QCoreApplication::setApplicationName(QStringLiteral("Dorvik-road"));
+    // The version the program's start gives itself (the About page shows it).
+    QCoreApplication::setApplicationVersion(
+        AppProcess::buildVersionText(QStringLiteral(__DATE__), QStringLiteral(__TIME__)));
     Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();
     config->reload();
     const QString testStart = testStartFamily();
