@@ -54,6 +54,11 @@ public:
         if (m_design)
             m_design->loadDefaultCanvasProject();
     }
+    void openSampleProject() override
+    {
+        if (m_design)
+            m_design->openSampleProject();
+    }
     QWidget* tipParent() override { return m_design; }
     QImage SaveElementImage(int width, int height) override
     {

@@ -81,7 +81,9 @@ void JxWebComFrameHost::sendMsg(const QString& page, const QString& method, cons
 
 void JxWebComFrameHost::showLoginView()
 {
-    m_frame->showLoginView();
+    // The main page's Sign in: the user asks to sign in.
+    if (m_frame->m_loginMgr)
+        m_frame->m_loginMgr->askSignInForStandIn();
 }
 
 void JxWebComFrameHost::hideLoginView()
@@ -227,6 +229,11 @@ void JxWebComFrameHost::resetProjectId(const QString& id)
 void JxWebComFrameHost::loadDefaultCanvasProject()
 {
     m_frame->m_canvasMgr->loadDefaultCanvasProject();
+}
+
+void JxWebComFrameHost::openSampleProject()
+{
+    m_frame->m_canvasMgr->openSampleProject();
 }
 
 void JxWebComFrameHost::closePadSettingWidget()

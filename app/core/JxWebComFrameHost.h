@@ -79,6 +79,7 @@ public:
     void drawText(bool flag) override;
     void resetProjectId(const QString& id) override;
     void loadDefaultCanvasProject() override;
+    void openSampleProject() override;
     void closePadSettingWidget() override;
     void stopGuideRevertCanvas() override;
     void addImageToCanvas(const QString& file, int materialType, const QString& name, const QString& id,

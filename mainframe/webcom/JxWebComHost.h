@@ -50,6 +50,8 @@ public:
     virtual void drawText(bool flag) = 0;
     virtual void resetProjectId(const QString& id) = 0;
     virtual void loadDefaultCanvasProject() = 0;
+    // The sample project bundled with the program, on the canvas.
+    virtual void openSampleProject() = 0;
     virtual void closePadSettingWidget() = 0;
     virtual void stopGuideRevertCanvas() = 0;
     virtual void addImageToCanvas(const QString& file, int materialType, const QString& name, const QString& id,

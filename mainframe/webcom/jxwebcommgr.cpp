@@ -324,6 +324,7 @@ const QHash<QString, JxWebComMgr::Handler>& JxWebComMgr::table()
         {QStringLiteral("deleteLocal"), &JxWebComMgr::onDeleteLocal},
         {QStringLiteral("showDefaultCanvasProject"), &JxWebComMgr::onShowDefaultCanvasProject},
         {QStringLiteral("showManualView"), &JxWebComMgr::onShowManualView},
+        {QStringLiteral("openSampleProject"), &JxWebComMgr::onOpenSampleProject},
         {QStringLiteral("skipGuide"), &JxWebComMgr::onSkipGuide},
         {QStringLiteral("setQuitGuide"), &JxWebComMgr::onSetQuitGuide},
         {QStringLiteral("encryptRequest"), &JxWebComMgr::onEncryptRequest},
@@ -773,6 +774,14 @@ void JxWebComMgr::onShowDefaultCanvasProject(const Message&)
         window->addTab(1);
     if (auto* canvas = hostCanvas())
         canvas->loadDefaultCanvasProject();
+}
+
+void JxWebComMgr::onOpenSampleProject(const Message&)
+{
+    if (auto* window = hostWindow())
+        window->addTab(1);
+    if (auto* canvas = hostCanvas())
+        canvas->openSampleProject();
 }
 
 void JxWebComMgr::onShowManualView(const Message& m)

@@ -19,6 +19,14 @@
         <translation>The current version is the latest one.</translation>
     </message>
     <message>
+        <source>cut_SignInUnavailable_title</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>cut_SignInUnavailable</source>
+        <translation>Signing in is not available in this version yet. Your projects and materials stay on this computer.</translation>
+    </message>
+    <message>
         <source>2</source>
         <translation>2</translation>
     </message>
@@ -479,6 +487,18 @@
 </context>
 <context>
     <name>JxDeviceMgr</name>
+    <message>
+        <source>cut_K7LinkKey_title</source>
+        <translation>The machine cannot be used</translation>
+    </message>
+    <message>
+        <source>cut_K7LinkKeyMissing</source>
+        <translation>Dorvik has no link key for this machine, so it cannot talk to it. Set the machine's link key (the setting device/k7LinkKey in config.ini, 16 characters) and connect again.</translation>
+    </message>
+    <message>
+        <source>cut_K7LinkKeyRefused</source>
+        <translation>The machine does not answer to Dorvik's link key (the setting device/k7LinkKey in config.ini). Check the key and connect again.</translation>
+    </message>
     <message>
         <source>cut_DeviceConnected</source>
         <translation>Machine connected</translation>
@@ -3029,6 +3049,10 @@
         <translation>Calibration finished. You can go on making.</translation>
     </message>
     <message>
+        <source>make_calibration_unfinished</source>
+        <translation>The calibration was not finished: the machine keeps its former calibration.</translation>
+    </message>
+    <message>
         <source>make_pressure</source>
         <translation>Pressure offset: {value}</translation>
     </message>
@@ -3181,7 +3205,7 @@
     </message>
     <message>
         <source>cut_blade_seterror_guide</source>
-        <translation>The tool in the holder is not the one this cut needs. Please put in the %1 and press start on the machine.</translation>
+        <translation>The tool in the holder is not the one this cut needs. Please put in the %1, then press Continue.</translation>
     </message>
     <message>
         <source>cut_bladeobstacles</source>

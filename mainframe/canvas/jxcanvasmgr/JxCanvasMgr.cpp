@@ -300,6 +300,12 @@ void JxCanvasMgr::loadDefaultCanvasProject()
         m_design->loadDefaultCanvasProject();
 }
 
+void JxCanvasMgr::openSampleProject()
+{
+    if (m_design)
+        m_design->openSampleProject();
+}
+
 void JxCanvasMgr::getOfflineGuideMaterial()
 {
     QFile file(QStringLiteral(":/default/guideConsumable%1.json").arg(Common::Instance()->currentMachineType()));

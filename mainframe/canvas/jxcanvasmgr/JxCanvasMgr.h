@@ -101,6 +101,7 @@ public:
     void showMakeError(const QString& text);
     void showMakeTip(bool show, int delayMs);
     void loadDefaultCanvasProject();
+    void openSampleProject();
     void getOfflineGuideMaterial();
     // The mat chooser's confirmation: slot_make, then "onMakeViewType" "0".
     void make(int index, STRUCT_BASE_PLATE_DATA plate);
@@ -189,10 +190,12 @@ public:
     QString m_localProjectId;
     bool m_savedToCloud = false;
 
-    // Tells the main web page that the calibration returned to making.
-    void calicationReturnToMake()
+    // Tells the main web page that the calibration returned to making: "1"
+    // once it finished, "0" when the user left it unfinished.
+    void calicationReturnToMake(bool finished)
     {
-        emit sig_sendMsg(QStringLiteral("MainPage"), QStringLiteral("calitionReturnMake"), QString());
+        emit sig_sendMsg(QStringLiteral("MainPage"), QStringLiteral("calitionReturnMake"),
+                         finished ? QStringLiteral("1") : QStringLiteral("0"));
     }
 
     // TEMPORARY MINIMAL STAND-IN section: the project saving, local database

@@ -74,6 +74,7 @@ public:
     bool IsComplianceCutType() override { return true; }
     void resetTextFocus() override {}
     void loadDefaultCanvasProject() override {}
+    void openSampleProject() override {}
     QWidget* tipParent() override { return nullptr; }
     void deviceChange(const Jxen::_Jx_DEVICE_DATA& d) override { calls << QStringLiteral("deviceChange:") + d.type; }
     void updateLayerWarn() override { calls << QStringLiteral("updateLayerWarn"); }
@@ -260,7 +261,8 @@ private slots:
         frame->getMainWindow()->resize(1280, 800);
         shared->jsToQt(QStringLiteral("setMainWindowDraggable"), QStringLiteral("{\"x\":0,\"y\":0,\"width\":300,\"height\":40}"));
         QCOMPARE(frame->m_canvasMgr->m_slotCallsForStandIn, QStringList({"showSaveProjectWindow:0"}));
-        QCOMPARE(frame->m_loginMgr->m_callsForStandIn, QStringList({"showView"}));
+        // The page's Sign in is the user's request to sign in.
+        QCOMPARE(frame->m_loginMgr->m_callsForStandIn, QStringList({"askSignIn"}));
         QCOMPARE(strip->geometry(), QRect(0, 0, 980, 40));
         QCOMPARE(ComponentHost::instance()->mainWindowDraggableWidget(), strip);
         QCOMPARE(EditorHost::instance()->mainWindow(), static_cast<QWidget*>(frame->getMainWindow()));
@@ -822,9 +824,13 @@ private slots:
         JxWindowHost* host = JxWindowHost::instance();
         QVERIFY(host->showMakeViewHook && host->calicationReturnToMakeHook && host->plateToAlignHook);
         QSignalSpy toShared(Jxen::CommonManager::Instance(), &JxWebCommon::qtToJs);
-        host->calicationReturnToMakeHook();
-        QVERIFY(!toShared.isEmpty());
-        QCOMPARE(toShared.last().at(0).toString(), QStringLiteral("calitionReturnMake"));
+        // Finished or given up, the page hears which.
+        for (const bool finished : {true, false}) {
+            host->calicationReturnToMakeHook(finished);
+            QVERIFY(!toShared.isEmpty());
+            QCOMPARE(toShared.last().at(0).toString(), QStringLiteral("calitionReturnMake"));
+            QCOMPARE(toShared.last().at(1).toString(), QLatin1String(finished ? "1" : "0"));
+        }
         JxMainWindow* window = frame->getMainWindow();
         window->setMakeViewVisible(false, false);
         QVERIFY(window->stack()->isHidden());

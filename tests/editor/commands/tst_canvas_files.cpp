@@ -351,6 +351,63 @@ private slots:
         QCOMPARE(m_calls, QStringList({"saveDialog", "saveDialog"}));
     }
 
+    // An SVG opened or dropped replaces the design, the bundled sample too;
+    // a design with something on it and unsaved changes is never replaced
+    // without asking: Cancel keeps it, Don't save lets it go. An empty
+    // canvas is replaced without a question.
+    void replacingUnsavedWorkAsksFirst_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("drawn");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<bool>("replaced");
+        for (const char* way : {"open", "drop", "sample"}) {
+            QTest::addRow("%s, unsaved, cancelled", way) << way << true << int(QMessageBox::Cancel) << 1 << false;
+            QTest::addRow("%s, unsaved, let go", way) << way << true << int(QMessageBox::Discard) << 1 << true;
+            QTest::addRow("%s, empty canvas", way) << way << false << int(QMessageBox::Cancel) << 0 << true;
+        }
+    }
+
+    void replacingUnsavedWorkAsksFirst()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, drawn);
+        QFETCH(int, answer);
+        QFETCH(int, questions);
+        QFETCH(bool, replaced);
+        writeFile(path("next.svg"), kCircleSvg);
+        EditorFileDialogs::runMessageBox() = [this, answer](QMessageBox&) {
+            ++m_questions;
+            return answer;
+        };
+        View_MainWindow window(nullptr, nullptr);
+        CSVGDocument* doc = window.document();
+        if (drawn) {
+            doc->LoadFromBuff(QString::fromLatin1(kRectSvg).toStdWString(), QString());
+            doc->SetModify(true);  // drawn on since
+        }
+        const QString before = documentText(doc);
+        if (way == QLatin1String("open")) {
+            QCOMPARE(window.OpenFile(path("next.svg")), replaced);
+        } else if (way == QLatin1String("drop")) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(path("next.svg"))});
+            QVERIFY(drop(window.editorView(), &data));
+        } else {
+            QCOMPARE(window.openSampleProject(), replaced);
+        }
+        QCOMPARE(m_questions, questions);
+        if (!replaced) {
+            QCOMPARE(documentText(doc), before);
+            return;
+        }
+        QVERIFY(documentText(doc) != before);
+        QVERIFY(!doc->IsModify());  // what was just opened has nothing unsaved
+        if (way != QLatin1String("sample"))
+            QVERIFY(documentText(doc).contains(QLatin1String("#00FF00")));
+    }
+
     void saveQuestion_data()
     {
         QTest::addColumn<bool>("modified");

@@ -169,7 +169,11 @@ dorvikPages.register('MainPage', function (root) {
     dorvikBridge.call('showTargetPage', 1, '');
     send('newCanvas', 'MainPage/Canvas/Image');
   });
-  $('sampleBtn').addEventListener('click', function () { send('showDefaultCanvasProject', {}); });
+  // The sample project bundled with the program, on the canvas page.
+  $('sampleBtn').addEventListener('click', function () {
+    dorvikBridge.call('showTargetPage', 1, '');
+    send('openSampleProject', {});
+  });
   $('helpBtn').addEventListener('click', function () { send('openHelpCenter', {}); });
   $('aboutBtn').addEventListener('click', function () { send('showAboutView', { type: 1 }); });
   $('canvasMakeBtn').addEventListener('click', function () { send('makeBtnClick', {}); });
