@@ -20,11 +20,19 @@
 
 #include <climits>
 
+// Q_INIT_RESOURCE must be used outside any namespace: the pictures and the
+// QML pop-ups of the groups are in the editor's resource bundle.
+static void initToolBarResources()
+{
+    Q_INIT_RESOURCE(editor);
+}
+
 using namespace toolbaritem;
 
 ToolBarItem::ToolBarItem(QWidget* parent, BarItem_Type type, const QString& title)
     : QFrame(parent), m_title(title), m_type(type)
 {
+    initToolBarResources();
     initWin();
 }
 
@@ -105,16 +113,18 @@ QVBoxLayout* newColumn(int spacing)
 
 }  // namespace
 
-void ToolBarItem::showMenuBelow(JxPushButton* button, Jxen::JxToolMenu* menu)
+void ToolBarItem::showMenuBelow(QWidget* button, Jxen::JxToolMenu* menu, bool fitAfterShowing)
 {
     if (!button || !menu)
         return;
     menu->setGeometry(QRect(menuAnchor(button), menu->size()));
     QPointer<Jxen::JxToolMenu> guard = menu;
-    QTimer::singleShot(kMenuDelayMs, Qt::PreciseTimer, this, [this, guard] {
+    QTimer::singleShot(kMenuDelayMs, Qt::PreciseTimer, this, [this, guard, fitAfterShowing] {
         if (!guard)
             return;
         guard->show();
+        if (fitAfterShowing)
+            guard->adjustSize();
         emit sig_menuShow();
     });
 }
@@ -295,19 +305,8 @@ void ToolBarItem::buildText(QVBoxLayout* content)
     m_fontStyleBtn->setMinimumBtnWidth(66);
     m_fontStyleBtn->setText(QStringLiteral("Regular"));
     m_fontStyleBtn->setProperty(kStyle, QStringLiteral("Regular"));
-    connect(m_fontStyleBtn, &JxPushButton::clicked, this, [this] {
-        if (!m_fontStyleMenu)
-            return;
-        m_fontStyleMenu->setGeometry(QRect(menuAnchor(m_fontStyleBtn), m_fontStyleMenu->size()));
-        QPointer<Jxen::JxToolMenu> menu = m_fontStyleMenu;
-        QTimer::singleShot(kMenuDelayMs, Qt::PreciseTimer, this, [this, menu] {
-            if (!menu)
-                return;
-            menu->show();
-            menu->adjustSize();
-            emit sig_menuShow();
-        });
-    });
+    connect(m_fontStyleBtn, &JxPushButton::clicked, this,
+            [this] { showMenuBelow(m_fontStyleBtn, m_fontStyleMenu, true); });
     styleRow->addWidget(newIconLabel(QStringLiteral(":/images/ToolBar_icon/fontStyle.png"), tr("cut_FontStyle")));
     styleRow->addWidget(m_fontStyleBtn);
     styleColumn->addLayout(styleRow);

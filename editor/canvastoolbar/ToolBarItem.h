@@ -12,7 +12,11 @@
 // "ft_style" ...) that the handlers read when they run.
 //
 // The operate group also fetches the pen and foil colour lists of the
-// current machine from the application server and stores them in Common.
+// current machine from the application server and stores them in Common,
+// and its colour button opens the pen pop-up, the foil colour menu or the
+// colour workbench. The text group's style menu lists the styles of the
+// font's "fontList.ini" in the downloaded-fonts folder; the text-curve and
+// distortion pop-ups are QML views (JxQuickPopup) on the main window.
 //
 // Choices of this implementation:
 // - A width or height edit while the stored size of that side is not
@@ -27,6 +31,10 @@
 //   beyond the right edge (see CanvasToolBar).
 // - In the swatch rules a single fill colour with an empty pen list (or the
 //   reverse) leaves the missing colour as it was on the swatch.
+// - The font of a text report is looked for among the listed sub-folders of
+//   the downloaded-fonts folder by exact name; the name never becomes part
+//   of a path.
+// - Without a main window (tests), the QML pop-ups are windows of the item.
 //
 // GUI thread only.
 
@@ -54,6 +62,9 @@ class QAction;
 class QLabel;
 class QVBoxLayout;
 class QWidget;
+class ColorWorkbench;
+class View_PenBrushWidget;
+class JxQuickPopup;
 namespace Jxen {
 class JxEventMenu;
 }
@@ -153,6 +164,10 @@ public:
     Jxen::JxToolMenu* groupMenu() const { return m_groupMenu; }
     Jxen::JxToolMenu* foilColorMenu() const { return m_foilColorMenu; }
     QList<Jxen::JxToolMenu*> menus() const { return m_menuList; }
+    View_PenBrushWidget* penBrushWidget() const { return m_penBrushWidget; }
+    ColorWorkbench* colorWorkbench() const { return m_colorWorkbench; }
+    JxQuickPopup* curvePopup() const;
+    JxQuickPopup* distortPopup() const;
     QList<STRUCT_BRUSH_DATA> penBrushList() const { return m_penBrushList; }
     QHash<QString, STRUCT_BRUSH_DATA> foilBrushHash() const { return m_foilBrushHash; }
     float lastWidth() const { return m_lastWidth; }
@@ -210,16 +225,32 @@ private:
     JxPushButton* newIconButton(const QString& iconPath, const QString& tip, const QString& key);
     JxPushButton* newDropDown(const QString& text);
     JxPushButton* newTallButton(const QString& text, const QString& iconPath);
-    void showMenuBelow(JxPushButton* button, Jxen::JxToolMenu* menu);
+    // Places the menu at the button's menu point and shows it 15 ms later
+    // (fitted to its contents when asked), announcing it.
+    void showMenuBelow(QWidget* button, Jxen::JxToolMenu* menu, bool fitAfterShowing = false);
     void showOffsetPanel();
 
     // Text group.
     void createFontStyleMenu();
     void onFontStyleChosen(JxPushButton* entry);
 
+    // Colour pop-ups.
+    void openPenPopup();
+    void openFoilColorMenu();
+    void openColorWorkbench();
+    void placeBelowColorButton(QWidget* popup);
+    void onFoilColorClicked(JxPushButton* button);
+
     // Curve and distortion pop-ups.
     void openCurvePopup();
     void openDistortionPopup();
+    void showCurvePopup();
+    void onCurveReady();
+    void onCurveClosed();
+    void showDistortionWithButtonValues();
+    void onDistortionReady(bool secondWay);
+    void commitDistortion();
+    JxQuickPopup* newPopup();
 
     // Selection state, per kind.
     void applyOperateReport(const QHash<QString, QVariant>& report);
@@ -315,10 +346,12 @@ private:
     Jxen::JxToolMenu* m_foilColorMenu = nullptr;
     QList<STRUCT_BRUSH_DATA> m_penBrushList;
     QHash<QString, STRUCT_BRUSH_DATA> m_foilBrushHash;
+    View_PenBrushWidget* m_penBrushWidget = nullptr;
+    ColorWorkbench* m_colorWorkbench = nullptr;
     QList<Jxen::JxToolMenu*> m_menuList;
     QPointer<Jxen::JxToolMenu> m_subMenu;
-    QPointer<QWidget> m_curvePopup;
-    QPointer<QWidget> m_distortPopup;
+    QPointer<JxQuickPopup> m_curvePopup;
+    QPointer<JxQuickPopup> m_distortPopup;
 
     // Serials of the latest pen and foil list requests.
     quint64 m_penRequestSerial = 0;

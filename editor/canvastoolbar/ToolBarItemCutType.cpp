@@ -6,11 +6,13 @@
 #include "ToolBarItemShared.h"
 
 #include "AppConstants.h"
+#include "ColorWorkbench.h"
 #include "Common.h"
 #include "CutPushButton.h"
 #include "JxEventMenu.h"
 #include "JxPushButton.h"
 #include "JxToolMenu.h"
+#include "View_PenBrushWidget.h"
 
 #include <QButtonGroup>
 #include <QCursor>
@@ -50,24 +52,6 @@ const FoilStyle* foilStyleOfKey(const QString& key)
             return &style;
     }
     return nullptr;
-}
-
-void setTicked(JxPushButton* row, bool ticked)
-{
-    row->setChecked(ticked);
-    row->setIconPath(ticked ? QString::fromLatin1(kSelectIcon) : QString());
-}
-
-QList<JxPushButton*> rowsOf(Jxen::JxToolMenu* menu)
-{
-    QList<JxPushButton*> rows;
-    if (!menu)
-        return rows;
-    for (QWidget* widget : menu->actions()) {
-        if (auto* row = qobject_cast<JxPushButton*>(widget))
-            rows << row;
-    }
-    return rows;
 }
 
 }  // namespace
@@ -155,9 +139,13 @@ void ToolBarItem::createOptMenu()
 void ToolBarItem::onOptMenuShown()
 {
     const QString code = m_cutTypeBtn ? m_cutTypeBtn->property(kCType).toString() : QString();
-    for (JxPushButton* row : rowsOf(m_optMenu))
-        setTicked(row, row->property(kCType).toString() == code && code != CTYPE_BZY);
+    for (JxPushButton* row : menuRows(m_optMenu))
+        setRowTicked(row, row->property(kCType).toString() == code && code != CTYPE_BZY);
     emit sig_menuShow();
+    if (m_colorWorkbench)
+        m_colorWorkbench->hide();
+    if (m_penBrushWidget)
+        m_penBrushWidget->hide();
 }
 
 void ToolBarItem::slot_OptMenu(bool checked)
@@ -229,9 +217,9 @@ void ToolBarItem::slot_OptMenu(bool checked)
     }
     if (m_optMenu) {
         m_optMenu->hide();
-        for (JxPushButton* other : rowsOf(m_optMenu)) {
+        for (JxPushButton* other : menuRows(m_optMenu)) {
             if (other != row)
-                setTicked(other, false);
+                setRowTicked(other, false);
         }
     }
     if (m_subMenu && m_subMenu->isVisible())
@@ -315,8 +303,8 @@ void ToolBarItem::show_subMenu(QWidget*)
 void ToolBarItem::tickFoilStyles()
 {
     const QString current = m_colorBtn ? m_colorBtn->property(kFtStyle).toString() : QString();
-    for (JxPushButton* row : rowsOf(m_subMenu))
-        setTicked(row, row->property(kFtStyle).toString() == current);
+    for (JxPushButton* row : menuRows(m_subMenu))
+        setRowTicked(row, row->property(kFtStyle).toString() == current);
 }
 
 void ToolBarItem::openFoilStyleMenu(JxPushButton* row)

@@ -58,10 +58,8 @@ void ToolBarItem::updateMenuItemState(Jxen::JxToolMenu* menu, const QHash<QStrin
 {
     if (!menu)
         return;
-    for (QWidget* widget : menu->actions()) {
-        if (auto* entry = qobject_cast<JxPushButton*>(widget))
-            entry->setEnabled(report.value(entry->property(kKey).toString()).toBool());
-    }
+    for (JxPushButton* entry : menuRows(menu))
+        entry->setEnabled(report.value(entry->property(kKey).toString()).toBool());
 }
 
 void ToolBarItem::createMoveUpMenu()

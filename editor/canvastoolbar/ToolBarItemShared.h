@@ -1,6 +1,10 @@
 #pragma once
 // Names and small helpers shared by the source files of ToolBarItem.
 
+#include "JxPushButton.h"
+#include "JxToolMenu.h"
+
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -48,6 +52,26 @@ constexpr double kMaxSize = 500.0;
 inline QPoint menuAnchor(const QWidget* button)
 {
     return button->mapToGlobal(QPoint(-10, button->height() - 10));
+}
+
+// The rows of a menu that are buttons (headings and separators left out).
+inline QList<JxPushButton*> menuRows(const Jxen::JxToolMenu* menu)
+{
+    QList<JxPushButton*> rows;
+    if (!menu)
+        return rows;
+    for (QWidget* widget : menu->actions()) {
+        if (auto* row = qobject_cast<JxPushButton*>(widget))
+            rows << row;
+    }
+    return rows;
+}
+
+// Checks a row and gives it the select mark, or clears both.
+inline void setRowTicked(JxPushButton* row, bool ticked)
+{
+    row->setChecked(ticked);
+    row->setIconPath(ticked ? QString::fromLatin1(kSelectIcon) : QString());
 }
 
 // Collects attribute pairs in the wide form the document takes.

@@ -6,10 +6,13 @@
 #include "ToolBarItemShared.h"
 
 #include "AppConstants.h"
+#include "ColorWorkbench.h"
 #include "Common.h"
 #include "CutPushButton.h"
 #include "JxPushButton.h"
+#include "JxQuickPopup.h"
 #include "JxToolMenu.h"
+#include "View_PenBrushWidget.h"
 #include "offestoolWidget.h"
 
 #include <QLabel>
@@ -37,27 +40,12 @@ const CodeText kCodeTexts[] = {
     {CTYPE_WL, QT_TRANSLATE_NOOP("ToolBarItem", "cut_sunken")},
     {CTYPE_DK, QT_TRANSLATE_NOOP("ToolBarItem", "cut_sculpture")},
     {CTYPE_PC, QT_TRANSLATE_NOOP("ToolBarItem", "cut_PrintThenCut")},
-    {CTYPE_KH, QT_TRANSLATE_NOOP("ToolBarItem", "\u200Bcut_Scoring")},
+    // The key begins with a zero-width space, written as the character itself
+    // (an escape followed by "c" would read as five hex digits to the text
+    // extraction).
+    {CTYPE_KH, QT_TRANSLATE_NOOP("ToolBarItem", "​cut_Scoring")},
     {CTYPE_BZY, QT_TRANSLATE_NOOP("ToolBarItem", "cut_Foil")},
 };
-
-QList<JxPushButton*> menuRows(Jxen::JxToolMenu* menu)
-{
-    QList<JxPushButton*> rows;
-    if (!menu)
-        return rows;
-    for (QWidget* widget : menu->actions()) {
-        if (auto* row = qobject_cast<JxPushButton*>(widget))
-            rows << row;
-    }
-    return rows;
-}
-
-void setRowTicked(JxPushButton* row, bool ticked)
-{
-    row->setChecked(ticked);
-    row->setIconPath(ticked ? QString::fromLatin1(kSelectIcon) : QString());
-}
 
 double displayLength(double points)
 {
@@ -167,8 +155,11 @@ void ToolBarItem::applyOperateReport(const QHash<QString, QVariant>& report)
         if (!usable) {
             if (m_colorBtn)
                 m_colorBtn->setProperty(kStyle, QStringLiteral("none"));
-            if (m_optMenu)
-                m_optMenu->hide();
+            for (QWidget* popup : {static_cast<QWidget*>(m_optMenu), static_cast<QWidget*>(m_colorWorkbench),
+                                   static_cast<QWidget*>(m_penBrushWidget)}) {
+                if (popup)
+                    popup->hide();
+            }
         }
     }
     const std::pair<JxPushButton*, const char*> clipboard[] = {

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the canvas tool bar's pictures into editor/images/: the icons of the
 tool bar's groups and scroll buttons (images/ToolBar_icon/), the foil styles'
-pictures, the curve button's drawing (SVG; the warp button shows the layer panel's
-distortion icon). Run once after changing
+pictures, the offset panel's pictures, the nine distortion styles
+(images/elementDistortion/) and the curve button's drawing (SVG; the warp
+button shows the layer panel's distortion icon). Run once after changing
 a drawing; the results are committed.
 
     python3 editor/tools/make_toolbar_images.py
@@ -101,6 +102,54 @@ def foil_width(half):
     return [rect(2, 10 - half, 18, 10 + half)]
 
 
+def offset_panel():
+    """The offset panel's pictures, 24 x 24 (corner pictures 16 x 16)."""
+    dark, accent = hex_rgba(DARK), hex_rgba("#30CCD8")
+    minus_sign = [segment(8, 12, 16, 12, 1.2)]
+    plus_sign = [segment(8, 12, 16, 12, 1.2), segment(12, 8, 12, 16, 1.2)]
+    write_png(f"{OUT}/ToolBar_icon/left_circle.png",
+              render(24, 24, [(ring(12, 12, 10, 1.4), dark)] + [(s, dark) for s in minus_sign]))
+    write_png(f"{OUT}/ToolBar_icon/right_circle.png",
+              render(24, 24, [(ring(12, 12, 10, 1.4), dark)] + [(s, dark) for s in plus_sign]))
+    write_png(f"{OUT}/ToolBar_icon/rounded.png", render(16, 16, [
+        (minus(ring(12, 12, 10, 1.6), union(rect(12, 0, 16, 16), rect(0, 12, 16, 16))), dark),
+        (rect(12, 2, 16, 3.6), dark), (rect(2, 12, 3.6, 16), dark)]))
+    write_png(f"{OUT}/ToolBar_icon/square.png", render(16, 16, [(rect(2, 2, 16, 3.6), dark), (rect(2, 2, 3.6, 16), dark)]))
+    box = minus(rect(3, 2, 19, 18), rect(4.6, 3.6, 17.4, 16.4))
+    write_png(f"{OUT}/ToolBar_icon/uncheckedbox.png", render(22, 20, [(box, hex_rgba(GREY))]))
+    write_png(f"{OUT}/ToolBar_icon/checkedbox.png", render(22, 20, [
+        (rect(3, 2, 19, 18), accent)] + [(s, hex_rgba("#FFFFFF")) for s in lines((6.5, 10, 9.5, 13), (9.5, 13, 15.5, 7))]))
+    weld = [ring(9, 12, 6, 1.4), ring(15, 12, 6, 1.4)]
+    write_png(f"{OUT}/ToolBar_icon/weld_unchecked.png", render(24, 24, [(s, hex_rgba(GREY)) for s in weld]))
+    write_png(f"{OUT}/ToolBar_icon/weld_checked.png", render(24, 24, [(union(disc(9, 12, 6), disc(15, 12, 6)), accent)]))
+
+
+def distortion_styles():
+    """128 x 128: a square grid bent by each of the nine styles."""
+    import math
+    bends = {
+        1: lambda x, y: (x, y + 10 * math.sin(math.pi * x / 128)),            # arch
+        2: lambda x, y: (x, y - 10 * math.sin(math.pi * x / 128)),            # sag
+        3: lambda x, y: (x + 10 * math.sin(math.pi * y / 128), y),            # bulge right
+        4: lambda x, y: (x, y + 8 * math.sin(2 * math.pi * x / 128)),         # wave
+        5: lambda x, y: (64 + (x - 64) * (0.6 + 0.4 * y / 128), y),           # narrow top
+        6: lambda x, y: (64 + (x - 64) * (1.0 - 0.4 * y / 128), y),           # narrow bottom
+        7: lambda x, y: (x, 64 + (y - 64) * (0.6 + 0.4 * x / 128)),           # narrow left
+        8: lambda x, y: (64 + (x - 64) * (1 + 0.3 * math.cos(math.pi * (y - 64) / 128)), y),  # inflate
+        9: lambda x, y: (64 + (x - 64) * (1 - 0.3 * math.cos(math.pi * (y - 64) / 128)), y),  # pinch
+    }
+    colour = hex_rgba(DARK)
+    for number, bend in bends.items():
+        shapes = []
+        for k in range(5):
+            t = 24 + 20 * k
+            pts = [bend(24 + 4 * i, t) for i in range(21)]
+            shapes += [segment(*pts[i], *pts[i + 1], 1.6) for i in range(20)]
+            pts = [bend(t, 24 + 4 * i) for i in range(21)]
+            shapes += [segment(*pts[i], *pts[i + 1], 1.6) for i in range(20)]
+        write_png(f"{OUT}/elementDistortion/{number}@2x.png", render(128, 128, [(union(*shapes), colour)]))
+
+
 def svg(path, size, body):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
@@ -117,6 +166,8 @@ def main():
     write_png(f"{OUT}/ToolBar_icon/unlock.png", render(25, 35, [(s, dark) for s in lock(True)]))
     write_png(f"{OUT}/ToolBar_icon/ft_common.png", render(20, 20, [(s, dark) for s in foil_width(1.6)]))
     write_png(f"{OUT}/ToolBar_icon/ft_thick.png", render(20, 20, [(s, dark) for s in foil_width(2.6)]))
+    offset_panel()
+    distortion_styles()
     svg(f"{OUT}/ToolBar_icon/Fine.svg", 20, '<path d="M2 10 H18" stroke-width="1"/>')
     svg(f"{OUT}/settingpage/curvedText.svg", 48,
         '<path d="M8 30 Q24 10 40 30"/>\n<path d="M14 36 l3 -8 l3 8 M15 33 h4" stroke-width="1.5"/>\n'

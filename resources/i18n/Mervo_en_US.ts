@@ -3897,4 +3897,75 @@
         <translation>Width</translation>
     </message>
 </context>
+<context>
+    <name>offestoolWidget</name>
+    <message>
+        <source>cut_Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Corner</source>
+        <translation>Rounded Corners</translation>
+    </message>
+    <message>
+        <source>cut_Welding</source>
+        <translation>Welding Offset</translation>
+    </message>
+    <message>
+        <source>cut_distance</source>
+        <translation>Distance</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSetWidget</name>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>cut_Opacity</source>
+        <translation>Opacity (Color picker function)</translation>
+    </message>
+</context>
+<context>
+    <name>ColorWorkbench</name>
+    <message>
+        <source>cut_MaterialColor</source>
+        <translation>Material color</translation>
+    </message>
+</context>
+<context>
+    <name>TextCurvePopup</name>
+    <message>
+        <source>cut_Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_curveValue</source>
+        <translation>Curve Value</translation>
+    </message>
+</context>
+<context>
+    <name>ElementDistortionPopup</name>
+    <message>
+        <source>cut_Adjust</source>
+        <translation>Adjust</translation>
+    </message>
+    <message>
+        <source>cut_unwarp</source>
+        <translation>Undo Warp</translation>
+    </message>
+    <message>
+        <source>cut_warp</source>
+        <translation>Warp</translation>
+    </message>
+</context>
 </TS>

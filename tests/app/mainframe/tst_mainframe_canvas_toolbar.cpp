@@ -7,11 +7,16 @@
 #include "FakeHttpServer.h"
 #include "JxMainFrame.h"
 #include "JxPushButton.h"
+#include "JxQuickPopup.h"
 #include "JxToolMenu.h"
+#include "JxTrack.h"
+#include "QmlRegistration.h"
+#include "offestoolWidget.h"
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElementShape.h"
 #include "SVGGlobal.h"
 #include "ToolBarItem.h"
+#include "editorview.h"
 #include "jxmainwindow.h"
 #include "view_mainwindow.h"
 
@@ -19,10 +24,15 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPainterPath>
+#include <QPointer>
+#include <QPushButton>
+#include <QQuickItem>
 
 // The canvas tool bar in the program's real frame: the design window builds
 // it above the canvas, its first showing fetches the colour lists from the
-// server, and a cut type picked in its menu restyles the selected element.
+// server, a cut type picked in its menu restyles the selected element, the
+// warp button opens its QML pop-up and reports the click, and the offset
+// button opens the offset panel over the main window.
 class TestMainFrameCanvasToolBar : public QObject {
     Q_OBJECT
 
@@ -42,6 +52,8 @@ private slots:
                 foil ? R"({"ok":true,"data":[{"brushCode":"FN","colorList":[{"color":"#D4AF37","colorLocalName":"Gold"}]}]})"
                      : R"({"ok":true,"data":[{"brushId":3,"thickness":0.5,"brushLocalName":"Fine","colorList":[]}]})");
         });
+        // The QML modules the program registers at start (the pop-ups import them).
+        Jxen::qmlregisteralltype();
         frame = testsupport::startEnglishFrame(server, QStringLiteral("Dorvik-tst_mainframe_canvas_toolbar"));
         QVERIFY(frame);
         window = frame->getMainWindow();
@@ -124,6 +136,47 @@ private slots:
         QTRY_VERIFY(!operate->optMenu()->isVisible());
         QCOMPARE(operate->cutTypeButton()->getText(), QStringLiteral("Pen"));
         QCOMPARE(operate->cutTypeButton()->property("cType").toString(), QStringLiteral("_ct_hb"));
+    }
+
+    // The warp button reports its click through the frame's analytics and
+    // opens the distortion pop-up with the program's QML, in English.
+    void warpButtonOpensItsPopup()
+    {
+        ToolBarItem* warp = toolBar()->item(BarItem_Warp);
+        QTRY_VERIFY(warp->warpButton()->isEnabled());
+        Jxen::JxTrack::clearRecordedCalls();
+        QTest::mouseClick(warp->warpButton(), Qt::LeftButton);
+        QTRY_VERIFY(warp->distortPopup() && warp->distortPopup()->isVisible());
+        bool reported = false;
+        for (const std::string& call : Jxen::JxTrack::recordedCalls())
+            reported = reported || QString::fromStdString(call).startsWith(QLatin1String("trackEvent:PCElementClick"));
+        QVERIFY(reported);
+        QPointer<JxQuickPopup> popup = warp->distortPopup();
+        QCOMPARE(popup->parentWidget(), static_cast<QWidget*>(window));
+        QObject* title = nullptr;
+        for (QQuickItem* item : popup->rootObject()->findChildren<QQuickItem*>()) {
+            if (item->property("text").toString() == QLatin1String("Undo Warp"))
+                title = item;
+        }
+        QVERIFY(title);
+        popup->destroyPopup();
+        QTRY_VERIFY(popup.isNull());
+    }
+
+    // The offset button shows the offset panel on the main window under the
+    // button; Cancel closes it.
+    void offsetButtonShowsThePanel()
+    {
+        ToolBarItem* offset = toolBar()->item(BarItem_Offset);
+        QTRY_VERIFY(offset->offsetButton()->isEnabled());
+        QTest::mouseClick(offset->offsetButton(), Qt::LeftButton);
+        offestoolWidget* panel = offestoolWidget::instance();
+        QTRY_VERIFY(panel->isVisible());
+        QCOMPARE(panel->parentWidget(), static_cast<QWidget*>(window));
+        const QPoint below = offset->offsetButton()->mapToGlobal(QPoint(0, offset->offsetButton()->height()));
+        QCOMPARE(panel->mapToGlobal(QPoint(0, 0)).y(), below.y());
+        panel->cancelButton()->click();
+        QVERIFY(!panel->isVisible());
     }
 };
 
