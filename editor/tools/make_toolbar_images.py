@@ -16,19 +16,11 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 OUT = os.path.join(ROOT, "editor", "images")
 sys.path.insert(0, os.path.join(ROOT, "libuiparts", "tools"))
 
-from make_icons import disc, hex_rgba, polygon, rect, render, ring, segment, write_png  # noqa: E402
+from make_icons import disc, hex_rgba, minus, polygon, rect, render, ring, segment, union, write_png  # noqa: E402
 
 DARK = "#252A33"
 GREY = "#8A8F99"
 W = 1.0  # half width of a stroke at 20 x 20
-
-
-def union(*shapes):
-    return lambda x, y: any(s(x, y) for s in shapes)
-
-
-def minus(a, b):
-    return lambda x, y: a(x, y) and not b(x, y)
 
 
 def frame(x0, y0, x1, y1, w=W):

@@ -13,6 +13,7 @@
 #include "JxToolMenu.h"
 #include "LineEdit.h"
 #include "ToolBarItem.h"
+#include "ToolBarItemShared.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -31,16 +32,10 @@ inline void useMachine(const QString& model)
     Common::Instance()->setCurrentDeviceData(device);
 }
 
-inline QList<JxPushButton*> rowsOf(Jxen::JxToolMenu* menu)
+// The button rows of a menu, as the tool bar walks them.
+inline QList<JxPushButton*> rowsOf(const Jxen::JxToolMenu* menu)
 {
-    QList<JxPushButton*> rows;
-    if (!menu)
-        return rows;
-    for (QWidget* widget : menu->actions()) {
-        if (auto* row = qobject_cast<JxPushButton*>(widget))
-            rows << row;
-    }
-    return rows;
+    return toolbaritem::menuRows(menu);
 }
 
 inline JxPushButton* rowOfKey(Jxen::JxToolMenu* menu, const QString& key)

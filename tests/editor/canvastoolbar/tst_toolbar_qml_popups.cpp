@@ -226,6 +226,38 @@ private slots:
         QCOMPARE(b.active.last().at(0).toBool(), false);
     }
 
+    // A drag previews at most once per throttle period: the first change at
+    // once, later ones merged and sent when the period ends, the last value
+    // once more at the release.
+    void curveSliderDrag()
+    {
+        Bar b;
+        JxQuickPopup* popup = openCurve(b);
+        QVERIFY(popup);
+        QQuickItem* slider = findItem(popup->rootObject(), QStringLiteral("curveSlider"));
+        QVERIFY(slider);
+        const auto at = [slider](qreal fraction) {
+            return slider->mapToScene(QPointF(slider->width() * fraction, slider->height() / 2)).toPoint();
+        };
+        QObject* root = popup->rootObject();
+        // The press moves the handle to the pointer: the first change.
+        QTest::mousePress(popup, Qt::LeftButton, Qt::NoModifier, at(0.5));
+        const int first = root->property("curveValue").toInt();
+        QVERIFY(first != 35);
+        QCOMPARE(b.curvatures(), QStringList({QStringLiteral("%1/1").arg(first)}));
+        QTest::mouseMove(popup, at(0.75));
+        QTest::mouseMove(popup, at(0.95));
+        const int last = root->property("curveValue").toInt();
+        QVERIFY(last > first);
+        QCOMPARE(b.curvatures().size(), 1);  // merged until the period ends
+        QTRY_COMPARE(b.curvatures().size(), 2);
+        QCOMPARE(b.curvatures().last(), QStringLiteral("%1/1").arg(last));
+        QTest::mouseRelease(popup, Qt::LeftButton, Qt::NoModifier, at(0.95));
+        QCOMPARE(b.curvatures(), QStringList({QStringLiteral("%1/1").arg(first), QStringLiteral("%1/1").arg(last),
+                                              QStringLiteral("%1/1").arg(last)}));
+        QCOMPARE(root->property("curveValue").toInt(), last);
+    }
+
     // The distortion pop-up opens with the button's values under the button.
     void distortionOpensWithTheButtonsValues()
     {
