@@ -676,6 +676,18 @@ void Common::setBZYBrushData(const QHash<QString, STRUCT_BRUSH_DATA>& brushes)
     m_bzyBrushes = brushes;
 }
 
+QHash<QString, QString> Common::getBZYColorNames() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_bzyColorNames;
+}
+
+void Common::setBZYColorName(const QString& name, const QString& color)
+{
+    QMutexLocker lock(&m_mutex);
+    m_bzyColorNames.insert(name, color);
+}
+
 SVGFontFamilyTable Common::getSVGFontFamilyData() const
 {
     QMutexLocker lock(&m_mutex);

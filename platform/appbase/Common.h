@@ -173,6 +173,10 @@ public:
     void setBrushData(const QList<STRUCT_BRUSH_DATA>& brushes);
     QHash<QString, STRUCT_BRUSH_DATA> getBZYBrushData() const;
     void setBZYBrushData(const QHash<QString, STRUCT_BRUSH_DATA>& brushes);
+    // Foil colours by display name, as the foil lists named them (a later
+    // list adds to it and replaces a colour of the same name).
+    QHash<QString, QString> getBZYColorNames() const;
+    void setBZYColorName(const QString& name, const QString& color);
     SVGFontFamilyTable getSVGFontFamilyData() const;
     void setSVGFontFamilyData(const SVGFontFamilyTable& table);
     // Parses an SVG font document and stores its "font", "font-face",
@@ -291,6 +295,7 @@ private:
     QString m_curPaperSeries;
     QList<STRUCT_BRUSH_DATA> m_brushes;
     QHash<QString, STRUCT_BRUSH_DATA> m_bzyBrushes;
+    QHash<QString, QString> m_bzyColorNames;
     SVGFontFamilyTable m_svgFonts;
     QHash<QString, FONT_INFO> m_systemFonts;
     QString m_defaultFont;
