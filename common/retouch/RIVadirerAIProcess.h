@@ -66,6 +66,19 @@ public:
     // Four channels whose alpha is the brightened darkness of channel 0; a
     // four-channel picture is left alone. Refuses a picture without channels.
     static void RGBToRGBA(cv::Mat& image);
+
+    // Grey line drawing of the picture's edges; level 1 … 9 (clamped) picks
+    // the stroke width and tone curve. The picture becomes 8-bit one-channel
+    // of the same size.
+    static void LineDraft(cv::Mat& image, int level);
+    // Levels and sharpening, then the long straight edges of the untouched
+    // picture drawn over it in black.
+    static void LineEnhance(cv::Mat& image);
+    // Line picture for printing: fitted into 320 × 480 on white, sharpened
+    // (darkening light greys first when the picture is light), then Stucki
+    // diffusion to 0 / 255. A picture of several channels is turned grey
+    // before the diffusion. Refuses an empty picture.
+    static void ThinLineBold(cv::Mat& image);
 };
 
 } // namespace RIVadirer

@@ -104,6 +104,67 @@ public:
     static void SetImageSaturation(cv::Mat& image, int amount);
     // Vibrance entry point without an adjustment: returns at once.
     static void SetImageVibranceSSE(cv::Mat& image, int amount);
+
+    // --- spectrum and range-limited gamma ----------------------------------
+    // Log magnitude (one float channel, 0 … 1, cropped to even sides) and
+    // the complex spectrum (two float channels, the padded size) of the
+    // picture's grey values, zero frequency moved to the centre. The
+    // caller's picture is not changed.
+    static void DFTTransformer(cv::Mat image, cv::Mat& magnitude, cv::Mat& spectrum);
+    // Gain and gamma for values in low … high whose window mean lies
+    // strictly between meanLow and meanHigh, scanned in place (the window
+    // sees the values already corrected). With several channels the window
+    // averages the same channel of the neighbours. An empty picture is left
+    // alone; refuses a picture that is not 8-bit.
+    static void GammaCorrectionLimite(cv::Mat& image, double gain, double exponent, int low, int high,
+                                      int window, int meanLow, int meanHigh);
+
+    // --- blend modes --------------------------------------------------------
+    // Byte blends: dst becomes a fresh copy of src1 blended with src2 (dst
+    // may be src1). Refuse pictures of different sizes or channel counts and
+    // pictures that are not 8-bit.
+    static void PointLightBlend(cv::Mat src1, cv::Mat src2, cv::Mat& dst);
+    static void DarkBlend(cv::Mat& src1, cv::Mat src2, cv::Mat& dst);
+    static void ColorFadeBlend(cv::Mat& src1, cv::Mat src2, cv::Mat& dst);
+    // Normalised blends (0 … 1 in float, back to dst's type). An empty input
+    // leaves dst as it was; a dst without src1's size or channel count is
+    // made anew with src1's type. Refuse a src2 of another size or channel
+    // count than src1.
+    static void Overlay(cv::Mat src1, cv::Mat src2, cv::Mat& dst);
+    static void LinearLightBlen(cv::Mat src1, cv::Mat src2, cv::Mat& dst);
+
+    // --- filters --------------------------------------------------------------
+    // Minimum over a 2r × 2r window reaching r before and r − 1 after each
+    // pixel; r ≤ 0 does nothing. Refuses a picture that is not 8-bit.
+    static void MinFilter(cv::Mat& image, int radius);
+    // Grey pencil sketch; the picture becomes 8-bit one-channel.
+    static void SketchFilter(cv::Mat& image, int radius);
+    // Detail around mid-grey in channel 0 (other channels around 0); the
+    // picture becomes 8-bit. An even kernel size grows by one.
+    static void HighPass(cv::Mat& image, int kernelSize, double sigma);
+    // Overlays the high-pass picture on the picture, mixed by weight. An
+    // empty picture is left alone.
+    static void HighPassSharp(cv::Mat& image, int kernelSize, int sigma, double weight);
+
+    // --- error diffusion ------------------------------------------------------
+    // To black and white (Floyd–Steinberg, double error rows). Refuses a
+    // picture that is not 8-bit one-channel.
+    static void ErrorDiffusion(cv::Mat& image);
+    // To black and white (Floyd–Steinberg, lower row mirrored, 8-bit values;
+    // first and last column and last row spread nothing). Refuses a picture
+    // that is not 8-bit one-channel.
+    static void FloydSteinberg(cv::Mat& image);
+    // To multiples of 16 and 255 (Jarvis–Judice–Ninke); three- and
+    // four-channel pictures are turned grey first. Refuses other pictures
+    // that are not 8-bit one-channel.
+    static void FloydSteinberg16(cv::Mat& image);
+    // To black and white above threshold (Jarvis–Judice–Ninke). Refuses a
+    // picture that is not 8-bit one-channel.
+    static void Diff1976(cv::Mat& image, int threshold);
 };
+
+// The picture filtered with the sharpening kernel of level 1 or 2; an empty
+// matrix for any other level. The picture passed in is not changed.
+cv::Mat KernelSharpen(cv::Mat image, int level);
 
 } // namespace RIVadirer
