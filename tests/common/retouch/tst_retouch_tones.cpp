@@ -20,6 +20,18 @@ int levelAfter(const cv::Mat& mapped, int level)
     return mapped.at<uchar>(0, level);
 }
 
+// Every (level, expected) pair holds in the mapped row of all levels.
+template <typename Pairs>
+void checkLevels(const cv::Mat& mapped, const Pairs& levels)
+{
+    for (const auto& level : levels)
+        QVERIFY2(levelAfter(mapped, level.first) == level.second,
+                 qPrintable(QStringLiteral("%1 → %2, expected %3")
+                                .arg(level.first)
+                                .arg(levelAfter(mapped, level.first))
+                                .arg(level.second)));
+}
+
 } // namespace
 
 class TstRetouchTones : public QObject
@@ -54,12 +66,7 @@ private slots:
         QFETCH(LevelPairs, levels);
         cv::Mat image = allLevels();
         Core::SetColorLevel(image, black, gamma, white, 0, 255);
-        for (const auto& level : levels)
-            QVERIFY2(levelAfter(image, level.first) == level.second,
-                     qPrintable(QStringLiteral("%1 → %2, expected %3")
-                                    .arg(level.first)
-                                    .arg(levelAfter(image, level.first))
-                                    .arg(level.second)));
+        checkLevels(image, levels);
     }
 
     void colorLevelOutputRangeAndAlpha()
@@ -154,12 +161,7 @@ private slots:
         QFETCH(LevelPairs, levels);
         cv::Mat image = allLevels();
         Core::SetImageContrastLightness(image, contrast, lightness);
-        for (const auto& level : levels)
-            QVERIFY2(levelAfter(image, level.first) == level.second,
-                     qPrintable(QStringLiteral("%1 → %2, expected %3")
-                                    .arg(level.first)
-                                    .arg(levelAfter(image, level.first))
-                                    .arg(level.second)));
+        checkLevels(image, levels);
     }
 
     void contrastLightnessKeepsAlpha()
