@@ -158,6 +158,10 @@ dorvikPages.register('MainPage', function (root) {
     });
   }
 
+  function renderLibrary() {
+    window.dorvikLibrary.render($('library'), function () { notice(t('library_adding')); });
+  }
+
   // ---- controls ----------------------------------------------------------
 
   $('connectBtn').addEventListener('click', function () { send('showDeviceConnectionView', {}); });
@@ -223,7 +227,7 @@ dorvikPages.register('MainPage', function (root) {
     showView('canvas');
   });
   on('resLoadstate', function (payload) {
-    notice(payload === '1' ? '' : t('project_load_failed'));
+    notice(payload === '1' ? '' : t('library_failed'));
     if (payload === '1') showView('canvas');
   });
   on('receiveLoadElementStatue', function (payload) {
@@ -412,6 +416,7 @@ dorvikPages.register('MainPage', function (root) {
   renderUser();
   renderProjects();
   renderMake();
+  renderLibrary();
   showView('home');
 
   return {
@@ -419,6 +424,7 @@ dorvikPages.register('MainPage', function (root) {
       renderDevice();
       renderUser();
       renderProjects();
+      renderLibrary();
       make.relabel();
     }
   };
