@@ -64,15 +64,14 @@ void readCutStyle(Node_JSON& node, const STRUCT_ELEMENT_DATA& e, const QString& 
             width = 1.3f;
         }
     }
-    if (group && width == 0.0f)
-        width = 1.0f;
     if (preCutType)
         node.preCutType = cutTypeOf(attr(e, "pre-ctype"));
     const QString colour = strokeText.mid(1);
     if (node.cutType == NodeCutType::Pen
         || (node.cutType == NodeCutType::PrintThenCut && number(e, "stroke-opacity") != 0.0f)) {
         node.penInfo.color = colour;
-        node.penInfo.stroke = width;
+        // A group without a stroke width still draws with the pen's width.
+        node.penInfo.stroke = group && width == 0.0f ? 1.0f : width;
         node.penInfo.groupId = attr(e, "pen-group-id");
         node.penInfo.penId = attr(e, "pen-color-id");
     }

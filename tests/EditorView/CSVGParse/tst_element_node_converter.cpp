@@ -255,6 +255,10 @@ private slots:
         QTest::newRow("pen shape without width") << 72 << Attrs{{"ctype", "_ct_hb"}} << false << false << "penWidth=0";
         QTest::newRow("pen merge group without width")
             << 97 << Attrs{{"ctype", "_ct_hb"}, {"stroke", "#445566"}} << false << false << "cut=4;penWidth=1;penColor=445566";
+        // Only the pen's width of 0 becomes 1.0 in a group, not the foil's.
+        QTest::newRow("foil mid merge group without width")
+            << 97 << Attrs{{"ctype", "FoilTransferMid"}, {"ft-style", "FN"}, {"stroke", "#112233"}} << false << false
+            << "cut=10;foilWidth=0;foilColor=112233;foilId=7";
         QTest::newRow("previous cut type only with the flag")
             << 72 << Attrs{{"pre-ctype", "_ct_hb"}} << false << false << "precut=0";
         QTest::newRow("previous cut type with the flag") << 72 << Attrs{{"pre-ctype", "_ct_hb"}} << false << true

@@ -15,6 +15,7 @@
 #include "main_window_fixture.h"
 #include "view_mainwindow.h"
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -31,6 +32,48 @@ NodeList oneText(const QString& text)
     node->visable = true;
     node->cutType = NodeCutType::Base;
     return nodes;
+}
+
+// A square outline of the given side about (0, 0) moved to `at`, as the
+// plain path text of a node.
+QString squareText(QPointF at, double side)
+{
+    const auto pt = [](double x, double y) { return QStringLiteral("%1,%2").arg(x, 0, 'f', 2).arg(y, 0, 'f', 2); };
+    const double x = at.x() - side / 2, y = at.y() - side / 2;
+    return QStringLiteral("M%1;L%2;L%3;L%4;Z")
+        .arg(pt(x, y), pt(x + side, y), pt(x + side, y + side), pt(x, y + side));
+}
+
+QSharedPointer<Node_JSON> shapeNode(const QString& name, QPointF centre, double side, double angle, NodeCutType cut)
+{
+    ShapeNode_JSON* node = nullptr;
+    QSharedPointer<Node_JSON> shared = makeNode(&node);
+    node->name = name;
+    node->cutType = cut;
+    node->centerX = centre.x();
+    node->centerY = centre.y();
+    node->angle = angle;
+    node->path = squareText(centre, side);
+    return shared;
+}
+
+// The canvas as a comparable text: per element (children indented) its
+// kind, name, cut type, text, rotation, centre and the bounds of its
+// outline on the canvas, rounded to a tenth.
+QStringList describe(const QList<STRUCT_ELEMENT_DATA>& elements, const QString& indent = QString())
+{
+    const auto n = [](double v) { return QString::number(std::round(v * 10) / 10); };
+    QStringList out;
+    for (const STRUCT_ELEMENT_DATA& e : elements) {
+        const QRectF r = e.path.boundingRect();
+        out << indent
+                + QStringList{QString::number(e.nodeType), e.attrs.value("name"), e.attrs.value("ctype"), e.text,
+                              n(e.rotate), n(e.center.x()), n(e.center.y()), n(r.x()), n(r.y()), n(r.width()),
+                              n(r.height())}
+                      .join(' ');
+        out += describe(e.children, indent + "  ");
+    }
+    return out;
 }
 
 }  // namespace
@@ -205,6 +248,45 @@ private slots:
         QCOMPARE(requests.count(), 1);
         QCOMPARE(requests.first(), (QVariantList{"cloud/p.json", "P1", "One", QVariant::fromValue(ProjectType_Cloud),
                                                  "{}", true}));
+    }
+
+    // The auto-save snapshot goes through the front to its worker, and
+    // the file it writes brings the same canvas back: rotated shapes, a
+    // text, a rotated weld holding a rotated shape.
+    void autoSaveBringsTheCanvasBack()
+    {
+        NodeList nodes = oneText("Saved");
+        nodes << shapeNode("tilted", QPointF(100, 50), 20, 30, NodeCutType::Pen);
+        GroupNode_JSON* group = nullptr;
+        nodes << makeNode(&group);
+        group->name = QStringLiteral("weld");
+        group->mergeType = NodeMergeType::Weld;
+        group->cutType = NodeCutType::Base;
+        group->angle = 40;
+        group->centerX = 200;
+        group->centerY = 200;
+        group->contents << shapeNode("inner", QPointF(190, 200), 30, 10, NodeCutType::Base)
+                        << shapeNode("other", QPointF(215, 200), 20, 0, NodeCutType::Base);
+        mgr->slot_projectDatas(nodes, ProjectJsonInfo(), true);
+        QVERIFY(testsupport::waitUntil([this] { return elements() == 3; }, 20000));
+        const QStringList before = describe(design()->getCanvasELementData());
+
+        // Wired as the main frame wires it.
+        JxCanvasCommon* front = fixture.window->canvasCommon();
+        const QMetaObject::Connection chain =
+            connect(mgr.get(), &JxCanvasMgr::sig_saveCurrCanvasProject, front, &JxCanvasCommon::sig_saveCurrCanvasProject);
+        const QString path = JxCanvasParseThread::autoSavePath();
+        QFile::remove(path);
+        mgr->saveCurrCanvasProject();
+        mgr->flushSaveCurrCanvasProject();
+        disconnect(chain);
+        QVERIFY(testsupport::waitUntil([&path] { return QFileInfo(path).size() > 0; }, 20000));
+
+        design()->newCanvas();
+        QCOMPARE(elements(), 0);
+        design()->loadDefaultCanvasProject();
+        QVERIFY(testsupport::waitUntil([this] { return elements() == 3; }, 20000));
+        QCOMPARE(describe(design()->getCanvasELementData()), before);
     }
 
     void autoSaveDebounce()
