@@ -1,8 +1,9 @@
 // The canvas manager's side of project loading against a main window with
 // its design window: parsed projects put on an empty canvas (or the page
 // asked first), names and ids of the open project, the page's answer to
-// "ReplaceCanvas" (a fresh canvas, or the pending request replayed), and the
-// debounced auto-save snapshot.
+// "ReplaceCanvas" (a fresh canvas, or the pending request replayed), the
+// debounced auto-save snapshot, and the auto-save file written by the
+// front's worker bringing the same canvas back.
 
 #include "TestSupport.h"
 
