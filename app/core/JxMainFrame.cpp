@@ -201,6 +201,8 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
     connect(canvas, &JxCanvasMgr::sig_updateSettingPageMachine, user, &JxUserInfoViewMgr::slot_machineCbIndexChanged);
     connect(canvas, &JxCanvasMgr::sig_closeLangUpdate, &Jxen::DeviceManager::instance(),
             &Jxen::DeviceManager::sig_closeLangUpdate);
+    connect(canvas, &JxCanvasMgr::sig_canvasContentReplaced, CGlobalNotifyCenter::instance(),
+            &CGlobalNotifyCenter::replaceCanvasContentOccurs);
     // The device front reports a disconnection; the pages learn it here.
     connect(&Jxen::DeviceManager::instance(), &Jxen::DeviceManager::sig_deviceDisconnected, this, [this] {
         sendMsg(QStringLiteral("MainPage"), QStringLiteral("DeviceConnect"), QStringLiteral("0"));

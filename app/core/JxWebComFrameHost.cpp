@@ -246,10 +246,10 @@ void JxWebComFrameHost::stopGuideRevertCanvas()
     m_frame->m_canvasMgr->stopGuideRevertCanvas();
 }
 
-void JxWebComFrameHost::addImageToCanvas(const QString& file, int materialType, const QString& name,
-                                         const QString& id, const QString& extra)
+void JxWebComFrameHost::addImageToCanvas(const QString& materialId, int materialType, const QString& url,
+                                         const QString& name, const QString& extra)
 {
-    m_frame->m_canvasMgr->addImageToCanvas(file, static_cast<MaterialType>(materialType), name, id, extra);
+    m_frame->m_canvasMgr->addImageToCanvas(materialId, static_cast<MaterialType>(materialType), url, name, extra);
 }
 
 // --- main window (callers checked window()) ---

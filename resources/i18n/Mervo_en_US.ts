@@ -1400,6 +1400,10 @@
 <context>
     <name>JxCanvasMgr</name>
     <message>
+        <source>cut_Untitled</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
         <source>cut_NotDeal</source>
         <translation>Cannot make this design</translation>
     </message>
@@ -2807,6 +2811,66 @@
     <message>
         <source>canvas_hint</source>
         <translation>Design on the canvas, then press Make to cut it.</translation>
+    </message>
+    <message>
+        <source>library_title</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>library_shapes</source>
+        <translation>Shapes</translation>
+    </message>
+    <message>
+        <source>library_phrases</source>
+        <translation>Phrases</translation>
+    </message>
+    <message>
+        <source>library_fonts</source>
+        <translation>Fonts</translation>
+    </message>
+    <message>
+        <source>library_circle</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>library_square</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>library_triangle</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>library_hexagon</source>
+        <translation>Hexagon</translation>
+    </message>
+    <message>
+        <source>library_star</source>
+        <translation>Star</translation>
+    </message>
+    <message>
+        <source>library_heart</source>
+        <translation>Heart</translation>
+    </message>
+    <message>
+        <source>library_hello</source>
+        <translation>Hello</translation>
+    </message>
+    <message>
+        <source>library_birthday</source>
+        <translation>Happy Birthday</translation>
+    </message>
+    <message>
+        <source>library_font_sans</source>
+        <translation>Sans</translation>
+    </message>
+    <message>
+        <source>library_adding</source>
+        <translation>Adding to the canvas…</translation>
+    </message>
+    <message>
+        <source>library_failed</source>
+        <translation>The content could not be loaded.</translation>
     </message>
     <message>
         <source>canvas_make</source>

@@ -303,8 +303,8 @@ private slots:
         QTest::newRow("canvas tab") << "titlerbarClick" << "[1, false, false]" << visibleViews() << "canvasView";
         QTest::newRow("home tab") << "titlerbarClick" << "[0, false]" << visibleViews() << "homeView";
         QTest::newRow("jump to canvas") << "JumpPage" << "MainPage/Canvas/Project" << visibleViews() << "canvasView";
-        QTest::newRow("project loaded") << "resLoadstate" << "0" << text("noticeText")
-                                        << "The project could not be loaded.";
+        QTest::newRow("content not loaded") << "resLoadstate" << "0" << text("noticeText")
+                                            << "The content could not be loaded.";
         // "isVilable" is "1" when the canvas holds nothing to make.
         QTest::newRow("make disabled") << "MakeEnableCheck" << R"({"isVilable": "1"})"
                                        << "String(document.getElementById('canvasMakeBtn').disabled)" << "true";

@@ -158,6 +158,10 @@ dorvikPages.register('MainPage', function (root) {
     });
   }
 
+  function renderLibrary() {
+    window.dorvikLibrary.render($('library'), function () { notice(t('library_adding')); });
+  }
+
   // ---- controls ----------------------------------------------------------
 
   $('connectBtn').addEventListener('click', function () { send('showDeviceConnectionView', {}); });
@@ -227,7 +231,7 @@ dorvikPages.register('MainPage', function (root) {
     showView('canvas');
   });
   on('resLoadstate', function (payload) {
-    notice(payload === '1' ? '' : t('project_load_failed'));
+    notice(payload === '1' ? '' : t('library_failed'));
     if (payload === '1') showView('canvas');
   });
   on('receiveLoadElementStatue', function (payload) {
@@ -416,6 +420,7 @@ dorvikPages.register('MainPage', function (root) {
   renderUser();
   renderProjects();
   renderMake();
+  renderLibrary();
   showView('home');
 
   return {
@@ -423,6 +428,7 @@ dorvikPages.register('MainPage', function (root) {
       renderDevice();
       renderUser();
       renderProjects();
+      renderLibrary();
       make.relabel();
     }
   };
