@@ -107,8 +107,8 @@ QImage ImgLoader::load(const QString& path, int sizeLimit)
         qCDebug(lcImgLoader) << "Image load success!";
         return image;
     }
-    qCDebug(lcImgLoader) << QStringLiteral("Image load failed, last error:%1\n").arg(reader.errorString())
-                         << reader.error();
+    qCDebug(lcImgLoader).noquote() << QStringLiteral("Image load failed, last error:%1\n").arg(reader.errorString())
+                                   << reader.error();
     return QImage();
 }
 
