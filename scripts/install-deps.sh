@@ -18,6 +18,8 @@ PACKAGES=(
   # image processing, geometry, compression, crypto, devices, data
   libopencv-dev libpotrace-dev zlib1g-dev libssl-dev libhidapi-dev
   libusb-1.0-0-dev libpolyclipping-dev libheif-dev nlohmann-json3-dev
+  # Qt's HEIF image plugin (HEIC pictures), on libheif
+  kimageformat-plugins
   # reference SVG renderer the import tests compare against, and the standard
   # Ymodem receiver (rb) the firmware sender is tested against
   librsvg2-bin lrzsz

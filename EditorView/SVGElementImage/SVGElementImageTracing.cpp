@@ -5,47 +5,19 @@
 #include "SVGElementImage.h"
 #include "SVGImageTraceServices.h"
 
+#include "PhotoHandle.h"
+
 #include "SVGDocument/SVGDocument.h"
 #include "SVGGlobal.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QDebug>
-#include <QMutex>
 #include <QXmlStreamReader>
 
 #include <opencv2/imgproc.hpp>
 
 #include <memory>
-
-// ---- Stand-in of the image-processing library's tracer ----------------------------------
-
-namespace {
-
-QMutex g_tracerMutex;
-OCTTree::Tracer g_tracer;
-
-}  // namespace
-
-std::vector<std::string> OCTTree::getPrintThenCutSVG(cv::Mat& srcImg)
-{
-    Tracer tracer;
-    {
-        QMutexLocker lock(&g_tracerMutex);
-        tracer = g_tracer;
-    }
-    if (tracer)
-        return tracer(srcImg);
-    // Without the library nothing is traced: an empty result leaves the
-    // element as it is.
-    return {};
-}
-
-void OCTTree::setTracer(Tracer tracer)
-{
-    QMutexLocker lock(&g_tracerMutex);
-    g_tracer = std::move(tracer);
-}
 
 // ---- Stand-in of the document's SVG reader for traced outlines ---------------------------
 
