@@ -133,7 +133,9 @@ private slots:
         QCOMPARE(img->getImage().size(), QSize(200, 100));
         QCOMPARE(img->getImage().pixel(0, 0), qRgba(10, 20, 30, 255));
         QCOMPARE(img->GetPainterPath().boundingRect(), QRectF(50, 40, 200, 100));
-        QVERIFY(img->getAttribute(L"href").find(L"data:") == std::wstring::npos);  // bare Base64
+        // Stored as an embedded PNG the element decodes again after tracing.
+        QVERIFY(img->getAttribute(L"href").rfind(L"data:image/png;base64,", 0) == 0);
+        QCOMPARE(img->getImage().size(), QSize(200, 100));
         // Traced once: the cropped picture stays as it is.
         QCOMPARE(img->getTotalQTransform(), before * QTransform::fromTranslate(50, 40));
     }
