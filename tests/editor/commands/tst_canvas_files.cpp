@@ -182,9 +182,10 @@ private slots:
         data.setData(QStringLiteral("textjpg"), pictureBase64(10, 10, "JPG"));
         QVERIFY(drop(window.editorView(), &data, QPointF(300.5, 200.4)));
         QTRY_COMPARE(doc->getCanvasELementData().size(), 2);
+        // Traced pictures are kept as PNG: the order shows in their sizes.
         const QString text = documentText(doc);
-        const int jpg = text.indexOf(QLatin1String("image/jpg"));
-        const int png = text.indexOf(QLatin1String("image/png"));
+        const int jpg = text.indexOf(QLatin1String("width=\"10\" height=\"10\""));
+        const int png = text.indexOf(QLatin1String("width=\"40\" height=\"20\""));
         QVERIFY2(jpg >= 0 && png > jpg, qPrintable(text));
         const QList<STRUCT_ELEMENT_DATA> records = doc->getCanvasELementData();
         QCOMPARE(records.at(0).rect.center(), records.at(1).rect.center());
@@ -209,7 +210,11 @@ private slots:
         data.setData(QStringLiteral("text") + suffix + QStringLiteral("x"), pictureBase64(6, 4, "PNG"));
         QVERIFY(drop(window.editorView(), &data));
         QTRY_COMPARE(window.document()->getCanvasELementData().size(), 1);
-        QVERIFY(documentText(window.document()).contains(QStringLiteral("image/") + suffix));
+        // Read whatever its label; kept, once traced, as a PNG of its size.
+        const QString text = documentText(window.document());
+        QVERIFY2(text.contains(QLatin1String("data:image/png;base64,")) &&
+                     text.contains(QLatin1String("width=\"6\" height=\"4\"")),
+                 qPrintable(text));
     }
 
     void droppedSvgTextIsPastedAsOneGroup()
