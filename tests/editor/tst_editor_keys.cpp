@@ -319,7 +319,9 @@ private slots:
         CSVGElementText* text = w.editedText();
         static QStringList logged;
         logged.clear();
-        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true"));
+        // Every area of the program on; Qt's own debug areas (its shortcut
+        // map prints each key event it matches) are not the program's log.
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true\nqt.*.debug=false"));
         const QtMessageHandler previous = qInstallMessageHandler(
             [](QtMsgType, const QMessageLogContext&, const QString& message) { logged << message; });
         QTest::keyClicks(w.view(), QStringLiteral("Wombat"));

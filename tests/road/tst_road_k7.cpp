@@ -114,11 +114,14 @@ private slots:
         QVERIFY2(box->contentLabel()->text().contains(QLatin1String("press Continue")),
                  qPrintable(box->contentLabel()->text()));
         QVERIFY(app.waitMainPage(road::shownScript("nextBtn"), "true"));
-        // Nothing more happens by itself: while a few heartbeats come and
-        // go, the machine's tool is not asked for again.
+        // Nothing more happens by itself: once the program has handled all
+        // it had queued (heartbeats are off while a job runs), the machine's
+        // tool is not asked for again.
         const int asked = machine.k7->commandsWithId(0xaa, 0x53).size();
-        const int beats = machine.k7->heartbeats();
-        QVERIFY(testsupport::waitUntil([&] { return machine.k7->heartbeats() >= beats + 3; }, 20000));
+        for (int pass = 0; pass < 5; ++pass) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
         QCOMPARE(machine.k7->commandsWithId(0xaa, 0x53).size(), asked);
         QCOMPARE(wrongToolBoxes().size(), 1);
 

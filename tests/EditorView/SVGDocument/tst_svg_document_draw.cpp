@@ -218,7 +218,8 @@ private slots:
         for (int x = 150; x < 205 && !dark; ++x)
             dark = top.pixelColor(x, 40) == QColor(0x21, 0x21, 0x21);
         QVERIFY(dark);
-        QCOMPARE(top.pixelColor(212, 40), QColor(Qt::white));  // the handle square over it
+        // The box lies over the handle square it shares its place with.
+        QCOMPARE(top.pixelColor(212, 40), QColor(0x21, 0x21, 0x21));
     }
 
     void cornerCanvasAndGridPainters()

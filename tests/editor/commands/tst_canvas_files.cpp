@@ -407,8 +407,10 @@ private slots:
             QCOMPARE(documentText(doc), before);
             return;
         }
+        // What was just opened has nothing unsaved (asked before writing the
+        // text below, which repairs the namespaces and so marks it modified).
+        QVERIFY(!doc->IsModify());
         QVERIFY(documentText(doc) != before);
-        QVERIFY(!doc->IsModify());  // what was just opened has nothing unsaved
         if (way != QLatin1String("sample"))
             QVERIFY(documentText(doc).contains(QLatin1String("#00FF00")));
     }

@@ -337,7 +337,9 @@ private slots:
     // the local custom materials; a server that answers is never replaced.
     void unreachableServerOffersTheBundledMaterial()
     {
-        server->route("POST", "/material/queryAllList", FakeResponse::json("{}", 500));
+        // The connection closes without an answer, as when the server is
+        // not reachable.
+        server->route("POST", "/material/queryAllList", FakeResponse::dropped());
         bridge->bundledGroups = QVariantList{
             QJsonObject{{"materialTypeId", 10}, {"localizedMaterialType", "Vinyl"},
                         {"sourceMaterialVOList", QJsonArray{material(52, 10, "Vinyl")}}}

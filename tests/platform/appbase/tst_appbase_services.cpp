@@ -265,6 +265,8 @@ private slots:
         QFETCH(bool, other);
         auto& log = JxLogManager::Instance();
         QFile::remove(log.logFilePath());
+        // Room for every line read here, whatever size an earlier test set.
+        log.setMaxBytes(1024 * 1024);
         Jxen::JxConfigManager::instance()->setValue(QStringLiteral("log/rules"), rules);
         char arg0[] = "dorvik";
         char* argv[] = {arg0, nullptr};
