@@ -28,16 +28,6 @@ namespace {
 
 const QByteArray kKey("0123456789abcdef");
 
-void selectModel(const QString& modelCode)
-{
-    Jxen::_Jx_DEVICE_DATA device = Common::Instance()->getCurrentDevice();
-    if (device.type == modelCode && device.isConnected)
-        return;
-    device.type = modelCode;
-    device.isConnected = true;
-    Common::Instance()->setCurrentDeviceData(device);
-}
-
 QByteArray packet(fuzz::InputReader& reader)
 {
     return reader.bytes(size_t(reader.byte() % 64) + 1);
@@ -72,7 +62,7 @@ void runK7(fuzz::InputReader& reader)
 
 void runText(fuzz::InputReader& reader, bool k9)
 {
-    selectModel(k9 ? QStringLiteral("M760") : QStringLiteral("M74"));
+    fuzz::selectModel(k9 ? QStringLiteral("M760") : QStringLiteral("M74"));
     fuzz::SilentLink link;
     std::unique_ptr<Jxen::DeviceAdapterText> adapter;
     if (k9)

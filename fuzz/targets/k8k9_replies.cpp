@@ -11,22 +11,6 @@
 
 #include <memory>
 
-namespace {
-
-// Makes the current machine one of the family's models, so the adapter
-// takes the bytes.
-void selectModel(const QString& modelCode)
-{
-    Jxen::_Jx_DEVICE_DATA device = Common::Instance()->getCurrentDevice();
-    if (device.type == modelCode && device.isConnected)
-        return;
-    device.type = modelCode;
-    device.isConnected = true;
-    Common::Instance()->setCurrentDeviceData(device);
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::ensureApplication();
@@ -34,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     fuzz::InputReader reader(data, size);
     const bool k9 = reader.flag();
-    selectModel(k9 ? QStringLiteral("M760") : QStringLiteral("M74"));
+    fuzz::selectModel(k9 ? QStringLiteral("M760") : QStringLiteral("M74"));
     {
         fuzz::SilentLink link;
         std::unique_ptr<Jxen::DeviceAdapterText> adapter;
