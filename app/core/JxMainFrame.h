@@ -32,6 +32,7 @@
 #include <functional>
 
 class FirmwareUpgradeViewModel;
+class JxCalibrationLauncher;
 class JxCanvasMgr;
 class JxDeviceMgr;
 class JxDeviceWindowHost;
@@ -126,6 +127,13 @@ public:
     // Latest firmware check of the connected cutter.
     void queryLastestFirmwareVersion();
 
+    // Opens the calibration of the kind (Type_MachCal) that suits the
+    // connected cutter: the pages' calibration requests end here.
+    // calibrationLauncher() is made on first use; it closes the user centre's
+    // settings dialog before a calibration window opens, and the
+    // calibration's machine-error boxes follow the user centre's language.
+    JxCalibrationLauncher* calibrationLauncher();
+
     // --- Rules kept apart so they can be checked on their own ---
     // The main window's minimum size and size for a screen of W x H and the
     // saved size (900 x 600 when nothing was saved).
@@ -165,6 +173,7 @@ public:
     JxCanvasMgr* m_canvasMgr = nullptr;
     JxWebComMgr* m_webComMgr = nullptr;
     JxTitleMgr* m_titleMgr = nullptr;
+    JxCalibrationLauncher* m_calibrationLauncher = nullptr;
     QString m_i18nName;
     // What the device manager asks of the main window (kept for the process).
     JxDeviceWindowHost* m_deviceHost = nullptr;

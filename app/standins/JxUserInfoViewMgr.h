@@ -16,7 +16,6 @@
 #include "Common.h"
 #include "JxDeviceData.h"
 
-class JxCalibrationLauncher;
 class QTranslator;
 
 class JxUserInfoViewMgr : public QObject {
@@ -52,10 +51,6 @@ public:
     void saveLanguageForRestart() { m_callsForStandIn << QStringLiteral("saveLanguageForRestart"); }
     void deleteLocal(int id) { m_callsForStandIn << QStringLiteral("deleteLocal:%1").arg(id); }
     void uploadCustom() { m_callsForStandIn << QStringLiteral("uploadCustom"); }
-    // Opens the calibration of the kind (Type_MachCal) that suits the
-    // connected cutter (JxCalibrationLauncher); fromMake: asked by the make page.
-    void showMachineCalibraView(int type, bool fromMake);
-    JxCalibrationLauncher* calibrationLauncher();
     // Machine section of the settings and the series' last mat.
     void setCurrentDevice(const Jxen::_Jx_DEVICE_DATA& device, bool rebuild)
     {
@@ -87,9 +82,6 @@ public slots:
     {
         m_callsForStandIn << QStringLiteral("slot_openSetDialog:%1,").arg(n) + text;
     }
-
-private:
-    JxCalibrationLauncher* m_calibrationLauncher = nullptr;
 
 signals:
     // A logout has finished (emitted by exitLoginSuccess).
