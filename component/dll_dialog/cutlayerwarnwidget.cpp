@@ -8,16 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-// The bundle of a static library is registered by hand (outside any namespace).
-static void initAppWidgetsBundle()
-{
-    Q_INIT_RESOURCE(appwidgets);
-}
-
 CutLayerWarnWidget::CutLayerWarnWidget(QWidget* parent)
     : QFrame(parent)
 {
-    initAppWidgetsBundle();
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* layout = new QVBoxLayout(this);
