@@ -6,7 +6,7 @@
 // server requests (region, server clock, topics, visitor login) and runs the
 // latest-firmware check.
 //
-// Choices of this implementation where the behaviour is left open:
+// Behaviour at the edges:
 // - startFirstGuide without a main window does nothing.
 // - The sub-guide steps are kept for the pages; subGuideSteps() reads them.
 // - The printer warm-up stops between printers once the application is
@@ -162,7 +162,7 @@ public:
     // the program's web-view pool and page registry).
     static std::function<JxWindowPages*()>& windowPagesFactory();
 
-    // Members in the order other components rely on.
+    // The frame's managers and state; the application core reaches them directly.
     QMap<int, QJsonObject> m_subGuideSteps;
     QMap<QString, QString> m_topicMap;
     JxMainWindow* m_mainWindow = nullptr;

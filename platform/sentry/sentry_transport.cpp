@@ -1,4 +1,4 @@
-// Envelope delivery of the report client stand-in: one background thread with
+// Envelope delivery of our report client: one background thread with
 // its own network access manager posts the queued envelopes.
 
 #include "sentry_internal.h"
@@ -13,7 +13,7 @@
 #include <condition_variable>
 #include <mutex>
 
-namespace sentrystandin::detail {
+namespace sentryinspection::detail {
 
 namespace {
 // A report that cannot be delivered within this time is given up.
@@ -161,4 +161,4 @@ bool Transport::waitIdle(quint64 timeoutMs)
     return m_thread->waitIdle(timeoutMs);
 }
 
-}  // namespace sentrystandin::detail
+}  // namespace sentryinspection::detail
