@@ -508,186 +508,234 @@ bool DeviceAdapterK7::readCameraCalibrationStatus()
 
 void DeviceAdapterK7::handleQueryReply(const QByteArray& reply)
 {
-    switch (byteAt(reply, 2)) {
-    case 0x20:
+    using Handler = void (DeviceAdapterK7::*)(const QByteArray&);
+    static const struct {
+        quint8 id;
+        Handler handle;
+    } kReplies[] = {
+        {0x20, &DeviceAdapterK7::onMachineStateReply},
+        {0x32, &DeviceAdapterK7::onCameraCalibrationStatusReply},
+        {0x39, &DeviceAdapterK7::onFeedPaperSwitchReply},
+        {0x45, &DeviceAdapterK7::onCutProgressReply},
+        {0x46, &DeviceAdapterK7::onCalibrationStatusReply},
+        {0x53, &DeviceAdapterK7::onCuttingHeadReply},
+        {0x56, &DeviceAdapterK7::onToolRadiusReply},
+        {0x60, &DeviceAdapterK7::onReadyFeedPaperReply},
+        {0x62, &DeviceAdapterK7::onStartPressedReply},
+        {0x63, &DeviceAdapterK7::onPausePressedReply},
+        {0x64, &DeviceAdapterK7::onContinuePressedReply},
+        {0x67, &DeviceAdapterK7::onCutFinishedReply},
+        {0x69, &DeviceAdapterK7::onPaperEjectedReply},
+        {0x79, &DeviceAdapterK7::onSerialNumberReply},
+        {0x7a, &DeviceAdapterK7::onFirmwareVersionReply},
+        {0x7c, &DeviceAdapterK7::onFeedPaperStatusReply},
+    };
+    const quint8 id = byteAt(reply, 2);
+    for (const auto& entry : kReplies) {
+        if (entry.id == id) {
+            (this->*entry.handle)(reply);
+            return;
+        }
+    }
+}
+
+void DeviceAdapterK7::onMachineStateReply(const QByteArray& reply)
+{
+    m_requestState = StateAnswered;
+    if (reply.size() < 6) {
+        qInfo() << "获取机器状态错误";
+        emit sig_continueCutWhenReconnect(false);
+    } else if (byteAt(reply, 5) == 1) {
+        qInfo() << "继续之前未发完的数据包，继续切割或者绘制";
+        emit sig_continueCutWhenReconnect(true);
+    } else {
+        qInfo() << "获取机器状态：不需要继续切割" << byteAt(reply, 5);
+        emit sig_continueCutWhenReconnect(false);
+    }
+}
+
+void DeviceAdapterK7::onCameraCalibrationStatusReply(const QByteArray& reply)
+{
+    // The camera calibration status is read but not reported.
+    if (longEnough(reply, 8, "AA 32"))
+        qDebug() << "K7 camera calibration status:" << byteAt(reply, 7);
+}
+
+void DeviceAdapterK7::onFeedPaperSwitchReply(const QByteArray& reply)
+{
+    m_requestState = StateAnswered;
+    if (reply.size() <= 7) {
+        qInfo() << "the machine returns insufficient data when read feed paper switch status";
+        return;
+    }
+    const int result = byteAt(reply, 7);
+    if (result == 1) {
+        emit sig_feedPaperSwitchStatus(true);
+    } else if (result == 2) {
+        qInfo() << "the machine returns no paper when read feed paper switch status";
+        emit sig_feedPaperSwitchStatus(false);
+    } else {
+        qInfo() << "the machine returns unkown result when read feed paper switch status, result:" << result;
+    }
+}
+
+void DeviceAdapterK7::onCutProgressReply(const QByteArray& reply)
+{
+    if (!longEnough(reply, 8, "AA 45"))
+        return;
+    const int value = byteAt(reply, 7);
+    qDebug() << "切割进度:" << value << "%";
+    emit sig_updateCutCurrRate(value, false);
+}
+
+void DeviceAdapterK7::onCalibrationStatusReply(const QByteArray& reply)
+{
+    if (!longEnough(reply, 8, "AA 46"))
+        return;
+    if (byteAt(reply, 7) == 1) {
+        qDebug() << "读取校准状态：成功";
+        emit sig_readCalibraStatus(true);
+    } else {
+        qDebug() << "读取校准状态：失败";
+        emit sig_readCalibraStatus(false);
+    }
+}
+
+void DeviceAdapterK7::onCuttingHeadReply(const QByteArray& reply)
+{
+    if (!longEnough(reply, 4, "AA 53"))
+        return;
+    if (byteAt(reply, 3) == 2) {
+        qDebug() << "上报刀具编码（AA 53）:" << "刀具未安装";
+        emit sig_checkCuttingHead(QString());
+        return;
+    }
+    if (!longEnough(reply, 11, "AA 53"))
+        return;
+    QByteArray filtered = reply.mid(7, 4);
+    filtered.replace(QByteArray(1, '\0'), QByteArray());
+    const QString tool = QString::fromUtf8(filtered);
+    qDebug() << "Filtered bytes:" << filtered.toHex(' ') << "Tool string:" << tool;
+    emit sig_checkCuttingHead(tool);
+}
+
+void DeviceAdapterK7::onToolRadiusReply(const QByteArray& reply)
+{
+    if (!longEnough(reply, 9, "AA 56"))
+        return;
+    const int radius = (byteAt(reply, 7) << 8) | byteAt(reply, 8);
+    qDebug() << "当前机器偏心刀半径值:" << radius;
+    emit sig_eccentricToolRadius(radius);
+}
+
+void DeviceAdapterK7::onReadyFeedPaperReply(const QByteArray& reply)
+{
+    m_requestState = StateAnswered;
+    if (reply.size() < 8) {
+        qInfo() << "the machine returns insufficient data when ready feed paper";
+        return;
+    }
+    const int result = byteAt(reply, 7);
+    if (result == 1) {
+        emit sig_readyPaperSuccess(true);
+    } else if (result == 2) {
+        qInfo() << "the machine returns paper length is insufficient when ready feed paper";
+        emit sig_readyPaperSuccess(false);
+        reportCutLog();
+    } else if (result == 3) {
+        emit sig_cuttingStatus(5, 0);
+        qInfo() << "the machine returns unkown result when ready feed paper, result:" << result;
+    }
+}
+
+void DeviceAdapterK7::onStartPressedReply(const QByteArray&)
+{
+    qDebug() << "上报开始切割（AA 62）:" << "下位机按了开始切割按钮";
+    emit sig_responseStartCut();
+}
+
+void DeviceAdapterK7::onPausePressedReply(const QByteArray&)
+{
+    qDebug() << "上报暂停切割（AA 63）:" << "下位机按了暂停切割按钮";
+    m_requestState = StatePause;
+    emit sig_pauseCutting();
+}
+
+void DeviceAdapterK7::onContinuePressedReply(const QByteArray&)
+{
+    qDebug() << "上报继续切割（AA 64）:" << "下位机按了继续切割按钮";
+    m_requestState = StateContinue;
+    emit sig_continueCutting();
+}
+
+void DeviceAdapterK7::onCutFinishedReply(const QByteArray& reply)
+{
+    if (!longEnough(reply, 8, "AA 67"))
+        return;
+    const int result = byteAt(reply, 7);
+    if (result == 4 && !longEnough(reply, 9, "AA 67 fault"))
+        return;
+    m_heartbeatSuspended = false;
+    qDebug() << "上报完成切割（AA 67）:" << result;
+    if (result == 1) {
+        qDebug() << "成功切割";
+        emit sig_cuttingStatus(1, 0);
+    } else if (result == 2) {
+        qDebug() << "扫描失败";
+        emit sig_cuttingStatus(2, 0);
+        reportCutLog();
+    } else if (result == 3) {
+        qDebug() << "取消切割";
+        emit sig_cuttingStatus(3, 0);
+        reportCutLog();
+    } else if (result == 4) {
+        const int fault = byteAt(reply, 8);
+        static const char* const kFaults[] = {"x轴异常", "y轴异常", "z轴异常", "w轴异常", "蓝牙接收超时", "限位"};
+        qDebug() << "切割故障" << fault << (fault >= 1 && fault <= 6 ? kFaults[fault - 1] : "未知错误");
+        emit sig_cuttingStatus(4, fault);
+        reportCutLog();
+    }
+}
+
+void DeviceAdapterK7::onPaperEjectedReply(const QByteArray&)
+{
+    qDebug() << "退纸完成!";
+    emit sig_requestPaperEjectionSuccess();
+}
+
+void DeviceAdapterK7::onSerialNumberReply(const QByteArray& reply)
+{
+    if (!longEnough(reply, 8, "AA 79"))
+        return;
+    if (m_requestState == StateSerialNumber)
         m_requestState = StateAnswered;
-        if (reply.size() < 6) {
-            qInfo() << "获取机器状态错误";
-            emit sig_continueCutWhenReconnect(false);
-        } else if (byteAt(reply, 5) == 1) {
-            qInfo() << "继续之前未发完的数据包，继续切割或者绘制";
-            emit sig_continueCutWhenReconnect(true);
-        } else {
-            qInfo() << "获取机器状态：不需要继续切割" << byteAt(reply, 5);
-            emit sig_continueCutWhenReconnect(false);
-        }
-        break;
-    case 0x32:
-        // The camera calibration status is read but not reported.
-        if (longEnough(reply, 8, "AA 32"))
-            qDebug() << "K7 camera calibration status:" << byteAt(reply, 7);
-        break;
-    case 0x39: {
+    const QString sn = QString::fromLatin1(fieldUpToZero(reply, 7, 15));
+    qInfo() << "get sn(source):" << sn;
+    emit sig_transportSN(sn);
+}
+
+void DeviceAdapterK7::onFirmwareVersionReply(const QByteArray& reply)
+{
+    if (!longEnough(reply, 8, "AA 7A"))
+        return;
+    if (m_requestState == StateFirmwareVersion)
         m_requestState = StateAnswered;
-        if (reply.size() <= 7) {
-            qInfo() << "the machine returns insufficient data when read feed paper switch status";
-            break;
-        }
-        const int result = byteAt(reply, 7);
-        if (result == 1) {
-            emit sig_feedPaperSwitchStatus(true);
-        } else if (result == 2) {
-            qInfo() << "the machine returns no paper when read feed paper switch status";
-            emit sig_feedPaperSwitchStatus(false);
-        } else {
-            qInfo() << "the machine returns unkown result when read feed paper switch status, result:" << result;
-        }
-        break;
-    }
-    case 0x45: {
-        if (!longEnough(reply, 8, "AA 45"))
-            break;
-        const int value = byteAt(reply, 7);
-        qDebug() << "切割进度:" << value << "%";
-        emit sig_updateCutCurrRate(value, false);
-        break;
-    }
-    case 0x46:
-        if (!longEnough(reply, 8, "AA 46"))
-            break;
-        if (byteAt(reply, 7) == 1) {
-            qDebug() << "读取校准状态：成功";
-            emit sig_readCalibraStatus(true);
-        } else {
-            qDebug() << "读取校准状态：失败";
-            emit sig_readCalibraStatus(false);
-        }
-        break;
-    case 0x53: {
-        if (!longEnough(reply, 4, "AA 53"))
-            break;
-        if (byteAt(reply, 3) == 2) {
-            qDebug() << "上报刀具编码（AA 53）:" << "刀具未安装";
-            emit sig_checkCuttingHead(QString());
-            break;
-        }
-        if (!longEnough(reply, 11, "AA 53"))
-            break;
-        QByteArray filtered = reply.mid(7, 4);
-        filtered.replace(QByteArray(1, '\0'), QByteArray());
-        const QString tool = QString::fromUtf8(filtered);
-        qDebug() << "Filtered bytes:" << filtered.toHex(' ') << "Tool string:" << tool;
-        emit sig_checkCuttingHead(tool);
-        break;
-    }
-    case 0x56: {
-        if (!longEnough(reply, 9, "AA 56"))
-            break;
-        const int radius = (byteAt(reply, 7) << 8) | byteAt(reply, 8);
-        qDebug() << "当前机器偏心刀半径值:" << radius;
-        emit sig_eccentricToolRadius(radius);
-        break;
-    }
-    case 0x60: {
-        m_requestState = StateAnswered;
-        if (reply.size() < 8) {
-            qInfo() << "the machine returns insufficient data when ready feed paper";
-            break;
-        }
-        const int result = byteAt(reply, 7);
-        if (result == 1) {
-            emit sig_readyPaperSuccess(true);
-        } else if (result == 2) {
-            qInfo() << "the machine returns paper length is insufficient when ready feed paper";
-            emit sig_readyPaperSuccess(false);
-            reportCutLog();
-        } else if (result == 3) {
-            emit sig_cuttingStatus(5, 0);
-            qInfo() << "the machine returns unkown result when ready feed paper, result:" << result;
-        }
-        break;
-    }
-    case 0x62:
-        qDebug() << "上报开始切割（AA 62）:" << "下位机按了开始切割按钮";
-        emit sig_responseStartCut();
-        break;
-    case 0x63:
-        qDebug() << "上报暂停切割（AA 63）:" << "下位机按了暂停切割按钮";
-        m_requestState = StatePause;
-        emit sig_pauseCutting();
-        break;
-    case 0x64:
-        qDebug() << "上报继续切割（AA 64）:" << "下位机按了继续切割按钮";
-        m_requestState = StateContinue;
-        emit sig_continueCutting();
-        break;
-    case 0x67: {
-        if (!longEnough(reply, 8, "AA 67"))
-            break;
-        const int result = byteAt(reply, 7);
-        if (result == 4 && !longEnough(reply, 9, "AA 67 fault"))
-            break;
-        m_heartbeatSuspended = false;
-        qDebug() << "上报完成切割（AA 67）:" << result;
-        if (result == 1) {
-            qDebug() << "成功切割";
-            emit sig_cuttingStatus(1, 0);
-        } else if (result == 2) {
-            qDebug() << "扫描失败";
-            emit sig_cuttingStatus(2, 0);
-            reportCutLog();
-        } else if (result == 3) {
-            qDebug() << "取消切割";
-            emit sig_cuttingStatus(3, 0);
-            reportCutLog();
-        } else if (result == 4) {
-            const int fault = byteAt(reply, 8);
-            static const char* const kFaults[] = {"x轴异常", "y轴异常", "z轴异常", "w轴异常", "蓝牙接收超时", "限位"};
-            qDebug() << "切割故障" << fault
-                     << (fault >= 1 && fault <= 6 ? kFaults[fault - 1] : "未知错误");
-            emit sig_cuttingStatus(4, fault);
-            reportCutLog();
-        }
-        break;
-    }
-    case 0x69:
-        qDebug() << "退纸完成!";
-        emit sig_requestPaperEjectionSuccess();
-        break;
-    case 0x79: {
-        if (!longEnough(reply, 8, "AA 79"))
-            break;
-        if (m_requestState == StateSerialNumber)
-            m_requestState = StateAnswered;
-        const QString sn = QString::fromLatin1(fieldUpToZero(reply, 7, 15));
-        qInfo() << "get sn(source):" << sn;
-        emit sig_transportSN(sn);
-        break;
-    }
-    case 0x7a: {
-        if (!longEnough(reply, 8, "AA 7A"))
-            break;
-        if (m_requestState == StateFirmwareVersion)
-            m_requestState = StateAnswered;
-        QString version = QString::fromLatin1(fieldUpToZero(reply, 7, 6));
-        qInfo() << "get firmware version(source):" << version;
-        version.remove(QLatin1Char('v'), Qt::CaseInsensitive);
-        emit sig_transportFirmwareVersion(version);
-        break;
-    }
-    case 0x7c:
-        if (!longEnough(reply, 8, "AA 7C"))
-            break;
-        if (byteAt(reply, 7) == 1) {
-            qDebug() << "进纸开始";
-            emit sig_feedPaperStatus(true);
-        } else {
-            qDebug() << "退纸开始";
-            emit sig_feedPaperStatus(false);
-        }
-        break;
-    default:
-        break;
+    QString version = QString::fromLatin1(fieldUpToZero(reply, 7, 6));
+    qInfo() << "get firmware version(source):" << version;
+    version.remove(QLatin1Char('v'), Qt::CaseInsensitive);
+    emit sig_transportFirmwareVersion(version);
+}
+
+void DeviceAdapterK7::onFeedPaperStatusReply(const QByteArray& reply)
+{
+    if (!longEnough(reply, 8, "AA 7C"))
+        return;
+    if (byteAt(reply, 7) == 1) {
+        qDebug() << "进纸开始";
+        emit sig_feedPaperStatus(true);
+    } else {
+        qDebug() << "退纸开始";
+        emit sig_feedPaperStatus(false);
     }
 }
 
