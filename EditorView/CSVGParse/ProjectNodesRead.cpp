@@ -6,6 +6,7 @@
 
 #include "ProjectCipher.h"
 #include "ProjectJsonFields.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -128,7 +129,7 @@ QJsonDocument parseDocument(const QByteArray& json, bool wantArray, const char* 
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     const bool ok = error.error == QJsonParseError::NoError && (wantArray ? doc.isArray() : doc.isObject());
     if (!ok) {
-        qWarning() << what << QString::fromUtf8(json) << "Error is:" << error.errorString();
+        qCWarning(lcDorvik) << what << QString::fromUtf8(json) << "Error is:" << error.errorString();
         return QJsonDocument();
     }
     return doc;

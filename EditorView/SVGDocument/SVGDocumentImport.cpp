@@ -17,6 +17,7 @@
 #include "SVGGlobal.h"
 #include "SVGMatrix.h"
 #include "SVGUnits.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -676,7 +677,7 @@ CSVGElement* ElementImport::run(CSVGElement* element)
 // Refuses the element: logged, taken out of its tree and freed.
 CSVGElement* ElementImport::refuse(CSVGElement* element, const std::wstring& what)
 {
-    qWarning().noquote() << "import:" << QString::fromStdWString(element->getTagName())
+    qCWarning(lcDorvik).noquote() << "import:" << QString::fromStdWString(element->getTagName())
                          << QString::fromStdWString(element->getAttributeId()) << "dropped, its"
                          << QString::fromStdWString(what) << "leaves the number range";
     if (CSVGElement* parent = element->getParentNode()) {
@@ -743,7 +744,7 @@ CSVGElement* ElementImport::useTarget(CSVGElement* use)
     if (!target || target == use || target->containsElement(use))
         return nullptr;
     if (ExpansionGuard::contains(target)) {
-        qWarning() << "import: a use that refers back to itself through" << QString::fromStdWString(u->getHref())
+        qCWarning(lcDorvik) << "import: a use that refers back to itself through" << QString::fromStdWString(u->getHref())
                    << "is dropped";
         return nullptr;
     }
@@ -752,7 +753,7 @@ CSVGElement* ElementImport::useTarget(CSVGElement* use)
     std::vector<CSVGElement*> parts;
     target->GetAllElementFlat(parts, true);
     if (useCopies().copied + static_cast<long long>(parts.size()) > CSVGDocument::maxUseCopies()) {
-        qWarning() << "import: a use of" << QString::fromStdWString(u->getHref()) << "is dropped, more than"
+        qCWarning(lcDorvik) << "import: a use of" << QString::fromStdWString(u->getHref()) << "is dropped, more than"
                    << CSVGDocument::maxUseCopies() << "elements were copied for uses";
         return nullptr;
     }

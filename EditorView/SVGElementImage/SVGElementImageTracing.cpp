@@ -7,6 +7,7 @@
 
 #include "SVGDocument/SVGDocument.h"
 #include "SVGGlobal.h"
+#include "DorvikLog.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -45,7 +46,7 @@ QImage CSVGElementImage::makeOpaqueAreasBlackFast(const QImage& image)
 void CSVGElementImage::querySVGLayer(const std::wstring&)
 {
     if (m_image.isNull()) {
-        qDebug().noquote() << QStringLiteral("图像元素加载失败！");
+        qCDebug(lcDorvik).noquote() << QStringLiteral("图像元素加载失败！");
         return;
     }
 

@@ -1,4 +1,5 @@
 #include "cutlayerwarnwidget.h"
+#include "DorvikLog.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -75,7 +76,7 @@ void CutLayerWarnWidget::setTitle(const QString& title)
 void CutLayerWarnWidget::setContent(const QString& content)
 {
     m_content->setText(content);
-    qDebug() << "=================" << m_content->size();
+    qCDebug(lcDorvik) << "=================" << m_content->size();
 }
 
 void CutLayerWarnWidget::setCancelPbText(const QString& text)

@@ -4,6 +4,7 @@
 #include "editorview.h"
 
 #include "SVGDocument/SVGDocument.h"
+#include "DorvikLog.h"
 
 #include <QInputMethodEvent>
 
@@ -16,7 +17,7 @@ void EditorView::typeText(const QString& text, bool log, const QString& eventTex
         refresh();
     }
     if (log)
-        qDebug() << "Received English input: " << eventText;
+        qCDebug(lcDorvik) << "Received English input: " << eventText;
 }
 
 void EditorView::onInputMethod(QInputMethodEvent* event)

@@ -2,6 +2,7 @@
 
 #include "CSVGParse/ProjectCipher.h"
 #include "CSVGParse/ProjectJsonFields.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -81,7 +82,7 @@ QJsonDocument parseTopLevel(const QByteArray& json, bool wantArray, const char* 
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (error.error == QJsonParseError::NoError && (wantArray ? doc.isArray() : doc.isObject()))
         return doc;
-    qWarning().noquote() << what << logPrefix(json) << "Error is:" << error.errorString();
+    qCWarning(lcDorvik).noquote() << what << logPrefix(json) << "Error is:" << error.errorString();
     return QJsonDocument();
 }
 

@@ -9,6 +9,7 @@
 #include "JxWindowHost.h"
 #include "WindowControls.h"
 #include "WindowTabButton.h"
+#include "DorvikLog.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -361,7 +362,7 @@ void JxMainWindow::moveEvent(QMoveEvent* e)
 
 void JxMainWindow::resizeEvent(QResizeEvent* e)
 {
-    qDebug() << "====resizeEvent====" << geometry() << pos() << e->size() << e->oldSize() << minimumSize();
+    qCDebug(lcDorvik) << "====resizeEvent====" << geometry() << pos() << e->size() << e->oldSize() << minimumSize();
     emit JxWindowHost::instance()->mainWindowResized(e->size());
     if (!isMaximizedOrFullScreen())
         m_normalSize = size();
@@ -420,7 +421,7 @@ void JxMainWindow::onScreenChanged(QScreen* screen)
 {
     if (!screen)
         return;
-    qInfo() << "Screen changed to:" << screen->name() << "DPI:" << screen->logicalDotsPerInch()
+    qCInfo(lcDorvik) << "Screen changed to:" << screen->name() << "DPI:" << screen->logicalDotsPerInch()
             << "isMaximized:" << (isMaximized() ? "true" : "false") << "window size:" << geometry()
             << "screen geometry:" << screen->geometry() << "minimumSize:" << minimumSize();
     if (isMaximizedOrFullScreen()) {

@@ -7,6 +7,7 @@
 #include "JxLanguageManager.h"
 #include "JxPdfWidget.h"
 #include "WindowTabButton.h"
+#include "DorvikLog.h"
 
 #include <QImage>
 #include <QQuickWidget>
@@ -28,7 +29,7 @@ void JxMainWindow::showManualView()
 {
     if (WindowTabButton* tab = m_tabButtons.value(BAR_MANUAL_TAB))
         tab->setChecked(true);
-    qDebug() << "open the product manual";
+    qCDebug(lcDorvik) << "open the product manual";
     if (m_currentPage == PAGE_MANUAL)
         return;
     m_currentPage = PAGE_MANUAL;
@@ -47,7 +48,7 @@ void JxMainWindow::showManualView()
     const QString translation = JxLanguageManager::Instance().currentTranslationName();
     Common* common = Common::Instance();
     const QString model = common->currentMachineType();
-    qDebug() << "=============Manual" << translation << model;
+    qCDebug(lcDorvik) << "=============Manual" << translation << model;
     manual->setImage(QImage(manualPicturePath(translation, model, common->currentMachineIsK8())));
     if (m_mainPageView)
         m_mainPageView->hide();

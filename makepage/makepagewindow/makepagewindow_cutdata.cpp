@@ -9,6 +9,7 @@
 #include "Common.h"
 #include "CutTypes.h"
 #include "makepagewindow_toolsettings.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -211,7 +212,7 @@ void MakePageWindow::runCutDataGeneration(MakePageWindow* page, const std::share
         code = tool.first;
         name = tool.second;
         toolName = name;
-        qDebug().noquote() << "当前使用刀具:" << name << ", 刀具编码:" << code;
+        qCDebug(lcDorvik).noquote() << "当前使用刀具:" << name << ", 刀具编码:" << code;
     };
 
     QList<GeneratedGroup> groups;
@@ -260,7 +261,7 @@ void MakePageWindow::runCutDataGeneration(MakePageWindow* page, const std::share
         int k = 0;
         for (auto it = in.penPaths.cbegin(); it != in.penPaths.cend(); ++it, ++k) {
             const QString pen = plt(it.value().join(QString()), device, CNCToolPen, 0, penTimes, false, 0.0f, 0.0f);
-            qDebug().noquote() << pen;
+            qCDebug(lcDorvik).noquote() << pen;
             QString text = k == 0 ? scanText + pen : pen;
             text += closingPenUp(text);
             groups.append({3, it.key(), text, pltCommandCount(text)});
@@ -270,7 +271,7 @@ void MakePageWindow::runCutDataGeneration(MakePageWindow* page, const std::share
     if (!in.knifePaths.isEmpty()) {
         if (k7 && in.penPaths.isEmpty())
             makeScan();
-        qDebug() << "刀具数据：" << in.order << in.knifePaths.keys();
+        qCDebug(lcDorvik) << "刀具数据：" << in.order << in.knifePaths.keys();
         for (int i = 0; i < in.order.size(); ++i) {
             const QString& cutCode = in.order.at(i);
             if (cutCode == CutType::PrintCut && merged)
@@ -318,19 +319,19 @@ void MakePageWindow::runCutDataGeneration(MakePageWindow* page, const std::share
     for (const GeneratedGroup& group : qAsConst(groups)) {
         QList<QByteArray> packets;
         if (k7) {
-            qDebug().noquote() << (group.queue == 3 ? "K7 画笔切割数据：" : "K7 刀具切割数据：") << group.text;
+            qCDebug(lcDorvik).noquote() << (group.queue == 3 ? "K7 画笔切割数据：" : "K7 刀具切割数据：") << group.text;
             packets = k7CutFileOf(in.front.get(), group.text);
             if (group.queue == 4)
-                qDebug().noquote() << "m_cutPathPltDataMap=====================" << group.key;
+                qCDebug(lcDorvik).noquote() << "m_cutPathPltDataMap=====================" << group.key;
         } else {
             if (group.queue == 1)
-                qDebug().noquote() << "K8 箔转印粗切割数据：" << group.text;
+                qCDebug(lcDorvik).noquote() << "K8 箔转印粗切割数据：" << group.text;
             else if (group.queue == 3)
-                qDebug().noquote() << "K8 画笔切割数据：" << group.text;
+                qCDebug(lcDorvik).noquote() << "K8 画笔切割数据：" << group.text;
             else if (group.queue == 4)
-                qDebug().noquote() << "K8 刀具切割数据：" << group.key << group.text;
+                qCDebug(lcDorvik).noquote() << "K8 刀具切割数据：" << group.key << group.text;
             else
-                qDebug().noquote() << group.text;
+                qCDebug(lcDorvik).noquote() << group.text;
             packets = Common::Instance()->getPltData(QStringLiteral("TOVA"), group.text);
             counts[group.queue < 3 ? group.queue : 3][group.key] = group.count;
             total += group.count;

@@ -2,6 +2,7 @@
 
 #include "JxConfigManager.h"
 #include "MainThreadObject.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -14,8 +15,6 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
-
-Q_LOGGING_CATEGORY(lcCos, "default")
 
 namespace {
 constexpr int kDefaultTimeoutMs = 60000;
@@ -119,7 +118,7 @@ QByteArray CCosManager::downloadBinaryFileByFileKey(const QString& fileKey)
 {
     const QUrl url(urlForKey(fileKey));
     if (!url.isValid() || url.host().isEmpty()) {
-        qCWarning(lcCos) << "cos: refused file key";
+        qCWarning(lcDorvik) << "cos: refused file key";
         return QByteArray();
     }
     if (!hasValidSecret())
@@ -163,7 +162,7 @@ QByteArray CCosManager::downloadBinaryFileByFileKey(const QString& fileKey)
     if (reply->error() == QNetworkReply::NoError && status < 400)
         body = reply->readAll();
     else
-        qCWarning(lcCos) << "cos: download of" << url.path() << "failed, status" << status << "error" << reply->error();
+        qCWarning(lcDorvik) << "cos: download of" << url.path() << "failed, status" << status << "error" << reply->error();
     if (status == 401 || status == 403)
         requestSecretLater();
     delete reply;

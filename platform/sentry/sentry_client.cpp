@@ -4,6 +4,7 @@
 #include "sentry.h"
 #include "sentry_internal.h"
 #include "sentry_inspection.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -168,7 +169,7 @@ void deliverLocked(State& s, const QString& type, const QString& eventId, const 
         if (file.open(QIODevice::WriteOnly | QIODevice::Append))
             file.write(body + '\n');
         else if (s.options.debug)
-            qDebug() << "report client: cannot write the report file";
+            qCDebug(lcDorvik) << "report client: cannot write the report file";
     }
     if (!s.transport)
         return;
@@ -468,7 +469,7 @@ int sentry_init(sentry_options_t* options)
         } else {
             transport.reset();
             if (opts->debug)
-                qDebug() << "report client: no application object, reports are kept locally only";
+                qCDebug(lcDorvik) << "report client: no application object, reports are kept locally only";
         }
     }
 
@@ -478,7 +479,7 @@ int sentry_init(sentry_options_t* options)
     s.options = result == 0 ? record : InitRecord();
     s.transport = std::move(transport);
     if (record.debug)
-        qDebug() << "report client:" << (result == 0 ? "initialised" : "initialisation failed");
+        qCDebug(lcDorvik) << "report client:" << (result == 0 ? "initialised" : "initialisation failed");
     return result;
 }
 

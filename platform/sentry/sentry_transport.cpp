@@ -2,6 +2,7 @@
 // its own network access manager posts the queued envelopes.
 
 #include "sentry_internal.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -117,7 +118,7 @@ private:
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             const bool delivered = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
             if (m_debug && !delivered)
-                qDebug() << "report client: delivery failed, HTTP status" << status;
+                qCDebug(lcDorvik) << "report client: delivery failed, HTTP status" << status;
             countDelivery(delivered);
             reply->deleteLater();
             std::lock_guard<std::mutex> lock(m_mutex);
