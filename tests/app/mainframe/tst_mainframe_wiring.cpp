@@ -843,8 +843,8 @@ private slots:
         JxCalibrationLauncher* launcher = frame->calibrationLauncher();
         QVERIFY(launcher);
         QCOMPARE(frame->calibrationLauncher(), launcher);
-        int connectionViews = 0;
-        launcher->hooks().showDeviceConnectionView = [&connectionViews] { ++connectionViews; };
+        const auto connectionViews = std::make_shared<int>(0);
+        launcher->hooks().showDeviceConnectionView = [connectionViews] { ++*connectionViews; };
         const Jxen::_Jx_DEVICE_DATA before = Common::Instance()->getCurrentDevice();
         Jxen::_Jx_DEVICE_DATA away = before;
         away.isConnected = false;
@@ -854,8 +854,9 @@ private slots:
         Common::Instance()->setCurrentDeviceData(before);
         QCOMPARE(launcher->lastType(), int(MachCal_PrintCutK8));
         QVERIFY(launcher->isWaitingForMachine());
-        QCOMPARE(connectionViews, 1);
+        QCOMPARE(*connectionViews, 1);
         launcher->setWaitingForMachine(false);
+        launcher->hooks().showDeviceConnectionView = JxCalibrationLauncher::defaultHooks().showDeviceConnectionView;
 
         JxUserInfoViewMgr* user = frame->m_userInfoViewMgr;
         QVERIFY(user);
