@@ -215,6 +215,19 @@ struct PathReader
     }
 };
 
+// Adds a segment of kind Seg that ends at `end`, which becomes the current
+// point; the caller sets the segment's other values.
+template <typename Seg>
+Seg* addSegmentTo(PathReader& r, const CSVGPointF& end)
+{
+    auto* segment = new Seg;
+    segment->x = end.x;
+    segment->y = end.y;
+    r.segments.push_back(segment);
+    r.P = end;
+    return segment;
+}
+
 // Reads the numbers that follow a command letter at `i` into `nums`, up to
 // the next letter; a number expected but missing reads as 0.
 void readNumbers(const CSVGGlobal& vocabulary, const std::wstring& buf, size_t& i, std::vector<float>& nums)
@@ -294,70 +307,43 @@ const PathCommand kPathCommands[] = {
          const CSVGPointF p1 = r.point(6 * g, r.P);
          const CSVGPointF p2 = r.point(6 * g + 2, r.P);
          const CSVGPointF p3 = r.point(6 * g + 4, r.P);
-         auto* cubic = new CSVGPathSegCurvetoCubic;
-         const CSVGPointF& end = r.standardCubicOrder ? p3 : p1;
          const CSVGPointF& c1 = r.standardCubicOrder ? p1 : p2;
          const CSVGPointF& c2 = r.standardCubicOrder ? p2 : p3;
-         cubic->x = end.x;
-         cubic->y = end.y;
+         auto* cubic = addSegmentTo<CSVGPathSegCurvetoCubic>(r, r.standardCubicOrder ? p3 : p1);
          cubic->ctrl1X = c1.x;
          cubic->ctrl1Y = c1.y;
          cubic->ctrl2X = c2.x;
          cubic->ctrl2Y = c2.y;
-         r.segments.push_back(cubic);
-         r.P = end;
      },
      nullptr, nullptr},
     {L'Q', 4,
      [](PathReader& r, size_t g) {
          const CSVGPointF control = r.point(4 * g, r.P);
-         const CSVGPointF end = r.point(4 * g + 2, r.P);
-         auto* quad = new CSVGPathSegCurvetoQuadratic;
-         quad->x = end.x;
-         quad->y = end.y;
+         auto* quad = addSegmentTo<CSVGPathSegCurvetoQuadratic>(r, r.point(4 * g + 2, r.P));
          quad->ctrl1X = control.x;
          quad->ctrl1Y = control.y;
-         r.segments.push_back(quad);
-         r.P = end;
      },
      nullptr, nullptr},
     {L'S', 4,
      [](PathReader& r, size_t g) {
          const CSVGPointF control = r.point(4 * g, r.P);
-         const CSVGPointF end = r.point(4 * g + 2, r.P);
-         auto* smooth = new CSVGPathSegCurvetoCubicSmooth;
-         smooth->x = end.x;
-         smooth->y = end.y;
+         auto* smooth = addSegmentTo<CSVGPathSegCurvetoCubicSmooth>(r, r.point(4 * g + 2, r.P));
          smooth->ctrl2X = control.x;
          smooth->ctrl2Y = control.y;
-         r.segments.push_back(smooth);
-         r.P = end;
      },
      nullptr, nullptr},
     {L'T', 2,
-     [](PathReader& r, size_t g) {
-         const CSVGPointF end = r.point(2 * g, r.P);
-         auto* smooth = new CSVGPathSegCurvetoQuadraticSmooth;
-         smooth->x = end.x;
-         smooth->y = end.y;
-         r.segments.push_back(smooth);
-         r.P = end;
-     },
+     [](PathReader& r, size_t g) { addSegmentTo<CSVGPathSegCurvetoQuadraticSmooth>(r, r.point(2 * g, r.P)); },
      nullptr, nullptr},
     {L'A', 7,
      [](PathReader& r, size_t g) {
          const size_t k = 7 * g;
-         auto* arc = new CSVGPathSegArc;
+         auto* arc = addSegmentTo<CSVGPathSegArc>(r, r.point(k + 5, r.P));
          arc->r1 = r.num(k);
          arc->r2 = r.num(k + 1);
          arc->angle = r.num(k + 2);
          arc->largeArcFlag = std::trunc(r.num(k + 3)) != 0.0f ? 1 : 0;
          arc->sweepFlag = std::trunc(r.num(k + 4)) != 0.0f ? 1 : 0;
-         const CSVGPointF end = r.point(k + 5, r.P);
-         arc->x = end.x;
-         arc->y = end.y;
-         r.segments.push_back(arc);
-         r.P = end;
      },
      nullptr,
      // Six numbers: the large-arc flag is missing; a 0 takes the fifth place.
