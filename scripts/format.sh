@@ -4,7 +4,8 @@
 #   scripts/format.sh FILE...      the files given
 #   scripts/format.sh --check ...  changes nothing; lists the files that are
 #                                  not formatted and fails when there are any
-# Uses Debian's clang-format 14 (clang-format-14, else clang-format).
+# Uses Debian's clang-format 14 (clang-format-14, else clang-format), with
+# DORVIK_JOBS processes at once (default: the number of cores).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -34,13 +35,18 @@ else
 fi
 ((${#files[@]})) || exit 0
 
+jobs=${DORVIK_JOBS:-$(nproc)}
 if ((check)); then
-  unformatted=()
-  for file in "${files[@]}"; do
-    if ! "$tool" --style=file --dry-run -Werror "$file" >/dev/null 2>&1; then
-      unformatted+=("$file")
-    fi
-  done
+  # --dry-run names each file that would change in its warnings.
+  report=$(mktemp)
+  trap 'rm -f "$report"' EXIT
+  if ! printf '%s\0' "${files[@]}" | xargs -0 -n 50 -P "$jobs" "$tool" --style=file --dry-run 2>"$report"; then
+    grep -v 'code should be clang-formatted' "$report" | grep ': error: ' >&2 || cat "$report" >&2
+    echo "clang-format failed" >&2
+    exit 2
+  fi
+  mapfile -t unformatted < <(sed -n 's/^\(.*\):[0-9]*:[0-9]*: [a-z]*: code should be clang-formatted.*/\1/p' "$report" |
+    sort -u)
   if ((${#unformatted[@]})); then
     printf '%s\n' "${unformatted[@]}"
     echo "${#unformatted[@]} file(s) not formatted; run scripts/format.sh on them" >&2
@@ -48,4 +54,4 @@ if ((check)); then
   fi
   exit 0
 fi
-printf '%s\0' "${files[@]}" | xargs -0 -n 50 "$tool" --style=file -i
+printf '%s\0' "${files[@]}" | xargs -0 -n 50 -P "$jobs" "$tool" --style=file -i

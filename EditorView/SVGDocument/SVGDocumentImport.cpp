@@ -115,7 +115,7 @@ ImportedFont importedFont(const std::wstring& list, const std::wstring& id)
             }
         }
     }
-    qWarning().noquote() << "import: none of the fonts" << asked.join(QStringLiteral(", ")) << "of text"
+    qCWarning(lcDorvik).noquote() << "import: none of the fonts" << asked.join(QStringLiteral(", ")) << "of text"
                          << QString::fromStdWString(id) << "is installed; it is drawn in"
                          << QString::fromWCharArray(kDefaultFontFamily);
     return font;
