@@ -68,18 +68,21 @@ void CSVGParse::slot_parseSvg(const std::wstring& strtext, QString name, QVector
     if (!name.isEmpty())
         root->setAttribute(L"name", name.toStdWString(), true);
     readSvgText(text, root);
-    {
-        // The structure pass of a file import (units, use and symbol,
-        // switch, nested svg, clips...) on this tree alone: its ids and
-        // style sheets are looked up in it, never in the design.
-        const CSVGDocument::TreeScope alone(m_document, root);
-        for (CSVGElement* svg : std::vector<CSVGElement*>(root->childList()))
-            if (svg && svg->getNodeType() == SVGNode::Svg)
-                m_document->prepareImport(svg);
-    }
+    prepareImportedSvg(root);
     m_document->parseHandover().send(root);
     emit sig_parseResult(root, name, goodsInfoList, topicInfo, materialTyp, styleId);
     finishBuildingRequest();
+}
+
+void CSVGParse::prepareImportedSvg(CSVGElement* root)
+{
+    // The structure pass of a file import (units, use and symbol, switch,
+    // nested svg, clips...) on this tree alone: its ids and style sheets are
+    // looked up in it, never in the design.
+    const CSVGDocument::TreeScope alone(m_document, root);
+    for (CSVGElement* svg : std::vector<CSVGElement*>(root->childList()))
+        if (svg && svg->getNodeType() == SVGNode::Svg)
+            m_document->prepareImport(svg);
 }
 
 CSVGElement* CSVGParse::buildNode(const QSharedPointer<Node_JSON>& node, CSVGElement* parent)

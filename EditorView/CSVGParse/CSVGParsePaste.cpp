@@ -145,6 +145,8 @@ CSVGElement* CSVGParse::readSvgForPaste(const std::wstring& text)
     if (!root)
         return nullptr;
     readSvgText(text, root);
+    // Pasted markup is read as an opened file is: its units and structure.
+    prepareImportedSvg(root);
     m_document->parseHandover().send(root);
     return root;
 }

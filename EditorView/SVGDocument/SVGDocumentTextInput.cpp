@@ -10,7 +10,7 @@
 
 void CSVGDocument::InputText(const std::wstring& text)
 {
-    qCDebug(lcDorvik) << "InputText: " << QString::fromStdWString(text) << m_textEditIndex;
+    // The typed characters are the user's: never logged.
     CSVGElement* alone = m_selection.size() == 1 ? m_selection.first() : nullptr;
     if (!alone || alone->getNodeType() != SVGNode::Text || m_textEditIndex < 0)
         return;

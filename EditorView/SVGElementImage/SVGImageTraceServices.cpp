@@ -1,44 +1,13 @@
-// TEMPORARY MINIMAL STAND-IN: the placeholders of SVGImageTraceServices.h
-// (see there): a tracer that traces nothing unless a test sets one, and a
-// reader of the traced SVG text's shapes.
+// TEMPORARY MINIMAL STAND-IN: the placeholder of SVGImageTraceServices.h
+// (see there): a reader of the traced SVG text's shapes.
 
 #include "SVGImageTraceServices.h"
 
 #include "SVGDocument/SVGDocument.h"
 
-#include <QMutex>
 #include <QXmlStreamReader>
 
 #include <memory>
-
-// ---- Tracer of the image-processing library ----------------------------------------------
-
-namespace {
-
-QMutex g_tracerMutex;
-OCTTree::Tracer g_tracer;
-
-}  // namespace
-
-std::vector<std::string> OCTTree::getPrintThenCutSVG(cv::Mat& srcImg)
-{
-    Tracer tracer;
-    {
-        QMutexLocker lock(&g_tracerMutex);
-        tracer = g_tracer;
-    }
-    if (tracer)
-        return tracer(srcImg);
-    // Without the library nothing is traced: an empty result leaves the
-    // element as it is.
-    return {};
-}
-
-void OCTTree::setTracer(Tracer tracer)
-{
-    QMutexLocker lock(&g_tracerMutex);
-    g_tracer = std::move(tracer);
-}
 
 // ---- The document's SVG reader for traced outlines -----------------------------------------
 

@@ -3,6 +3,7 @@
 #include "AppProcess.h"
 #include "AppResources.h"
 #include "Common.h"
+#include "JxCanvasCommon.h"
 #include "JxCanvasMgr.h"
 #include "JxMainFrame.h"
 #include "JxStartupPage.h"
@@ -231,6 +232,9 @@ void AppLauncher::runRestart()
         JxMainFrame* frame = JxMainFrame::install();
         if (frame->m_canvasMgr)
             frame->m_canvasMgr->flushSaveCurrCanvasProject();
+        // The auto-save is written by the loading front's worker.
+        if (JxMainWindow* window = frame->getMainWindow())
+            window->canvasCommon()->waitForWorker(kRestartDrainMs);
         if (frame->m_userInfoViewMgr)
             frame->m_userInfoViewMgr->closeSettingDialog();
     }

@@ -5,6 +5,7 @@
 #include "CutReportContext.h"
 #include "JxDeviceManagerBase.h"
 #include "DorvikLog.h"
+#include "JxTrafficLog.h"
 
 #include <QDebug>
 #include <QMetaType>
@@ -376,7 +377,7 @@ bool DeviceAdapterText::isAcknowledgementCandidate(const QString& text) const
 
 void DeviceAdapterText::handleReply(const QByteArray& reply, bool* stop)
 {
-    qCDebug(lcDorvik) << "complete frame:" << reply;
+    qCDebug(lcMachineTraffic) << "complete frame:" << reply;
     const int zero = reply.indexOf('\0');
     const QString text = QString::fromUtf8(zero >= 0 ? reply.left(zero) : reply);
 

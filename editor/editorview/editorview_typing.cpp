@@ -8,7 +8,8 @@
 
 #include <QInputMethodEvent>
 
-void EditorView::typeText(const QString& text, bool log, const QString& eventText)
+// What the user types is never logged.
+void EditorView::typeText(const QString& text)
 {
     const std::wstring wide = text.toStdWString();
     if (m_pDoc && !wide.empty()) {
@@ -16,8 +17,6 @@ void EditorView::typeText(const QString& text, bool log, const QString& eventTex
         m_lastInputTime = QDateTime::currentDateTime();
         refresh();
     }
-    if (log)
-        qCDebug(lcDorvik) << "Received English input: " << eventText;
 }
 
 void EditorView::onInputMethod(QInputMethodEvent* event)
@@ -25,7 +24,7 @@ void EditorView::onInputMethod(QInputMethodEvent* event)
     // A composition in progress types nothing; only its committed text does.
     if (!event->preeditString().isEmpty() || event->commitString().isEmpty())
         return;
-    typeText(sanitizeTextCurveInput(event->commitString()), false, QString());
+    typeText(sanitizeTextCurveInput(event->commitString()));
 }
 
 void EditorView::backspaceKey()

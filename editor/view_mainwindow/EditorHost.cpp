@@ -58,4 +58,5 @@ void EditorHost::clearHooks()
     closePadSettingHook = nullptr;
     showShadowMaskHook = nullptr;
     hideShadowMaskHook = nullptr;
+    reportEventHook = nullptr;
 }

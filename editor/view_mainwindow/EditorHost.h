@@ -15,6 +15,7 @@
 
 #include "CSVGParse/ProjectNodes.h"
 
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 
@@ -78,6 +79,10 @@ public:
     // JxMainWindow::showShadowMask / hideShadowMask.
     std::function<void(bool raiseDraggable, const QString& styleSheet)> showShadowMaskHook;
     std::function<void()> hideShadowMaskHook;
+    // JxMainFrame::reportEvent: one analytics event (name, common
+    // properties, event properties).
+    std::function<void(const QString& name, const QJsonObject& common, const QJsonObject& properties)>
+        reportEventHook;
 
     bool isAboutAdding() const { return isAboutAddingHook && isAboutAddingHook(); }
     void loadSvgSuccess(bool ok) const { call(loadSvgSuccessHook, ok); }
@@ -94,6 +99,10 @@ public:
         call(showShadowMaskHook, raiseDraggable, styleSheet);
     }
     void hideShadowMask() const { call(hideShadowMaskHook); }
+    void reportEvent(const QString& name, const QJsonObject& common, const QJsonObject& properties) const
+    {
+        call(reportEventHook, name, common, properties);
+    }
 
     template <typename Hook, typename... Args>
     static void call(const Hook& hook, Args&&... args)

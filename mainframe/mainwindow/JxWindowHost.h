@@ -93,9 +93,10 @@ public:
     // (MakePageWindow::getPlateToAlign).
     std::function<void()> plateToAlignHook;
     // Back to making: shows the make page (without clearing it) and tells the
-    // main web page that the calibration returned to making.
+    // main web page that the calibration returned to making, finished or
+    // given up.
     std::function<void()> showMakeViewHook;
-    std::function<void()> calicationReturnToMakeHook;
+    std::function<void(bool finished)> calicationReturnToMakeHook;
     // Starts the make flow again as the design canvas's Make button does,
     // with a default project header.
     std::function<void()> makeBtnClickedHook;

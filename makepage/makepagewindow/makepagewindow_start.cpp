@@ -11,10 +11,11 @@
 #include "JxConfigManager.h"
 #include "JxMessageBox.h"
 #include "JxTrack.h"
+#include "JxTrafficLog.h"
 #include "JxWarningWidget.h"
-#include "PropertiesNode.h"
 #include "matersetwidget.h"
 #include "DorvikLog.h"
+#include "PropertiesNode.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -150,7 +151,7 @@ bool MakePageWindow::sendNextPacket(int queue, const QString& key)
         }
     }
     qCDebug(lcDorvik).noquote() << labels[queue][0] << left;
-    qCDebug(lcDorvik).noquote() << labels[queue][1] << packet.toHex();
+    qCDebug(lcMachineTraffic).noquote() << labels[queue][1] << packet.toHex();
     m_deviceFront->sendCuttingData(packet);
     if (groupEnded) {
         if (Common::Instance()->currentMachineIsK7())

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QMessageAuthenticationCode>
 #include <QMutexLocker>
@@ -114,8 +115,33 @@ QString CCosManager::urlForKey(const QString& fileKey) const
     return url.toString(QUrl::FullyEncoded);
 }
 
+namespace {
+
+const QString kBundledPrefix = QStringLiteral("qrc:/library/");
+
+// The bundled item a "qrc:" key names; empty (logged) for anything outside
+// the library folder.
+QByteArray bundledFile(const QString& fileKey)
+{
+    const QString relative = fileKey.mid(kBundledPrefix.size());
+    if (!fileKey.startsWith(kBundledPrefix) || relative.isEmpty() || !safeKey(relative)) {
+        qCWarning(lcDorvik) << "cos: refused file key";
+        return QByteArray();
+    }
+    QFile file(QStringLiteral(":/library/") + relative);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcDorvik) << "cos: no bundled file" << relative;
+        return QByteArray();
+    }
+    return file.readAll();
+}
+
+}  // namespace
+
 QByteArray CCosManager::downloadBinaryFileByFileKey(const QString& fileKey)
 {
+    if (fileKey.startsWith(QLatin1String("qrc:")))
+        return bundledFile(fileKey);
     const QUrl url(urlForKey(fileKey));
     if (!url.isValid() || url.host().isEmpty()) {
         qCWarning(lcDorvik) << "cos: refused file key";
@@ -157,6 +183,12 @@ QByteArray CCosManager::downloadBinaryFileByFileKey(const QString& fileKey)
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!reply->isFinished()) {
+        // The thread is ending (its loops were told to quit): no partial file.
+        reply->abort();
+        delete reply;
+        return QByteArray();
+    }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     QByteArray body;
     if (reply->error() == QNetworkReply::NoError && status < 400)

@@ -6,6 +6,10 @@
 // key of "GET\n/<fileKey>\n<timestamp>"; the secret key itself is never sent
 // or logged).
 //
+// Keys of the form "qrc:/library/<path>" name the library content bundled
+// with the program (the compiled-in resources under ":/library/"): they are
+// read from there, never from the network; any other "qrc:" key is refused.
+//
 // Downloads block the calling thread (any thread, the GUI thread included:
 // a local event loop runs meanwhile) and return the bytes, or empty bytes on
 // any failure (empty or unsafe key, transport error, error status). When the

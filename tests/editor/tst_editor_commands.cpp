@@ -11,6 +11,8 @@
 #include "editorview.h"
 #include "offestoolWidget.h"
 
+#include <QLineEdit>
+
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -210,10 +212,11 @@ private slots:
         View v;
         addShape(v.doc(), L"path", QRectF(100, 100, 50, 50), L"a");
         v.doc().SelectAll();
-        OFFSET_INFO info;
-        info.distance = 5;
-        info.isPreview = true;
-        offestoolWidget::instance()->setInfo(info);
+        // An offset of 0.2 cm typed into the panel (a preview).
+        QLineEdit* distance = offestoolWidget::instance()->distanceField();
+        distance->setText(QStringLiteral("0.2"));
+        emit distance->editingFinished();
+        QVERIFY(offestoolWidget::instance()->getInfo().isPreview);
         v.view.layerOffest();
         v.view.layerOffest();
         QCOMPARE(offestoolWidget::instance()->parentWidget(), &main);

@@ -2,11 +2,14 @@
 
 #include "JxMachineKinds.h"
 #include "DorvikLog.h"
+#include "JxTrafficLog.h"
 
 #include <QDebug>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
+
+Q_LOGGING_CATEGORY(lcMachineTraffic, "dorvik.traffic", QtWarningMsg)
 
 namespace Jxen {
 
@@ -450,7 +453,7 @@ void JxDeviceManagerBase::onLinkData(JxDeviceLink* link, const QByteArray& bytes
 {
     if (link != m_link.get() || m_state != State::Connected || bytes.isEmpty())
         return;
-    qCDebug(lcDorvik).noquote() << "device read:" << hexPreview(bytes);
+    qCDebug(lcMachineTraffic).noquote() << "device read:" << hexPreview(bytes);
     emit sig_readData(bytes);
 }
 
@@ -541,7 +544,7 @@ bool JxDeviceManagerBase::sendData(const QByteArray& bytes, bool keepAlive)
     if (bytes.isEmpty())
         return true;
     if (!keepAlive)
-        qCDebug(lcDorvik).noquote() << "device write:" << hexPreview(bytes);
+        qCDebug(lcMachineTraffic).noquote() << "device write:" << hexPreview(bytes);
     return m_link->write(bytes);
 }
 
