@@ -219,7 +219,6 @@ private:
     template <typename Run, typename Tspan>
     void flowChildren(const std::vector<float>& shifts, std::vector<float>* widths, Run run, Tspan tspanDone);
 
-    // Members, in their fixed order.
     float textX = 0.0f;
     float textY = 0.0f;
     std::wstring fontFamily = L"SimSun";

@@ -4,6 +4,7 @@
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElementEscape.h"
 #include "SVGGlobal.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QFontDatabase>
@@ -234,7 +235,7 @@ bool CSVGElementTextContent::doesFontSupportChar(QFont font, QChar ch)
         return m_rawFont.supportsCharacter(ch);
     if (!m_rawFontWarned) {
         m_rawFontWarned = true;
-        qWarning().noquote() << QStringLiteral("无法加载字体:") + QString::fromStdWString(fontFamily);
+        qCWarning(lcDorvik).noquote() << QStringLiteral("无法加载字体:") + QString::fromStdWString(fontFamily);
     }
     return false;
 }

@@ -135,7 +135,6 @@ private:
     void resetCurveGuide();
     void refreshBox();
 
-    // Members, in their fixed order.
     std::wstring fontFamily = L"SimSun";
     std::wstring jsonFontId;
     std::wstring textAnchor = L"start";

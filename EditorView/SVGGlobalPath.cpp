@@ -192,6 +192,183 @@ std::wstring removeEntities(const std::wstring& text)
 
 // ---- Reading ------------------------------------------------------------------
 
+namespace {
+
+// Reading one path text: the current point, the start of the subpath, the
+// numbers of the command being read and the segments made so far.
+struct PathReader
+{
+    CSVGPathSegList& segments;
+    bool standardCubicOrder;
+    CSVGPointF P;
+    CSVGPointF P0;
+    std::vector<float> nums;
+    bool relative = false;
+
+    // The k-th number (0 when the command gave fewer).
+    float num(size_t k) const { return k < nums.size() ? nums[k] : 0.0f; }
+    // The point of the numbers k and k + 1, from `base` when relative.
+    CSVGPointF point(size_t k, const CSVGPointF& base) const
+    {
+        const CSVGPointF p(num(k), num(k + 1));
+        return relative ? p + base : p;
+    }
+};
+
+// Adds a segment of kind Seg that ends at `end`, which becomes the current
+// point; the caller sets the segment's other values.
+template <typename Seg>
+Seg* addSegmentTo(PathReader& r, const CSVGPointF& end)
+{
+    auto* segment = new Seg;
+    segment->x = end.x;
+    segment->y = end.y;
+    r.segments.push_back(segment);
+    r.P = end;
+    return segment;
+}
+
+// Reads the numbers that follow a command letter at `i` into `nums`, up to
+// the next letter; a number expected but missing reads as 0.
+void readNumbers(const CSVGGlobal& vocabulary, const std::wstring& buf, size_t& i, std::vector<float>& nums)
+{
+    const size_t n = buf.size();
+    nums.clear();
+    if (i >= n || isLetter(buf[i]))
+        return;
+    while (true) {
+        while (i < n && isSeparator(buf[i]))
+            ++i;
+        if (i >= n || isLetter(buf[i])) {
+            nums.push_back(0.0f);  // a number was expected: empty token
+        } else {
+            const size_t end = numberTokenEnd(buf, i);
+            nums.push_back(vocabulary.atof_3(buf.data() + i, end - i));
+            i = end;
+        }
+        while (i < n && isSeparator(buf[i]))
+            ++i;
+        if (i >= n || isLetter(buf[i]))
+            break;
+    }
+}
+
+// One path command: `arity` numbers make one segment, added by `segment` for
+// the g-th group of numbers (once, with g 0, for a command without numbers).
+// `whenEmpty` runs instead when the command came without numbers, `prepare`
+// before the segments.
+struct PathCommand
+{
+    wchar_t letter;
+    size_t arity;
+    void (*segment)(PathReader& r, size_t g);
+    void (*whenEmpty)(PathReader& r);
+    void (*prepare)(PathReader& r);
+};
+
+const PathCommand kPathCommands[] = {
+    {L'M', 2,
+     [](PathReader& r, size_t g) {
+         const CSVGPointF p = r.point(2 * g, r.P);
+         if (g == 0) {
+             r.segments.push_back(new CSVGPathSegMoveto(p.x, p.y));
+             r.P0 = p;
+         } else {
+             r.segments.push_back(new CSVGPathSegLineto(p.x, p.y));
+         }
+         r.P = p;
+     },
+     [](PathReader& r) {
+         const CSVGPointF target = r.relative ? r.P : CSVGPointF();
+         r.segments.push_back(new CSVGPathSegMoveto(target.x, target.y));
+         r.P = r.P0 = target;
+     },
+     nullptr},
+    {L'L', 2,
+     [](PathReader& r, size_t g) {
+         r.P = r.point(2 * g, r.P);
+         r.segments.push_back(new CSVGPathSegLineto(r.P.x, r.P.y));
+     },
+     nullptr, nullptr},
+    {L'H', 1,
+     [](PathReader& r, size_t g) {
+         r.P.x = r.relative ? r.P.x + r.nums[g] : r.nums[g];
+         r.segments.push_back(new CSVGPathSegLineto(r.P.x, r.P.y));
+     },
+     nullptr, nullptr},
+    {L'V', 1,
+     [](PathReader& r, size_t g) {
+         r.P.y = r.relative ? r.P.y + r.nums[g] : r.nums[g];
+         r.segments.push_back(new CSVGPathSegLineto(r.P.x, r.P.y));
+     },
+     nullptr, nullptr},
+    {L'C', 6,
+     [](PathReader& r, size_t g) {
+         const CSVGPointF p1 = r.point(6 * g, r.P);
+         const CSVGPointF p2 = r.point(6 * g + 2, r.P);
+         const CSVGPointF p3 = r.point(6 * g + 4, r.P);
+         const CSVGPointF& c1 = r.standardCubicOrder ? p1 : p2;
+         const CSVGPointF& c2 = r.standardCubicOrder ? p2 : p3;
+         auto* cubic = addSegmentTo<CSVGPathSegCurvetoCubic>(r, r.standardCubicOrder ? p3 : p1);
+         cubic->ctrl1X = c1.x;
+         cubic->ctrl1Y = c1.y;
+         cubic->ctrl2X = c2.x;
+         cubic->ctrl2Y = c2.y;
+     },
+     nullptr, nullptr},
+    {L'Q', 4,
+     [](PathReader& r, size_t g) {
+         const CSVGPointF control = r.point(4 * g, r.P);
+         auto* quad = addSegmentTo<CSVGPathSegCurvetoQuadratic>(r, r.point(4 * g + 2, r.P));
+         quad->ctrl1X = control.x;
+         quad->ctrl1Y = control.y;
+     },
+     nullptr, nullptr},
+    {L'S', 4,
+     [](PathReader& r, size_t g) {
+         const CSVGPointF control = r.point(4 * g, r.P);
+         auto* smooth = addSegmentTo<CSVGPathSegCurvetoCubicSmooth>(r, r.point(4 * g + 2, r.P));
+         smooth->ctrl2X = control.x;
+         smooth->ctrl2Y = control.y;
+     },
+     nullptr, nullptr},
+    {L'T', 2,
+     [](PathReader& r, size_t g) { addSegmentTo<CSVGPathSegCurvetoQuadraticSmooth>(r, r.point(2 * g, r.P)); },
+     nullptr, nullptr},
+    {L'A', 7,
+     [](PathReader& r, size_t g) {
+         const size_t k = 7 * g;
+         auto* arc = addSegmentTo<CSVGPathSegArc>(r, r.point(k + 5, r.P));
+         arc->r1 = r.num(k);
+         arc->r2 = r.num(k + 1);
+         arc->angle = r.num(k + 2);
+         arc->largeArcFlag = std::trunc(r.num(k + 3)) != 0.0f ? 1 : 0;
+         arc->sweepFlag = std::trunc(r.num(k + 4)) != 0.0f ? 1 : 0;
+     },
+     nullptr,
+     // Six numbers: the large-arc flag is missing; a 0 takes the fifth place.
+     [](PathReader& r) {
+         if (r.nums.size() == 6)
+             r.nums.insert(r.nums.begin() + 4, 0.0f);
+     }},
+    {L'Z', 0,
+     [](PathReader& r, size_t) {
+         r.segments.push_back(new CSVGPathSegClosePath);
+         r.P = r.P0;
+     },
+     nullptr, nullptr},
+};
+
+const PathCommand* pathCommand(wchar_t upper)
+{
+    for (const PathCommand& command : kPathCommands)
+        if (command.letter == upper)
+            return &command;
+    return nullptr;
+}
+
+}  // namespace
+
 CSVGPathSegList CSVGGlobal::readPathData(const wchar_t* text, bool standardCubicOrder) const
 {
     CSVGPathSegList segments;
@@ -199,10 +376,8 @@ CSVGPathSegList CSVGGlobal::readPathData(const wchar_t* text, bool standardCubic
         return segments;
     const std::wstring buf(text);
     const size_t n = buf.size();
-    CSVGPointF P;
-    CSVGPointF P0;
-    std::vector<float> nums;
-    nums.reserve(56);
+    PathReader reader{segments, standardCubicOrder, CSVGPointF(), CSVGPointF(), {}};
+    reader.nums.reserve(56);
     size_t i = 0;
 
     while (true) {
@@ -210,155 +385,27 @@ CSVGPathSegList CSVGGlobal::readPathData(const wchar_t* text, bool standardCubic
             ++i;
         if (i >= n)
             break;
-        const wchar_t command = buf[i++];
+        const wchar_t letter = buf[i++];
+        readNumbers(*this, buf, i, reader.nums);
 
-        nums.clear();
-        if (i < n && !isLetter(buf[i])) {
-            while (true) {
-                while (i < n && isSeparator(buf[i]))
-                    ++i;
-                if (i >= n || isLetter(buf[i])) {
-                    nums.push_back(0.0f);  // a number was expected: empty token
-                } else {
-                    const size_t end = numberTokenEnd(buf, i);
-                    nums.push_back(atof_3(buf.data() + i, end - i));
-                    i = end;
-                }
-                while (i < n && isSeparator(buf[i]))
-                    ++i;
-                if (i >= n || isLetter(buf[i]))
-                    break;
-            }
+        reader.relative = letter >= L'a' && letter <= L'z';
+        const PathCommand* command =
+            pathCommand(reader.relative ? static_cast<wchar_t>(letter - L'a' + L'A') : letter);
+        if (!command)
+            continue;  // not a path command: its numbers are dropped
+        if (command->arity == 0) {
+            command->segment(reader, 0);
+            continue;
         }
-
-        const bool relative = command >= L'a' && command <= L'z';
-        const wchar_t upper = relative ? static_cast<wchar_t>(command - L'a' + L'A') : command;
-        auto num = [&nums](size_t k) { return k < nums.size() ? nums[k] : 0.0f; };
-        auto groups = [&nums](size_t size) { return (nums.size() + size - 1) / size; };
-        auto point = [&](size_t k, const CSVGPointF& base) {
-            const CSVGPointF p(num(k), num(k + 1));
-            return relative ? p + base : p;
-        };
-
-        switch (upper) {
-        case L'M': {
-            if (nums.empty()) {
-                const CSVGPointF target = relative ? P : CSVGPointF();
-                segments.push_back(new CSVGPathSegMoveto(target.x, target.y));
-                P = P0 = target;
-                break;
-            }
-            for (size_t g = 0; g < groups(2); ++g) {
-                const CSVGPointF p = point(2 * g, P);
-                if (g == 0) {
-                    segments.push_back(new CSVGPathSegMoveto(p.x, p.y));
-                    P0 = p;
-                } else {
-                    segments.push_back(new CSVGPathSegLineto(p.x, p.y));
-                }
-                P = p;
-            }
-            break;
+        if (reader.nums.empty() && command->whenEmpty) {
+            command->whenEmpty(reader);
+            continue;
         }
-        case L'L':
-            for (size_t g = 0; g < groups(2); ++g) {
-                P = point(2 * g, P);
-                segments.push_back(new CSVGPathSegLineto(P.x, P.y));
-            }
-            break;
-        case L'H':
-            for (size_t g = 0; g < nums.size(); ++g) {
-                P.x = relative ? P.x + nums[g] : nums[g];
-                segments.push_back(new CSVGPathSegLineto(P.x, P.y));
-            }
-            break;
-        case L'V':
-            for (size_t g = 0; g < nums.size(); ++g) {
-                P.y = relative ? P.y + nums[g] : nums[g];
-                segments.push_back(new CSVGPathSegLineto(P.x, P.y));
-            }
-            break;
-        case L'C':
-            for (size_t g = 0; g < groups(6); ++g) {
-                const CSVGPointF p1 = point(6 * g, P);
-                const CSVGPointF p2 = point(6 * g + 2, P);
-                const CSVGPointF p3 = point(6 * g + 4, P);
-                auto* cubic = new CSVGPathSegCurvetoCubic;
-                const CSVGPointF& end = standardCubicOrder ? p3 : p1;
-                const CSVGPointF& c1 = standardCubicOrder ? p1 : p2;
-                const CSVGPointF& c2 = standardCubicOrder ? p2 : p3;
-                cubic->x = end.x;
-                cubic->y = end.y;
-                cubic->ctrl1X = c1.x;
-                cubic->ctrl1Y = c1.y;
-                cubic->ctrl2X = c2.x;
-                cubic->ctrl2Y = c2.y;
-                segments.push_back(cubic);
-                P = end;
-            }
-            break;
-        case L'Q':
-            for (size_t g = 0; g < groups(4); ++g) {
-                const CSVGPointF control = point(4 * g, P);
-                const CSVGPointF end = point(4 * g + 2, P);
-                auto* quad = new CSVGPathSegCurvetoQuadratic;
-                quad->x = end.x;
-                quad->y = end.y;
-                quad->ctrl1X = control.x;
-                quad->ctrl1Y = control.y;
-                segments.push_back(quad);
-                P = end;
-            }
-            break;
-        case L'S':
-            for (size_t g = 0; g < groups(4); ++g) {
-                const CSVGPointF control = point(4 * g, P);
-                const CSVGPointF end = point(4 * g + 2, P);
-                auto* smooth = new CSVGPathSegCurvetoCubicSmooth;
-                smooth->x = end.x;
-                smooth->y = end.y;
-                smooth->ctrl2X = control.x;
-                smooth->ctrl2Y = control.y;
-                segments.push_back(smooth);
-                P = end;
-            }
-            break;
-        case L'T':
-            for (size_t g = 0; g < groups(2); ++g) {
-                const CSVGPointF end = point(2 * g, P);
-                auto* smooth = new CSVGPathSegCurvetoQuadraticSmooth;
-                smooth->x = end.x;
-                smooth->y = end.y;
-                segments.push_back(smooth);
-                P = end;
-            }
-            break;
-        case L'A':
-            // Six numbers: the large-arc flag is missing; a 0 takes the fifth place.
-            if (nums.size() == 6)
-                nums.insert(nums.begin() + 4, 0.0f);
-            for (size_t g = 0; g < groups(7); ++g) {
-                const size_t k = 7 * g;
-                auto* arc = new CSVGPathSegArc;
-                arc->r1 = num(k);
-                arc->r2 = num(k + 1);
-                arc->angle = num(k + 2);
-                arc->largeArcFlag = std::trunc(num(k + 3)) != 0.0f ? 1 : 0;
-                arc->sweepFlag = std::trunc(num(k + 4)) != 0.0f ? 1 : 0;
-                const CSVGPointF end = point(k + 5, P);
-                arc->x = end.x;
-                arc->y = end.y;
-                segments.push_back(arc);
-                P = end;
-            }
-            break;
-        case L'Z':
-            segments.push_back(new CSVGPathSegClosePath);
-            P = P0;
-            break;
-        default:
-            break;  // not a path command: its numbers are dropped
-        }
+        if (command->prepare)
+            command->prepare(reader);
+        const size_t groups = (reader.nums.size() + command->arity - 1) / command->arity;
+        for (size_t g = 0; g < groups; ++g)
+            command->segment(reader, g);
     }
     return segments;
 }

@@ -7,6 +7,8 @@ set -euo pipefail
 PACKAGES=(
   # tool chain
   build-essential cmake ninja-build pkg-config ccache git
+  # the source formatter of scripts/format.sh
+  clang-format-14
   # Qt 5
   qtbase5-dev qtbase5-private-dev libqt5opengl5-dev libqt5sql5-sqlite
   qtdeclarative5-dev qtdeclarative5-private-dev qtquickcontrols2-5-dev

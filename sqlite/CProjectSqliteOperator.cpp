@@ -1,6 +1,7 @@
 #include "CProjectSqliteOperator.h"
 
 #include "FileUtil.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -19,10 +20,10 @@ bool CProjectSqliteOperator::deleteProjectById(const QString& table, const QStri
     query.prepare(QStringLiteral("DELETE FROM %1 WHERE projectId = :projectId").arg(table));
     query.bindValue(QStringLiteral(":projectId"), id);
     if (!query.exec()) {
-        qDebug() << query.lastError().text();
+        qCDebug(lcDorvik) << query.lastError().text();
         return false;
     }
-    qDebug() << "deleted data success!";
+    qCDebug(lcDorvik) << "deleted data success!";
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "CSqliteOperator.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -29,7 +30,7 @@ bool CSqliteOperator::openDb()
 {
     if (m_db.isOpen() || m_db.open())
         return true;
-    qDebug() << "Error: Failed to connect database." << m_db.lastError().text();
+    qCDebug(lcDorvik) << "Error: Failed to connect database." << m_db.lastError().text();
     return false;
 }
 

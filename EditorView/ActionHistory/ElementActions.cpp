@@ -8,6 +8,7 @@
 #include "SVGGlobal.h"
 #include "SVGMatrix.h"
 #include "Undo/SVGElementLife.h"
+#include "DorvikLog.h"
 
 #include <QColor>
 #include <QDebug>
@@ -20,7 +21,7 @@ namespace {
 
 void logStep(const char* className, const char* operation)
 {
-    qDebug().noquote() << QStringLiteral("====%1::%2()====").arg(QLatin1String(className), QLatin1String(operation));
+    qCDebug(lcDorvik).noquote() << QStringLiteral("====%1::%2()====").arg(QLatin1String(className), QLatin1String(operation));
 }
 
 CSVGElementShape* asShape(CSVGElement* e)

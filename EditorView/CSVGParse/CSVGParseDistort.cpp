@@ -13,6 +13,7 @@
 #include "SVGElementText.h"
 #include "SVGGlobal.h"
 #include "Undo/SVGElementUndoCommand.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 
@@ -60,7 +61,7 @@ void CSVGParse::slot_layerDistort(QVector<CSVGElement*> vcSelectShapes, UndoComm
     const int type = distortData.value(QStringLiteral("distortType")).toInt();
     const int value = distortData.value(QStringLiteral("distortValue")).toInt();
     const bool preview = distortData.value(QStringLiteral("bPreView")).toBool();
-    qDebug() << "====slot_layerDistort====" << type << value << (preview ? "true" : "false");
+    qCDebug(lcDorvik) << "====slot_layerDistort====" << type << value << (preview ? "true" : "false");
 
     // The first request of an edit keeps its composite as the edit's; later
     // ones give theirs up until the edit is applied or forgotten.
@@ -80,7 +81,7 @@ void CSVGParse::slot_layerDistort(QVector<CSVGElement*> vcSelectShapes, UndoComm
     const QString name = tr("cut_warp") + QString::number(type);
 
     if (selection.size() == 1 && selection.first() && selection.first()->getNodeType() == SVGNode::Distort) {
-        qDebug() << "元素操作：" << "刷新元素扭曲";
+        qCDebug(lcDorvik) << "元素操作：" << "刷新元素扭曲";
         auto* group = static_cast<CSVGElementDistort*>(selection.first());
         QList<CSVGElement*> leaves;
         const bool recompute = group->getDistortType() != type || group->getDistortValue() != value;
@@ -112,7 +113,7 @@ void CSVGParse::slot_layerDistort(QVector<CSVGElement*> vcSelectShapes, UndoComm
         return;
     }
 
-    qDebug() << "元素操作：" << "元素扭曲";
+    qCDebug(lcDorvik) << "元素操作：" << "元素扭曲";
     if (!composite)
         return;
     auto* group = static_cast<CSVGElementDistort*>(doc->createElement(L"distort"));

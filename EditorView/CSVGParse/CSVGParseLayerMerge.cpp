@@ -20,6 +20,7 @@
 #include "SVGElementMerge.h"
 #include "SVGGlobal.h"
 #include "Undo/SVGElementUndoCommand.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -124,7 +125,7 @@ bool CSVGParse::takesLent(const QVector<CSVGElement*>& elements, QVector<CSVGEle
         }
     }
     if (refused)
-        qWarning() << "CSVGParse:" << what << "refused an element the document did not lend";
+        qCWarning(lcDorvik) << "CSVGParse:" << what << "refused an element the document did not lend";
     return !refused;
 }
 

@@ -10,6 +10,7 @@
 #include "SVGElementImage/SVGElementImage.h"
 #include "SVGElementText.h"
 #include "SVGGlobal.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 
@@ -114,7 +115,7 @@ void CSVGParse::slot_pasteElement(QVector<CSVGElement*> vcCopyShapes)
         // of its tree belongs to the GUI thread and is refused unread.
         if (!m_document || !m_document->parseHandover().takeLent(source)) {
             if (source)
-                qWarning() << "CSVGParse: paste refused an element the document did not lend";
+                qCWarning(lcDorvik) << "CSVGParse: paste refused an element the document did not lend";
             continue;
         }
         lent.push_back(source);

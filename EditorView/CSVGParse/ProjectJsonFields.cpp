@@ -1,4 +1,5 @@
 #include "ProjectJsonFields.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 
@@ -16,7 +17,7 @@ namespace {
 
 double refused(const char* key, double value)
 {
-    qWarning() << "project json: number out of range for" << key << value;
+    qCWarning(lcDorvik) << "project json: number out of range for" << key << value;
     return 0.0;
 }
 
@@ -41,7 +42,7 @@ void readView(const QJsonObject& project, ProjectJsonInfo& info)
     const auto start = [&project](const char* key) -> qint32 {
         const QJsonValue value = project.value(QLatin1String(key));
         if (value.isDouble() && !ProjectJson::isShownViewStart(value.toDouble())) {
-            qWarning() << "project json:" << key << "out of range, read as 0:" << value.toDouble();
+            qCWarning(lcDorvik) << "project json:" << key << "out of range, read as 0:" << value.toDouble();
             return 0;
         }
         return whole(value);
@@ -55,7 +56,7 @@ void readView(const QJsonObject& project, ProjectJsonInfo& info)
     if (ProjectJson::isShownScale(scale.toDouble()))
         info.canvasScale = static_cast<float>(scale.toDouble());
     else
-        qWarning() << "project json: canvasScale out of range, read as 1:" << scale.toDouble();
+        qCWarning(lcDorvik) << "project json: canvasScale out of range, read as 1:" << scale.toDouble();
 }
 
 qint32 whole(const QJsonValue& value)

@@ -4,6 +4,7 @@
 #include "ProjectNodes.h"
 
 #include "ProjectCipher.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -230,12 +231,12 @@ bool isShownViewStart(double start)
 void keepViewShown(ProjectJsonInfo& info)
 {
     if (!isShownViewStart(info.viewStartX) || !isShownViewStart(info.viewStartY)) {
-        qWarning() << "project view start out of range, read as 0:" << info.viewStartX << info.viewStartY;
+        qCWarning(lcDorvik) << "project view start out of range, read as 0:" << info.viewStartX << info.viewStartY;
         info.viewStartX = isShownViewStart(info.viewStartX) ? info.viewStartX : 0;
         info.viewStartY = isShownViewStart(info.viewStartY) ? info.viewStartY : 0;
     }
     if (!isShownScale(info.canvasScale)) {
-        qWarning() << "project canvas scale out of range, read as 1:" << info.canvasScale;
+        qCWarning(lcDorvik) << "project canvas scale out of range, read as 1:" << info.canvasScale;
         info.canvasScale = 1.0f;
     }
 }

@@ -7,6 +7,7 @@
 
 #include "ProjectCipher.h"
 #include "ProjectJsonFields.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -147,7 +148,7 @@ bool readGroupAt(const QJsonObject& o, GroupNode_JSON& node, const ReadOptions& 
         // A document nested this deep was not written by this program; its
         // deeper levels are left out rather than read without bound.
         if (!children.isEmpty() && !warned) {
-            qWarning() << "project json: groups nested deeper than" << options.maxGroupDepth
+            qCWarning(lcDorvik) << "project json: groups nested deeper than" << options.maxGroupDepth
                        << "levels, their contents were skipped";
             warned = true;
         }
@@ -251,7 +252,7 @@ QJsonDocument parseTopLevel(const QByteArray& json, bool wantArray, const char* 
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (error.error == QJsonParseError::NoError && (wantArray ? doc.isArray() : doc.isObject()))
         return doc;
-    qWarning().noquote() << what << logPrefix(json) << "Error is:" << error.errorString();
+    qCWarning(lcDorvik).noquote() << what << logPrefix(json) << "Error is:" << error.errorString();
     return QJsonDocument();
 }
 

@@ -32,6 +32,7 @@
 #include "SVGElementUse.h"
 #include "SVGGlobal.h"
 #include "SVGNumbers.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -155,7 +156,7 @@ void CSVGDocument::endParseThread()
     }
     if (m_parseThread->isRunning()) {
         // The thread and the worker delete themselves when the thread ends.
-        qWarning() << "文档关闭：the parse worker did not end within" << m_workerWaitMs
+        qCWarning(lcDorvik) << "文档关闭：the parse worker did not end within" << m_workerWaitMs
                    << "ms; it is left to end on its own";
         m_parseThread->setParent(nullptr);
         m_parseThread = nullptr;
@@ -230,7 +231,7 @@ CSVGElement* CSVGDocument::createElement(const std::wstring& tag)
 void CSVGDocument::Clear()
 {
     if (!waitForWorker()) {
-        qWarning() << "文档清空：the parse worker still holds elements; the document is left as it is";
+        qCWarning(lcDorvik) << "文档清空：the parse worker still holds elements; the document is left as it is";
         return;
     }
     ClearAllSelect();
@@ -658,7 +659,7 @@ void CSVGDocument::layerOffestClear()
     cancelOffsetTask();
     // A finished preview not placed yet is dropped with the others.
     m_offsetPlaced = true;
-    qDebug() << "====layerOffestClear====";
+    qCDebug(lcDorvik) << "====layerOffestClear====";
     for (CSVGElementPath* preview : m_offsetPreviews) {
         if (!preview)
             continue;

@@ -1198,7 +1198,6 @@ private:
     bool filedInCells(CSVGElementShape* shape, const std::vector<AreaManager*>& cells);
     CSVGElementStyle* styleWithClass(const std::wstring& name) const;
 
-    // Members, in their fixed order.
     bool m_loading = true;
     bool m_buildIds = true;
     bool m_writingFile = false;

@@ -11,6 +11,7 @@
 #include "SVGElementText.h"
 #include "SVGGlobal.h"
 #include "SVGNumbers.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -181,7 +182,7 @@ QVector<ELEMENT_DATA> CSVGDocument::updateSVG(CSVGElement* pParentElement, QStri
                 added->setAttribute(L"ai-make", L"1", true);
                 added->setAttribute(L"ai-style-id", written.toStdWString(), true);
             }
-            qDebug() << "ai-style-id=============================" << written << styleId;
+            qCDebug(lcDorvik) << "ai-style-id=============================" << written << styleId;
         }
         added->setGoodsInfo(goodsInfoList);
         if (!wrapped)
@@ -205,7 +206,7 @@ QVector<ELEMENT_DATA> CSVGDocument::updateSVG(CSVGElement* pParentElement, QStri
 
 void CSVGDocument::addPhraseData(QList<QSharedPointer<Node_JSON>> datas, CSVGElement*, CActionComposite*)
 {
-    qDebug() << "元素操作：" << "添加短语";
+    qCDebug(lcDorvik) << "元素操作：" << "添加短语";
     resetTextFocus(false);
     sendToWorker([&]() { emit sig_parsePhrase(datas); });
 }
@@ -213,7 +214,7 @@ void CSVGDocument::addPhraseData(QList<QSharedPointer<Node_JSON>> datas, CSVGEle
 void CSVGDocument::addProjectData(QList<QSharedPointer<Node_JSON>> datas, const ProjectJsonInfo& projectInfo,
                                   bool bEditProject, bool bDefault, CSVGElement*, CActionComposite*)
 {
-    qDebug() << "元素操作：" << "添加项目" << projectInfo.projectName;
+    qCDebug(lcDorvik) << "元素操作：" << "添加项目" << projectInfo.projectName;
     if (datas.isEmpty()) {
         emit sig_loadSVGSuccess(true);
         return;

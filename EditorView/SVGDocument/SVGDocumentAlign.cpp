@@ -7,6 +7,7 @@
 #include "SVGDocumentEditCommon.h"
 
 #include "SVGElement/SVGElementShape.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QPainterPath>
@@ -68,7 +69,7 @@ void CSVGDocument::alignEdges(int edge, const char* words)
 {
     if (m_selection.size() < 2)
         return;
-    qDebug() << "元素操作：" << words;
+    qCDebug(lcDorvik) << "元素操作：" << words;
     CSVGElement* reference = m_selection.first();
     for (CSVGElement* e : m_selection) {
         CSVGElementShape* s = shape(e);
@@ -97,7 +98,7 @@ void CSVGDocument::alignCentres(bool alongX, bool alongY, const char* words)
 {
     if (m_selection.size() < 2)
         return;
-    qDebug() << "元素操作：" << words;
+    qCDebug(lcDorvik) << "元素操作：" << words;
     QPainterPath all;
     for (CSVGElement* e : m_selection)
         if (CSVGElementShape* s = shape(e))
@@ -124,7 +125,7 @@ void CSVGDocument::distributeCentres(bool alongX, const char* words)
     const int n = m_selection.size();
     if (n < 3)
         return;
-    qDebug() << "元素操作：" << words;
+    qCDebug(lcDorvik) << "元素操作：" << words;
     BeginElementTransformAction();
     // The outermost elements stay; the selection keeps the far-edge order.
     std::stable_sort(m_selection.begin(), m_selection.end(), alongX ? SortElementByPosX : SortElementByPosY);

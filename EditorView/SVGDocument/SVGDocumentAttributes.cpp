@@ -8,6 +8,7 @@
 #include "SVGDocumentEditCommon.h"
 
 #include "SVGGlobal.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 
@@ -66,7 +67,7 @@ void CSVGDocument::UpdateSize(float sx, float sy)
 {
     if (m_selection.isEmpty())
         return;
-    qDebug() << "元素操作：" << "修改元素尺寸";
+    qCDebug(lcDorvik) << "元素操作：" << "修改元素尺寸";
     BeginElementTransformAction();
     CSVGElementShape* box = shape(m_focusPointInfo);
     CSVGElementShape* alone = m_selection.size() == 1 ? shape(m_selection.first()) : nullptr;

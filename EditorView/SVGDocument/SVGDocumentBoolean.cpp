@@ -11,6 +11,7 @@
 #include "SVGCutStyle.h"
 #include "SVGElement/SVGElementShape.h"
 #include "SVGGlobal.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QLineF>
@@ -40,49 +41,49 @@ void CSVGDocument::startMerge(MERGE_TYPE type)
 
 void CSVGDocument::layerWeld()
 {
-    qDebug() << "合并操作：元素焊接";
+    qCDebug(lcDorvik) << "合并操作：元素焊接";
     startMerge(MERGE_WELD);
 }
 
 void CSVGDocument::layerUnified()
 {
-    qDebug() << "合并操作：元素统一";
+    qCDebug(lcDorvik) << "合并操作：元素统一";
     startMerge(MERGE_UNIFY);
 }
 
 void CSVGDocument::layerSub()
 {
-    qDebug() << "合并操作：元素相减";
+    qCDebug(lcDorvik) << "合并操作：元素相减";
     startMerge(MERGE_SUBTRACT);
 }
 
 void CSVGDocument::layerIntersect()
 {
-    qDebug() << "合并操作：元素交集";
+    qCDebug(lcDorvik) << "合并操作：元素交集";
     startMerge(MERGE_INTERSECT);
 }
 
 void CSVGDocument::layerDifference()
 {
-    qDebug() << "合并操作：元素差集";
+    qCDebug(lcDorvik) << "合并操作：元素差集";
     startMerge(MERGE_DIFFERENCE);
 }
 
 void CSVGDocument::layerAttach()
 {
-    qDebug() << "元素操作：" << "元素附上";
+    qCDebug(lcDorvik) << "元素操作：" << "元素附上";
     startMerge(MERGE_ATTACH);
 }
 
 void CSVGDocument::layerFlat()
 {
-    qDebug() << "元素操作：" << "元素压平";
+    qCDebug(lcDorvik) << "元素操作：" << "元素压平";
     startMerge(MERGE_FLATTEN);
 }
 
 void CSVGDocument::layerMerge()
 {
-    qDebug() << "元素操作：" << "合并元素";
+    qCDebug(lcDorvik) << "元素操作：" << "合并元素";
     startMerge(MERGE_MERGE);
 }
 
@@ -137,7 +138,7 @@ void CSVGDocument::layerUndoUnified()
 {
     if (refuseWhileBusy("layerUndoUnified"))
         return;
-    qDebug() << "合并操作：撤销统一";
+    qCDebug(lcDorvik) << "合并操作：撤销统一";
     dissolveMergeGroups(MERGE_UNIFY);
 }
 
@@ -145,7 +146,7 @@ void CSVGDocument::layerUndoSub()
 {
     if (refuseWhileBusy("layerUndoSub"))
         return;
-    qDebug() << "合并操作：撤销相减";
+    qCDebug(lcDorvik) << "合并操作：撤销相减";
     dissolveMergeGroups(MERGE_SUBTRACT);
 }
 
@@ -153,7 +154,7 @@ void CSVGDocument::layerUndoIntersect()
 {
     if (refuseWhileBusy("layerUndoIntersect"))
         return;
-    qDebug() << "合并操作：撤销交集";
+    qCDebug(lcDorvik) << "合并操作：撤销交集";
     dissolveMergeGroups(MERGE_INTERSECT);
 }
 
@@ -161,7 +162,7 @@ void CSVGDocument::layerUndoDifference()
 {
     if (refuseWhileBusy("layerUndoDifference"))
         return;
-    qDebug() << "合并操作：撤销差集";
+    qCDebug(lcDorvik) << "合并操作：撤销差集";
     dissolveMergeGroups(MERGE_DIFFERENCE);
 }
 
@@ -169,7 +170,7 @@ void CSVGDocument::layerUnAttach()
 {
     if (refuseWhileBusy("layerUnAttach"))
         return;
-    qDebug() << "元素操作：" << "撤销附上";
+    qCDebug(lcDorvik) << "元素操作：" << "撤销附上";
     dissolveMergeGroups(MERGE_ATTACH);
 }
 
@@ -177,7 +178,7 @@ void CSVGDocument::layerUnFlat()
 {
     if (refuseWhileBusy("layerUnFlat"))
         return;
-    qDebug() << "元素操作：" << "撤销压平";
+    qCDebug(lcDorvik) << "元素操作：" << "撤销压平";
     dissolveMergeGroups(MERGE_FLATTEN);
 }
 

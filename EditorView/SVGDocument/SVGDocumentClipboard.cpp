@@ -9,6 +9,7 @@
 
 #include "SVGElementText.h"
 #include "Undo/SVGElementLife.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -217,7 +218,7 @@ std::wstring CSVGDocument::Cut()
         return result;
     }
 
-    qDebug() << "元素操作：" << "剪切元素";
+    qCDebug(lcDorvik) << "元素操作：" << "剪切元素";
     m_pasteOffset = QPointF(20, 20);
     auto* composite = new UndoCommandComposite(this);
     std::stable_sort(m_selection.begin(), m_selection.end(), SortElementByIndex);
@@ -438,7 +439,7 @@ void CSVGDocument::placePastedCopies(const PendingPaste& how)
 
 void CSVGDocument::pasteMarkup(const std::wstring& text, const PendingPaste& how)
 {
-    qDebug() << "元素操作：" << "粘贴SVG";
+    qCDebug(lcDorvik) << "元素操作：" << "粘贴SVG";
     ClearAllSelect();
     CSVGParse* worker = m_svgParse;
     if (!worker || !m_parseThread || !m_parseThread->isRunning())

@@ -14,6 +14,7 @@
 
 #include "AppConstants.h"
 #include "SVGElement/SVGComplianceSource.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -229,9 +230,9 @@ bool recordOf(CSVGElement* e, ELEMENT_DATA& record)
         record = e->getElementInfo();
         return true;
     } catch (const std::exception& error) {
-        qWarning().noquote() << "getElementInfo failed, skip element:" << QString::fromLocal8Bit(error.what());
+        qCWarning(lcDorvik).noquote() << "getElementInfo failed, skip element:" << QString::fromLocal8Bit(error.what());
     } catch (...) {
-        qWarning() << "getElementInfo failed (unknown), skip element";
+        qCWarning(lcDorvik) << "getElementInfo failed (unknown), skip element";
     }
     return false;
 }
@@ -389,7 +390,7 @@ SizeCompliance CSVGDocument::IsComplianceSize()
         if (check.fits)
             continue;
         if (check.limit.width <= 0 || check.limit.height <= 0) {
-            qWarning() << "size check: no mat, card or paper size to measure against, element"
+            qCWarning(lcDorvik) << "size check: no mat, card or paper size to measure against, element"
                        << QString::fromStdWString(unit->getAttribute(L"id"));
             result.cannotCheck = true;
             return result;

@@ -12,6 +12,7 @@
 #include "SVGElementImage/SVGElementImage.h"
 #include "SVGElementText.h"
 #include "SVGGlobal.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 
@@ -217,18 +218,18 @@ CSVGElement* CSVGDocument::CopyByNode(CSVGElement* element)
         return nullptr;
     CSVGElementShape* from = shapeOf(element);
     if (!from) {
-        qCritical() << "CopyByNode: pElement不是CSVGElementShape类型！";
+        qCCritical(lcDorvik) << "CopyByNode: pElement不是CSVGElementShape类型！";
         return nullptr;
     }
     const std::wstring tag = element->getTagName();
     CSVGElement* copy = createElement(tag);
     if (!copy) {
-        qCritical() << "CopyByNode: createElement返回空指针！tagName=" << QString::fromStdWString(tag);
+        qCCritical(lcDorvik) << "CopyByNode: createElement返回空指针！tagName=" << QString::fromStdWString(tag);
         return nullptr;
     }
     CSVGElementShape* to = shapeOf(copy);
     if (!to) {
-        qCritical() << "CopyByNode: pCopyElement不是CSVGElementShape类型！";
+        qCCritical(lcDorvik) << "CopyByNode: pCopyElement不是CSVGElementShape类型！";
         delete copy;
         return nullptr;
     }
@@ -271,7 +272,7 @@ CSVGElement* CSVGDocument::CopyByNode(CSVGElement* element)
         auto* picture = dynamic_cast<CSVGElementImage*>(element);
         auto* pictureCopy = dynamic_cast<CSVGElementImage*>(copy);
         if (!picture || !pictureCopy) {
-            qCritical() << (!picture ? "CopyByNode: SVG_IMAGE节点不是CSVGElementImage类型！"
+            qCCritical(lcDorvik) << (!picture ? "CopyByNode: SVG_IMAGE节点不是CSVGElementImage类型！"
                                      : "CopyByNode: 拷贝对象不是CSVGElementImage类型！");
             delete copy;
             return nullptr;

@@ -4,6 +4,7 @@
 #include "SVGDocument.h"
 
 #include "SVGElement/SVGElementShape.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QFile>
@@ -67,7 +68,7 @@ QList<STRUCT_ELEMENT_DATA> CSVGDocument::loadRecords(const std::wstring& text, b
     for (CSVGElement* child : root->childList()) {
         if (!child)
             continue;
-        qDebug() << QString::fromStdWString(child->getAttribute(L"id"))
+        qCDebug(lcDorvik) << QString::fromStdWString(child->getAttribute(L"id"))
                  << QString::fromStdWString(child->getTagName());
         if (child->getNodeType() == SVGNode::Svg)
             svg = child;
@@ -112,7 +113,7 @@ QList<STRUCT_ELEMENT_DATA> CSVGDocument::loadRecords(const std::wstring& text, b
             scaleBy(shape, kDefaultWidth / rect.width());
         }
         rect = shape->getRect();
-        qDebug() << "make default image size:" << rect.width() / kUnitsPerCm << "cm"
+        qCDebug(lcDorvik) << "make default image size:" << rect.width() / kUnitsPerCm << "cm"
                  << "x" << rect.height() / kUnitsPerCm << "cm";
     }
 

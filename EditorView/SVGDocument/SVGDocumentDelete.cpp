@@ -6,6 +6,7 @@
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElementText.h"
 #include "Undo/SVGElementUndoCommand.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QHash>
@@ -71,7 +72,7 @@ bool CSVGDocument::deleteInText(CSVGElement* element, bool backward)
         value.erase(static_cast<size_t>(m_textEditIndex), 1);
     }
     if (backward)
-        qDebug() << QString::fromStdWString(value);
+        qCDebug(lcDorvik) << QString::fromStdWString(value);
     auto* command = new UndoCommandValue(this, element, value, caretBefore);
     element->setNodeValue(value, true);
     services->resetPath(true);
@@ -141,7 +142,7 @@ bool CSVGDocument::Delete()
         UpdatePropertyInfo(false);
         return true;
     }
-    qDebug() << "元素操作：" << "删除元素:" << m_selection.size();
+    qCDebug(lcDorvik) << "元素操作：" << "删除元素:" << m_selection.size();
     if (m_selection.isEmpty())
         return true;
     auto* composite = new UndoCommandComposite(this);
@@ -181,7 +182,7 @@ void CSVGDocument::DeleteElement()
             ResettoAreaIfChange(m_root);
         return;
     }
-    qDebug() << "元素操作：" << "删除元素";
+    qCDebug(lcDorvik) << "元素操作：" << "删除元素";
     if (m_selection.isEmpty())
         return;
     auto* composite = new UndoCommandComposite(this);

@@ -7,6 +7,7 @@
 
 #include "SVGElement/SVGElementShape.h"
 #include "SVGGlobal.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 
@@ -37,7 +38,7 @@ void CSVGDocument::layerUndoDistort()
     auto* composite = new UndoCommandComposite(this);
     for (CSVGElement* group : groups)
         composite->PushBack(new UndoCommanUnDistort(this, group));
-    qDebug() << "元素操作：" << "撤销扭曲";
+    qCDebug(lcDorvik) << "元素操作：" << "撤销扭曲";
     pushLayerStep(composite);
 }
 

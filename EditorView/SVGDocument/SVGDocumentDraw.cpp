@@ -6,6 +6,7 @@
 
 #include "SVGElement/SVGElementShape.h"
 #include "SVGGlobal.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QFontMetricsF>
@@ -51,16 +52,16 @@ void CSVGDocument::paintCellShapes(AreaManager* cell, QPainter& painter, const C
                      [](CSVGElementShape* a, CSVGElementShape* b) { return a->getIndex() < b->getIndex(); });
     for (CSVGElementShape* shape : shapes) {
         if (!shape) {
-            qWarning() << "Null shape element found!";
+            qCWarning(lcDorvik) << "Null shape element found!";
             continue;
         }
         painter.setClipping(false);
         try {
             shape->Draw(&painter, &matrix);
         } catch (const std::exception& e) {
-            qWarning() << "Exception in Draw:" << e.what();
+            qCWarning(lcDorvik) << "Exception in Draw:" << e.what();
         } catch (...) {
-            qWarning() << "Unknown exception in Draw!";
+            qCWarning(lcDorvik) << "Unknown exception in Draw!";
         }
     }
 }
@@ -72,13 +73,13 @@ void CSVGDocument::Draw(QPainter* painter)
     ReDrawBackground();
     ReDrawForeground();
     if (!painter || !painter->isActive()) {
-        qWarning() << "CSVGDocument::Draw: QPainter failed to initialize!";
+        qCWarning(lcDorvik) << "CSVGDocument::Draw: QPainter failed to initialize!";
         return;
     }
     setHints(*painter, false);
     painter->resetTransform();
     if (m_layerbottomImage.isNull())
-        qDebug() << "m_layerbottomImage is null!";
+        qCDebug(lcDorvik) << "m_layerbottomImage is null!";
     else
         painter->drawImage(0, 0, m_layerbottomImage);
 
@@ -100,7 +101,7 @@ void CSVGDocument::Draw(QPainter* painter)
         DrawAll(painter, m_screenMatrix);
         painter->restore();
         if (m_layertopImage.isNull())
-            qDebug() << "m_layertopImage is null!";
+            qCDebug(lcDorvik) << "m_layertopImage is null!";
         else
             painter->drawImage(0, 0, m_layertopImage);
         return;
@@ -138,7 +139,7 @@ void CSVGDocument::Draw(QPainter* painter)
                 cell->m_pbitmap.fill(Qt::transparent);
             QPainter cellPainter(&cell->m_pbitmap);
             if (!cellPainter.isActive()) {
-                qWarning() << "CSVGDocument::areapainter: QPainter failed to initialize!";
+                qCWarning(lcDorvik) << "CSVGDocument::areapainter: QPainter failed to initialize!";
                 continue;
             }
             setHints(cellPainter, true);
@@ -155,12 +156,12 @@ void CSVGDocument::Draw(QPainter* painter)
         {
             QPainter piecePainter(&piece);
             if (!piecePainter.isActive()) {
-                qWarning() << "CSVGDocument::painterbg: QPainter failed to initialize!";
+                qCWarning(lcDorvik) << "CSVGDocument::painterbg: QPainter failed to initialize!";
                 continue;
             }
             setHints(piecePainter, true);
             if (cell->m_pbitmap.isNull())
-                qWarning() << "pManager->m_pbitmap is null!";
+                qCWarning(lcDorvik) << "pManager->m_pbitmap is null!";
             else
                 piecePainter.drawImage(0, 0, cell->m_pbitmap);
         }
@@ -168,7 +169,7 @@ void CSVGDocument::Draw(QPainter* painter)
     }
 
     if (m_layertopImage.isNull())
-        qDebug() << "m_layertopImage is null!";
+        qCDebug(lcDorvik) << "m_layertopImage is null!";
     else
         painter->drawImage(0, 0, m_layertopImage);
 }
@@ -180,13 +181,13 @@ void CSVGDocument::ReDrawBackground()
     m_redrawBackground = false;
     m_layerbottomImage = QImage(m_viewWidth, m_viewHeight, QImage::Format_ARGB32);
     if (m_layerbottomImage.isNull()) {
-        qWarning() << "m_layerbottomImage failed to initialize!" << m_viewWidth << m_viewHeight;
+        qCWarning(lcDorvik) << "m_layerbottomImage failed to initialize!" << m_viewWidth << m_viewHeight;
         return;
     }
     m_layerbottomImage.fill(Qt::transparent);
     QPainter painter(&m_layerbottomImage);
     if (!painter.isActive()) {
-        qWarning() << "ReDrawBackground(): QPainter failed to initialize!";
+        qCWarning(lcDorvik) << "ReDrawBackground(): QPainter failed to initialize!";
         return;
     }
     setHints(painter, true);
@@ -202,13 +203,13 @@ void CSVGDocument::ReDrawForeground()
     m_redrawForeground = false;
     m_layertopImage = QImage(m_viewWidth, m_viewHeight, QImage::Format_ARGB32);
     if (m_layertopImage.isNull()) {
-        qWarning() << "m_layertopImage failed to initialize!" << m_viewWidth << m_viewHeight;
+        qCWarning(lcDorvik) << "m_layertopImage failed to initialize!" << m_viewWidth << m_viewHeight;
         return;
     }
     m_layertopImage.fill(Qt::transparent);
     QPainter painter(&m_layertopImage);
     if (!painter.isActive()) {
-        qWarning() << "ReDrawForeground(): QPainter failed to initialize!";
+        qCWarning(lcDorvik) << "ReDrawForeground(): QPainter failed to initialize!";
         return;
     }
     setHints(painter, true);

@@ -121,6 +121,312 @@ bool CSVGDocument::IsChildHasFlatElement(CSVGElement* element)
     return false;
 }
 
+namespace {
+
+// The text tool bar's flags when no text is to be edited.
+void plainTextFlags(QMap<int, QString>& map)
+{
+    setTextToolbarFlags(map, true, false, false);
+}
+
+// The tool bar report of UpdatePropertyInfo for each kind of selection: none,
+// one element being edited, one element, several. What every kind reports
+// of the edit history is read once, before the kind's step runs.
+class SelectionReport
+{
+public:
+    SelectionReport(CSVGDocument* doc, Report& report, int shownChildren)
+        : m_doc(doc)
+        , m_report(report)
+        , m_shownChildren(shownChildren)
+        , m_canUndo(doc->undoManager() && doc->undoManager()->canUndo())
+        , m_canRedo(doc->undoManager() && doc->undoManager()->canRedo())
+        , m_copied(!doc->copiedElements().isEmpty())
+    {
+    }
+
+    void none();
+    void inEdit(CSVGElement* e);
+    void single(CSVGElementShape* e);
+    void several(const QVector<CSVGElement*>& selection);
+
+private:
+    void editHistory();
+
+    CSVGDocument* m_doc;
+    Report& m_report;
+    int m_shownChildren;
+    bool m_canUndo;
+    bool m_canRedo;
+    bool m_copied;
+};
+
+void SelectionReport::editHistory()
+{
+    m_report.insert(QStringLiteral("undo"), m_canUndo);
+    m_report.insert(QStringLiteral("redo"), m_canRedo);
+    m_report.insert(QStringLiteral("paste"), m_copied);
+}
+
+void SelectionReport::none()
+{
+    m_doc->resetWorkerDistort();
+    QMap<int, QString> map;
+    plainTextFlags(map);
+    emit m_doc->sig_textToolbarChange(map, false);
+    for (const char* key : {"offest", "editText", "hasSVGFont", "bShowWeld", "pos", "rotate", "font", "size", "group",
+                            "ungroup", "arrange", "layer_align", "mirror", "cut", "copy", "copyPaste", "delete", "opt"})
+        m_report.insert(QLatin1String(key), false);
+    m_report.insert(QStringLiteral("pos_x"), 0);
+    m_report.insert(QStringLiteral("pos_y"), 0);
+    m_report.insert(QStringLiteral("angle"), 0);
+    m_report.insert(QStringLiteral("size_lock"), true);
+    m_report.insert(QStringLiteral("select_all"), m_shownChildren > 0);
+    m_report.insert(QStringLiteral("select_state"), true);
+    m_report.insert(QStringLiteral("layer_editor"), m_copied);
+    m_report.insert(QStringLiteral("cType"), QStringList());
+    editHistory();
+}
+
+void SelectionReport::inEdit(CSVGElement* e)
+{
+    m_report.insert(QStringLiteral("bSingle"), true);
+    for (const char* key : {"offest", "editText", "bShowWeld"})
+        m_report.insert(QLatin1String(key), false);
+    m_report.insert(QStringLiteral("hasSVGFont"), m_doc->IsContainsSVGFontForSelect());
+    m_report.insert(QStringLiteral("stroke_opacity"), e->getFloatAttribute(L"stroke-opacity"));
+    m_report.insert(QStringLiteral("fill_opacity"), e->getFloatAttribute(L"fill-opacity"));
+    QMap<int, QString> map;
+    plainTextFlags(map);
+    emit m_doc->sig_textToolbarChange(map, false);
+    for (const char* key : {"pos", "rotate", "font", "size", "size_lock", "group", "ungroup", "arrange",
+                            "layer_align", "mirror", "cut", "copy", "copyPaste", "delete", "layer_editor", "opt"})
+        m_report.insert(QLatin1String(key), false);
+    m_report.insert(QStringLiteral("pos_x"), 0);
+    m_report.insert(QStringLiteral("pos_y"), 0);
+    m_report.insert(QStringLiteral("angle"), 0);
+    m_report.insert(QStringLiteral("select_all"), m_shownChildren > 0);
+    m_report.insert(QStringLiteral("select_state"), true);
+    m_report.insert(QStringLiteral("cType"), QStringList());
+    editHistory();
+}
+
+void SelectionReport::single(CSVGElementShape* e)
+{
+    if (!e) {
+        QMap<int, QString> map;
+        plainTextFlags(map);
+        emit m_doc->sig_textToolbarChange(map, false);
+        return;
+    }
+    const unsigned short type = e->getNodeType();
+    const bool shown = !isHidden(e);
+    const bool isText = type == SVGNode::Text;
+    m_report.insert(QStringLiteral("bSingle"), type != SVGNode::G && type != SVGNode::Distort);
+    m_report.insert(QStringLiteral("offest"), true);
+
+    QMap<int, QString> map;
+    if (isText) {
+        map = global.stdmapToQMap(e->getMapAttrValue());
+        map.insert(-100, verticalScale(e));
+        const QString curvature = attr(e, L"text-curvature");
+        map.insert(global.getIndexByAttrName(L"text-curvature"), curvature.isEmpty() ? QStringLiteral("0") : curvature);
+        const bool multi = isMultiLineText(e);
+        setTextToolbarFlags(map, !multi, !multi, hasTextCurvature(e));
+    } else {
+        plainTextFlags(map);
+    }
+    emit m_doc->sig_textToolbarChange(map, isText && shown);
+
+    const QList<CSVGElement*> leaves = e->GetAllChildElementByAttach();
+    m_report.insert(QStringLiteral("editText"), isText && shown);
+    m_report.insert(QStringLiteral("hasSVGFont"), m_doc->IsContainsSVGFontForSelect());
+    m_report.insert(QStringLiteral("bShowWeld"), leaves.size() >= 2 || (isText && e->getNodeValue().size() >= 2));
+    m_report.insert(QStringLiteral("stroke_opacity"), e->getFloatAttribute(L"stroke-opacity"));
+    m_report.insert(QStringLiteral("fill_opacity"), e->getFloatAttribute(L"fill-opacity"));
+    if (shown) {
+        const QPointF pos = e->getShapePos();
+        m_report.insert(QStringLiteral("pos_x"), pos.x());
+        m_report.insert(QStringLiteral("pos_y"), pos.y());
+    } else {
+        m_report.insert(QStringLiteral("pos_x"), 0);
+        m_report.insert(QStringLiteral("pos_y"), 0);
+    }
+    for (const char* key : {"pos", "rotate", "mirror", "layer_align", "opt"})
+        m_report.insert(QLatin1String(key), shown);
+    m_report.insert(QStringLiteral("angle"), e->getRotate());
+    if (isText) {
+        m_report.insert(QStringLiteral("font"), true);
+        m_report.insert(QStringLiteral("font_family"), attr(e, L"font-family"));
+        m_report.insert(QStringLiteral("font_name"), attr(e, L"font-name"));
+        m_report.insert(QStringLiteral("font_style"), attr(e, L"font-style"));
+        m_report.insert(QStringLiteral("font_id"), attr(e, L"json-font-id"));
+    }
+    const QRectF r = e->getRect();
+    const LINE_TYPE lineType = e->getLineType();
+    if (type == SVGNode::Line) {
+        writeLineSize(m_report, r, lineType);
+        m_report.insert(QStringLiteral("size"), true);
+        m_report.insert(QStringLiteral("size_lock"), true);
+    } else if (lineType != 0) {
+        writeLineSize(m_report, r, lineType);
+        m_report.insert(QStringLiteral("size"), shown);
+        m_report.insert(QStringLiteral("size_lock"), true);
+    } else {
+        m_report.insert(QStringLiteral("sizeWH"), r);
+        m_report.insert(QStringLiteral("size"), shown);
+        m_report.insert(QStringLiteral("sizeW"), true);
+        m_report.insert(QStringLiteral("sizeH"), true);
+        CSVGElement* box = m_doc->focusBox();
+        m_report.insert(QStringLiteral("size_lock"), box && box->GetSizeLock());
+    }
+    editHistory();
+    auto layerKeys = [&](const std::wstring& id, const char* a, const char* b) {
+        const bool found = !id.empty() && m_doc->GetRootSVGElement()->getElementById(id);
+        m_report.insert(QLatin1String(a), found);
+        m_report.insert(QLatin1String(b), found);
+    };
+    layerKeys(m_doc->GetLayerUp(e), "up", "top");
+    layerKeys(m_doc->GetLayerDown(e), "down", "bottom");
+    m_report.insert(QStringLiteral("group"), false);
+    m_report.insert(QStringLiteral("ungroup"), type == SVGNode::G);
+    m_report.insert(QStringLiteral("arrange"), true);
+    m_report.insert(QStringLiteral("select_all"), m_shownChildren > 0);
+    m_report.insert(QStringLiteral("select_state"), m_shownChildren != 1);
+    for (const char* key : {"cut", "copy", "copyPaste", "delete", "layer_editor"})
+        m_report.insert(QLatin1String(key), true);
+
+    LeafLists lists;
+    lists.collect(leaves, true);
+    m_report.insert(QStringLiteral("cType"), lists.cType);
+    m_report.insert(QStringLiteral("brush_color"), lists.brushColor);
+    m_report.insert(QStringLiteral("pen_color"), lists.penColor);
+    m_report.insert(QStringLiteral("ft_style"), lists.ftStyle);
+    m_report.insert(QStringLiteral("pen_group_id"), attr(e, L"pen-group-id"));
+    m_report.insert(QStringLiteral("pen_color_id"), attr(e, L"pen-color-id"));
+
+    if (m_doc->IsParentHasMerge(e))
+        clearColours(m_report);
+    bool flattened = false;
+    for (CSVGElement* p = e; p && p->IsShape(); p = p->getParentNode()) {
+        if (isFlattenGroup(p)) {
+            flattened = true;
+            break;
+        }
+    }
+    if (flattened) {
+        m_report.insert(QStringLiteral("cType"), QStringList{QStringLiteral("_ct_pc")});
+        clearColours(m_report);
+    } else if (m_doc->IsChildHasFlatElement(e) || m_doc->IsChildHasImageElement(e)) {
+        clearColours(m_report);
+    }
+}
+
+void SelectionReport::several(const QVector<CSVGElement*>& selection)
+{
+    QVector<CSVGElement*> selected;
+    for (CSVGElement* e : selection)
+        if (e && e->IsShape())
+            selected.append(e);
+
+    // The text map first.
+    QMap<int, QString> map;
+    bool allTexts = true;
+    bool noMultiLine = true;
+    bool curved = false;
+    bool firstText = true;
+    for (CSVGElement* e : selected) {
+        if (e->getNodeType() != SVGNode::Text) {
+            allTexts = false;
+            break;
+        }
+        CSVGElementShape* t = shape(e);
+        auto merge = [&](int key, const QString& value) {
+            if (firstText)
+                map.insert(key, value);
+            else if (map.value(key) != value)
+                map.insert(key, QStringLiteral("-"));
+        };
+        merge(-100, verticalScale(t));
+        for (const wchar_t* name : kTextKeys)
+            merge(global.getIndexByAttrName(name), QString::fromStdWString(e->getAttribute(name)));
+        firstText = false;
+        noMultiLine = noMultiLine && !isMultiLineText(e);
+        curved = curved || hasTextCurvature(e);
+    }
+    if (!allTexts)
+        map.clear();
+    setTextToolbarFlags(map, noMultiLine, false, curved);
+    emit m_doc->sig_textToolbarChange(map, allTexts);
+
+    m_report.insert(QStringLiteral("offest"), true);
+    m_report.insert(QStringLiteral("editText"), false);
+    m_report.insert(QStringLiteral("hasSVGFont"), m_doc->IsContainsSVGFontForSelect());
+    m_report.insert(QStringLiteral("bShowWeld"), true);
+    if (CSVGElementShape* box = shape(m_doc->focusBox())) {
+        // The bounding rectangle of the united outlines is that of the
+        // outlines put side by side.
+        QPainterPath united;
+        for (CSVGElement* e : selected)
+            for (CSVGElement* leaf : e->GetAllChildElement())
+                if (CSVGElementShape* ls = shape(leaf); ls && countsAsVisible(leaf))
+                    united.addPath(ls->GetPainterPath());
+        const QRectF b = united.boundingRect();
+        m_report.insert(QStringLiteral("pos_x"), static_cast<double>(std::trunc(b.x())));
+        m_report.insert(QStringLiteral("pos_y"), static_cast<double>(std::trunc(b.y())));
+        m_report.insert(QStringLiteral("angle"), box->getRotate());
+        m_report.insert(QStringLiteral("sizeWH"), box->getRect());
+        for (const char* key : {"pos", "rotate", "size", "sizeW", "sizeH", "mirror"})
+            m_report.insert(QLatin1String(key), true);
+        m_report.insert(QStringLiteral("size_lock"), box->GetSizeLock());
+    } else {
+        m_report.insert(QStringLiteral("pos_x"), 0);
+        m_report.insert(QStringLiteral("pos_y"), 0);
+        m_report.insert(QStringLiteral("angle"), 0);
+        for (const char* key : {"pos", "rotate", "size"})
+            m_report.insert(QLatin1String(key), false);
+    }
+    editHistory();
+    for (const char* key : {"up", "top", "down", "bottom", "ungroup", "arrange"})
+        m_report.insert(QLatin1String(key), false);
+    m_report.insert(QStringLiteral("group"), true);
+    for (const char* key : {"left_align", "hor_line_align", "right_align", "top_align", "ver_line_align",
+                            "bottom_align", "center_align", "layer_align", "cut", "copy", "copyPaste", "delete",
+                            "layer_editor", "opt"})
+        m_report.insert(QLatin1String(key), true);
+    const bool distribute = selection.size() >= 3;
+    m_report.insert(QStringLiteral("hor_distribution"), distribute);
+    m_report.insert(QStringLiteral("ver_distribution"), distribute);
+
+    QList<CSVGElement*> leaves;
+    for (CSVGElement* e : selected)
+        leaves += e->GetAllChildElementByAttach();
+    LeafLists lists;
+    lists.collect(leaves, false);
+    bool flattenLeaf = false;
+    for (CSVGElement* leaf : leaves)
+        flattenLeaf = flattenLeaf || isFlattenGroup(leaf);
+    m_report.insert(QStringLiteral("cType"), lists.cType);
+    if (flattenLeaf) {
+        clearColours(m_report);
+        m_report.insert(QStringLiteral("ft_style"), QStringList());
+    } else {
+        m_report.insert(QStringLiteral("brush_color"), lists.brushColor);
+        m_report.insert(QStringLiteral("pen_color"), lists.penColor);
+        m_report.insert(QStringLiteral("select_all"), m_shownChildren > 0);
+        m_report.insert(QStringLiteral("ft_style"), lists.ftStyle);
+    }
+    m_report.insert(QStringLiteral("select_state"), m_shownChildren != selection.size());
+    for (CSVGElement* e : selected) {
+        if (m_doc->IsChildHasImageElement(e)) {
+            clearColours(m_report);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
 void CSVGDocument::UpdatePropertyInfo(bool layerRebuild)
 {
     if (!m_root)
@@ -148,267 +454,15 @@ void CSVGDocument::UpdatePropertyInfo(bool layerRebuild)
             ++shownChildren;
     report.insert(QStringLiteral("save"), m_root->getChildShapeCount() >= 1);
 
-    const bool canUndo = m_undoManager && m_undoManager->canUndo();
-    const bool canRedo = m_undoManager && m_undoManager->canRedo();
-    const bool copied = !copiedElements().isEmpty();
-    auto commonTail = [&]() {
-        report.insert(QStringLiteral("undo"), canUndo);
-        report.insert(QStringLiteral("redo"), canRedo);
-        report.insert(QStringLiteral("paste"), copied);
-    };
-    auto plainFlags = [](QMap<int, QString>& map) { setTextToolbarFlags(map, true, false, false); };
-
-    QVector<CSVGElement*> selected;
-    for (CSVGElement* e : m_selection)
-        if (e && e->IsShape())
-            selected.append(e);
-
-    if (m_selection.isEmpty()) {
-        resetWorkerDistort();
-        QMap<int, QString> map;
-        plainFlags(map);
-        emit sig_textToolbarChange(map, false);
-        for (const char* key : {"offest", "editText", "hasSVGFont", "bShowWeld", "pos", "rotate", "font", "size",
-                                "group", "ungroup", "arrange", "layer_align", "mirror", "cut", "copy", "copyPaste",
-                                "delete", "opt"})
-            report.insert(QLatin1String(key), false);
-        report.insert(QStringLiteral("pos_x"), 0);
-        report.insert(QStringLiteral("pos_y"), 0);
-        report.insert(QStringLiteral("angle"), 0);
-        report.insert(QStringLiteral("size_lock"), true);
-        report.insert(QStringLiteral("select_all"), shownChildren > 0);
-        report.insert(QStringLiteral("select_state"), true);
-        report.insert(QStringLiteral("layer_editor"), copied);
-        report.insert(QStringLiteral("cType"), QStringList());
-        commonTail();
-    } else if (m_selection.size() == 1 && m_selection.first() && m_selection.first()->getEditState()) {
-        CSVGElement* e = m_selection.first();
-        report.insert(QStringLiteral("bSingle"), true);
-        for (const char* key : {"offest", "editText", "bShowWeld"})
-            report.insert(QLatin1String(key), false);
-        report.insert(QStringLiteral("hasSVGFont"), IsContainsSVGFontForSelect());
-        report.insert(QStringLiteral("stroke_opacity"), e->getFloatAttribute(L"stroke-opacity"));
-        report.insert(QStringLiteral("fill_opacity"), e->getFloatAttribute(L"fill-opacity"));
-        QMap<int, QString> map;
-        plainFlags(map);
-        emit sig_textToolbarChange(map, false);
-        for (const char* key : {"pos", "rotate", "font", "size", "size_lock", "group", "ungroup", "arrange",
-                                "layer_align", "mirror", "cut", "copy", "copyPaste", "delete", "layer_editor",
-                                "opt"})
-            report.insert(QLatin1String(key), false);
-        report.insert(QStringLiteral("pos_x"), 0);
-        report.insert(QStringLiteral("pos_y"), 0);
-        report.insert(QStringLiteral("angle"), 0);
-        report.insert(QStringLiteral("select_all"), shownChildren > 0);
-        report.insert(QStringLiteral("select_state"), true);
-        report.insert(QStringLiteral("cType"), QStringList());
-        commonTail();
-    } else if (m_selection.size() == 1) {
-        CSVGElementShape* e = shape(m_selection.first());
-        if (e) {
-            const unsigned short type = e->getNodeType();
-            const bool shown = !isHidden(e);
-            const bool isText = type == SVGNode::Text;
-            report.insert(QStringLiteral("bSingle"), type != SVGNode::G && type != SVGNode::Distort);
-            report.insert(QStringLiteral("offest"), true);
-
-            QMap<int, QString> map;
-            if (isText) {
-                map = global.stdmapToQMap(e->getMapAttrValue());
-                map.insert(-100, verticalScale(e));
-                const QString curvature = attr(e, L"text-curvature");
-                map.insert(global.getIndexByAttrName(L"text-curvature"),
-                           curvature.isEmpty() ? QStringLiteral("0") : curvature);
-                const bool multi = isMultiLineText(e);
-                setTextToolbarFlags(map, !multi, !multi, hasTextCurvature(e));
-            } else {
-                plainFlags(map);
-            }
-            emit sig_textToolbarChange(map, isText && shown);
-
-            const QList<CSVGElement*> leaves = e->GetAllChildElementByAttach();
-            report.insert(QStringLiteral("editText"), isText && shown);
-            report.insert(QStringLiteral("hasSVGFont"), IsContainsSVGFontForSelect());
-            report.insert(QStringLiteral("bShowWeld"),
-                          leaves.size() >= 2 || (isText && e->getNodeValue().size() >= 2));
-            report.insert(QStringLiteral("stroke_opacity"), e->getFloatAttribute(L"stroke-opacity"));
-            report.insert(QStringLiteral("fill_opacity"), e->getFloatAttribute(L"fill-opacity"));
-            if (shown) {
-                const QPointF pos = e->getShapePos();
-                report.insert(QStringLiteral("pos_x"), pos.x());
-                report.insert(QStringLiteral("pos_y"), pos.y());
-            } else {
-                report.insert(QStringLiteral("pos_x"), 0);
-                report.insert(QStringLiteral("pos_y"), 0);
-            }
-            for (const char* key : {"pos", "rotate", "mirror", "layer_align", "opt"})
-                report.insert(QLatin1String(key), shown);
-            report.insert(QStringLiteral("angle"), e->getRotate());
-            if (isText) {
-                report.insert(QStringLiteral("font"), true);
-                report.insert(QStringLiteral("font_family"), attr(e, L"font-family"));
-                report.insert(QStringLiteral("font_name"), attr(e, L"font-name"));
-                report.insert(QStringLiteral("font_style"), attr(e, L"font-style"));
-                report.insert(QStringLiteral("font_id"), attr(e, L"json-font-id"));
-            }
-            const QRectF r = e->getRect();
-            const LINE_TYPE lineType = e->getLineType();
-            if (type == SVGNode::Line) {
-                writeLineSize(report, r, lineType);
-                report.insert(QStringLiteral("size"), true);
-                report.insert(QStringLiteral("size_lock"), true);
-            } else if (lineType != 0) {
-                writeLineSize(report, r, lineType);
-                report.insert(QStringLiteral("size"), shown);
-                report.insert(QStringLiteral("size_lock"), true);
-            } else {
-                report.insert(QStringLiteral("sizeWH"), r);
-                report.insert(QStringLiteral("size"), shown);
-                report.insert(QStringLiteral("sizeW"), true);
-                report.insert(QStringLiteral("sizeH"), true);
-                report.insert(QStringLiteral("size_lock"), m_focusPointInfo && m_focusPointInfo->GetSizeLock());
-            }
-            commonTail();
-            auto layerKeys = [&](const std::wstring& id, const char* a, const char* b) {
-                const bool found = !id.empty() && m_root->getElementById(id);
-                report.insert(QLatin1String(a), found);
-                report.insert(QLatin1String(b), found);
-            };
-            layerKeys(GetLayerUp(e), "up", "top");
-            layerKeys(GetLayerDown(e), "down", "bottom");
-            report.insert(QStringLiteral("group"), false);
-            report.insert(QStringLiteral("ungroup"), type == SVGNode::G);
-            report.insert(QStringLiteral("arrange"), true);
-            report.insert(QStringLiteral("select_all"), shownChildren > 0);
-            report.insert(QStringLiteral("select_state"), shownChildren != 1);
-            for (const char* key : {"cut", "copy", "copyPaste", "delete", "layer_editor"})
-                report.insert(QLatin1String(key), true);
-
-            LeafLists lists;
-            lists.collect(leaves, true);
-            report.insert(QStringLiteral("cType"), lists.cType);
-            report.insert(QStringLiteral("brush_color"), lists.brushColor);
-            report.insert(QStringLiteral("pen_color"), lists.penColor);
-            report.insert(QStringLiteral("ft_style"), lists.ftStyle);
-            report.insert(QStringLiteral("pen_group_id"), attr(e, L"pen-group-id"));
-            report.insert(QStringLiteral("pen_color_id"), attr(e, L"pen-color-id"));
-
-            if (IsParentHasMerge(e))
-                clearColours(report);
-            bool flattened = false;
-            for (CSVGElement* p = e; p && p->IsShape(); p = p->getParentNode()) {
-                if (isFlattenGroup(p)) {
-                    flattened = true;
-                    break;
-                }
-            }
-            if (flattened) {
-                report.insert(QStringLiteral("cType"), QStringList{QStringLiteral("_ct_pc")});
-                clearColours(report);
-            } else if (IsChildHasFlatElement(e) || IsChildHasImageElement(e)) {
-                clearColours(report);
-            }
-        } else {
-            QMap<int, QString> map;
-            plainFlags(map);
-            emit sig_textToolbarChange(map, false);
-        }
-    } else {
-        // Several elements: the text map first.
-        QMap<int, QString> map;
-        bool allTexts = true;
-        bool noMultiLine = true;
-        bool curved = false;
-        bool firstText = true;
-        for (CSVGElement* e : selected) {
-            if (e->getNodeType() != SVGNode::Text) {
-                allTexts = false;
-                break;
-            }
-            CSVGElementShape* t = shape(e);
-            auto merge = [&](int key, const QString& value) {
-                if (firstText)
-                    map.insert(key, value);
-                else if (map.value(key) != value)
-                    map.insert(key, QStringLiteral("-"));
-            };
-            merge(-100, verticalScale(t));
-            for (const wchar_t* name : kTextKeys)
-                merge(global.getIndexByAttrName(name), QString::fromStdWString(e->getAttribute(name)));
-            firstText = false;
-            noMultiLine = noMultiLine && !isMultiLineText(e);
-            curved = curved || hasTextCurvature(e);
-        }
-        if (!allTexts)
-            map.clear();
-        setTextToolbarFlags(map, noMultiLine, false, curved);
-        emit sig_textToolbarChange(map, allTexts);
-
-        report.insert(QStringLiteral("offest"), true);
-        report.insert(QStringLiteral("editText"), false);
-        report.insert(QStringLiteral("hasSVGFont"), IsContainsSVGFontForSelect());
-        report.insert(QStringLiteral("bShowWeld"), true);
-        if (CSVGElementShape* box = shape(m_focusPointInfo)) {
-            // The bounding rectangle of the united outlines is that of the
-            // outlines put side by side.
-            QPainterPath united;
-            for (CSVGElement* e : selected)
-                for (CSVGElement* leaf : e->GetAllChildElement())
-                    if (CSVGElementShape* ls = shape(leaf); ls && countsAsVisible(leaf))
-                        united.addPath(ls->GetPainterPath());
-            const QRectF b = united.boundingRect();
-            report.insert(QStringLiteral("pos_x"), static_cast<double>(std::trunc(b.x())));
-            report.insert(QStringLiteral("pos_y"), static_cast<double>(std::trunc(b.y())));
-            report.insert(QStringLiteral("angle"), box->getRotate());
-            report.insert(QStringLiteral("sizeWH"), box->getRect());
-            for (const char* key : {"pos", "rotate", "size", "sizeW", "sizeH", "mirror"})
-                report.insert(QLatin1String(key), true);
-            report.insert(QStringLiteral("size_lock"), box->GetSizeLock());
-        } else {
-            report.insert(QStringLiteral("pos_x"), 0);
-            report.insert(QStringLiteral("pos_y"), 0);
-            report.insert(QStringLiteral("angle"), 0);
-            for (const char* key : {"pos", "rotate", "size"})
-                report.insert(QLatin1String(key), false);
-        }
-        commonTail();
-        for (const char* key : {"up", "top", "down", "bottom", "ungroup", "arrange"})
-            report.insert(QLatin1String(key), false);
-        report.insert(QStringLiteral("group"), true);
-        for (const char* key : {"left_align", "hor_line_align", "right_align", "top_align", "ver_line_align",
-                                "bottom_align", "center_align", "layer_align", "cut", "copy", "copyPaste", "delete",
-                                "layer_editor", "opt"})
-            report.insert(QLatin1String(key), true);
-        const bool distribute = m_selection.size() >= 3;
-        report.insert(QStringLiteral("hor_distribution"), distribute);
-        report.insert(QStringLiteral("ver_distribution"), distribute);
-
-        QList<CSVGElement*> leaves;
-        for (CSVGElement* e : selected)
-            leaves += e->GetAllChildElementByAttach();
-        LeafLists lists;
-        lists.collect(leaves, false);
-        bool flattenLeaf = false;
-        for (CSVGElement* leaf : leaves)
-            flattenLeaf = flattenLeaf || isFlattenGroup(leaf);
-        report.insert(QStringLiteral("cType"), lists.cType);
-        if (flattenLeaf) {
-            clearColours(report);
-            report.insert(QStringLiteral("ft_style"), QStringList());
-        } else {
-            report.insert(QStringLiteral("brush_color"), lists.brushColor);
-            report.insert(QStringLiteral("pen_color"), lists.penColor);
-            report.insert(QStringLiteral("select_all"), shownChildren > 0);
-            report.insert(QStringLiteral("ft_style"), lists.ftStyle);
-        }
-        report.insert(QStringLiteral("select_state"), shownChildren != m_selection.size());
-        for (CSVGElement* e : selected) {
-            if (IsChildHasImageElement(e)) {
-                clearColours(report);
-                break;
-            }
-        }
-    }
+    SelectionReport selection(this, report, shownChildren);
+    if (m_selection.isEmpty())
+        selection.none();
+    else if (m_selection.size() == 1 && m_selection.first() && m_selection.first()->getEditState())
+        selection.inEdit(m_selection.first());
+    else if (m_selection.size() == 1)
+        selection.single(shape(m_selection.first()));
+    else
+        selection.several(m_selection);
 
     report.insert(QStringLiteral("slice"), CanSlice());
     for (const Report& extra : {CanMerge(), CanAttach(), CanFlat(), CanDistort()})

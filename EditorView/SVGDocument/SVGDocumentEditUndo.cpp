@@ -3,6 +3,7 @@
 
 #include "SVGDocument.h"
 #include "SVGDocumentEditCommon.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 
@@ -87,7 +88,7 @@ void CSVGDocument::Undo()
     } else {
         ClearAllSelect();
     }
-    qDebug() << "元素操作：" << "撤销";
+    qCDebug(lcDorvik) << "元素操作：" << "撤销";
     if (m_undoManager)
         m_undoManager->undo();
     rebuildAfterUndo(true);
@@ -101,7 +102,7 @@ void CSVGDocument::Redo()
     CSVGElement* alone = m_selection.size() == 1 ? m_selection.first() : nullptr;
     if (!alone || !alone->getEditState())
         ClearAllSelect();
-    qDebug() << "元素操作：" << "重做";
+    qCDebug(lcDorvik) << "元素操作：" << "重做";
     if (m_undoManager)
         m_undoManager->redo();
     rebuildAfterUndo(false);

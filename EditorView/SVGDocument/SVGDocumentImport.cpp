@@ -17,6 +17,7 @@
 #include "SVGGlobal.h"
 #include "SVGMatrix.h"
 #include "SVGUnits.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -114,7 +115,7 @@ ImportedFont importedFont(const std::wstring& list, const std::wstring& id)
             }
         }
     }
-    qWarning().noquote() << "import: none of the fonts" << asked.join(QStringLiteral(", ")) << "of text"
+    qCWarning(lcDorvik).noquote() << "import: none of the fonts" << asked.join(QStringLiteral(", ")) << "of text"
                          << QString::fromStdWString(id) << "is installed; it is drawn in"
                          << QString::fromWCharArray(kDefaultFontFamily);
     return font;
@@ -603,400 +604,488 @@ int CSVGDocument::maxUseCopies()
     return g_maxUseCopies.load();
 }
 
-CSVGElement* CSVGDocument::InitElement(CSVGElement* element, QString name)
+namespace {
+
+// One InitElement call: brings one element (and, for groups, its content)
+// into the form the canvas works with, under the file's name. One step per
+// element kind; nested elements go through InitElement again.
+class ElementImport
 {
-    const InitScope scope;
+public:
+    ElementImport(CSVGDocument* doc, const QString& name)
+        : m_doc(doc), m_name(name), m_wname(name.toStdWString()), m_names(importNames())
+    {
+    }
+
+    CSVGElement* run(CSVGElement* element);
+
+private:
+    CSVGElement* refuse(CSVGElement* element, const std::wstring& what);
+    void styleOwn(CSVGElementShape* s, bool isText);
+    void styleConverted(CSVGElementShape* old, CSVGElementShape* n);
+    CSVGElement* useTarget(CSVGElement* use);
+    CSVGElement* placeUsed(CSVGElement* use, CSVGElement* target);
+
+    void initGroup(CSVGElement* element, CSVGElementShape* shape);
+    CSVGElement* initPath(CSVGElement* element, CSVGElementShape* shape);
+    CSVGElement* initText(CSVGElement* element, CSVGElementShape* shape);
+    CSVGElement* regroup(CSVGElement* element);
+    void initImage(CSVGElement* element, CSVGElementShape* shape);
+    CSVGElement* convertToPath(CSVGElement* element, CSVGElementShape* shape, unsigned short type);
+    CSVGElement* makeFoilAttachGroup(CSVGElement* element, CSVGElementShape* shape);
+
+    CSVGDocument* m_doc;
+    QString m_name;
+    std::wstring m_wname;
+    const ImportNames& m_names;
+};
+
+CSVGElement* ElementImport::run(CSVGElement* element)
+{
     CSVGElementShape* shape = asShape(element);
     if (!shape)
         return nullptr;
-    const std::wstring wname = name.toStdWString();
+    const std::wstring outOfRange = attributeOutOfRange(element);
+    if (!outOfRange.empty())
+        return refuse(element, outOfRange);
+
     const unsigned short type = element->getNodeType();
     CSVGElement* result = element;
+    if (type == SVGNode::G || type == SVGNode::Distort || type == SVGNode::Merge)
+        initGroup(element, shape);
+    else if (type == SVGNode::Path)
+        result = initPath(element, shape);
+    else if (type == SVGNode::Text)
+        result = initText(element, shape);
+    else if (type == SVGNode::Switch || type == SVGNode::Symbol || type == SVGNode::A)
+        result = regroup(element);
+    else if (type == SVGNode::Image)
+        initImage(element, shape);
+    else if (type == SVGNode::Use)
+        result = placeUsed(element, useTarget(element));
+    else
+        result = convertToPath(element, shape, type);
+    if (!result)
+        return nullptr;
 
-    // Refuses the element: logged, taken out of its tree and freed.
-    auto refuse = [&](const std::wstring& what) -> CSVGElement* {
-        qWarning().noquote() << "import:" << QString::fromStdWString(element->getTagName())
-                             << QString::fromStdWString(element->getAttributeId()) << "dropped, its"
-                             << QString::fromStdWString(what) << "leaves the number range";
-        if (CSVGElement* parent = element->getParentNode()) {
+    if (type == SVGNode::G && result == element &&
+        element->getAttribute(L"layer-id").find(L"_ct_fs") != std::wstring::npos)
+        result = makeFoilAttachGroup(element, shape);
+    return result;
+}
+
+// Refuses the element: logged, taken out of its tree and freed.
+CSVGElement* ElementImport::refuse(CSVGElement* element, const std::wstring& what)
+{
+    qCWarning(lcDorvik).noquote() << "import:" << QString::fromStdWString(element->getTagName())
+                         << QString::fromStdWString(element->getAttributeId()) << "dropped, its"
+                         << QString::fromStdWString(what) << "leaves the number range";
+    if (CSVGElement* parent = element->getParentNode()) {
+        parent->removeChildOnly(element);
+        m_doc->forgetIdsOf(element);
+        delete element;
+    }
+    return nullptr;
+}
+
+// Path and text import style (the common part).
+void ElementImport::styleOwn(CSVGElementShape* s, bool isText)
+{
+    const Marker m = findMarker(s->getAttributeId());
+    s->setAttributeAt(m_names.ctype, m.marker, true);
+    if (isText) {
+        s->setAttributeAt(m_names.layerId, s->getAttributeId(), true);
+        s->setAttributeAt(m_names.name, s->getNodeValue(), false);
+    } else {
+        s->setAttributeAt(m_names.name, m_wname, true);
+        s->setAttributeAt(m_names.layerId, s->getAttributeId(), true);
+    }
+    s->setAttributeAt(m_names.id, m_doc->GenerateId(s->getTagName()), true);
+    const std::wstring fill = s->GetUseStyleVlaue(0);
+    const std::wstring stroke = s->GetUseStyleVlaue(24);
+    s->setAttributeAt(m_names.fill, fill, true);
+    s->setAttributeAt(m_names.stroke, stroke, true);
+    if (fill.find(L"none") != std::wstring::npos)
+        s->setAttributeAt(m_names.fill, L"#FFFFFF", true);
+    if (s->getFloatAttributeAt(m_names.strokeWidth) == 0.0f)
+        s->setAttributeAt(m_names.strokeWidth, L"1", true);
+    s->setAttributeAt(m_names.strokeOpacity, L"1", true);
+    importstyle::identifyPen(s, s->getFloatAttributeAt(m_names.strokeWidth), stroke);
+    importstyle::applyCutTypeStyle(m_doc, s, m.marker);
+}
+
+// Import style of an element converted into the path `n`.
+void ElementImport::styleConverted(CSVGElementShape* old, CSVGElementShape* n)
+{
+    const Marker m = findMarker(n->getAttributeId());
+    importstyle::applyCutTypeStyle(m_doc, n, m.marker);
+    const std::wstring fill = old->GetUseStyleVlaue(0);
+    const std::wstring stroke = old->GetUseStyleVlaue(24);
+    n->setAttribute(L"fill", fill, true);
+    n->setAttribute(L"stroke", stroke, true);
+    if (old->getFloatAttribute(L"stroke-width") == 0.0f)
+        n->setAttribute(L"stroke-width", L"1", true);
+    importstyle::identifyPen(n, old->getFloatAttribute(L"stroke-width"), stroke);
+    if (fill.find(L"none") != std::wstring::npos)
+        n->setAttribute(L"fill", L"#FFFFFF", true);
+    n->setAttribute(L"ctype", m.marker, true);
+    n->setAttribute(L"name", m_wname, true);
+    n->setAttribute(L"layer-id", old->getAttributeId(), true);
+    n->setAttribute(L"id", m_doc->GenerateId(old->getTagName()), true);
+}
+
+// Resolves a use: a detached copy of its target, or null. A target that
+// contains the use itself, or that is being expanded already (a cycle of
+// uses), is refused: it would copy itself forever.
+CSVGElement* ElementImport::useTarget(CSVGElement* use)
+{
+    auto* u = dynamic_cast<CSVGElementUse*>(use);
+    CSVGElement* target = u ? u->getUseElement() : nullptr;
+    if (!target || target == use || target->containsElement(use))
+        return nullptr;
+    if (ExpansionGuard::contains(target)) {
+        qCWarning(lcDorvik) << "import: a use that refers back to itself through" << QString::fromStdWString(u->getHref())
+                   << "is dropped";
+        return nullptr;
+    }
+    // Uses of uses multiply: a few hundred bytes can ask for millions of
+    // copies.
+    std::vector<CSVGElement*> parts;
+    target->GetAllElementFlat(parts, true);
+    if (useCopies().copied + static_cast<long long>(parts.size()) > CSVGDocument::maxUseCopies()) {
+        qCWarning(lcDorvik) << "import: a use of" << QString::fromStdWString(u->getHref()) << "is dropped, more than"
+                   << CSVGDocument::maxUseCopies() << "elements were copied for uses";
+        return nullptr;
+    }
+    useCopies().copied += static_cast<long long>(parts.size());
+    const std::wstring originalId = target->getAttribute(L"id");
+    CSVGElement* copy = m_doc->CopyByNode(target);
+    // The copy took over the original's id entry; give it back.
+    if (!originalId.empty())
+        m_doc->buildIdElement(target, originalId);
+    if (copy)
+        copy->setAttribute(L"id", m_doc->GenerateId(copy->getTagName()), true);
+    return copy;
+}
+
+// Places the copy of a use's target in the use's slot and initialises it,
+// with the original target on the chain being expanded.
+CSVGElement* ElementImport::placeUsed(CSVGElement* use, CSVGElement* target)
+{
+    auto* u = dynamic_cast<CSVGElementUse*>(use);
+    const ExpansionGuard guard(u ? u->getUseElement() : nullptr);
+    const float x = use->getFloatAttribute(L"x");
+    const float y = use->getFloatAttribute(L"y");
+    static const wchar_t* const held[] = {L"fill", L"stroke", L"fill-opacity", L"stroke-opacity", L"stroke-width"};
+    std::vector<std::wstring> values;
+    for (const wchar_t* n : held)
+        values.push_back(use->getAttribute(n));
+    // A lone use outside any tree leaves its target standing free.
+    if (CSVGElement* parent = use->getParentNode()) {
+        if (target)
+            parent->insertBefore(target, use, false, true);
+        m_doc->forgetIdsOf(use);
+        parent->deleteChild(use);
+    }
+    if (!target)
+        return nullptr;
+    CSVGElement* r = m_doc->InitElement(target, m_name);
+    if (!r)
+        return nullptr;
+    for (size_t i = 0; i < values.size(); ++i)
+        if (!values[i].empty())
+            r->setAttribute(held[i], values[i], true);
+    QTransform t;
+    t.translate(x, y);
+    m_doc->TranslateG(t, r, false);
+    m_doc->updateParentElementRect(r, true);
+    return r;
+}
+
+// Groups, distort groups and merge groups: the content first (uses last),
+// then the group's bounds, cut type, names and folded transform.
+void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
+{
+    // Over a copy of the list: a child may be replaced or refused.
+    std::vector<CSVGElement*> uses;
+    for (CSVGElement* child : std::vector<CSVGElement*>(element->childList())) {
+        if (!child)
+            continue;
+        if (child->getNodeType() == SVGNode::Use)
+            uses.push_back(child);
+        else
+            m_doc->InitElement(child, m_name);
+    }
+    for (CSVGElement* use : uses)
+        placeUsed(use, useTarget(use));
+
+    QPainterPath outline;
+    for (CSVGElement* leaf : element->GetAllChildElementByGroup())
+        if (CSVGElementShape* s = asShape(leaf))
+            outline.addPath(s->GetPainterPath());
+    setBounds(shape, outline.isEmpty() ? QRectF(0, 0, 0, 0) : outline.boundingRect());
+
+    const Marker m = findMarker(element->getAttributeId());
+    element->setAttribute(L"ctype", m.marker, true);
+    if (m.found)
+        element->setChildAttribute(L"ctype", m.marker, nullptr, true);
+    if (element->getAttributeId().empty()) {
+        element->setAttribute(L"name", translated(QT_TRANSLATE_NOOP("CSVGDocument", "cut_group")).toStdWString(), true);
+        element->setAttribute(L"id", m_doc->GenerateId(element->getTagName()), true);
+    } else if (m.marker == L"_ct_bzy") {
+        element->setAttribute(L"stroke-width", L"5", true);
+        element->setAttribute(L"stroke", L"#EEDB5F", true);
+    } else if (m.marker == L"_ct_yw") {
+        element->setAttribute(L"stroke-width", L"1", true);
+        element->setAttribute(L"fill-opacity", L"0", true);
+        element->setAttribute(L"stroke-dasharray", L"20 10", true);
+    } else {
+        element->setAttribute(L"name", m_wname, true);
+    }
+    element->setAttribute(L"layer-id", element->getAttributeId(), true);
+    element->setAttribute(L"id", m_doc->GenerateId(element->getTagName()), true);
+    QTransform t;
+    if (parseTransform(element, t)) {
+        element->RemoveAttrByName({L"transform"});
+        m_doc->ScaleG(t, element, element, false);
+    }
+    shape->resetPath();
+}
+
+// A path: its transform folded into the outline, its line type and bounds.
+CSVGElement* ElementImport::initPath(CSVGElement* element, CSVGElementShape* shape)
+{
+    QPainterPath p = shape->GetPainterPath();
+    QTransform t;
+    if (parseTransform(element, t)) {
+        p = t.map(p);
+        if (!outlineInRange(p))
+            return refuse(element, L"transformed outline");
+        element->RemoveAttrByName({L"transform"});
+        element->setAttribute(L"d", global.pathToSvgData(p), true);
+    }
+    const bool closed = m_doc->isCloseedPath(p);
+    const QRectF r = p.boundingRect();
+    if (r.width() == 0 && r.height() != 0)
+        shape->setLineType(1);
+    else if (r.height() == 0 && r.width() != 0)
+        shape->setLineType(2);
+    else if (!closed)
+        shape->setLineType(3);
+    setBounds(shape, r);
+    styleOwn(shape, false);
+    shape->resetPath();
+    return element;
+}
+
+// A text: the default font, its anchor moved into the matrix; a clipped
+// text becomes the path of what the clip leaves of its glyphs.
+CSVGElement* ElementImport::initText(CSVGElement* element, CSVGElementShape* shape)
+{
+    auto* text = dynamic_cast<CSVGElementText*>(element);
+    // A text this program wrote before its files placed texts by their
+    // baseline keeps the placement it was written with.
+    const bool writtenBefore = text && text->takeFileRuns();
+    styleOwn(shape, true);
+    QTransform t;
+    if (parseTransform(element, t)) {
+        shape->setTotalQTransform(t);
+    } else {
+        const std::wstring identity = CSVGMatrix().getText();
+        for (const wchar_t* n : {L"transform", L"translate-transform", L"scale-transform", L"rotate-transform"})
+            element->setAttribute(n, identity, true);
+    }
+    if (text) {
+        applyImportedFonts(text);
+    } else {
+        element->setAttribute(L"font-family", kDefaultFontFamily, true);
+        element->setAttribute(L"font-name", kDefaultFontName, true);
+        element->setAttribute(L"font-id", L"-1", true);
+        element->setAttribute(L"json-font-id", L"-1", true);
+        element->setAttribute(L"font-style", L"Regular", true);
+    }
+    const float x = element->getFloatAttribute(L"x");
+    const float y = element->getFloatAttribute(L"y");
+    QTransform move = QTransform::fromTranslate(x, y);
+    element->setFloatAttribute(L"x", 0, true);
+    element->setFloatAttribute(L"y", 0, true);
+    if (text)
+        text->moveTspans(-x, -y);
+    if (text) {
+        text->resetPath(true);
+        text->resetMatrix(true);
+        // SVG puts the anchor of the first line, on its baseline, at
+        // (x, y); the layout has put the box of the glyphs at the
+        // matrix's origin. The move between the two is made in the
+        // text's own coordinates, then carried through the matrix.
+        QPointF anchor;
+        QRectF box;
+        if (!writtenBefore && text->svgAnchor(anchor, box)) {
+            const QPointF v(box.x() + x - anchor.x(), box.y() + y - anchor.y());
+            move = QTransform::fromTranslate(t.m11() * v.x() + t.m21() * v.y(), t.m12() * v.x() + t.m22() * v.y());
+        }
+    } else {
+        shape->resetPath();
+    }
+    m_doc->TranslateG(move, element, false);
+    m_doc->updateParentElementRect(element, true);
+    // A clipped text is cut as the part of its glyphs the clip leaves:
+    // it becomes the path of that outline, or goes when none is left.
+    const QPainterPath glyphs = shape->GetPainterPath();
+    QPainterPath region;
+    if (!takeTextClip(element, t, glyphs, region) || region.contains(glyphs.boundingRect()))
+        return element;
+    const QPainterPath kept = glyphs.intersected(region);
+    CSVGElement* parent = element->getParentNode();
+    if (kept.isEmpty()) {
+        if (parent) {
             parent->removeChildOnly(element);
-            forgetIdsOf(element);
+            m_doc->forgetIdsOf(element);
             delete element;
         }
         return nullptr;
-    };
-    const std::wstring outOfRange = attributeOutOfRange(element);
-    if (!outOfRange.empty())
-        return refuse(outOfRange);
+    }
+    auto* n = static_cast<CSVGElementShape*>(m_doc->createElement(L"path"));
+    copyAttributes(element, n);
+    n->RemoveAttrByName(textOnlyAttributes());
+    n->setAttribute(L"d", global.pathToSvgData(kept), true);
+    n->setPath(kept);
+    setBounds(n, kept.boundingRect());
+    if (parent)
+        replaceInParent(m_doc, element, n);
+    return n;
+}
 
-    // Path and text import style (the common part).
-    const ImportNames& names = importNames();
-    auto styleOwn = [&](CSVGElementShape* s, bool isText) {
-        const Marker m = findMarker(s->getAttributeId());
-        s->setAttributeAt(names.ctype, m.marker, true);
-        if (isText) {
-            s->setAttributeAt(names.layerId, s->getAttributeId(), true);
-            s->setAttributeAt(names.name, s->getNodeValue(), false);
-        } else {
-            s->setAttributeAt(names.name, wname, true);
-            s->setAttributeAt(names.layerId, s->getAttributeId(), true);
-        }
-        s->setAttributeAt(names.id, GenerateId(s->getTagName()), true);
-        const std::wstring fill = s->GetUseStyleVlaue(0);
-        const std::wstring stroke = s->GetUseStyleVlaue(24);
-        s->setAttributeAt(names.fill, fill, true);
-        s->setAttributeAt(names.stroke, stroke, true);
-        if (fill.find(L"none") != std::wstring::npos)
-            s->setAttributeAt(names.fill, L"#FFFFFF", true);
-        if (s->getFloatAttributeAt(names.strokeWidth) == 0.0f)
-            s->setAttributeAt(names.strokeWidth, L"1", true);
-        s->setAttributeAt(names.strokeOpacity, L"1", true);
-        importstyle::identifyPen(s, s->getFloatAttributeAt(names.strokeWidth), stroke);
-        importstyle::applyCutTypeStyle(this, s, m.marker);
-    };
+// A switch, symbol or link: its drawable leaves move into a new group that
+// takes its place.
+CSVGElement* ElementImport::regroup(CSVGElement* element)
+{
+    CSVGElement* g = m_doc->createElement(L"g");
+    g->setAttribute(L"name", m_wname, true);
+    g->setAttribute(L"layer-id", element->getAttributeId(), true);
+    g->setAttribute(L"id", m_doc->GenerateId(g->getTagName()), true);
+    for (CSVGElement* leaf : element->GetAllChildElementByGroup()) {
+        if (CSVGElement* parent = leaf->getParentNode())
+            parent->removeChildOnly(leaf);
+        g->addChild(leaf, true, true);
+    }
+    m_doc->InitElement(g, m_name);
+    if (element->getParentNode())
+        replaceInParent(m_doc, element, g);
+    return g;
+}
 
-    // Import style of an element converted into the path `n`.
-    auto styleConverted = [&](CSVGElementShape* old, CSVGElementShape* n) {
-        const Marker m = findMarker(n->getAttributeId());
-        importstyle::applyCutTypeStyle(this, n, m.marker);
-        const std::wstring fill = old->GetUseStyleVlaue(0);
-        const std::wstring stroke = old->GetUseStyleVlaue(24);
-        n->setAttribute(L"fill", fill, true);
-        n->setAttribute(L"stroke", stroke, true);
-        if (old->getFloatAttribute(L"stroke-width") == 0.0f)
-            n->setAttribute(L"stroke-width", L"1", true);
-        importstyle::identifyPen(n, old->getFloatAttribute(L"stroke-width"), stroke);
-        if (fill.find(L"none") != std::wstring::npos)
-            n->setAttribute(L"fill", L"#FFFFFF", true);
-        n->setAttribute(L"ctype", m.marker, true);
-        n->setAttribute(L"name", wname, true);
-        n->setAttribute(L"layer-id", old->getAttributeId(), true);
-        n->setAttribute(L"id", GenerateId(old->getTagName()), true);
-    };
+// A picture: printed then cut, placed by its transform.
+void ElementImport::initImage(CSVGElement* element, CSVGElementShape* shape)
+{
+    element->setAttribute(L"ctype", L"_ct_pc", true);
+    element->setAttribute(L"layer-id", element->getAttributeId(), true);
+    element->setAttribute(L"name", m_wname, false);
+    element->setAttribute(L"id", m_doc->GenerateId(element->getTagName()), true);
+    QTransform t;
+    parseTransform(element, t);
+    if (auto* image = dynamic_cast<CSVGElementImage*>(element))
+        setBounds(shape, placeImage(image, t).boundingRect());
+    m_doc->updateParentElementRect(element, true);
+}
 
-    // Resolves a use: a detached copy of its target, or null. A target that
-    // contains the use itself, or that is being expanded already (a cycle of
-    // uses), is refused: it would copy itself forever.
-    auto useTarget = [&](CSVGElement* use) -> CSVGElement* {
-        auto* u = dynamic_cast<CSVGElementUse*>(use);
-        CSVGElement* target = u ? u->getUseElement() : nullptr;
-        if (!target || target == use || target->containsElement(use))
-            return nullptr;
-        if (ExpansionGuard::contains(target)) {
-            qWarning() << "import: a use that refers back to itself through" << QString::fromStdWString(u->getHref())
-                       << "is dropped";
-            return nullptr;
-        }
-        // Uses of uses multiply: a few hundred bytes can ask for millions of
-        // copies.
-        std::vector<CSVGElement*> parts;
-        target->GetAllElementFlat(parts, true);
-        if (useCopies().copied + static_cast<long long>(parts.size()) > maxUseCopies()) {
-            qWarning() << "import: a use of" << QString::fromStdWString(u->getHref()) << "is dropped, more than"
-                       << maxUseCopies() << "elements were copied for uses";
-            return nullptr;
-        }
-        useCopies().copied += static_cast<long long>(parts.size());
-        const std::wstring originalId = target->getAttribute(L"id");
-        CSVGElement* copy = CopyByNode(target);
-        // The copy took over the original's id entry; give it back.
-        if (!originalId.empty())
-            buildIdElement(target, originalId);
-        if (copy)
-            copy->setAttribute(L"id", GenerateId(copy->getTagName()), true);
-        return copy;
-    };
-    // Places the copy of a use's target in the use's slot and initialises
-    // it, with the original target on the chain being expanded.
-    auto placeUsed = [&](CSVGElement* use, CSVGElement* target) -> CSVGElement* {
-        auto* u = dynamic_cast<CSVGElementUse*>(use);
-        const ExpansionGuard guard(u ? u->getUseElement() : nullptr);
-        const float x = use->getFloatAttribute(L"x");
-        const float y = use->getFloatAttribute(L"y");
-        static const wchar_t* const held[] = {L"fill", L"stroke", L"fill-opacity", L"stroke-opacity",
-                                              L"stroke-width"};
-        std::vector<std::wstring> values;
-        for (const wchar_t* n : held)
-            values.push_back(use->getAttribute(n));
-        CSVGElement* parent = use->getParentNode();
-        if (parent) {
-            if (target)
-                parent->insertBefore(target, use, false, true);
-            forgetIdsOf(use);
-            parent->deleteChild(use);
-        } else if (target) {
-            // A lone use outside any tree: the target stands free.
-        }
-        if (!target)
-            return nullptr;
-        CSVGElement* r = InitElement(target, name);
-        if (!r)
-            return nullptr;
-        for (size_t i = 0; i < values.size(); ++i)
-            if (!values[i].empty())
-                r->setAttribute(held[i], values[i], true);
-        QTransform t;
-        t.translate(x, y);
-        TranslateG(t, r, false);
-        updateParentElementRect(r, true);
-        return r;
-    };
+// Lines and every other drawable become paths.
+CSVGElement* ElementImport::convertToPath(CSVGElement* element, CSVGElementShape* shape, unsigned short type)
+{
+    if (type != SVGNode::Line)
+        shape->resetPath();
+    QPainterPath p = shape->GetPainterPath();
+    QTransform t;
+    if (parseTransform(element, t))
+        p = t.map(p);
+    if (!outlineInRange(p))
+        return refuse(element, L"transformed outline");
+    auto* n = static_cast<CSVGElementShape*>(m_doc->createElement(L"path"));
+    copyAttributes(element, n);
+    element->RemoveAttrByName({L"transform"});
+    n->RemoveAttrByName({L"transform"});
+    n->setAttribute(L"d", global.pathToSvgData(p), true);
+    n->setPath(p);
+    const QRectF r = p.boundingRect();
+    if (type == SVGNode::Line) {
+        if (r.height() < 1.0)
+            n->setLineType(2);
+        else if (r.width() < 1.0)
+            n->setLineType(1);
+    }
+    setBounds(n, r);
+    styleConverted(shape, n);
+    if (element->getParentNode())
+        replaceInParent(m_doc, element, n);
+    return n;
+}
 
-    if (type == SVGNode::G || type == SVGNode::Distort || type == SVGNode::Merge) {
-        // Over a copy of the list: a child may be replaced or refused.
-        std::vector<CSVGElement*> uses;
-        for (CSVGElement* child : std::vector<CSVGElement*>(element->childList())) {
-            if (!child)
+// A group marked as a foil attach group becomes an attach merge of its
+// leaves, styled after its first visible base or ripple cut.
+CSVGElement* ElementImport::makeFoilAttachGroup(CSVGElement* element, CSVGElementShape* shape)
+{
+    auto* merge = static_cast<CSVGElementShape*>(m_doc->createElement(L"merge"));
+    merge->setMergeType(MERGE_ATTACH);
+    merge->setAttribute(L"name", m_wname, true);
+    merge->setAttribute(L"layer-id", element->getAttribute(L"layer-id"), true);
+    merge->setAttribute(L"id", m_doc->GenerateId(merge->getTagName()), true);
+    const QList<CSVGElement*> leaves = element->GetAllChildElementByGroup();
+    for (CSVGElement* leaf : leaves) {
+        if (CSVGElement* parent = leaf->getParentNode())
+            parent->removeChildOnly(leaf);
+        merge->appendChild(leaf, true);
+    }
+    CSVGElement* model = nullptr;
+    for (CSVGElement* leaf : leaves) {
+        const std::wstring vis = leaf->getAttribute(L"visibility");
+        const std::wstring ct = leaf->getAttribute(L"ctype");
+        if (leaf->IsShape() && vis != L"hidden" && vis != L"none" && (ct == L"_ct_bw" || ct == L"_ct_jc")) {
+            model = leaf;
+            break;
+        }
+    }
+    if (model) {
+        for (const std::wstring& n : modelAttributes())
+            merge->setAttribute(n, model->getAttribute(n), true);
+    } else if (!leaves.isEmpty()) {
+        model = leaves.first();
+    }
+    if (model) {
+        for (CSVGElement* k : merge->GetChildElements()) {
+            if (!k || !k->IsShape())
                 continue;
-            if (child->getNodeType() == SVGNode::Use)
-                uses.push_back(child);
-            else
-                InitElement(child, name);
-        }
-        for (CSVGElement* use : uses)
-            placeUsed(use, useTarget(use));
-
-        QPainterPath outline;
-        for (CSVGElement* leaf : element->GetAllChildElementByGroup())
-            if (CSVGElementShape* s = asShape(leaf))
-                outline.addPath(s->GetPainterPath());
-        setBounds(shape, outline.isEmpty() ? QRectF(0, 0, 0, 0) : outline.boundingRect());
-
-        const Marker m = findMarker(element->getAttributeId());
-        element->setAttribute(L"ctype", m.marker, true);
-        if (m.found)
-            element->setChildAttribute(L"ctype", m.marker, nullptr, true);
-        if (element->getAttributeId().empty()) {
-            element->setAttribute(L"name", translated(QT_TRANSLATE_NOOP("CSVGDocument", "cut_group")).toStdWString(), true);
-            element->setAttribute(L"id", GenerateId(element->getTagName()), true);
-        } else if (m.marker == L"_ct_bzy") {
-            element->setAttribute(L"stroke-width", L"5", true);
-            element->setAttribute(L"stroke", L"#EEDB5F", true);
-        } else if (m.marker == L"_ct_yw") {
-            element->setAttribute(L"stroke-width", L"1", true);
-            element->setAttribute(L"fill-opacity", L"0", true);
-            element->setAttribute(L"stroke-dasharray", L"20 10", true);
-        } else {
-            element->setAttribute(L"name", wname, true);
-        }
-        element->setAttribute(L"layer-id", element->getAttributeId(), true);
-        element->setAttribute(L"id", GenerateId(element->getTagName()), true);
-        QTransform t;
-        if (parseTransform(element, t)) {
-            element->RemoveAttrByName({L"transform"});
-            ScaleG(t, element, element, false);
-        }
-        shape->resetPath();
-    } else if (type == SVGNode::Path) {
-        QPainterPath p = shape->GetPainterPath();
-        QTransform t;
-        if (parseTransform(element, t)) {
-            p = t.map(p);
-            if (!outlineInRange(p))
-                return refuse(L"transformed outline");
-            element->RemoveAttrByName({L"transform"});
-            element->setAttribute(L"d", global.pathToSvgData(p), true);
-        }
-        const bool closed = isCloseedPath(p);
-        const QRectF r = p.boundingRect();
-        if (r.width() == 0 && r.height() != 0)
-            shape->setLineType(1);
-        else if (r.height() == 0 && r.width() != 0)
-            shape->setLineType(2);
-        else if (!closed)
-            shape->setLineType(3);
-        setBounds(shape, r);
-        styleOwn(shape, false);
-        shape->resetPath();
-    } else if (type == SVGNode::Text) {
-        auto* text = dynamic_cast<CSVGElementText*>(element);
-        // A text this program wrote before its files placed texts by their
-        // baseline keeps the placement it was written with.
-        const bool writtenBefore = text && text->takeFileRuns();
-        styleOwn(shape, true);
-        QTransform t;
-        if (parseTransform(element, t)) {
-            shape->setTotalQTransform(t);
-        } else {
-            const std::wstring identity = CSVGMatrix().getText();
-            for (const wchar_t* n : {L"transform", L"translate-transform", L"scale-transform", L"rotate-transform"})
-                element->setAttribute(n, identity, true);
-        }
-        if (text) {
-            applyImportedFonts(text);
-        } else {
-            element->setAttribute(L"font-family", kDefaultFontFamily, true);
-            element->setAttribute(L"font-name", kDefaultFontName, true);
-            element->setAttribute(L"font-id", L"-1", true);
-            element->setAttribute(L"json-font-id", L"-1", true);
-            element->setAttribute(L"font-style", L"Regular", true);
-        }
-        const float x = element->getFloatAttribute(L"x");
-        const float y = element->getFloatAttribute(L"y");
-        QTransform move = QTransform::fromTranslate(x, y);
-        element->setFloatAttribute(L"x", 0, true);
-        element->setFloatAttribute(L"y", 0, true);
-        if (text)
-            text->moveTspans(-x, -y);
-        if (text) {
-            text->resetPath(true);
-            text->resetMatrix(true);
-            // SVG puts the anchor of the first line, on its baseline, at
-            // (x, y); the layout has put the box of the glyphs at the
-            // matrix's origin. The move between the two is made in the
-            // text's own coordinates, then carried through the matrix.
-            QPointF anchor;
-            QRectF box;
-            if (!writtenBefore && text->svgAnchor(anchor, box)) {
-                const QPointF v(box.x() + x - anchor.x(), box.y() + y - anchor.y());
-                move = QTransform::fromTranslate(t.m11() * v.x() + t.m21() * v.y(), t.m12() * v.x() + t.m22() * v.y());
+            const std::wstring ct = k->getAttribute(L"ctype");
+            if (ct == L"_ct_pc")
+                continue;
+            for (const std::wstring& n : modelAttributes()) {
+                if (ct == L"_ct_bw" || ct == L"_ct_jc")
+                    k->setAttribute(n, model->getAttribute(n), true);
+                else if (n == L"fill")
+                    k->setAttribute(n, model->getAttribute(n), true);
             }
-        } else {
-            shape->resetPath();
         }
-        TranslateG(move, element, false);
-        updateParentElementRect(element, true);
-        // A clipped text is cut as the part of its glyphs the clip leaves:
-        // it becomes the path of that outline, or goes when none is left.
-        const QPainterPath glyphs = shape->GetPainterPath();
-        QPainterPath region;
-        if (takeTextClip(element, t, glyphs, region) && !region.contains(glyphs.boundingRect())) {
-            const QPainterPath kept = glyphs.intersected(region);
-            CSVGElement* parent = element->getParentNode();
-            if (kept.isEmpty()) {
-                if (parent) {
-                    parent->removeChildOnly(element);
-                    forgetIdsOf(element);
-                    delete element;
-                }
-                return nullptr;
-            }
-            auto* n = static_cast<CSVGElementShape*>(createElement(L"path"));
-            copyAttributes(element, n);
-            n->RemoveAttrByName(textOnlyAttributes());
-            n->setAttribute(L"d", global.pathToSvgData(kept), true);
-            n->setPath(kept);
-            setBounds(n, kept.boundingRect());
-            if (parent)
-                replaceInParent(this, element, n);
-            result = n;
-        }
-    } else if (type == SVGNode::Switch || type == SVGNode::Symbol || type == SVGNode::A) {
-        CSVGElement* g = createElement(L"g");
-        g->setAttribute(L"name", wname, true);
-        g->setAttribute(L"layer-id", element->getAttributeId(), true);
-        g->setAttribute(L"id", GenerateId(g->getTagName()), true);
-        for (CSVGElement* leaf : element->GetAllChildElementByGroup()) {
-            if (CSVGElement* parent = leaf->getParentNode())
-                parent->removeChildOnly(leaf);
-            g->addChild(leaf, true, true);
-        }
-        InitElement(g, name);
-        if (element->getParentNode())
-            replaceInParent(this, element, g);
-        result = g;
-    } else if (type == SVGNode::Image) {
-        element->setAttribute(L"ctype", L"_ct_pc", true);
-        element->setAttribute(L"layer-id", element->getAttributeId(), true);
-        element->setAttribute(L"name", wname, false);
-        element->setAttribute(L"id", GenerateId(element->getTagName()), true);
-        QTransform t;
-        parseTransform(element, t);
-        if (auto* image = dynamic_cast<CSVGElementImage*>(element))
-            setBounds(shape, placeImage(image, t).boundingRect());
-        updateParentElementRect(element, true);
-    } else if (type == SVGNode::Use) {
-        result = placeUsed(element, useTarget(element));
-    } else {
-        // Lines and every other drawable become paths.
-        if (type != SVGNode::Line)
-            shape->resetPath();
-        QPainterPath p = shape->GetPainterPath();
-        QTransform t;
-        if (parseTransform(element, t))
-            p = t.map(p);
-        if (!outlineInRange(p))
-            return refuse(L"transformed outline");
-        auto* n = static_cast<CSVGElementShape*>(createElement(L"path"));
-        copyAttributes(element, n);
-        element->RemoveAttrByName({L"transform"});
-        n->RemoveAttrByName({L"transform"});
-        n->setAttribute(L"d", global.pathToSvgData(p), true);
-        n->setPath(p);
-        const QRectF r = p.boundingRect();
-        if (type == SVGNode::Line) {
-            if (r.height() < 1.0)
-                n->setLineType(2);
-            else if (r.width() < 1.0)
-                n->setLineType(1);
-        }
-        setBounds(n, r);
-        styleConverted(shape, n);
-        if (element->getParentNode())
-            replaceInParent(this, element, n);
-        result = n;
     }
+    merge->setPathHasChanged(true);
+    merge->resetPath();
+    merge->setCenter(shape->getCenter());
+    const QRectF r = shape->getRect();
+    merge->setRect(r);
+    merge->setFloatAttribute(L"rect-x", static_cast<float>(r.x()), true);
+    merge->setFloatAttribute(L"rect-y", static_cast<float>(r.y()), true);
+    merge->setFloatAttribute(L"rect-width", static_cast<float>(r.width()), true);
+    merge->setFloatAttribute(L"rect-height", static_cast<float>(r.height()), true);
+    merge->setAttribute(L"ctype", L"_ct_jc", true);
+    merge->setAttribute(L"name", translated(QT_TRANSLATE_NOOP("CSVGDocument", "cut_attach")).toStdWString(), true);
+    merge->setAttribute(L"fill-opacity", L"1", true);
+    if (element->getParentNode())
+        replaceInParent(m_doc, element, merge);
+    return merge;
+}
 
-    // Foil attach group.
-    if (type == SVGNode::G && result == element &&
-        element->getAttribute(L"layer-id").find(L"_ct_fs") != std::wstring::npos) {
-        auto* merge = static_cast<CSVGElementShape*>(createElement(L"merge"));
-        merge->setMergeType(MERGE_ATTACH);
-        merge->setAttribute(L"name", wname, true);
-        merge->setAttribute(L"layer-id", element->getAttribute(L"layer-id"), true);
-        merge->setAttribute(L"id", GenerateId(merge->getTagName()), true);
-        const QList<CSVGElement*> leaves = element->GetAllChildElementByGroup();
-        for (CSVGElement* leaf : leaves) {
-            if (CSVGElement* parent = leaf->getParentNode())
-                parent->removeChildOnly(leaf);
-            merge->appendChild(leaf, true);
-        }
-        CSVGElement* model = nullptr;
-        for (CSVGElement* leaf : leaves) {
-            const std::wstring vis = leaf->getAttribute(L"visibility");
-            const std::wstring ct = leaf->getAttribute(L"ctype");
-            if (leaf->IsShape() && vis != L"hidden" && vis != L"none" && (ct == L"_ct_bw" || ct == L"_ct_jc")) {
-                model = leaf;
-                break;
-            }
-        }
-        if (model) {
-            for (const std::wstring& n : modelAttributes())
-                merge->setAttribute(n, model->getAttribute(n), true);
-        } else if (!leaves.isEmpty()) {
-            model = leaves.first();
-        }
-        if (model) {
-            for (CSVGElement* k : merge->GetChildElements()) {
-                if (!k || !k->IsShape())
-                    continue;
-                const std::wstring ct = k->getAttribute(L"ctype");
-                if (ct == L"_ct_pc")
-                    continue;
-                for (const std::wstring& n : modelAttributes()) {
-                    if (ct == L"_ct_bw" || ct == L"_ct_jc")
-                        k->setAttribute(n, model->getAttribute(n), true);
-                    else if (n == L"fill")
-                        k->setAttribute(n, model->getAttribute(n), true);
-                }
-            }
-        }
-        merge->setPathHasChanged(true);
-        merge->resetPath();
-        merge->setCenter(shape->getCenter());
-        const QRectF r = shape->getRect();
-        merge->setRect(r);
-        merge->setFloatAttribute(L"rect-x", static_cast<float>(r.x()), true);
-        merge->setFloatAttribute(L"rect-y", static_cast<float>(r.y()), true);
-        merge->setFloatAttribute(L"rect-width", static_cast<float>(r.width()), true);
-        merge->setFloatAttribute(L"rect-height", static_cast<float>(r.height()), true);
-        merge->setAttribute(L"ctype", L"_ct_jc", true);
-        merge->setAttribute(L"name", translated(QT_TRANSLATE_NOOP("CSVGDocument", "cut_attach")).toStdWString(), true);
-        merge->setAttribute(L"fill-opacity", L"1", true);
-        if (element->getParentNode()) {
-            replaceInParent(this, element, merge);
-        }
-        result = merge;
-    }
-    return result;
+}  // namespace
+
+CSVGElement* CSVGDocument::InitElement(CSVGElement* element, QString name)
+{
+    const InitScope scope;
+    return ElementImport(this, name).run(element);
 }

@@ -19,6 +19,7 @@
 #include "SVGNumbers.h"
 #include "SVGTextFormat.h"
 #include "SVGUnits.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QLineF>
@@ -513,7 +514,7 @@ public:
             while (node && node->getNodeType() == SVGNode::Use) {
                 const CSVGElement* target = targetOf(node);
                 if (target && std::find(through.begin(), through.end(), target) != through.end()) {
-                    qWarning().noquote() << "import: a use that refers back to itself through"
+                    qCWarning(lcDorvik).noquote() << "import: a use that refers back to itself through"
                                          << QString::fromStdWString(hrefOf(node)) << "is dropped";
                     if (CSVGElement* parent = node->getParentNode())
                         parent->deleteChild(node);
@@ -564,7 +565,7 @@ private:
                 copy = target->cloneNode(true);
             } else if (!m_limitReported) {
                 m_limitReported = true;
-                qWarning() << "import: uses dropped, more than" << limit << "elements were copied for uses";
+                qCWarning(lcDorvik) << "import: uses dropped, more than" << limit << "elements were copied for uses";
             }
         }
         if (copy) {

@@ -5,6 +5,7 @@
 
 #include "SVGElement/SVGElementShape.h"
 #include "Undo/SVGElementUndoCommand.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 
@@ -22,7 +23,7 @@ CSVGElement* layerParent(CSVGElement* element, CSVGElement* root)
 // parent, or null when not exactly one element is selected.
 CSVGElement* aloneForLayerMove(CSVGDocument& doc, const char* words, CSVGElement*& parent)
 {
-    qDebug() << "元素操作：" << words;
+    qCDebug(lcDorvik) << "元素操作：" << words;
     const QVector<CSVGElement*> selection = doc.GetSelectElements();
     if (selection.size() != 1 || !selection.first())
         return nullptr;
@@ -71,7 +72,7 @@ void CSVGDocument::LayerTop()
 
 void CSVGDocument::LayerBottom()
 {
-    qDebug() << "元素操作：" << "元素移至最底层";
+    qCDebug(lcDorvik) << "元素操作：" << "元素移至最底层";
     if (m_selection.size() != 1 || !m_selection.first())
         return;
     CSVGElement* e = m_selection.first();
@@ -172,12 +173,12 @@ void CSVGDocument::mirrorSelection(qreal sx, qreal sy)
 
 void CSVGDocument::MirrorRight()
 {
-    qDebug() << "元素操作：" << "元素垂直翻转";
+    qCDebug(lcDorvik) << "元素操作：" << "元素垂直翻转";
     mirrorSelection(-1, 1);
 }
 
 void CSVGDocument::MirrorBottom()
 {
-    qDebug() << "元素操作：" << "元素水平翻转";
+    qCDebug(lcDorvik) << "元素操作：" << "元素水平翻转";
     mirrorSelection(1, -1);
 }

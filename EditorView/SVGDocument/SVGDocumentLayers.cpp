@@ -7,6 +7,7 @@
 #include "SVGDocumentEditCommon.h"
 
 #include "SVGGlobal.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -21,7 +22,7 @@ using namespace svgedit;
 
 void CSVGDocument::layerVisible(QList<std::wstring> ids, std::wstring value)
 {
-    qDebug() << "图层操作：" << "设置图层显隐";
+    qCDebug(lcDorvik) << "图层操作：" << "设置图层显隐";
     resetTextFocus(false);
     ClearAllSelect();
 

@@ -8,6 +8,7 @@
 #include "SVGElementText.h"
 #include "SVGGlobal.h"
 #include "Undo/SVGElementUndoCommand.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 
@@ -42,7 +43,7 @@ void CSVGDocument::UpdatePos(float dx, float dy)
 {
     if (m_selection.isEmpty())
         return;
-    qDebug() << "元素操作：" << "修改元素位置";
+    qCDebug(lcDorvik) << "元素操作：" << "修改元素位置";
     const QTransform t = QTransform::fromTranslate(dx, dy);
     CSVGElement* alone = m_selection.size() == 1 ? m_selection.first() : nullptr;
     if (alone && alone->getEditState()) {
@@ -78,7 +79,7 @@ void CSVGDocument::UpdatePos(float dx, float dy)
 
 void CSVGDocument::Rotate(float angle, bool)
 {
-    qDebug() << "元素操作：" << "元素旋转";
+    qCDebug(lcDorvik) << "元素操作：" << "元素旋转";
     if (m_selection.isEmpty())
         return;
     m_mouseOperation = 3;
@@ -165,7 +166,7 @@ CSVGElement* CSVGDocument::GetTopParentElement(CSVGElement* element)
 
 void CSVGDocument::AutoSize(std::wstring id, QRectF rect, CUTSIZE limit)
 {
-    qDebug() << "元素操作：" << "自动调整元素尺寸" << rect;
+    qCDebug(lcDorvik) << "元素操作：" << "自动调整元素尺寸" << rect;
     resetTextFocus(false);
     const qreal w = twoDecimals(rect.width());
     const qreal h = twoDecimals(rect.height());

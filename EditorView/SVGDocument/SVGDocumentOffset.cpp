@@ -20,6 +20,7 @@
 #include "SVGElementPath.h"
 #include "SVGElementTextServices.h"
 #include "SVGGlobal.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -216,7 +217,7 @@ QVector<CSVGDocument::OffsetJob> CSVGDocument::offsetJobs(const OFFSET_INFO& set
         if (e && e->IsShape())
             leaves += offsetLeaves(e);
     if (settings.weld) {
-        qDebug() << "合并操作：元素焊接";
+        qCDebug(lcDorvik) << "合并操作：元素焊接";
         OffsetJob weld;
         for (CSVGElement* leaf : leaves) {
             if (!leaf || !isVisibleValue(leaf))
@@ -288,7 +289,7 @@ void CSVGDocument::cancelOffsetTask()
 {
     if (!m_offsetFuture.isRunning())
         return;
-    qDebug() << "请求取消===================";
+    qCDebug(lcDorvik) << "请求取消===================";
     if (m_offsetCancel)
         m_offsetCancel->store(true);
     m_offsetFuture.cancel();
@@ -333,8 +334,8 @@ void CSVGDocument::layerOffest()
         m_offsetFuture.waitForFinished();
     if (!m_offsetPlaced && m_offsetFuture.isFinished())
         finishOffsetTask(m_offsetSerial);
-    qDebug() << "元素操作：" << "路径偏移" << m_offsetPreviews.size();
-    qDebug() << "是否是预览：" << (settings.isPreview ? "true" : "false");
+    qCDebug(lcDorvik) << "元素操作：" << "路径偏移" << m_offsetPreviews.size();
+    qCDebug(lcDorvik) << "是否是预览：" << (settings.isPreview ? "true" : "false");
 
     if (settings.weld && settings.isPreview && m_offsetPreviews.size() >= 2) {
         for (CSVGElementPath* preview : m_offsetPreviews) {

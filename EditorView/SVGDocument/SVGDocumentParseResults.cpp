@@ -10,6 +10,7 @@
 #include "SVGElementDistort.h"
 #include "SVGElementStyle.h"
 #include "SVGGlobal.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -184,7 +185,7 @@ bool CSVGDocument::refuseWhileBusy(const char* what) const
 {
     if (!isBusy())
         return false;
-    qDebug() << "元素操作：" << what << "refused while the worker holds elements";
+    qCDebug(lcDorvik) << "元素操作：" << what << "refused while the worker holds elements";
     return true;
 }
 
@@ -236,7 +237,7 @@ bool CSVGDocument::waitForWorker()
             break;
     }
     if (!done)
-        qWarning() << "文档：the parse worker did not finish its requests within" << m_workerWaitMs << "ms";
+        qCWarning(lcDorvik) << "文档：the parse worker did not finish its requests within" << m_workerWaitMs << "ms";
     return done;
 }
 
@@ -272,7 +273,7 @@ void CSVGDocument::emitCanvasLists()
 void CSVGDocument::slot_parseProjectData(QVector<CSVGElement*> elements, const ProjectJsonInfo& info, bool noMake,
                                          bool noUndo)
 {
-    qDebug() << "slot_parseProjectData" << QDateTime::currentDateTime();
+    qCDebug(lcDorvik) << "slot_parseProjectData" << QDateTime::currentDateTime();
     UndoCommandComposite* composite = noUndo ? nullptr : new UndoCommandComposite(this);
     m_textEditIndex = -1;
     ClearAllSelect();

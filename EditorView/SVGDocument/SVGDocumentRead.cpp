@@ -14,6 +14,7 @@
 #include "SVGElement/SVGElementEscape.h"
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElementText.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -307,7 +308,7 @@ bool CSVGDocument::LoadFromFile(const std::wstring& path)
     QFile file(qpath);
     const qint64 limit = maxFileSize();
     if (limit > 0 && QFileInfo(qpath).size() > limit) {
-        qDebug() << "file too large to load:" << qpath;
+        qCDebug(lcDorvik) << "file too large to load:" << qpath;
         return false;
     }
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -393,7 +394,7 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
 bool CSVGDocument::LoadSVGBuff(const std::wstring& text, const QString& name, QVector<GoodsInfo> goods,
                                QVector<QString> topics, MaterialType type, qlonglong id)
 {
-    qDebug() << "添加素材" << name << QString::fromStdWString(text.substr(0, 500));
+    qCDebug(lcDorvik) << "添加素材" << name << QString::fromStdWString(text.substr(0, 500));
     resetTextFocus(false);
     // The worker answers empty text with nothing at all, so such a request
     // is sent without entering the busy state.

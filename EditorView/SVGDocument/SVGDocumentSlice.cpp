@@ -9,6 +9,7 @@
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElementImage/SVGElementImage.h"
 #include "SVGGlobal.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -75,7 +76,7 @@ CSVGElement* CSVGDocument::makeSlicePiece(const QPainterPath& outline, CSVGEleme
         const QRectF r = outline.boundingRect();
         picture->setFloatAttribute(L"width", static_cast<float>(r.width()), true);
         picture->setFloatAttribute(L"height", static_cast<float>(r.height()), true);
-        qDebug() << "setClipPath=======" << r.width() << r.height();
+        qCDebug(lcDorvik) << "setClipPath=======" << r.width() << r.height();
         piece = picture;
     } else {
         piece = createElement(L"path");
@@ -98,7 +99,7 @@ CSVGElement* CSVGDocument::makeSlicePiece(const QPainterPath& outline, CSVGEleme
 
 void CSVGDocument::layerSection()
 {
-    qDebug() << "元素操作：" << "元素切片";
+    qCDebug(lcDorvik) << "元素操作：" << "元素切片";
     if (refuseWhileBusy("layerSection") || !m_root)
         return;
     std::sort(m_selection.begin(), m_selection.end(), SortElementByIndex);

@@ -9,6 +9,7 @@
 #include "SVGDocumentEditCommon.h"
 
 #include "SVGElementText.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 
@@ -80,7 +81,7 @@ QVector<CSVGElement*> applyFontsById(CSVGDocument& doc, const QMap<QString, QStr
             for (auto it = fonts.constBegin(); it != fonts.constEnd(); ++it) {
                 if (it.key().toStdWString() == kFontIdKey || at >= it.value().size())
                     continue;
-                qDebug() << it.key() << it.value().at(at);
+                qCDebug(lcDorvik) << it.key() << it.value().at(at);
                 step.write(t, it.key().toStdWString(), it.value().at(at).toStdWString(), false, true);
             }
         }

@@ -7,6 +7,7 @@
 #include "SVGDocument/SVGDocument.h"
 #include "SVGGlobal.h"
 #include "Undo/SVGElementLife.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 
@@ -33,7 +34,7 @@ CSVGElement::~CSVGElement()
         m_ownerDocument->RemoveId(id);
         m_ownerDocument->forgetIdEntry(id, this);
     }
-    qDebug() << "=========delete===========" << QString::fromStdWString(id) << QString::fromStdWString(m_name)
+    qCDebug(lcDorvik) << "=========delete===========" << QString::fromStdWString(id) << QString::fromStdWString(m_name)
              << QString::fromStdWString(m_tagName);
     // Children are released whatever the element's id or tag.
     for (auto& child : m_children) {

@@ -5,6 +5,7 @@
 #include "SVGElementShapeKinds.h"
 #include "SVGGlobal.h"
 #include "SVGNumbers.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QImage>
@@ -100,7 +101,7 @@ void CSVGElementGradient::BuildFromStopElement()
         if (child && child->getNodeType() == kStop)
             stops.push_back(static_cast<CSVGElementStop*>(child));
     if (!m_reference.empty()) {
-        qDebug() << "===========xlink_href" << QString::fromStdWString(m_reference);
+        qCDebug(lcDorvik) << "===========xlink_href" << QString::fromStdWString(m_reference);
         CSVGElement* ref =
             m_ownerDocument ? m_ownerDocument->getElementById(global.UrlStringGetId(m_reference)) : nullptr;
         if (ref && ref != this) {

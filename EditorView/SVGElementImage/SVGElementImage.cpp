@@ -5,6 +5,7 @@
 #include "SVGElementShapeKinds.h"
 #include "SVGGlobal.h"
 #include "SVGNumbers.h"
+#include "DorvikLog.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -53,7 +54,7 @@ QImage readPicture(QImageReader& reader, bool capSide)
 {
     const QSize size = reader.size();
     if (tooManyPixels(size)) {
-        qDebug() << "Image refused, too many pixels:" << size;
+        qCDebug(lcDorvik) << "Image refused, too many pixels:" << size;
         return QImage();
     }
     QSize scaled;
@@ -64,13 +65,13 @@ QImage readPicture(QImageReader& reader, bool capSide)
     }
     if (!reader.canRead())
         return QImage();
-    qDebug() << "Image size" << size << "scaled size" << scaled;
+    qCDebug(lcDorvik) << "Image size" << size << "scaled size" << scaled;
     QImage image;
     if (reader.read(&image)) {
-        qDebug() << "Image load success!";
+        qCDebug(lcDorvik) << "Image load success!";
         return image;
     }
-    qDebug() << QStringLiteral("Image load failed, last error:%1\n").arg(reader.errorString()) << reader.error();
+    qCDebug(lcDorvik) << QStringLiteral("Image load failed, last error:%1\n").arg(reader.errorString()) << reader.error();
     return QImage();
 }
 

@@ -6,6 +6,7 @@
 #include "SVGElementTextServices.h"
 #include "SVGGlobal.h"
 #include "SVGElementLife.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QUndoStack>
@@ -91,16 +92,16 @@ void SVGElementUndoCommand::holdDetached(CSVGElement* element)
 
 void SVGElementUndoCommand::releaseDetached(const char* className, bool logFound)
 {
-    qDebug().noquote() << QStringLiteral("====~%1()====").arg(QLatin1String(className)) << qs(m_name) << qs(m_tag)
+    qCDebug(lcDorvik).noquote() << QStringLiteral("====~%1()====").arg(QLatin1String(className)) << qs(m_name) << qs(m_tag)
                        << qs(m_id);
     if (m_document && logFound)
-        qDebug().noquote() << (m_document->idSetContains(m_id) ? "true" : "false");
+        qCDebug(lcDorvik).noquote() << (m_document->idSetContains(m_id) ? "true" : "false");
     if (!m_detached)
         return;
     // Ids repeat (copies keep theirs), so the id lookup cannot tell whether
     // the element still exists; its identity can.
     if (!svgElementLife::isAlive(m_detached, m_detachedSerial)) {
-        qDebug().noquote() << QStringLiteral("该节点已删除...");
+        qCDebug(lcDorvik).noquote() << QStringLiteral("该节点已删除...");
         m_detached = nullptr;
         return;
     }

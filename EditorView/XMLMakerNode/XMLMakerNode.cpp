@@ -5,6 +5,7 @@
 #include "SVGElement/SVGElementShape.h"
 #include "SVGGlobal.h"
 #include "SVGMatrix.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QDomDocument>
@@ -256,7 +257,7 @@ void CXMLMakerNode::ParserElement(QDomElement& element)
     bool cut = false;
     parseElement(element, 1, cut);
     if (cut)
-        qWarning() << "XML node: elements nested deeper than" << kMaxDepth << "levels dropped";
+        qCWarning(lcDorvik) << "XML node: elements nested deeper than" << kMaxDepth << "levels dropped";
 }
 
 void CXMLMakerNode::parseElement(const QDomElement& element, int depth, bool& cut)

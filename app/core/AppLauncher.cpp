@@ -12,6 +12,7 @@
 #include "Z5EditorEngine.h"
 #include "jxSubWinManager.h"
 #include "jxmainwindow.h"
+#include "DorvikLog.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -88,7 +89,7 @@ bool AppLauncher::prepareByMachine(QApplication& app, QTranslator& translator, c
         editorEngineState->m_showSplashScreen = false;
         editorEngineState->m_showMainWindowOnStart = false;
         if (!editorEngineState->start(&app, i18nName)) {
-            qCritical() << "Z5EditorEngine start failed";
+            qCCritical(lcDorvik) << "Z5EditorEngine start failed";
             delete editorEngineState;
             editorEngineState = nullptr;
             return false;
@@ -103,7 +104,7 @@ bool AppLauncher::prepareByMachine(QApplication& app, QTranslator& translator, c
     if (opened)
         app.setStyleSheet(styleSheet);
     else
-        qInfo() << "加载系统样式配置失败！";
+        qCInfo(lcDorvik) << "加载系统样式配置失败！";
 
     JxMainFrame::install()->init(&translator, i18nName, false);
     UploadDBManager::instance()->init();

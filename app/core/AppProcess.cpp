@@ -4,6 +4,7 @@
 #include "JxLogManager.h"
 #include "JxMainFrame.h"
 #include "jxmainwindow.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -70,7 +71,7 @@ bool anotherInstanceRuns(QSystemSemaphore& semaphore, const std::function<bool()
         semaphore.release();
         return taken;
     } catch (...) {
-        qDebug() << "use mem and sema error";
+        qCDebug(lcDorvik) << "use mem and sema error";
         semaphore.release();
         releaseSingleInstance();
         throw;

@@ -35,6 +35,7 @@
 #include "jxSubWinManager.h"
 #include "jxwebcommgr.h"
 #include "plt_manager.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -283,7 +284,7 @@ void JxMainFrame::showMainWindow(bool show)
     QSize screenSize(kDefaultWidth, kDefaultHeight);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         screenSize = screen->size();
-        qInfo() << "主屏幕缩放比例:" << screenSize << screen->devicePixelRatio();
+        qCInfo(lcDorvik) << "主屏幕缩放比例:" << screenSize << screen->devicePixelRatio();
     }
     const QSize minimum = minimumWindowSizeFor(screenSize);
     m_mainWindow->setMinimumSize(minimum);
@@ -292,9 +293,9 @@ void JxMainFrame::showMainWindow(bool show)
     int height = kDefaultHeight;
     _deseralizeLastUsedWindowSize(width, height);
     const QSize size = windowSizeFor(screenSize, QSize(width, height));
-    qInfo() << "设置窗口大小:" << size;
+    qCInfo(lcDorvik) << "设置窗口大小:" << size;
     m_mainWindow->resize(size);
-    qInfo() << "====showMainWindow====" << minimum;
+    qCInfo(lcDorvik) << "====showMainWindow====" << minimum;
     m_mainWindow->centerWidget(0, -60);
 
     if (show) {
@@ -445,7 +446,7 @@ void JxMainFrame::onLogout()
 
 void JxMainFrame::onRelogin()
 {
-    qDebug() << "=================== relogin, token is old";
+    qCDebug(lcDorvik) << "=================== relogin, token is old";
     Common::Instance()->setHasToken(false);
     if (m_userInfoViewMgr)
         m_userInfoViewMgr->exitLoginSuccess();
@@ -549,21 +550,21 @@ void JxMainFrame::preheatPrintSystem()
 bool JxMainFrame::moveFile(const QString& sourceFile, const QString& targetFolder)
 {
     if (!QFile::exists(sourceFile)) {
-        qDebug() << "源文件不存在" << sourceFile;
+        qCDebug(lcDorvik) << "源文件不存在" << sourceFile;
         return false;
     }
     QDir folder(targetFolder);
     if (!folder.exists() && !folder.mkpath(QStringLiteral("."))) {
-        qDebug() << "无法创建目标目录" << targetFolder;
+        qCDebug(lcDorvik) << "无法创建目标目录" << targetFolder;
         return false;
     }
     const QString target = targetFolder + QStringLiteral("/") + QFileInfo(sourceFile).fileName();
     QFile file(sourceFile);
     const bool moved = file.rename(target);
     if (moved)
-        qDebug() << "文件移动成功：" << target;
+        qCDebug(lcDorvik) << "文件移动成功：" << target;
     else
-        qDebug() << "移动失败：" << file.errorString();
+        qCDebug(lcDorvik) << "移动失败：" << file.errorString();
     return moved;
 }
 

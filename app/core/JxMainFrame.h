@@ -6,7 +6,7 @@
 // server requests (region, server clock, topics, visitor login) and runs the
 // latest-firmware check.
 //
-// Choices of this implementation where the behaviour is left open:
+// Behaviour at the edges:
 // - startFirstGuide without a main window does nothing.
 // - The sub-guide steps are kept for the pages; subGuideSteps() reads them.
 // - The printer warm-up stops between printers once the application is
@@ -32,6 +32,7 @@
 #include <functional>
 
 class FirmwareUpgradeViewModel;
+class JxCalibrationLauncher;
 class JxCanvasMgr;
 class JxDeviceMgr;
 class JxDeviceWindowHost;
@@ -131,6 +132,13 @@ public:
     // Latest firmware check of the connected cutter.
     void queryLastestFirmwareVersion();
 
+    // Opens the calibration of the kind (Type_MachCal) that suits the
+    // connected cutter: the pages' calibration requests end here.
+    // calibrationLauncher() is made on first use; it closes the user centre's
+    // settings dialog before a calibration window opens, and the
+    // calibration's machine-error boxes follow the user centre's language.
+    JxCalibrationLauncher* calibrationLauncher();
+
     // --- Rules kept apart so they can be checked on their own ---
     // The main window's minimum size and size for a screen of W x H and the
     // saved size (900 x 600 when nothing was saved).
@@ -159,7 +167,7 @@ public:
     // the program's web-view pool and page registry).
     static std::function<JxWindowPages*()>& windowPagesFactory();
 
-    // Members in the order other components rely on.
+    // The frame's managers and state; the application core reaches them directly.
     QMap<int, QJsonObject> m_subGuideSteps;
     QMap<QString, QString> m_topicMap;
     JxMainWindow* m_mainWindow = nullptr;
@@ -170,6 +178,7 @@ public:
     JxCanvasMgr* m_canvasMgr = nullptr;
     JxWebComMgr* m_webComMgr = nullptr;
     JxTitleMgr* m_titleMgr = nullptr;
+    JxCalibrationLauncher* m_calibrationLauncher = nullptr;
     QString m_i18nName;
     // What the device manager asks of the main window (kept for the process).
     JxDeviceWindowHost* m_deviceHost = nullptr;

@@ -10,6 +10,7 @@
 #include "jxmainwindow.h"
 #include "JxToastEx.h"
 #include "device_manager.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QMetaMethod>
@@ -37,7 +38,7 @@ public slots:
     void onFailed(const QString& text)
     {
         *m_failed = true;
-        qWarning() << "latest firmware lookup failed:" << text;
+        qCWarning(lcDorvik) << "latest firmware lookup failed:" << text;
     }
 
 private:
@@ -64,7 +65,7 @@ void JxMainFrame::showLatestVersionToast(bool failed)
 void JxMainFrame::queryLastestFirmwareVersion()
 {
     if (!Jxen::DeviceManager::instance().isDeviceConnected()) {
-        qInfo() << "device is not connected when check latest firmware version";
+        qCInfo(lcDorvik) << "device is not connected when check latest firmware version";
         if (m_deviceMgr)
             m_deviceMgr->showDeviceConnectionView(false, false, true);
         return;
@@ -80,28 +81,28 @@ void JxMainFrame::queryLastestFirmwareVersion()
     connect(model, &FirmwareUpgradeViewModel::sig_upgradeVersion, this,
             [this, model, failed](const QString& filePath, bool forced, const QString& newVersion) {
                 const char* force = forced ? "true" : "false";
-                qInfo().noquote() << "found the new firmware version available, filepath:" << filePath
+                qCInfo(lcDorvik).noquote() << "found the new firmware version available, filepath:" << filePath
                                   << ", force:" << force << ", new version:" << newVersion;
-                qInfo().noquote() << "exist new firmware version:" << newVersion << ", old version:"
+                qCInfo(lcDorvik).noquote() << "exist new firmware version:" << newVersion << ", old version:"
                                   << Common::Instance()->getCurrentDevice().firmwareVer << ", force version:" << force;
                 if (!filePath.isEmpty()) {
                     if (m_deviceMgr)
                         m_deviceMgr->showFirmwareUpgradeView(filePath, forced, newVersion, true, false);
                 } else {
-                    qInfo() << "firmware file is missing";
+                    qCInfo(lcDorvik) << "firmware file is missing";
                     showLatestVersionToast(*failed);
                 }
                 model->deleteLater();
             });
     connect(model, &FirmwareUpgradeViewModel::sig_checkUpgradeFinish, this, [model] { model->deleteLater(); });
     connect(model, &FirmwareUpgradeViewModel::sig_noLocalVersionInfo, this, [] {
-        qInfo() << "device is not connected(get state from getCurrentDevice) when check latest firmware version";
+        qCInfo(lcDorvik) << "device is not connected(get state from getCurrentDevice) when check latest firmware version";
     });
     connect(model, &FirmwareUpgradeViewModel::sig_alreadyLatestVersion, this, [this, failed](const QString&) {
         if (*failed) {
-            qWarning() << "latest firmware lookup failed; the answer shown is not a confirmed latest version";
+            qCWarning(lcDorvik) << "latest firmware lookup failed; the answer shown is not a confirmed latest version";
         } else {
-            qInfo() << "current device is the latest firmware version";
+            qCInfo(lcDorvik) << "current device is the latest firmware version";
         }
         showLatestVersionToast(*failed);
     });

@@ -11,6 +11,7 @@
 #include "JxMakeDesignSource.h"
 #include "JxPageHost.h"
 #include "JxUserInfoViewMgr.h"
+#include "jxcalibrationlauncher.h"
 #include "jxSubWinManager.h"
 #include "jxmainwindow.h"
 #include "makepagewindow.h"
@@ -192,9 +193,25 @@ void JxMainFrame::installPageHost()
             m_userInfoViewMgr->showFeedBackView(function, arguments);
     };
     host->showMachineCalibraViewHook = [this](int type) {
-        if (m_userInfoViewMgr)
-            m_userInfoViewMgr->showMachineCalibraView(type, true);
+        calibrationLauncher()->showMachineCalibraView(Type_MachCal(type), true);
     };
+}
+
+JxCalibrationLauncher* JxMainFrame::calibrationLauncher()
+{
+    if (!m_calibrationLauncher) {
+        m_calibrationLauncher = new JxCalibrationLauncher(this);
+        m_calibrationLauncher->hooks().closeSettingDialog = [this] {
+            if (m_userInfoViewMgr)
+                m_userInfoViewMgr->closeSettingDialog();
+        };
+        QPointer<JxMainFrame> self(this);
+        JxMachineCalibration::languageValueHook() = [self] {
+            return self && self->m_userInfoViewMgr ? int(self->m_userInfoViewMgr->m_currentLanguage)
+                                                   : int(LANG_FOLLOW_SYSTEM);
+        };
+    }
+    return m_calibrationLauncher;
 }
 
 void JxMainFrame::connectDesignWindow(View_MainWindow* design)

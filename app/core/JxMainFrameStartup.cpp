@@ -12,6 +12,7 @@
 #include "JxAccountManager.h"
 #include "JxHelper.h"
 #include "JxHttp.h"
+#include "DorvikLog.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -41,7 +42,7 @@ JxHttp* newClient(JxMainFrame* frame, bool appServer, const char* errorPrefix, H
         http->deleteLater();
     });
     QObject::connect(http, &JxHttp::signalHttpError, frame, [http, errorPrefix](const QString& text) {
-        qWarning() << errorPrefix << text;
+        qCWarning(lcDorvik) << errorPrefix << text;
         http->deleteLater();
     });
     return http;
@@ -109,7 +110,7 @@ void JxMainFrame::loginByVisitor()
     bool ok = false;
     const QByteArray cipher = qaes::encipherToBase64(plain, cipherKey(), cipherIv(), &ok);
     if (!ok) {
-        qWarning() << "/login(visitor): the common cipher pair is not usable";
+        qCWarning(lcDorvik) << "/login(visitor): the common cipher pair is not usable";
         return;
     }
     JxHttp* http = newClient(this, true, "/login(visitor):", [this](const QByteArray& body) { parseUserInfo(body); });
@@ -127,7 +128,7 @@ void JxMainFrame::updateIPRegionToHelper(const QByteArray& body)
 {
     const QJsonDocument document = QJsonDocument::fromJson(body);
     if (!document.isObject()) {
-        qWarning() << "get ip region, invalid JSON!";
+        qCWarning(lcDorvik) << "get ip region, invalid JSON!";
         return;
     }
     const QJsonObject object = document.object();
@@ -144,7 +145,7 @@ void JxMainFrame::updateTimeDifferenceToHelper(const QByteArray& body)
 {
     const QJsonDocument document = QJsonDocument::fromJson(body);
     if (!document.isObject()) {
-        qInfo() << "get time difference with server, invalid JSON!";
+        qCInfo(lcDorvik) << "get time difference with server, invalid JSON!";
         return;
     }
     const QJsonValue data = document.object().value(QStringLiteral("data"));
@@ -159,7 +160,7 @@ void JxMainFrame::updateTimeDifferenceToHelper(const QByteArray& body)
     const qint64 difference = serverMs - localClock()();
     Jxen::JxHelper::m_serverTimeDifference.store(difference);
     Encrypt::timeGap.store(difference);
-    qInfo() << "get time difference with server:" << difference;
+    qCInfo(lcDorvik) << "get time difference with server:" << difference;
     if (Jxen::JxHelper::getVisitorUserId() < 0)
         loginByVisitor();
 }
@@ -171,7 +172,7 @@ void JxMainFrame::praseTopicInfo(const QByteArray& body)
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         const QString reason = error.error != QJsonParseError::NoError ? error.errorString()
                                                                        : QStringLiteral("not a JSON object");
-        qWarning() << "/specialTopic/app/queryList parse:" << body << ", error is:" << reason;
+        qCWarning(lcDorvik) << "/specialTopic/app/queryList parse:" << body << ", error is:" << reason;
         return;
     }
     QJsonObject object = document.object();
@@ -182,7 +183,7 @@ void JxMainFrame::praseTopicInfo(const QByteArray& body)
         const QByteArray plain = qaes::decipherFromBase64(object.value(QStringLiteral("data")).toString().toLatin1(),
                                                           cipherKey(), cipherIv(), &ok);
         if (!ok) {
-            qWarning() << "/specialTopic/app/queryList parse:" << body << ", error is:"
+            qCWarning(lcDorvik) << "/specialTopic/app/queryList parse:" << body << ", error is:"
                        << "the data cannot be deciphered";
             return;
         }
@@ -191,7 +192,7 @@ void JxMainFrame::praseTopicInfo(const QByteArray& body)
         if (plainError.error != QJsonParseError::NoError || !plainDocument.isArray()) {
             const QString reason = plainError.error != QJsonParseError::NoError ? plainError.errorString()
                                                                                 : QStringLiteral("not a JSON array");
-            qWarning() << "/specialTopic/app/queryList parse:" << body << ", error is:" << reason;
+            qCWarning(lcDorvik) << "/specialTopic/app/queryList parse:" << body << ", error is:" << reason;
             return;
         }
         object.insert(QStringLiteral("data"), plainDocument.array());
@@ -218,12 +219,12 @@ void JxMainFrame::parseUserInfo(const QByteArray& body)
             return;
         const QString account = data.toObject().value(QStringLiteral("account")).toString();
         const qint64 userId = data.toObject().value(QStringLiteral("userId")).toVariant().toLongLong();
-        qInfo() << "login by visitor success:" << account.right(6) << ", userId:" << userId;
+        qCInfo(lcDorvik) << "login by visitor success:" << account.right(6) << ", userId:" << userId;
         Jxen::JxHelper::setVisitorUserId(userId);
         return;
     }
     if (!ok.toBool())
-        qWarning() << "login by visitor failed:" << object.value(QStringLiteral("msg")).toString();
+        qCWarning(lcDorvik) << "login by visitor failed:" << object.value(QStringLiteral("msg")).toString();
 }
 
 void JxMainFrame::slotReplyFinished(QNetworkReply* reply)
@@ -233,7 +234,7 @@ void JxMainFrame::slotReplyFinished(QNetworkReply* reply)
     const QString requestCode = QString::fromUtf8(reply->request().rawHeader("REQUEST_CODE"));
     if (reply->error() != QNetworkReply::NoError) {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        qDebug() << "网络异常,请重试" << reply->errorString() << status << requestCode;
+        qCDebug(lcDorvik) << "网络异常,请重试" << reply->errorString() << status << requestCode;
         reply->deleteLater();
         return;
     }
@@ -251,6 +252,6 @@ void JxMainFrame::slotError(QNetworkReply::NetworkError code)
         return;
     const QString requestCode = QString::fromUtf8(reply->request().rawHeader("REQUEST_CODE"));
     emit signalHttpError(reply->errorString());
-    qDebug() << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(code) << requestCode
+    qCDebug(lcDorvik) << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(code) << requestCode
              << reply->errorString();
 }

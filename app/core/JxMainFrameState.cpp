@@ -10,6 +10,7 @@
 #include "AppConstants.h"
 #include "FileUtil.h"
 #include "jxmainwindow.h"
+#include "DorvikLog.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -44,13 +45,13 @@ void JxMainFrame::_deseralizeLastUsedWindowSize(int& width, int& height)
     stream >> w >> h;
     file.close();
     if (stream.status() != QDataStream::Ok || w <= 0 || h <= 0) {
-        qWarning() << "window size file ignored: short or not a size";
+        qCWarning(lcDorvik) << "window size file ignored: short or not a size";
         return;
     }
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize screens = screen->virtualSize();
         if (w > screens.width() || h > screens.height()) {
-            qWarning() << "window size file ignored: larger than the screens" << w << h;
+            qCWarning(lcDorvik) << "window size file ignored: larger than the screens" << w << h;
             return;
         }
     }

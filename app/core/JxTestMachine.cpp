@@ -3,6 +3,7 @@
 #include "JxConfigManager.h"
 #include "JxDeviceManagerBase.h"
 #include "JxSimulatedMachineOffer.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QPluginLoader>
@@ -25,14 +26,14 @@ bool offerConfigured(Jxen::JxDeviceManagerBase& manager)
     QPluginLoader loader(path);
     auto* plugin = qobject_cast<Jxen::JxSimulatedMachineOffer*>(loader.instance());
     if (!plugin) {
-        qWarning() << "test start: no simulated machine plugin at" << path << loader.errorString();
+        qCWarning(lcDorvik) << "test start: no simulated machine plugin at" << path << loader.errorString();
         return false;
     }
     if (!plugin->offer(manager, family)) {
-        qWarning() << "test start: the simulated machine plugin has no machine of the family" << family;
+        qCWarning(lcDorvik) << "test start: the simulated machine plugin has no machine of the family" << family;
         return false;
     }
-    qInfo() << "test start: a simulated" << family << "machine is offered to device searches";
+    qCInfo(lcDorvik) << "test start: a simulated" << family << "machine is offered to device searches";
     offered = true;
     return true;
 }

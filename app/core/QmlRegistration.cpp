@@ -4,6 +4,7 @@
 #include "CommonManager.h"
 #include "JxWebCommon.h"
 #include "UISignalManager.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QQmlComponent>
@@ -28,12 +29,12 @@ QObject* translatorSingletonProvider(QQmlEngine* engine, QJSEngine* /*scriptEngi
     AppResources::ensureLoaded();
     QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/login/components/Translator.qml")));
     if (component.isError())
-        qWarning() << "Translator component load error:" << component.errors();
+        qCWarning(lcDorvik) << "Translator component load error:" << component.errors();
     QObject* object = component.create(engine->rootContext());
     if (object)
-        qDebug() << "Translator singleton created successfully";
+        qCDebug(lcDorvik) << "Translator singleton created successfully";
     else
-        qWarning() << "Failed to create Translator singleton:" << component.errors();
+        qCWarning(lcDorvik) << "Failed to create Translator singleton:" << component.errors();
     return object;
 }
 

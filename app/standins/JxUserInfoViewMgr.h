@@ -22,7 +22,6 @@
 #include "Common.h"
 #include "JxDeviceData.h"
 
-class JxCalibrationLauncher;
 class QTranslator;
 
 class JxUserInfoViewMgr : public QObject {
@@ -72,10 +71,6 @@ public:
     void saveLanguageForRestart() { m_callsForStandIn << QStringLiteral("saveLanguageForRestart"); }
     void deleteLocal(int id) { m_callsForStandIn << QStringLiteral("deleteLocal:%1").arg(id); }
     void uploadCustom() { m_callsForStandIn << QStringLiteral("uploadCustom"); }
-    // Opens the calibration of the kind (Type_MachCal) that suits the
-    // connected cutter (JxCalibrationLauncher); fromMake: asked by the make page.
-    void showMachineCalibraView(int type, bool fromMake);
-    JxCalibrationLauncher* calibrationLauncher();
     // Machine section of the settings and the series' last mat.
     void setCurrentDevice(const Jxen::_Jx_DEVICE_DATA& device, bool rebuild)
     {
@@ -110,9 +105,6 @@ public slots:
         m_callsForStandIn << QStringLiteral("slot_openSetDialog:%1,").arg(n) + text;
         emit sig_materialEditorForStandIn();
     }
-
-private:
-    JxCalibrationLauncher* m_calibrationLauncher = nullptr;
 
 signals:
     // A logout has finished (emitted by exitLoginSuccess).

@@ -5,6 +5,7 @@
 #include "StrUtil.h"
 #include "device_manager.h"
 #include "tagged_packet.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -60,7 +61,7 @@ PLT_Manager* PLT_Manager::createInstance(QObject* parent)
     QThread* home = QCoreApplication::instance() ? QCoreApplication::instance()->thread() : nullptr;
     if (parent && parent->thread() != QThread::currentThread()) {
         // A parent can only be adopted in its own thread.
-        qWarning() << "PLT_Manager::Instance: the parent lives in another thread and is not used";
+        qCWarning(lcDorvik) << "PLT_Manager::Instance: the parent lives in another thread and is not used";
         home = parent->thread();
         parent = nullptr;
     }
@@ -98,7 +99,7 @@ void PLT_Manager::initialise(Jxen::JxDeviceManagerBase* device)
 
     const QList<int> empty = PltPacket::emptySecretIndexes(Common::Instance()->getSecrets());
     if (!empty.isEmpty()) {
-        qCritical() << "PLT_Manager: the packet secrets of these key indexes are empty, packets"
+        qCCritical(lcDorvik) << "PLT_Manager: the packet secrets of these key indexes are empty, packets"
                        " drawing them will not be built:"
                     << empty;
     }
@@ -129,27 +130,27 @@ void PLT_Manager::execCommand(TYPE_COMMAND command)
 {
     switch (int(command)) {
     case 0:
-        qDebug() << "获取设备SN号";
+        qCDebug(lcDorvik) << "获取设备SN号";
         sendText(QStringLiteral("SSSGETSN"));
         break;
     case 1:
-        qDebug() << "获取设备版本号";
+        qCDebug(lcDorvik) << "获取设备版本号";
         sendText(QStringLiteral("SSSGETVER"));
         break;
     case 2:
-        qDebug() << "获取设备蓝牙MAC地址";
+        qCDebug(lcDorvik) << "获取设备蓝牙MAC地址";
         sendText(QStringLiteral("SSSGETBLUEMAC"));
         break;
     case 3:
-        qDebug() << "执行退纸指令";
+        qCDebug(lcDorvik) << "执行退纸指令";
         sendText(QStringLiteral("SSSUPLOAD;"));
         break;
     case 4:
-        qDebug() << "执行清除USB缓存指令";
+        qCDebug(lcDorvik) << "执行清除USB缓存指令";
         sendText(QStringLiteral("SSSUSBCLRALLBUF"));
         break;
     case 5:
-        qDebug() << "执行正刀指令";
+        qCDebug(lcDorvik) << "执行正刀指令";
         sendText(QStringLiteral("SSSAJTKNFTIP;"));
         break;
     default:
@@ -161,13 +162,13 @@ void PLT_Manager::execCommand(TYPE_COMMAND command)
 
 void PLT_Manager::setCutCount(int count)
 {
-    qDebug() << "设置切割个数：" << count;
+    qCDebug(lcDorvik) << "设置切割个数：" << count;
     sendText(QStringLiteral("SSSDDDTOTALCUT:%1;").arg(count));
 }
 
 void PLT_Manager::checkedPlate(float a, float b)
 {
-    qDebug() << "检测垫板/材料：宽 - " << a << " 长 - " << b;
+    qCDebug(lcDorvik) << "检测垫板/材料：宽 - " << a << " 长 - " << b;
     sendText(QStringLiteral("SSSSTART:%1,%2;").arg(qCeil(b)).arg(qCeil(a)));
 }
 
@@ -186,7 +187,7 @@ void PLT_Manager::pause(bool resume)
 {
     const QByteArray packet = getPackageData(kPauseTag, kPauseCommand);
     if (resume) {
-        qDebug() << "继续切割";
+        qCDebug(lcDorvik) << "继续切割";
         if (!m_isRunning && !packet.isEmpty()) {
             emit sig_sendData(packet);
             m_isRunning = true;
@@ -194,7 +195,7 @@ void PLT_Manager::pause(bool resume)
         }
         return;
     }
-    qDebug() << "暂停切割";
+    qCDebug(lcDorvik) << "暂停切割";
     emit sig_pauseChanged(false, false);
     m_pausePacket = packet;
     if (m_isRunning && !packet.isEmpty()) {
@@ -265,7 +266,7 @@ void PLT_Manager::onWatchdog()
 
 void PLT_Manager::onFinishFallback()
 {
-    qDebug() << "进度返回有偏差，实际已切割完成！";
+    qCDebug(lcDorvik) << "进度返回有偏差，实际已切割完成！";
     if (!Common::Instance()->m_isCalibration.load())
         emit sig_cutRate(0, false);
     emit sig_cutFinish(true, false);
@@ -281,7 +282,7 @@ void PLT_Manager::slot_readData(const QByteArray& byte)
 
     const int nul = byte.indexOf('\0');
     const QString received = QString::fromLatin1(nul < 0 ? byte : byte.left(nul));
-    qDebug().noquote() << "制作页接收指令：" << received;
+    qCDebug(lcDorvik).noquote() << "制作页接收指令：" << received;
     if (m_watchdogTimer->isActive())
         m_watchdogTimer->stop();
 
@@ -290,7 +291,7 @@ void PLT_Manager::slot_readData(const QByteArray& byte)
         return;
     }
     m_replyBuffer += received;
-    qDebug().noquote() << "数据包切割状态反馈指令：" << m_replyBuffer
+    qCDebug(lcDorvik).noquote() << "数据包切割状态反馈指令：" << m_replyBuffer
                        << (m_isRunning ? "true" : "false");
 
     // Taken out before handling: a handler may lead to further reads.
@@ -391,7 +392,7 @@ void PLT_Manager::handleProgress(const QString& part)
     const int rate = value.toInt();  // 0 when not a number
 
     emit sig_cutRate(0, false);
-    qDebug() << "===============进度条当前为：" << rate << ", " << 0;
+    qCDebug(lcDorvik) << "===============进度条当前为：" << rate << ", " << 0;
 
     if (rate == 100) {
         emit sig_cutFinish(true, false);

@@ -5,6 +5,7 @@
 #include "JxDeviceManagerBase.h"
 #include "JxTrafficLog.h"
 #include "ymodemfiletransmit.h"
+#include "DorvikLog.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -53,7 +54,7 @@ bool longEnough(const QByteArray& reply, int needed, const char* what)
 {
     if (reply.size() >= needed)
         return true;
-    qWarning() << "K7 reply" << what << "too short:" << reply.size() << "bytes, needs" << needed
+    qCWarning(lcDorvik) << "K7 reply" << what << "too short:" << reply.size() << "bytes, needs" << needed
                << "; dropped";
     return false;
 }
@@ -72,7 +73,7 @@ DeviceAdapterK7::DeviceAdapterK7(JxDeviceManagerBase* manager, const QByteArray&
     // out of reach; said once per run, as a note rather than a warning.
     static std::atomic<bool> keyNoticeGiven{false};
     if (!hasValidLinkKey() && !keyNoticeGiven.exchange(true))
-        qDebug() << "K7: machines cannot be reached until the link key setting" << linkKeySettingName()
+        qCDebug(lcDorvik) << "K7: machines cannot be reached until the link key setting" << linkKeySettingName()
                  << "holds 16 bytes";
     m_resendTimer.setInterval(kDefaultResendIntervalMs);
     m_resendTimer.setSingleShot(false);
@@ -152,7 +153,7 @@ bool DeviceAdapterK7::isFirmwareRequestChunk()
     // and must not swallow the receiver's requests.
     const bool upgrading = m_requestState == StateUpgradeRequested || m_requestState == StateUpgradeReceiverReady;
     if (upgrading && m_upgradeAccepted) {
-        qWarning() << "K7: dropping" << m_assembler.buffer().size()
+        qCWarning(lcDorvik) << "K7: dropping" << m_assembler.buffer().size()
                    << "bytes of an unfinished frame; the firmware receiver is asking";
         m_assembler.clear();
         return true;
@@ -174,26 +175,26 @@ void DeviceAdapterK7::parseDeviceResponseData(const QByteArray& bytes)
 void DeviceAdapterK7::processCompleteFrame(const QByteArray& frame)
 {
     if (frame.size() <= 5) {
-        qWarning() << "frame is too short to be valid:" << frame.size() << "bytes";
+        qCWarning(lcDorvik) << "frame is too short to be valid:" << frame.size() << "bytes";
         qCDebug(lcMachineTraffic) << "short frame:" << frame.toHex(' ');
         return;
     }
     const int length = byteAt(frame, 2) + 256 * byteAt(frame, 3);
     qCDebug(lcMachineTraffic) << "data length:" << length;
     if (frame.size() < length + 6) {
-        qWarning() << "data length is not corrent" << frame.size();
+        qCWarning(lcDorvik) << "data length is not corrent" << frame.size();
         qCDebug(lcMachineTraffic) << "frame of a wrong length:" << frame.toHex(' ');
         return;
     }
     if (length == 0 || length % K7::kBlockSize != 0) {
-        qWarning() << "K7: cipher text of" << length << "bytes is not a whole number of blocks; frame dropped";
+        qCWarning(lcDorvik) << "K7: cipher text of" << length << "bytes is not a whole number of blocks; frame dropped";
         qCDebug(lcMachineTraffic) << "dropped frame:" << frame.toHex(' ');
         return;
     }
     bool ok = false;
     const QByteArray plain = K7::decryptECB(frame.mid(4, length), m_linkKey, &ok);
     if (!ok) {
-        qWarning() << "K7: frame does not decipher to a well padded message; dropped";
+        qCWarning(lcDorvik) << "K7: frame does not decipher to a well padded message; dropped";
         qCDebug(lcMachineTraffic) << "dropped frame:" << frame.toHex(' ');
         return;
     }
@@ -220,7 +221,7 @@ void DeviceAdapterK7::parseDeviceResponseDetailData(const QByteArray& reply)
             handleCutDataAck(reply);
         break;
     default:
-        qWarning() << "unkown data(not read and write)" << reply.size() << "bytes";
+        qCWarning(lcDorvik) << "unkown data(not read and write)" << reply.size() << "bytes";
         qCDebug(lcMachineTraffic) << "unkown data(not read and write)" << reply.toHex(' ');
         break;
     }
@@ -246,7 +247,7 @@ bool DeviceAdapterK7::prepareFrame(const QByteArray& command, QByteArray& frame)
         return false;
     frame = splicingCommand(command);
     if (frame.isEmpty()) {
-        qWarning() << "K7: no valid link key; command not sent";
+        qCWarning(lcDorvik) << "K7: no valid link key; command not sent";
         return false;
     }
     return true;
@@ -258,7 +259,7 @@ bool DeviceAdapterK7::sendRequest(const QByteArray& command, int state, const QS
     if (!prepareFrame(command, frame))
         return false;
     m_requestState = state;
-    qDebug().noquote() << note;
+    qCDebug(lcDorvik).noquote() << note;
     qCDebug(lcMachineTraffic).noquote() << frame.toHex(' ');
     sendDataProcess(frame, false);
     return true;
@@ -282,7 +283,7 @@ bool DeviceAdapterK7::getMachineStatus()
     if (!hasTransport())
         return false;
     m_requestState = StateMachineStatus;
-    qDebug() << "获取机器状态";
+    qCDebug(lcDorvik) << "获取机器状态";
     QTimer::singleShot(kMachineStatusDelayMs, this, [this] { sendCommand(hexBytes("aa00200000")); });
     return true;
 }
@@ -357,7 +358,7 @@ bool DeviceAdapterK7::readFeedPaperSwitchState()
     if (!hasTransport())
         return false;
     m_requestState = StateFeedSwitch;
-    qDebug() << "读取进纸开关状态，读取进纸开关状态（AA 39）";
+    qCDebug(lcDorvik) << "读取进纸开关状态，读取进纸开关状态（AA 39）";
     return sendCommand(hexBytes("aa00390000"));
 }
 
@@ -376,7 +377,7 @@ bool DeviceAdapterK7::requestCancelFeedPaper()
     if (!hasTransport())
         return false;
     m_requestState = StateCancelFeedPaper;
-    qDebug() << "取消进纸，设置取消进纸(BB 68)";
+    qCDebug(lcDorvik) << "取消进纸，设置取消进纸(BB 68)";
     return sendCommand(hexBytes("bb00680000"));
 }
 
@@ -385,7 +386,7 @@ bool DeviceAdapterK7::requestPaperEjection()
     if (!hasTransport())
         return false;
     m_requestState = StatePaperEjection;
-    qDebug() << "请求下位机退纸，设置退纸(BB 66)";
+    qCDebug(lcDorvik) << "请求下位机退纸，设置退纸(BB 66)";
     return sendCommand(hexBytes("bb00660002"));
 }
 
@@ -394,7 +395,7 @@ bool DeviceAdapterK7::requestPaperEjectionRightNow()
     if (!hasTransport())
         return false;
     m_requestState = StatePaperEjectionNow;
-    qDebug() << "立即退纸，设置立即退纸(BB 6A)";
+    qCDebug(lcDorvik) << "立即退纸，设置立即退纸(BB 6A)";
     return sendCommand(hexBytes("bb006a0000"));
 }
 
@@ -403,7 +404,7 @@ bool DeviceAdapterK7::requestReadyCutPause()
     if (!hasTransport())
         return false;
     m_requestState = StatePause;
-    qDebug() << "上报暂停切割（AA 63）";
+    qCDebug(lcDorvik) << "上报暂停切割（AA 63）";
     // The header declares two payload bytes that the cutter does not expect.
     return sendCommand(hexBytes("bb00630200"));
 }
@@ -415,7 +416,7 @@ bool DeviceAdapterK7::setCuttingHead(int head)
         return false;
     m_requestState = StateCuttingHead;
     m_currentHead = head;
-    qDebug() << "设置当前刀头（BB 48）" << head;
+    qCDebug(lcDorvik) << "设置当前刀头（BB 48）" << head;
     qCDebug(lcMachineTraffic) << frame.toHex(' ');
     sendDataProcess(frame, false);
     return true;
@@ -434,7 +435,7 @@ bool DeviceAdapterK7::setBladeCode(const QString& code)
     // characters, sent high byte first (shorter codes lead with zero bytes).
     const QByteArray bytes = code.toLatin1();
     if (bytes.isEmpty() || bytes.size() > 4) {
-        qWarning() << "K7: blade code must have 1 to 4 characters; nothing sent";
+        qCWarning(lcDorvik) << "K7: blade code must have 1 to 4 characters; nothing sent";
         return false;
     }
     QByteArray payload(4 - bytes.size(), '\0');
@@ -466,7 +467,7 @@ bool DeviceAdapterK7::sendCalibraData()
 {
     if (!sendCommand(hexBytes("bb00510000")))
         return false;
-    qDebug() << "设置旋转刀校准（BB、51）";
+    qCDebug(lcDorvik) << "设置旋转刀校准（BB、51）";
     return true;
 }
 
@@ -474,7 +475,7 @@ bool DeviceAdapterK7::readCalibraStatus()
 {
     if (!sendCommand(hexBytes("aa00460000")))
         return false;
-    qDebug() << "读取校准状态（AA、46）";
+    qCDebug(lcDorvik) << "读取校准状态（AA、46）";
     return true;
 }
 
@@ -482,7 +483,7 @@ bool DeviceAdapterK7::readEccentricToolRadius()
 {
     if (!sendCommand(hexBytes("aa00560000")))
         return false;
-    qDebug() << "读取偏心刀半径（AA、56）";
+    qCDebug(lcDorvik) << "读取偏心刀半径（AA、56）";
     return true;
 }
 
@@ -494,7 +495,7 @@ bool DeviceAdapterK7::setEccentricToolRadius(int radius)
     QByteArray frame;
     if (!prepareFrame(command, frame))
         return false;
-    qDebug() << "设置偏心刀半径（BB、56）:" << radius;
+    qCDebug(lcDorvik) << "设置偏心刀半径（BB、56）:" << radius;
     qCDebug(lcMachineTraffic) << frame.toHex(' ');
     sendDataProcess(frame, false);
     return true;
@@ -504,7 +505,7 @@ bool DeviceAdapterK7::CameraCalibration()
 {
     if (!sendCommand(hexBytes("bb00270000")))
         return false;
-    qDebug() << "摄像头校准（BB、27）";
+    qCDebug(lcDorvik) << "摄像头校准（BB、27）";
     return true;
 }
 
@@ -512,7 +513,7 @@ bool DeviceAdapterK7::readCameraCalibrationStatus()
 {
     if (!sendCommand(hexBytes("aa00320000")))
         return false;
-    qDebug() << "读取摄像头校准状态（AA、32）";
+    qCDebug(lcDorvik) << "读取摄像头校准状态（AA、32）";
     return true;
 }
 
@@ -520,186 +521,234 @@ bool DeviceAdapterK7::readCameraCalibrationStatus()
 
 void DeviceAdapterK7::handleQueryReply(const QByteArray& reply)
 {
-    switch (byteAt(reply, 2)) {
-    case 0x20:
+    using Handler = void (DeviceAdapterK7::*)(const QByteArray&);
+    static const struct {
+        quint8 id;
+        Handler handle;
+    } kReplies[] = {
+        {0x20, &DeviceAdapterK7::onMachineStateReply},
+        {0x32, &DeviceAdapterK7::onCameraCalibrationStatusReply},
+        {0x39, &DeviceAdapterK7::onFeedPaperSwitchReply},
+        {0x45, &DeviceAdapterK7::onCutProgressReply},
+        {0x46, &DeviceAdapterK7::onCalibrationStatusReply},
+        {0x53, &DeviceAdapterK7::onCuttingHeadReply},
+        {0x56, &DeviceAdapterK7::onToolRadiusReply},
+        {0x60, &DeviceAdapterK7::onReadyFeedPaperReply},
+        {0x62, &DeviceAdapterK7::onStartPressedReply},
+        {0x63, &DeviceAdapterK7::onPausePressedReply},
+        {0x64, &DeviceAdapterK7::onContinuePressedReply},
+        {0x67, &DeviceAdapterK7::onCutFinishedReply},
+        {0x69, &DeviceAdapterK7::onPaperEjectedReply},
+        {0x79, &DeviceAdapterK7::onSerialNumberReply},
+        {0x7a, &DeviceAdapterK7::onFirmwareVersionReply},
+        {0x7c, &DeviceAdapterK7::onFeedPaperStatusReply},
+    };
+    const quint8 id = byteAt(reply, 2);
+    for (const auto& entry : kReplies) {
+        if (entry.id == id) {
+            (this->*entry.handle)(reply);
+            return;
+        }
+    }
+}
+
+void DeviceAdapterK7::onMachineStateReply(const QByteArray& reply)
+{
+    m_requestState = StateAnswered;
+    if (reply.size() < 6) {
+        qCInfo(lcDorvik) << "获取机器状态错误";
+        emit sig_continueCutWhenReconnect(false);
+    } else if (byteAt(reply, 5) == 1) {
+        qCInfo(lcDorvik) << "继续之前未发完的数据包，继续切割或者绘制";
+        emit sig_continueCutWhenReconnect(true);
+    } else {
+        qCInfo(lcDorvik) << "获取机器状态：不需要继续切割" << byteAt(reply, 5);
+        emit sig_continueCutWhenReconnect(false);
+    }
+}
+
+void DeviceAdapterK7::onCameraCalibrationStatusReply(const QByteArray& reply)
+{
+    // The camera calibration status is read but not reported.
+    if (longEnough(reply, 8, "AA 32"))
+        qCDebug(lcDorvik) << "K7 camera calibration status:" << byteAt(reply, 7);
+}
+
+void DeviceAdapterK7::onFeedPaperSwitchReply(const QByteArray& reply)
+{
+    m_requestState = StateAnswered;
+    if (reply.size() <= 7) {
+        qCInfo(lcDorvik) << "the machine returns insufficient data when read feed paper switch status";
+        return;
+    }
+    const int result = byteAt(reply, 7);
+    if (result == 1) {
+        emit sig_feedPaperSwitchStatus(true);
+    } else if (result == 2) {
+        qCInfo(lcDorvik) << "the machine returns no paper when read feed paper switch status";
+        emit sig_feedPaperSwitchStatus(false);
+    } else {
+        qCInfo(lcDorvik) << "the machine returns unkown result when read feed paper switch status, result:" << result;
+    }
+}
+
+void DeviceAdapterK7::onCutProgressReply(const QByteArray& reply)
+{
+    if (!longEnough(reply, 8, "AA 45"))
+        return;
+    const int value = byteAt(reply, 7);
+    qCDebug(lcDorvik) << "切割进度:" << value << "%";
+    emit sig_updateCutCurrRate(value, false);
+}
+
+void DeviceAdapterK7::onCalibrationStatusReply(const QByteArray& reply)
+{
+    if (!longEnough(reply, 8, "AA 46"))
+        return;
+    if (byteAt(reply, 7) == 1) {
+        qCDebug(lcDorvik) << "读取校准状态：成功";
+        emit sig_readCalibraStatus(true);
+    } else {
+        qCDebug(lcDorvik) << "读取校准状态：失败";
+        emit sig_readCalibraStatus(false);
+    }
+}
+
+void DeviceAdapterK7::onCuttingHeadReply(const QByteArray& reply)
+{
+    if (!longEnough(reply, 4, "AA 53"))
+        return;
+    if (byteAt(reply, 3) == 2) {
+        qCDebug(lcDorvik) << "上报刀具编码（AA 53）:" << "刀具未安装";
+        emit sig_checkCuttingHead(QString());
+        return;
+    }
+    if (!longEnough(reply, 11, "AA 53"))
+        return;
+    QByteArray filtered = reply.mid(7, 4);
+    filtered.replace(QByteArray(1, '\0'), QByteArray());
+    const QString tool = QString::fromUtf8(filtered);
+    qCDebug(lcMachineTraffic) << "Filtered bytes:" << filtered.toHex(' ') << "Tool string:" << tool;
+    emit sig_checkCuttingHead(tool);
+}
+
+void DeviceAdapterK7::onToolRadiusReply(const QByteArray& reply)
+{
+    if (!longEnough(reply, 9, "AA 56"))
+        return;
+    const int radius = (byteAt(reply, 7) << 8) | byteAt(reply, 8);
+    qCDebug(lcDorvik) << "当前机器偏心刀半径值:" << radius;
+    emit sig_eccentricToolRadius(radius);
+}
+
+void DeviceAdapterK7::onReadyFeedPaperReply(const QByteArray& reply)
+{
+    m_requestState = StateAnswered;
+    if (reply.size() < 8) {
+        qCInfo(lcDorvik) << "the machine returns insufficient data when ready feed paper";
+        return;
+    }
+    const int result = byteAt(reply, 7);
+    if (result == 1) {
+        emit sig_readyPaperSuccess(true);
+    } else if (result == 2) {
+        qCInfo(lcDorvik) << "the machine returns paper length is insufficient when ready feed paper";
+        emit sig_readyPaperSuccess(false);
+        reportCutLog();
+    } else if (result == 3) {
+        emit sig_cuttingStatus(5, 0);
+        qCInfo(lcDorvik) << "the machine returns unkown result when ready feed paper, result:" << result;
+    }
+}
+
+void DeviceAdapterK7::onStartPressedReply(const QByteArray&)
+{
+    qCDebug(lcDorvik) << "上报开始切割（AA 62）:" << "下位机按了开始切割按钮";
+    emit sig_responseStartCut();
+}
+
+void DeviceAdapterK7::onPausePressedReply(const QByteArray&)
+{
+    qCDebug(lcDorvik) << "上报暂停切割（AA 63）:" << "下位机按了暂停切割按钮";
+    m_requestState = StatePause;
+    emit sig_pauseCutting();
+}
+
+void DeviceAdapterK7::onContinuePressedReply(const QByteArray&)
+{
+    qCDebug(lcDorvik) << "上报继续切割（AA 64）:" << "下位机按了继续切割按钮";
+    m_requestState = StateContinue;
+    emit sig_continueCutting();
+}
+
+void DeviceAdapterK7::onCutFinishedReply(const QByteArray& reply)
+{
+    if (!longEnough(reply, 8, "AA 67"))
+        return;
+    const int result = byteAt(reply, 7);
+    if (result == 4 && !longEnough(reply, 9, "AA 67 fault"))
+        return;
+    m_heartbeatSuspended = false;
+    qCDebug(lcDorvik) << "上报完成切割（AA 67）:" << result;
+    if (result == 1) {
+        qCDebug(lcDorvik) << "成功切割";
+        emit sig_cuttingStatus(1, 0);
+    } else if (result == 2) {
+        qCDebug(lcDorvik) << "扫描失败";
+        emit sig_cuttingStatus(2, 0);
+        reportCutLog();
+    } else if (result == 3) {
+        qCDebug(lcDorvik) << "取消切割";
+        emit sig_cuttingStatus(3, 0);
+        reportCutLog();
+    } else if (result == 4) {
+        const int fault = byteAt(reply, 8);
+        static const char* const kFaults[] = {"x轴异常", "y轴异常", "z轴异常", "w轴异常", "蓝牙接收超时", "限位"};
+        qCDebug(lcDorvik) << "切割故障" << fault << (fault >= 1 && fault <= 6 ? kFaults[fault - 1] : "未知错误");
+        emit sig_cuttingStatus(4, fault);
+        reportCutLog();
+    }
+}
+
+void DeviceAdapterK7::onPaperEjectedReply(const QByteArray&)
+{
+    qCDebug(lcDorvik) << "退纸完成!";
+    emit sig_requestPaperEjectionSuccess();
+}
+
+void DeviceAdapterK7::onSerialNumberReply(const QByteArray& reply)
+{
+    if (!longEnough(reply, 8, "AA 79"))
+        return;
+    if (m_requestState == StateSerialNumber)
         m_requestState = StateAnswered;
-        if (reply.size() < 6) {
-            qInfo() << "获取机器状态错误";
-            emit sig_continueCutWhenReconnect(false);
-        } else if (byteAt(reply, 5) == 1) {
-            qInfo() << "继续之前未发完的数据包，继续切割或者绘制";
-            emit sig_continueCutWhenReconnect(true);
-        } else {
-            qInfo() << "获取机器状态：不需要继续切割" << byteAt(reply, 5);
-            emit sig_continueCutWhenReconnect(false);
-        }
-        break;
-    case 0x32:
-        // The camera calibration status is read but not reported.
-        if (longEnough(reply, 8, "AA 32"))
-            qDebug() << "K7 camera calibration status:" << byteAt(reply, 7);
-        break;
-    case 0x39: {
+    const QString sn = QString::fromLatin1(fieldUpToZero(reply, 7, 15));
+    qCInfo(lcDorvik) << "get sn(source):" << sn;
+    emit sig_transportSN(sn);
+}
+
+void DeviceAdapterK7::onFirmwareVersionReply(const QByteArray& reply)
+{
+    if (!longEnough(reply, 8, "AA 7A"))
+        return;
+    if (m_requestState == StateFirmwareVersion)
         m_requestState = StateAnswered;
-        if (reply.size() <= 7) {
-            qInfo() << "the machine returns insufficient data when read feed paper switch status";
-            break;
-        }
-        const int result = byteAt(reply, 7);
-        if (result == 1) {
-            emit sig_feedPaperSwitchStatus(true);
-        } else if (result == 2) {
-            qInfo() << "the machine returns no paper when read feed paper switch status";
-            emit sig_feedPaperSwitchStatus(false);
-        } else {
-            qInfo() << "the machine returns unkown result when read feed paper switch status, result:" << result;
-        }
-        break;
-    }
-    case 0x45: {
-        if (!longEnough(reply, 8, "AA 45"))
-            break;
-        const int value = byteAt(reply, 7);
-        qDebug() << "切割进度:" << value << "%";
-        emit sig_updateCutCurrRate(value, false);
-        break;
-    }
-    case 0x46:
-        if (!longEnough(reply, 8, "AA 46"))
-            break;
-        if (byteAt(reply, 7) == 1) {
-            qDebug() << "读取校准状态：成功";
-            emit sig_readCalibraStatus(true);
-        } else {
-            qDebug() << "读取校准状态：失败";
-            emit sig_readCalibraStatus(false);
-        }
-        break;
-    case 0x53: {
-        if (!longEnough(reply, 4, "AA 53"))
-            break;
-        if (byteAt(reply, 3) == 2) {
-            qDebug() << "上报刀具编码（AA 53）:" << "刀具未安装";
-            emit sig_checkCuttingHead(QString());
-            break;
-        }
-        if (!longEnough(reply, 11, "AA 53"))
-            break;
-        QByteArray filtered = reply.mid(7, 4);
-        filtered.replace(QByteArray(1, '\0'), QByteArray());
-        const QString tool = QString::fromUtf8(filtered);
-        qCDebug(lcMachineTraffic) << "Filtered bytes:" << filtered.toHex(' ') << "Tool string:" << tool;
-        emit sig_checkCuttingHead(tool);
-        break;
-    }
-    case 0x56: {
-        if (!longEnough(reply, 9, "AA 56"))
-            break;
-        const int radius = (byteAt(reply, 7) << 8) | byteAt(reply, 8);
-        qDebug() << "当前机器偏心刀半径值:" << radius;
-        emit sig_eccentricToolRadius(radius);
-        break;
-    }
-    case 0x60: {
-        m_requestState = StateAnswered;
-        if (reply.size() < 8) {
-            qInfo() << "the machine returns insufficient data when ready feed paper";
-            break;
-        }
-        const int result = byteAt(reply, 7);
-        if (result == 1) {
-            emit sig_readyPaperSuccess(true);
-        } else if (result == 2) {
-            qInfo() << "the machine returns paper length is insufficient when ready feed paper";
-            emit sig_readyPaperSuccess(false);
-            reportCutLog();
-        } else if (result == 3) {
-            emit sig_cuttingStatus(5, 0);
-            qInfo() << "the machine returns unkown result when ready feed paper, result:" << result;
-        }
-        break;
-    }
-    case 0x62:
-        qDebug() << "上报开始切割（AA 62）:" << "下位机按了开始切割按钮";
-        emit sig_responseStartCut();
-        break;
-    case 0x63:
-        qDebug() << "上报暂停切割（AA 63）:" << "下位机按了暂停切割按钮";
-        m_requestState = StatePause;
-        emit sig_pauseCutting();
-        break;
-    case 0x64:
-        qDebug() << "上报继续切割（AA 64）:" << "下位机按了继续切割按钮";
-        m_requestState = StateContinue;
-        emit sig_continueCutting();
-        break;
-    case 0x67: {
-        if (!longEnough(reply, 8, "AA 67"))
-            break;
-        const int result = byteAt(reply, 7);
-        if (result == 4 && !longEnough(reply, 9, "AA 67 fault"))
-            break;
-        m_heartbeatSuspended = false;
-        qDebug() << "上报完成切割（AA 67）:" << result;
-        if (result == 1) {
-            qDebug() << "成功切割";
-            emit sig_cuttingStatus(1, 0);
-        } else if (result == 2) {
-            qDebug() << "扫描失败";
-            emit sig_cuttingStatus(2, 0);
-            reportCutLog();
-        } else if (result == 3) {
-            qDebug() << "取消切割";
-            emit sig_cuttingStatus(3, 0);
-            reportCutLog();
-        } else if (result == 4) {
-            const int fault = byteAt(reply, 8);
-            static const char* const kFaults[] = {"x轴异常", "y轴异常", "z轴异常", "w轴异常", "蓝牙接收超时", "限位"};
-            qDebug() << "切割故障" << fault
-                     << (fault >= 1 && fault <= 6 ? kFaults[fault - 1] : "未知错误");
-            emit sig_cuttingStatus(4, fault);
-            reportCutLog();
-        }
-        break;
-    }
-    case 0x69:
-        qDebug() << "退纸完成!";
-        emit sig_requestPaperEjectionSuccess();
-        break;
-    case 0x79: {
-        if (!longEnough(reply, 8, "AA 79"))
-            break;
-        if (m_requestState == StateSerialNumber)
-            m_requestState = StateAnswered;
-        const QString sn = QString::fromLatin1(fieldUpToZero(reply, 7, 15));
-        qInfo() << "get sn(source):" << sn;
-        emit sig_transportSN(sn);
-        break;
-    }
-    case 0x7a: {
-        if (!longEnough(reply, 8, "AA 7A"))
-            break;
-        if (m_requestState == StateFirmwareVersion)
-            m_requestState = StateAnswered;
-        QString version = QString::fromLatin1(fieldUpToZero(reply, 7, 6));
-        qInfo() << "get firmware version(source):" << version;
-        version.remove(QLatin1Char('v'), Qt::CaseInsensitive);
-        emit sig_transportFirmwareVersion(version);
-        break;
-    }
-    case 0x7c:
-        if (!longEnough(reply, 8, "AA 7C"))
-            break;
-        if (byteAt(reply, 7) == 1) {
-            qDebug() << "进纸开始";
-            emit sig_feedPaperStatus(true);
-        } else {
-            qDebug() << "退纸开始";
-            emit sig_feedPaperStatus(false);
-        }
-        break;
-    default:
-        break;
+    QString version = QString::fromLatin1(fieldUpToZero(reply, 7, 6));
+    qCInfo(lcDorvik) << "get firmware version(source):" << version;
+    version.remove(QLatin1Char('v'), Qt::CaseInsensitive);
+    emit sig_transportFirmwareVersion(version);
+}
+
+void DeviceAdapterK7::onFeedPaperStatusReply(const QByteArray& reply)
+{
+    if (!longEnough(reply, 8, "AA 7C"))
+        return;
+    if (byteAt(reply, 7) == 1) {
+        qCDebug(lcDorvik) << "进纸开始";
+        emit sig_feedPaperStatus(true);
+    } else {
+        qCDebug(lcDorvik) << "退纸开始";
+        emit sig_feedPaperStatus(false);
     }
 }
 
@@ -728,61 +777,61 @@ void DeviceAdapterK7::handleSetReply(const QByteArray& reply)
     switch (id) {
     case 0x11:
         m_requestState = StateAnswered;
-        qDebug() << (success ? "压力设置成功！" : "压力设置失败！");
+        qCDebug(lcDorvik) << (success ? "压力设置成功！" : "压力设置失败！");
         emit sig_setCuttingToolPressureSuccess(success);
         break;
     case 0x27:
         m_requestState = StateAnswered;
         if (success) {
-            qDebug() << "摄像头校准成功！";
+            qCDebug(lcDorvik) << "摄像头校准成功！";
             emit sig_cameraCalibrationSuccess(true);
         } else {
             emit sig_cameraCalibrationSuccess(false);
-            qDebug() << "摄像头校准失败！";
+            qCDebug(lcDorvik) << "摄像头校准失败！";
         }
         break;
     case 0x48:
         m_requestState = StateAnswered;
         if (success) {
-            qDebug() << "设置当前刀头成功！" << m_currentHead;
+            qCDebug(lcDorvik) << "设置当前刀头成功！" << m_currentHead;
             emit sig_setCuttingHeadSuccess(true);
         } else {
             emit sig_setCuttingHeadSuccess(false);
-            qDebug() << "设置当前刀头失败！";
+            qCDebug(lcDorvik) << "设置当前刀头失败！";
         }
         break;
     case 0x51:
         m_requestState = StateAnswered;
-        qDebug() << (success ? "设置旋转刀校准成功！" : "设置旋转刀校准失败！");
+        qCDebug(lcDorvik) << (success ? "设置旋转刀校准成功！" : "设置旋转刀校准失败！");
         emit sig_setRBCalibraSuccess(success);
         break;
     case 0x52:
         m_requestState = StateAnswered;
         if (success) {
-            qDebug() << "设置右刀刀头类型成功！";
+            qCDebug(lcDorvik) << "设置右刀刀头类型成功！";
             emit sig_setCuttingToolTypeSuccess(true);
         } else {
             emit sig_setCuttingToolTypeSuccess(false);
-            qDebug() << "设置右刀刀头类型失败！";
+            qCDebug(lcDorvik) << "设置右刀刀头类型失败！";
         }
         break;
     case 0x56:
         m_requestState = StateAnswered;
         if (success) {
-            qDebug() << "设置偏心刀半径成功！";
+            qCDebug(lcDorvik) << "设置偏心刀半径成功！";
             emit sig_setEccentricToolRadiusSuccess(true);
         } else {
             emit sig_setEccentricToolRadiusSuccess(false);
-            qDebug() << "设置偏心刀半径失败！";
+            qCDebug(lcDorvik) << "设置偏心刀半径失败！";
         }
         break;
     case 0x59:
         if (success) {
-            qDebug() << "设置准备进纸成功!";
+            qCDebug(lcDorvik) << "设置准备进纸成功!";
             if (m_requestState == StateReadyFeedPaper)
                 m_requestState = StateFeedPaperAccepted;
         } else {
-            qDebug() << "设置准备进纸失败！";
+            qCDebug(lcDorvik) << "设置准备进纸失败！";
             requestCancelFeedPaper();
         }
         break;
@@ -793,7 +842,7 @@ void DeviceAdapterK7::handleSetReply(const QByteArray& reply)
         break;
     case 0x66:
         m_requestState = StateAnswered;
-        qDebug() << (success ? "设置退纸(BB 66)成功" : "设置退纸(BB 66)失败");
+        qCDebug(lcDorvik) << (success ? "设置退纸(BB 66)成功" : "设置退纸(BB 66)失败");
         break;
     default:
         break;
@@ -833,7 +882,7 @@ void DeviceAdapterK7::handleCutDataAck(const QByteArray& reply)
     const int sequence = byteAt(reply, 1);
     const int status = byteAt(reply, 5);
     const int result = byteAt(reply, 6);
-    qDebug() << "发送包数据成功, 序号:" << sequence << ", 状态码:" << status << ", 结果码:" << result;
+    qCDebug(lcDorvik) << "发送包数据成功, 序号:" << sequence << ", 状态码:" << status << ", 结果码:" << result;
     if (result == 0 || result == 5)
         emit sig_sendCuttingDataSuccess(true);
     else
@@ -843,12 +892,12 @@ void DeviceAdapterK7::handleCutDataAck(const QByteArray& reply)
 void DeviceAdapterK7::onResendTimeout()
 {
     if (m_resendCount < kMaxResends) {
-        qDebug() << "下位机未返回发送数据成功指令（CC30），重新发送数据！" << nowText();
+        qCDebug(lcDorvik) << "下位机未返回发送数据成功指令（CC30），重新发送数据！" << nowText();
         ++m_resendCount;
         emit sig_reSendCuttData();
         return;
     }
-    qDebug() << "重发3次数据依然失败，结束切割！";
+    qCDebug(lcDorvik) << "重发3次数据依然失败，结束切割！";
     m_resendTimer.stop();
     // The job is over: the next job starts with its full number of resends.
     m_resendCount = 0;
@@ -879,7 +928,7 @@ bool DeviceAdapterK7::getHeartbeatPacket()
     if (!m_linkProven && !m_linkRefusalTold
         && (!hasValidLinkKey() || ++m_unansweredHeartbeats > kUnansweredHeartbeats)) {
         m_linkRefusalTold = true;
-        qWarning() << "K7: the connection cannot be used:"
+        qCWarning(lcDorvik) << "K7: the connection cannot be used:"
                    << (hasValidLinkKey() ? "no reply deciphers with the link key" : "no link key");
         emit sig_linkKeyRefused(!hasValidLinkKey());
         return false;
@@ -926,7 +975,7 @@ void DeviceAdapterK7::tryStartFirmwareTransfer()
     if (QFileInfo::exists(m_firmwarePath)) {
         transmit->setFileName(m_firmwarePath);
         const bool started = transmit->startTransmit();
-        qInfo() << "start up firmware update status:" << (started ? "true" : "false");
+        qCInfo(lcDorvik) << "start up firmware update status:" << (started ? "true" : "false");
         if (!started) {
             transmit->deleteLater();
             endFirmwareTransfer();

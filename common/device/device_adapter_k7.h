@@ -206,7 +206,24 @@ private:
     // note with the frame and sends it; false (state unchanged) without a frame.
     bool sendRequest(const QByteArray& command, int state, const QString& note);
     bool prepareFrame(const QByteArray& command, QByteArray& frame) const;
+    // The answers to query commands ("AA"): one handler per command id.
     void handleQueryReply(const QByteArray& reply);
+    void onMachineStateReply(const QByteArray& reply);
+    void onCameraCalibrationStatusReply(const QByteArray& reply);
+    void onFeedPaperSwitchReply(const QByteArray& reply);
+    void onCutProgressReply(const QByteArray& reply);
+    void onCalibrationStatusReply(const QByteArray& reply);
+    void onCuttingHeadReply(const QByteArray& reply);
+    void onToolRadiusReply(const QByteArray& reply);
+    void onReadyFeedPaperReply(const QByteArray& reply);
+    void onStartPressedReply(const QByteArray& reply);
+    void onPausePressedReply(const QByteArray& reply);
+    void onContinuePressedReply(const QByteArray& reply);
+    void onCutFinishedReply(const QByteArray& reply);
+    void onPaperEjectedReply(const QByteArray& reply);
+    void onSerialNumberReply(const QByteArray& reply);
+    void onFirmwareVersionReply(const QByteArray& reply);
+    void onFeedPaperStatusReply(const QByteArray& reply);
     void handleSetReply(const QByteArray& reply);
     void handleCutDataAck(const QByteArray& reply);
     void onResendTimeout();

@@ -3,6 +3,7 @@
 #include "AppConstants.h"
 #include "Common.h"
 #include "JxDeviceManagerBase.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -72,14 +73,14 @@ bool DeviceAdapterK8::makstrXYWL(int x, int y, int width, int length)
     m_scanY = y;
     m_scanWidth = width;
     m_scanLength = length;
-    qDebug().noquote() << QStringLiteral("发送巡边扫描");
+    qCDebug(lcDorvik).noquote() << QStringLiteral("发送巡边扫描");
     return sendCommand(commandTexts()[T_MAKSTRXYWL] + QByteArray::number(x) + ',' + QByteArray::number(y)
                        + ',' + QByteArray::number(width) + ',' + QByteArray::number(length) + ';');
 }
 
 bool DeviceAdapterK8::setOffest(int x, int y)
 {
-    qDebug().noquote() << QStringLiteral("K8 偏移设置") << x << y;
+    qCDebug(lcDorvik).noquote() << QStringLiteral("K8 偏移设置") << x << y;
     return sendCommand(commandTexts()[T_SETXYMRKZEROPOSOFT] + QByteArray::number(x) + ','
                        + QByteArray::number(y) + ';');
 }
@@ -91,7 +92,7 @@ QByteArray DeviceAdapterK8::getBeginUpdate() const
 
 void DeviceAdapterK8::logPlateCheck(float width, float length) const
 {
-    qDebug().noquote() << QStringLiteral("K8 检测垫板") << width << length;
+    qCDebug(lcDorvik).noquote() << QStringLiteral("K8 检测垫板") << width << length;
 }
 
 QString DeviceAdapterK8::firmwareVersionFrom(const QString& field) const
@@ -157,7 +158,7 @@ void DeviceAdapterK8::handleLcd(const QString& text)
         if (key.startsWith(QLatin1String("System:")))
             key = key.section(QLatin1Char(':'), 1, 1);
         const int value = parts.at(1).trimmed().toInt();
-        qDebug() << "Lcd key++++++++++" << key << value;
+        qCDebug(lcDorvik) << "Lcd key++++++++++" << key << value;
         info.insert(key, value);
     }
     emit sig_transportLcd(info);
@@ -222,7 +223,7 @@ bool DeviceAdapterK8::handleScanResult(const QString& text)
 {
     const QStringList pieces = getDestinationPoints(text);
     if (pieces.size() < 8) {
-        qWarning() << "Invalid destination points data";
+        qCWarning(lcDorvik) << "Invalid destination points data";
         return false;
     }
     // Corners of the scanned area, summed as 32-bit integers (wrapping, never
@@ -238,7 +239,7 @@ bool DeviceAdapterK8::handleScanResult(const QString& text)
     for (int i = 0; i < 8; i += 2)
         dest.append(QPointF(pieces.at(i).toDouble(), pieces.at(i + 1).toDouble()));
     emit sig_scanSuccess(dest, source);
-    qDebug().noquote() << QStringLiteral("扫描成功！");
+    qCDebug(lcDorvik).noquote() << QStringLiteral("扫描成功！");
     return true;
 }
 
@@ -246,14 +247,14 @@ void DeviceAdapterK8::handleLangResult(const QString& text)
 {
     m_langTransferActive = false;
     if (text.contains(QLatin1String("0180"))) {
-        qDebug().noquote() << QStringLiteral("K8 下位机返回0180异常！");
+        qCDebug(lcDorvik).noquote() << QStringLiteral("K8 下位机返回0180异常！");
         emit sig_upgradeLangStatu(false);
         return;
     }
     QString rest = text;
     rest.remove(QStringLiteral("UPGRADE:"));
     rest.chop(1);
-    qDebug().noquote() << QStringLiteral("语言包升级状态: ") << rest;
+    qCDebug(lcDorvik).noquote() << QStringLiteral("语言包升级状态: ") << rest;
     emit sig_upgradeLangStatu(rest.contains(QLatin1String("OK")));
 }
 

@@ -6,6 +6,7 @@
 
 #include "device_manager.h"
 #include "langupgradeworker.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QThread>
@@ -16,7 +17,7 @@ namespace Jxen {
 void DeviceAdapterK8::upgradeLang(const QString& path)
 {
     if (!path.endsWith(QLatin1String(".bin"))) {
-        qWarning() << "the lang format is incorrect";
+        qCWarning(lcDorvik) << "the lang format is incorrect";
         return;
     }
     connectLangHooks();
@@ -51,7 +52,7 @@ void DeviceAdapterK8::upgradeLang(const QString& path)
             QTimer::singleShot(m_langStopGraceMs, this, [this, generation] {
                 if (generation != m_langGeneration || !m_langTransferActive)
                     return;
-                qWarning() << "language pack: no acknowledgement after the stop; transfer ended";
+                qCWarning(lcDorvik) << "language pack: no acknowledgement after the stop; transfer ended";
                 m_langTransferActive = false;
                 if (m_langWorker)
                     QMetaObject::invokeMethod(m_langWorker.data(), "disconnect", Qt::QueuedConnection);
@@ -80,7 +81,7 @@ void DeviceAdapterK8::upgradeLang(const QString& path)
     connect(
         worker, &LangUpgradeWorker::error, this,
         [this, generation](const QString& err) {
-            qWarning() << "language pack transfer failed:" << err;
+            qCWarning(lcDorvik) << "language pack transfer failed:" << err;
             if (generation != m_langGeneration)
                 return;
             m_langTransferActive = false;

@@ -1,6 +1,7 @@
 #include "device_adapter_k9.h"
 
 #include "Common.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -69,7 +70,7 @@ QString DeviceAdapterK9::firmwareVersionFrom(const QString& field) const
 
 void DeviceAdapterK9::logPlateCheck(float width, float length) const
 {
-    qDebug().noquote() << QStringLiteral("检测垫板/材料：宽 - ") << width << QStringLiteral(" 长 - ") << length;
+    qCDebug(lcDorvik).noquote() << QStringLiteral("检测垫板/材料：宽 - ") << width << QStringLiteral(" 长 - ") << length;
 }
 
 void DeviceAdapterK9::onSingleFallbackFired()

@@ -4,6 +4,7 @@
 #include "Common.h"
 #include "CutReportContext.h"
 #include "JxDeviceManagerBase.h"
+#include "DorvikLog.h"
 #include "JxTrafficLog.h"
 
 #include <QDebug>
@@ -103,7 +104,7 @@ void DeviceAdapterText::setTimings(const Timings& timings)
 bool DeviceAdapterText::sendCommand(const QByteArray& text)
 {
     if (text.isEmpty()) {
-        qWarning() << familyName() << "adapter: this machine has no such command; nothing sent";
+        qCWarning(lcDorvik) << familyName() << "adapter: this machine has no such command; nothing sent";
         return false;
     }
     if (!m_transport)
@@ -192,18 +193,18 @@ bool DeviceAdapterText::execCommand(TYPE_COMMAND command)
         {CMD_LCD_IO_MAKE_FINISHED, "执行LCD显示进出按钮制作完成指令"},
     };
     if (const char* line = logLines.value(command, nullptr))
-        qDebug().noquote() << QString::fromUtf8(line);
+        qCDebug(lcDorvik).noquote() << QString::fromUtf8(line);
     else if (isK8() && k8LogLines.contains(command))
-        qDebug().noquote() << QString::fromUtf8(k8LogLines.value(command));
+        qCDebug(lcDorvik).noquote() << QString::fromUtf8(k8LogLines.value(command));
     else if (!isK8() && command == CMD_GET_BLUE_VERSION)
-        qDebug().noquote() << QStringLiteral("获取蓝牙版本");
+        qCDebug(lcDorvik).noquote() << QStringLiteral("获取蓝牙版本");
     return sendCommand(commandText(command));
 }
 
 bool DeviceAdapterText::checkedK8Lcd(TYPE_MACHINE item, int value)
 {
     const QByteArray text = lcdCommandText(item, value);
-    qDebug().noquote() << QStringLiteral("获取/设置LCD信息：") << QString::fromLatin1(text);
+    qCDebug(lcDorvik).noquote() << QStringLiteral("获取/设置LCD信息：") << QString::fromLatin1(text);
     return sendCommand(text);
 }
 
@@ -221,9 +222,9 @@ bool DeviceAdapterText::setSP(int pressure)
 {
     const QByteArray text = "SP" + QByteArray::number(pressure) + ';';
     if (isK8())
-        qDebug().noquote() << QStringLiteral("设置压力：") << QString::fromLatin1(text);
+        qCDebug(lcDorvik).noquote() << QStringLiteral("设置压力：") << QString::fromLatin1(text);
     else
-        qDebug().noquote() << QStringLiteral("设置设备压力：") << pressure;
+        qCDebug(lcDorvik).noquote() << QStringLiteral("设置设备压力：") << pressure;
     return sendCommand(text);
 }
 
@@ -232,22 +233,22 @@ bool DeviceAdapterText::setCutCount(int count)
     m_cutCount = count;
     const QByteArray text = "SSSDDDTOTALCUT:" + QByteArray::number(count) + ';';
     if (!isK8())
-        qDebug().noquote() << QStringLiteral("设置切割个数：") << count;
+        qCDebug(lcDorvik).noquote() << QStringLiteral("设置切割个数：") << count;
     const bool sent = sendCommand(text);
     if (isK8())
-        qDebug().noquote() << QStringLiteral("设置切割总数：") << QString::fromLatin1(text);
+        qCDebug(lcDorvik).noquote() << QStringLiteral("设置切割总数：") << QString::fromLatin1(text);
     return sent;
 }
 
 bool DeviceAdapterText::setCutTYP(int type)
 {
-    qDebug().noquote() << QStringLiteral("设置切割TYP：") << type;
+    qCDebug(lcDorvik).noquote() << QStringLiteral("设置切割TYP：") << type;
     return sendCommand("SSSDDDSETPPRTYP:" + QByteArray::number(type) + ';');
 }
 
 bool DeviceAdapterText::setCutSpeed(int first, int second)
 {
-    qDebug().noquote() << QStringLiteral("设置切割速度：") << first << second;
+    qCDebug(lcDorvik).noquote() << QStringLiteral("设置切割速度：") << first << second;
     return sendCommand("SSSDDDSETXYAZSPDMM:" + QByteArray::number(first) + ','
                        + QByteArray::number(second) + ';');
 }
@@ -256,7 +257,7 @@ bool DeviceAdapterText::setCutSpeed(int first, int second)
 
 void DeviceAdapterText::setProgressBarValue(int value)
 {
-    qDebug().noquote() << QStringLiteral("当前切割占比") << value;
+    qCDebug(lcDorvik).noquote() << QStringLiteral("当前切割占比") << value;
     m_progressValue = value;
     if (isOverallFallbackActive())
         m_overallTimer->stop();
@@ -264,14 +265,14 @@ void DeviceAdapterText::setProgressBarValue(int value)
 
 void DeviceAdapterText::stopSingleRateTimer()
 {
-    qDebug() << "stop Single Rate Timer check!";
+    qCDebug(lcDorvik) << "stop Single Rate Timer check!";
     if (isSingleFallbackActive())
         m_singleTimer->stop();
 }
 
 void DeviceAdapterText::clearCache()
 {
-    qDebug() << "clear" << familyName() << "cutting cache!";
+    qCDebug(lcDorvik) << "clear" << familyName() << "cutting cache!";
     stopFallbackTimers();
     m_cutCount = 0;
     m_progressValue = 0;
@@ -294,7 +295,7 @@ void DeviceAdapterText::stopFallbackTimers()
 void DeviceAdapterText::onReplyTimeout()
 {
     m_replyWatchdog->stop();
-    qWarning() << familyName() << "adapter: no answer to the cut-data packet";
+    qCWarning(lcDorvik) << familyName() << "adapter: no answer to the cut-data packet";
     emit sig_sendDataTimeout();
     emit sig_cuttingStatus(4, 0);
 }
@@ -305,7 +306,7 @@ void DeviceAdapterText::armOverallFallback()
         m_overallTimer = new QTimer(this);
         m_overallTimer->setInterval(m_timings.fallbackMs);
         connect(m_overallTimer, &QTimer::timeout, this, [this] {
-            qDebug().noquote() << QStringLiteral("%1 进度返回有偏差，实际已切割完成！")
+            qCDebug(lcDorvik).noquote() << QStringLiteral("%1 进度返回有偏差，实际已切割完成！")
                                       .arg(QLatin1String(familyName()));
             m_overallTimer->stop();
             emit sig_updateCutCurrRate(100.0f, false);
@@ -322,7 +323,7 @@ void DeviceAdapterText::armSingleFallback(const QString& rateText)
         m_singleTimer->setInterval(m_timings.fallbackMs);
         connect(m_singleTimer, &QTimer::timeout, this, [this] {
             const float rate = float(m_progressValue) / float(m_cutCount) * 100.0f;
-            qDebug().noquote() << QStringLiteral("%1 单个刀具切割进度返回有偏差，实际已切割完成！")
+            qCDebug(lcDorvik).noquote() << QStringLiteral("%1 单个刀具切割进度返回有偏差，实际已切割完成！")
                                       .arg(QLatin1String(familyName()))
                                << m_singleRateText << rate << m_progressValue << m_cutCount;
             m_singleTimer->stop();
@@ -359,7 +360,7 @@ void DeviceAdapterText::parseData(const QByteArray& bytes)
             break;  // the rest waits for the next block, within the cap
     }
     if (m_buffer.size() > kMaxReceiveBuffer) {
-        qWarning() << familyName() << "adapter:" << m_buffer.size()
+        qCWarning(lcDorvik) << familyName() << "adapter:" << m_buffer.size()
                    << "bytes without a reply end dropped";
         m_buffer.clear();
     }
@@ -410,7 +411,7 @@ void DeviceAdapterText::handleSerialNumber(const QString& text)
 {
     QString serial = secondField(text);
     serial.remove(QLatin1Char(';'));
-    qInfo() << "current device sn number:" << serial;
+    qCInfo(lcDorvik) << "current device sn number:" << serial;
     emit sig_transportSN(serial);
 }
 
@@ -418,7 +419,7 @@ void DeviceAdapterText::handleBlueVersion(const QString& text)
 {
     QString field = secondField(text);
     field.remove(QLatin1Char(';'));
-    qInfo() << "current device blue version:" << field;
+    qCInfo(lcDorvik) << "current device blue version:" << field;
     static const QRegularExpression pattern(QStringLiteral("V(\\d+(?:\\.\\d+)+)"));
     const QRegularExpressionMatch match = pattern.match(field);
     emit sig_transportBlueVer(match.hasMatch() ? match.captured(1) : QString());
@@ -429,7 +430,7 @@ void DeviceAdapterText::handleFirmwareVersion(const QString& text)
     QString field = secondField(text);
     field.remove(QLatin1Char(';'));
     const QString version = firmwareVersionFrom(field.split(QStringLiteral("_V")).last());
-    qInfo() << "current device firmware version:" << version;
+    qCInfo(lcDorvik) << "current device firmware version:" << version;
     emit sig_transportFirmwareVersion(version);
 }
 
@@ -437,11 +438,11 @@ void DeviceAdapterText::handleAlarmReport(const QString& text)
 {
     static const QString tag = QStringLiteral("Num04.AlarmInfo:");
     if (isK8())
-        qDebug() << "Num04===============" << text;
+        qCDebug(lcDorvik) << "Num04===============" << text;
     CutReportContext::parseVnAlarmInfo(text.mid(text.indexOf(tag) + tag.size()));
     const QStringList pieces = text.split(tag);
     if (pieces.size() == 2)
-        qInfo() << "alarm info(from machine):" << pieces.at(1);
+        qCInfo(lcDorvik) << "alarm info(from machine):" << pieces.at(1);
     reportCutLog();
     emit sig_transportMachineError();
 }
@@ -521,7 +522,7 @@ void DeviceAdapterText::handleProgress(const QString& text)
     QString rateText = secondField(text);
     rateText.remove(QLatin1Char(';'));
     const float rate = float(rateText.toInt());
-    qInfo() << "current cutting rate:" << rateText << rate << m_progressValue << m_cutCount;
+    qCInfo(lcDorvik) << "current cutting rate:" << rateText << rate << m_progressValue << m_cutCount;
     emit sig_updateCutCurrRate(rate, false);
     if (rate == 100.0f)
         return;
@@ -535,7 +536,7 @@ void DeviceAdapterText::handleProgress(const QString& text)
     const float expected = float(m_progressValue) / float(m_cutCount) * 100.0f;
     const float diff = expected - rate;
     if (!isK8())
-        qDebug().noquote() << QStringLiteral("单个刀具切割进度返回:") << diff << expected << rate;
+        qCDebug(lcDorvik).noquote() << QStringLiteral("单个刀具切割进度返回:") << diff << expected << rate;
     if (diff > 0.0f && diff <= 5.0f && m_progressValue != 0)
         armSingleFallback(rateText);
 }

@@ -2,6 +2,7 @@
 
 #include "Common.h"
 #include "CutReportContext.h"
+#include "DorvikLog.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -36,7 +37,7 @@ DeviceManager::DeviceManager(QObject* parent) : JxDeviceManagerBase(parent)
 
 DeviceManager::~DeviceManager()
 {
-    qDebug() << "~DeviceManager";
+    qCDebug(lcDorvik) << "~DeviceManager";
     if (m_heartbeatTimer)
         m_heartbeatTimer->stop();
     // The adapters stay alive; only the guarded pointers are let go.
@@ -277,7 +278,7 @@ bool DeviceManager::getMachineStatus()
 
 bool DeviceManager::getSNNumber(bool flag)
 {
-    qDebug() << "========getSNNumber=========";
+    qCDebug(lcDorvik) << "========getSNNumber=========";
     DeviceAdapterBase* adapter = familyAdapter();
     return adapter && adapter->getSNNumber(flag);
 }
@@ -291,7 +292,7 @@ bool DeviceManager::setSNNumber(const QByteArray& sn)
 
 bool DeviceManager::getFirmwareVersion()
 {
-    qDebug() << "========getFirmwareVersion=========";
+    qCDebug(lcDorvik) << "========getFirmwareVersion=========";
     DeviceAdapterBase* adapter = familyAdapter();
     return adapter && adapter->getFirmwareVersion();
 }

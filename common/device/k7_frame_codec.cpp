@@ -1,6 +1,7 @@
 #include "k7_frame_codec.h"
 
 #include "QAESEncryption.h"
+#include "DorvikLog.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -156,7 +157,7 @@ QList<QByteArray> FrameAssembler::append(const QByteArray& chunk)
             // Not the head of a frame we could ever complete: resynchronise
             // behind this start mark instead of waiting for bytes that
             // would swallow the frames that follow.
-            qWarning() << "K7: implausible frame length" << length << ", searching the next start mark";
+            qCWarning(lcDorvik) << "K7: implausible frame length" << length << ", searching the next start mark";
             pos += 1;
             continue;
         }
@@ -170,12 +171,12 @@ QList<QByteArray> FrameAssembler::append(const QByteArray& chunk)
         if (frame.endsWith(kEndMark))
             frames.append(frame);
         else
-            qWarning() << "complete frame is not end with 0D0A, throw this frame and continue:"
+            qCWarning(lcDorvik) << "complete frame is not end with 0D0A, throw this frame and continue:"
                        << frame.toHex(' ');
     }
     m_buffer.remove(0, pos);
     if (m_buffer.size() > kMaxBufferSize) {
-        qWarning() << "K7:" << m_buffer.size() << "received bytes without a frame dropped";
+        qCWarning(lcDorvik) << "K7:" << m_buffer.size() << "received bytes without a frame dropped";
         m_buffer.clear();
     }
     return frames;

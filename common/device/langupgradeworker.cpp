@@ -1,4 +1,5 @@
 #include "langupgradeworker.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QThread>
@@ -52,16 +53,16 @@ void LangUpgradeWorker::start()
 {
     m_stopped = false;
     if (!m_file.open(QIODevice::ReadOnly)) {
-        qWarning() << "language pack: cannot open" << m_file.fileName();
+        qCWarning(lcDorvik) << "language pack: cannot open" << m_file.fileName();
         emit error(QStringLiteral("open file failed"));
         // Nothing can be sent: end now rather than wait for an acknowledgement
         // that will never come.
         end();
         return;
     }
-    qDebug() << QStringLiteral("语言包原始大小 size:") << m_file.size() << m_file.fileName();
+    qCDebug(lcDorvik) << QStringLiteral("语言包原始大小 size:") << m_file.size() << m_file.fileName();
     const QByteArray sizeBytes = reverseBytes(int2Bytes(int(m_file.size())));
-    qDebug() << "small endian:" << sizeBytes.toHex();
+    qCDebug(lcDorvik) << "small endian:" << sizeBytes.toHex();
     emit packetReady(getBeginUpdate() + sizeBytes, false);
     m_bytesSent = 0;
     QThread::msleep(kFirstChunkDelayMs);
@@ -75,20 +76,20 @@ void LangUpgradeWorker::sendNextChunk()
     if (m_stopped) {
         m_file.close();
         end();
-        qDebug() << QStringLiteral("语言包升级中断，已发送 size:") << m_bytesSent;
+        qCDebug(lcDorvik) << QStringLiteral("语言包升级中断，已发送 size:") << m_bytesSent;
         return;
     }
     if (!m_file.isOpen() || m_file.atEnd()) {
         m_file.close();
         end();
-        qDebug() << QStringLiteral("语言包发送完成，size为：") << m_bytesSent;
+        qCDebug(lcDorvik) << QStringLiteral("语言包发送完成，size为：") << m_bytesSent;
         return;
     }
-    qDebug() << QStringLiteral("语言包升级中，已发送 size:") << m_bytesSent;
+    qCDebug(lcDorvik) << QStringLiteral("语言包升级中，已发送 size:") << m_bytesSent;
     const QByteArray chunk = m_file.read(m_chunkSize);
     if (chunk.isEmpty()) {
         // A read error before the end of the file: send no empty chunk.
-        qWarning() << "language pack: reading" << m_file.fileName() << "failed at" << m_bytesSent;
+        qCWarning(lcDorvik) << "language pack: reading" << m_file.fileName() << "failed at" << m_bytesSent;
         m_file.close();
         emit error(QStringLiteral("read file failed"));
         end();
@@ -113,7 +114,7 @@ void LangUpgradeWorker::disconnect()
     if (m_file.isOpen())
         m_file.close();
     end();
-    qDebug() << QStringLiteral("语言包升级中断，已发送 size:") << m_bytesSent;
+    qCDebug(lcDorvik) << QStringLiteral("语言包升级中断，已发送 size:") << m_bytesSent;
 }
 
 void LangUpgradeWorker::end()

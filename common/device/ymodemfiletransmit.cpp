@@ -1,6 +1,7 @@
 #include "ymodemfiletransmit.h"
 
 #include "device_manager.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -96,7 +97,7 @@ void YmodemFileTransmit::drainQueue()
 
 void YmodemFileTransmit::failOnLinkLoss()
 {
-    qWarning() << "ymodem: the link is closed, transfer failed";
+    qCWarning(lcDorvik) << "ymodem: the link is closed, transfer failed";
     m_file.close();
     reset();
     m_receiveQueue.clear();
@@ -137,7 +138,7 @@ uint32_t YmodemFileTransmit::write(uint8_t* buffer, uint32_t length)
 Ymodem::Code YmodemFileTransmit::fillHeader(uint8_t* data, uint32_t* length)
 {
     if (!m_file.open(QIODevice::ReadOnly)) {
-        qWarning() << "ymodem: cannot open" << m_file.fileName();
+        qCWarning(lcDorvik) << "ymodem: cannot open" << m_file.fileName();
         finish(StatusFailed);
         return CodeCan;
     }
@@ -147,7 +148,7 @@ Ymodem::Code YmodemFileTransmit::fillHeader(uint8_t* data, uint32_t* length)
     const QByteArray size = QByteArray::number(m_fileSize);
     // Name, zero, size digits, zero: all of it inside the 128-byte block.
     if (name.isEmpty() || uint32_t(name.size() + size.size() + 2) > kHeaderSize) {
-        qWarning() << "ymodem: file name too long for the header block:" << name.size() << "bytes";
+        qCWarning(lcDorvik) << "ymodem: file name too long for the header block:" << name.size() << "bytes";
         m_file.close();
         finish(StatusFailed);
         return CodeCan;
@@ -176,7 +177,7 @@ Ymodem::Code YmodemFileTransmit::fillData(uint8_t* data, uint32_t* length)
     if (got != wanted) {
         // A short read is a read error here (the size was taken at the start):
         // zero padding in place of firmware bytes must never go out.
-        qWarning() << "ymodem: reading" << m_file.fileName() << "failed at" << m_readSize << "of"
+        qCWarning(lcDorvik) << "ymodem: reading" << m_file.fileName() << "failed at" << m_readSize << "of"
                    << m_fileSize << "bytes";
         m_file.close();
         finish(StatusFailed);

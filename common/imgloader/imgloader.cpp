@@ -1,5 +1,7 @@
 #include "imgloader.h"
 
+#include "DorvikLog.h"
+
 #include <QByteArray>
 #include <QFileInfo>
 #include <QImageReader>
@@ -8,8 +10,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-
-Q_LOGGING_CATEGORY(lcImgLoader, "dorvik.imgloader", QtInfoMsg)
 
 namespace {
 
@@ -28,7 +28,7 @@ bool withinCap(const QString& path, const QSize& size)
     const qint64 pixels = static_cast<qint64>(size.width()) * static_cast<qint64>(size.height());
     if (size.width() <= g_maxSide.load() && size.height() <= g_maxSide.load() && pixels <= g_maxPixels.load())
         return true;
-    qCDebug(lcImgLoader) << "Image refused, larger than the size cap:" << path << size;
+    qCDebug(lcDorvik) << "Image refused, larger than the size cap:" << path << size;
     return false;
 }
 
@@ -101,13 +101,13 @@ QImage ImgLoader::load(const QString& path, int sizeLimit)
     }
     if (!reader.canRead())
         return QImage();
-    qCDebug(lcImgLoader) << "Image size" << size << "scaled size" << scaled;
+    qCDebug(lcDorvik) << "Image size" << size << "scaled size" << scaled;
     QImage image;
     if (reader.read(&image)) {
-        qCDebug(lcImgLoader) << "Image load success!";
+        qCDebug(lcDorvik) << "Image load success!";
         return image;
     }
-    qCDebug(lcImgLoader).noquote() << QStringLiteral("Image load failed, last error:%1\n").arg(reader.errorString())
+    qCDebug(lcDorvik).noquote() << QStringLiteral("Image load failed, last error:%1\n").arg(reader.errorString())
                                    << reader.error();
     return QImage();
 }

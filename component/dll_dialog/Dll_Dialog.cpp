@@ -1,4 +1,5 @@
 #include "Dll_Dialog.h"
+#include "DorvikLog.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -210,7 +211,7 @@ QRect Dll_Dialog::dragBounds() const
 void Dll_Dialog::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
-        qDebug() << "Dll_Dialog press: title top" << m_titleTop << "local" << event->localPos() << "global"
+        qCDebug(lcDorvik) << "Dll_Dialog press: title top" << m_titleTop << "local" << event->localPos() << "global"
                  << event->globalPos();
         if (m_titleTop >= qRound(event->localPos().y()))
             m_dragging = true;

@@ -4,6 +4,7 @@
 #include "NumericField.h"
 
 #include "JxToolTip.h"
+#include "DorvikLog.h"
 
 #include <QCursor>
 #include <QDebug>
@@ -329,7 +330,7 @@ void JxPushButton::fitLeftRight()
 void JxPushButton::setUnitText(const QString& text)
 {
     if (!m_unitLabel) {
-        qDebug() << "JxPushButton::setUnitText: this kind has no unit label" << m_type;
+        qCDebug(lcDorvik) << "JxPushButton::setUnitText: this kind has no unit label" << m_type;
         return;
     }
     m_unitLabel->show();
@@ -368,7 +369,7 @@ void JxPushButton::setPixmapSize(int width, int height)
         return;
     }
     if (!m_iconLabel) {
-        qDebug() << "JxPushButton::setPixmapSize: this kind has no icon label" << m_type;
+        qCDebug(lcDorvik) << "JxPushButton::setPixmapSize: this kind has no icon label" << m_type;
         return;
     }
     m_iconLabel->setFixedSize(m_iconSize);
@@ -377,7 +378,7 @@ void JxPushButton::setPixmapSize(int width, int height)
 void JxPushButton::setRightIconPath(const QString& path, QSize size)
 {
     if (!m_rightLabel) {
-        qDebug() << "JxPushButton::setRightIconPath: this kind has no right label" << m_type;
+        qCDebug(lcDorvik) << "JxPushButton::setRightIconPath: this kind has no right label" << m_type;
         return;
     }
     m_rightLabel->setFixedSize(size);
@@ -463,7 +464,7 @@ void JxPushButton::writeValueText(double value)
 void JxPushButton::setValue(double value)
 {
     if (!m_lineEdit) {
-        qDebug() << "JxPushButton::setValue: this kind has no line edit" << m_type;
+        qCDebug(lcDorvik) << "JxPushButton::setValue: this kind has no line edit" << m_type;
         return;
     }
     m_value = NumericField::rounded(value, m_decimals);
@@ -504,7 +505,7 @@ void JxPushButton::setLineEdit(bool lineEditMode)
 void JxPushButton::setValidator(const QValidator* validator)
 {
     if (!m_lineEdit) {
-        qDebug() << "JxPushButton::setValidator: this kind has no line edit" << m_type;
+        qCDebug(lcDorvik) << "JxPushButton::setValidator: this kind has no line edit" << m_type;
         return;
     }
     m_lineEdit->setValidator(validator);

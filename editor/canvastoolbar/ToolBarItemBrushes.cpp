@@ -11,6 +11,7 @@
 #include "JxAccountManager.h"
 #include "JxHttp.h"
 #include "SVGGlobal.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QJsonObject>
@@ -40,14 +41,14 @@ void postBrushRequest(ToolBarItem* item, quint64& serial, const QString& request
                      [http, mine, latest, onReply](const QString& id, const QByteArray& reply) {
                          http->deleteLater();
                          if (mine != *latest) {
-                             qDebug() << id << "reply of an older request dropped";
+                             qCDebug(lcDorvik) << id << "reply of an older request dropped";
                              return;
                          }
                          onReply(id, reply);
                      });
     QObject::connect(http, &JxHttp::signalHttpError, item, [http, errorPrefix](const QString& error) {
         http->deleteLater();
-        qDebug() << errorPrefix << error;
+        qCDebug(lcDorvik) << errorPrefix << error;
     });
     QJsonObject body;
     body.insert(QStringLiteral("deviceType"), modelCode);
@@ -59,12 +60,12 @@ void postBrushRequest(ToolBarItem* item, quint64& serial, const QString& request
 bool readable(const brushlist::Reply& parsed, const char* prefix, const QString& requestId, const QByteArray& reply)
 {
     if (parsed.kind == brushlist::Reply::NotJson) {
-        qWarning() << prefix << requestId << "parsePenBrushInfo fcst Failed to parse text message as JSON object:"
+        qCWarning(lcDorvik) << prefix << requestId << "parsePenBrushInfo fcst Failed to parse text message as JSON object:"
                    << reply << "Error is:" << parsed.parseError;
         return false;
     }
     if (parsed.kind == brushlist::Reply::NotObject) {
-        qWarning() << prefix << requestId << "parsePenBrushInfo fcst Received JSON message that is not an object: "
+        qCWarning(lcDorvik) << prefix << requestId << "parsePenBrushInfo fcst Received JSON message that is not an object: "
                    << reply;
         return false;
     }

@@ -11,6 +11,7 @@
 #include "JxPushButton.h"
 #include "JxToolMenu.h"
 #include "View_PenBrushWidget.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 
@@ -51,7 +52,7 @@ void ToolBarItem::openPenPopup()
             emit sig_menuShow();
             if (m_optMenu) {
                 m_optMenu->hide();
-                qDebug() << "====m_pOpt_menu::hide====slot_optInfoSet111====";
+                qCDebug(lcDorvik) << "====m_pOpt_menu::hide====slot_optInfoSet111====";
             }
             if (m_colorWorkbench)
                 m_colorWorkbench->hide();
@@ -140,7 +141,7 @@ void ToolBarItem::openColorWorkbench()
             emit sig_menuShow();
             if (m_optMenu) {
                 m_optMenu->hide();
-                qDebug() << "====m_pOpt_menu::hide====slot_optInfoSet222====";
+                qCDebug(lcDorvik) << "====m_pOpt_menu::hide====slot_optInfoSet222====";
             }
             if (m_penBrushWidget)
                 m_penBrushWidget->hide();

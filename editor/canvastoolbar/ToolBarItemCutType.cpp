@@ -13,6 +13,7 @@
 #include "JxPushButton.h"
 #include "JxToolMenu.h"
 #include "View_PenBrushWidget.h"
+#include "DorvikLog.h"
 
 #include <QButtonGroup>
 #include <QCursor>
@@ -365,7 +366,7 @@ Jxen::JxEventMenu* ToolBarItem::createMenu(const QStringList& texts, const QStri
         entry->adjustSize();
         entry->setFixedHeight(30);
         group->addButton(entry);
-        qDebug() << "tool bar menu entry" << entry->property(kKey).toString() << entry->width();
+        qCDebug(lcDorvik) << "tool bar menu entry" << entry->property(kKey).toString() << entry->width();
         connect(entry, &JxPushButton::clicked, this, &ToolBarItem::slot_optBtnClicked);
         action->setDefaultWidget(entry);
         menu->addAction(action);

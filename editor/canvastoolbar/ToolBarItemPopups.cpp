@@ -9,6 +9,7 @@
 #include "EditorHost.h"
 #include "JxPushButton.h"
 #include "JxQuickPopup.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QJSValue>
@@ -38,7 +39,7 @@ QObject* rootOf(JxQuickPopup* popup)
 {
     QObject* root = popup ? popup->rootObject() : nullptr;
     if (!root)
-        qWarning() << "rootObject is null";
+        qCWarning(lcDorvik) << "rootObject is null";
     return root;
 }
 
@@ -196,7 +197,7 @@ void ToolBarItem::onDistortionReady(bool secondWay)
         showDistortionWithButtonValues();
         return;
     }
-    qDebug() << "distortion pop-up for type" << m_warpBtn->getDistortType() << "value"
+    qCDebug(lcDorvik) << "distortion pop-up for type" << m_warpBtn->getDistortType() << "value"
              << m_warpBtn->getDistortValue();
     root->setProperty("curveValue", m_warpBtn->getDistortValue());
     root->setProperty("originalValue", m_warpBtn->getDistortValue());
@@ -220,7 +221,7 @@ void ToolBarItem::commitDistortion()
     const int originalValue = root->property("originalValue").toInt();
     const bool preview = root->property("m_bPreview").toBool();
     const bool distorted = root->property("m_bDistort").toBool();
-    qDebug() << "====sig_elementDistortion====" << originalNumber << selectedNumber << value << originalValue
+    qCDebug(lcDorvik) << "====sig_elementDistortion====" << originalNumber << selectedNumber << value << originalValue
              << m_warpBtn->getDistortValue() << m_warpBtn->getDistortType() << (preview ? "true" : "false");
     if (!preview)
         return;

@@ -12,6 +12,7 @@
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElementImage/SVGElementImage.h"
 #include "SVGGlobal.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QDragEnterEvent>
@@ -104,7 +105,7 @@ void EditorView::pasteDroppedSvg(const QByteArray& bytes, const QPoint& point)
     // Several top-level elements become one group, placed as a whole.
     auto aside = std::make_unique<CSVGDocument>(nullptr);
     if (!aside->LoadFromBuff(canvasdrop::textUpToNul(bytes).toStdWString(), QString())) {
-        qWarning() << "EditorView: dropped SVG text could not be read";
+        qCWarning(lcDorvik) << "EditorView: dropped SVG text could not be read";
         return;
     }
     aside->MakeGroup();
@@ -203,7 +204,7 @@ bool EditorView::Save(QString& name)
         return SaveAs(name);
     const QString text = canvasdrop::svgFileText(QString::fromStdWString(m_pDoc->Toxml()));
     if (!Common::SaveFileTextToUtf8(m_filePath, text)) {
-        qWarning() << "EditorView: the design could not be written to" << m_filePath;
+        qCWarning(lcDorvik) << "EditorView: the design could not be written to" << m_filePath;
         return false;
     }
     m_pDoc->SetModify(false);
@@ -235,7 +236,7 @@ void EditorView::exportPicture(const QString& caption, const QString& start, con
                                      : CSVGDocument::SVGFileAsImage(xml, type, width, height);
     const bool saved = type == L"jpg" ? picture.save(path, "JPG", 100) : picture.save(path);
     if (!saved)
-        qWarning() << "EditorView: the picture could not be written to" << path;
+        qCWarning(lcDorvik) << "EditorView: the picture could not be written to" << path;
 }
 
 void EditorView::SaveAsPng()

@@ -8,6 +8,7 @@
 #include "SVGElement/SVGElement.h"
 #include "SVGGlobal.h"
 #include "view_mainwindow.h"
+#include "DorvikLog.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -233,11 +234,11 @@ void EditorView::setShortcutkeyOpt()
     addShortcut(QKeySequence(Qt::CTRL + Qt::Key_Plus), window, [this] { zoomPlus(); });
     addShortcut(QKeySequence(Qt::CTRL + Qt::Key_Minus), window, [this] { zoomMinus(); });
     addShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_BracketRight), window, [this] {
-        qDebug() << "LayerTop";
+        qCDebug(lcDorvik) << "LayerTop";
         LayerTop();
     });
     addShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_BracketLeft), window, [this] {
-        qDebug() << "LayerBottom";
+        qCDebug(lcDorvik) << "LayerBottom";
         LayerBottom();
     });
     addShortcut(QKeySequence::Redo, window, [this] { OnRedo(); });

@@ -4,6 +4,7 @@
 #include "editorview.h"
 
 #include "SVGDocument/SVGDocument.h"
+#include "DorvikLog.h"
 
 #include <QInputMethodEvent>
 

@@ -3,6 +3,7 @@
 #include "AesBase64.h"
 #include "AppConstants.h"
 #include "FileUtil.h"
+#include "DorvikLog.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -112,9 +113,9 @@ FontReply parseReply(const QByteArray& reply)
     QJsonParseError dataError;
     const QJsonDocument data = QJsonDocument::fromJson(plain, &dataError);
     if (dataError.error != QJsonParseError::NoError)
-        qWarning() << "JSON parse error:" << dataError.errorString();
+        qCWarning(lcDorvik) << "JSON parse error:" << dataError.errorString();
     else if (!data.isObject())
-        qWarning() << "Decoded data is not a JSON object.";
+        qCWarning(lcDorvik) << "Decoded data is not a JSON object.";
     else
         result.data = data.object();
     return result;
@@ -162,7 +163,7 @@ CacheCheck runCheck(const QString& fontId, const QString& fontName, const QStrin
     if (!FileUtil::isDirExist(root) && !FileUtil::createDir(root))
         return CacheCheck::Failed;
     if (!isSafeFontName(fontName)) {
-        qWarning() << "font cache: refused an unsafe font name";
+        qCWarning(lcDorvik) << "font cache: refused an unsafe font name";
         return CacheCheck::Failed;
     }
     for (const QString& folder : subFolders(root)) {
@@ -171,7 +172,7 @@ CacheCheck runCheck(const QString& fontId, const QString& fontName, const QStrin
         const QString stored =
             QSettings(folder + QDir::separator() + kIniName, QSettings::IniFormat).value("fontUpdateTime").toString();
         const QString folderName = QFileInfo(folder).fileName();
-        qDebug() << "font cache: stored" << stored << "server" << updateTime << folderName << fontName;
+        qCDebug(lcDorvik) << "font cache: stored" << stored << "server" << updateTime << folderName << fontName;
         if (isCurrent(stored, updateTime)) {
             fontPath = QDir(root).canonicalPath() + QDir::separator() + folderName;
             return CacheCheck::Current;

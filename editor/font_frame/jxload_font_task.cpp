@@ -8,6 +8,7 @@
 #include "JxAccountManager.h"
 #include "JxConfigManager.h"
 #include "JxHttp.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -74,7 +75,7 @@ void JxLoadFontTask::getFontFilePathList(const QString& folder, QList<QString>& 
 
 void JxLoadFontTask::runTask()
 {
-    qDebug() << "Font task run started";
+    qCDebug(lcDorvik) << "Font task run started";
     auto* http = new JxHttp(this, true);
     http->setLoginToken(Jxen::JxConfigManager::instance()->isDesignToolModel()
                             ? QString()
@@ -100,8 +101,8 @@ void JxLoadFontTask::onQueryReply(const QByteArray& reply)
         return;
     }
     if (parsed.kind == fontcache::FontReply::Refused) {
-        qDebug() << "runTask error:" << parsed.msg;
-        qDebug() << HTTP_REQUEST_FONTFILEBYFONTID_QUERY << parsed.msg;
+        qCDebug(lcDorvik) << "runTask error:" << parsed.msg;
+        qCDebug(lcDorvik) << HTTP_REQUEST_FONTFILEBYFONTID_QUERY << parsed.msg;
         emit sig_fontRequestError(0, QString::number(parsed.code));
         return;
     }
@@ -170,7 +171,7 @@ int JxLoadFontTask::registerFont(const QByteArray& bytes, QStringList& families)
     const int id = QFontDatabase::addApplicationFontFromData(bytes);
     if (id >= 0) {
         families = QFontDatabase::applicationFontFamilies(id);
-        qDebug() << "fontId: " << id << "        fontFamilies: size-" << families.size() << " name-"
+        qCDebug(lcDorvik) << "fontId: " << id << "        fontFamilies: size-" << families.size() << " name-"
                  << families.value(0);
     }
     return id;
@@ -217,8 +218,8 @@ bool JxLoadFontTask::encodeFontFile(const QString& folder)
         for (const fontcache::StyleEntry& entry : fontcache::styleTable())
             if (entry.lookupName == m_fontStyleName)
                 link = ini.value(entry.iniKey).toString();
-        qDebug() << "字体样式：" << m_fontStyleName;
-        qDebug() << "字体包下载链接：" << link;
+        qCDebug(lcDorvik) << "字体样式：" << m_fontStyleName;
+        qCDebug(lcDorvik) << "字体包下载链接：" << link;
         if (link.split(QLatin1Char('.')).last().contains(FONT_SVG_MARK))
             svgSeen = true;
         QFile file(path);
@@ -262,7 +263,7 @@ QByteArray JxLoadFontTask::readCipheredFile(const QString& path, bool* opened)
     const QByteArray stored = file.readAll();
     file.close();
     const QByteArray plain = fontcache::decipherFontFile(stored);
-    qDebug() << "file len: " << plain.size();
+    qCDebug(lcDorvik) << "file len: " << plain.size();
     return plain;
 }
 
@@ -296,7 +297,7 @@ bool JxLoadFontTask::loadCipheredFiles(const QStringList& paths, int& appFontId,
 bool JxLoadFontTask::loadEncodedFontFile(const QString& folder)
 {
     const SVGFontFamilyTable svgFonts = Common::Instance()->getSVGFontFamilyData();
-    qDebug() << "====svg_font_data====" << svgFonts.keys() << m_loadFontId << m_fontName;
+    qCDebug(lcDorvik) << "====svg_font_data====" << svgFonts.keys() << m_loadFontId << m_fontName;
     if (svgFonts.contains(m_loadFontId)) {
         emit sig_SVGFontData(-3, m_loadFontId, m_fontName, QByteArray(), m_fontStyleName, m_bChanged);
         emit sig_materialData();

@@ -10,6 +10,7 @@
 #include "JxFlowLayout.h"
 #include "JxPushButton.h"
 #include "JxToolMenu.h"
+#include "DorvikLog.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -382,7 +383,7 @@ void LayerCtrlFrame::initLayerCtrlFrameNewHand()
     row->addWidget(label, 1);
     row->addWidget(close, 0);
     connect(close, &QPushButton::clicked, m_newhandButton, &QWidget::hide);
-    qDebug() << "layer tutorial button widths" << label->width() << close->width();
+    qCDebug(lcDorvik) << "layer tutorial button widths" << label->width() << close->width();
     m_newhandButton->setFixedWidth(label->width() + close->width() + 10);
     connect(m_newhandButton, &JxPushButton::clicked, this, &LayerCtrlFrame::sig_LayerCtrlFramHelp);
 }

@@ -9,6 +9,7 @@
 
 #include "JxFlowLayout.h"
 #include "SVGElement/SVGElement.h"
+#include "DorvikLog.h"
 
 #include <QCursor>
 #include <QDebug>
@@ -179,7 +180,7 @@ void LayerCtrlFrame::slot_OnDragItem(int from, int to, bool top, int type)
     LayerCtrlFrameItem* target = rowAt(m_layerLayout, to);
     if (!source || !target || layerDropRefused(source, target))
         return;
-    qDebug() << from << to << top;
+    qCDebug(lcDorvik) << from << to << top;
     emit sig_appendChild(rowIdOrRoot(source).toStdWString(), rowIdOrRoot(target).toStdWString(),
                          source->getItemID().toStdWString(), target->getItemID().toStdWString(), top);
 }

@@ -11,6 +11,7 @@
 #include "AppConstants.h"
 #include "JxFlowLayout.h"
 #include "SVGElement/SVGElement.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QPainter>
@@ -448,10 +449,10 @@ void LayerCtrlFrame::updateElementData(QVector<STRUCT_ELEMENT_DATA> elements)
             addColourLeaves(record);
         }
     } catch (const std::exception& e) {
-        qWarning() << "color item create fail:" << e.what();
+        qCWarning(lcDorvik) << "color item create fail:" << e.what();
         return;
     } catch (...) {
-        qWarning() << "Unknown exception in color item create!";
+        qCWarning(lcDorvik) << "Unknown exception in color item create!";
         return;
     }
     resetLayerItem();

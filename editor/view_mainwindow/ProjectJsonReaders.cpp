@@ -1,6 +1,7 @@
 #include "ProjectJsonReaders.h"
 
 #include "CSVGParse/ProjectJsonFields.h"
+#include "DorvikLog.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -10,6 +10,7 @@
 #include "SVGDocument/SVGDocument.h"
 #include "View_Menu_Frame.h"
 #include "editorview.h"
+#include "DorvikLog.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -430,7 +431,7 @@ void View_MainWindow::panByScrollBar(Qt::Orientation orientation, int value)
 
 void View_MainWindow::slot_canvasVBarValueChanged(int value)
 {
-    qDebug() << "slot_canvasVBarValueChanged:======" << m_vScrollBar->value() << m_vScrollBar->maximum()
+    qCDebug(lcDorvik) << "slot_canvasVBarValueChanged:======" << m_vScrollBar->value() << m_vScrollBar->maximum()
              << m_nLastVValue << value;
     panByScrollBar(Qt::Vertical, value);
 }

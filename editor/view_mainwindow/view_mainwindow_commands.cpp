@@ -4,6 +4,7 @@
 #include "view_mainwindow.h"
 
 #include "editorview.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 
@@ -146,5 +147,5 @@ void View_MainWindow::runViewCommand(ViewCommand command, const QVariant& argume
     case C::DrawImage: view->OnDrawImage(); return;
     case C::None: return;
     }
-    qWarning() << "View_MainWindow: the canvas cannot run" << operationName(command) << argument;
+    qCWarning(lcDorvik) << "View_MainWindow: the canvas cannot run" << operationName(command) << argument;
 }

@@ -16,6 +16,7 @@
 #include "JxToolMenu.h"
 #include "LayerCtrlFrame.h"
 #include "SVGGlobal.h"
+#include "DorvikLog.h"
 
 #include <QAbstractButton>
 #include <QDebug>
@@ -192,7 +193,7 @@ View_MainWindow::TextKeyCommand View_MainWindow::mergeOptTextCommand(const QStri
 
 void View_MainWindow::slot_mergeOpt(QString key, QString text)
 {
-    qDebug() << "slot_mergeOpt=====" << key << text;
+    qCDebug(lcDorvik) << "slot_mergeOpt=====" << key << text;
     if (!m_editorView)
         return;
     const ViewCommand exact = mergeOptCommand(key);

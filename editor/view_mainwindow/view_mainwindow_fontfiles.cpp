@@ -16,6 +16,7 @@
 #include "JxHttp.h"
 #include "editorview.h"
 #include "jxload_font_task.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -79,11 +80,11 @@ void View_MainWindow::onFontFileReply(const QString& requestedFontId, const QByt
     const fontcache::FontReply parsed = fontcache::parseReply(reply);
     if (parsed.kind == fontcache::FontReply::NotJson || parsed.kind == fontcache::FontReply::NotObject) {
         if (parsed.kind == fontcache::FontReply::NotJson)
-            qWarning() << "CutSetting_HTTP:" << kFontFileQueryRequestId
+            qCWarning(lcDorvik) << "CutSetting_HTTP:" << kFontFileQueryRequestId
                        << "parse data Failed to parse text message as JSON object:" << reply.left(200)
                        << "Error is:" << parsed.parseError;
         else
-            qWarning() << "CutSetting_HTTP:" << kFontFileQueryRequestId
+            qCWarning(lcDorvik) << "CutSetting_HTTP:" << kFontFileQueryRequestId
                        << "parse data Received JSON message that is not an object: " << reply.left(200);
         // Such a font counts as failed, so the load still ends.
         onFontFileFailed(requestedFontId, QString(), generation);
@@ -98,7 +99,7 @@ void View_MainWindow::onFontFileReply(const QString& requestedFontId, const QByt
     }
     const fontcache::FontRecord record = fontcache::FontRecord::fromJson(parsed.data);
     if (!fontcache::isSafeFontName(record.name)) {
-        qWarning() << "font query: the font's name is no folder name; font" << record.id << "not loaded";
+        qCWarning(lcDorvik) << "font query: the font's name is no folder name; font" << record.id << "not loaded";
         onFontFileFailed(requestedFontId, QString(), generation);
         return;
     }
@@ -135,7 +136,7 @@ void View_MainWindow::onFontFileDownloaded(const QString& requestedFontId, const
     if (generation != m_fontLoadGeneration)
         return;
     if (bytes.isEmpty()) {
-        qDebug() << "font download gave nothing:" << folder;
+        qCDebug(lcDorvik) << "font download gave nothing:" << folder;
         onFontFileFailed(requestedFontId, folder, generation);
         return;
     }
@@ -156,7 +157,7 @@ void View_MainWindow::onFontFileFailed(const QString& requestedFontId, const QSt
     if (generation != m_fontLoadGeneration)
         return;
     if (m_bCanvasFontMode) {
-        qDebug() << "====queryFontFileByFontId====" << kDownloadFallbackText;
+        qCDebug(lcDorvik) << "====queryFontFileByFontId====" << kDownloadFallbackText;
         slot_fontData(-1, requestedFontId, kDefaultFontName, {kDefaultFontFamily}, QStringLiteral("Regular"), false);
         return;
     }
@@ -221,7 +222,7 @@ void View_MainWindow::slot_fontStyleChange(const QString& stylePath, const QStri
     if (matched.isEmpty())
         return;
     const QStringList styles = QFontDatabase().styles(fontName);
-    qDebug() << "=========font style===========" << fontName << "style: " << styles;
+    qCDebug(lcDorvik) << "=========font style===========" << fontName << "style: " << styles;
     if (styles.contains(styleName)) {
         if (m_editorView)
             m_editorView->SetTextAttribute({L"font-style"}, {styleName.toStdWString()}, true, false);
@@ -247,7 +248,7 @@ void View_MainWindow::slot_fontStyleChange(const QString& stylePath, const QStri
     Common::runAsyncWithWatcher(this, [stylePath] { return downloadByKey(stylePath); },
                                 [this, fontName, fontId, styleName](const QByteArray& bytes) {
                                     if (bytes.isEmpty()) {
-                                        qDebug() << "====slot_fontStyleChange====" << kDownloadFallbackText;
+                                        qCDebug(lcDorvik) << "====slot_fontStyleChange====" << kDownloadFallbackText;
                                         slot_fontData(-1, fontId, kDefaultFontName, {kDefaultFontFamily},
                                                       QStringLiteral("Regular"), false);
                                         emit sig_hideLoading();

@@ -15,6 +15,7 @@
 #include "JxToast.h"
 #include "editorview.h"
 #include "jxload_font_task.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -88,7 +89,7 @@ void View_MainWindow::appendDefaultFontRow(const QString& jsonFontId)
 
 void View_MainWindow::applyDefaultFont(const QString& jsonFontId, const char* marker)
 {
-    qDebug() << marker << kFallbackText;
+    qCDebug(lcDorvik) << marker << kFallbackText;
     slot_fontData(-1, jsonFontId, kDefaultFontName, {kDefaultFontFamily}, kRegular, false);
 }
 
@@ -118,7 +119,7 @@ void View_MainWindow::loadDefaultFont()
     QStringList families;
     bool svgSeen = false;
     for (const QString& path : paths) {
-        qDebug() << "loadDefaultFont================" << path;
+        qCDebug(lcDorvik) << "loadDefaultFont================" << path;
         const QFileInfo info(path);
         if (!info.isFile())
             continue;
@@ -138,7 +139,7 @@ void View_MainWindow::loadDefaultFont()
         }
         lastFontId = id;
         families = QFontDatabase::applicationFontFamilies(id);
-        qDebug() << "fontId: " << id << "        fontFamilies: size-" << families.size() << " name-"
+        qCDebug(lcDorvik) << "fontId: " << id << "        fontFamilies: size-" << families.size() << " name-"
                  << families.value(0);
     }
     if (!svgSeen)
@@ -166,10 +167,10 @@ void View_MainWindow::loadDefaultProjectFont(bool bCanvasFontMode)
         if (!isDefaultFontId(id)) {
             startProjectFontTask(id, generation);
         } else if (m_bCanvasFontMode) {
-            qDebug() << "====loadDefaultProjectFont===5=" << kFallbackText;
+            qCDebug(lcDorvik) << "====loadDefaultProjectFont===5=" << kFallbackText;
             slot_fontData(-1, QString(), kDefaultFontName, {kDefaultFontFamily}, kRegular, false);
         } else {
-            qDebug() << "====loadDefaultProjectFont===6=" << kFallbackText;
+            qCDebug(lcDorvik) << "====loadDefaultProjectFont===6=" << kFallbackText;
             --m_nLoadFontCount;
             appendDefaultFontRow(kDefaultFontId);
             if (m_nLoadFontCount == 0 && m_editorView)
@@ -182,7 +183,7 @@ void View_MainWindow::handParkedContentOver(const char* logText)
 {
     if (!m_editorView)
         return;
-    qDebug() << logText;
+    qCDebug(lcDorvik) << logText;
     m_editorView->addProjectData(m_projectNodeList, m_projectJsonInfo, m_bEditProject, false);
 }
 
@@ -192,7 +193,7 @@ void View_MainWindow::countProjectFontDone(const char* logText)
     if (m_nLoadFontCount != 0)
         return;
     handParkedContentOver(logText);
-    qDebug() << "font rows:" << m_fontFamilyList << m_fontIdList << m_jsonFontIdList << m_fontNameList
+    qCDebug(lcDorvik) << "font rows:" << m_fontFamilyList << m_fontIdList << m_jsonFontIdList << m_fontNameList
              << m_fontStyleList;
 }
 
@@ -286,7 +287,7 @@ void View_MainWindow::startProjectFontTask(const QString& fontId, quint64 genera
             applyDefaultFont(fontId, canvasMarker);
             return;
         }
-        qDebug() << projectMarker << kFallbackText;
+        qCDebug(lcDorvik) << projectMarker << kFallbackText;
         const int row = *rowIndex;
         if (row >= 0 && row < m_jsonFontIdList.size() && m_jsonFontIdList.at(row) == fontId) {
             for (QStringList* column :
@@ -315,7 +316,7 @@ void View_MainWindow::slot_fontData(int fontId, QString jsonFontId, QString font
 {
     appendFontRow(fontId, jsonFontId, fontName, families.value(0), fontStyle);
     --m_nLoadFontCount;
-    qDebug() << "slot_fontData==========" << m_nLoadFontCount << fontId << jsonFontId << fontName << families
+    qCDebug(lcDorvik) << "slot_fontData==========" << m_nLoadFontCount << fontId << jsonFontId << fontName << families
              << fontStyle << (bChanged ? "true" : "false");
     if (m_nLoadFontCount < 1)
         emit sig_hideLoading();
@@ -332,7 +333,7 @@ bool svgFontAttributes(int fontId, const QString& jsonFontId, const QString& fon
                        std::vector<std::wstring>& names, std::vector<std::wstring>& values)
 {
     const SVGFontFamilyTable table = Common::Instance()->getSVGFontFamilyData();
-    qDebug() << "==========" << table.keys();
+    qCDebug(lcDorvik) << "==========" << table.keys();
     if (!table.contains(jsonFontId))
         return false;
     const QString family = table.value(jsonFontId).value(QStringLiteral("font-face")).value(QStringLiteral("font-family"));
@@ -349,7 +350,7 @@ bool View_MainWindow::takeSvgFontData(int fontId, const QString& jsonFontId, con
                                       std::vector<std::wstring>& values)
 {
     --m_nLoadFontCount;
-    qDebug() << "slot_SVGFontData==========" << fontId << jsonFontId << m_nLoadFontCount;
+    qCDebug(lcDorvik) << "slot_SVGFontData==========" << fontId << jsonFontId << m_nLoadFontCount;
     if (m_nLoadFontCount < 1)
         emit sig_hideLoading();
     return svgFontAttributes(fontId, jsonFontId, fontName, fontStyle, names, values) && m_editorView;

@@ -7,6 +7,7 @@
 #include "Common.h"
 #include "EditorHost.h"
 #include "editorview.h"
+#include "DorvikLog.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -86,13 +87,13 @@ void View_MainWindow::addProjectDatas(QList<QSharedPointer<Node_JSON>> datas, co
 
     const QStringList ids = collectFontIds(datas);
     for (const QString& id : ids)
-        qDebug() << "project font id:" << id;
-    qDebug() << "project font ids:" << ids;
+        qCDebug(lcDorvik) << "project font id:" << id;
+    qCDebug(lcDorvik) << "project font ids:" << ids;
     if (waitForFonts(ids))
         return;
     if (!m_editorView)
         return;
-    qDebug() << "加载没有引用字体的项目..." << QDateTime::currentDateTime();
+    qCDebug(lcDorvik) << "加载没有引用字体的项目..." << QDateTime::currentDateTime();
     m_editorView->addProjectData(datas, m_projectJsonInfo, m_bEditProject, false);
     sendLoadState();
 }
@@ -108,7 +109,7 @@ void View_MainWindow::onPhraseDatas(QList<QSharedPointer<Node_JSON>> datas)
     emit sig_hideLoading();
     if (!m_editorView)
         return;
-    qDebug() << "加载没有引用字体的短语...";
+    qCDebug(lcDorvik) << "加载没有引用字体的短语...";
     m_editorView->addProjectData(datas, m_projectJsonInfo, true, false);
     sendLoadState();
 }

@@ -10,6 +10,7 @@
 
 #include "CSVGParse/ProjectCipher.h"
 #include "FileUtil.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -80,7 +81,7 @@ void View_MainWindow::handOverParsedContent(const QList<QSharedPointer<Node_JSON
     if (waitForFonts(collectFontIds(nodes)))
         return;
     if (m_editorView) {
-        qDebug() << "加载上次异常关闭程序时的画布内容...";
+        qCDebug(lcDorvik) << "加载上次异常关闭程序时的画布内容...";
         m_editorView->addProjectData(nodes, info, true, noUndo);
     }
     emit sig_hideLoading();

@@ -1,4 +1,5 @@
 #include "CalibrationGeometry.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QStringList>
@@ -43,7 +44,7 @@ int correctedRadius(int radius, float adjust)
     const float sum = float(radius) + 10.0f * adjust;
     const int corrected = int(sum);
     if (corrected < 0) {
-        qWarning() << "calibration: corrected tool radius" << corrected << "below 0, writing 0";
+        qCWarning(lcDorvik) << "calibration: corrected tool radius" << corrected << "below 0, writing 0";
         return 0;
     }
     return corrected;
@@ -53,7 +54,7 @@ int wireOffset(double value)
 {
     double bounded = std::trunc(value);
     if (bounded > 32767.0 || bounded < -32768.0) {
-        qWarning() << "calibration: mark offset" << bounded << "outside the 16-bit range, clamped";
+        qCWarning(lcDorvik) << "calibration: mark offset" << bounded << "outside the 16-bit range, clamped";
         bounded = bounded > 0 ? 32767.0 : -32768.0;
     }
     int offset = int(bounded);

@@ -2,8 +2,8 @@
 // Opens the calibration that suits the connected cutter: the machine
 // calibration window for K7 and K8 cutters, the pressure calibration page
 // for K9 cutters, the device connection view when no cutter is connected,
-// or a warning naming the machines the calibration is meant for. The user
-// centre's showMachineCalibraView hands every request here.
+// or a warning naming the machines the calibration is meant for. The
+// application frame owns one and hands it the pages' calibration requests.
 //
 // The window covers the main window's central frame; while it is open the
 // make page's K7 signal set is detached (connectAdapterK7(false)) and both

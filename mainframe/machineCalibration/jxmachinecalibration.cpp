@@ -7,6 +7,7 @@
 #include "JxWindowHost.h"
 #include "device_manager.h"
 #include "jxmainwindow.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -247,7 +248,7 @@ void JxMachineCalibration::showLoadingMask()
 
 void JxMachineCalibration::slot_materialChecking(bool ok, bool)
 {
-    qDebug() << "==================sig_materialChecking" << (ok ? "true" : "false");
+    qCDebug(lcDorvik) << "==================sig_materialChecking" << (ok ? "true" : "false");
     if (ok) {
         m_loadingMask->hide();
         closeTrackedBox();

@@ -17,9 +17,9 @@
 // the replies of Jxen::DeviceManager::instance(). Warnings are
 // JxCalibraWarningWidget boxes over the main window's central frame (the
 // window's parent when no main window exists); the K8 machine errors use the
-// make page's MakeWarningWidgetK7.
+// shared widgets' MakeWarningWidgetK7.
 //
-// Choices where the behaviour is left open or was unsafe:
+// Behaviour at the edges, some of it made safe:
 // - The K8 check-run offsets are clamped to the 16-bit range (and logged)
 //   before the two's-complement step.
 // - The delayed K8 mat check is bound to the window: it never reaches the

@@ -5,6 +5,7 @@
 #include "CalibrationGeometry.h"
 #include "Common.h"
 #include "JxWarningWidget.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QLabel>
@@ -132,7 +133,7 @@ void JxMachineCalibration::slot_checkCuttingHead(QString code)
         m_bladeUnrecognized = true;
         closeTrackedBox();
         calibrationDeviceFront().requestReadyCut();
-        qDebug() << "刀具未安装!";
+        qCDebug(lcDorvik) << "刀具未安装!";
         JxCalibraWarningWidget* box = raiseDeviceWarning(528, 217, tr("cut_unrecognized_title"),
                                                          tr("cut_unrecognized"), tr("cut_Reposition"), true);
         auto resume = [this] {
@@ -144,7 +145,7 @@ void JxMachineCalibration::slot_checkCuttingHead(QString code)
         connect(box, &JxCalibraWarningWidget::sig_close, this, resume);
         return;
     }
-    qDebug() << "刀具不匹配！";
+    qCDebug(lcDorvik) << "刀具不匹配！";
     calibrationDeviceFront().requestReadyCut();
     JxCalibraWarningWidget* box = raiseDeviceWarning(
         360, 380, tr("cut_blade_seterror"), tr("cut_blade_seterror_guide").arg(tr("cut_KnifeBlade")), tr("cut_I_know"),
@@ -312,14 +313,14 @@ void JxMachineCalibration::slot_readCalibraStatus(bool done)
     // A late "not done" after the poll gave up would otherwise poll forever.
     if (m_calibraStatusPolls > 14)
         return;
-    qDebug() << "读取校准状态失败，开始轮询...";
+    qCDebug(lcDorvik) << "读取校准状态失败，开始轮询...";
     if (!m_calibraStatusTimer) {
         m_calibraStatusTimer = new QTimer(this);
         m_calibraStatusTimer->setInterval(CalibrationTiming::instance().statusPollMs);
         connect(m_calibraStatusTimer, &QTimer::timeout, this, [this] {
             const int polls = m_calibraStatusPolls++;
             if (polls == 14) {
-                qDebug() << "轮询校准状态结束，打印后切割校准失败！";
+                qCDebug(lcDorvik) << "轮询校准状态结束，打印后切割校准失败！";
                 m_calibraStatusTimer->stop();
                 slot_cameraCalibrationSuccess(false);
                 return;

@@ -6,6 +6,7 @@
 #include "Common.h"
 #include "JxPath.h"
 #include "SVGCommon.h"
+#include "DorvikLog.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -87,7 +88,7 @@ void JxMachineCalibration::drawPcImage()
     if (pixelWidth > 0 && pixelHeight > 0)
         image = QImage(pixelWidth, pixelHeight, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) {
-        qWarning() << "calibration: the sheet image of" << pixelWidth << "x" << pixelHeight
+        qCWarning(lcDorvik) << "calibration: the sheet image of" << pixelWidth << "x" << pixelHeight
                    << "pixels could not be allocated";
         return;
     }
@@ -95,7 +96,7 @@ void JxMachineCalibration::drawPcImage()
     {
         QPainter painter(&image);
         if (!painter.isActive()) {
-            qWarning() << "calibration: the sheet image cannot be painted";
+            qCWarning(lcDorvik) << "calibration: the sheet image cannot be painted";
             return;
         }
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
@@ -144,7 +145,7 @@ void JxMachineCalibration::drawBladeSheet(QPainter& painter, double wp, double h
 
     const double usable = double(float(m_plateData.width - m_plateData.border.left - m_plateData.border.right));
     const double x = usable - m_paperData.width + m_paperData.border.right;
-    qDebug() << "调整相对于扫描点的位移===================" << int(x * kPointsPerCm) << int(tp);
+    qCDebug(lcDorvik) << "调整相对于扫描点的位移===================" << int(x * kPointsPerCm) << int(tp);
     QTransform first;
     first.translate(int(x * kPointsPerCm), -int(tp));
     m_calibraPath = first.map(m_calibraPath);
@@ -217,7 +218,7 @@ void JxMachineCalibration::drawK8Sheet(QPainter& painter, double wp, double hp, 
 
     const double usable = double(float(m_plateData.width - m_plateData.border.left - m_plateData.border.right));
     const double x = usable - m_paperData.width + m_paperData.border.right;
-    qDebug() << "调整相对于扫描点的位移===================" << int(x * kPointsPerCm) << int(tp);
+    qCDebug(lcDorvik) << "调整相对于扫描点的位移===================" << int(x * kPointsPerCm) << int(tp);
     m_checkPath = toMachineUnits(m_checkPath);
     m_calibraPath = toMachineUnits(m_calibraPath);
 }
@@ -228,13 +229,13 @@ void JxMachineCalibration::showPrint()
 {
     CalibrationPrinter& printer = CalibrationPrinter::instance();
     const CalibrationPrinter::Setup setup = printer.defaultPrinter(m_pageSize);
-    qDebug() << "用户选择的打印机是" << setup.printerName;
+    qCDebug(lcDorvik) << "用户选择的打印机是" << setup.printerName;
     switch (setup.pageSize.id()) {
     case QPageSize::A4:
-        qDebug() << "用户选择的是 A4 纸张";
+        qCDebug(lcDorvik) << "用户选择的是 A4 纸张";
         break;
     case QPageSize::Letter:
-        qDebug() << "用户选择的是 Letter 纸张";
+        qCDebug(lcDorvik) << "用户选择的是 Letter 纸张";
         for (const STRUCT_PAPER_DATA& paper : Common::Instance()->getLocalPaperData()) {
             if (paper.name == QLatin1String("Letter")) {
                 m_paperData = paper;
@@ -244,11 +245,11 @@ void JxMachineCalibration::showPrint()
         drawPcImage();
         break;
     default:
-        qDebug() << "用户选择的是其他纸张:" << setup.pageSize.name();
+        qCDebug(lcDorvik) << "用户选择的是其他纸张:" << setup.pageSize.name();
         break;
     }
     if (m_printPixmap.isNull()) {
-        qWarning() << "calibration: no sheet image to print";
+        qCWarning(lcDorvik) << "calibration: no sheet image to print";
         return;
     }
     CalibrationPrinter::Job job;
@@ -319,11 +320,11 @@ void JxMachineCalibration::initK8PcData(QPainterPath path)
     const std::vector<CNCPoint> marks = integerPoints(m_scanMarks);
     const double xval = m_topResultBox ? m_topResultBox->currentData(Qt::UserRole).toDouble() : 0.0;
     const double yval = m_resultBox ? m_resultBox->currentData(Qt::UserRole).toDouble() : 0.0;
-    qDebug() << "<<<<<<<<<<<<<<<<<<<" << xval << yval;
+    qCDebug(lcDorvik) << "<<<<<<<<<<<<<<<<<<<" << xval << yval;
     std::string text = pathText(path);
     const QString cutText = QString::fromStdString(CalibrationToolPath::instance().pltString(
         text, CNCDeviceK8, CNCToolFineBlade, 0, 1, true, 0.6f, 0.6f, corners, marks, false));
-    qDebug() << "------------------------PLT1:" << cutText;
+    qCDebug(lcDorvik) << "------------------------PLT1:" << cutText;
 
     if (!m_isCheckRun) {
         continueK8Job(cutText);
@@ -333,10 +334,10 @@ void JxMachineCalibration::initK8PcData(QPainterPath path)
     const int y0 = m_machineOffsets.value(QStringLiteral("SorZroPstOft_Y"), 0);
     m_machineOffsets.insert(QStringLiteral("SorZroPstOft_X"), x0);
     m_machineOffsets.insert(QStringLiteral("SorZroPstOft_Y"), y0);
-    qDebug() << "==========================机器原本的偏移量: " << x0 << y0;
+    qCDebug(lcDorvik) << "==========================机器原本的偏移量: " << x0 << y0;
     const QPair<int, int> offsets = checkRunOffsets(x0, y0, xval, yval);
     calibrationDeviceFront().setOffest(offsets.first, offsets.second);
-    qDebug() << "==========================下发给机器的偏移量为: " << offsets.first << offsets.second;
+    qCDebug(lcDorvik) << "==========================下发给机器的偏移量为: " << offsets.first << offsets.second;
     // The cutter takes a moment to store the offsets; the job follows from
     // the event loop so that nothing re-enters this handler meanwhile.
     QTimer::singleShot(CalibrationTiming::instance().offsetSettleMs, this,
@@ -348,7 +349,7 @@ void JxMachineCalibration::continueK8Job(const QString& cutText)
     int count = 0;
     const QString closed = closeWithPenUp(cutText, &count);
     const QString job = QStringLiteral("CMD_IN;") + closed + QStringLiteral("!PG;");
-    qDebug() << "------------------------PLT:" << job;
+    qCDebug(lcDorvik) << "------------------------PLT:" << job;
     CalibrationDeviceFront& front = calibrationDeviceFront();
     m_cutPackets = front.getPltData(QStringLiteral("TOVA"), job);
     front.setCutCount(count);

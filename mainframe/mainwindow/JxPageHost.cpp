@@ -1,4 +1,5 @@
 #include "JxPageHost.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QMetaMethod>
@@ -16,12 +17,12 @@ bool JxPageHost::connectIfPresent(QObject* sender, const char* signal, QObject* 
     const QByteArray signalText = QMetaObject::normalizedSignature(signal);
     const QByteArray memberText = QMetaObject::normalizedSignature(member);
     if (sender->metaObject()->indexOfSignal(signalText.constData()) < 0) {
-        qInfo() << "no connection:" << sender->metaObject()->className() << "has no signal" << signalText;
+        qCInfo(lcDorvik) << "no connection:" << sender->metaObject()->className() << "has no signal" << signalText;
         return false;
     }
     const int memberIndex = receiver->metaObject()->indexOfMethod(memberText.constData());
     if (memberIndex < 0) {
-        qInfo() << "no connection:" << receiver->metaObject()->className() << "has no member" << memberText;
+        qCInfo(lcDorvik) << "no connection:" << receiver->metaObject()->className() << "has no member" << memberText;
         return false;
     }
     const bool memberIsSignal = receiver->metaObject()->method(memberIndex).methodType() == QMetaMethod::Signal;
@@ -35,7 +36,7 @@ bool JxPageHost::invokeIfPresent(QObject* object, const char* signature, QGeneri
         return false;
     const int index = object->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(signature).constData());
     if (index < 0) {
-        qInfo() << "no call:" << object->metaObject()->className() << "has no member" << signature;
+        qCInfo(lcDorvik) << "no call:" << object->metaObject()->className() << "has no member" << signature;
         return false;
     }
     return object->metaObject()->method(index).invoke(object, Qt::DirectConnection, argument);

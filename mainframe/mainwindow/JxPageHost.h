@@ -57,7 +57,8 @@ public:
     std::function<void()> showSettingViewHook;
     // showFeedBackView(function, arguments).
     std::function<void(int function, const QStringList& arguments)> showFeedBackViewHook;
-    // showMachineCalibraView(type, true).
+    // Opens the calibration of the type (the frame's calibration launcher, asked
+    // from the make page).
     std::function<void(int type)> showMachineCalibraViewHook;
 
     template <typename Hook, typename... Args>

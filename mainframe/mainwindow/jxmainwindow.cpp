@@ -10,6 +10,7 @@
 #include "NoDragSplitter.h"
 #include "WindowControls.h"
 #include "WindowTabButton.h"
+#include "DorvikLog.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -106,7 +107,7 @@ NoDragSplitter* JxMainWindow::splitter() const
 
 JxMainWindow::~JxMainWindow()
 {
-    qDebug() << "====delete JxMainWindow====";
+    qCDebug(lcDorvik) << "====delete JxMainWindow====";
     removeEventFilter(this);
     disconnect(m_needSaveConnection);
     for (const QMetaObject::Connection& connection : qAsConst(m_jsInitConnections))
@@ -292,10 +293,10 @@ void JxMainWindow::onReloadView(const QString& url)
 void JxMainWindow::onHomeTabClicked()
 {
     m_homeTabActive = true;
-    qDebug() << "首页";
+    qCDebug(lcDorvik) << "首页";
     WindowTabButton* home = m_tabButtons.value(BAR_HOME_TAB);
     const QString page = home ? home->property("page").toString() : QString();
-    qDebug() << "====click main tab====" << page;
+    qCDebug(lcDorvik) << "====click main tab====" << page;
     titlerbarClick(page == QLatin1String("main") ? PAGE_HOME : PAGE_UPLOAD);
 }
 
@@ -315,14 +316,14 @@ void JxMainWindow::requestCloseFromMainPage(bool quitWhenLoadFailed)
     const bool loadFailed = _sendMsg(m_mainPageUrl, QStringLiteral("CloseWindow"), QByteArray());
     if (!hasBridge) {
         // Nobody can answer the request: keep the work and end here.
-        qWarning() << "the main page cannot answer the close request: saving and quitting";
+        qCWarning(lcDorvik) << "the main page cannot answer the close request: saving and quitting";
         JxWindowHost::call(host()->flushCanvasSaveHook);
         quitApplication()();
     } else if (quitWhenLoadFailed && loadFailed) {
         quitApplication()();
     }
     if (WindowTabButton* canvas = m_tabButtons.value(BAR_CANVAS_TAB))
-        qDebug() << "====关闭程序时是否有表脏====" << (canvas->isDirty() ? "true" : "false");
+        qCDebug(lcDorvik) << "====关闭程序时是否有表脏====" << (canvas->isDirty() ? "true" : "false");
 }
 
 void JxMainWindow::onCloseRequested()
@@ -339,7 +340,7 @@ void JxMainWindow::onLoginClicked()
 {
     if (!Jxen::JxAccountManager::Instance()->getLoginState()) {
         JxWindowHost::call(host()->openLoginHook);
-        qDebug() << "立即登录";
+        qCDebug(lcDorvik) << "立即登录";
     }
 }
 
@@ -347,7 +348,7 @@ void JxMainWindow::onUpdateLoginStatus(QString avatarPath, QString userName)
 {
     WindowTabButton* login = m_tabButtons.value(BAR_LOGIN_BTN);
     if (!login) {
-        qDebug() << "TabLogin button is nullptr";
+        qCDebug(lcDorvik) << "TabLogin button is nullptr";
         return;
     }
     if (!userName.isEmpty() && Jxen::JxAccountManager::Instance()->getLoginState()) {
@@ -363,7 +364,7 @@ void JxMainWindow::onUpdateDeviceConnectionStatus(bool connect, QString displayN
 {
     WindowTabButton* device = m_tabButtons.value(BAR_DEVICE_BTN);
     if (!device) {
-        qDebug() << "TabConnect button is nullptr";
+        qCDebug(lcDorvik) << "TabConnect button is nullptr";
         return;
     }
     device->setTabText(connect ? displayName : tr("cut_ConnectedDevice"));
@@ -373,7 +374,7 @@ void JxMainWindow::onSlotCalication(QString id, QString data)
 {
     Q_UNUSED(data)
     if (id == QLatin1String("makeUnload")) {
-        qDebug() << "=============makeUnload";
+        qCDebug(lcDorvik) << "=============makeUnload";
         emit sig_makeUnload();
     } else if (id == QLatin1String("restart")) {
         emit sig_restartFromCail();

@@ -471,7 +471,6 @@ private:
     void onPrinterTips(const QString& data);
     void onMakeFinish();
 
-    // Members in declaration order.
     QWidget* m_draggableWidget = nullptr;
     QString m_mainPageUrl;
     QString m_msgBoxUrl;

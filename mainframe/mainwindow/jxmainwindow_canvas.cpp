@@ -17,6 +17,7 @@
 #include "JxWindowPages.h"
 #include "NoDragSplitter.h"
 #include "view_mainwindow.h"
+#include "DorvikLog.h"
 
 #include <QHBoxLayout>
 #include <QJsonObject>
@@ -117,7 +118,7 @@ void JxMainWindow::ensureAiChatWidget()
     m_aiChatWidget = widget;
     connect(widget, &QQuickWidget::statusChanged, this, [widget](QQuickWidget::Status status) {
         if (status == QQuickWidget::Error)
-            qWarning() << "load AI chat qml failed:" << widget->errors();
+            qCWarning(lcDorvik) << "load AI chat qml failed:" << widget->errors();
     });
     disconnect(m_aiAddSvgConnection);
     m_aiAddSvgConnection = connect(m_aiChatController, &AIChatController::sig_addSvgData, this,

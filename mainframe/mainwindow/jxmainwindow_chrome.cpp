@@ -10,6 +10,7 @@
 #include "NoDragSplitter.h"
 #include "WindowControls.h"
 #include "WindowTabButton.h"
+#include "DorvikLog.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -364,7 +365,7 @@ void JxMainWindow::moveEvent(QMoveEvent* e)
 
 void JxMainWindow::resizeEvent(QResizeEvent* e)
 {
-    qDebug() << "====resizeEvent====" << geometry() << pos() << e->size() << e->oldSize() << minimumSize();
+    qCDebug(lcDorvik) << "====resizeEvent====" << geometry() << pos() << e->size() << e->oldSize() << minimumSize();
     emit JxWindowHost::instance()->mainWindowResized(e->size());
     if (!isMaximizedOrFullScreen())
         m_normalSize = size();
@@ -423,7 +424,7 @@ void JxMainWindow::onScreenChanged(QScreen* screen)
 {
     if (!screen)
         return;
-    qInfo() << "Screen changed to:" << screen->name() << "DPI:" << screen->logicalDotsPerInch()
+    qCInfo(lcDorvik) << "Screen changed to:" << screen->name() << "DPI:" << screen->logicalDotsPerInch()
             << "isMaximized:" << (isMaximized() ? "true" : "false") << "window size:" << geometry()
             << "screen geometry:" << screen->geometry() << "minimumSize:" << minimumSize();
     if (isMaximizedOrFullScreen()) {

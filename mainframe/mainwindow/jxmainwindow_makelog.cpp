@@ -10,6 +10,7 @@
 #include "JxAccountManager.h"
 #include "JxHttp.h"
 #include "view_mainwindow.h"
+#include "DorvikLog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -77,7 +78,7 @@ void JxMainWindow::slot_makeLog(int makeTimes)
     }
     if (!written) {
         // An older picture at the path belongs to another make.
-        qWarning() << "make log: no canvas picture could be written, nothing uploaded";
+        qCWarning(lcDorvik) << "make log: no canvas picture could be written, nothing uploaded";
         return;
     }
     JxHttp* client = newClient(this);
@@ -88,7 +89,7 @@ void JxMainWindow::slot_makeLog(int makeTimes)
             uploadProcject(fileKeyOf(object), makeTimes);
     });
     connect(client, &JxHttp::signalHttpError, this,
-            [](const QString& error) { qWarning() << "/canvas/file/upload:" << error; });
+            [](const QString& error) { qCWarning(lcDorvik) << "/canvas/file/upload:" << error; });
     client->uploadFile(kUploadRequest, uploadUrl(QStringLiteral("2")), picture);
 }
 
@@ -100,14 +101,14 @@ void JxMainWindow::uploadProcject(const QString& canvasImageFileKey, int makeTim
             [this, canvasImageFileKey, makeTimes](const QString&, const QByteArray& reply) {
                 const QJsonObject object = replyObject(reply);
                 if (object.contains(QStringLiteral("msg")))
-                    qDebug() << "msg:" << object.value(QStringLiteral("msg")).toString();
+                    qCDebug(lcDorvik) << "msg:" << object.value(QStringLiteral("msg")).toString();
                 if (object.contains(QStringLiteral("code")))
-                    qDebug() << "code:" << object.value(QStringLiteral("code")).toVariant().toString();
+                    qCDebug(lcDorvik) << "code:" << object.value(QStringLiteral("code")).toVariant().toString();
                 if (object.value(QStringLiteral("ok")).toBool())
                     makeLog(canvasImageFileKey, fileKeyOf(object), makeTimes);
             });
     connect(client, &JxHttp::signalHttpError, this,
-            [](const QString& error) { qWarning() << "/canvas/file/upload:" << error; });
+            [](const QString& error) { qCWarning(lcDorvik) << "/canvas/file/upload:" << error; });
     client->uploadFile(kUploadRequest, uploadUrl(QStringLiteral("1")), canvasFile(QStringLiteral("curProject.json")));
 }
 
@@ -122,14 +123,14 @@ void JxMainWindow::makeLog(const QString& canvasImageFileKey, const QString& pro
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(reply, &error);
         if (error.error != QJsonParseError::NoError) {
-            qWarning() << "CutSetting_HTTP:" << requestId
+            qCWarning(lcDorvik) << "CutSetting_HTTP:" << requestId
                        << "parse data Failed to parse text message as JSON object:" << reply
                        << "Error is:" << error.errorString();
         } else if (!document.isObject()) {
-            qWarning() << "CutSetting_HTTP:" << requestId
+            qCWarning(lcDorvik) << "CutSetting_HTTP:" << requestId
                        << "parse data Received JSON message that is not an object: " << reply;
         }
     });
-    connect(client, &JxHttp::signalHttpError, this, [](const QString& error) { qDebug() << error; });
+    connect(client, &JxHttp::signalHttpError, this, [](const QString& error) { qCDebug(lcDorvik) << error; });
     client->post(kMakeLogRequest, Common::Instance()->getHost() + QStringLiteral("/makeLog/add"), body);
 }

@@ -15,6 +15,7 @@
 #include "makepagewindow.h"
 #include "plt_manager.h"
 #include "view_mainwindow.h"
+#include "DorvikLog.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -37,7 +38,7 @@ void JxMainWindow::showMakeView(int page)
 {
     if (JxWebCommon* bridge = sharedBridge())
         bridge->changeUpperBarIndex(0);
-    qDebug() << "跳转制作页";
+    qCDebug(lcDorvik) << "跳转制作页";
     WindowTabButton* tab = m_tabButtons.value(BAR_CANVAS_TAB);
     if (!tab) {
         addTab(PAGE_CANVAS);

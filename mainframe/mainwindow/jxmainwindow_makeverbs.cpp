@@ -14,6 +14,7 @@
 #include "JxWindowHost.h"
 #include "device_manager.h"
 #include "makepagewindow.h"
+#include "DorvikLog.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -151,7 +152,7 @@ void JxMainWindow::onMakeView(const QString& value, JxWebCommon* bridge)
         reply(QStringLiteral("onIsMake"), makeViewIsVisible() ? QStringLiteral("1") : QStringLiteral("0"));
     } else if (verb == QLatin1String("isSave")) {
         const bool needSave = m_canvasCommon && m_canvasCommon->m_needSave;
-        qDebug() << "++++++++++++++++++++" << needSave;
+        qCDebug(lcDorvik) << "++++++++++++++++++++" << needSave;
         reply(QStringLiteral("onIsSave"), needSave ? QStringLiteral("1") : QStringLiteral("0"));
     } else if (verb == QLatin1String("getRecentlyMaterData")) {
         sendToMainPage(QStringLiteral("onGetRecentlyMaterData"),
@@ -194,7 +195,7 @@ void JxMainWindow::onMakeView(const QString& value, JxWebCommon* bridge)
         const int materialTypeId = pressure.object.value(QStringLiteral("materialTypeId")).toInt();
         const int id = pressure.object.value(QStringLiteral("id")).toInt();
         const int offset = pageHost()->savedPressHook ? pageHost()->savedPressHook(materialTypeId, id) : 0;
-        qDebug() << "================offset" << offset;
+        qCDebug(lcDorvik) << "================offset" << offset;
         reply(QStringLiteral("onAdjustPressure"), QString::number(offset));
     } else if (verb == QLatin1String("showPressCalibration")) {
         JxPageHost::call(pageHost()->showPressCalibrationHook);
@@ -257,7 +258,7 @@ void JxMainWindow::onMakeFinish()
     showCanvasView();
     if (!m_makePage)
         return;
-    qDebug() << "==========delete m_pMakePageWindow==============";
+    qCDebug(lcDorvik) << "==========delete m_pMakePageWindow==============";
     m_makePage->clear();
     Common* common = Common::Instance();
     Jxen::DeviceManager& device = Jxen::DeviceManager::instance();

@@ -8,6 +8,7 @@
 #include "JxLanguageManager.h"
 #include "JxPdfWidget.h"
 #include "WindowTabButton.h"
+#include "DorvikLog.h"
 
 #include <QImage>
 #include <QQuickWidget>
@@ -43,7 +44,7 @@ void JxMainWindow::showManualView()
 {
     if (WindowTabButton* tab = m_tabButtons.value(BAR_MANUAL_TAB))
         tab->setChecked(true);
-    qDebug() << "open the product manual";
+    qCDebug(lcDorvik) << "open the product manual";
     if (m_currentPage == PAGE_MANUAL)
         return;
     m_currentPage = PAGE_MANUAL;
@@ -61,7 +62,7 @@ void JxMainWindow::showManualView()
     }
     const QString translation = JxLanguageManager::Instance().currentTranslationName();
     const QString model = manualFamily();
-    qDebug() << "=============Manual" << translation << model;
+    qCDebug(lcDorvik) << "=============Manual" << translation << model;
     manual->setImage(QImage(manualPicturePath(translation, model, model == QLatin1String("K8"))));
     if (m_mainPageView)
         m_mainPageView->hide();

@@ -14,6 +14,7 @@
 #include "MaskBinder.h"
 #include "MaskHelper.h"
 #include "MaskWidget.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -87,7 +88,7 @@ void JxMainWindow::showMsgBox(const QString& description)
         return;
 
     const JsonPayload payload(description);
-    qDebug() << "msgbox-------------";
+    qCDebug(lcDorvik) << "msgbox-------------";
     const QString style = textOf(payload.object, "styleSheet");
     m_msgBoxContainer->setStyleSheet(style.isEmpty() ? QString::fromLatin1(kDimStyle) : style);
     m_msgBoxContent->setStyleSheet(textOf(payload.object, "contentStyleSheet"));
@@ -192,7 +193,7 @@ void JxMainWindow::showMsgbox()
             return;
         QObject* root = box->rootObject();
         if (!root) {
-            qWarning() << "rootObject null";
+            qCWarning(lcDorvik) << "rootObject null";
             return;
         }
         connect(root, SIGNAL(close()), this, SLOT(slot_closeMsgbox()));

@@ -17,6 +17,7 @@
 #include "WindowTabButton.h"
 #include "makepagewindow.h"
 #include "view_mainwindow.h"
+#include "DorvikLog.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -92,7 +93,7 @@ bool JxMainWindow::dataIsEmpty() const
 
 void JxMainWindow::titlerbarClick(const int& page)
 {
-    qDebug() << "====titlerbarClick====" << page;
+    qCDebug(lcDorvik) << "====titlerbarClick====" << page;
     QString text;
     switch (page) {
     case PAGE_HOME:
@@ -250,7 +251,7 @@ void JxMainWindow::showCanvasView()
         bridge->changeUpperBarIndex(1);
     if (m_splitter && m_splitter->widget(0) != m_mainPageView)
         swapWebAndStack(false);
-    qDebug() << "跳转画布页";
+    qCDebug(lcDorvik) << "跳转画布页";
     if (WindowTabButton* tab = m_tabButtons.value(BAR_CANVAS_TAB)) {
         if (tab->isHidden())
             tab->show();

@@ -11,6 +11,7 @@
 #include "JxPath.h"
 #include "JxTrack.h"
 #include "JxWindowHost.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -55,7 +56,7 @@ void JxMainWindow::checkIsUpdate()
 
     const QString configPath = QDir(Jxen::JxPath::getAppDataPath()).filePath(QStringLiteral("config.ini"));
     if (!QFile::setPermissions(configPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        qWarning().noquote() << "Failed to set permissions for" << configPath;
+        qCWarning(lcDorvik).noquote() << "Failed to set permissions for" << configPath;
 
     QSettings config(configPath, QSettings::IniFormat);
     for (const char* key : {"userAlreadyLogged", "debugH5", "test", "deginnerGuide"}) {

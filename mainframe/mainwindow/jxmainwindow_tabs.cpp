@@ -19,6 +19,7 @@
 #include <QtDebug>
 
 #include "AIChatController.h"
+#include "DorvikLog.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void sendMakeAndSave(QQuickWidget* upperBar, bool make, bool save, bool warnWith
     QQuickItem* root = upperBar ? upperBar->rootObject() : nullptr;
     if (!root) {
         if (warnWithoutBar)
-            qWarning() << "rootObject null";
+            qCWarning(lcDorvik) << "rootObject null";
         return;
     }
     QJsonObject state;
@@ -89,7 +90,7 @@ void JxMainWindow::addTab(int pageType)
         tab->setIconPath(QStringLiteral(":/images/main_title/manual.png"), 0);
         tab->setCloseBtnVisible(true);
         connect(tab, &QPushButton::clicked, this, [this] {
-            qDebug() << "产品说明书";
+            qCDebug(lcDorvik) << "产品说明书";
             showManualView();
         });
         connect(tab, &WindowTabButton::sig_close, this, [this] {
@@ -107,7 +108,7 @@ void JxMainWindow::addTab(int pageType)
 
 void JxMainWindow::onCanvasTabClicked()
 {
-    qDebug() << "画布页";
+    qCDebug(lcDorvik) << "画布页";
     m_homeTabActive = false;
     if (Common::Instance()->m_holdCanvas.load()) {
         titlerbarClick(PAGE_CANVAS);
@@ -115,7 +116,7 @@ void JxMainWindow::onCanvasTabClicked()
     }
     WindowTabButton* tab = m_tabButtons.value(BAR_CANVAS_TAB);
     const QString page = tab ? tab->property("page").toString() : QString();
-    qDebug() << "====click canvas tab====" << page;
+    qCDebug(lcDorvik) << "====click canvas tab====" << page;
     int target = PAGE_MAKE_FINISH;
     if (page == QLatin1String("canvas"))
         target = PAGE_CANVAS;
@@ -134,7 +135,7 @@ void JxMainWindow::onCanvasTabClose()
     if (!tab)
         return;
     const QString page = tab->property("page").toString();
-    qDebug() << "====close canvas tab====" << page;
+    qCDebug(lcDorvik) << "====close canvas tab====" << page;
     bool ask = false;
     bool inMake = false;
     if (page == QLatin1String("canvas")) {

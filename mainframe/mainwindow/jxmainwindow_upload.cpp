@@ -10,6 +10,7 @@
 #include "NoDragSplitter.h"
 #include "UploadPageWindow.h"
 #include "view_mainwindow.h"
+#include "DorvikLog.h"
 
 #include <QQuickWidget>
 #include <QStackedWidget>
@@ -19,7 +20,7 @@ void JxMainWindow::showUploadView(int preIndex)
 {
     if (m_splitter && m_splitter->widget(0) != m_mainPageView)
         swapWebAndStack(false);
-    qDebug() << "跳转上传页" << preIndex;
+    qCDebug(lcDorvik) << "跳转上传页" << preIndex;
     if (m_homeTabActive) {
         if (m_upperBar)
             m_upperBar->hide();

@@ -17,6 +17,7 @@
 #include "jxSubWinManager.h"
 #include "jxmainwindow.h"
 #include "plt_manager.h"
+#include "DorvikLog.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -248,20 +249,20 @@ void CaliBridge::sendToCanvas(const QString& data)
 
 void CaliBridge::save_cutPress(int index)
 {
-    qDebug() << "选择的是这个压力索引" << index;
+    qCDebug(lcDorvik) << "选择的是这个压力索引" << index;
     if (!m_gridCut) {
-        qWarning() << "save_cutPress: no test grid was cut, nothing stored";
+        qCWarning(lcDorvik) << "save_cutPress: no test grid was cut, nothing stored";
         return;
     }
     if (!m_pressOffsets.contains(index))
         m_pressOffsets.insert(index, 0);
-    qDebug() << "选择的是这个索引压力偏移为" << m_pressOffsets.value(index);
+    qCDebug(lcDorvik) << "选择的是这个索引压力偏移为" << m_pressOffsets.value(index);
     m_pressOffset = m_pressOffsets.value(index);
     QSettings settings(settingsPath(), QSettings::IniFormat);
     const QString key = QStringLiteral("cutConfig/%1_%2").arg(m_materialTypeId).arg(m_materialId);
     settings.setValue(key, m_pressOffset);
     settings.sync();
-    qDebug() << "保存成功:" << key << m_pressOffset;
+    qCDebug(lcDorvik) << "保存成功:" << key << m_pressOffset;
 }
 
 int CaliBridge::load_cutPress(int a, int b) const
@@ -269,7 +270,7 @@ int CaliBridge::load_cutPress(int a, int b) const
     const QString key = QStringLiteral("cutConfig/%1_%2").arg(a).arg(b);
     const QSettings settings(settingsPath(), QSettings::IniFormat);
     const int value = settings.value(key, 0).toInt();
-    qDebug() << "读取cutPress:" << key << "值 =" << value;
+    qCDebug(lcDorvik) << "读取cutPress:" << key << "值 =" << value;
     return value;
 }
 
@@ -282,7 +283,7 @@ void CaliBridge::checkedPlate(bool makeFromAlign)
         double length = m_plateLength;
         if (common->currentMachineIsK9())
             length = m_plateLength * kPointsPerCm * kUnitsPerPoint;
-        qDebug() << "进入垫板检测===========" << "常规垫板的长度: " << m_plateLength << length;
+        qCDebug(lcDorvik) << "进入垫板检测===========" << "常规垫板的长度: " << m_plateLength << length;
         PLT_Manager::Instance(nullptr)->checkedPlate(1.0f, float(length));
         return;
     }
@@ -351,7 +352,7 @@ void CaliBridge::start_cut(QVariant data)
     const int defaultPressure = map.value(QStringLiteral("defaultCutPressure")).toInt();
     const float angle = map.value(QStringLiteral("shapeAngleCompensation")).toFloat();
     const float closure = map.value(QStringLiteral("closureCompensation")).toFloat();
-    qDebug() << "=================开始刀压校准" << defaultPressure << angle << closure;
+    qCDebug(lcDorvik) << "=================开始刀压校准" << defaultPressure << angle << closure;
     const int radius = map.contains(QStringLiteral("toolRadius")) ? map.value(QStringLiteral("toolRadius")).toInt()
                                                                   : kDefaultToolRadius;
     m_caliPackets.clear();
@@ -360,18 +361,18 @@ void CaliBridge::start_cut(QVariant data)
     const int count = m_cutPathParts.size();
     for (int k = 0; k < count; ++k) {
         const int offset = -60 + 15 * k;
-        qDebug() << "Part" << k << ":" << m_cutPathParts[k];
+        qCDebug(lcDorvik) << "Part" << k << ":" << m_cutPathParts[k];
         QString text = pltOfPath(m_cutPathParts[k], radius, passes, angle, closure);
         const int commands = countCommands(text);
         if (k == 0)
             text.prepend(QLatin1String(kJobStart));
         if (k == count - 1)
             text.append(QLatin1String(kJobEnd));
-        qDebug() << "=================刀压数据:" << text;
+        qCDebug(lcDorvik) << "=================刀压数据:" << text;
         QList<QByteArray> packets = plt->getPltData(QLatin1String(kPacketTag), text);
         m_pressOffsets.insert(k, offset);
         const int pressure = clampPressure(defaultPressure + offset, min, max);
-        qDebug() << "第 " << k + 1 << "份数据设置的压力值为:" << pressure;
+        qCDebug(lcDorvik) << "第 " << k + 1 << "份数据设置的压力值为:" << pressure;
         if (!packets.isEmpty())
             packets.first().prepend(QStringLiteral("SP%1;").arg(pressure).toUtf8());
         m_caliPackets += packets;
@@ -398,7 +399,7 @@ void CaliBridge::start_Aligncut(QVariant data)
     const int offset = map.value(QStringLiteral("cutPressureOffset")).toInt();
     const float angle = map.value(QStringLiteral("shapeAngleCompensation")).toFloat();
     const float closure = map.value(QStringLiteral("closureCompensation")).toFloat();
-    qDebug() << "=================开始对位辅助切割" << defaultPressure << angle << closure;
+    qCDebug(lcDorvik) << "=================开始对位辅助切割" << defaultPressure << angle << closure;
     const int radius = map.contains(QStringLiteral("toolRadius")) ? map.value(QStringLiteral("toolRadius")).toInt()
                                                                   : kDefaultToolRadius;
 
@@ -409,10 +410,10 @@ void CaliBridge::start_Aligncut(QVariant data)
     QString text = pltOfPath(path, radius, 1, angle, closure);
     text.prepend(QLatin1String(kJobStart));
     text.append(QLatin1String(kJobEnd));
-    qDebug() << "矩形路径数据:" << text;
+    qCDebug(lcDorvik) << "矩形路径数据:" << text;
     QList<QByteArray> packets = PLT_Manager::Instance(nullptr)->getPltData(QLatin1String(kPacketTag), text);
     const int pressure = clampPressure(defaultPressure + offset, min, max);
-    qDebug() << "矩形路径刀压:" << pressure;
+    qCDebug(lcDorvik) << "矩形路径刀压:" << pressure;
     m_cutCount = countCommands(text);
 
     emit canStartCalirate(true);
@@ -488,7 +489,7 @@ void CaliBridge::sendNextCali()
 void CaliBridge::onCutFinish(bool finished)
 {
     if (finished) {
-        qDebug() << "=================刀压校准完成";
+        qCDebug(lcDorvik) << "=================刀压校准完成";
         emit caliFnish();
     }
     m_cutFinished = finished;
@@ -513,7 +514,7 @@ void CaliBridge::onMaterialChecking(bool ok)
         emit chcekingLoadChanged();
         return;
     }
-    qDebug() << "===========校准功能检测垫板完成";
+    qCDebug(lcDorvik) << "===========校准功能检测垫板完成";
     m_canNext = true;
     emit canNextChanged(true);
     m_chcekingLoad = false;
@@ -539,7 +540,7 @@ void CaliBridge::slot_connectStateChanged(const Jxen::_Jx_DEVICE_DATA& device_da
     if (s_lastConnectionChange >= 0 && now - s_lastConnectionChange < kDebounceMs)
         return;
     s_lastConnectionChange = now;
-    qDebug() << "刀压校准接收连接信号=================";
+    qCDebug(lcDorvik) << "刀压校准接收连接信号=================";
     QString series = device_data.series;
     if (series.isEmpty())
         series = QLatin1String(kSupportedSeries);
@@ -666,10 +667,10 @@ void CaliBridge::showExitCalibration()
                     align ? tr("cut_skipAlign_content") : tr("cut_calibration_exit_prompt"), tr("cut_Exit"),
                     align ? tr("cut_continueAlign") : tr("cut_continue_calibration"), [this, align](int id) {
                         if (id != 1) {
-                            qDebug() << "继续校准";
+                            qCDebug(lcDorvik) << "继续校准";
                             return;
                         }
-                        qDebug() << "退出";
+                        qCDebug(lcDorvik) << "退出";
                         if (align) {
                             emit closeFromAlign();
                             Jxen::JxConfigManager::instance()->setPrinterThenCut(false);
@@ -695,14 +696,14 @@ void CaliBridge::showConnectWarnView()
     runChoiceDialog(tr("cut_DeviceDisconnect"), tr("cut_calibration_disconnect"), tr("cut_Cancel"),
                     tr("cut_Reconnect"), [this, &exitAsked](int id) {
                         if (id == 2) {
-                            qDebug() << "重新连接";
+                            qCDebug(lcDorvik) << "重新连接";
                             if (m_isAlign)
                                 showConnectionOverMainWindow(false, false);
                             else
                                 jxSubWinManager::instance()->showDeviceConnectionView(false);
                             return;
                         }
-                        qDebug() << "取消";
+                        qCDebug(lcDorvik) << "取消";
                         exitAsked = true;
                     });
     // The exit confirmation follows once the warning has closed.
@@ -716,14 +717,14 @@ void CaliBridge::showConectIncompatible(const Jxen::_Jx_DEVICE_DATA& device, boo
     runChoiceDialog(tr("cut_incompatible_calibration_title"), tr("cut_incompatible_calibration").arg(kept.type),
                     tr("cut_Exit"), tr("cut_Reconnect"), [this, kept, connected](int id) {
                         if (id == 2) {
-                            qDebug() << "重新连接" << (m_inMake ? "true" : "false");
+                            qCDebug(lcDorvik) << "重新连接" << (m_inMake ? "true" : "false");
                             if (m_isAlign)
                                 showConnectionOverMainWindow(true, true);
                             else
                                 jxSubWinManager::instance()->showDeviceConnectionView(m_inMake);
                             return;
                         }
-                        qDebug() << "退出";
+                        qCDebug(lcDorvik) << "退出";
                         jxSubWinManager::instance()->hidePressCalibration();
                         JxDeviceMgr* devices = JxDeviceMgr::programManager();
                         if (!connected || !devices || !mainWindow() || !mainWindow()->existingMakePage())
@@ -754,7 +755,7 @@ void CaliBridge::openHelpCenter()
 void CaliBridge::returnMake(bool finish)
 {
     if (m_inMake) {
-        qDebug() << "======================return from make";
+        qCDebug(lcDorvik) << "======================return from make";
         QJsonObject message;
         message.insert(QStringLiteral("id"), QStringLiteral("restart"));
         sendToCanvas(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
@@ -835,7 +836,7 @@ QVariant CaliBridge::getLocalCustomMaterials()
     const bool safeName = !model.contains(QLatin1Char('/')) && !model.contains(QLatin1Char('\\'))
         && !model.contains(QLatin1String(".."));
     if (!safeName)
-        qWarning() << "getLocalCustomMaterials: model code refused as file name part";
+        qCWarning(lcDorvik) << "getLocalCustomMaterials: model code refused as file name part";
     const QString path = FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("material")
         + QDir::separator() + QStringLiteral("customMater_%1_.json").arg(model);
     QFile file(path);

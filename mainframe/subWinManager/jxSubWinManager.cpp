@@ -12,6 +12,7 @@
 #include "JxWindowPages.h"
 #include "SubBridge.h"
 #include "jxmainwindow.h"
+#include "DorvikLog.h"
 
 #include <QCursor>
 #include <QDebug>
@@ -85,7 +86,7 @@ jxSubWinManager::jxSubWinManager()
 
 jxSubWinManager::~jxSubWinManager()
 {
-    qDebug() << "==================~jxSubWinManager";
+    qCDebug(lcDorvik) << "==================~jxSubWinManager";
     if (m_accountWindow)
         m_accountWindow->hide();
     if (m_userView) {
@@ -110,7 +111,7 @@ void jxSubWinManager::initialize()
         &m_engine, &QQmlApplicationEngine::objectCreated, this,
         [](QObject* object, const QUrl& url) {
             if (!object && url == kAccountUrl)
-                qCritical() << "QML 加载失败";
+                qCCritical(lcDorvik) << "QML 加载失败";
         },
         Qt::QueuedConnection);
 
@@ -166,7 +167,7 @@ void jxSubWinManager::initConnect()
         if (result.isEmpty())
             return;
         if (result != QLatin1String("error")) {
-            qDebug() << "网易校验成功";
+            qCDebug(lcDorvik) << "网易校验成功";
             emit bridge->getCode();
         } else {
             bridge->setValidate(QString());
@@ -255,7 +256,7 @@ void jxSubWinManager::emitToUserPage(const QString& name, const QVariant& value)
     const QMetaObject* meta = m_subBridge->metaObject();
     const int index = meta->indexOfSignal(signature.constData());
     if (index < 0) {
-        qWarning() << "Signal not found:" << name;
+        qCWarning(lcDorvik) << "Signal not found:" << name;
         return;
     }
     meta->method(index).invoke(m_subBridge, Qt::DirectConnection, Q_ARG(QString, text));
@@ -368,7 +369,7 @@ void jxSubWinManager::showPressCalibration()
         return;
     }
     if (madeNow && m_caliWidget) {
-        qWarning() << "QML 加载失败:" << m_caliWidget->errors();
+        qCWarning(lcDorvik) << "QML 加载失败:" << m_caliWidget->errors();
         delete m_caliWidget.data();
         m_caliWidget.clear();
     }
@@ -391,7 +392,7 @@ void jxSubWinManager::onCailHeightChanged(int h)
 
 void jxSubWinManager::hidePressCalibration()
 {
-    qDebug() << "============hidePressCalibration";
+    qCDebug(lcDorvik) << "============hidePressCalibration";
     if (m_caliBridge)
         m_caliBridge->clear();
     if (JxWebCommon* bridge = mainPageBridge())

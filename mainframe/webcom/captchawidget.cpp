@@ -3,6 +3,7 @@
 #include "JxHttp.h"
 #include "WebComSettings.h"
 #include "WebTextForLog.h"
+#include "DorvikLog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -110,12 +111,12 @@ CWebInteractionContext::CWebInteractionContext(QObject* parent)
 
 void CWebInteractionContext::jscallme()
 {
-    qDebug() << "captcha page: jscallme";
+    qCDebug(lcDorvik) << "captcha page: jscallme";
 }
 
 void CWebInteractionContext::onMsg(const QString& msg)
 {
-    qDebug().noquote() << "captcha page message:" << webTextForLog(msg, 200);
+    qCDebug(lcDorvik).noquote() << "captcha page message:" << webTextForLog(msg, 200);
 }
 
 void CWebInteractionContext::onGetValidateCode(const QString& code)
@@ -327,7 +328,7 @@ void CCaptchaWidget::onWebViewLoadFinished()
 void CCaptchaWidget::checkCaptcha()
 {
     if (m_retriesLeft <= 0) {
-        qWarning() << "captchaIns not ready after max retries";
+        qCWarning(lcDorvik) << "captchaIns not ready after max retries";
         return;
     }
     if (!m_view || !m_view->page())
@@ -343,7 +344,7 @@ void CCaptchaWidget::checkCaptcha()
             self->m_retryTimer.start(self->m_retryIntervalMs);
             return;
         }
-        qDebug() << "captchaIns is ready, calling JS...";
+        qCDebug(lcDorvik) << "captchaIns is ready, calling JS...";
         self->callWebViewJsFunc(self->m_jsFunc);
     });
 }

@@ -11,6 +11,7 @@
 #include "JxWebEngine.h"
 #include "WebComSettings.h"
 #include "WebTextForLog.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -127,7 +128,7 @@ JxWebComMgr::JxWebComMgr(QObject* parent, JxWebComHost* host)
 
 JxWebComMgr::~JxWebComMgr()
 {
-    qDebug() << "=============~JxWebComMgr";
+    qCDebug(lcDorvik) << "=============~JxWebComMgr";
     if (m_timer.isActive())
         m_timer.stop();
 }
@@ -544,7 +545,7 @@ void JxWebComMgr::onDrawText(const Message& m)
 
 void JxWebComMgr::onLog(const Message& m)
 {
-    qDebug().noquote() << webTextForLog(textOf(m.payload, "key"), kMaxLogText) + QStringLiteral(": ")
+    qCDebug(lcDorvik).noquote() << webTextForLog(textOf(m.payload, "key"), kMaxLogText) + QStringLiteral(": ")
                               + webTextForLog(textOf(m.payload, "data"), kMaxLogText);
 }
 
@@ -575,7 +576,7 @@ void JxWebComMgr::onHideWebView(const Message& m)
 void JxWebComMgr::onKeyboardEvents(const Message& m)
 {
     const bool debug = Jxen::JxConfigManager::instance()->debugH5();
-    qDebug() << "showDebugView" << debug;
+    qCDebug(lcDorvik) << "showDebugView" << debug;
     if (debug && m.sender)
         JxWebEngine::install()->showDebugView(m.sender.data());
 }
@@ -799,7 +800,7 @@ void JxWebComMgr::onShowManualView(const Message& m)
 
 void JxWebComMgr::onSkipGuide(const Message& m)
 {
-    qDebug() << "=================跳过教程";
+    qCDebug(lcDorvik) << "=================跳过教程";
     if (auto* canvas = hostCanvas())
         canvas->closePadSettingWidget();
     if (JxWebCommon* shared = m_host ? m_host->sharedBridge() : nullptr)
@@ -948,7 +949,7 @@ void JxWebComMgr::_check()
     for (std::size_t i = 0; i < m_pages.size(); ++i) {
         PageEntry& entry = m_pages[i];
         if (entry.reloading) {
-            qDebug() << "skip heartbeat check: reloading in progress for" << entry.page.data();
+            qCDebug(lcDorvik) << "skip heartbeat check: reloading in progress for" << entry.page.data();
             continue;
         }
         const int count = entry.unanswered;
@@ -965,7 +966,7 @@ void JxWebComMgr::_check()
         if (!page)
             return;  // the entry stays marked as reloading; later entries wait for the next tick
         const QString url = m_views->url(page);
-        qWarning() << "+++++++++++++++ reload webengine:" << url;
+        qCWarning(lcDorvik) << "+++++++++++++++ reload webengine:" << url;
         scheduleReload(bridge, page, url);
     }
 }
@@ -990,7 +991,7 @@ void JxWebComMgr::scheduleReload(JxWebCommon* bridge, QObject* page, const QStri
         PageEntry* entry = entryOf(guardedBridge.data());
         if (!entry || !entry->reloading)
             return;
-        qWarning() << "reload timeout+++++++++++++";
+        qCWarning(lcDorvik) << "reload timeout+++++++++++++";
         entry->reloading = false;
         if (guardedPage)
             m_views->close(url);
@@ -1006,7 +1007,7 @@ void JxWebComMgr::onReloadFinished(JxWebCommon* bridge, bool ok)
     if (!entry)
         return;
     entry->reloading = false;
-    qDebug() << "reload finished for" << bridge << "success:" << (ok ? "true" : "false");
+    qCDebug(lcDorvik) << "reload finished for" << bridge << "success:" << (ok ? "true" : "false");
 }
 
 void JxWebComMgr::removeWebCommon(const QString& key)

@@ -6,6 +6,7 @@
 #include "canvasview.h"
 
 #include "Common.h"
+#include "DorvikLog.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -61,8 +62,8 @@ void CanvasView::drawCanvasImage()
     const int ih = int(m_imageRect.height());
     QImage image(iw, ih, QImage::Format_RGB32);
     if (image.isNull()) {
-        qCritical() << "drawCanvasImage Failed to create image. Possible causes:";
-        qCritical() << "- Invalid dimensions:" << iw << "x" << ih;
+        qCCritical(lcDorvik) << "drawCanvasImage Failed to create image. Possible causes:";
+        qCCritical(lcDorvik) << "- Invalid dimensions:" << iw << "x" << ih;
         m_plateImage = QImage();
         return;
     }

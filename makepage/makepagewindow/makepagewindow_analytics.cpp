@@ -11,6 +11,7 @@
 
 #include "JxTrack.h"
 #include "PropertiesNode.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QSet>
@@ -51,7 +52,7 @@ void MakePageWindow::singleTrack(MaterSetWidget* card, bool success)
 {
     if (!card)
         return;
-    qDebug() << "singleTrack============";
+    qCDebug(lcDorvik) << "singleTrack============";
     const MATER_INFO m = card->getCurSelectMater();
     sensors_analytics::PropertiesNode node;
     node.SetString("material_type", utf8(m.localizedMaterialType));
@@ -94,7 +95,7 @@ void MakePageWindow::singleTrack(MaterSetWidget* card, bool success)
 
 void MakePageWindow::allTrack()
 {
-    qDebug() << "allTrack===================" << m_bladePasses;
+    qCDebug(lcDorvik) << "allTrack===================" << m_bladePasses;
     sensors_analytics::PropertiesNode page;
     page.SetString("page_code", "dorpc00047");
     page.SetString("page_name", "cut_end");

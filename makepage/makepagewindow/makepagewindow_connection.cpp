@@ -9,6 +9,7 @@
 #include "JxWarningWidget.h"
 #include "device_manager.h"
 #include "matersetwidget.h"
+#include "DorvikLog.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -87,7 +88,7 @@ void MakePageWindow::slot_connectStateChanged(const Jxen::_Jx_DEVICE_DATA& devic
     if (!m_makeStarted) {
         if (nextOnConnect && connected && device.series != lastModel) {
             QTimer::singleShot(nextOnConnectDelayMs, this, [this]() {
-                qDebug() << "点击下一步连接机器成功时直接进入制作执行页";
+                qCDebug(lcDorvik) << "点击下一步连接机器成功时直接进入制作执行页";
                 slot_next();
                 nextOnConnect = false;
             });
@@ -107,7 +108,7 @@ void MakePageWindow::slot_connectStateChanged(const Jxen::_Jx_DEVICE_DATA& devic
     if (!connected) {
         if (cutStage == 7 || m_jobHost.connectionVisible())
             return;
-        qDebug() << "断连机器时所处步骤：" << common->getK7MakeStepType() << (penPacketMap.isEmpty() ? "true" : "false")
+        qCDebug(lcDorvik) << "断连机器时所处步骤：" << common->getK7MakeStepType() << (penPacketMap.isEmpty() ? "true" : "false")
                  << (knifePacketMap.isEmpty() ? "true" : "false");
         onDisconnectSteps();
         return;
@@ -142,7 +143,7 @@ void MakePageWindow::slot_connectStateChanged(const Jxen::_Jx_DEVICE_DATA& devic
 
 void MakePageWindow::applyMaterialLater(const MATER_INFO& info)
 {
-    qDebug() << "=-----------------------";
+    qCDebug(lcDorvik) << "=-----------------------";
     const MATER_INFO copy = info;
     QTimer::singleShot(materialReapplyDelayMs, this, [this, copy]() { slot_materPbClicked(QString(), copy); });
 }
@@ -219,7 +220,7 @@ void MakePageWindow::resetMakeCut()
 void MakePageWindow::slot_continueCutWhenReconnect(bool status)
 {
     if (!status) {
-        qDebug() << "非刻绘......";
+        qCDebug(lcDorvik) << "非刻绘......";
         if (cutStage == 3) {
             cutStage = 8;
             groupSending = true;
@@ -233,20 +234,20 @@ void MakePageWindow::slot_continueCutWhenReconnect(bool status)
         m_materSetFrame->setEnabled(false);
     showOverlay();
     cutStage = 3;
-    qDebug() << "刻绘中......";
+    qCDebug(lcDorvik) << "刻绘中......";
     cutDataReady = true;
     // The package that was on its way when the link dropped may never have
     // arrived: it goes again first (the machine knows a repeated package by
     // its sequence number), then the rest follows its acknowledgement.
     if (m_lastPacketUnacknowledged && !lastPacket.isEmpty()) {
-        qDebug() << "断连前未确认的数据包重新发送";
+        qCDebug(lcDorvik) << "断连前未确认的数据包重新发送";
         m_deviceFront->sendCuttingData(lastPacket);
         return;
     }
     if (penPacketMap.contains(currentGroupKey))
-        qDebug() << "继续发送画笔数据:" << currFileRate << currentGroupKey << "断连重连成功后发送剩余画笔绘制数据！";
+        qCDebug(lcDorvik) << "继续发送画笔数据:" << currFileRate << currentGroupKey << "断连重连成功后发送剩余画笔绘制数据！";
     else if (knifePacketMap.contains(currentGroupKey))
-        qDebug() << "继续发送切割数据:" << currFileRate << currentGroupKey << "断连重连成功后发送剩余刀头切割数据！";
+        qCDebug(lcDorvik) << "继续发送切割数据:" << currFileRate << currentGroupKey << "断连重连成功后发送剩余刀头切割数据！";
     else
         return;
     if (groupSending)
@@ -255,7 +256,7 @@ void MakePageWindow::slot_continueCutWhenReconnect(bool status)
 
 void MakePageWindow::reSendDataK7()
 {
-    qDebug() << "reSendDataK7======" << currFileRate << currentGroupKey << currFileProgress << penPacketMap.keys()
+    qCDebug(lcDorvik) << "reSendDataK7======" << currFileRate << currentGroupKey << currFileProgress << penPacketMap.keys()
              << knifePacketMap.keys();
     if (!cutDataReady)
         return;
@@ -270,7 +271,7 @@ void MakePageWindow::reSendDataK7()
     const bool pen = penPacketMap.contains(currentGroupKey);
     const bool knife = !pen && knifePacketMap.contains(currentGroupKey);
     if (pen || knife) {
-        qDebug() << (pen ? "reSendDataK7-1:" : "reSendDataK7-2:") << currFileRate << currentGroupKey
+        qCDebug(lcDorvik) << (pen ? "reSendDataK7-1:" : "reSendDataK7-2:") << currFileRate << currentGroupKey
                  << (pen ? "断连重连成功后发送剩余画笔绘制数据！" : "断连重连成功后发送剩余刀头切割数据！");
         if (groupSending) {
             slot_sendCuttingDataSuccess(true);
@@ -283,13 +284,13 @@ void MakePageWindow::reSendDataK7()
         currFileProgress = 0;
         if (pen) {
             const QString key = penPacketMap.firstKey();
-            qDebug() << "切换画笔工具====================" << key << penPacketMap.keys();
+            qCDebug(lcDorvik) << "切换画笔工具====================" << key << penPacketMap.keys();
             emit sig_switchTool(0, key, QStringLiteral("_ct_hb"), QString());
             currentGroupKey = key;
             drawCutPathImage(0, QStringLiteral("_ct_hb"), background, key);
         } else {
             const QString key = knifeCutOrder.value(0);
-            qDebug() << "切换刀具工具====================" << key << knifePacketMap.keys();
+            qCDebug(lcDorvik) << "切换刀具工具====================" << key << knifePacketMap.keys();
             currentGroupKey = key;
             emit sig_switchTool(1, QString(), key, QString());
             drawCutPathImage(1, key, background, QStringLiteral("#000000"));
@@ -297,7 +298,7 @@ void MakePageWindow::reSendDataK7()
         m_deviceFront->requestReadyCut();
         return;
     }
-    qDebug() << "reSendDataK7-3:" << currFileRate << currentGroupKey << "断连重连成功后是否完成切割";
+    qCDebug(lcDorvik) << "reSendDataK7-3:" << currFileRate << currentGroupKey << "断连重连成功后是否完成切割";
     if (currFileRate != 100)
         return;
     completeFile("总进度====reSendDataK7-3======");
@@ -363,7 +364,7 @@ void MakePageWindow::slot_sendTimerOut()
 
 void MakePageWindow::slot_transferTimedOut()
 {
-    qWarning() << "the machine stopped answering the cut data";
+    qCWarning(lcDorvik) << "the machine stopped answering the cut data";
     m_transferTimedOut = true;
 }
 

@@ -13,6 +13,7 @@
 #include "matlayout.h"
 
 #include "Common.h"
+#include "DorvikLog.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -141,7 +142,7 @@ void MakePageWindow::makeApply(int count)
 {
     emit sig_showLoading();
     m_copies = count;
-    qDebug().noquote() << QStringLiteral("制作份数：") + QString::number(count) + QStringLiteral("份");
+    qCDebug(lcDorvik).noquote() << QStringLiteral("制作份数：") + QString::number(count) + QStringLiteral("份");
 
     // A build still running belongs to a layout that is being replaced.
     stopCopyBuild();

@@ -10,6 +10,7 @@
 #include "CutTypes.h"
 #include "JxTrafficLog.h"
 #include "makepagewindow_toolsettings.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -212,7 +213,7 @@ void MakePageWindow::runCutDataGeneration(MakePageWindow* page, const std::share
         code = tool.first;
         name = tool.second;
         toolName = name;
-        qDebug().noquote() << "当前使用刀具:" << name << ", 刀具编码:" << code;
+        qCDebug(lcDorvik).noquote() << "当前使用刀具:" << name << ", 刀具编码:" << code;
     };
 
     QList<GeneratedGroup> groups;
@@ -271,7 +272,7 @@ void MakePageWindow::runCutDataGeneration(MakePageWindow* page, const std::share
     if (!in.knifePaths.isEmpty()) {
         if (k7 && in.penPaths.isEmpty())
             makeScan();
-        qDebug() << "刀具数据：" << in.order << in.knifePaths.keys();
+        qCDebug(lcDorvik) << "刀具数据：" << in.order << in.knifePaths.keys();
         for (int i = 0; i < in.order.size(); ++i) {
             const QString& cutCode = in.order.at(i);
             if (cutCode == CutType::PrintCut && merged)
@@ -323,7 +324,7 @@ void MakePageWindow::runCutDataGeneration(MakePageWindow* page, const std::share
                                                 << group.text;
             packets = k7CutFileOf(in.front.get(), group.text);
             if (group.queue == 4)
-                qDebug().noquote() << "m_cutPathPltDataMap=====================" << group.key;
+                qCDebug(lcDorvik).noquote() << "m_cutPathPltDataMap=====================" << group.key;
         } else {
             // The cut texts are the user's designs: traffic lines only.
             if (group.queue == 1)

@@ -13,6 +13,7 @@
 #include "matersetwidget.h"
 #include "SVGCommon.h"
 #include "SVGGlobal.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -197,7 +198,7 @@ bool MakePageWindow::fetchCutMaterGeometry(int number, STRUCT_BASE_PLATE_DATA& p
 void MakePageWindow::reportDeviceInfo()
 {
     const Jxen::_Jx_DEVICE_DATA device = Common::Instance()->getCurrentDevice();
-    qDebug() << "report device info==============" << device.type;
+    qCDebug(lcDorvik) << "report device info==============" << device.type;
     CutReportContext::set(QStringLiteral("device_mac"), device.address);
     CutReportContext::setValue(QStringLiteral("device_rssi"), int(device.rssi));
     CutReportContext::set(QStringLiteral("device_name"), device.name);
@@ -249,7 +250,7 @@ void MakePageWindow::slot_materPbClicked(const QString& /*key*/, const MATER_INF
 {
     currCutMaterialInfo.clear();
     reportDeviceInfo();
-    qDebug() << "加载材料：" << info.localizedName;
+    qCDebug(lcDorvik) << "加载材料：" << info.localizedName;
 
     Common* common = Common::Instance();
     if (!common->getCurrentDevice().isConnected) {
@@ -308,7 +309,7 @@ void MakePageWindow::resetPathTexts(const QStringList& knifeOrder)
 QTransform MakePageWindow::k7ScanShift(const STRUCT_BASE_PLATE_DATA& plate, const STRUCT_PAPER_DATA& paper)
 {
     const QPointF d = k7ScanGeometry(plate, paper).shift;
-    qDebug() << "调整相对于扫描点的位移===================" << d.x() << d.y();
+    qCDebug(lcDorvik) << "调整相对于扫描点的位移===================" << d.x() << d.y();
     return QTransform::fromTranslate(d.x(), -d.y());
 }
 
@@ -390,7 +391,7 @@ void MakePageWindow::writeToolPathTexts(const MATER_INFO& material, MaterSetWidg
             QPainterPath path = record.path;
             if (record.ctype == CutType::PrintCut)
                 path = outlineOffset(path, kPrintCutOutline);
-            qDebug() << path.boundingRect() << o;
+            qCDebug(lcDorvik) << path.boundingRect() << o;
             if (!shift.isIdentity())
                 path = shift.map(path);
             path = toPlotter.map(path);

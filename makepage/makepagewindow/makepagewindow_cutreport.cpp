@@ -5,6 +5,7 @@
 
 #include "CutReportContext.h"
 #include "JxTrack.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -13,7 +14,7 @@ void MakePageWindow::PCPerformanceCutLog()
 {
     CutReportContext::set(QStringLiteral("device_logType"), QStringLiteral("cut"));
     const QByteArray json = QJsonDocument(CutReportContext::toJson()).toJson(QJsonDocument::Compact);
-    qDebug().noquote() << "====================PCPerformanceCutLog:" << QString::fromUtf8(json);
+    qCDebug(lcDorvik).noquote() << "====================PCPerformanceCutLog:" << QString::fromUtf8(json);
     Jxen::JxTrack::trackEvent("PCPerformanceCutLog", json.toStdString());
     Jxen::JxTrack::flush();
     CutReportContext::clear();

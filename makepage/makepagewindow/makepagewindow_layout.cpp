@@ -18,6 +18,7 @@
 
 #include "Common.h"
 #include "device_manager.h"
+#include "DorvikLog.h"
 
 #include <QButtonGroup>
 #include <QCursor>
@@ -303,7 +304,7 @@ void MakePageWindow::setElementDatas(QMap<int, QList<STRUCT_ELEMENT_DATA>> group
         return c.type;
     };
     auto logMat = [&](const char* what) {
-        qDebug().noquote() << what << QStringLiteral("\"%1\"").arg(m_newPlateData.type) << m_newPlateData.width
+        qCDebug(lcDorvik).noquote() << what << QStringLiteral("\"%1\"").arg(m_newPlateData.type) << m_newPlateData.width
                            << m_newPlateData.height;
     };
 
@@ -804,7 +805,7 @@ void MakePageWindow::slot_dropOver(int index)
 
 void MakePageWindow::updateDropGridPlate(int number, int position)
 {
-    qDebug() << " MakePageWindow::updateDropGridPlate(=================" << number << position;
+    qCDebug(lcDorvik) << " MakePageWindow::updateDropGridPlate(=================" << number << position;
     if (PlatePushButton* thumb = m_plateButtons.value(number, nullptr); thumb && m_plateListLayout) {
         m_plateListLayout->insertWidget(position, thumb);
         renumberStripButtons();

@@ -8,6 +8,7 @@
 #include "CutReportContext.h"
 #include "JxWarningWidget.h"
 #include "matersetwidget.h"
+#include "DorvikLog.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -15,14 +16,14 @@
 void MakePageWindow::slot_pauseCutting()
 {
     groupSending = false;
-    qDebug() << "-----------------" << "暂停切割";
+    qCDebug(lcDorvik) << "-----------------" << "暂停切割";
     postMakeStep(2);
 }
 
 void MakePageWindow::slot_continueCutting()
 {
     groupSending = true;
-    qDebug() << "-----------------" << "继续切割";
+    qCDebug(lcDorvik) << "-----------------" << "继续切割";
     postMakeStep(1);
     const int order[] = {QueueFoilBig, QueueFoilMid, QueueFoilMin, QueuePen, QueueKnife};
     for (int queue : order) {
@@ -36,7 +37,7 @@ void MakePageWindow::slot_continueCutting()
 void MakePageWindow::slot_reSendCuttData()
 {
     if (lastPacket.isEmpty()) {
-        qWarning() << "resend asked for while no packet was sent";
+        qCWarning(lcDorvik) << "resend asked for while no packet was sent";
         return;
     }
     m_deviceFront->sendCuttingData(lastPacket);

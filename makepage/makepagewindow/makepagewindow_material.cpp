@@ -9,6 +9,7 @@
 
 #include "Common.h"
 #include "JxHttp.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QHash>
@@ -115,13 +116,13 @@ void MakePageWindow::onReceivedHttpResults(const QString& requestCode, const QBy
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        qWarning() << "CWorksSideBar_HTTP:" << requestCode
+        qCWarning(lcDorvik) << "CWorksSideBar_HTTP:" << requestCode
                    << "parse SubscribeInfo fcst Failed to parse text message as JSON object:" << replyForLog(bytes)
                    << "Error is:" << error.errorString();
         return;
     }
     if (!document.isObject()) {
-        qWarning() << "CWorksSideBar_HTTP:" << requestCode
+        qCWarning(lcDorvik) << "CWorksSideBar_HTTP:" << requestCode
                    << "parse SubscribeInfo fcst Received JSON message that is not an object: " << replyForLog(bytes);
         return;
     }
@@ -207,12 +208,12 @@ void MakePageWindow::handleBookmarkReply(const QJsonObject& reply, bool collect)
 
 void MakePageWindow::onHttpRequestError(const QString& error)
 {
-    qDebug() << "ERROR:" << error;
+    qCDebug(lcDorvik) << "ERROR:" << error;
 }
 
 void MakePageWindow::initCustomMater(const QString& path)
 {
-    qDebug() << "make parse filename:" << path;
+    qCDebug(lcDorvik) << "make parse filename:" << path;
     QList<MATER_INFO> materials;
     if (!CustomMaterFile::readMaterials(path, materials))
         return;

@@ -11,6 +11,7 @@
 #include "moveplatewidget.h"
 
 #include "Common.h"
+#include "DorvikLog.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -192,7 +193,7 @@ void MakePageWindow::moveElementToPlate(MaterSetWidget* source, int t)
     }
 
     if (plate.type == QLatin1String("None")) {
-        qDebug() << "move none plate:" << b.y() + b.height() << c.y() + c.height() << b << c;
+        qCDebug(lcDorvik) << "move none plate:" << b.y() + b.height() << c.y() + c.height() << b << c;
         if (b.y() + b.height() > c.y() + c.height()) {
             const double needed = std::ceil((b.y() + b.height() - c.y()) / k - 1e-9);
             double length = needed + plate.border.top + plate.border.bottom + plate.contentOffset.top

@@ -9,6 +9,7 @@
 #include "CutTypes.h"
 #include "JxWarningWidget.h"
 #include "matersetwidget.h"
+#include "DorvikLog.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -99,7 +100,7 @@ void MakePageWindow::slot_cuttingStatus(int status, int errorCode)
         PCPerformanceCutLog();
         currCutMaterialInfo.clear();
         if (!m_knifeSelectList.isEmpty()) {
-            qDebug().noquote() << "slot_cuttingStatus:" << m_knifeSelectList.first().second << ", 刀具编码:"
+            qCDebug(lcDorvik).noquote() << "slot_cuttingStatus:" << m_knifeSelectList.first().second << ", 刀具编码:"
                                << m_knifeSelectList.first().first;
             trimKnifeSelectList();
         }
@@ -227,7 +228,7 @@ void MakePageWindow::k7ToolChange()
         progressDone = progressDone - currFileProgress + 100;
         emitK7Rate(queue == QueueKnife ? "切换刀具刷新总进度==========" : "切换画笔刷新总进度==========");
     }
-    qDebug() << (queue < QueuePen ? "切换箔转印工具====================" : queue == QueuePen
+    qCDebug(lcDorvik) << (queue < QueuePen ? "切换箔转印工具====================" : queue == QueuePen
                      ? "切换画笔工具===================="
                      : "切换刀具工具====================")
              << key << packetQueue(queue).keys();

@@ -11,6 +11,7 @@
 #include "JxWarningWidget.h"
 #include "PropertiesNode.h"
 #include "matersetwidget.h"
+#include "DorvikLog.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -47,7 +48,7 @@ void MakePageWindow::slot_feedPaperSwitchStatus(bool hasPaper)
         if (m_materSetFrame)
             m_materSetFrame->setEnabled(false);
         showOverlay();
-        qDebug() << "hasPaper===========Action_ReCut" << currentGroupKey << currFileRate << penPacketMap.keys()
+        qCDebug(lcDorvik) << "hasPaper===========Action_ReCut" << currentGroupKey << currFileRate << penPacketMap.keys()
                  << knifePacketMap.keys();
         cutDataReady = true;
         if (!penPacketMap.contains(currentGroupKey) && !knifePacketMap.contains(currentGroupKey))
@@ -55,14 +56,14 @@ void MakePageWindow::slot_feedPaperSwitchStatus(bool hasPaper)
         reSendDataK7();
         return;
     }
-    qDebug() << "前一次步骤" << cutStage;
+    qCDebug(lcDorvik) << "前一次步骤" << cutStage;
     if (cutStage == 1) {
         m_deviceFront->requestReadyFeedPaper(int(feedPaperLength));
         return;
     }
     if (cutStage != 8)
         return;
-    qDebug() << "断连重连后机器没有纸，结束切割！";
+    qCDebug(lcDorvik) << "断连重连后机器没有纸，结束切割！";
     MaterSetWidget* card = currentCard();
     if (!card)
         return;
@@ -165,7 +166,7 @@ void MakePageWindow::slot_requestReadyCutSuccess(bool success)
 
 void MakePageWindow::slot_requestPaperEjectionRightNowSuccess()
 {
-    qDebug() << "the machine took the immediate ejection; completion follows";
+    qCDebug(lcDorvik) << "the machine took the immediate ejection; completion follows";
 }
 
 void MakePageWindow::slot_requestPaperEjectionSuccess()
@@ -178,7 +179,7 @@ void MakePageWindow::slot_requestPaperEjectionSuccess()
         if (m_materSetFrame)
             m_materSetFrame->setEnabled(true);
     }
-    qDebug() << "前一次步骤" << cutStage;
+    qCDebug(lcDorvik) << "前一次步骤" << cutStage;
     switch (cutStage) {
     case 1:
     case 2:
@@ -221,7 +222,7 @@ bool MakePageWindow::moveToNextUnfinishedMat(bool applyMaterial)
             break;
     }
     if (!found) {
-        qWarning() << "no unfinished mat left to move to";
+        qCWarning(lcDorvik) << "no unfinished mat left to move to";
         m_currentIndex = start;
         return false;
     }

@@ -12,6 +12,7 @@
 #include "matpreview.h"
 #include "PLTTools.h"
 #include "SVGGlobal.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QFutureWatcher>
@@ -45,13 +46,13 @@ QPainterPath printCutOutline(const QPainterPath& path, QPainterPath* markPath)
 {
     QString unit;
     const double margin = MakePageWindow::outlineMarginCm(&unit);
-    qDebug() << "============打印后切割外轮廓偏移" << margin << unit;
+    qCDebug(lcDorvik) << "============打印后切割外轮廓偏移" << margin << unit;
     const QPainterPath outline = MakePageWindow::outlineOffset(path, margin * kMatUnitsPerCm);
 
     const QString series = Common::Instance()->getCurrentDevice().series;
     const QString account = Jxen::JxAccountManager::Instance()->getAccountId();
     const bool cutFlag = Jxen::JxConfigManager::instance()->getInternalOutlineCutFlag(account, series);
-    qDebug() << "====================cutFlag" << (cutFlag ? "true" : "false");
+    qCDebug(lcDorvik) << "====================cutFlag" << (cutFlag ? "true" : "false");
     if (!cutFlag && Common::Instance()->currentMachineIsK8()) {
         std::string text = global.pathToString2(outline);
         *markPath = global.getPathFromCNCPath(PLTTools::getPath(text, true));
@@ -177,8 +178,8 @@ QImage MakePageWindow::getPreCutImage(QMap<int, QList<PATH_INFO>> toolPaths, int
 
     QImage image(kPreviewSize, kPreviewSize, QImage::Format_RGB32);
     if (image.isNull()) {
-        qCritical() << "Failed to create image. Possible causes:";
-        qCritical() << "- Invalid dimensions:" << kPreviewSize << "x" << kPreviewSize;
+        qCCritical(lcDorvik) << "Failed to create image. Possible causes:";
+        qCCritical(lcDorvik) << "- Invalid dimensions:" << kPreviewSize << "x" << kPreviewSize;
         return QImage();
     }
     // Mat tables may write colours without the "#".
@@ -188,7 +189,7 @@ QImage MakePageWindow::getPreCutImage(QMap<int, QList<PATH_INFO>> toolPaths, int
     image.fill(backgroundColour);
     QPainter painter(&image);
     if (!painter.isActive()) {
-        qDebug() << "QPainter failed to activate!";
+        qCDebug(lcDorvik) << "QPainter failed to activate!";
         return QImage();
     }
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
@@ -266,7 +267,7 @@ void MakePageWindow::drawCutPathImage(int toolKind, const QString& toolKey, cons
         for (const PATH_INFO& record : result.marked)
             addMaterialInfo(record);
         collectCutMaterialInfo = false;
-        qDebug() << (result.plain.isNull() ? "true" : "false") << (result.highlighted.isNull() ? "true" : "false");
+        qCDebug(lcDorvik) << (result.plain.isNull() ? "true" : "false") << (result.highlighted.isNull() ? "true" : "false");
         delete previewBlinkTimer;
         previewBlinkTimer = new QTimer(this);
         previewBlinkTimer->setInterval(previewBlinkIntervalMs);

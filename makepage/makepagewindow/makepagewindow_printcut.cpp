@@ -6,6 +6,7 @@
 #include "Common.h"
 #include "CutTypes.h"
 #include "matersetwidget.h"
+#include "DorvikLog.h"
 
 #include <QColor>
 #include <QDebug>
@@ -81,8 +82,8 @@ QImage MakePageWindow::drawK9PcImage(QList<QMap<int, ELEMENT_INFO>> mats, QList<
     const QTransform pageTransform = QTransform::fromScale(kPixelsPerPoint, kPixelsPerPoint);
     QImage image(int(width * kPixelsPerPoint), int(height * kPixelsPerPoint), QImage::Format_RGB32);
     if (image.isNull()) {
-        qCritical() << "drawPcImage Failed to create image. Possible causes:";
-        qCritical() << "- Invalid dimensions:" << width * kPixelsPerPoint << "x" << height * kPixelsPerPoint;
+        qCCritical(lcDorvik) << "drawPcImage Failed to create image. Possible causes:";
+        qCCritical(lcDorvik) << "- Invalid dimensions:" << width * kPixelsPerPoint << "x" << height * kPixelsPerPoint;
         return QImage();
     }
     image.fill(QColor(100, 100, 100, 0));

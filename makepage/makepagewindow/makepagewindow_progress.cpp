@@ -8,6 +8,7 @@
 #include "CutReportContext.h"
 #include "canvasview.h"
 #include "matersetwidget.h"
+#include "DorvikLog.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -23,7 +24,7 @@ void MakePageWindow::emitK7Rate(const char* label)
     if (progressTotal <= 0)
         return;
     const int rate = int(float(double(progressDone) / double(progressTotal) * 100.0));
-    qDebug() << label << progressTotal << progressDone << rate;
+    qCDebug(lcDorvik) << label << progressTotal << progressDone << rate;
     emit sig_updateCutCurrRate(rate, false);
 }
 
@@ -36,13 +37,13 @@ void MakePageWindow::slot_updateCutCurrRateK7(int value, bool /*bDefault*/)
     // No job total (after a mat end, before the next generation): no rate.
     if (progressTotal <= 0)
         return;
-    qDebug() << "总进度==========" << progressTotal << progressDone << value << counted;
+    qCDebug(lcDorvik) << "总进度==========" << progressTotal << progressDone << value << counted;
     emitK7Rate("总进度==========");
 }
 
 void MakePageWindow::slot_updateCutCurrRateK8(float value, bool bDefault)
 {
-    qDebug() << "slot_updateCutCurrRateK8==================" << currentGroupKey << value;
+    qCDebug(lcDorvik) << "slot_updateCutCurrRateK8==================" << currentGroupKey << value;
     if (progressCommandBase == 0 || totalCommandCount == 0)
         return;
     if (value == 100.0f) {
@@ -50,7 +51,7 @@ void MakePageWindow::slot_updateCutCurrRateK8(float value, bool bDefault)
         return;
     }
     const float share = float(progressCommandBase) / float(totalCommandCount) * 100.0f;
-    qDebug() << "当前切割占比：" << share << progressCommandBase << totalCommandCount << cutReportPending
+    qCDebug(lcDorvik) << "当前切割占比：" << share << progressCommandBase << totalCommandCount << cutReportPending
              << knifePacketMap.size();
     if (value >= share && cutReportPending)
         k8ToolChange();
@@ -65,14 +66,14 @@ void MakePageWindow::finishedCheck()
     bool all = true;
     for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it) {
         const bool finished = it.value() && it.value()->getFinishCutState();
-        qDebug() << it.key() << (finished ? "true" : "false");
+        qCDebug(lcDorvik) << it.key() << (finished ? "true" : "false");
         if (!finished) {
             all = false;
             break;
         }
     }
     allPlatesFinished = all;
-    qDebug() << "是否完成所有垫板切割：" << allPlatesFinished << m_currentIndex;
+    qCDebug(lcDorvik) << "是否完成所有垫板切割：" << allPlatesFinished << m_currentIndex;
 }
 
 void MakePageWindow::jobEnd(int ejectCommand)
@@ -103,7 +104,7 @@ void MakePageWindow::matEndK7()
     currFileProgress = 0;
     progressDone = 0;
     currentGroupKey.clear();
-    qDebug() << "完成所有切割!";
+    qCDebug(lcDorvik) << "完成所有切割!";
     m_deviceFront->requestPaperEjection();
     finishedCheck();
     cutDataReady = false;
@@ -214,7 +215,7 @@ void MakePageWindow::slot_restartFromCail()
 
 void MakePageWindow::restartMaking(bool fromCalibration)
 {
-    qDebug() << "切割完成后点击“返回制作";
+    qCDebug(lcDorvik) << "切割完成后点击“返回制作";
     m_makeStarted = true;
     cutDataReady = false;
     cutStage = 0;

@@ -13,6 +13,7 @@
 #include "makepagewindow_toolsettings.h"
 #include "matersetwidget.h"
 #include "SVGCommon.h"
+#include "DorvikLog.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -229,7 +230,7 @@ void MakePageWindow::ProcessScanCutData(ScanCutJob& job)
                 if (k8) {
                     QString unit;
                     const double margin = outlineMarginCm(&unit);
-                    qDebug() << "============打印后切割外轮廓偏移" << margin << unit;
+                    qCDebug(lcDorvik) << "============打印后切割外轮廓偏移" << margin << unit;
                     outline = outlineOffset(outline, margin * kMatUnitsPerCm);
                 }
                 printCutText += machineText(outline);
@@ -255,7 +256,7 @@ void MakePageWindow::ProcessScanCutData(ScanCutJob& job)
         name = tool.second;
         r.currentToolName = name;
         r.toolTaken = true;
-        qDebug().noquote() << "当前使用刀具:" << name << ", 刀具编码:" << code;
+        qCDebug(lcDorvik).noquote() << "当前使用刀具:" << name << ", 刀具编码:" << code;
     };
 
     QList<ScanText> texts;
@@ -301,7 +302,7 @@ void MakePageWindow::ProcessScanCutData(ScanCutJob& job)
         const QString series = common->getCurrentDevice().series;
         bool fineBlade = false;
         for (const MATER_KNIFECONFIG_INFO& knife : job.material.supportKnifeConfigList) {
-            qDebug() << "====knifeInfo====" << knife.knifeName << knife.knifeCode;
+            qCDebug(lcDorvik) << "====knifeInfo====" << knife.knifeName << knife.knifeCode;
             const bool inner = Jxen::JxConfigManager::instance()->getInternalOutlineCutFlag(account, series);
             if (knife.knifeName != kFineBlade)
                 continue;
@@ -320,7 +321,7 @@ void MakePageWindow::ProcessScanCutData(ScanCutJob& job)
             r.knifePaths.remove(CutType::PrintCut);
         }
         if (!fineBlade)
-            qWarning() << "The material has no fine blade setting: the print-then-cut outlines are not cut";
+            qCWarning(lcDorvik) << "The material has no fine blade setting: the print-then-cut outlines are not cut";
     }
 
     // Knife stage: only the cut types of the order, one tool each.
@@ -330,7 +331,7 @@ void MakePageWindow::ProcessScanCutData(ScanCutJob& job)
             order.append(cutType);
     r.cutTypeOrder = order;
     if (!r.knifePaths.isEmpty()) {
-        qDebug() << "刀具数据：" << r.cutTypeOrder << r.knifePaths.keys();
+        qCDebug(lcDorvik) << "刀具数据：" << r.cutTypeOrder << r.knifePaths.keys();
         for (const QString& cutType : qAsConst(r.cutTypeOrder)) {
             QString code, name;
             takeTool(code, name);
@@ -355,7 +356,7 @@ void MakePageWindow::ProcessScanCutData(ScanCutJob& job)
             t.text.prepend(kCutTextStart);
         if (i == texts.size() - 1)
             t.text += kCutTextEnd;
-        qDebug().noquote() << t.log << t.text;
+        qCDebug(lcDorvik).noquote() << t.log << t.text;
         (*t.packets)[t.key] += Common::Instance()->getPltData(QStringLiteral("TOVA"), t.text);
         if (t.addCount)
             (*t.counts)[t.key] += count;
@@ -387,7 +388,7 @@ void MakePageWindow::startScanJob(QFutureWatcher<void>* watcher, const std::shar
     {
         QMutexLocker lock(&m_cutShared->cutDataMutex);
         if (job->page != this || !m_cutShared->alive || m_cutShared->serial != job->serial) {
-            qDebug() << "The scan's cut data is dropped: the job was reset while it was made";
+            qCDebug(lcDorvik) << "The scan's cut data is dropped: the job was reset while it was made";
             lock.unlock();
             // A newer scan run keeps the page covered until it ends.
             if (job->serial == m_lastScanSerial)
@@ -432,7 +433,7 @@ void MakePageWindow::startScanJob(QFutureWatcher<void>* watcher, const std::shar
             if (!m_knifeSelectList.isEmpty()) {
                 const KNIFE_INFO& tool = m_knifeSelectList.first();
                 currentToolName = tool.second;
-                qDebug().noquote() << "当前使用刀具:" << tool.second << ", 刀具编码:" << tool.first;
+                qCDebug(lcDorvik).noquote() << "当前使用刀具:" << tool.second << ", 刀具编码:" << tool.first;
             }
             const QPair<int, int> ps = knifePressureSpeed(m_curMater, currentToolName);
             m_deviceFront->setSP(ps.first);
@@ -476,7 +477,7 @@ void MakePageWindow::startScanJob(QFutureWatcher<void>* watcher, const std::shar
         }
         if (!started && !knifePacketMap.isEmpty() && !knifeCutOrder.isEmpty()) {
             ++m_bladePasses;
-            qDebug() << knifeCutOrder;
+            qCDebug(lcDorvik) << knifeCutOrder;
             const QString key = knifeCutOrder.first();
             advanceProgress(commandCountMap, key);
             if (!knifePacketMap.value(key).isEmpty() && groupSending) {
@@ -491,7 +492,7 @@ void MakePageWindow::startScanJob(QFutureWatcher<void>* watcher, const std::shar
     }
 
     const QJsonObject step{{QStringLiteral("stepType"), 0}};
-    qDebug().noquote() << "点击开始切割按钮：" << QJsonDocument(step).toJson(QJsonDocument::Compact)
+    qCDebug(lcDorvik).noquote() << "点击开始切割按钮：" << QJsonDocument(step).toJson(QJsonDocument::Compact)
                        << "commands" << totalCommandCount << "progress" << progressCommandBase << "key"
                        << currentGroupKey;
 }

@@ -14,6 +14,7 @@
 #include "JxTrafficLog.h"
 #include "JxWarningWidget.h"
 #include "matersetwidget.h"
+#include "DorvikLog.h"
 #include "PropertiesNode.h"
 
 #include <QDateTime>
@@ -126,13 +127,13 @@ bool MakePageWindow::sendNextPacket(int queue, const QString& key)
         PacketQueue& packets = packetQueue(queue);
         QList<QByteArray> list = packets.value(key);
         if (queue == QueueKnife)
-            qDebug() << "下一个数据===========================" << groupSending << key << knifeCutOrder
+            qCDebug(lcDorvik) << "下一个数据===========================" << groupSending << key << knifeCutOrder
                      << packets.keys();
         if (list.isEmpty() || !groupSending)
             return false;
         packet = list.takeFirst();
         if (packet.isEmpty()) {
-            qWarning() << "empty packet in group" << key << "skipped";
+            qCWarning(lcDorvik) << "empty packet in group" << key << "skipped";
             packets[key] = list;
             return false;
         }
@@ -149,13 +150,13 @@ bool MakePageWindow::sendNextPacket(int queue, const QString& key)
             packets[key] = list;
         }
     }
-    qDebug().noquote() << labels[queue][0] << left;
+    qCDebug(lcDorvik).noquote() << labels[queue][0] << left;
     qCDebug(lcMachineTraffic).noquote() << labels[queue][1] << packet.toHex();
     m_deviceFront->sendCuttingData(packet);
     if (groupEnded) {
         if (Common::Instance()->currentMachineIsK7())
             m_deviceFront->restoreHIDHeartbeat();
-        qDebug() << "group finished sending:" << key;
+        qCDebug(lcDorvik) << "group finished sending:" << key;
     }
     return true;
 }
@@ -239,7 +240,7 @@ void MakePageWindow::slot_responseStartCut()
 
     if (m_generationWatcher) {
         // The first packet goes out when the running generation completes.
-        qWarning() << "start while the cut data is still being generated: ignored";
+        qCWarning(lcDorvik) << "start while the cut data is still being generated: ignored";
         return;
     }
     groupSending = true;
@@ -286,7 +287,7 @@ void MakePageWindow::runGeneratingStart()
                 order.append(code);
         knifeCutOrder = order;
     }
-    qDebug() << "ProcessingCuttingData===========" << knifeCutOrder;
+    qCDebug(lcDorvik) << "ProcessingCuttingData===========" << knifeCutOrder;
 
     Common* common = Common::Instance();
     MaterSetWidget* card = currentCard();
@@ -318,7 +319,7 @@ void MakePageWindow::runGeneratingStart()
         if (!sameJob) {
             // Another material or a reset replaced the job: its queues were
             // not installed and nothing of them may be sent.
-            qWarning() << "generated cut data belongs to a replaced job: dropped";
+            qCWarning(lcDorvik) << "generated cut data belongs to a replaced job: dropped";
             emit sig_hideLoading();
             return;
         }
@@ -336,7 +337,7 @@ void MakePageWindow::finishGeneration()
         // Nothing on the mat has a cut type this machine works with: the
         // machine is told nothing (a job of no packets would never end) and
         // the user gets the page back with the reason.
-        qWarning() << "the mat gives no cut data: the cut does not start";
+        qCWarning(lcDorvik) << "the mat gives no cut data: the cut does not start";
         cutDataReady = false;
         groupSending = false;
         cutReportPending = false;
@@ -365,7 +366,7 @@ void MakePageWindow::finishGeneration()
             emit sig_startCut(totalCommandCount, false);
         dispatchGroup(false);
     }
-    qDebug() << "点击开始切割按钮：" << foilMidPacketMap.size() << foilBigPacketMap.size() << foilMinPacketMap.size()
+    qCDebug(lcDorvik) << "点击开始切割按钮：" << foilMidPacketMap.size() << foilBigPacketMap.size() << foilMinPacketMap.size()
              << penPacketMap.size() << knifePacketMap.size();
 }
 
@@ -396,7 +397,7 @@ void MakePageWindow::dispatchGroup(bool resumed)
         if (m_knifeSelectList.isEmpty())
             return;
         currentToolName = m_knifeSelectList.first().second;
-        qDebug().noquote() << "当前使用刀具:" << currentToolName << ", 刀具编码:" << m_knifeSelectList.first().first;
+        qCDebug(lcDorvik).noquote() << "当前使用刀具:" << currentToolName << ", 刀具编码:" << m_knifeSelectList.first().first;
     };
     const auto applyKnife = [&](int defaultPressure) {
         bool found = false;
@@ -471,7 +472,7 @@ void MakePageWindow::slot_setCuttingToolTypeSuccess(bool success)
     if (!m_knifeSelectList.isEmpty()) {
         name = m_knifeSelectList.first().second;
         currentToolName = name;
-        qDebug().noquote() << "当前使用刀具:" << name << ", 刀具编码:" << m_knifeSelectList.first().first;
+        qCDebug(lcDorvik).noquote() << "当前使用刀具:" << name << ", 刀具编码:" << m_knifeSelectList.first().first;
     }
     bool found = false;
     const MATER_KNIFECONFIG_INFO setting = knifeSettingNamed(m_curMater, name, &found);
@@ -488,13 +489,13 @@ void MakePageWindow::slot_setCuttingToolPressureSuccess(bool success)
     showOverlay();
     if (!success) {
         // Nothing follows a refused pressure: give the page back to the user.
-        qWarning() << "the machine refused the tool pressure; the cut does not start";
+        qCWarning(lcDorvik) << "the machine refused the tool pressure; the cut does not start";
         hideOverlay();
         if (m_materSetFrame)
             m_materSetFrame->setEnabled(true);
         return;
     }
-    qDebug() << "通知web点击开始按钮-----------------" << "跳到制作中" << 3;
+    qCDebug(lcDorvik) << "通知web点击开始按钮-----------------" << "跳到制作中" << 3;
     postMakeStep(3);
     cutStage = 3;
     if (!penPacketMap.isEmpty()) {
@@ -515,7 +516,7 @@ void MakePageWindow::slot_checkCuttingHead(QString tagId)
         if (m_machineWarnBox)
             m_machineWarnBox->close();
         m_deviceFront->requestReadyCut();
-        qDebug() << "刀具未安装!";
+        qCDebug(lcDorvik) << "刀具未安装!";
         QWidget* frame = windowFrame();
         auto* box = new MakeWarningWidgetK7(frame, true);
         box->setFixedSize(frame->size());
@@ -544,7 +545,7 @@ void MakePageWindow::slot_checkCuttingHead(QString tagId)
         m_deviceFront->setCuttingToolType(toolType(tagId));
         return;
     }
-    qDebug() << "刀具不匹配！";
+    qCDebug(lcDorvik) << "刀具不匹配！";
     showWrongBladePlacement();
 }
 
@@ -552,7 +553,7 @@ void MakePageWindow::showWrongBladePlacement()
 {
     m_deviceFront->requestReadyCut();
     const KNIFE_INFO head = m_knifeSelectList.value(0);
-    qDebug().noquote() << "showWrongBladePlacement:" << head.second << ", 刀具编码:" << head.first;
+    qCDebug(lcDorvik).noquote() << "showWrongBladePlacement:" << head.second << ", 刀具编码:" << head.first;
     const QString label = tr(bladeLabelKey(head.first));
     if (m_wrongBladeBox)
         return;

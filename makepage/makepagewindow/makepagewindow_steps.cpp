@@ -17,6 +17,7 @@
 #include "Common.h"
 #include "JxConfigManager.h"
 #include "device_manager.h"
+#include "DorvikLog.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -71,7 +72,7 @@ void MakePageWindow::slot_next()
         return;
     }
     m_jobPhase = 0;
-    qDebug() << "进入制作执行页";
+    qCDebug(lcDorvik) << "进入制作执行页";
     Common* common = Common::Instance();
 
     // 2. Connection.
@@ -283,7 +284,7 @@ void MakePageWindow::slot_cancel()
 
 void MakePageWindow::slot_resetMaterial()
 {
-    qDebug() << "重选耗材";
+    qCDebug(lcDorvik) << "重选耗材";
     MaterSetWidget* card = m_cards.value(m_currentIndex, nullptr);
     if (!card)
         return;
@@ -303,7 +304,7 @@ void MakePageWindow::slot_updateMater(const MATER_INFO& info,
     m_knifeSelectList.clear();
     for (const auto& entry : knifeSelectList) {
         m_knifeSelectList.append(KNIFE_INFO(entry.first, entry.second));
-        qDebug() << "select knifeName:---------------" << entry.second;
+        qCDebug(lcDorvik) << "select knifeName:---------------" << entry.second;
     }
     m_curMater = info;
     if (!m_knifeSelectList.isEmpty())
@@ -347,14 +348,14 @@ void MakePageWindow::showCalibrationBox()
         if (!guard)
             return;
         if (id == 1) {
-            qDebug() << "不再提示";
+            qCDebug(lcDorvik) << "不再提示";
             K9_startCut();
             Jxen::JxConfigManager::instance()->setPressCalibration(false);
         } else if (id == 2) {
-            qDebug() << "跳过校准";
+            qCDebug(lcDorvik) << "跳过校准";
             K9_startCut();
         } else {
-            qDebug() << "刀压校准";
+            qCDebug(lcDorvik) << "刀压校准";
             hideShadowMask();
             emit sig_showPressCalibration();
         }

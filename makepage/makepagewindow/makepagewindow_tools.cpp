@@ -5,6 +5,7 @@
 #include "CutReportContext.h"
 
 #include "Common.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 
@@ -43,7 +44,7 @@ bool MakePageWindow::toolTypeIsCorrect(const QString& /*unused*/, const QString&
     if (tagId.isEmpty() || m_knifeSelectList.isEmpty())
         return false;
     const KNIFE_INFO& first = m_knifeSelectList.first();
-    qDebug() << "toolTypeIsCorrect:" << first.second << ", 刀具编码:" << first.first << tagId;
+    qCDebug(lcDorvik) << "toolTypeIsCorrect:" << first.second << ", 刀具编码:" << first.first << tagId;
     return first.first == tagId;
 }
 

@@ -17,6 +17,7 @@
 #include "JxTrack.h"
 #include "PropertiesNode.h"
 #include "device_manager.h"
+#include "DorvikLog.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -249,7 +250,7 @@ void MakePageWindow::slot_canvasWheel(int delta)
 
 void MakePageWindow::resizeEvent(QResizeEvent* event)
 {
-    qDebug() << "MakePageWindow=========resizeEvent==========";
+    qCDebug(lcDorvik) << "MakePageWindow=========resizeEvent==========";
     QWidget::resizeEvent(event);
     placeHideElementList();
     if (m_canvasView)
@@ -278,7 +279,7 @@ void MakePageWindow::resizeEvent(QResizeEvent* event)
 
 void MakePageWindow::showEvent(QShowEvent* event)
 {
-    qDebug() << "MakePageWindow=========showEvent==========";
+    qCDebug(lcDorvik) << "MakePageWindow=========showEvent==========";
     QWidget::showEvent(event);
     if (!g_firstShowDone) {
         if (m_canvasView)
@@ -295,7 +296,7 @@ void MakePageWindow::showEvent(QShowEvent* event)
 void MakePageWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    qDebug() << "MakePageWindow=========hideEvent==========" << (m_makeStarted ? "true" : "false");
+    qCDebug(lcDorvik) << "MakePageWindow=========hideEvent==========" << (m_makeStarted ? "true" : "false");
 }
 
 void MakePageWindow::endCardDrag()

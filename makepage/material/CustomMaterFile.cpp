@@ -4,6 +4,7 @@
 
 #include "FileUtil.h"
 #include "JxAccountManager.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -91,7 +92,7 @@ bool CustomMaterFile::readMaterials(const QString& path, QList<MATER_INFO>& mate
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        qDebug() << "Failed to parse JSON:" << error.errorString();
+        qCDebug(lcDorvik) << "Failed to parse JSON:" << error.errorString();
         return false;
     }
 
@@ -132,18 +133,18 @@ bool CustomMaterFile::updateJsonData()
 
     const QString path = filePath();
     if (m_options.logSavePath)
-        qDebug() << "custom save filename:" << path;
+        qCDebug(lcDorvik) << "custom save filename:" << path;
 
     // Written through a temporary file renamed into place, so a failed write
     // never leaves a half file behind.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        qDebug() << "file error!";
+        qCDebug(lcDorvik) << "file error!";
         return false;
     }
     file.write(QJsonDocument(array).toJson(QJsonDocument::Indented));
     if (!file.commit()) {
-        qDebug() << "file error!";
+        qCDebug(lcDorvik) << "file error!";
         return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "MaterJson.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QJsonValue>
@@ -20,7 +21,7 @@ void convert(const QJsonValue& value, float& member)
         member = static_cast<float>(number);
         return;
     }
-    qWarning() << "material json: number out of range read as 0:" << number;
+    qCWarning(lcDorvik) << "material json: number out of range read as 0:" << number;
     member = 0.0f;
 }
 void convert(const QJsonValue& value, QString& member) { member = value.toString(); }

@@ -10,6 +10,7 @@
 #include "JxHttp.h"
 #include "JxLayoutItems.h"
 #include "JxToast.h"
+#include "DorvikLog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -541,13 +542,13 @@ void MakeAllMaterSet::onReceivedHttpResults(const QString& requestId, const QByt
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(reply, &error);
     if (error.error != QJsonParseError::NoError) {
-        qWarning() << "CWorksSideBar_HTTP:" << requestId
+        qCWarning(lcDorvik) << "CWorksSideBar_HTTP:" << requestId
                    << "parse SubscribeInfo fcst Failed to parse text message as JSON object:" << replyForLog(reply)
                    << "Error is:" << error.errorString();
         return;
     }
     if (!document.isObject()) {
-        qWarning() << "CWorksSideBar_HTTP:" << requestId
+        qCWarning(lcDorvik) << "CWorksSideBar_HTTP:" << requestId
                    << "parse SubscribeInfo fcst Received JSON message that is not an object: " << replyForLog(reply);
         return;
     }
@@ -568,7 +569,7 @@ void MakeAllMaterSet::onReceivedHttpResults(const QString& requestId, const QByt
 
 void MakeAllMaterSet::onHttpRequestError(const QString& text)
 {
-    qDebug() << "ERROR:" << text;
+    qCDebug(lcDorvik) << "ERROR:" << text;
     // The client does not say which request failed; a failed bookmark request
     // must not block the stars for good.
     m_bookmarkPending = false;

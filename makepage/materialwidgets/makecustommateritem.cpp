@@ -2,6 +2,7 @@
 
 #include "CutComboboxDelegate.h"
 #include "MakeCutPressureSlider.h"
+#include "DorvikLog.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -328,8 +329,8 @@ void MakeCustomMaterItem::setEditState(bool edit)
 
 void MakeCustomMaterItem::updateName()
 {
-    qDebug() << "m_pMaterNameLabel================" << m_pMaterNameLabel->width() << m_materInfo.localizedName;
-    qDebug() << "m_pMaterNameSetLabel================" << m_pMaterNameSetLabel->width() << m_materInfo.localizedName;
+    qCDebug(lcDorvik) << "m_pMaterNameLabel================" << m_pMaterNameLabel->width() << m_materInfo.localizedName;
+    qCDebug(lcDorvik) << "m_pMaterNameSetLabel================" << m_pMaterNameSetLabel->width() << m_materInfo.localizedName;
     showNames();
 }
 

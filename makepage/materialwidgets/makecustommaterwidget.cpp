@@ -4,6 +4,7 @@
 
 #include "Common.h"
 #include "JxToast.h"
+#include "DorvikLog.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -166,9 +167,9 @@ void MakeCustomMaterWidget::initCustomMater(const QString& path)
     if (m_file.parseCustomMaterFile(path))
         return;
     if (m_file.createJsonFile())
-        qDebug() << "成功创建新的JSON文件";
+        qCDebug(lcDorvik) << "成功创建新的JSON文件";
     else
-        qDebug() << "无法创建JSON文件";
+        qCDebug(lcDorvik) << "无法创建JSON文件";
 }
 
 void MakeCustomMaterWidget::scrollToLater(QWidget* widget)
@@ -213,7 +214,7 @@ void MakeCustomMaterWidget::addCustomMater(const QString& name)
 {
     m_pCompletedBtn->setEnabled(true);
     if (indexOfName(m_file.customMaterList(), name) >= 0) {
-        qDebug() << "命名重复!";
+        qCDebug(lcDorvik) << "命名重复!";
         Jxen::JxToast::showToast(tr("cut_NamingDuplicates"), this, 14, 3000, QPixmap(), false, false, QPoint(0, 0),
                                  QString());
         return;

@@ -7,6 +7,7 @@
 #include "Common.h"
 #include "CutTypes.h"
 #include "multilinelabel.h"
+#include "DorvikLog.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -185,7 +186,7 @@ ELEMENT_INFO MaterSetWidget::takeSelectElementData()
     }
     renumber(&result);
     updatePlateState();
-    qDebug() << "takeSelectElementData==================" << m_sortIndex << m_elementInfos.size();
+    qCDebug(lcDorvik) << "takeSelectElementData==================" << m_sortIndex << m_elementInfos.size();
     relabelAll();
     enableChoiceWidgets(true);
     m_hasMove = true;

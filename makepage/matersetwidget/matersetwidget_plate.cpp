@@ -13,6 +13,7 @@
 
 #include "Common.h"
 #include "cardgeometry.h"
+#include "DorvikLog.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -630,13 +631,13 @@ void MaterSetWidget::applyTypedLength(bool enterPath)
     if (inch)
         v = float(v / kInchPerCm);
     if (double(v) == m_adapterSizeData.height) {
-        qDebug() << "修改无垫板长度：" << m_adapterSizeData.height << m_pLengthEdit->text();
+        qCDebug(lcDorvik) << "修改无垫板长度：" << m_adapterSizeData.height << m_pLengthEdit->text();
         return;
     }
     const double need = m_plateData.contentOffset.top * U + m_plateData.contentOffset.bottom * U
         + getMaxElementRect().height();
     if (enterPath)
-        qDebug() << "no-mat length typed" << v * U << "needed" << need;
+        qCDebug(lcDorvik) << "no-mat length typed" << v * U << "needed" << need;
     const float needCm = float(need / U);
     const float l = need > v * U ? needCm : v;
     const double maxLength = noMatMaxLength();

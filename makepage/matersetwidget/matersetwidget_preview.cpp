@@ -6,6 +6,7 @@
 #include "Common.h"
 #include "CutTypes.h"
 #include "matpreview.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QLabel>
@@ -41,8 +42,8 @@ void MaterSetWidget::drawPcImage()
     const QSizeF s(m_paperData.width * U, m_paperData.height * U);
     QImage image(int(s.width() * 4), int(s.height() * 4), QImage::Format_RGB32);
     if (image.isNull()) {
-        qCritical() << "drawPcImage Failed to create image. Possible causes:";
-        qCritical() << "- Invalid dimensions:" << s.width() * 4 << "x" << s.height() * 4;
+        qCCritical(lcDorvik) << "drawPcImage Failed to create image. Possible causes:";
+        qCCritical(lcDorvik) << "- Invalid dimensions:" << s.width() * 4 << "x" << s.height() * 4;
         m_pcImage = QImage();
         return;
     }

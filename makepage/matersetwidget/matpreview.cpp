@@ -3,6 +3,7 @@
 #include "Common.h"
 #include "CutTypes.h"
 #include "cardgeometry.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QFontMetricsF>
@@ -75,7 +76,7 @@ void drawFamilyDecoration(QPainter& p, const Geometry& g, const QRectF& I, const
     if (common->currentMachineIsK9()) {
         const QPixmap chevrons = picture(QStringLiteral("plate_icon_1.png"));
         if (chevrons.isNull()) {
-            qWarning() << "图片加载失败: :/images/Make_icon/plate_icon_1.png";
+            qCWarning(lcDorvik) << "图片加载失败: :/images/Make_icon/plate_icon_1.png";
             return;
         }
         const int h = chevrons.height();

@@ -2,6 +2,7 @@
 
 #include "JxConfigManager.h"
 #include "MainThreadObject.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -15,8 +16,6 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
-
-Q_LOGGING_CATEGORY(lcCos, "default")
 
 namespace {
 constexpr int kDefaultTimeoutMs = 60000;
@@ -126,12 +125,12 @@ QByteArray bundledFile(const QString& fileKey)
 {
     const QString relative = fileKey.mid(kBundledPrefix.size());
     if (!fileKey.startsWith(kBundledPrefix) || relative.isEmpty() || !safeKey(relative)) {
-        qCWarning(lcCos) << "cos: refused file key";
+        qCWarning(lcDorvik) << "cos: refused file key";
         return QByteArray();
     }
     QFile file(QStringLiteral(":/library/") + relative);
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcCos) << "cos: no bundled file" << relative;
+        qCWarning(lcDorvik) << "cos: no bundled file" << relative;
         return QByteArray();
     }
     return file.readAll();
@@ -145,7 +144,7 @@ QByteArray CCosManager::downloadBinaryFileByFileKey(const QString& fileKey)
         return bundledFile(fileKey);
     const QUrl url(urlForKey(fileKey));
     if (!url.isValid() || url.host().isEmpty()) {
-        qCWarning(lcCos) << "cos: refused file key";
+        qCWarning(lcDorvik) << "cos: refused file key";
         return QByteArray();
     }
     if (!hasValidSecret())
@@ -195,7 +194,7 @@ QByteArray CCosManager::downloadBinaryFileByFileKey(const QString& fileKey)
     if (reply->error() == QNetworkReply::NoError && status < 400)
         body = reply->readAll();
     else
-        qCWarning(lcCos) << "cos: download of" << url.path() << "failed, status" << status << "error" << reply->error();
+        qCWarning(lcDorvik) << "cos: download of" << url.path() << "failed, status" << status << "error" << reply->error();
     if (status == 401 || status == 403)
         requestSecretLater();
     delete reply;

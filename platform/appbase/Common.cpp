@@ -7,6 +7,7 @@
 #include "JxLanguageManager.h"
 #include "JxMachineKinds.h"
 #include "MainThreadObject.h"
+#include "DorvikLog.h"
 
 #include <QColor>
 #include <QDebug>
@@ -368,7 +369,7 @@ QList<Jxen::_Jx_DEVICE_DATA> Common::localDevices() const
             list << d;
         }
     } else {
-        qWarning() << "the compiled-in machine list is missing";
+        qCWarning(lcDorvik) << "the compiled-in machine list is missing";
     }
     return list;
 }

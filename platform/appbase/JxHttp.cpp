@@ -2,6 +2,7 @@
 
 #include "JxConfigManager.h"
 #include "MainThreadObject.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,8 +23,6 @@
 #include <QUrlQuery>
 
 #include <memory>
-
-Q_LOGGING_CATEGORY(lcHttp, "default")
 
 namespace {
 
@@ -278,7 +277,7 @@ bool JxHttp::checkUrl(const QUrl& url)
 {
     if (url.isValid() && !url.isRelative() && !url.host().isEmpty())
         return true;
-    qCWarning(lcHttp) << "http: invalid url" << loggable(url);
+    qCWarning(lcDorvik) << "http: invalid url" << loggable(url);
     failLater(QStringLiteral("Invalid URL"));
     return false;
 }
@@ -300,7 +299,7 @@ void JxHttp::onFinished(QNetworkReply* reply, const QString& requestCode)
     if (m_appServer) {
         int code = 0;
         if (status == 401 || (envelopeCode(body, &code) && reloginCodes().contains(code))) {
-            qCInfo(lcHttp) << "http: login token refused for" << requestCode;
+            qCInfo(lcDorvik) << "http: login token refused for" << requestCode;
             emit notifyCenter()->requireRelogin();
         }
     }
@@ -313,7 +312,7 @@ void JxHttp::onFinished(QNetworkReply* reply, const QString& requestCode)
     QString text = errorTextOf(reply);
     if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError)
         text = QStringLiteral("Request timed out: %1").arg(text);
-    qCWarning(lcHttp) << "http: request" << requestCode << "to" << loggable(reply->url()) << "failed:" << text;
+    qCWarning(lcDorvik) << "http: request" << requestCode << "to" << loggable(reply->url()) << "failed:" << text;
     emit signalHttpError(text);
 }
 
@@ -490,7 +489,7 @@ void JxHttp::downloadFile(const QString& url, const QString& path)
             error = QStringLiteral("Cannot move the downloaded file into place");
         if (!error.isEmpty()) {
             file->cancelWriting();
-            qCWarning(lcHttp) << "http: download from" << loggable(reply->url()) << "failed:" << error;
+            qCWarning(lcDorvik) << "http: download from" << loggable(reply->url()) << "failed:" << error;
             emit signalHttpError(error);
             return;
         }

@@ -2,14 +2,13 @@
 
 #include "FileUtil.h"
 #include "JxPath.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcCrash, "default")
 
 JxParfaitManager& JxParfaitManager::Instance()
 {
@@ -27,7 +26,7 @@ void JxParfaitManager::init()
     const QString path = markerPath();
     m_previousCrashed = QFile::exists(path);
     if (m_previousCrashed)
-        qCWarning(lcCrash) << "the previous run did not end normally";
+        qCWarning(lcDorvik) << "the previous run did not end normally";
     const QByteArray content = QByteArray::number(QCoreApplication::applicationPid()) + ' '
         + QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toLatin1();
     FileUtil::writeToFile(path, content);

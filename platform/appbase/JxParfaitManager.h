@@ -1,8 +1,8 @@
 #pragma once
-// Crash reporting stand-in: nothing is sent anywhere. init() leaves a marker
-// file "<app data>/crash/running.marker" for the time the program runs and
-// removes it when the application quits normally; a marker found at init
-// means the previous run did not end normally, which is logged.
+// Crash detection kept on this machine (nothing is sent anywhere): init()
+// leaves a marker file "<app data>/crash/running.marker" for the time the
+// program runs and removes it when the application quits normally; a marker
+// found at init means the previous run did not end normally, which is logged.
 
 #include <QString>
 

@@ -1,5 +1,6 @@
 // Zip extraction for FileUtil::decompressZipFile (zlib inflate).
 #include "FileUtil.h"
+#include "DorvikLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,8 +8,6 @@
 #include <QLoggingCategory>
 
 #include <zlib.h>
-
-Q_LOGGING_CATEGORY(lcZip, "default")
 
 namespace {
 
@@ -100,13 +99,13 @@ bool FileUtil::decompressZipFile(const QString& archive, const QString& folder)
 
         const QString name = safeName(rawName);
         if (name.isEmpty()) {
-            qCWarning(lcZip) << "zip: refused entry" << rawName;
+            qCWarning(lcDorvik) << "zip: refused entry" << rawName;
             allWritten = false;
             continue;
         }
         const quint32 unixMode = attributes >> 16;
         if ((unixMode & 0170000) == 0120000) {
-            qCWarning(lcZip) << "zip: symbolic link not extracted" << name;
+            qCWarning(lcDorvik) << "zip: symbolic link not extracted" << name;
             allWritten = false;
             continue;
         }
@@ -134,7 +133,7 @@ bool FileUtil::decompressZipFile(const QString& archive, const QString& folder)
         }
         if (quint32(plain.size()) != size
             || crc32(0L, reinterpret_cast<const Bytef*>(plain.constData()), uInt(plain.size())) != crc) {
-            qCWarning(lcZip) << "zip: damaged entry" << name;
+            qCWarning(lcDorvik) << "zip: damaged entry" << name;
             allWritten = false;
             continue;
         }

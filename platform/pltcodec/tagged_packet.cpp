@@ -1,4 +1,5 @@
 #include "tagged_packet.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QRandomGenerator64>
@@ -39,7 +40,7 @@ QByteArray build(const QByteArray& tag, const QByteArray& payload, const SecretT
 
     const QByteArray secret = secrets.value(keyIndex).toLatin1();
     if (secret.isEmpty()) {
-        qCritical() << "Tagged packet: the secret of key index" << keyIndex
+        qCCritical(lcDorvik) << "Tagged packet: the secret of key index" << keyIndex
                     << "is empty; no packet is built";
         return QByteArray();
     }
@@ -94,7 +95,7 @@ QList<QByteArray> buildText(const QByteArray& tag, const QString& text, const Se
     QList<QByteArray> pieces;
     QString error;
     if (!splitText(text, &pieces, &error)) {
-        qCritical().noquote() << "Tagged packet: refused:" << error;
+        qCCritical(lcDorvik).noquote() << "Tagged packet: refused:" << error;
         return {};
     }
     QList<QByteArray> packets;

@@ -1,13 +1,12 @@
 #ifndef DORVIK_SENTRY_H
 #define DORVIK_SENTRY_H
 /*
- * Our own small implementation of the crash and performance report client C
- * interface (the subset the program uses), so the report code builds and is
- * tested without the real client library. The function names and signatures
- * follow the client's public C interface, so the real library can be linked in
- * its place later without touching the callers.
+ * Our own crash and performance report client: the subset of the report
+ * client C interface that the program uses, with the function names and
+ * signatures of that interface, so callers are written against the interface
+ * and not against this implementation.
  *
- * Choices this implementation makes where the client's behaviour is open:
+ * How it behaves:
  *
  * Values
  *   - sentry_value_t is a small handle to a reference-counted value. Every
@@ -32,7 +31,7 @@
  * Tracing handles
  *   - sentry_transaction_finish and sentry_span_finish release the handle; a
  *     finished (or otherwise unknown) handle passed again is ignored and
- *     counted as misuse (see sentry_standin.h), never dereferenced.
+ *     counted as misuse (see sentry_inspection.h), never dereferenced.
  *   - sentry_transaction_start_child with no transaction returns a detached
  *     span: it can be tagged, given data, parent further spans and finished
  *     like any other, but it belongs to no transaction and is never sent.

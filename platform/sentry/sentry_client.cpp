@@ -1,9 +1,10 @@
-// Library state, user, events and tracing of the report client stand-in, and
-// the inspection interface of sentry_standin.h.
+// Library state, user, events and tracing of our report client, and
+// the inspection interface of sentry_inspection.h.
 
 #include "sentry.h"
 #include "sentry_internal.h"
-#include "sentry_standin.h"
+#include "sentry_inspection.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -21,7 +22,7 @@
 #include <set>
 #include <string>
 
-using namespace sentrystandin;
+using namespace sentryinspection;
 
 struct sentry_options_s {
     std::string dsn;
@@ -168,7 +169,7 @@ void deliverLocked(State& s, const QString& type, const QString& eventId, const 
         if (file.open(QIODevice::WriteOnly | QIODevice::Append))
             file.write(body + '\n');
         else if (s.options.debug)
-            qDebug() << "report client: cannot write the report file";
+            qCDebug(lcDorvik) << "report client: cannot write the report file";
     }
     if (!s.transport)
         return;
@@ -234,7 +235,7 @@ sentry_span_t* newChildSpan(const std::shared_ptr<OpenTransaction>& tx, const QS
 
 }  // namespace
 
-namespace sentrystandin {
+namespace sentryinspection {
 namespace detail {
 
 void journal(const char* function)
@@ -365,9 +366,9 @@ void reset()
     g_failed = 0;
 }
 
-}  // namespace sentrystandin
+}  // namespace sentryinspection
 
-using sentrystandin::detail::journal;
+using sentryinspection::detail::journal;
 
 extern "C" {
 
@@ -468,7 +469,7 @@ int sentry_init(sentry_options_t* options)
         } else {
             transport.reset();
             if (opts->debug)
-                qDebug() << "report client: no application object, reports are kept locally only";
+                qCDebug(lcDorvik) << "report client: no application object, reports are kept locally only";
         }
     }
 
@@ -478,7 +479,7 @@ int sentry_init(sentry_options_t* options)
     s.options = result == 0 ? record : InitRecord();
     s.transport = std::move(transport);
     if (record.debug)
-        qDebug() << "report client:" << (result == 0 ? "initialised" : "initialisation failed");
+        qCDebug(lcDorvik) << "report client:" << (result == 0 ? "initialised" : "initialisation failed");
     return result;
 }
 
@@ -526,7 +527,7 @@ int sentry_uuid_is_nil(const sentry_uuid_t* uuid)
 
 void sentry_set_user(sentry_value_t user)
 {
-    const QJsonValue json = sentrystandin::detail::toJson(user);
+    const QJsonValue json = sentryinspection::detail::toJson(user);
     sentry_value_decref(user);
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
@@ -536,7 +537,7 @@ void sentry_set_user(sentry_value_t user)
 
 sentry_uuid_t sentry_capture_event(sentry_value_t event)
 {
-    const QJsonValue json = sentrystandin::detail::toJson(event);
+    const QJsonValue json = sentryinspection::detail::toJson(event);
     sentry_value_decref(event);
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
@@ -663,7 +664,7 @@ void sentry_transaction_set_tag(sentry_transaction_t* tx, const char* tag, const
 
 void sentry_transaction_set_data(sentry_transaction_t* tx, const char* key, sentry_value_t value)
 {
-    const QJsonValue json = sentrystandin::detail::toJson(value);
+    const QJsonValue json = sentryinspection::detail::toJson(value);
     sentry_value_decref(value);
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
@@ -762,7 +763,7 @@ void sentry_span_set_tag(sentry_span_t* span, const char* tag, const char* value
 
 void sentry_span_set_data(sentry_span_t* span, const char* key, sentry_value_t value)
 {
-    const QJsonValue json = sentrystandin::detail::toJson(value);
+    const QJsonValue json = sentryinspection::detail::toJson(value);
     sentry_value_decref(value);
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);

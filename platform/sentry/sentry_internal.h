@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the report client stand-in's implementation.
+// Shared pieces of our report client's implementation.
 
 #include "sentry.h"
 
@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace sentrystandin::detail {
+namespace sentryinspection::detail {
 
 // Appends the name of a called library function to the call journal.
 void journal(const char* function);
@@ -50,4 +50,4 @@ private:
     std::unique_ptr<TransportThread> m_thread;
 };
 
-}  // namespace sentrystandin::detail
+}  // namespace sentryinspection::detail

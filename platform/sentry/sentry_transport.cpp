@@ -1,7 +1,8 @@
-// Envelope delivery of the report client stand-in: one background thread with
+// Envelope delivery of our report client: one background thread with
 // its own network access manager posts the queued envelopes.
 
 #include "sentry_internal.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -13,7 +14,7 @@
 #include <condition_variable>
 #include <mutex>
 
-namespace sentrystandin::detail {
+namespace sentryinspection::detail {
 
 namespace {
 // A report that cannot be delivered within this time is given up.
@@ -117,7 +118,7 @@ private:
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             const bool delivered = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
             if (m_debug && !delivered)
-                qDebug() << "report client: delivery failed, HTTP status" << status;
+                qCDebug(lcDorvik) << "report client: delivery failed, HTTP status" << status;
             countDelivery(delivered);
             reply->deleteLater();
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -161,4 +162,4 @@ bool Transport::waitIdle(quint64 timeoutMs)
     return m_thread->waitIdle(timeoutMs);
 }
 
-}  // namespace sentrystandin::detail
+}  // namespace sentryinspection::detail

@@ -1,7 +1,7 @@
-// Reference-counted values of the report client stand-in.
+// Reference-counted values of our report client.
 
 #include "sentry_internal.h"
-#include "sentry_standin.h"
+#include "sentry_inspection.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -49,7 +49,7 @@ void release(sentry_value_t value)
 
 }  // namespace
 
-namespace sentrystandin {
+namespace sentryinspection {
 
 int liveValueCount()
 {
@@ -91,9 +91,9 @@ QJsonValue toJson(sentry_value_t value)
 }
 
 }  // namespace detail
-}  // namespace sentrystandin
+}  // namespace sentryinspection
 
-using sentrystandin::detail::journal;
+using sentryinspection::detail::journal;
 
 extern "C" {
 

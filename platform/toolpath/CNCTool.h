@@ -3,7 +3,7 @@
 // and distortion. Plain C++17; every call is synchronous, keeps no state and
 // may run on any thread.
 //
-// Choices this library makes where its callers leave the meaning open:
+// What this library decides for its callers:
 //
 // getPLTString
 //   - Input: the cut path text ("M x,y" and "L x,y" per command, "C end c1 c2"

@@ -1,6 +1,7 @@
 #include "sentry_performance_manager.h"
 
 #include "sentry.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -136,15 +137,15 @@ void SentryPerformanceManager::destroyInstance()
 bool SentryPerformanceManager::initialize(const SentryPerformanceConfig& config)
 {
     if (m_initialized) {
-        qWarning() << "SentryPerformanceManager already initialized";
+        qCWarning(lcDorvik) << "SentryPerformanceManager already initialized";
         return true;
     }
     m_config = config;
-    qInfo() << "SentryPerformanceManager initialized with config:";
-    qInfo() << "  Auto monitoring:" << m_config.enableAutoMonitoring;
-    qInfo() << "  Manual monitoring:" << m_config.enableManualMonitoring;
-    qInfo() << "  Traces sample rate:" << m_config.tracesSampleRate;
-    qInfo() << "  Profiles sample rate:" << m_config.profilesSampleRate;
+    qCInfo(lcDorvik) << "SentryPerformanceManager initialized with config:";
+    qCInfo(lcDorvik) << "  Auto monitoring:" << m_config.enableAutoMonitoring;
+    qCInfo(lcDorvik) << "  Manual monitoring:" << m_config.enableManualMonitoring;
+    qCInfo(lcDorvik) << "  Traces sample rate:" << m_config.tracesSampleRate;
+    qCInfo(lcDorvik) << "  Profiles sample rate:" << m_config.profilesSampleRate;
     m_initialized = true;
     return true;
 }
@@ -164,16 +165,16 @@ void SentryPerformanceManager::setConfig(const SentryPerformanceConfig& config)
 void SentryPerformanceManager::startMonitoring()
 {
     if (!m_initialized) {
-        qWarning() << "SentryPerformanceManager not initialized";
+        qCWarning(lcDorvik) << "SentryPerformanceManager not initialized";
         return;
     }
     if (m_monitoring) {
-        qWarning() << "SentryPerformanceManager already monitoring";
+        qCWarning(lcDorvik) << "SentryPerformanceManager already monitoring";
         return;
     }
     if (m_config.enableAutoMonitoring) {
         m_autoMonitorTimer->start(m_config.autoMonitorIntervalMs);
-        qInfo() << "Auto monitoring started with interval:" << m_config.autoMonitorIntervalMs << "ms";
+        qCInfo(lcDorvik) << "Auto monitoring started with interval:" << m_config.autoMonitorIntervalMs << "ms";
     }
     m_flushTimer->start(m_config.flushIntervalMs);
     if (m_config.enableUiEventMonitoring) {
@@ -181,7 +182,7 @@ void SentryPerformanceManager::startMonitoring()
             app->installEventFilter(this);
     }
     m_monitoring = true;
-    qInfo() << "SentryPerformanceManager monitoring started";
+    qCInfo(lcDorvik) << "SentryPerformanceManager monitoring started";
 }
 
 void SentryPerformanceManager::stopMonitoring()
@@ -193,7 +194,7 @@ void SentryPerformanceManager::stopMonitoring()
     if (QCoreApplication* app = QCoreApplication::instance())
         app->removeEventFilter(this);
     m_monitoring = false;
-    qInfo() << "SentryPerformanceManager monitoring stopped";
+    qCInfo(lcDorvik) << "SentryPerformanceManager monitoring stopped";
 }
 
 void SentryPerformanceManager::flush()
@@ -231,7 +232,7 @@ QString SentryPerformanceManager::startTransaction(const QString& name, const QS
     sentry_transaction_t* transaction = sentry_transaction_start(context, sentry_value_new_null());
     const QString id = generateSpanId();
     m_transactions.insert(id, transaction);
-    qDebug() << "Started transaction:" << name << "with ID:" << id;
+    qCDebug(lcDorvik) << "Started transaction:" << name << "with ID:" << id;
     return id;
 }
 
@@ -242,7 +243,7 @@ void SentryPerformanceManager::finishTransaction(const QString& transactionId, c
     QMutexLocker locker(&m_mutex);
     const auto it = m_transactions.find(transactionId);
     if (it == m_transactions.end()) {
-        qWarning() << "Transaction not found:" << transactionId;
+        qCWarning(lcDorvik) << "Transaction not found:" << transactionId;
         return;
     }
     sentry_transaction_t* transaction = it.value();
@@ -254,7 +255,7 @@ void SentryPerformanceManager::finishTransaction(const QString& transactionId, c
     // The handle is gone once finished: forget it first.
     m_transactions.erase(it);
     sentry_transaction_finish(transaction);
-    qDebug() << "Finished transaction:" << transactionId << "with status:" << status;
+    qCDebug(lcDorvik) << "Finished transaction:" << transactionId << "with status:" << status;
 }
 
 QString SentryPerformanceManager::startSpan(const QString& operation, const QString& description,
@@ -270,7 +271,7 @@ QString SentryPerformanceManager::startSpan(const QString& operation, const QStr
         // Only spans are parents here; a transaction id is not found.
         const auto parent = m_spans.constFind(parentSpanId);
         if (parent == m_spans.constEnd()) {
-            qWarning() << "Parent span not found:" << parentSpanId;
+            qCWarning(lcDorvik) << "Parent span not found:" << parentSpanId;
             return QString();
         }
         span = sentry_span_start_child(parent.value(), op.constData(), desc.constData());
@@ -281,7 +282,7 @@ QString SentryPerformanceManager::startSpan(const QString& operation, const QStr
     }
     const QString id = generateSpanId();
     m_spans.insert(id, span);
-    qDebug() << "Started span:" << operation << "with ID:" << id;
+    qCDebug(lcDorvik) << "Started span:" << operation << "with ID:" << id;
     return id;
 }
 
@@ -292,7 +293,7 @@ void SentryPerformanceManager::finishSpan(const QString& spanId, const QString& 
     QMutexLocker locker(&m_mutex);
     const auto it = m_spans.find(spanId);
     if (it == m_spans.end()) {
-        qWarning() << "Span not found:" << spanId;
+        qCWarning(lcDorvik) << "Span not found:" << spanId;
         return;
     }
     sentry_span_t* span = it.value();
@@ -302,7 +303,7 @@ void SentryPerformanceManager::finishSpan(const QString& spanId, const QString& 
     // The handle is gone once finished: forget it first.
     m_spans.erase(it);
     sentry_span_finish(span);
-    qDebug() << "Finished span:" << spanId << "with status:" << status;
+    qCDebug(lcDorvik) << "Finished span:" << spanId << "with status:" << status;
 }
 
 void SentryPerformanceManager::setSpanTag(const QString& spanId, const QString& key, const QString& value)
@@ -317,7 +318,7 @@ void SentryPerformanceManager::setSpanTag(const QString& spanId, const QString& 
     else if (const auto tx = m_transactions.constFind(spanId); tx != m_transactions.constEnd())
         sentry_transaction_set_tag(tx.value(), k.constData(), v.constData());
     else
-        qWarning() << "Span/Transaction not found for tag:" << spanId;
+        qCWarning(lcDorvik) << "Span/Transaction not found for tag:" << spanId;
 }
 
 void SentryPerformanceManager::setSpanData(const QString& spanId, const QString& key, const QJsonValue& value)
@@ -332,7 +333,7 @@ void SentryPerformanceManager::setSpanData(const QString& spanId, const QString&
     } else if (const auto tx = m_transactions.constFind(spanId); tx != m_transactions.constEnd()) {
         sentry_transaction_set_data(tx.value(), k.constData(), data);
     } else {
-        qWarning() << "Span/Transaction not found for data:" << spanId;
+        qCWarning(lcDorvik) << "Span/Transaction not found for data:" << spanId;
         sentry_value_decref(data);  // nobody took it over
     }
 }
@@ -353,7 +354,7 @@ void SentryPerformanceManager::recordException(const QString& message, const QSt
     sentry_value_append(exceptions, exception);
     sentry_value_set_by_key(event, "exception", exceptions);
     sentry_capture_event(event);
-    qDebug() << "Recorded exception:" << exceptionType << "-" << message;
+    qCDebug(lcDorvik) << "Recorded exception:" << exceptionType << "-" << message;
 }
 
 void SentryPerformanceManager::recordMetric(const QString& name, double value, const QString& unit,

@@ -10,6 +10,7 @@
 #include "LibraryFontRoad.h"
 #include "ProjectLoadReader.h"
 #include "jxload_font_task.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -273,7 +274,7 @@ bool JxCanvasCommon::parseProjectJson(const QByteArray& bytes, const QString& ma
 {
     if (QLoggingCategory::defaultCategory()->isDebugEnabled()) {
         const QJsonDocument doc = QJsonDocument::fromJson(bytes);
-        qDebug() << (doc.isArray() ? "true" : "false") << (doc.isObject() ? "true" : "false");
+        qCDebug(lcDorvik) << (doc.isArray() ? "true" : "false") << (doc.isObject() ? "true" : "false");
     }
     QList<QSharedPointer<Node_JSON>> nodes;
     const ProjectJson::ReadOptions options = ProjectLoad::frontOptions(materialId, ProjectLoad::kProjectParent);
@@ -355,7 +356,7 @@ void JxCanvasCommon::addImageToCanvas(const QString& materialId, MaterialType ma
         if (file.open(QIODevice::ReadOnly))
             data = file.readAll();
         else
-            qDebug() << "无法打开文件:" << fileName;
+            qCDebug(lcDorvik) << "无法打开文件:" << fileName;
         file.close();
         emit sigImageDatas(data, name, materialId, MaterialType_Image);
         return;
@@ -400,7 +401,7 @@ void JxCanvasCommon::onAddFontToCanvas(const QString& fontId, const QString&, co
         [this](const QString& error) {
             emit sig_hideLoading();
             replyLoadState(false);
-            qWarning().noquote() << libraryfont::kQueryPath + QLatin1Char(':') << error;
+            qCWarning(lcDorvik).noquote() << libraryfont::kQueryPath + QLatin1Char(':') << error;
         });
 }
 

@@ -17,6 +17,7 @@
 #include "jxSubWinManager.h"
 #include "jxmainwindow.h"
 #include "view_mainwindow.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -144,12 +145,12 @@ void JxCanvasMgr::make()
     }
     // A NaN counts as non-zero.
     if (!(size.width() == 0) && !(size.height() == 0)) {
-        qDebug() << "图像宽度大于垫板宽度";
+        qCDebug(lcDorvik) << "图像宽度大于垫板宽度";
         showSizeWarning(size);
         return;
     }
     if (m_design && !m_design->IsComplianceCutType()) {
-        qDebug() << "存在本机器不支持的操作类型!";
+        qCDebug(lcDorvik) << "存在本机器不支持的操作类型!";
         showUnsupportedTypeWarning();
         return;
     }
@@ -318,13 +319,13 @@ void JxCanvasMgr::getOfflineGuideMaterial()
 {
     QFile file(QStringLiteral(":/default/guideConsumable%1.json").arg(Common::Instance()->currentMachineType()));
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "cannot open the guide material" << file.fileName();
+        qCDebug(lcDorvik) << "cannot open the guide material" << file.fileName();
         return;
     }
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError) {
-        qDebug() << "Failed to parse JSON:" << error.errorString();
+        qCDebug(lcDorvik) << "Failed to parse JSON:" << error.errorString();
         return;
     }
     emit sig_sendMsg(kMainPage, QStringLiteral("getOfflineGuideMaterial"),
@@ -352,7 +353,7 @@ void JxCanvasMgr::slot_make(int, STRUCT_BASE_PLATE_DATA plate)
             if (root)
                 QMetaObject::invokeMethod(root, "showCail", Qt::QueuedConnection, Q_ARG(QVariant, QVariant(true)));
             else
-                qWarning() << "rootObject null";
+                qCWarning(lcDorvik) << "rootObject null";
         }
         return;
     }

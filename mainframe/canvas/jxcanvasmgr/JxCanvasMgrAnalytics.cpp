@@ -11,6 +11,7 @@
 #include "JxTrack.h"
 #include "SVGGlobal.h"
 #include "makepagewindow.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -142,7 +143,7 @@ void JxCanvasMgr::getAiStyleInfoList(std::set<AiStyleInfo>& aiStyles, QString te
 
 void JxCanvasMgr::toMakeTrack(bool noProjectId)
 {
-    qDebug() << "toMakeTrack============";
+    qCDebug(lcDorvik) << "toMakeTrack============";
     sensors_analytics::PropertiesNode node;
     // The project id of a header is the library id it was opened from.
     node.SetString("project_id", m_projectHeader.materialId.toUtf8().toStdString());
@@ -220,7 +221,7 @@ void JxCanvasMgr::uploadGoodsInfo(const QList<STRUCT_ELEMENT_DATA>& elements)
             http->deleteLater();
     });
     connect(http, &JxHttp::signalHttpError, this, [http](QString error) {
-        qWarning() << "/materialUse/collect:" << error;
+        qCWarning(lcDorvik) << "/materialUse/collect:" << error;
         if (http)
             http->deleteLater();
     });

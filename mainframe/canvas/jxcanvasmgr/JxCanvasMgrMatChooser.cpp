@@ -12,6 +12,7 @@
 #include "JxQuickWidget.h"
 #include "jxSubWinManager.h"
 #include "jxmainwindow.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -42,7 +43,7 @@ void whenPageReady(JxQuickWidget* widget, QObject* context, std::function<void(Q
                          if (QQuickItem* root = widget->rootObject())
                              handler(root);
                          else
-                             qWarning() << "rootObject null";
+                             qCWarning(lcDorvik) << "rootObject null";
                      });
 }
 
@@ -116,7 +117,7 @@ void JxCanvasMgr::showMaterialSetView(QMap<int, bool> results, QMap<int, QString
 {
     const QJsonObject object = materialSetJson(results, reasons, hasPrintThenCut);
     const QJsonArray data = object.value(QStringLiteral("data")).toArray();
-    qDebug() << "showMaterialSetView------------" << data;
+    qCDebug(lcDorvik) << "showMaterialSetView------------" << data;
     if (m_canvasCommon)
         m_canvasCommon->showMaterialSetView(object, data.size());
 }
@@ -145,7 +146,7 @@ void JxCanvasMgr::onPadSettingReady(const QString& json)
 {
     QQuickItem* root = m_padSettingWidget ? m_padSettingWidget->rootObject() : nullptr;
     if (!root) {
-        qWarning() << "rootObject null";
+        qCWarning(lcDorvik) << "rootObject null";
         return;
     }
     bool hasPrint = false;

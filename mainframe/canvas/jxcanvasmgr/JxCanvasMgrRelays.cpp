@@ -13,6 +13,7 @@
 #include "JxTrack.h"
 #include "jxSubWinManager.h"
 #include "jxmainwindow.h"
+#include "DorvikLog.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -86,7 +87,7 @@ void JxCanvasMgr::onMaterialChecking(bool done, bool)
 {
     if (!done)
         return;
-    qDebug() << "========================垫板检测完成，进入第四步";
+    qCDebug(lcDorvik) << "========================垫板检测完成，进入第四步";
     emit sig_sendMsg(kMainPage, QStringLiteral("onMaterialCheckComplete"), QString());
 }
 
@@ -102,7 +103,7 @@ void JxCanvasMgr::onUpdateCutCurrRate(int rate, bool)
 
 void JxCanvasMgr::onSwitchTool(int type, QString color, QString knifeCode, QString colorName)
 {
-    qDebug() << "====onSwitchTool====" << type << color << knifeCode;
+    qCDebug(lcDorvik) << "====onSwitchTool====" << type << color << knifeCode;
     // Codes outside the shared table give an empty name.
     CutReportContext::set(QStringLiteral("cut_type"), makeType.value(knifeCode));
     const QJsonObject object{{QStringLiteral("type"), type},
@@ -139,7 +140,7 @@ void JxCanvasMgr::slot_deviceChange(Jxen::_Jx_DEVICE_DATA device)
 
     static QString lastSeries;
     if (!lastSeries.isEmpty() && lastSeries != device.series) {
-        qDebug() << "设备变化: 上次 =" << lastSeries << " 这次 =" << device.series;
+        qCDebug(lcDorvik) << "设备变化: 上次 =" << lastSeries << " 这次 =" << device.series;
         const QString folder = QDir(FileUtil::getAppdataDir()).filePath(QStringLiteral("recently used/paper"));
         if (!FileUtil::isDirExist(folder))
             FileUtil::createDir(folder);

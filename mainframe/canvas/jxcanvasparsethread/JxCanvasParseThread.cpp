@@ -7,6 +7,7 @@
 #include "LibraryFontRoad.h"
 #include "ProjectLoadReader.h"
 #include "jxload_font_task.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -161,7 +162,7 @@ void JxCanvasParseThread::slot_parseFontJson(const QString& fontId, const QStrin
             [this](const QString& error) {
                 runJob([this, error] {
                     emit sig_parseDataErr();
-                    qWarning().noquote() << libraryfont::kQueryPath + QLatin1Char(':') << error;
+                    qCWarning(lcDorvik).noquote() << libraryfont::kQueryPath + QLatin1Char(':') << error;
                 });
             });
     });
@@ -193,7 +194,7 @@ void JxCanvasParseThread::onQueryFileByFontId(const QByteArray& reply, const QSt
     QString styleName;
     const QByteArray bytes = libraryfont::download(record, styleName);
     if (bytes.isEmpty()) {
-        qDebug() << "====JxCanvasParseThread::onQueryFileByFontId====" << "字体下载失败";
+        qCDebug(lcDorvik) << "====JxCanvasParseThread::onQueryFileByFontId====" << "字体下载失败";
         if (libraryfont::isFontFolder(folder))
             FileUtil::deleteDir(folder);
         emit sig_parseDataErr();
@@ -208,7 +209,7 @@ void JxCanvasParseThread::runLoader(JxLoadFontTask* loader, const QString& fontI
     connect(loader, &JxLoadFontTask::loadFontSuccess, this, &JxCanvasParseThread::loadFontSuccess);
     connect(loader, &JxLoadFontTask::loadFontFail, this, [this, folder, downloaded](const QString&) {
         if (downloaded)
-            qDebug() << "====JxCanvasParseThread::onQueryFileByFontId====" << "非默认字体解析失败";
+            qCDebug(lcDorvik) << "====JxCanvasParseThread::onQueryFileByFontId====" << "非默认字体解析失败";
         if (libraryfont::isFontFolder(folder))
             FileUtil::deleteDir(folder);
         emit sig_parseDataErr();
@@ -315,11 +316,11 @@ void JxCanvasParseThread::saveCanvas(QPoint canvasCurPos, float canvasScale,
         }
         if (!done) {
             file.cancelWriting();
-            qWarning().noquote() << "slot_saveCurrCanvasProject: failed to write" << path;
+            qCWarning(lcDorvik).noquote() << "slot_saveCurrCanvasProject: failed to write" << path;
         }
     } catch (const std::bad_alloc&) {
-        qWarning() << "slot_saveCurrCanvasProject: out of memory while saving curProject.json";
+        qCWarning(lcDorvik) << "slot_saveCurrCanvasProject: out of memory while saving curProject.json";
     } catch (...) {
-        qWarning() << "slot_saveCurrCanvasProject threw an exception";
+        qCWarning(lcDorvik) << "slot_saveCurrCanvasProject threw an exception";
     }
 }

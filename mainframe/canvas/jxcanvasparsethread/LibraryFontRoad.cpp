@@ -5,6 +5,7 @@
 #include "JxAccountManager.h"
 #include "JxHttp.h"
 #include "jxload_font_task.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -54,7 +55,7 @@ fontcache::CacheCheck checkCache(const QString& fontId, const QString& fontName,
     const fontcache::CacheCheck check = fontcache::checkCache(fontId, fontName, updateTime, found);
     fontPath = check == fontcache::CacheCheck::Current ? found : QString();
     if (check == fontcache::CacheCheck::Failed)
-        qWarning().noquote() << "font cache: cannot make the folder for the font in" << fontcache::cacheRoot();
+        qCWarning(lcDorvik).noquote() << "font cache: cannot make the folder for the font in" << fontcache::cacheRoot();
     return check;
 }
 

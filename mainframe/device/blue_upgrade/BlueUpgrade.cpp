@@ -8,6 +8,7 @@
 #include "JxDeviceWindowHost.h"
 #include "JxHttp.h"
 #include "device_manager.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -140,7 +141,7 @@ void BlueUpgrade::checkUpgradeVersion()
     }
     if (version.isEmpty() || sn.isEmpty()) {
         emit sig_showMachineLangUpgrade();
-        qInfo() << "deviceVer or deviceSN is empty:" << boolText(!version.isEmpty()) << boolText(!sn.isEmpty());
+        qCInfo(lcDorvik) << "deviceVer or deviceSN is empty:" << boolText(!version.isEmpty()) << boolText(!sn.isEmpty());
         return;
     }
     auto* http = new JxHttp(nullptr, true);
@@ -152,7 +153,7 @@ void BlueUpgrade::checkUpgradeVersion()
     });
     connect(http, &JxHttp::signalReceiveResults, this, [this, http](const QString&, const QByteArray& reply) {
         http->deleteLater();
-        qDebug() << "device blue file response:" << reply;
+        qCDebug(lcDorvik) << "device blue file response:" << reply;
         const FirmwareOffer offer = parseFirmwareOffer(reply);
         m_lastVer = offer.version;
         emit lastVerChanged();
@@ -165,25 +166,25 @@ void BlueUpgrade::checkUpgradeVersion()
         m_bleFilePath = QDir(folder).filePath(upgradeFileNameForUrl(url));
         auto* download = new JxHttp(this, false);
         connect(download, &JxHttp::signalHttpError, this, [this, download](const QString& error) {
-            qWarning() << "download file failed:" << error;
+            qCWarning(lcDorvik) << "download file failed:" << error;
             download->deleteLater();
             emit sig_showMachineLangUpgrade();
         });
         connect(download, &JxHttp::signalDownloadFinish, this, [this, download] {
             download->deleteLater();
             if (QFileInfo(m_bleFilePath).size() <= 0) {
-                qWarning() << "download file failed: empty file" << m_bleFilePath;
+                qCWarning(lcDorvik) << "download file failed: empty file" << m_bleFilePath;
                 QFile::remove(m_bleFilePath);
                 emit sig_showMachineLangUpgrade();
                 return;
             }
-            qInfo() << "download file finished:" << m_bleFilePath;
+            qCInfo(lcDorvik) << "download file finished:" << m_bleFilePath;
             showUpgradeView();
         });
         deleteFilesInDirectory(folder);
         download->downloadFile(url, m_bleFilePath);
     });
-    qInfo() << "get lastest blue version info";
+    qCInfo(lcDorvik) << "get lastest blue version info";
     QJsonObject body;
     body.insert(QStringLiteral("version"), version);
     body.insert(QStringLiteral("sn"), sn);
@@ -233,7 +234,7 @@ void BlueUpgrade::upgradeBlue(const QByteArray& file)
 {
     m_payload.clear();
     m_fileCrc = getCrc16(file);
-    qDebug() << "firmware crc:" << m_fileCrc;
+    qCDebug(lcDorvik) << "firmware crc:" << m_fileCrc;
     m_payload = getCrc16Data(file) + littleEndian32(static_cast<quint32>(file.size())) + file;
     if (Common::Instance()->getCurrentDevice().isUsb) {
         updateProcess(30);
@@ -255,7 +256,7 @@ void BlueUpgrade::upgradeBlue(const QByteArray& file)
 void BlueUpgrade::upgradeFirmware(const QByteArray& file)
 {
     m_fileCrc = getCrc32(file);
-    qDebug() << "firmware crc:" << m_fileCrc;
+    qCDebug(lcDorvik) << "firmware crc:" << m_fileCrc;
     const QByteArray frame = m_portData.getBeginUpdate() + littleEndian32(static_cast<quint32>(file.size()));
     updateProcess(50);
     device().sendData(frame, false);
@@ -310,24 +311,24 @@ void BlueUpgrade::handelBlue(const QByteArray& bytes)
 {
     if (m_upgradeStatus != Status_Upgrade_Doing)
         return;
-    qDebug() << "------------------------" << bytes;
+    qCDebug(lcDorvik) << "------------------------" << bytes;
     const QByteArray text = bytes.trimmed();
     if (text.startsWith("+UPGRADE:")) {
         const QByteArray rest = text.mid(9);
         const bool ok = rest.endsWith("OK");
         const bool ng = rest.endsWith("NG");
         const QByteArray checksum = (ok || ng) ? rest.left(rest.size() - 2) : QByteArray();
-        qDebug() << checksum << checksum.toHex() << rest;
+        qCDebug(lcDorvik) << checksum << checksum.toHex() << rest;
         stopUpgradeTimer();
         if (ok && !m_fileCrc.isEmpty() && QString::fromLatin1(checksum.toHex()) == m_fileCrc) {
             device().sendData(m_portData.updateSuccess(), false);
             m_fileCrc.clear();
             m_modeLineSent = false;
-            qInfo() << "blue upgrade success";
+            qCInfo(lcDorvik) << "blue upgrade success";
             setCurrentStatus(Status_Upgrade_Success);
             updateProcess(100);
         } else {
-            qInfo() << "blue upgrade failed";
+            qCInfo(lcDorvik) << "blue upgrade failed";
             fail(true);
         }
         emit device().clearBuffer();
@@ -357,11 +358,11 @@ void BlueUpgrade::handelFirmware(const QByteArray& bytes)
     if (reported == m_fileCrc) {
         device().sendData(m_portData.updateSuccess(), false);
         m_fileCrc.clear();
-        qInfo() << "firmware upgrade success";
+        qCInfo(lcDorvik) << "firmware upgrade success";
         setCurrentStatus(Status_Upgrade_Success);
         updateProcess(100);
     } else {
-        qInfo() << "firmware upgrade failed";
+        qCInfo(lcDorvik) << "firmware upgrade failed";
         fail(true);
     }
 }
@@ -370,7 +371,7 @@ void BlueUpgrade::slot_upgradeTimeout()
 {
     if (m_upgradeStatus != Status_Upgrade_Doing)
         return;
-    qInfo() << "upgrade firmware timeout...";
+    qCInfo(lcDorvik) << "upgrade firmware timeout...";
     fail(true);
 }
 

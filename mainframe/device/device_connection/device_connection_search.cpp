@@ -14,6 +14,7 @@
 #include "JxTrack.h"
 #include "device_manager.h"
 #include "devicestatustipsview.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -96,7 +97,7 @@ void DeviceConnectionView::startSearchDevice(int delay)
     timer->start(timing().searchTimeoutMs);
 
     QTimer::singleShot(delay, delay >= 2000 ? Qt::CoarseTimer : Qt::PreciseTimer, this, [this] {
-        qDebug() << "开始设备搜索....";
+        qCDebug(lcDorvik) << "开始设备搜索....";
         m_searchBeginTime = QDateTime::currentDateTimeUtc();
         Jxen::DeviceManager::instance().startSearchDeviceList(Common::Instance()->getDevicesData(),
                                                               Common::Instance()->getCurrentDevice().type, 10000);
@@ -119,7 +120,7 @@ void DeviceConnectionView::clearSearchTimer()
 
 void DeviceConnectionView::searchingDeviceTimeout()
 {
-    qInfo() << "device connection wg, search device end";
+    qCInfo(lcDorvik) << "device connection wg, search device end";
     endConnectOrSearchDevice();
     if (m_deviceListView && m_deviceListView->deviceListIsEmpty()) {
         Jxen::DeviceManager::instance().stopSearchDeviceList(false);
@@ -146,7 +147,7 @@ void DeviceConnectionView::updateDeviceListData(Jxen::_Jx_DEVICE_DATA data)
     if (data.vid == m_connectedDevice.vid && data.pid == m_connectedDevice.pid && data.name == m_connectedDevice.name
         && (wired || data.address == m_connectedDevice.address)) {
         clearSelectedState();
-        qDebug() << "============setItemConnectionStatus:" << data.name << 2;
+        qCDebug(lcDorvik) << "============setItemConnectionStatus:" << data.name << 2;
         if (m_deviceListView)
             m_deviceListView->setItemConnectionStatus(data, CONNECTION_SUCCESS);
     }
@@ -177,7 +178,7 @@ void DeviceConnectionView::bindDeviceManager()
         m_searchedDevices.insert(data.address, entry);
     });
     connect(&transport, &Jxen::JxDeviceManagerBase::sig_bluetoothNotTurnedOn, this, [this] {
-        qInfo() << "bluetooth not turn on";
+        qCInfo(lcDorvik) << "bluetooth not turn on";
         emit sig_updateSearchStatus(false, QStringLiteral("poweredOff"));
         PCPerformanceDeviceLog("search", "poweredOff", false);
         clearSearchTimer();
@@ -194,7 +195,7 @@ void DeviceConnectionView::bindDeviceManager()
             ui->stkMainRight->setCurrentWidget(ui->pageSearchFailed);
     });
     connect(&transport, &Jxen::JxDeviceManagerBase::sig_bluetoothSearchFinished, this, [this] {
-        qDebug() << "device connection wg, search device finish.";
+        qCDebug(lcDorvik) << "device connection wg, search device finish.";
         clearSearchTimer();
         endConnectOrSearchDevice();
         emit sig_updateSearchStatus(true, QStringLiteral("poweredOn"));
@@ -204,7 +205,7 @@ void DeviceConnectionView::bindDeviceManager()
     });
     connect(&transport, &Jxen::JxDeviceManagerBase::sig_bluetoothSearchErrorOccurred, this,
             [this](const QString& error) {
-                qDebug() << "搜索失败埋点上报------------" << m_searchedDevices.size() << error;
+                qCDebug(lcDorvik) << "搜索失败埋点上报------------" << m_searchedDevices.size() << error;
                 m_searchedDevices.clear();
                 JxLogManager::Instance().uploadLogFile(JxLogManager::UploadSearch);
                 m_bleSearchError = error;
@@ -221,7 +222,7 @@ void DeviceConnectionView::bindDeviceManager()
                                                                   : ui->pageConnectBluetoothFailed);
             });
     connect(&transport, &Jxen::JxDeviceManagerBase::sig_clientDisconnected, this, [this] {
-        qInfo() << "client disconnected";
+        qCInfo(lcDorvik) << "client disconnected";
         ui->stkMainRight->setCurrentWidget(ui->pageSearchFailed);
     });
     connect(&JxLogManager::Instance(), &JxLogManager::PCPerformanceSearchLog, this, [this](const QString& log) {

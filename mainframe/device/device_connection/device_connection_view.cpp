@@ -17,6 +17,7 @@
 #include "JxTrack.h"
 #include "device_manager.h"
 #include "devicestatustipsview.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -205,7 +206,7 @@ void DeviceConnectionView::updateSearchingTips()
 void DeviceConnectionView::initConnectionStats()
 {
     setItemConnectionStatus(m_selectedDevice, m_connectionStatus);
-    qDebug().noquote() << "=================================" << m_selectedDevice.name << int(m_connectionStatus);
+    qCDebug(lcDorvik).noquote() << "=================================" << m_selectedDevice.name << int(m_connectionStatus);
 }
 
 void DeviceConnectionView::setItemConnectionStatus(Jxen::_Jx_DEVICE_DATA data, CONNECTION_STATUS status)
@@ -220,8 +221,8 @@ void DeviceConnectionView::setItemConnectionStatus(Jxen::_Jx_DEVICE_DATA data, C
         for (QLabel* value : {ui->labDeviceName, ui->labDeviceMac, ui->labDeviceBleVer, ui->labDeviceFirmwareVer,
                               ui->labDeviceSN})
             value->clear();
-        qDebug() << "====CONNECTION_FAI snNumberL====";
-        qDebug() << "====updateConnectedDeviceFirmwareVerToUI firmwareVer====";
+        qCDebug(lcDorvik) << "====CONNECTION_FAI snNumberL====";
+        qCDebug(lcDorvik) << "====updateConnectedDeviceFirmwareVerToUI firmwareVer====";
         ui->stkMainLeft->setCurrentWidget(ui->pageNoDevice);
         return;
     }
@@ -232,11 +233,11 @@ void DeviceConnectionView::setItemConnectionStatus(Jxen::_Jx_DEVICE_DATA data, C
     ui->labDeviceMac->setText(data.address);
     const Jxen::_Jx_DEVICE_DATA current = Common::Instance()->getCurrentDevice();
     ui->labDeviceSN->setText(current.snNumber);
-    qDebug() << "====CONNECTION_SUCCESS snNumber====" << current.snNumber;
+    qCDebug(lcDorvik) << "====CONNECTION_SUCCESS snNumber====" << current.snNumber;
     ui->labDeviceFirmwareVer->setText(current.firmwareVer);
-    qDebug() << "====CONNECTION_SUCCESS firmwareVer====" << current.firmwareVer;
+    qCDebug(lcDorvik) << "====CONNECTION_SUCCESS firmwareVer====" << current.firmwareVer;
     ui->labDeviceBleVer->setText(current.bleVer);
-    qDebug() << "====CONNECTION_SUCCESS bleVer====" << current.bleVer;
+    qCDebug(lcDorvik) << "====CONNECTION_SUCCESS bleVer====" << current.bleVer;
     ui->stkMainLeft->setCurrentWidget(ui->pageConnectedDevice);
     ui->widgetMacAddr->setVisible(!data.name.contains(QStringLiteral("HID")));
     if (data.address.isEmpty())
@@ -265,19 +266,19 @@ void DeviceConnectionView::setItemConnectionStatus(Jxen::_Jx_DEVICE_DATA data, C
 void DeviceConnectionView::updateConnectedDeviceSNToUI(const QString& sn)
 {
     ui->labDeviceSN->setText(sn);
-    qDebug() << "====updateConnectedDeviceSNToUI====" << sn;
+    qCDebug(lcDorvik) << "====updateConnectedDeviceSNToUI====" << sn;
 }
 
 void DeviceConnectionView::updateConnectedDeviceFirmwareVerToUI(const QString& version)
 {
     ui->labDeviceFirmwareVer->setText(version);
-    qDebug() << "====updateConnectedDeviceFirmwareVerToUI====" << version;
+    qCDebug(lcDorvik) << "====updateConnectedDeviceFirmwareVerToUI====" << version;
 }
 
 void DeviceConnectionView::updateConnectedDeviceBleVerToUI(const QString& version)
 {
     ui->labDeviceBleVer->setText(version);
-    qDebug() << "====updateConnectedDeviceBleVerToUI====" << version;
+    qCDebug(lcDorvik) << "====updateConnectedDeviceBleVerToUI====" << version;
 }
 
 void DeviceConnectionView::updateConnectedDeviceMacAddrToUI(const QString& address)
@@ -323,7 +324,7 @@ QString DeviceConnectionView::wrapSingleWord(const QString& text, const QFontMet
 
 void DeviceConnectionView::showEvent(QShowEvent* event)
 {
-    qInfo() << "show device connection page";
+    qCInfo(lcDorvik) << "show device connection page";
     sendPageView("dorpc00048", "device_search", "设备连接");
     if (!interfaceIsChinese()) {
         // Always from the caption itself, so a second show does not break the

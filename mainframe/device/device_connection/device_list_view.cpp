@@ -6,6 +6,7 @@
 #include "Common.h"
 #include "DeviceResources.h"
 #include "device_manager.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QLinearGradient>
@@ -212,7 +213,7 @@ void DeviceListView::setItemConnectionStatus(Jxen::_Jx_DEVICE_DATA data, CONNECT
         return;
     widget->setConnectionStatus(status);
     if (status == CONNECTION_SUCCESS) {
-        qDebug().noquote() << "device has connect=================" << key;
+        qCDebug(lcDorvik).noquote() << "device has connect=================" << key;
         widget->setChecked(true, false);
         list->setCurrentItem(item);
     }

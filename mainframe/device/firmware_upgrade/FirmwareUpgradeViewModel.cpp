@@ -5,6 +5,7 @@
 #include "JxHttp.h"
 #include "JxPath.h"
 #include "device_manager.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -84,7 +85,7 @@ void FirmwareUpgradeViewModel::checkUpgradeVersion(bool thenModuleCheck)
     const QString version = versionAfterMarker(device.firmwareVer);
     const QString sn = device.snNumber;
     if (version.isEmpty() || sn.isEmpty()) {
-        qInfo() << "deviceVer or deviceSN is empty:" << boolText(!version.isEmpty()) << boolText(!sn.isEmpty());
+        qCInfo(lcDorvik) << "deviceVer or deviceSN is empty:" << boolText(!version.isEmpty()) << boolText(!sn.isEmpty());
         emit sig_checkUpgradeFinish();
         if (version.isEmpty())
             emit sig_noLocalVersionInfo();
@@ -103,7 +104,7 @@ void FirmwareUpgradeViewModel::checkUpgradeVersion(bool thenModuleCheck)
     connect(http, &JxHttp::signalReceiveResults, this,
             [this, http, version, thenModuleCheck](const QString&, const QByteArray& reply) {
                 http->deleteLater();
-                qDebug() << "firmware file response:" << reply;
+                qCDebug(lcDorvik) << "firmware file response:" << reply;
                 const FirmwareOffer offer = parseFirmwareOffer(reply);
                 const QString url = offer.fileUrl;
                 const QString latest = offer.version;
@@ -119,7 +120,7 @@ void FirmwareUpgradeViewModel::checkUpgradeVersion(bool thenModuleCheck)
                 const QString path = QDir(folder).filePath(upgradeFileNameForUrl(url));
                 auto* download = new JxHttp(this, false);
                 connect(download, &JxHttp::signalHttpError, this, [this, download, version](const QString& error) {
-                    qWarning() << "download file failed:" << error;
+                    qCWarning(lcDorvik) << "download file failed:" << error;
                     emit sig_checkUpgradeFinish();
                     emit sig_alreadyLatestVersion(version);
                     download->deleteLater();
@@ -128,19 +129,19 @@ void FirmwareUpgradeViewModel::checkUpgradeVersion(bool thenModuleCheck)
                         [this, download, path, forced, latest, version] {
                             download->deleteLater();
                             if (QFileInfo(path).size() <= 0) {
-                                qWarning() << "download file failed: empty file" << path;
+                                qCWarning(lcDorvik) << "download file failed: empty file" << path;
                                 QFile::remove(path);
                                 emit sig_checkUpgradeFinish();
                                 emit sig_alreadyLatestVersion(version);
                                 return;
                             }
-                            qInfo() << "download file finished:" << path;
+                            qCInfo(lcDorvik) << "download file finished:" << path;
                             emit sig_upgradeVersion(path, forced, latest);
                         });
                 deleteFilesInDirectory(folder);
                 download->downloadFile(url, path);
             });
-    qInfo() << "get lastest firmware version info";
+    qCInfo(lcDorvik) << "get lastest firmware version info";
     QJsonObject body;
     body.insert(QStringLiteral("version"), version);
     body.insert(QStringLiteral("sn"), sn);
@@ -190,17 +191,17 @@ void FirmwareUpgradeViewModel::onReadData(const QByteArray& bytes)
     if (m_verdict.size() < 6)
         return;
     const QString reported = QString::fromLatin1(m_verdict.mid(2, 4).toHex());
-    qDebug() << "firmware verdict:" << m_verdict.toHex();
+    qCDebug(lcDorvik) << "firmware verdict:" << m_verdict.toHex();
     m_verdict.clear();
     stopUpgradeTimer();
     if (reported == m_fileCrc) {
         Jxen::DeviceManager::instance().sendData(m_portData.updateSuccess(), false);
         m_fileCrc.clear();
-        qInfo() << "firmware upgrade success";
+        qCInfo(lcDorvik) << "firmware upgrade success";
         setCurrentStatus(Status_Upgrade_Success);
         emit sig_updateProcess(100);
     } else {
-        qInfo() << "firmware upgrade failed";
+        qCInfo(lcDorvik) << "firmware upgrade failed";
         failTransfer();
     }
 }
@@ -216,7 +217,7 @@ void FirmwareUpgradeViewModel::slot_upgradeTimeout()
 {
     if (m_status != Status_Upgrade_Doing)
         return;
-    qInfo() << "upgrade firmware timeout...";
+    qCInfo(lcDorvik) << "upgrade firmware timeout...";
     m_verdict.clear();
     failTransfer();
 }

@@ -1,4 +1,5 @@
 #include "upgrade_packets.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -222,17 +223,17 @@ QByteArray PortData::plt() const
 QByteArray readUpgradeFile(const QString& path, const char* formatWarning)
 {
     if (!path.contains(QLatin1String(".bin"))) {
-        qWarning() << formatWarning;
+        qCWarning(lcDorvik) << formatWarning;
         return QByteArray();
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "read file failed";
+        qCWarning(lcDorvik) << "read file failed";
         return QByteArray();
     }
     const QByteArray data = file.readAll();
     if (data.isEmpty())
-        qWarning() << "read file failed: empty file";
+        qCWarning(lcDorvik) << "read file failed: empty file";
     return data;
 }
 
@@ -242,7 +243,7 @@ void deleteFilesInDirectory(const QString& folder)
     if (!dir.exists())
         return;
     const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden);
-    qInfo() << "file count:" << files.size();
+    qCInfo(lcDorvik) << "file count:" << files.size();
     for (const QFileInfo& file : files) {
         if (file.absoluteFilePath().endsWith(QLatin1String(".bin")))
             QFile::remove(file.absoluteFilePath());

@@ -3,6 +3,7 @@
 #include "DeviceModelList.h"
 #include "JxAccountManager.h"
 #include "JxHttp.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -49,7 +50,7 @@ void DownloadWorker::process()
             answered();
         });
         connect(client, &JxHttp::signalHttpError, this, [this, device, client](QString text) {
-            qDebug() << "model picture not downloaded:" << device.type << text;
+            qCDebug(lcDorvik) << "model picture not downloaded:" << device.type << text;
             client->deleteLater();
             answered();
         });
@@ -68,7 +69,7 @@ void DownloadWorker::savePicture(const Jxen::_Jx_DEVICE_DATA& device, const QByt
 {
     const QString target = pictureTarget(device, m_folder);
     if (target.isEmpty()) {
-        qWarning() << "model picture refused, its file name is not a plain name:" << device.localImgFile;
+        qCWarning(lcDorvik) << "model picture refused, its file name is not a plain name:" << device.localImgFile;
         return;
     }
     const QImage image = QImage::fromData(body);
@@ -77,17 +78,17 @@ void DownloadWorker::savePicture(const Jxen::_Jx_DEVICE_DATA& device, const QByt
     QDir().mkpath(m_folder);
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "model picture cannot be written:" << target << file.errorString();
+        qCWarning(lcDorvik) << "model picture cannot be written:" << target << file.errorString();
         return;
     }
     QImageWriter writer(&file, QFileInfo(target).suffix().toLatin1());
     if (!writer.write(image)) {
         file.cancelWriting();
-        qWarning() << "model picture cannot be written:" << target << writer.errorString();
+        qCWarning(lcDorvik) << "model picture cannot be written:" << target << writer.errorString();
         return;
     }
     if (file.commit())
         emit pictureSaved(target);
     else
-        qWarning() << "model picture cannot be written:" << target << file.errorString();
+        qCWarning(lcDorvik) << "model picture cannot be written:" << target << file.errorString();
 }

@@ -14,6 +14,7 @@
 #include "device_manager.h"
 #include "firmwareupgradeview.h"
 #include "upgradeprocessview.h"
+#include "DorvikLog.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -203,10 +204,10 @@ void JxDeviceMgr::slot_connectStateChanged(const Jxen::_Jx_DEVICE_DATA& device, 
     const QString lastSeries = config->getLastConnectedModel();
     const QString seriesToMake = config->getLastConnectedModelToMake();
     const QString newSeries = device.series.isEmpty() ? kDefaultSeries : device.series;
-    qInfo() << "preDevice------------" << lastSeries;
-    qInfo() << "curDevice------------" << newSeries;
+    qCInfo(lcDorvik) << "preDevice------------" << lastSeries;
+    qCInfo(lcDorvik) << "curDevice------------" << newSeries;
     m_statusTipsConfirmed = false;
-    qInfo().noquote() << "connect state changed(mainwindow), connected:" << boolText(connected)
+    qCInfo(lcDorvik).noquote() << "connect state changed(mainwindow), connected:" << boolText(connected)
                       << ", passive:" << boolText(passive) << ", usb:" << boolText(device.isUsb) << device.name
                       << device.series << device.type;
     Jxen::_Jx_DEVICE_DATA local = device;
@@ -227,7 +228,7 @@ void JxDeviceMgr::slot_connectStateChanged(const Jxen::_Jx_DEVICE_DATA& device, 
         // A dialog hidden by this connection is not closed by the user: a
         // pending cancel of the make page no longer applies.
         m_cancelMake = false;
-        qInfo() << "++++++++++++++++++++slot_connectStateChanged" << device.name << device.series << device.type;
+        qCInfo(lcDorvik) << "++++++++++++++++++++slot_connectStateChanged" << device.name << device.series << device.type;
         _setCurrentConnectDeviceData(local);
         emit sig_sendPageMessage(kMainPage, QStringLiteral("DeviceConnect"), QStringLiteral("1"));
         transport.getSNNumber(device.isUsb || device.isHid);
@@ -246,7 +247,7 @@ void JxDeviceMgr::slot_connectStateChanged(const Jxen::_Jx_DEVICE_DATA& device, 
             reportFailedConnection();
         Jxen::_Jx_DEVICE_DATA current = common->getCurrentDevice();
         current.clearConnectionFields();
-        qInfo() << "++++++++++++++++++++重置未连接设备数据";
+        qCInfo(lcDorvik) << "++++++++++++++++++++重置未连接设备数据";
         _setCurrentConnectDeviceData(current);
         QWidget* window = hostMainWindow();
         if (window && window->isVisible() && !passive && connectionViewVisible())
@@ -266,26 +267,26 @@ void JxDeviceMgr::slot_connectStateChanged(const Jxen::_Jx_DEVICE_DATA& device, 
 
     // 19: the toast, unless the dialog shows the state itself.
     if (!connectionViewVisible()) {
-        qInfo() << "connect state(passive):" << boolText(connected);
+        qCInfo(lcDorvik) << "connect state(passive):" << boolText(connected);
         if (!toastText.isEmpty()) {
             if (m_connectionToast)
                 m_connectionToast->close();
             if (!(common->isGuide() && connected && isAutoConnect))
                 showConnectionToast(toastText);
         }
-        qInfo() << "toast content:" << toastText;
+        qCInfo(lcDorvik) << "toast content:" << toastText;
     }
 
     // 20
     if (m_connectionView) {
-        qInfo().noquote() << QStringLiteral("device(usb) connect:%1, for make:").arg(connected ? 1 : 0)
+        qCInfo(lcDorvik).noquote() << QStringLiteral("device(usb) connect:%1, for make:").arg(connected ? 1 : 0)
                           << m_connectionView->m_forMake;
         if (m_connectionView->isVisible() && m_connectionView->m_forMake && connected
             && !(makePage && makePage->isVisible())) {
             QTimer::singleShot(timing().makeEntryMs, this, [this] {
                 if (m_firmwareChecked)
                     return;
-                qInfo() << "start enter make-------------";
+                qCInfo(lcDorvik) << "start enter make-------------";
                 enterMakeView();
             });
         }

@@ -12,6 +12,7 @@
 #include "JxTrack.h"
 #include "device_connection_view.h"
 #include "device_manager.h"
+#include "DorvikLog.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -32,7 +33,7 @@ std::optional<qint64>& lastErrorLogUpload()
 void JxDeviceMgr::onSerialNumber(const QString& sn)
 {
     Jxen::_Jx_DEVICE_DATA device = Common::Instance()->getCurrentDevice();
-    qInfo() << "get sn(source):" << sn;
+    qCInfo(lcDorvik) << "get sn(source):" << sn;
     QString printable = sn;
     printable.remove(QRegularExpression(QStringLiteral("[^\\x20-\\x7E]")));
     QString used = sn;
@@ -43,11 +44,11 @@ void JxDeviceMgr::onSerialNumber(const QString& sn)
             + (!device.address.isEmpty() ? device.address : Jxen::JxHelper::getDeviceUuid().right(4));
         if (!m_substituteSnWritten) {
             m_substituteSnWritten = true;
-            qWarning() << "the machine reported no usable serial number; writing the substitute" << used;
+            qCWarning(lcDorvik) << "the machine reported no usable serial number; writing the substitute" << used;
             Jxen::DeviceManager::instance().setSNNumber(used.toUtf8());
         }
     }
-    qInfo() << "get sn(lastest):" << used;
+    qCInfo(lcDorvik) << "get sn(lastest):" << used;
     device.snNumber = used;
     _setCurrentConnectDeviceData(device);
     Jxen::JxConfigManager::instance()->setLastConnectedSN(sn);
@@ -62,7 +63,7 @@ void JxDeviceMgr::onFirmwareVersion(const QString& version)
     transport.getBleVersion();
     Jxen::_Jx_DEVICE_DATA device = Common::Instance()->getCurrentDevice();
     device.firmwareVer = version;
-    qInfo() << "++++++++++++++++++++firmwareVer" << device.name;
+    qCInfo(lcDorvik) << "++++++++++++++++++++firmwareVer" << device.name;
     _setCurrentConnectDeviceData(device);
     Jxen::JxConfigManager::instance()->setLastConnectedFirmwareVer(version);
     if (m_connectionView)
@@ -95,7 +96,7 @@ void JxDeviceMgr::onMacAddress(const QString& address)
 {
     Jxen::_Jx_DEVICE_DATA device = Common::Instance()->getCurrentDevice();
     device.address = address;
-    qInfo() << "++++++++++++++++++++address" << device.name;
+    qCInfo(lcDorvik) << "++++++++++++++++++++address" << device.name;
     _setCurrentConnectDeviceData(device);
     if (m_connectionView)
         m_connectionView->updateConnectedDeviceMacAddrToUI(address);
@@ -110,7 +111,7 @@ void JxDeviceMgr::onReportMachineError()
         last = now;
         JxLogManager::Instance().uploadLogFile(JxLogManager::UploadCut);
     } else {
-        qWarning() << "Stop uploadLogFile skip.";
+        qCWarning(lcDorvik) << "Stop uploadLogFile skip.";
     }
 }
 

@@ -10,6 +10,7 @@
 #include "JxLogManager.h"
 #include "device_connection_view.h"
 #include "device_manager.h"
+#include "DorvikLog.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -53,7 +54,7 @@ void JxDeviceMgr::initLoopForLastConnection()
     timer->setSingleShot(true);
     m_loopRetryCount = 0;
     connect(timer, &QTimer::timeout, this, &JxDeviceMgr::onLoopTimer);
-    qInfo() << "start last connection loop";
+    qCInfo(lcDorvik) << "start last connection loop";
     timer->start(timing().loopStartMs);
 }
 
@@ -95,7 +96,7 @@ void JxDeviceMgr::onLoopTimer()
 
 void JxDeviceMgr::onLoopBluetoothNotOn()
 {
-    qInfo() << "bluetooth is not open(for last connection)";
+    qCInfo(lcDorvik) << "bluetooth is not open(for last connection)";
     reportSearchResult(QStringLiteral("poweredOff"), false);
     disconnectConnectionBind();
 }
@@ -105,7 +106,7 @@ void JxDeviceMgr::onLoopBluetoothSetUpError()
     reportSearchResult(QStringLiteral("resetting"), false);
     disconnectConnectionBind();
     Jxen::DeviceManager::instance().stopSearchDeviceList(false);
-    qInfo() << "蓝牙进程有问题";
+    qCInfo(lcDorvik) << "蓝牙进程有问题";
 }
 
 void JxDeviceMgr::onLoopBluetoothFinished()
@@ -113,12 +114,12 @@ void JxDeviceMgr::onLoopBluetoothFinished()
     reportSearchResult(QStringLiteral("poweredOn"), true);
     disconnectConnectionBind();
     Jxen::DeviceManager::instance().stopSearchDeviceList(false);
-    qInfo() << "search bluetooth device finished, not device found";
+    qCInfo(lcDorvik) << "search bluetooth device finished, not device found";
 }
 
 void JxDeviceMgr::onLoopBluetoothSearchError(const QString& error)
 {
-    qInfo() << "秒连搜索失败埋点上报------------" << m_deviceReport.getDeviceCount() << error;
+    qCInfo(lcDorvik) << "秒连搜索失败埋点上报------------" << m_deviceReport.getDeviceCount() << error;
     JxLogManager::Instance().uploadLogFile(JxLogManager::UploadSearch);
     m_lastSearchError = error;
     m_deviceReport.clearDevices();
@@ -149,9 +150,9 @@ void JxDeviceMgr::onLoopDeviceData(const Jxen::_Jx_DEVICE_DATA& device)
     }
     if (device.address != Jxen::JxConfigManager::instance()->getLastConnectedAddress())
         return;
-    qInfo() << "found the last connected machine";
+    qCInfo(lcDorvik) << "found the last connected machine";
     disconnectConnectionBind();
-    qInfo() << "found bluetooth device, connect to bluetooth device, address:" << device.address;
+    qCInfo(lcDorvik) << "found bluetooth device, connect to bluetooth device, address:" << device.address;
     Jxen::_Jx_DEVICE_DATA target = device;
     const QJsonObject seen = m_deviceReport.getTargetDevice(device.address);
     if (!seen.isEmpty())
@@ -184,13 +185,13 @@ void JxDeviceMgr::onLoopWiredFinished(bool usbSide)
     const bool hidFound = !m_hidCandidate.name.isEmpty();
     std::optional<Jxen::_Jx_DEVICE_DATA> chosen;
     if (usbFound && !hidFound) {
-        qInfo() << "connect to usb device for loop.";
+        qCInfo(lcDorvik) << "connect to usb device for loop.";
         chosen = m_usbCandidate;
     } else if (hidFound && !usbFound) {
-        qInfo() << "connect to hid device for loop.";
+        qCInfo(lcDorvik) << "connect to hid device for loop.";
         chosen = m_hidCandidate;
     } else if (usbFound && hidFound) {
-        qInfo() << "found usb or hid device, connect to usb or hid device";
+        qCInfo(lcDorvik) << "found usb or hid device, connect to usb or hid device";
         if (Common::Instance()->currentMachineIsK9())
             chosen = m_usbCandidate;
         else if (Common::Instance()->currentMachineIsK7())

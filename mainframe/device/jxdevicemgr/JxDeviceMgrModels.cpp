@@ -10,6 +10,7 @@
 #include "JxHelper.h"
 #include "JxHttp.h"
 #include "JxPath.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -23,7 +24,7 @@ void JxDeviceMgr::getServerDeviceInfo()
         QString error;
         const std::optional<QList<Jxen::_Jx_DEVICE_DATA>> list = Jxen::parseServerDeviceList(body, true, &error);
         if (!list) {
-            qWarning().noquote() << "get server device info error:" << QString::fromUtf8(body) << ", error is:"
+            qCWarning(lcDorvik).noquote() << "get server device info error:" << QString::fromUtf8(body) << ", error is:"
                                  << error;
             client->deleteLater();
             return;
@@ -35,7 +36,7 @@ void JxDeviceMgr::getServerDeviceInfo()
         client->deleteLater();
     });
     connect(client, &JxHttp::signalHttpError, this, [client](QString text) {
-        qWarning() << "get serie list failed:" << text;
+        qCWarning(lcDorvik) << "get serie list failed:" << text;
         client->deleteLater();
     });
     client->setLoginToken(Jxen::JxAccountManager::Instance()->getAccountToken());
@@ -70,14 +71,14 @@ void JxDeviceMgr::uploadDeviceData()
         const QJsonDocument document = QJsonDocument::fromJson(reply);
         if (document.isObject()) {
             if (document.object().value(QStringLiteral("code")).toInt(0) == 0)
-                qInfo() << "upload device info successfully";
+                qCInfo(lcDorvik) << "upload device info successfully";
         } else {
-            qWarning() << "upload device info, invalid JSON!";
+            qCWarning(lcDorvik) << "upload device info, invalid JSON!";
         }
         client->deleteLater();
     });
     connect(client, &JxHttp::signalHttpError, this, [client](QString text) {
-        qWarning() << "upload device info. error is:" << text;
+        qCWarning(lcDorvik) << "upload device info. error is:" << text;
         client->deleteLater();
     });
     client->setLoginToken(Jxen::JxAccountManager::Instance()->getAccountToken());

@@ -12,6 +12,7 @@
 #include "device_manager.h"
 #include "firmwareupgradeview.h"
 #include "upgradeprocessview.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -45,12 +46,12 @@ void JxDeviceMgr::doFirmwareUpdate(bool skippable)
 {
     Common* common = Common::Instance();
     if (common->currentMachineIsK7() && common->getCurrentDevice().isHid) {
-        qInfo() << "Does not support HID firmware upgrade(K7).";
+        qCInfo(lcDorvik) << "Does not support HID firmware upgrade(K7).";
         m_firmwareChecked = false;
         return;
     }
     if (common->isGuide()) {
-        qDebug() << "新手引导期间不固件升级, 继续进入制作";
+        qCDebug(lcDorvik) << "新手引导期间不固件升级, 继续进入制作";
         enterMakeView();
         return;
     }
@@ -61,17 +62,17 @@ void JxDeviceMgr::doFirmwareUpdate(bool skippable)
                 const bool onTheWayToMaking =
                     makePageVisible() || (m_connectionView && m_connectionView->isVisible() && m_connectionView->m_forMake);
                 const bool show = forced || !onTheWayToMaking;
-                qDebug() << "checkUpgradeVersion success needShowUpgrade===========" << (show ? "true" : "false");
+                qCDebug(lcDorvik) << "checkUpgradeVersion success needShowUpgrade===========" << (show ? "true" : "false");
                 if (show) {
                     showFirmwareUpgradeView(path, forced, latest, false, skippable);
                 } else {
-                    qDebug() << "sig_upgradeVersion-------";
+                    qCDebug(lcDorvik) << "sig_upgradeVersion-------";
                     enterMakeView();
                 }
                 model->deleteLater();
             });
     connect(model, &FirmwareUpgradeViewModel::sig_checkUpgradeFinish, this, [this, model] {
-        qDebug() << "sig_checkUpgradeFinish--------";
+        qCDebug(lcDorvik) << "sig_checkUpgradeFinish--------";
         enterMakeView();
         model->deleteLater();
     });
@@ -147,14 +148,14 @@ void JxDeviceMgr::hideUpgradeView()
 {
     if (!m_firmwareUpgradeView)
         return;
-    qDebug() << "隐藏固件升级弹窗";
+    qCDebug(lcDorvik) << "隐藏固件升级弹窗";
     delete m_firmwareUpgradeView.data();
     m_firmwareUpgradeView = nullptr;
 }
 
 void JxDeviceMgr::enterMakeView()
 {
-    qDebug() << "enterMakeView-------------";
+    qCDebug(lcDorvik) << "enterMakeView-------------";
     if (makePageVisible())
         return;
     if (m_connectionView && m_connectionView->m_forMake)
@@ -163,7 +164,7 @@ void JxDeviceMgr::enterMakeView()
 
 void JxDeviceMgr::runMakeStep()
 {
-    qDebug() << "DeviceConnectionView hide and enter make-------------";
+    qCDebug(lcDorvik) << "DeviceConnectionView hide and enter make-------------";
     if (!m_host)
         return;
     if (m_connectionView)

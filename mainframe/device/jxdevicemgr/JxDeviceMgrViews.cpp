@@ -13,6 +13,7 @@
 #include "device_manager.h"
 #include "devicestatustipsview.h"
 #include "newdevicetipsview.h"
+#include "DorvikLog.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -57,12 +58,12 @@ bool JxDeviceMgr::makePageVisible() const
 void JxDeviceMgr::stopReconnectLoop()
 {
     if (m_reconnectTimer && m_reconnectTimer->isActive()) {
-        qInfo() << "stop connect last device timer";
+        qCInfo(lcDorvik) << "stop connect last device timer";
         m_reconnectTimer->stop();
         delete m_reconnectTimer.data();
     }
     if (m_loopSearching) {
-        qInfo() << "stop connect process";
+        qCInfo(lcDorvik) << "stop connect process";
         Jxen::DeviceManager::instance().stopSearchDeviceList(true);
     }
     disconnectConnectionBind();
@@ -79,7 +80,7 @@ void JxDeviceMgr::showDeviceConnectionView(bool forMake, bool reconnectInCut, bo
     if (connectionViewVisible())
         return;
     stopReconnectLoop();
-    qDebug() << "===========isReconnectInMakeCut" << boolText(m_reconnectInCut);
+    qCDebug(lcDorvik) << "===========isReconnectInMakeCut" << boolText(m_reconnectInCut);
 
     if (!m_connectionView) {
         if (!hostMainWindow())
@@ -126,7 +127,7 @@ void JxDeviceMgr::onConnectionViewClosed()
             m_host->hideWithMask(m_connectionView);
     }
     emit sig_closeConnectionView();
-    qDebug() << "===========isReconnectInMakeCut2" << boolText(m_reconnectInCut);
+    qCDebug(lcDorvik) << "===========isReconnectInMakeCut2" << boolText(m_reconnectInCut);
     if (m_reconnectInCut && makePageVisible())
         m_host->makePageReturnLastStepInMakeCut();
     if (common->isGuide() && makePageVisible() && !m_host->makePageIsCutting()) {
@@ -178,7 +179,7 @@ void JxDeviceMgr::onCalibrationConnectionViewClosed()
 {
     if (m_calibrationConnectionView)
         delete m_calibrationConnectionView.data();
-    qDebug() << "==================ReconnectInMakeCut" << boolText(m_calibrationForMake);
+    qCDebug(lcDorvik) << "==================ReconnectInMakeCut" << boolText(m_calibrationForMake);
     if (!m_calibrationForMake)
         return;
     if (m_padSetting)

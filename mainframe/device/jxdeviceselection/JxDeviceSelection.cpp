@@ -7,6 +7,7 @@
 #include "JxAccountManager.h"
 #include "JxDeviceNotifier.h"
 #include "JxHttp.h"
+#include "DorvikLog.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -123,12 +124,12 @@ void JxDeviceSelection::getServerDeviceInfo()
         QString error;
         const std::optional<QList<Jxen::_Jx_DEVICE_DATA>> list = Jxen::parseServerDeviceList(body, false, &error);
         if (!list)
-            qWarning().noquote() << "get server device info error:" << QString::fromUtf8(body) << ", error is:"
+            qCWarning(lcDorvik).noquote() << "get server device info error:" << QString::fromUtf8(body) << ", error is:"
                                  << error;
         addDevicePushButton(list.value_or(QList<Jxen::_Jx_DEVICE_DATA>()));
     });
     connect(client, &JxHttp::signalHttpError, this, [this](QString text) {
-        qDebug() << "getHistoryImageData:" << text;
+        qCDebug(lcDorvik) << "getHistoryImageData:" << text;
         addDevicePushButton({});
     });
     client->post(QStringLiteral("HTTP_REQUEST_SERIES_LIST_QUERY"),

@@ -6,6 +6,7 @@
 #include "JxComboBox.h"
 #include "JxDoingButton.h"
 #include "JxNumberInput.h"
+#include "DorvikLog.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -318,11 +319,11 @@ void JxK7PrintView::initUI()
 void JxK7PrintView::setPreviewImages(QImage image)
 {
     if (image.isNull())
-        qDebug() << "打印预览图为空。。。";
+        qCDebug(lcDorvik) << "打印预览图为空。。。";
     else
         m_previewPixmap = QPixmap::fromImage(image);
     if (m_previewPixmap.isNull())
-        qDebug() << "打印预览图加载失败：" << QDateTime::currentDateTime();
+        qCDebug(lcDorvik) << "打印预览图加载失败：" << QDateTime::currentDateTime();
     m_previewLabel->setPixmap(m_previewPixmap.isNull()
                                   ? QPixmap()
                                   : m_previewPixmap.scaled(m_previewLabel->size(), Qt::KeepAspectRatio,
@@ -448,7 +449,7 @@ void JxK7PrintView::startPrintAsync(const QString& printerName, int copies)
     QtConcurrent::run(QThreadPool::globalInstance(), [print, job, guard] {
         const bool ok = print && print(job);
         if (!ok)
-            qWarning() << "print: the printer" << job.printerName << "could not be opened";
+            qCWarning(lcDorvik) << "print: the printer" << job.printerName << "could not be opened";
         QMetaObject::invokeMethod(
             qApp,
             [guard, ok] {

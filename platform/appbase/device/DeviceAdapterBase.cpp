@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 
 #include "CutReportContext.h"
+#include "DorvikLog.h"
 
 namespace Jxen {
 
@@ -30,7 +31,7 @@ bool DeviceAdapterBase::sendDataProcess(const QByteArray& bytes, bool flag)
     if (!m_transport)
         return false;
     if (!m_transport->isDeviceConnected()) {
-        qWarning() << "adapter write without an open link:" << bytes.size() << "bytes";
+        qCWarning(lcDorvik) << "adapter write without an open link:" << bytes.size() << "bytes";
         emit sig_reportMachineError();
         return false;
     }
@@ -61,7 +62,7 @@ void DeviceAdapterBase::parseData(const QByteArray& bytes)
 void DeviceAdapterBase::reportCutLog()
 {
     const QJsonObject report = CutReportContext::toJson();
-    qInfo().noquote() << "cut report:"
+    qCInfo(lcDorvik).noquote() << "cut report:"
                       << QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Compact));
     emit sig_cutReport(report);
 }

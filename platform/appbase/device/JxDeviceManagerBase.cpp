@@ -1,6 +1,7 @@
 #include "JxDeviceManagerBase.h"
 
 #include "JxMachineKinds.h"
+#include "DorvikLog.h"
 #include "JxTrafficLog.h"
 
 #include <QDebug>
@@ -60,7 +61,7 @@ JxDeviceManagerBase::~JxDeviceManagerBase()
 void JxDeviceManagerBase::initDeviceManager()
 {
     ensureBackends();
-    qInfo() << "device manager ready, backends:" << int(m_backends.size());
+    qCInfo(lcDorvik) << "device manager ready, backends:" << int(m_backends.size());
     if (!m_plugTimer) {
         m_plugTimer = new QTimer(this);
         connect(m_plugTimer, &QTimer::timeout, this, &JxDeviceManagerBase::scanForPluggedMachines);
@@ -118,7 +119,7 @@ void JxDeviceManagerBase::scanForPluggedMachines()
         if (before.contains(it.key()))
             continue;
         const _Jx_DEVICE_DATA& device = it.value();
-        qInfo() << "machine plugged in:" << device.name << device.address;
+        qCInfo(lcDorvik) << "machine plugged in:" << device.name << device.address;
         if (device.isUsb) {
             const auto kind = machineKindOf(device.vid, device.pid, false);
             if (kind && mayAskForSwitch())
@@ -230,7 +231,7 @@ std::shared_ptr<JxDeviceBackend> JxDeviceManagerBase::backendFor(const _Jx_DEVIC
 
 void JxDeviceManagerBase::slot_comHIDDevicePlug(const QString& devicePath)
 {
-    qInfo() << "HID device plugged:" << devicePath;
+    qCInfo(lcDorvik) << "HID device plugged:" << devicePath;
     for (const _Jx_DEVICE_DATA& device : qAsConst(m_wiredPresent)) {
         if (!device.isHid || device.address != devicePath)
             continue;
@@ -333,7 +334,7 @@ void JxDeviceManagerBase::connectToDevice(const Jxen::_Jx_DEVICE_DATA& device, b
 {
     ensureBackends();
     if (m_state != State::Idle) {
-        qInfo() << "connect requested while a connection exists; the old one ends first";
+        qCInfo(lcDorvik) << "connect requested while a connection exists; the old one ends first";
         if (m_state == State::Connected) {
             dropLink();
             endConnection(false);
@@ -357,7 +358,7 @@ void JxDeviceManagerBase::connectToDevice(const Jxen::_Jx_DEVICE_DATA& device, b
 
     const std::shared_ptr<JxDeviceBackend> backend = backendFor(device);
     m_connectMethod = backend ? backend->name() : QString();
-    qInfo() << "connect to device" << device.name << device.address << "via"
+    qCInfo(lcDorvik) << "connect to device" << device.name << device.address << "via"
             << (backend ? backend->name() : QStringLiteral("<none>"));
     emit sig_startConnect();
     if (m_state != State::Connecting)
@@ -399,7 +400,7 @@ void JxDeviceManagerBase::onLinkOpened(JxDeviceLink* link)
     applyLinkKindToRecord(m_device, m_connectType);
     m_device.isConnected = true;
     setState(State::Connected);
-    qInfo() << "device connected:" << m_device.name << "link kind" << m_connectType << "after"
+    qCInfo(lcDorvik) << "device connected:" << m_device.name << "link kind" << m_connectType << "after"
             << m_connectTime << "ms";
     emit sig_connectStateChanged(m_device, true, false, m_autoConnect, false);
 }
@@ -416,7 +417,7 @@ void JxDeviceManagerBase::failAttempt(const QString& reason)
 {
     m_connectTime = m_attemptClock.isValid() ? m_attemptClock.elapsed() : 0;
     m_connectFailReason = reason;
-    qWarning() << "device connection failed:" << m_device.name << reason;
+    qCWarning(lcDorvik) << "device connection failed:" << m_device.name << reason;
     const _Jx_DEVICE_DATA device = m_device;
     // The attempt stays visible (isConnecting) while listeners handle it. A
     // listener may start a new attempt; this one then says no more.
@@ -443,7 +444,7 @@ void JxDeviceManagerBase::onLinkLost(JxDeviceLink* link, const QString& reason)
         failAttempt(reason);
         return;
     }
-    qWarning() << "device link lost:" << m_device.name << reason;
+    qCWarning(lcDorvik) << "device link lost:" << m_device.name << reason;
     dropLink();
     endConnection(true);
 }
@@ -487,7 +488,7 @@ void JxDeviceManagerBase::disconnectDevice()
     case State::Idle:
         return;
     case State::Connecting: {
-        qInfo() << "connection attempt cancelled:" << m_device.name;
+        qCInfo(lcDorvik) << "connection attempt cancelled:" << m_device.name;
         dropLink();
         setState(State::Idle);
         _Jx_DEVICE_DATA device = m_device;
@@ -495,7 +496,7 @@ void JxDeviceManagerBase::disconnectDevice()
         return;
     }
     case State::Connected:
-        qInfo() << "disconnect device:" << m_device.name;
+        qCInfo(lcDorvik) << "disconnect device:" << m_device.name;
         dropLink();
         endConnection(false);
         return;
@@ -537,7 +538,7 @@ bool JxDeviceManagerBase::sendData(const QByteArray& bytes, bool keepAlive)
         return true;
     }
     if (!isDeviceConnected()) {
-        qWarning() << "sendData without a connected device:" << bytes.size() << "bytes dropped";
+        qCWarning(lcDorvik) << "sendData without a connected device:" << bytes.size() << "bytes dropped";
         return false;
     }
     if (bytes.isEmpty())

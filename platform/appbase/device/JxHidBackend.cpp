@@ -2,6 +2,7 @@
 
 #include "JxMachineKinds.h"
 #include "JxThreadedLink.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 
@@ -89,7 +90,7 @@ JxHidBackend::JxHidBackend(int reportSize) : m_reportSize(qMax(1, reportSize))
 {
     m_ready = hid_init() == 0;
     if (!m_ready)
-        qWarning() << "HID support could not start";
+        qCWarning(lcDorvik) << "HID support could not start";
 }
 
 JxHidBackend::~JxHidBackend() = default;  // hid_exit would end HID for every other user

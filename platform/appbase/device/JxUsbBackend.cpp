@@ -2,6 +2,7 @@
 
 #include "JxMachineKinds.h"
 #include "JxThreadedLink.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 
@@ -17,7 +18,7 @@ struct JxUsbBackend::Context {
     {
         if (libusb_init(&usb) != 0) {
             usb = nullptr;
-            qWarning() << "USB support could not start";
+            qCWarning(lcDorvik) << "USB support could not start";
         }
     }
     ~Context()

@@ -5,6 +5,7 @@
 #include "JxWebCommon.h"
 #include "JxWebPage.h"
 #include "JxWebView.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -92,7 +93,7 @@ JxWebView* JxWebEngine::createWebEngineView(const QUrl& url, QWidget* parent)
     if (isAllowedPageUrl(url))
         view->load(url);
     else
-        qWarning() << "web view: refused to load"
+        qCWarning(lcDorvik) << "web view: refused to load"
                    << url.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment).toString();
     return view;
 }

@@ -1,6 +1,7 @@
 #include "JxWebPage.h"
 
 #include "JxWebEngine.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 
@@ -14,7 +15,7 @@ bool JxWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bo
     if (!isMainFrame || JxWebEngine::isAllowedPageUrl(url))
         return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
     // No query or user info in the log: they may carry tokens.
-    qWarning() << "web view: refused to load"
+    qCWarning(lcDorvik) << "web view: refused to load"
                << url.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment).toString();
     emit navigationRefused(url);
     return false;

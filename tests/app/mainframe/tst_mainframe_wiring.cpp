@@ -39,6 +39,8 @@
 #include "JxTitleMgr.h"
 #include "JxTrack.h"
 #include "JxUserInfoViewMgr.h"
+#include "JxPageHost.h"
+#include "jxcalibrationlauncher.h"
 #include "jxwebcommgr.h"
 #include "WindowTabButton.h"
 #include "JxWebCommon.h"
@@ -849,6 +851,46 @@ private slots:
         QVERIFY(window->stack()->isHidden());
         host->showMakeViewHook();
         QVERIFY(!window->stack()->isHidden());
+    }
+
+    // The pages' calibration request reaches the frame's calibration
+    // launcher: without a connected cutter it waits for one and asks for the
+    // device connection view. The launcher closes the user centre's settings
+    // dialog, and the calibration's boxes follow the user centre's language.
+    void calibrationRequestReachesTheLauncher()
+    {
+        JxCalibrationLauncher* launcher = frame->calibrationLauncher();
+        QVERIFY(launcher);
+        QCOMPARE(frame->calibrationLauncher(), launcher);
+        const auto connectionViews = std::make_shared<int>(0);
+        launcher->hooks().showDeviceConnectionView = [connectionViews] { ++*connectionViews; };
+        const Jxen::_Jx_DEVICE_DATA before = Common::Instance()->getCurrentDevice();
+        Jxen::_Jx_DEVICE_DATA away = before;
+        away.isConnected = false;
+        Common::Instance()->setCurrentDeviceData(away);
+        launcher->setWaitingForMachine(false);
+        JxPageHost::instance()->showMachineCalibraViewHook(int(MachCal_PrintCutK8));
+        Common::Instance()->setCurrentDeviceData(before);
+        QCOMPARE(launcher->lastType(), int(MachCal_PrintCutK8));
+        QVERIFY(launcher->isWaitingForMachine());
+        QCOMPARE(*connectionViews, 1);
+        launcher->setWaitingForMachine(false);
+        launcher->hooks().showDeviceConnectionView = JxCalibrationLauncher::defaultHooks().showDeviceConnectionView;
+
+        JxUserInfoViewMgr* user = frame->m_userInfoViewMgr;
+        QVERIFY(user);
+        QPointer<QWidget> dialog = new QWidget;
+        user->m_settingDialog = dialog;
+        QVERIFY(launcher->hooks().closeSettingDialog);
+        launcher->hooks().closeSettingDialog();
+        QVERIFY(!user->m_settingDialog);
+        QTRY_VERIFY(dialog.isNull());
+
+        const Type_Language language = user->m_currentLanguage;
+        user->m_currentLanguage = LANG_JAPANESE;
+        QVERIFY(JxMachineCalibration::languageValueHook());
+        QCOMPARE(JxMachineCalibration::languageValueHook()(), int(LANG_JAPANESE));
+        user->m_currentLanguage = language;
     }
 
     void reportEvent()

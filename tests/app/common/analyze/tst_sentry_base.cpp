@@ -3,7 +3,7 @@
 #include "ReportTestHelpers.h"
 #include "sentry.h"
 #include "sentry_performance_manager.h"
-#include "sentry_standin.h"
+#include "sentry_inspection.h"
 
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -16,7 +16,7 @@ namespace {
 QStringList setUpCalls()
 {
     QStringList out;
-    for (const QString& call : sentrystandin::calls()) {
+    for (const QString& call : sentryinspection::calls()) {
         if (call.startsWith(QLatin1String("sentry_options_")) || call == QLatin1String("sentry_init"))
             out << call;
     }
@@ -30,7 +30,7 @@ QStringList setUpCalls()
 class TestSentryBase : public QObject {
     Q_OBJECT
 private slots:
-    void init() { sentrystandin::reset(); }
+    void init() { sentryinspection::reset(); }
 
     void nothingBeforeThePerformanceSetUp()
     {
@@ -65,7 +65,7 @@ private slots:
                                             "sentry_options_set_environment", "sentry_options_set_database_path",
                                             "sentry_options_set_handler_path",
                                             "sentry_options_set_traces_sample_rate", "sentry_init"}));
-        const sentrystandin::InitRecord options = sentrystandin::initCalls().value(0);
+        const sentryinspection::InitRecord options = sentryinspection::initCalls().value(0);
         QCOMPARE(options.dsn, dsn);
         QCOMPARE(options.debug, debug ? 1 : 0);
         QCOMPARE(options.release, QStringLiteral("dorvik@2.0.1"));
@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(options.databasePath, database);
         QCOMPARE(options.handlerPath, QStringLiteral("/opt/dorvik/crash_handler"));
         QCOMPARE(options.tracesSampleRate, 0.5);
-        QVERIFY(sentrystandin::isInitialized());
+        QVERIFY(sentryinspection::isInitialized());
         for (const QString& line : log.allTexts())
             QVERIFY2(!line.contains(QLatin1String("projectkey")) && !line.contains(QLatin1String("reports.invalid")),
                      qPrintable(line));
@@ -84,17 +84,17 @@ private slots:
         LogCapture log;
         QVERIFY(SentryBase::initSentryForDump(QStringLiteral("not a dsn"), false, QStringLiteral("r"), QString(),
                                               QString()) != 0);
-        QVERIFY(!sentrystandin::isInitialized());
+        QVERIFY(!sentryinspection::isInitialized());
         QVERIFY(log.lines().isEmpty());
     }
 
     void initSentryUserNamesTheUser()
     {
         SentryBase::initSentryUser(QStringLiteral("user-42"));
-        QCOMPARE(sentrystandin::user(), QJsonValue(QJsonObject{{"id", "user-42"}}));
-        QCOMPARE(sentrystandin::liveValueCount(), 0);  // the library took the object over
+        QCOMPARE(sentryinspection::user(), QJsonValue(QJsonObject{{"id", "user-42"}}));
+        QCOMPARE(sentryinspection::liveValueCount(), 0);  // the library took the object over
         SentryBase::initSentryUser(QStringLiteral("user-43"));
-        QCOMPARE(sentrystandin::user(), QJsonValue(QJsonObject{{"id", "user-43"}}));
+        QCOMPARE(sentryinspection::user(), QJsonValue(QJsonObject{{"id", "user-43"}}));
     }
 
     void initSentryPerformanceKeepsTheFirstConfiguration()
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(event.value("user").toObject().value("id").toString(), QStringLiteral("user-9"));
         QCOMPARE(event.value("exception").toArray().first().toObject().value("type").toString(),
                  QStringLiteral("DeviceError"));
-        QCOMPARE(sentrystandin::flushCalls(), QList<quint64>{30000});
+        QCOMPARE(sentryinspection::flushCalls(), QList<quint64>{30000});
         sentry_close();
     }
 };

@@ -3,7 +3,7 @@
 #include "ReportTestHelpers.h"
 #include "sentry.h"
 #include "sentry_performance_manager.h"
-#include "sentry_standin.h"
+#include "sentry_inspection.h"
 
 #include <QJsonArray>
 #include <QLineEdit>
@@ -55,14 +55,14 @@ class TestSentryPerformanceManager : public QObject {
 private slots:
     void init()
     {
-        sentrystandin::reset();
+        sentryinspection::reset();
         initLibrary();
         SentryPerformanceManager::setProcessStatFile(QStringLiteral("/proc/self/statm"));
     }
     void cleanup()
     {
         SentryPerformanceManager::destroyInstance();
-        sentrystandin::reset();
+        sentryinspection::reset();
     }
 
     // ---- configuration and life cycle ----
@@ -121,7 +121,7 @@ private slots:
     void everythingWaitsForInitialisation()
     {
         SentryPerformanceManager manager;
-        sentrystandin::clearCalls();
+        sentryinspection::clearCalls();
         LogCapture log;
         QCOMPARE(manager.startTransaction("t", "op"), QString());
         QCOMPARE(manager.startSpan("op", "d"), QString());
@@ -140,7 +140,7 @@ private slots:
         QEvent press(QEvent::KeyPress);
         QVERIFY(!manager.eventFilter(&manager, &press));
         QVERIFY(log.lines().isEmpty());
-        QVERIFY(sentrystandin::calls().isEmpty());
+        QVERIFY(sentryinspection::calls().isEmpty());
         QVERIFY(manager.metrics().isEmpty());
 
         manager.startMonitoring();
@@ -158,7 +158,7 @@ private slots:
         SentryPerformanceConfig config;
         config.enableManualMonitoring = false;
         manager.initialize(config);
-        sentrystandin::clearCalls();
+        sentryinspection::clearCalls();
         LogCapture log;
         QCOMPARE(manager.startTransaction("t", "op"), QString());
         QCOMPARE(manager.startSpan("op", "d"), QString());
@@ -167,14 +167,14 @@ private slots:
         manager.setSpanTag("x", "k", "v");
         manager.setSpanData("x", "k", QJsonValue("v"));
         QVERIFY(log.lines().isEmpty());
-        QVERIFY(sentrystandin::calls().isEmpty());
-        QCOMPARE(sentrystandin::openTransactionCount(), 0);
+        QVERIFY(sentryinspection::calls().isEmpty());
+        QCOMPARE(sentryinspection::openTransactionCount(), 0);
 
         // Metrics and events do not depend on it.
         manager.recordMetric("m", 2, "count");
         manager.recordException("message", "type");
         QCOMPARE(manager.metrics().size(), 1);
-        QCOMPARE(sentrystandin::capturedEvents().size(), 1);
+        QCOMPARE(sentryinspection::capturedEvents().size(), 1);
     }
 
     void startMonitoringFollowsTheSwitches_data()
@@ -379,11 +379,11 @@ private slots:
         config.flushIntervalMs = 25;
         manager.initialize(config);
         manager.flush();
-        QCOMPARE(sentrystandin::flushCalls(), QList<quint64>{25});
+        QCOMPARE(sentryinspection::flushCalls(), QList<quint64>{25});
         manager.startMonitoring();
-        QVERIFY(testsupport::waitUntil([] { return sentrystandin::flushCalls().size() >= 3; }, 10000));
+        QVERIFY(testsupport::waitUntil([] { return sentryinspection::flushCalls().size() >= 3; }, 10000));
         manager.stopMonitoring();
-        for (quint64 timeout : sentrystandin::flushCalls())
+        for (quint64 timeout : sentryinspection::flushCalls())
             QCOMPARE(timeout, quint64(25));
     }
 
@@ -402,20 +402,20 @@ private slots:
             manager.reset();
             QCOMPARE(log.texts(QtInfoMsg), QStringList{"SentryPerformanceManager monitoring stopped"});
         }
-        QCOMPARE(sentrystandin::flushCalls(), QList<quint64>{777});
-        QVERIFY(sentrystandin::finishedTransactions().isEmpty());
-        QVERIFY(sentrystandin::finishedSpans().isEmpty());
-        QCOMPARE(sentrystandin::openTransactionCount(), 1);
-        QCOMPARE(sentrystandin::openSpanCount(), 1);
+        QCOMPARE(sentryinspection::flushCalls(), QList<quint64>{777});
+        QVERIFY(sentryinspection::finishedTransactions().isEmpty());
+        QVERIFY(sentryinspection::finishedSpans().isEmpty());
+        QCOMPARE(sentryinspection::openTransactionCount(), 1);
+        QCOMPARE(sentryinspection::openSpanCount(), 1);
         // The filter is gone with it: events keep flowing.
         QWidget widget;
         widget.show();
         widget.hide();
 
         // An uninitialised manager does not flush.
-        sentrystandin::reset();
+        sentryinspection::reset();
         { SentryPerformanceManager idle; }
-        QVERIFY(sentrystandin::flushCalls().isEmpty());
+        QVERIFY(sentryinspection::flushCalls().isEmpty());
     }
 
     void processWideInstance()
@@ -464,10 +464,10 @@ private slots:
         QCOMPARE(log.texts(QtDebugMsg),
                  (QStringList{QStringLiteral("Finished span: \"%1\" with status: \"%2\"").arg(span, status),
                               QStringLiteral("Finished transaction: \"%1\" with status: \"%2\"").arg(tx, status)}));
-        QCOMPARE(sentrystandin::finishedTransactions().size(), 1);
-        QCOMPARE(sentrystandin::finishedTransactions().first().status, expected);
-        QCOMPARE(sentrystandin::finishedSpans().size(), 1);
-        QCOMPARE(sentrystandin::finishedSpans().first().status, expected);
+        QCOMPARE(sentryinspection::finishedTransactions().size(), 1);
+        QCOMPARE(sentryinspection::finishedTransactions().first().status, expected);
+        QCOMPARE(sentryinspection::finishedSpans().size(), 1);
+        QCOMPARE(sentryinspection::finishedSpans().first().status, expected);
 
         // Both are gone: finishing again warns and touches no handle.
         log.clear();
@@ -475,8 +475,8 @@ private slots:
         manager.finishSpan(span, status);
         QCOMPARE(log.texts(QtWarningMsg), (QStringList{QStringLiteral("Transaction not found: \"%1\"").arg(tx),
                                                        QStringLiteral("Span not found: \"%1\"").arg(span)}));
-        QCOMPARE(sentrystandin::invalidHandleUses(), 0);
-        QCOMPARE(sentrystandin::finishedTransactions().size(), 1);
+        QCOMPARE(sentryinspection::invalidHandleUses(), 0);
+        QCOMPARE(sentryinspection::finishedTransactions().size(), 1);
     }
 
     void idsAreFreshUuids()
@@ -515,16 +515,16 @@ private slots:
         QCOMPARE(manager.startSpan("ui", "under nothing", "no-such-id"), QString());
         QCOMPARE(log.texts(QtWarningMsg), (QStringList{QStringLiteral("Parent span not found: \"%1\"").arg(tx),
                                                        "Parent span not found: \"no-such-id\""}));
-        QCOMPARE(sentrystandin::openSpanCount(), 2);
+        QCOMPARE(sentryinspection::openSpanCount(), 2);
 
         manager.finishSpan(child, "ok");
         manager.finishSpan(top, "ok");
-        const QList<sentrystandin::SpanRecord> spans = sentrystandin::finishedSpans();
+        const QList<sentryinspection::SpanRecord> spans = sentryinspection::finishedSpans();
         QCOMPARE(spans.size(), 2);
         QCOMPARE(spans.at(0).description, QStringLiteral("redraw"));
         QCOMPARE(spans.at(0).parentSpanId, spans.at(1).spanId);
         QVERIFY(spans.at(1).detached);
-        QCOMPARE(sentrystandin::invalidHandleUses(), 0);
+        QCOMPARE(sentryinspection::invalidHandleUses(), 0);
     }
 
     void tagsAndDataFindSpansThenTransactions()
@@ -546,14 +546,14 @@ private slots:
         manager.finishSpan(span, "ok");
         manager.finishTransaction(tx, "ok");
 
-        const sentrystandin::TransactionRecord txRecord = sentrystandin::finishedTransactions().first();
+        const sentryinspection::TransactionRecord txRecord = sentryinspection::finishedTransactions().first();
         QCOMPARE(txRecord.tags, (QJsonObject{{"where", "cloud"}}));
         QCOMPARE(txRecord.data, (QJsonObject{{"bytes", 2048}}));
-        const sentrystandin::SpanRecord spanRecord = sentrystandin::finishedSpans().first();
+        const sentryinspection::SpanRecord spanRecord = sentryinspection::finishedSpans().first();
         QCOMPARE(spanRecord.tags, (QJsonObject{{"file", "a.json"}}));
         QCOMPARE(spanRecord.data, (QJsonObject{{"ok", true}}));
         // The value converted for the unknown id was released, not leaked.
-        QCOMPARE(sentrystandin::liveValueCount(), 0);
+        QCOMPARE(sentryinspection::liveValueCount(), 0);
     }
 
     void dataConversion_data()
@@ -582,10 +582,10 @@ private slots:
         const QString span = manager.startSpan("op", "d");
         manager.setSpanData(span, "value", value);
         manager.finishSpan(span, "ok");
-        const QJsonObject data = sentrystandin::finishedSpans().first().data;
+        const QJsonObject data = sentryinspection::finishedSpans().first().data;
         QVERIFY(data.contains("value"));
         QCOMPARE(data.value("value"), attached);
-        QCOMPARE(sentrystandin::liveValueCount(), 0);
+        QCOMPARE(sentryinspection::liveValueCount(), 0);
     }
 
     void recordExceptionCapturesAnErrorEvent()
@@ -595,13 +595,13 @@ private slots:
         LogCapture log;
         manager.recordException("disk full", "IOError");
         QCOMPARE(log.texts(QtDebugMsg), QStringList{"Recorded exception: \"IOError\" - \"disk full\""});
-        const QList<QJsonObject> events = sentrystandin::capturedEvents();
+        const QList<QJsonObject> events = sentryinspection::capturedEvents();
         QCOMPARE(events.size(), 1);
         QCOMPARE(events.first().value("message").toString(), QStringLiteral("disk full"));
         QCOMPARE(events.first().value("level").toString(), QStringLiteral("error"));
         QCOMPARE(events.first().value("exception").toArray(),
                  (QJsonArray{QJsonObject{{"type", "IOError"}, {"value", "disk full"}}}));
-        QCOMPARE(sentrystandin::liveValueCount(), 0);
+        QCOMPARE(sentryinspection::liveValueCount(), 0);
     }
 
     void concurrentCallers()
@@ -633,10 +633,10 @@ private slots:
             QVERIFY(worker->wait(60000));
             delete worker;
         }
-        QCOMPARE(sentrystandin::finishedTransactions().size(), threads * rounds);
-        QCOMPARE(sentrystandin::openTransactionCount(), 0);
-        QCOMPARE(sentrystandin::openSpanCount(), 0);
-        QCOMPARE(sentrystandin::invalidHandleUses(), 0);
+        QCOMPARE(sentryinspection::finishedTransactions().size(), threads * rounds);
+        QCOMPARE(sentryinspection::openTransactionCount(), 0);
+        QCOMPARE(sentryinspection::openSpanCount(), 0);
+        QCOMPARE(sentryinspection::invalidHandleUses(), 0);
         QCOMPARE(manager.metrics().size(), threads * rounds);
         QVERIFY(quiet.texts(QtWarningMsg).isEmpty());
     }

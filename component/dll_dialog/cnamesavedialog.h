@@ -4,7 +4,7 @@
 // is enabled exactly while the field holds text; pressing it disables it and
 // hands the name over once (saveRequested), until the owner re-arms it with
 // onResetSaveStated or closes the dialog. Deleted when closed; re-centred on
-// its parent at every CGlobalNotifyCenter::sig_mainWindowResize.
+// its parent at every ComponentHost::mainWindowResized.
 
 #include <QString>
 #include <QWidget>

@@ -1,6 +1,7 @@
 #include "CPushButtonEx.h"
 
 #include "SysUtil.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -306,6 +307,6 @@ void CPushButtonEx::mousePressEvent(QMouseEvent* event)
 
 void CPushButtonEx::onManualClicked()
 {
-    qDebug() << (m_checkable ? "onManualClicked:m_bCheckable" : "onManualClicked:!m_bCheckable");
+    qCDebug(lcDorvik) << (m_checkable ? "onManualClicked:m_bCheckable" : "onManualClicked:!m_bCheckable");
     applyPress();
 }

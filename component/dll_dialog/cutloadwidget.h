@@ -1,7 +1,7 @@
 #pragma once
 // Busy overlay: a dark frame over the whole main window with a white rounded
 // card that plays the loading animation and may show one line of text under
-// it. It keeps the main window's size (CGlobalNotifyCenter::sig_mainWindowResize)
+// it. It keeps the main window's size (ComponentHost::mainWindowResized)
 // and is deleted when closed. Its creator sets its geometry, shows and raises it.
 
 #include <QFrame>

@@ -1,4 +1,5 @@
 #include "cutlayerwarnwidget.h"
+#include "DorvikLog.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -8,16 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-// The bundle of a static library is registered by hand (outside any namespace).
-static void initAppWidgetsBundle()
-{
-    Q_INIT_RESOURCE(appwidgets);
-}
-
 CutLayerWarnWidget::CutLayerWarnWidget(QWidget* parent)
     : QFrame(parent)
 {
-    initAppWidgetsBundle();
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* layout = new QVBoxLayout(this);
@@ -82,7 +76,7 @@ void CutLayerWarnWidget::setTitle(const QString& title)
 void CutLayerWarnWidget::setContent(const QString& content)
 {
     m_content->setText(content);
-    qDebug() << "=================" << m_content->size();
+    qCDebug(lcDorvik) << "=================" << m_content->size();
 }
 
 void CutLayerWarnWidget::setCancelPbText(const QString& text)

@@ -1,5 +1,5 @@
 #pragma once
-// The warning boxes of the make road.
+// The warning boxes of the main window, the make road and the calibration.
 //
 // JxWarningWidget and MakeWarningWidgetK7 are framed boxes: a mask frame
 // "UPLOAD_MASK_FRAME" that covers its parent, with the inner frame

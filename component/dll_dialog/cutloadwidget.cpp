@@ -4,7 +4,7 @@
 #include <QMovie>
 #include <QVBoxLayout>
 
-#include "CGlobalNotifyCenter.h"
+#include "ComponentHost.h"
 
 CutLoadWidget::CutLoadWidget(QWidget* parent)
     : QFrame(parent)
@@ -44,7 +44,7 @@ CutLoadWidget::CutLoadWidget(QWidget* parent)
     cardLayout->addStretch();
     outer->addWidget(m_card, 0, Qt::AlignCenter);
 
-    connect(CGlobalNotifyCenter::instance(), &CGlobalNotifyCenter::sig_mainWindowResize, this,
+    connect(ComponentHost::instance(), &ComponentHost::mainWindowResized, this,
             [this](QSize size) { setFixedSize(size); });
 }
 

@@ -11,7 +11,7 @@
 // SUPPORTED_LANGUAGES (built from the language codes above it).
 //
 // The key and vector texts of the two cipher pairs are deployment settings:
-// their values are set in one place at configure time (common/constants/CMakeLists.txt,
+// their values are set in one place at configure time (platform/constants/CMakeLists.txt,
 // cache variables DORVIK_KEY_REQ, DORVIK_IV_REQ, DORVIK_KEY_PROJECT,
 // DORVIK_IV_PROJECT, DORVIK_KEY_FONT and DORVIK_IV_FONT) and compiled into AppConstants.cpp only. Never log them.
 

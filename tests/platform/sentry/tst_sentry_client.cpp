@@ -2,7 +2,7 @@
 
 #include "ReportTestHelpers.h"
 #include "sentry.h"
-#include "sentry_standin.h"
+#include "sentry_inspection.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,11 +63,11 @@ bool splitEnvelope(const QByteArray& body, QJsonObject* header, QJsonObject* ite
 class TestSentryStandin : public QObject {
     Q_OBJECT
 private slots:
-    void init() { sentrystandin::reset(); }
+    void init() { sentryinspection::reset(); }
     void cleanup()
     {
-        sentrystandin::reset();
-        QCOMPARE(sentrystandin::liveValueCount(), 0);
+        sentryinspection::reset();
+        QCOMPARE(sentryinspection::liveValueCount(), 0);
     }
 
     void valuesAreTakenOverByContainers()
@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(sentry_value_set_by_key(event, "s", sentry_value_new_string("first")), 0);
         // Replacing a key releases the value it held.
         QCOMPARE(sentry_value_set_by_key(event, "s", sentry_value_new_string("second")), 0);
-        QCOMPARE(sentrystandin::liveValueCount(), 6);
+        QCOMPARE(sentryinspection::liveValueCount(), 6);
 
         // Misuse fails but still takes the value over.
         QVERIFY(sentry_value_append(event, sentry_value_new_string("x")) != 0);
@@ -92,12 +92,12 @@ private slots:
         // A value put into itself would never be released: refused.
         sentry_value_incref(event);
         QVERIFY(sentry_value_set_by_key(event, "self", event) != 0);
-        QCOMPARE(sentrystandin::liveValueCount(), 6);
+        QCOMPARE(sentryinspection::liveValueCount(), 6);
 
         QVERIFY(sentry_value_is_null(sentry_value_new_null()));
         QCOMPARE(sentry_value_get_type(list), SENTRY_VALUE_TYPE_LIST);
         sentry_value_decref(event);
-        QCOMPARE(sentrystandin::liveValueCount(), 0);
+        QCOMPARE(sentryinspection::liveValueCount(), 0);
     }
 
     void initChecksOptions_data()
@@ -118,8 +118,8 @@ private slots:
         QFETCH(QByteArray, dsn);
         QFETCH(int, result);
         QCOMPARE(initWith(dsn), result);
-        QCOMPARE(sentrystandin::isInitialized(), result == 0);
-        const QList<sentrystandin::InitRecord> inits = sentrystandin::initCalls();
+        QCOMPARE(sentryinspection::isInitialized(), result == 0);
+        const QList<sentryinspection::InitRecord> inits = sentryinspection::initCalls();
         QCOMPARE(inits.size(), 1);
         QCOMPARE(inits.first().dsn, QString::fromUtf8(dsn));
         QCOMPARE(inits.first().release, QStringLiteral("dorvik@1.2.3"));
@@ -135,7 +135,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         QCOMPARE(initWith(QByteArray(), 1.0, dir.filePath(QStringLiteral("file/db")).toUtf8()), 1);
-        QVERIFY(!sentrystandin::isInitialized());
+        QVERIFY(!sentryinspection::isInitialized());
         QCOMPARE(initWith(QByteArray(), 1.0, dir.filePath(QStringLiteral("new/db")).toUtf8()), 0);
         QVERIFY(QDir(dir.filePath(QStringLiteral("new/db"))).exists());
     }
@@ -146,21 +146,21 @@ private slots:
         sentry_value_set_by_key(early, "message", sentry_value_new_string("early"));
         const sentry_uuid_t dropped = sentry_capture_event(early);
         QVERIFY(sentry_uuid_is_nil(&dropped));
-        QVERIFY(sentrystandin::capturedEvents().isEmpty());
+        QVERIFY(sentryinspection::capturedEvents().isEmpty());
 
         QTemporaryDir dir;
         QCOMPARE(initWith(QByteArray(), 1.0, dir.path().toUtf8()), 0);
         sentry_value_t user = sentry_value_new_object();
         sentry_value_set_by_key(user, "id", sentry_value_new_string("u-7"));
         sentry_set_user(user);
-        QCOMPARE(sentrystandin::user(), QJsonValue(QJsonObject{{"id", "u-7"}}));
+        QCOMPARE(sentryinspection::user(), QJsonValue(QJsonObject{{"id", "u-7"}}));
 
         sentry_value_t event = sentry_value_new_event();
         sentry_value_set_by_key(event, "message", sentry_value_new_string("boom"));
         const sentry_uuid_t id = sentry_capture_event(event);
         QVERIFY(!sentry_uuid_is_nil(&id));
 
-        const QList<QJsonObject> events = sentrystandin::capturedEvents();
+        const QList<QJsonObject> events = sentryinspection::capturedEvents();
         QCOMPARE(events.size(), 1);
         const QJsonObject captured = events.first();
         QCOMPARE(captured.value("message").toString(), QStringLiteral("boom"));
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(lines.first(), captured);
 
         sentry_set_user(sentry_value_new_null());
-        QVERIFY(sentrystandin::user().isNull());
+        QVERIFY(sentryinspection::user().isNull());
     }
 
     void transactionsCollectTheirSpans()
@@ -201,9 +201,9 @@ private slots:
         QVERIFY(!sentry_uuid_is_nil(&id));
         sentry_span_finish(late);  // its transaction has ended: kept out of it
 
-        const QList<sentrystandin::TransactionRecord> txs = sentrystandin::finishedTransactions();
+        const QList<sentryinspection::TransactionRecord> txs = sentryinspection::finishedTransactions();
         QCOMPARE(txs.size(), 1);
-        const sentrystandin::TransactionRecord& record = txs.first();
+        const sentryinspection::TransactionRecord& record = txs.first();
         QCOMPARE(record.name, QStringLiteral("load"));
         QCOMPARE(record.operation, QStringLiteral("io"));
         QCOMPARE(record.status, int(SENTRY_SPAN_STATUS_INTERNAL_ERROR));
@@ -211,8 +211,8 @@ private slots:
         QCOMPARE(record.data, (QJsonObject{{"size", "big"}}));
         QVERIFY(record.sampled);
         QCOMPARE(record.spans.size(), 2);
-        const sentrystandin::SpanRecord& inner = record.spans.at(0);
-        const sentrystandin::SpanRecord& outer = record.spans.at(1);
+        const sentryinspection::SpanRecord& inner = record.spans.at(0);
+        const sentryinspection::SpanRecord& outer = record.spans.at(1);
         QCOMPARE(inner.operation, QStringLiteral("decode"));
         QCOMPARE(inner.parentSpanId, outer.spanId);
         QCOMPARE(outer.parentSpanId, record.spanId);
@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(inner.tags, (QJsonObject{{"file", "a.json"}}));
         QCOMPARE(inner.data, (QJsonObject{{"bytes", 12}}));
         QCOMPARE(outer.status, -1);
-        QCOMPARE(sentrystandin::finishedSpans().size(), 3);
+        QCOMPARE(sentryinspection::finishedSpans().size(), 3);
 
         const QList<QJsonObject> lines = readLines(dir.filePath(QStringLiteral("reports.jsonl")));
         QCOMPARE(lines.size(), 1);
@@ -230,9 +230,9 @@ private slots:
         const QJsonObject trace = lines.first().value("contexts").toObject().value("trace").toObject();
         QCOMPARE(trace.value("status").toString(), QStringLiteral("internal_error"));
         QCOMPARE(lines.first().value("spans").toArray().size(), 2);
-        QCOMPARE(sentrystandin::openTransactionCount(), 0);
-        QCOMPARE(sentrystandin::openSpanCount(), 0);
-        QCOMPARE(sentrystandin::invalidHandleUses(), 0);
+        QCOMPARE(sentryinspection::openTransactionCount(), 0);
+        QCOMPARE(sentryinspection::openSpanCount(), 0);
+        QCOMPARE(sentryinspection::invalidHandleUses(), 0);
     }
 
     void samplingFollowsTheRateAndInitialisation_data()
@@ -259,7 +259,7 @@ private slots:
             const sentry_uuid_t id = sentry_transaction_finish(tx);
             QCOMPARE(!sentry_uuid_is_nil(&id), sampled);
         }
-        const QList<sentrystandin::TransactionRecord> txs = sentrystandin::finishedTransactions();
+        const QList<sentryinspection::TransactionRecord> txs = sentryinspection::finishedTransactions();
         QCOMPARE(txs.size(), 5);
         for (const auto& tx : txs)
             QCOMPARE(tx.sampled, sampled);
@@ -277,16 +277,16 @@ private slots:
         sentry_span_set_tag(child, "k", "v");
         sentry_span_finish(child);
         sentry_span_finish(top);
-        const QList<sentrystandin::SpanRecord> spans = sentrystandin::finishedSpans();
+        const QList<sentryinspection::SpanRecord> spans = sentryinspection::finishedSpans();
         QCOMPARE(spans.size(), 2);
         QVERIFY(spans.at(0).detached && spans.at(1).detached);
         QCOMPARE(spans.at(0).parentSpanId, spans.at(1).spanId);
         QCOMPARE(spans.at(0).tags, (QJsonObject{{"k", "v"}}));
-        QVERIFY(sentrystandin::finishedTransactions().isEmpty());
+        QVERIFY(sentryinspection::finishedTransactions().isEmpty());
         // The span calls accept an empty handle.
         sentry_span_set_status(nullptr, SENTRY_SPAN_STATUS_OK);
         sentry_span_finish(nullptr);
-        QCOMPARE(sentrystandin::invalidHandleUses(), 0);
+        QCOMPARE(sentryinspection::invalidHandleUses(), 0);
     }
 
     void finishedHandlesAreIgnored()
@@ -297,7 +297,7 @@ private slots:
         sentry_span_t* span = sentry_transaction_start_child(tx, "s", "d");
         sentry_span_finish(span);
         sentry_transaction_finish(tx);
-        QCOMPARE(sentrystandin::invalidHandleUses(), 0);
+        QCOMPARE(sentryinspection::invalidHandleUses(), 0);
 
         sentry_span_set_tag(span, "k", "v");
         sentry_span_set_data(span, "k", sentry_value_new_string("v"));
@@ -306,9 +306,9 @@ private slots:
         sentry_transaction_set_status(tx, SENTRY_SPAN_STATUS_OK);
         sentry_transaction_finish(tx);
         QVERIFY(!sentry_transaction_start_child(tx, "c", "d"));
-        QCOMPARE(sentrystandin::invalidHandleUses(), 7);
-        QCOMPARE(sentrystandin::finishedSpans().size(), 1);
-        QCOMPARE(sentrystandin::finishedTransactions().size(), 1);
+        QCOMPARE(sentryinspection::invalidHandleUses(), 7);
+        QCOMPARE(sentryinspection::finishedSpans().size(), 1);
+        QCOMPARE(sentryinspection::finishedTransactions().size(), 1);
     }
 
     void resetReleasesOpenHandles()
@@ -317,12 +317,12 @@ private slots:
             sentry_transaction_start(sentry_transaction_context_new("t", "op"), sentry_value_new_null());
         sentry_transaction_start_child(tx, "s", "d");
         sentry_transaction_context_new("unused", "op");
-        QCOMPARE(sentrystandin::openTransactionCount(), 1);
-        QCOMPARE(sentrystandin::openSpanCount(), 1);
-        sentrystandin::reset();
-        QCOMPARE(sentrystandin::openTransactionCount(), 0);
-        QCOMPARE(sentrystandin::openSpanCount(), 0);
-        QVERIFY(sentrystandin::calls().isEmpty());
+        QCOMPARE(sentryinspection::openTransactionCount(), 1);
+        QCOMPARE(sentryinspection::openSpanCount(), 1);
+        sentryinspection::reset();
+        QCOMPARE(sentryinspection::openTransactionCount(), 0);
+        QCOMPARE(sentryinspection::openSpanCount(), 0);
+        QVERIFY(sentryinspection::calls().isEmpty());
     }
 
     void envelopesReachTheDsnHost()
@@ -340,8 +340,8 @@ private slots:
         sentry_span_finish(sentry_transaction_start_child(tx, "read", "file"));
         sentry_transaction_finish(tx);
         QCOMPARE(sentry_flush(10000), 0);
-        QCOMPARE(sentrystandin::deliveredEnvelopeCount(), 2);
-        QCOMPARE(sentrystandin::flushCalls(), (QList<quint64>{10000}));
+        QCOMPARE(sentryinspection::deliveredEnvelopeCount(), 2);
+        QCOMPARE(sentryinspection::flushCalls(), (QList<quint64>{10000}));
 
         const QList<testsupport::RecordedRequest> requests = host.requests();
         QCOMPARE(requests.size(), 2);
@@ -380,8 +380,8 @@ private slots:
         QCOMPARE(initWith(host.dsn(QStringLiteral("secretkey"), QStringLiteral("/7")).toUtf8(), 1.0, QByteArray(), 1), 0);
         sentry_capture_event(sentry_value_new_event());
         QCOMPARE(sentry_flush(10000), 0);
-        QCOMPARE(sentrystandin::failedEnvelopeCount(), 1);
-        QCOMPARE(sentrystandin::deliveredEnvelopeCount(), 0);
+        QCOMPARE(sentryinspection::failedEnvelopeCount(), 1);
+        QCOMPARE(sentryinspection::deliveredEnvelopeCount(), 0);
         QCOMPARE(host.requests().size(), 1);
         QVERIFY(!log.lines().isEmpty());  // debug output is on
         for (const QString& line : log.allTexts()) {
@@ -401,7 +401,7 @@ private slots:
         sentry_capture_event(sentry_value_new_event());
         QCOMPARE(sentry_flush(20), 1);  // still waiting for the answer
         QCOMPARE(sentry_flush(20000), 0);
-        QCOMPARE(sentrystandin::deliveredEnvelopeCount(), 1);
+        QCOMPARE(sentryinspection::deliveredEnvelopeCount(), 1);
     }
 
     void flushWithoutDeliveryReturnsAtOnce()
@@ -410,9 +410,9 @@ private slots:
         QCOMPARE(initWith(QByteArray()), 0);
         sentry_capture_event(sentry_value_new_event());
         QCOMPARE(sentry_flush(30000), 0);
-        QCOMPARE(sentrystandin::flushCalls(), (QList<quint64>{30000, 30000}));
+        QCOMPARE(sentryinspection::flushCalls(), (QList<quint64>{30000, 30000}));
     }
 };
 
 DORVIK_TEST_CORE_MAIN(TestSentryStandin)
-#include "tst_sentry_standin.moc"
+#include "tst_sentry_client.moc"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <memory>
 
-#include "CGlobalNotifyCenter.h"
+#include "ComponentHost.h"
 #include "cphrasesavewidget.h"
 #include "cprojectuploadwidget.h"
 #include "cutlayerwarnwidget.h"
@@ -159,7 +159,7 @@ private slots:
         auto* dialog = new CProjectUploadWidget(&parent);
         dialog->move(3, 5);
         parent.resize(parentSize);
-        emit CGlobalNotifyCenter::instance()->sig_mainWindowResize(parentSize);
+        emit ComponentHost::instance()->mainWindowResized(parentSize);
         QCOMPARE(dialog->pos(), expected);
     }
 
@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(overlay->card()->minimumSize(), QSize(160, 160));
         QCOMPARE(overlay->card()->maximumWidth(), 240);
 
-        emit CGlobalNotifyCenter::instance()->sig_mainWindowResize(QSize(1280, 720));
+        emit ComponentHost::instance()->mainWindowResized(QSize(1280, 720));
         QCOMPARE(overlay->size(), QSize(1280, 720));
         QCOMPARE(overlay->minimumSize(), QSize(1280, 720));
         QCOMPARE(overlay->maximumSize(), QSize(1280, 720));

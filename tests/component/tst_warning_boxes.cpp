@@ -1,4 +1,4 @@
-// The warning boxes of the make road, offscreen.
+// The warning boxes, offscreen.
 
 #include "TestSupport.h"
 

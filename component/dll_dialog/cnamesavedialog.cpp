@@ -11,7 +11,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "CGlobalNotifyCenter.h"
+#include "ComponentHost.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ CNameSaveDialog::CNameSaveDialog(const char* titleKey, const char* placeholderKe
             [this](const QString& text) { m_saveBtn->setEnabled(!text.isEmpty()); });
     connect(m_cancelBtn, &QPushButton::clicked, this, &CNameSaveDialog::onCloseBtnClicked);
     connect(m_saveBtn, &QPushButton::clicked, this, &CNameSaveDialog::onSaveBtnClicked);
-    connect(CGlobalNotifyCenter::instance(), &CGlobalNotifyCenter::sig_mainWindowResize, this,
+    connect(ComponentHost::instance(), &ComponentHost::mainWindowResized, this,
             [this](QSize) { centerWidget(); });
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Inspection of the report client stand-in (sentry.h): what the program handed
+// Inspection of our report client (sentry.h): what the program handed
 // to the library, kept in memory so tests can check it. Not part of the
 // client's interface; production code never calls it.
 //
@@ -12,7 +12,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace sentrystandin {
+namespace sentryinspection {
 
 // The options one sentry_init call received, and its result.
 struct InitRecord {
@@ -85,4 +85,4 @@ int failedEnvelopeCount();
 // Closes the library, releases every open handle and clears every record.
 void reset();
 
-}  // namespace sentrystandin
+}  // namespace sentryinspection

@@ -1,0 +1,156 @@
+# cmake -DSOURCE_DIR=<tree> -DLAYERS=<layers> -DTARGETS=<file> -P check_allowed_links.cmake
+# Fails when a folder links or includes a folder of a higher layer.
+#
+# LAYERS lists the top-level folders from the bottom layer up: layers are
+# separated by "|", the folders of one layer by ",". A folder may use its own
+# layer and every layer below it, never one above. The last layer holds the
+# tools (tests, benchmarks, fuzz targets), which may use everything.
+#
+# TARGETS holds one line per target of the build, "<name>|<folder>|<links>":
+# the folder relative to SOURCE_DIR and the targets it links (","
+# separated). A link to a target of a higher layer is an upward link.
+#
+# Every .h, .hpp and .cpp file below a folder of a layer is read for its
+# #include lines. An include names a file relative to the including file's
+# folder or, as the build's include folders allow, by its path end
+# ("Common.h", "SVGDocument/SVGDocument.h") anywhere in the tree. An include
+# that only a file of a higher layer answers is an upward include; one that no
+# file of the tree answers (Qt, the system, generated files) is not checked.
+# A folder that holds targets but belongs to no layer fails the check too.
+cmake_minimum_required(VERSION 3.25)
+
+foreach(required SOURCE_DIR LAYERS TARGETS)
+  if(NOT DEFINED ${required})
+    message(FATAL_ERROR "${required} is not set")
+  endif()
+endforeach()
+if(NOT EXISTS "${TARGETS}")
+  message(FATAL_ERROR "no target list at '${TARGETS}'")
+endif()
+
+# Rank of every top-level folder.
+string(REPLACE "|" ";" layers "${LAYERS}")
+set(rank 0)
+set(ranked_folders "")
+foreach(layer IN LISTS layers)
+  string(REPLACE "," ";" folders "${layer}")
+  foreach(folder IN LISTS folders)
+    if(DEFINED rank_${folder})
+      message(FATAL_ERROR "the folder ${folder} is in two layers")
+    endif()
+    set(rank_${folder} ${rank})
+    set(layer_${rank} "${layer}")
+    list(APPEND ranked_folders ${folder})
+  endforeach()
+  math(EXPR rank "${rank} + 1")
+endforeach()
+
+set(problems "")
+
+# ---- links
+file(STRINGS "${TARGETS}" target_lines)
+set(targets "")
+foreach(line IN LISTS target_lines)
+  if(NOT line MATCHES "^([^|]+)\\|([^|]*)\\|(.*)$")
+    continue()
+  endif()
+  set(name "${CMAKE_MATCH_1}")
+  set(dir "${CMAKE_MATCH_2}")
+  string(REPLACE "," ";" links_${name} "${CMAKE_MATCH_3}")
+  string(REGEX REPLACE "/.*" "" top "${dir}")
+  set(top_${name} "${top}")
+  list(APPEND targets ${name})
+  if(NOT DEFINED rank_${top})
+    list(APPEND problems "the folder ${top}/ holds the target ${name} but belongs to no layer")
+  endif()
+endforeach()
+if(NOT targets)
+  message(FATAL_ERROR "the target list '${TARGETS}' names no targets")
+endif()
+set(link_count 0)
+foreach(name IN LISTS targets)
+  set(from "${top_${name}}")
+  if(NOT DEFINED rank_${from})
+    continue()
+  endif()
+  foreach(link IN LISTS links_${name})
+    if(NOT DEFINED top_${link})
+      continue()
+    endif()
+    math(EXPR link_count "${link_count} + 1")
+    set(to "${top_${link}}")
+    if(DEFINED rank_${to} AND rank_${to} GREATER rank_${from})
+      list(APPEND problems "${name} (${from}/) links ${link} (${to}/), a higher layer")
+    endif()
+  endforeach()
+endforeach()
+
+# ---- includes
+set(files "")
+foreach(folder IN LISTS ranked_folders)
+  if(IS_DIRECTORY "${SOURCE_DIR}/${folder}")
+    file(GLOB_RECURSE found RELATIVE "${SOURCE_DIR}"
+         "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.hpp" "${SOURCE_DIR}/${folder}/*.cpp")
+    list(APPEND files ${found})
+  endif()
+endforeach()
+# Every file by its name, for the includes that name a file by its path end.
+foreach(file IN LISTS files)
+  get_filename_component(base "${file}" NAME)
+  list(APPEND named_${base} "${file}")
+endforeach()
+
+set(include_count 0)
+foreach(file IN LISTS files)
+  string(REGEX REPLACE "/.*" "" from "${file}")
+  get_filename_component(dir "${file}" DIRECTORY)
+  file(STRINGS "${SOURCE_DIR}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]+[\">]")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*" "\\1" included "${line}")
+    set(candidates "")
+    if(EXISTS "${SOURCE_DIR}/${dir}/${included}" AND NOT IS_DIRECTORY "${SOURCE_DIR}/${dir}/${included}")
+      file(RELATIVE_PATH local "${SOURCE_DIR}" "${SOURCE_DIR}/${dir}/${included}")
+      set(candidates "${local}")
+    else()
+      get_filename_component(base "${included}" NAME)
+      string(LENGTH "/${included}" tail_length)
+      foreach(candidate IN LISTS named_${base})
+        string(LENGTH "${candidate}" length)
+        set(tail "")
+        if(length GREATER tail_length)
+          math(EXPR start "${length} - ${tail_length}")
+          string(SUBSTRING "${candidate}" ${start} -1 tail)
+        endif()
+        if(candidate STREQUAL included OR tail STREQUAL "/${included}")
+          list(APPEND candidates "${candidate}")
+        endif()
+      endforeach()
+    endif()
+    if(NOT candidates)
+      continue()
+    endif()
+    math(EXPR include_count "${include_count} + 1")
+    # Upward only when no candidate lies in this layer or below.
+    set(lowest "")
+    foreach(candidate IN LISTS candidates)
+      string(REGEX REPLACE "/.*" "" to "${candidate}")
+      if(lowest STREQUAL "" OR rank_${to} LESS rank_${lowest})
+        set(lowest "${to}")
+        set(lowest_file "${candidate}")
+      endif()
+    endforeach()
+    if(rank_${lowest} GREATER rank_${from})
+      list(APPEND problems "${file} includes \"${included}\" (${lowest_file}), a higher layer")
+    endif()
+  endforeach()
+endforeach()
+
+if(problems)
+  list(LENGTH problems count)
+  list(JOIN problems "\n  " text)
+  message(FATAL_ERROR "${count} place(s) break the layers:\n  ${text}\n"
+                      "A folder may use its own layer and those below it (${LAYERS}).")
+endif()
+list(LENGTH files file_count)
+message(STATUS "${link_count} links between the project's targets and ${include_count} includes of "
+               "${file_count} files, none upwards")

@@ -1,0 +1,4 @@
+#include "LowThing.h"
+#include "HighThing.h"
+#include <QString>
+#include "NotInTheTree.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "../LowThing.h"
+#include "../../high/nested/Nested.h"
