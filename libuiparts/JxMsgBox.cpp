@@ -1,5 +1,6 @@
 #include "JxMsgBox.h"
 
+#include "DeleteLater.h"
 #include "JxHBoxLayout.h"
 #include "JxStyles.h"
 #include "JxVBoxLayout.h"
@@ -297,7 +298,7 @@ void JxMaskMsgBox::showEvent(QShowEvent* event)
 {
     QWidget* parent = parentWidget();
     if (m_showMask && parent) {
-        delete m_mask.data();  // a mask left from an earlier show never stays
+        Jxen::deleteLaterAndForget(m_mask);  // a mask left from an earlier show never stays
         m_mask = new QWidget(parent);
         m_mask->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 150);"));
         m_mask->setGeometry(0, 0, parent->width(), parent->height());
@@ -309,10 +310,7 @@ void JxMaskMsgBox::showEvent(QShowEvent* event)
 
 void JxMaskMsgBox::hideEvent(QHideEvent* event)
 {
-    if (m_mask) {
-        m_mask->hide();
-        delete m_mask.data();
-    }
+    Jxen::deleteLaterAndForget(m_mask);
     if (QWidget* parent = parentWidget())
         parent->removeEventFilter(this);
     JxMsgBoxBase::hideEvent(event);

@@ -3,6 +3,8 @@
 // login and user centre): it has the interface the application frame calls,
 // records the calls and shows no page.
 
+#include "CallJournal.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -11,18 +13,18 @@ class JxLoginMgr : public QObject {
 public:
     explicit JxLoginMgr(QObject* parent = nullptr) : QObject(parent) {}
 
-    void showView() { m_callsForStandIn << QStringLiteral("showView"); }
-    void hideView() { m_callsForStandIn << QStringLiteral("hideView"); }
+    void showView() { CallJournal::record(m_callsForStandIn, QStringLiteral("showView")); }
+    void hideView() { CallJournal::record(m_callsForStandIn, QStringLiteral("hideView")); }
     void showViewByType(const QString& page, bool isEmail)
     {
-        m_callsForStandIn << QStringLiteral("showViewByType:") + page + QStringLiteral(",%1").arg(isEmail);
+        CallJournal::record(m_callsForStandIn, QStringLiteral("showViewByType:") + page + QStringLiteral(",%1").arg(isEmail));
     }
-    void clearFirstLoginOrSkipOccurs() { m_callsForStandIn << QStringLiteral("clearFirstLoginOrSkipOccurs"); }
-    void showCaptchaWindow(const QString& path) { m_callsForStandIn << QStringLiteral("showCaptchaWindow:") + path; }
+    void clearFirstLoginOrSkipOccurs() { CallJournal::record(m_callsForStandIn, QStringLiteral("clearFirstLoginOrSkipOccurs")); }
+    void showCaptchaWindow(const QString& path) { CallJournal::record(m_callsForStandIn, QStringLiteral("showCaptchaWindow:") + path); }
     void onlogin2(const QString& account, const QString&, const QString&, const QString&)
     {
         // The password is not recorded.
-        m_callsForStandIn << QStringLiteral("onlogin2:") + account;
+        CallJournal::record(m_callsForStandIn, QStringLiteral("onlogin2:") + account);
     }
 
     // True once showView opened the account window as the first-start login.

@@ -1,5 +1,6 @@
 #include "JxUserInfoViewMgr.h"
 
+#include "CallJournal.h"
 #include <QTimer>
 
 JxUserInfoViewMgr::JxUserInfoViewMgr(QObject* parent)
@@ -9,7 +10,7 @@ JxUserInfoViewMgr::JxUserInfoViewMgr(QObject* parent)
 
 void JxUserInfoViewMgr::queryLatestVersion(bool delayed)
 {
-    m_callsForStandIn << QStringLiteral("queryLatestVersion:%1").arg(delayed);
+    CallJournal::record(m_callsForStandIn, QStringLiteral("queryLatestVersion:%1").arg(delayed));
     if (delayed)
         QTimer::singleShot(0, this, &JxUserInfoViewMgr::sig_launchVersionCheckFinished);
 }
@@ -25,31 +26,31 @@ void JxUserInfoViewMgr::closeSettingDialog()
 void JxUserInfoViewMgr::setLoginInfo(const QByteArray& reply)
 {
     m_loginInfos << reply;
-    m_callsForStandIn << QStringLiteral("setLoginInfo");
+    CallJournal::record(m_callsForStandIn, QStringLiteral("setLoginInfo"));
 }
 
 void JxUserInfoViewMgr::showView()
 {
-    m_callsForStandIn << QStringLiteral("showView");
+    CallJournal::record(m_callsForStandIn, QStringLiteral("showView"));
 }
 
 void JxUserInfoViewMgr::hideView()
 {
-    m_callsForStandIn << QStringLiteral("hideView");
+    CallJournal::record(m_callsForStandIn, QStringLiteral("hideView"));
 }
 
 void JxUserInfoViewMgr::exitLoginSuccess()
 {
-    m_callsForStandIn << QStringLiteral("exitLoginSuccess");
+    CallJournal::record(m_callsForStandIn, QStringLiteral("exitLoginSuccess"));
     emit sig_logout();
 }
 
 void JxUserInfoViewMgr::slot_machineCbIndexChanged(int)
 {
-    m_callsForStandIn << QStringLiteral("slot_machineCbIndexChanged");
+    CallJournal::record(m_callsForStandIn, QStringLiteral("slot_machineCbIndexChanged"));
 }
 
 void JxUserInfoViewMgr::slot_updateDeviceList()
 {
-    m_callsForStandIn << QStringLiteral("slot_updateDeviceList");
+    CallJournal::record(m_callsForStandIn, QStringLiteral("slot_updateDeviceList"));
 }

@@ -6,6 +6,8 @@
 // (queryLatestVersion with the launch flag) reports itself over on the next
 // event-loop turn through sig_launchVersionCheckFinished.
 
+#include "CallJournal.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -42,16 +44,16 @@ public:
     // Requests of the web pages. The stand-in has no views or settings:
     // each call is recorded as "name" or "name:arguments" in
     // m_callsForStandIn.
-    void onRestart() { m_callsForStandIn << QStringLiteral("onRestart"); }
-    void onLoginBtnMouseLeave() { m_callsForStandIn << QStringLiteral("onLoginBtnMouseLeave"); }
-    void showAboutView(bool a, bool b) { m_callsForStandIn << QStringLiteral("showAboutView:%1,%2").arg(a).arg(b); }
-    void hideAboutView() { m_callsForStandIn << QStringLiteral("hideAboutView"); }
-    void showSettingView() { m_callsForStandIn << QStringLiteral("showSettingView"); }
-    void openHelpCenter() { m_callsForStandIn << QStringLiteral("openHelpCenter"); }
+    void onRestart() { CallJournal::record(m_callsForStandIn, QStringLiteral("onRestart")); }
+    void onLoginBtnMouseLeave() { CallJournal::record(m_callsForStandIn, QStringLiteral("onLoginBtnMouseLeave")); }
+    void showAboutView(bool a, bool b) { CallJournal::record(m_callsForStandIn, QStringLiteral("showAboutView:%1,%2").arg(a).arg(b)); }
+    void hideAboutView() { CallJournal::record(m_callsForStandIn, QStringLiteral("hideAboutView")); }
+    void showSettingView() { CallJournal::record(m_callsForStandIn, QStringLiteral("showSettingView")); }
+    void openHelpCenter() { CallJournal::record(m_callsForStandIn, QStringLiteral("openHelpCenter")); }
     void queryLatestVersion(bool delayed);
-    void saveLanguageForRestart() { m_callsForStandIn << QStringLiteral("saveLanguageForRestart"); }
-    void deleteLocal(int id) { m_callsForStandIn << QStringLiteral("deleteLocal:%1").arg(id); }
-    void uploadCustom() { m_callsForStandIn << QStringLiteral("uploadCustom"); }
+    void saveLanguageForRestart() { CallJournal::record(m_callsForStandIn, QStringLiteral("saveLanguageForRestart")); }
+    void deleteLocal(int id) { CallJournal::record(m_callsForStandIn, QStringLiteral("deleteLocal:%1").arg(id)); }
+    void uploadCustom() { CallJournal::record(m_callsForStandIn, QStringLiteral("uploadCustom")); }
     // Opens the calibration of the kind (Type_MachCal) that suits the
     // connected cutter (JxCalibrationLauncher); fromMake: asked by the make page.
     void showMachineCalibraView(int type, bool fromMake);
@@ -59,16 +61,16 @@ public:
     // Machine section of the settings and the series' last mat.
     void setCurrentDevice(const Jxen::_Jx_DEVICE_DATA& device, bool rebuild)
     {
-        m_callsForStandIn << QStringLiteral("setCurrentDevice:%1,%2").arg(device.type).arg(rebuild);
+        CallJournal::record(m_callsForStandIn, QStringLiteral("setCurrentDevice:%1,%2").arg(device.type).arg(rebuild));
     }
     void seralizeRecentUsedPad(const QString& series, int index)
     {
-        m_callsForStandIn << QStringLiteral("seralizeRecentUsedPad:%1,%2").arg(series).arg(index);
+        CallJournal::record(m_callsForStandIn, QStringLiteral("seralizeRecentUsedPad:%1,%2").arg(series).arg(index));
     }
     // Feedback window of a function (1: an unsatisfactory cut) with arguments.
     void showFeedBackView(int function, const QStringList& arguments)
     {
-        m_callsForStandIn << QStringLiteral("showFeedBackView:%1,").arg(function) + arguments.join(QLatin1Char('|'));
+        CallJournal::record(m_callsForStandIn, QStringLiteral("showFeedBackView:%1,").arg(function) + arguments.join(QLatin1Char('|')));
     }
     // Whether the program closes to restart for a language switch.
     bool isForSwitchLanguageRestartApp() const { return m_switchLanguageRestart; }
@@ -85,7 +87,7 @@ public slots:
     void slot_updateDeviceList();
     void slot_openSetDialog(QString text, const int& n)
     {
-        m_callsForStandIn << QStringLiteral("slot_openSetDialog:%1,").arg(n) + text;
+        CallJournal::record(m_callsForStandIn, QStringLiteral("slot_openSetDialog:%1,").arg(n) + text);
     }
 
 private:

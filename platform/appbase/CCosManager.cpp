@@ -12,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -115,12 +116,12 @@ QString CCosManager::urlForKey(const QString& fileKey) const
     return url.toString(QUrl::FullyEncoded);
 }
 
-QByteArray CCosManager::downloadBinaryFileByFileKey(const QString& fileKey)
+bool CCosManager::makeRequest(const QString& fileKey, QNetworkRequest& request)
 {
     const QUrl url(urlForKey(fileKey));
     if (!url.isValid() || url.host().isEmpty()) {
         qCWarning(lcCos) << "cos: refused file key";
-        return QByteArray();
+        return false;
     }
     if (!hasValidSecret())
         requestSecretLater();
@@ -137,7 +138,7 @@ QByteArray CCosManager::downloadBinaryFileByFileKey(const QString& fileKey)
     if (timeout <= 0)
         timeout = Jxen::JxConfigManager::instance()->value(QStringLiteral("cos/timeoutMs"), kDefaultTimeoutMs).toInt();
 
-    QNetworkRequest request(url);
+    request = QNetworkRequest(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(timeout > 0 ? timeout : kDefaultTimeoutMs);
     if (!secretId.isEmpty()) {
@@ -150,22 +151,57 @@ QByteArray CCosManager::downloadBinaryFileByFileKey(const QString& fileKey)
         request.setRawHeader("x-cos-signature",
                              QMessageAuthenticationCode::hash(message, secretKey.toUtf8(), QCryptographicHash::Sha256).toHex());
     }
+    return true;
+}
 
-    // A manager and event loop of the calling thread: safe on any thread.
+QByteArray CCosManager::finish(QNetworkReply* reply)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    QByteArray body;
+    if (reply->error() == QNetworkReply::NoError && status < 400)
+        body = reply->readAll();
+    else
+        qCWarning(lcCos) << "cos: download of" << reply->url().path() << "failed, status" << status << "error"
+                         << reply->error();
+    if (status == 401 || status == 403)
+        requestSecretLater();
+    return body;
+}
+
+void CCosManager::downloadAsync(const QString& fileKey, QObject* context, std::function<void(const QByteArray&)> done)
+{
+    QNetworkRequest request;
+    if (!makeRequest(fileKey, request)) {
+        // Still answered later, as every download is.
+        QMetaObject::invokeMethod(context, [done]() { done(QByteArray()); }, Qt::QueuedConnection);
+        return;
+    }
+    // One manager per download, living on the calling thread and going
+    // with its reply.
+    auto* manager = new QNetworkAccessManager;
+    QNetworkReply* reply = manager->get(request);
+    QObject::connect(reply, &QNetworkReply::finished, manager, &QObject::deleteLater);
+    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    QObject::connect(reply, &QNetworkReply::finished, context, [this, reply, done]() { done(finish(reply)); });
+}
+
+QByteArray CCosManager::downloadBinaryFileByFileKey(const QString& fileKey)
+{
+    if (QThread::currentThread() == thread()) {
+        qCWarning(lcCos) << "cos: blocking download refused on the GUI thread; use downloadAsync";
+        return QByteArray();
+    }
+    QNetworkRequest request;
+    if (!makeRequest(fileKey, request))
+        return QByteArray();
+    // A manager and event loop of the calling thread.
     QNetworkAccessManager manager;
     QEventLoop loop;
     QNetworkReply* reply = manager.get(request);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    QByteArray body;
-    if (reply->error() == QNetworkReply::NoError && status < 400)
-        body = reply->readAll();
-    else
-        qCWarning(lcCos) << "cos: download of" << url.path() << "failed, status" << status << "error" << reply->error();
-    if (status == 401 || status == 403)
-        requestSecretLater();
+    const QByteArray body = finish(reply);
     delete reply;
     return body;
 }

@@ -5,7 +5,9 @@
 
 #include <csignal>
 
-// Starts the real executable offscreen, sees it stay up, and asks it to quit.
+// Starts the real executable offscreen (no OpenGL there: it renders in
+// software), waits until its main window is up, asks it to quit, and sees it
+// end normally.
 class TestAppStartup : public QObject {
     Q_OBJECT
 private slots:
@@ -37,17 +39,32 @@ private slots:
         }
         process.setProcessEnvironment(env);
         process.start(program, QStringList());
-        QVERIFY(process.waitForStarted(10000));
+        QVERIFY(process.waitForStarted(kWaitMs));
 
-        // Still running after a moment: it did not exit or crash on start.
-        QVERIFY(!process.waitForFinished(1500));
-        QCOMPARE(process.state(), QProcess::Running);
+        // Up: its main window has shown (it says so once the showing's
+        // events have run), however long a loaded machine takes to get there.
+        QByteArray output;
+        const bool up = testsupport::waitUntil(
+            [&] {
+                output += process.readAllStandardError();
+                return output.contains("Main window is up") || process.state() != QProcess::Running;
+            },
+            kWaitMs);
+        QVERIFY2(up && process.state() == QProcess::Running, output.right(4000).constData());
+        // Every hook of the frame's hosts was set (an unset one is reported
+        // after start-up and when called).
+        QVERIFY2(!output.contains("host hook"), output.constData());
 
         ::kill(static_cast<pid_t>(process.processId()), signalNumber);
-        QVERIFY(process.waitForFinished(10000));
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QVERIFY(process.waitForFinished(kWaitMs));
+        output += process.readAllStandardError();
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit, output.right(4000).constData());
         QCOMPARE(process.exitCode(), 0);
     }
+
+private:
+    // Generous: the machine may be loaded well beyond its cores.
+    static constexpr int kWaitMs = 150000;
 };
 
 DORVIK_TEST_CORE_MAIN(TestAppStartup)

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "editor_fixtures.h"
 
+#include "CNCTool.h"
 #include "EditorHost.h"
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElement.h"
@@ -12,8 +13,11 @@
 #include "offestoolWidget.h"
 
 #include <QSignalSpy>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
 
 using editorfx::addShape;
 
@@ -228,6 +232,44 @@ private slots:
         QTRY_VERIFY(!v.doc().offsetPreviews().isEmpty());
         emit offestoolWidget::instance()->sig_closeOffestWidget();
         QTRY_VERIFY(v.doc().offsetPreviews().isEmpty());
+        offestoolWidget::instance()->setParent(nullptr);
+    }
+
+    // Apply while the preview's offset still runs on the pool never blocks
+    // the window: the loading view covers the wait, and the outlines are
+    // applied when the task is done.
+    void offsetApplyWaitsUnderTheLoadingView()
+    {
+        static std::atomic<bool> held{true};
+        held = true;
+        CSVGDocument::setOffsetFunction([](std::vector<std::string> texts, float distance, bool rounded, bool outer) {
+            while (held.load())
+                QThread::msleep(1);
+            return CNCTool::pathOffset(texts, distance, rounded, outer);
+        });
+        View v;
+        addShape(v.doc(), L"path", QRectF(100, 100, 50, 50), L"a");
+        v.doc().SelectAll();
+        OFFSET_INFO info;
+        info.distance = 5;
+        info.isPreview = true;
+        offestoolWidget::instance()->setInfo(info);
+        QSignalSpy shown(&v.view, &EditorView::sig_showLoading);
+        QSignalSpy hidden(&v.view, &EditorView::sig_hideLoading);
+        v.view.layerOffest();
+        QVERIFY(v.doc().offsetTaskRunning());
+        info.isPreview = false;
+        offestoolWidget::instance()->setInfo(info);
+        v.view.layerOffest();
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(hidden.count(), 0);
+        QVERIFY(v.doc().undoStatckEmpty());
+        held = false;
+        QVERIFY(testsupport::waitForSignal(hidden));
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(v.doc().undoManager()->count(), 1);
+        QCOMPARE(v.children(), 2);
+        CSVGDocument::setOffsetFunction(nullptr);
         offestoolWidget::instance()->setParent(nullptr);
     }
 

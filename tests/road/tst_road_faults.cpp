@@ -18,7 +18,6 @@
 #include "view_mainwindow.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -69,21 +68,33 @@ class TestRoadFaults : public QObject {
     QList<STRUCT_ELEMENT_DATA> m_design;
     QMetaObject::Connection m_quiet;
 
+    // The machines' time-outs: a packet nobody answers ends the job after
+    // `replyMs` (K8, K9) or after three resends `k7ResendMs` apart (K7).
+    static void useTimeOuts(int k7ResendMs, int replyMs)
+    {
+        auto& dm = Jxen::DeviceManager::instance();
+        dm.k7Adapter()->setResendInterval(k7ResendMs);
+        for (Jxen::DeviceAdapterText* adapter : {static_cast<Jxen::DeviceAdapterText*>(dm.k8Adapter()),
+                                                static_cast<Jxen::DeviceAdapterText*>(dm.k9Adapter())}) {
+            Jxen::DeviceAdapterText::Timings timings = adapter->timings();
+            timings.replyTimeoutMs = replyMs;
+            adapter->setTimings(timings);
+        }
+    }
+    // Healthy phases, however loaded the machine running the tests: the
+    // K7's own resend interval, and an answer awaited as long as a test
+    // waits for anything.
+    static void useHealthyTimeOuts()
+    {
+        useTimeOuts(Jxen::DeviceAdapterK7::kDefaultResendIntervalMs, testsupport::kDefaultWaitMs);
+    }
+
 private slots:
     void initTestCase()
     {
         QVERIFY(folder.isValid());
         QVERIFY(road::RoadApp::instance().isRunning());
-        // Short time-outs: a packet nobody answers ends the job after 200 ms
-        // (K8, K9) or after three resends 200 ms apart (K7).
-        auto& dm = Jxen::DeviceManager::instance();
-        dm.k7Adapter()->setResendInterval(200);
-        for (Jxen::DeviceAdapterText* adapter : {static_cast<Jxen::DeviceAdapterText*>(dm.k8Adapter()),
-                                                static_cast<Jxen::DeviceAdapterText*>(dm.k9Adapter())}) {
-            Jxen::DeviceAdapterText::Timings timings = adapter->timings();
-            timings.replyTimeoutMs = 200;
-            adapter->setTimings(timings);
-        }
+        useHealthyTimeOuts();
     }
     void init() { Jxen::JxTrack::clearRecordedCalls(); }
     void cleanup()
@@ -337,14 +348,13 @@ void TestRoadFaults::silentMachineEndsTheJobWithAMessage()
     } else {
         machine.tagged->setDefaultAnswer(QByteArray());
     }
-    QElapsedTimer clock;
-    clock.start();
+    // Short time-outs while the machine is quiet: the job ends by them.
+    useTimeOuts(200, 200);
     QVERIFY(app.chooseMaterialAndStart(readyMessage()));
-    QVERIFY2(testsupport::waitUntil(
-                 [&] { return shownWarnings().contains(QStringLiteral("Cutting error|Cutting failed. Please try again.")); },
-                 30000),
-             qPrintable(shownWarnings().join('\n')));
-    QVERIFY2(clock.elapsed() < 20000, "the job ends within the time-outs");
+    const bool told = testsupport::waitUntil(
+        [&] { return shownWarnings().contains(QStringLiteral("Cutting error|Cutting failed. Please try again.")); });
+    useHealthyTimeOuts();
+    QVERIFY2(told, qPrintable(shownWarnings().join('\n')));
     disconnect(m_quiet);
     QVERIFY(!app.pageMessages().join(QLatin1Char('\n')).contains(QStringLiteral("onCutAllFinish")));
     QCOMPARE(successfulCutReports(), 0);

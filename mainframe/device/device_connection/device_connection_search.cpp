@@ -5,6 +5,7 @@
 
 #include "device_connection_view.h"
 
+#include "DeleteLater.h"
 #include "ui_device_connection_view.h"
 
 #include "Common.h"
@@ -112,8 +113,7 @@ void DeviceConnectionView::clearSearchTimer()
 {
     std::lock_guard<std::mutex> lock(m_searchTimerMutex);
     if (m_searchTimer && m_searchTimer->isActive()) {
-        m_searchTimer->stop();
-        delete m_searchTimer.data();
+        Jxen::deleteLaterAndForget(m_searchTimer);
     }
 }
 
@@ -267,8 +267,7 @@ void DeviceConnectionView::on_btnDisconnect_clicked()
 
 void DeviceConnectionView::showDisconnectDeviceTips()
 {
-    if (m_statusTipsView)
-        delete m_statusTipsView.data();
+    Jxen::deleteLaterAndForget(m_statusTipsView);
     auto* tips = new DeviceStatusTipsView(mainWindow());
     m_statusTipsView = tips;
     connect(tips, &QObject::destroyed, this, [this] {
@@ -302,8 +301,7 @@ void DeviceConnectionView::showDisconnectDeviceTips()
 
 void DeviceConnectionView::showChangeDeviceTips(Jxen::_Jx_DEVICE_DATA data)
 {
-    if (m_statusTipsView)
-        delete m_statusTipsView.data();
+    Jxen::deleteLaterAndForget(m_statusTipsView);
     JxDeviceWindowHost* host = windowHost();
     auto* tips = new DeviceStatusTipsView(host ? host->centralFrame() : nullptr);
     m_statusTipsView = tips;

@@ -3,6 +3,7 @@
 
 #include "JxDeviceMgr.h"
 
+#include "DeleteLater.h"
 #include "Common.h"
 #include "FirmwareUpgradeViewModel.h"
 #include "JxConfigManager.h"
@@ -101,7 +102,7 @@ void JxDeviceMgr::showFirmwareUpgradeView(const QString& filePath, bool forced, 
     connect(prompt, &QObject::destroyed, this, [this] {
         if (m_host && m_host->mainWindow() && m_upgradeProcessView && m_upgradeProcessView->isHidden()) {
             m_host->hideShadowMask();
-            delete m_upgradeProcessView.data();
+            Jxen::deleteLaterAndForget(m_upgradeProcessView);
         }
     });
     connect(prompt, &FirmwareUpgradeView::sig_upgradeNow, this,
@@ -148,8 +149,7 @@ void JxDeviceMgr::hideUpgradeView()
     if (!m_firmwareUpgradeView)
         return;
     qDebug() << "隐藏固件升级弹窗";
-    delete m_firmwareUpgradeView.data();
-    m_firmwareUpgradeView = nullptr;
+    Jxen::deleteLaterAndForget(m_firmwareUpgradeView);
 }
 
 void JxDeviceMgr::enterMakeView()

@@ -5,6 +5,7 @@
 
 #include "JxDeviceMgr.h"
 
+#include "DeleteLater.h"
 #include "Common.h"
 #include "JxConfigManager.h"
 #include "JxDeviceNotifier.h"
@@ -58,8 +59,7 @@ void JxDeviceMgr::stopReconnectLoop()
 {
     if (m_reconnectTimer && m_reconnectTimer->isActive()) {
         qInfo() << "stop connect last device timer";
-        m_reconnectTimer->stop();
-        delete m_reconnectTimer.data();
+        Jxen::deleteLaterAndForget(m_reconnectTimer);
     }
     if (m_loopSearching) {
         qInfo() << "stop connect process";
@@ -156,7 +156,7 @@ void JxDeviceMgr::showDeviceConnectionView(QWidget* parent, bool calibrationForM
         dialog->setWindowFlags(Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
         connect(dialog, &DeviceConnectionView::closeWindow, this, &JxDeviceMgr::onCalibrationConnectionViewClosed);
         connect(JxDeviceNotifier::instance(), &JxDeviceNotifier::hideDeviceConnect, dialog,
-                [this] { delete m_calibrationConnectionView.data(); });
+                [this] { Jxen::deleteLaterAndForget(m_calibrationConnectionView); });
         connect(dialog, &DeviceConnectionView::disconnectCurrentDevice, this, &JxDeviceMgr::disconnectCurrentDevice);
         connect(dialog, &DeviceConnectionView::disconnectConnectingDevice, this,
                 &JxDeviceMgr::disconnectConnectingDevice);
@@ -176,8 +176,8 @@ void JxDeviceMgr::showDeviceConnectionView(QWidget* parent, bool calibrationForM
 
 void JxDeviceMgr::onCalibrationConnectionViewClosed()
 {
-    if (m_calibrationConnectionView)
-        delete m_calibrationConnectionView.data();
+    // Called inside the dialog's own close signal.
+    Jxen::deleteLaterAndForget(m_calibrationConnectionView);
     qDebug() << "==================ReconnectInMakeCut" << boolText(m_calibrationForMake);
     if (!m_calibrationForMake)
         return;
@@ -349,8 +349,7 @@ void JxDeviceMgr::showDisconnectDeviceInPrintTips()
 {
     if (!hostMainWindow())
         return;
-    if (m_printTipsView)
-        delete m_printTipsView.data();
+    Jxen::deleteLaterAndForget(m_printTipsView);
     auto* tip = new DeviceStatusTipsView(hostCentralFrame());
     m_printTipsView = tip;
     connect(tip, &QObject::destroyed, this, [this] {

@@ -674,7 +674,7 @@ private slots:
         QVERIFY(timer->isSingleShot());
         QVERIFY(!window.isGuidePending());
         poke();
-        QVERIFY(fired.wait(2000));
+        QVERIFY(testsupport::waitForSignal(fired));
         poke();
         QVERIFY(!timer->isActive());
         QCOMPARE(fired.count(), 1);

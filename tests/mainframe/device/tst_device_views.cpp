@@ -210,7 +210,8 @@ private slots:
         emit JxDeviceNotifier::instance()->hideDeviceConnect();
         QCOMPARE(host->calls, QStringList{"hideWithMask"});
         QVERIFY(!dialog()->isVisible());
-        QVERIFY(calibration.isNull());
+        QVERIFY(!mgr->calibrationConnectionView());
+        QTRY_VERIFY(calibration.isNull());
     }
 
     void calibrationDialog()
@@ -256,8 +257,16 @@ private slots:
         QPointer<DeviceConnectionView> calibration = mgr->calibrationConnectionView();
         JxDeviceMgrTestAccess::cancelMake(*mgr) = true;
         QSignalSpy pad(mgr.get(), &JxDeviceMgr::sig_closePadSettingWidget);
+        QStringList alsoHeard;
+        connect(calibration.data(), &DeviceConnectionView::closeWindow, this, [&] { alsoHeard << "closeWindow"; });
         QTest::keyClick(calibration, Qt::Key_Escape);
-        QVERIFY(calibration.isNull());  // deleted at once
+        // Closed inside its own signal: forgotten and hidden at once, deleted
+        // from the event loop, and the signal still reaches its other
+        // receivers.
+        QVERIFY(!mgr->calibrationConnectionView());
+        QVERIFY(calibration && !calibration->isVisible());
+        QCOMPARE(alsoHeard, QStringList{"closeWindow"});
+        QTRY_VERIFY(calibration.isNull());
         QCOMPARE(host->calls, calls);
         QCOMPARE(pad.count(), padSignals);
         QCOMPARE(JxDeviceMgrTestAccess::cancelMake(*mgr), !forMake);

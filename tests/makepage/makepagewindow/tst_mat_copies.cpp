@@ -37,6 +37,7 @@ public:
     using MakePageWindow::m_plateCountLabel;
     using MakePageWindow::m_subCountButton;
     using MakePageWindow::m_cards;
+    using MakePageWindow::m_buildTimer;
 };
 
 using mattest::plateOf;
@@ -91,6 +92,7 @@ private slots:
     void buildMakesCardsPageByPage();
     void pendingNextRunsAfterTheBuild();
     void newLayoutStopsTheRunningBuild();
+    void eventsRunBetweenThePagesOfTheBuild();
     void editedCardsAskBeforeTheLayout();
 };
 
@@ -362,6 +364,31 @@ void TestMatCopies::newLayoutStopsTheRunningBuild()
     page.makeApply(1);
     QVERIFY(hidden.wait(5000));
     QCOMPARE(page.m_cards.size(), 1);
+}
+
+// Cards are built a page per timer step; whatever else is due (input,
+// painting, a new layout) runs between two steps, from the event loop, never
+// inside a step over a half-built page.
+void TestMatCopies::eventsRunBetweenThePagesOfTheBuild()
+{
+    CopiesProbe page;
+    singleCardCopies(page);
+    QSignalSpy hidden(&page, &MakePageWindow::sig_hideLoading);
+    int between = 0;
+    int inside = 0;
+    QTimer probe;
+    probe.setInterval(0);
+    connect(&probe, &QTimer::timeout, [&] {
+        if (!page.isBuildingCopies() || page.m_buildPageIndex == 0)
+            return;
+        ++(page.m_buildTimer->isActive() ? between : inside);
+    });
+    page.makeApply(25);
+    probe.start();
+    QVERIFY(testsupport::waitForSignal(hidden));
+    QCOMPARE(page.m_cards.size(), 25);
+    QVERIFY(between > 0);
+    QCOMPARE(inside, 0);
 }
 
 void TestMatCopies::editedCardsAskBeforeTheLayout()

@@ -148,32 +148,42 @@ private slots:
         QThread* workThread = nullptr;
         QThread* doneThread = nullptr;
         int result = 0;
+        bool failed = false;
         Common::runAsyncWithWatcher(
             &context, [&workThread] { workThread = QThread::currentThread(); return 42; },
-            [&](int value) { doneThread = QThread::currentThread(); result = value; });
+            [&](int value) { doneThread = QThread::currentThread(); result = value; },
+            [&](const QString&) { failed = true; });
         QVERIFY(testsupport::waitUntil([&] { return result != 0; }));
         QCOMPARE(result, 42);
+        QVERIFY(!failed);
         QVERIFY(workThread != QThread::currentThread());
         QCOMPARE(doneThread, QThread::currentThread());
-        QTRY_VERIFY_WITH_TIMEOUT(context.findChildren<QObject*>().isEmpty(), 5000);  // the watcher is released
+        QTRY_VERIFY_WITH_TIMEOUT(context.findChildren<QObject*>().isEmpty(), testsupport::kDefaultWaitMs);
     }
 
-    void asyncExceptionsAreLoggedAndGiveDefaults()
+    // Work that throws is a failure for the caller (with the exception's
+    // text), never an empty success; with or without a result.
+    void asyncExceptionsAreReportedAsFailures()
     {
         QObject context;
-        bool called = false;
-        QString seen = "unset";
+        bool succeeded = false;
+        QStringList failures;
         QTest::ignoreMessage(QtWarningMsg, "Exception in runFunc: boom");
         Common::runAsyncWithWatcher(
             &context, []() -> QString { throw std::runtime_error("boom"); },
-            [&](const QString& value) { called = true; seen = value; });
-        QVERIFY(testsupport::waitUntil([&] { return called; }));
-        QCOMPARE(seen, QString());
+            [&](const QString&) { succeeded = true; }, [&](const QString& why) { failures << why; });
+        QTest::ignoreMessage(QtWarningMsg, "Unknown exception in runFunc");
+        Common::runAsyncWithWatcher(
+            &context, []() { throw 7; }, [&]() { succeeded = true; }, [&](const QString& why) { failures << why; });
+        QVERIFY(testsupport::waitUntil([&] { return failures.size() == 2; }));
+        QVERIFY(!succeeded);
+        QCOMPARE(failures, (QStringList{"boom", "unknown exception"}));
 
         bool reached = false;
         QTest::ignoreMessage(QtWarningMsg, "Exception caught in watcher result: late");
         Common::runAsyncWithWatcher(
-            &context, [] { return 1; }, [&](int) { reached = true; throw std::runtime_error("late"); });
+            &context, [] { return 1; }, [&](int) { reached = true; throw std::runtime_error("late"); },
+            [](const QString&) {});
         QVERIFY(testsupport::waitUntil([&] { return reached; }));
     }
 
@@ -184,10 +194,10 @@ private slots:
         bool called = false;
         Common::runAsyncWithWatcher(
             context, [&release] { while (!release.loadAcquire()) QThread::msleep(2); return 1; },
-            [&called](int) { called = true; });
+            [&called](int) { called = true; }, [&called](const QString&) { called = true; });
         delete context;
         release.storeRelease(1);
-        QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(testsupport::kDefaultWaitMs));
         QCoreApplication::sendPostedEvents();  // the task's end has been delivered
         QVERIFY(!called);
     }
