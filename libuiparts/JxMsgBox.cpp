@@ -1,6 +1,5 @@
 #include "JxMsgBox.h"
 
-#include "DeleteLater.h"
 #include "JxHBoxLayout.h"
 #include "JxStyles.h"
 #include "JxVBoxLayout.h"
@@ -298,7 +297,7 @@ void JxMaskMsgBox::showEvent(QShowEvent* event)
 {
     QWidget* parent = parentWidget();
     if (m_showMask && parent) {
-        Jxen::deleteLaterAndForget(m_mask);  // a mask left from an earlier show never stays
+        delete m_mask.data();  // a mask left from an earlier show never stays
         m_mask = new QWidget(parent);
         m_mask->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 150);"));
         m_mask->setGeometry(0, 0, parent->width(), parent->height());
@@ -310,7 +309,10 @@ void JxMaskMsgBox::showEvent(QShowEvent* event)
 
 void JxMaskMsgBox::hideEvent(QHideEvent* event)
 {
-    Jxen::deleteLaterAndForget(m_mask);
+    if (m_mask) {
+        m_mask->hide();
+        delete m_mask.data();
+    }
     if (QWidget* parent = parentWidget())
         parent->removeEventFilter(this);
     JxMsgBoxBase::hideEvent(event);

@@ -31,6 +31,18 @@ struct View : editorfx::ShownView {
         addShape(doc(), L"path", QRectF(150, 150, 100, 100), L"b");
         doc().SelectAll();
     }
+    // One square, selected, and the offset panel set to preview 5 units
+    // around it; answers the panel's settings.
+    OFFSET_INFO oneSelectedForOffset()
+    {
+        addShape(doc(), L"path", QRectF(100, 100, 50, 50), L"a");
+        doc().SelectAll();
+        OFFSET_INFO info;
+        info.distance = 5;
+        info.isPreview = true;
+        offestoolWidget::instance()->setInfo(info);
+        return info;
+    }
 };
 
 QRectF bounds(CSVGElement* element)
@@ -212,12 +224,7 @@ private slots:
         EditorHost::instance()->mainWindowHook = [&] { return &main; };
         EditorHost::instance()->offsetPanelAnchorHook = [&] { return &anchor; };
         View v;
-        addShape(v.doc(), L"path", QRectF(100, 100, 50, 50), L"a");
-        v.doc().SelectAll();
-        OFFSET_INFO info;
-        info.distance = 5;
-        info.isPreview = true;
-        offestoolWidget::instance()->setInfo(info);
+        v.oneSelectedForOffset();
         v.view.layerOffest();
         v.view.layerOffest();
         QCOMPARE(offestoolWidget::instance()->parentWidget(), &main);
@@ -248,12 +255,7 @@ private slots:
             return CNCTool::pathOffset(texts, distance, rounded, outer);
         });
         View v;
-        addShape(v.doc(), L"path", QRectF(100, 100, 50, 50), L"a");
-        v.doc().SelectAll();
-        OFFSET_INFO info;
-        info.distance = 5;
-        info.isPreview = true;
-        offestoolWidget::instance()->setInfo(info);
+        OFFSET_INFO info = v.oneSelectedForOffset();
         QSignalSpy shown(&v.view, &EditorView::sig_showLoading);
         QSignalSpy hidden(&v.view, &EditorView::sig_hideLoading);
         v.view.layerOffest();

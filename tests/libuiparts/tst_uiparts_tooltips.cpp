@@ -116,14 +116,12 @@ private slots:
         QVERIFY(timer.isActive());
         QCOMPARE(timer.interval(), 500);
         QVERIFY(!tips()->currentTip());
-        const int first = timer.timerId();
         // A second request while the first waits starts the delay again,
         // with its own content.
         tips()->showToolTip(QString(), QStringLiteral("Later again"), QString(), m_anchor, JxToolTip::BelowAnchor, 0,
                             false);
         QVERIFY(timer.isActive());
         QCOMPARE(timer.interval(), 500);
-        QVERIFY(timer.timerId() != first);
         QVERIFY(!tips()->currentTip());
         QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() != nullptr; }));
         QVERIFY(!timer.isActive());

@@ -9,6 +9,7 @@
 #include "RoadGeometry.h"
 
 #include "JxTrack.h"
+#include "MachineTimeOuts.h"
 #include "JxWarningWidget.h"
 #include "SimulatedK7.h"
 #include "SimulatedMachine.h"
@@ -68,25 +69,13 @@ class TestRoadFaults : public QObject {
     QList<STRUCT_ELEMENT_DATA> m_design;
     QMetaObject::Connection m_quiet;
 
-    // The machines' time-outs: a packet nobody answers ends the job after
-    // `replyMs` (K8, K9) or after three resends `k7ResendMs` apart (K7).
-    static void useTimeOuts(int k7ResendMs, int replyMs)
-    {
-        auto& dm = Jxen::DeviceManager::instance();
-        dm.k7Adapter()->setResendInterval(k7ResendMs);
-        for (Jxen::DeviceAdapterText* adapter : {static_cast<Jxen::DeviceAdapterText*>(dm.k8Adapter()),
-                                                static_cast<Jxen::DeviceAdapterText*>(dm.k9Adapter())}) {
-            Jxen::DeviceAdapterText::Timings timings = adapter->timings();
-            timings.replyTimeoutMs = replyMs;
-            adapter->setTimings(timings);
-        }
-    }
     // Healthy phases, however loaded the machine running the tests: the
     // K7's own resend interval, and an answer awaited as long as a test
     // waits for anything.
     static void useHealthyTimeOuts()
     {
-        useTimeOuts(Jxen::DeviceAdapterK7::kDefaultResendIntervalMs, testsupport::kDefaultWaitMs);
+        testsupport::setMachineTimeOuts(Jxen::DeviceManager::instance(),
+                                        {Jxen::DeviceAdapterK7::kDefaultResendIntervalMs, testsupport::kDefaultWaitMs});
     }
 
 private slots:
@@ -349,7 +338,7 @@ void TestRoadFaults::silentMachineEndsTheJobWithAMessage()
         machine.tagged->setDefaultAnswer(QByteArray());
     }
     // Short time-outs while the machine is quiet: the job ends by them.
-    useTimeOuts(200, 200);
+    testsupport::setMachineTimeOuts(Jxen::DeviceManager::instance(), {200, 200});
     QVERIFY(app.chooseMaterialAndStart(readyMessage()));
     const bool told = testsupport::waitUntil(
         [&] { return shownWarnings().contains(QStringLiteral("Cutting error|Cutting failed. Please try again.")); });

@@ -267,7 +267,8 @@ void DeviceConnectionView::on_btnDisconnect_clicked()
 
 void DeviceConnectionView::showDisconnectDeviceTips()
 {
-    Jxen::deleteLaterAndForget(m_statusTipsView);
+    if (m_statusTipsView)
+        delete m_statusTipsView.data();
     auto* tips = new DeviceStatusTipsView(mainWindow());
     m_statusTipsView = tips;
     connect(tips, &QObject::destroyed, this, [this] {
@@ -301,7 +302,8 @@ void DeviceConnectionView::showDisconnectDeviceTips()
 
 void DeviceConnectionView::showChangeDeviceTips(Jxen::_Jx_DEVICE_DATA data)
 {
-    Jxen::deleteLaterAndForget(m_statusTipsView);
+    if (m_statusTipsView)
+        delete m_statusTipsView.data();
     JxDeviceWindowHost* host = windowHost();
     auto* tips = new DeviceStatusTipsView(host ? host->centralFrame() : nullptr);
     m_statusTipsView = tips;

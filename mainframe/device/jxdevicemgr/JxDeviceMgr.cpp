@@ -3,7 +3,6 @@
 
 #include "JxDeviceMgr.h"
 
-#include "DeleteLater.h"
 #include "Common.h"
 #include "JxConfigManager.h"
 #include "JxDeviceNotifier.h"
@@ -245,7 +244,8 @@ void JxDeviceMgr::slot_connectStateChanged(const Jxen::_Jx_DEVICE_DATA& device, 
         QWidget* window = hostMainWindow();
         if (window && window->isVisible() && !passive && connectionViewVisible())
             m_connectionView->clearSelectedState();
-        Jxen::deleteLaterAndForget(m_firmwareUpgradeView);
+        if (m_firmwareUpgradeView)
+            delete m_firmwareUpgradeView.data();
         if (m_upgradeProcessView && m_upgradeProcessView->isVisible() && !common->currentMachineIsK8())
             m_upgradeProcessView->setDeviceFailed();
     }

@@ -3,7 +3,6 @@
 
 #include "JxDeviceMgr.h"
 
-#include "DeleteLater.h"
 #include "Common.h"
 #include "FirmwareUpgradeViewModel.h"
 #include "JxConfigManager.h"
@@ -102,7 +101,7 @@ void JxDeviceMgr::showFirmwareUpgradeView(const QString& filePath, bool forced, 
     connect(prompt, &QObject::destroyed, this, [this] {
         if (m_host && m_host->mainWindow() && m_upgradeProcessView && m_upgradeProcessView->isHidden()) {
             m_host->hideShadowMask();
-            Jxen::deleteLaterAndForget(m_upgradeProcessView);
+            delete m_upgradeProcessView.data();
         }
     });
     connect(prompt, &FirmwareUpgradeView::sig_upgradeNow, this,
@@ -149,7 +148,11 @@ void JxDeviceMgr::hideUpgradeView()
     if (!m_firmwareUpgradeView)
         return;
     qDebug() << "隐藏固件升级弹窗";
-    Jxen::deleteLaterAndForget(m_firmwareUpgradeView);
+    // Never called inside the prompt's own signals (its buttons close it);
+    // deleted at once, so that its mask and idle progress view go before a
+    // new prompt shows its own.
+    delete m_firmwareUpgradeView.data();
+    m_firmwareUpgradeView = nullptr;
 }
 
 void JxDeviceMgr::enterMakeView()

@@ -156,7 +156,10 @@ void JxDeviceMgr::showDeviceConnectionView(QWidget* parent, bool calibrationForM
         dialog->setWindowFlags(Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
         connect(dialog, &DeviceConnectionView::closeWindow, this, &JxDeviceMgr::onCalibrationConnectionViewClosed);
         connect(JxDeviceNotifier::instance(), &JxDeviceNotifier::hideDeviceConnect, dialog,
-                [this] { Jxen::deleteLaterAndForget(m_calibrationConnectionView); });
+                [this, dialog] {
+                    if (m_calibrationConnectionView == dialog)
+                        Jxen::deleteLaterAndForget(m_calibrationConnectionView);
+                });
         connect(dialog, &DeviceConnectionView::disconnectCurrentDevice, this, &JxDeviceMgr::disconnectCurrentDevice);
         connect(dialog, &DeviceConnectionView::disconnectConnectingDevice, this,
                 &JxDeviceMgr::disconnectConnectingDevice);
@@ -349,7 +352,11 @@ void JxDeviceMgr::showDisconnectDeviceInPrintTips()
 {
     if (!hostMainWindow())
         return;
-    Jxen::deleteLaterAndForget(m_printTipsView);
+    // Not inside the tip's own signals: deleted at once, so that its
+    // destroyed handler (which hides the mask) runs before the new tip
+    // shows the mask again.
+    if (m_printTipsView)
+        delete m_printTipsView.data();
     auto* tip = new DeviceStatusTipsView(hostCentralFrame());
     m_printTipsView = tip;
     connect(tip, &QObject::destroyed, this, [this] {

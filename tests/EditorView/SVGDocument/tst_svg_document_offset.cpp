@@ -32,6 +32,21 @@ QRectF outlineRect(CSVGElementPath* p)
     return p->GetPainterPath().boundingRect();
 }
 
+// A slow offset: the first call of a request at distance 1 is held until the
+// test lets it go (at most a minute).
+std::atomic<int> slowCalls{0};
+std::atomic<bool> slowHeld{false};
+
+std::vector<CNCContourList> slowOffset(std::vector<std::string> texts, float distance, bool rounded, bool outer)
+{
+    if (distance == 1.0f && slowCalls++ == 0) {
+        QDeadlineTimer deadline(60000);
+        while (slowHeld.load() && !deadline.hasExpired())
+            QThread::msleep(1);
+    }
+    return CNCTool::pathOffset(texts, distance, rounded, outer);
+}
+
 // Three squares side by side, styled as cut shapes.
 struct OffsetFixture
 {
@@ -65,22 +80,19 @@ struct OffsetFixture
         return testsupport::waitForSignal(updated);
     }
     CSVGElementPath* previewOf(const char* key) const { return doc.offsetPreviews().value(QString::fromLatin1(key)); }
-};
-
-// A slow offset: the first call of a request at distance 1 is held until the
-// test lets it go (at most a minute).
-std::atomic<int> slowCalls{0};
-std::atomic<bool> slowHeld{false};
-
-std::vector<CNCContourList> slowOffset(std::vector<std::string> texts, float distance, bool rounded, bool outer)
-{
-    if (distance == 1.0f && slowCalls++ == 0) {
-        QDeadlineTimer deadline(60000);
-        while (slowHeld.load() && !deadline.hasExpired())
-            QThread::msleep(1);
+    // A preview of "a" at distance 1 whose offset is held (slowOffset) until
+    // the test lets it go; true once the task is held.
+    bool startHeldPreview()
+    {
+        slowCalls = 0;
+        slowHeld = true;
+        CSVGDocument::setOffsetFunction(&slowOffset);
+        selectOnly(doc, {a});
+        settings.distance = 1;
+        doc.layerOffest();
+        return testsupport::waitUntil([] { return slowCalls.load() == 1; });
     }
-    return CNCTool::pathOffset(texts, distance, rounded, outer);
-}
+};
 
 }  // namespace
 
@@ -304,13 +316,7 @@ private slots:
     void applyDuringARunningTaskWaitsWithoutBlocking()
     {
         OffsetFixture fx;
-        slowCalls = 0;
-        slowHeld = true;
-        CSVGDocument::setOffsetFunction(&slowOffset);
-        selectOnly(fx.doc, {fx.a});
-        fx.settings.distance = 1;
-        fx.doc.layerOffest();
-        QTRY_COMPARE_WITH_TIMEOUT(slowCalls.load(), 1, testsupport::kDefaultWaitMs);
+        QVERIFY(fx.startHeldPreview());
 
         QSignalSpy waiting(&fx.doc, &CSVGDocument::sig_offsetWaiting);
         fx.settings.isPreview = false;
@@ -340,13 +346,7 @@ private slots:
     void clearingWhileAnApplyWaitsDropsIt()
     {
         OffsetFixture fx;
-        slowCalls = 0;
-        slowHeld = true;
-        CSVGDocument::setOffsetFunction(&slowOffset);
-        selectOnly(fx.doc, {fx.a});
-        fx.settings.distance = 1;
-        fx.doc.layerOffest();
-        QTRY_COMPARE_WITH_TIMEOUT(slowCalls.load(), 1, testsupport::kDefaultWaitMs);
+        QVERIFY(fx.startHeldPreview());
         QSignalSpy waiting(&fx.doc, &CSVGDocument::sig_offsetWaiting);
         fx.settings.isPreview = false;
         fx.doc.layerOffest();

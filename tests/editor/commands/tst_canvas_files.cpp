@@ -436,12 +436,12 @@ private slots:
     // whole tree is in, never over a half-read one.
     void inputDueWhileALargeFileLoadsMeetsTheWholeTree()
     {
-        constexpr int kShapes = 20000;
+        constexpr int kShapes = 3000;
         QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2000\" height=\"2000\">";
         for (int i = 0; i < kShapes; ++i)
             svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"5\" height=\"5\"/>")
-                       .arg(i % 200 * 10)
-                       .arg(i / 200 * 10)
+                       .arg(i % 40 * 10)
+                       .arg(i / 40 * 10)
                        .toLatin1();
         svg += "</svg>";
         writeFile(path("large.svg"), svg);

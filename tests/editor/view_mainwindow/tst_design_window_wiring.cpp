@@ -812,7 +812,11 @@ private slots:
         QPointer<JxFontWidget> panel = window.fontPanel();
         QVERIFY(panel);
         window.hide();
-        QVERIFY(!panel);
+        // Hidden and forgotten at once, deleted from the event loop (the
+        // window may hide while the panel's own signal is handled).
+        QVERIFY(!window.fontPanel());
+        QVERIFY(!panel || !panel->isVisible());
+        QTRY_VERIFY(!panel);
         window.show();
         QVERIFY(!window.fontPanel());
     }

@@ -139,7 +139,11 @@ private slots:
             mgr->showDeviceConnectionView(&host->window, false, false);
         else
             mgr->showDeviceConnectionView(false, false, false);
-        QVERIFY(timer.isNull());
+        // Stopped and forgotten at once; deleted from the event loop (the
+        // loop may be stopped from the timer's own time-out).
+        QVERIFY(timer && !timer->isActive());
+        QVERIFY(!JxDeviceMgrTestAccess::reconnectTimer(*mgr));
+        QTRY_VERIFY(timer.isNull());
         QVERIFY(!JxDeviceMgrTestAccess::loopSearching(*mgr));
     }
 

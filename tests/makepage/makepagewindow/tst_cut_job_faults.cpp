@@ -6,6 +6,8 @@
 
 #include "TestSupport.h"
 
+#include "MachineTimeOuts.h"
+
 #include "Common.h"
 #include "CutReportContext.h"
 #include "JxConfigManager.h"
@@ -392,19 +394,7 @@ void TestCutJobFaults::silentMachineEndsTheJobWithAMessage()
     QFETCH(QString, family);
     startFamily(family);
     auto& dm = Jxen::DeviceManager::instance();
-    // The transfer gives up after 3 resends `k7ResendMs` apart (K7), or
-    // `replyMs` after an unanswered packet (K8, K9).
-    auto useTimeOuts = [&dm](int k7ResendMs, int replyMs) {
-        dm.k7Adapter()->setResendInterval(k7ResendMs);
-        for (Jxen::DeviceAdapterText* adapter : {static_cast<Jxen::DeviceAdapterText*>(dm.k8Adapter()),
-                                                static_cast<Jxen::DeviceAdapterText*>(dm.k9Adapter())}) {
-            Jxen::DeviceAdapterText::Timings timings = adapter->timings();
-            timings.replyTimeoutMs = replyMs;
-            adapter->setTimings(timings);
-        }
-    };
-    const int k7Resend = dm.k7Adapter()->resendInterval();
-    const int reply = dm.k8Adapter()->timings().replyTimeoutMs;
+    const testsupport::MachineTimeOuts healthy = testsupport::machineTimeOuts(dm);
 
     MachinePage page;
     page.show();
@@ -423,12 +413,12 @@ void TestCutJobFaults::silentMachineEndsTheJobWithAMessage()
     }
     // Short time-outs once the machine is quiet (the healthy set-up above ran
     // with the program's own): the job ends by them.
-    useTimeOuts(100, 100);
+    testsupport::setMachineTimeOuts(dm, {100, 100});
     page.slot_start();
 
     const bool told = testsupport::waitUntil(
         [&] { return machinejob::shownWarnings(page).contains(QStringLiteral("cut_cutError_title|cut_CutFailed")); });
-    useTimeOuts(k7Resend, reply);
+    testsupport::setMachineTimeOuts(dm, healthy);
     QVERIFY(told);
     QCOMPARE(finished.count(), 0);
     QCOMPARE(machinejob::cutReports(), 0);
