@@ -197,7 +197,8 @@ void CSVGParse::slot_layerMerge(QVector<CSVGElement*> vcSelectShapes, UndoComman
     finishBuildingRequest();
 }
 
-void CSVGParse::weld(DocumentLink::Lease& lease, const QVector<CSVGElement*>& selection, UndoCommandComposite* composite)
+void CSVGParse::weld(DocumentLink::Lease& lease, const QVector<CSVGElement*>& selection,
+                     UndoCommandComposite* composite)
 {
     CSVGDocument* doc = lease.document();
     QPainterPath outline;
@@ -307,7 +308,8 @@ void CSVGParse::combine(DocumentLink::Lease& lease, const QVector<CSVGElement*>&
     finishMergeRequest(doc, composite);
 }
 
-void CSVGParse::attach(DocumentLink::Lease& lease, const QVector<CSVGElement*>& selection, UndoCommandComposite* composite)
+void CSVGParse::attach(DocumentLink::Lease& lease, const QVector<CSVGElement*>& selection,
+                       UndoCommandComposite* composite)
 {
     CSVGDocument* doc = lease.document();
     auto group = std::make_shared<BuiltElement>(doc->createElement(L"merge"));
@@ -395,7 +397,8 @@ void CSVGParse::attach(DocumentLink::Lease& lease, const QVector<CSVGElement*>& 
     finishMergeRequest(doc, composite);
 }
 
-void CSVGParse::flatten(DocumentLink::Lease& lease, const QVector<CSVGElement*>& selection, UndoCommandComposite* composite)
+void CSVGParse::flatten(DocumentLink::Lease& lease, const QVector<CSVGElement*>& selection,
+                        UndoCommandComposite* composite)
 {
     CSVGDocument* doc = lease.document();
     // The usage event is sent by the GUI thread.
@@ -460,7 +463,8 @@ void CSVGParse::flatten(DocumentLink::Lease& lease, const QVector<CSVGElement*>&
     finishMergeRequest(doc, composite);
 }
 
-void CSVGParse::mergeEach(DocumentLink::Lease& lease, const QVector<CSVGElement*>& selection, UndoCommandComposite* composite)
+void CSVGParse::mergeEach(DocumentLink::Lease& lease, const QVector<CSVGElement*>& selection,
+                          UndoCommandComposite* composite)
 {
     CSVGDocument* doc = lease.document();
     struct Replacement

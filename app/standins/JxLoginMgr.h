@@ -13,24 +13,26 @@ class JxLoginMgr : public QObject {
 public:
     explicit JxLoginMgr(QObject* parent = nullptr) : QObject(parent) {}
 
-    void showView() { CallJournal::record(m_callsForStandIn, QStringLiteral("showView")); }
-    void hideView() { CallJournal::record(m_callsForStandIn, QStringLiteral("hideView")); }
+    void showView() { record(QStringLiteral("showView")); }
+    void hideView() { record(QStringLiteral("hideView")); }
     void showViewByType(const QString& page, bool isEmail)
     {
-        CallJournal::record(m_callsForStandIn, QStringLiteral("showViewByType:") + page + QStringLiteral(",%1").arg(isEmail));
+        record(QStringLiteral("showViewByType:") + page + QStringLiteral(",%1").arg(isEmail));
     }
-    void clearFirstLoginOrSkipOccurs() { CallJournal::record(m_callsForStandIn, QStringLiteral("clearFirstLoginOrSkipOccurs")); }
-    void showCaptchaWindow(const QString& path) { CallJournal::record(m_callsForStandIn, QStringLiteral("showCaptchaWindow:") + path); }
+    void clearFirstLoginOrSkipOccurs() { record(QStringLiteral("clearFirstLoginOrSkipOccurs")); }
+    void showCaptchaWindow(const QString& path) { record(QStringLiteral("showCaptchaWindow:") + path); }
     void onlogin2(const QString& account, const QString&, const QString&, const QString&)
     {
         // The password is not recorded.
-        CallJournal::record(m_callsForStandIn, QStringLiteral("onlogin2:") + account);
+        record(QStringLiteral("onlogin2:") + account);
     }
 
     // True once showView opened the account window as the first-start login.
     bool m_firstStart = false;
 
     // Stand-in only: the calls made, in order.
+    // Journals one call (CallJournal.h).
+    void record(const QString& call) { CallJournal::record(m_callsForStandIn, call); }
     QStringList m_callsForStandIn;
 
 signals:

@@ -10,7 +10,7 @@ JxUserInfoViewMgr::JxUserInfoViewMgr(QObject* parent)
 
 void JxUserInfoViewMgr::queryLatestVersion(bool delayed)
 {
-    CallJournal::record(m_callsForStandIn, QStringLiteral("queryLatestVersion:%1").arg(delayed));
+    record(QStringLiteral("queryLatestVersion:%1").arg(delayed));
     if (delayed)
         QTimer::singleShot(0, this, &JxUserInfoViewMgr::sig_launchVersionCheckFinished);
 }
@@ -26,31 +26,31 @@ void JxUserInfoViewMgr::closeSettingDialog()
 void JxUserInfoViewMgr::setLoginInfo(const QByteArray& reply)
 {
     m_loginInfos << reply;
-    CallJournal::record(m_callsForStandIn, QStringLiteral("setLoginInfo"));
+    record(QStringLiteral("setLoginInfo"));
 }
 
 void JxUserInfoViewMgr::showView()
 {
-    CallJournal::record(m_callsForStandIn, QStringLiteral("showView"));
+    record(QStringLiteral("showView"));
 }
 
 void JxUserInfoViewMgr::hideView()
 {
-    CallJournal::record(m_callsForStandIn, QStringLiteral("hideView"));
+    record(QStringLiteral("hideView"));
 }
 
 void JxUserInfoViewMgr::exitLoginSuccess()
 {
-    CallJournal::record(m_callsForStandIn, QStringLiteral("exitLoginSuccess"));
+    record(QStringLiteral("exitLoginSuccess"));
     emit sig_logout();
 }
 
 void JxUserInfoViewMgr::slot_machineCbIndexChanged(int)
 {
-    CallJournal::record(m_callsForStandIn, QStringLiteral("slot_machineCbIndexChanged"));
+    record(QStringLiteral("slot_machineCbIndexChanged"));
 }
 
 void JxUserInfoViewMgr::slot_updateDeviceList()
 {
-    CallJournal::record(m_callsForStandIn, QStringLiteral("slot_updateDeviceList"));
+    record(QStringLiteral("slot_updateDeviceList"));
 }

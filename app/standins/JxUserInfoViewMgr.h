@@ -44,16 +44,16 @@ public:
     // Requests of the web pages. The stand-in has no views or settings:
     // each call is recorded as "name" or "name:arguments" in
     // m_callsForStandIn.
-    void onRestart() { CallJournal::record(m_callsForStandIn, QStringLiteral("onRestart")); }
-    void onLoginBtnMouseLeave() { CallJournal::record(m_callsForStandIn, QStringLiteral("onLoginBtnMouseLeave")); }
-    void showAboutView(bool a, bool b) { CallJournal::record(m_callsForStandIn, QStringLiteral("showAboutView:%1,%2").arg(a).arg(b)); }
-    void hideAboutView() { CallJournal::record(m_callsForStandIn, QStringLiteral("hideAboutView")); }
-    void showSettingView() { CallJournal::record(m_callsForStandIn, QStringLiteral("showSettingView")); }
-    void openHelpCenter() { CallJournal::record(m_callsForStandIn, QStringLiteral("openHelpCenter")); }
+    void onRestart() { record(QStringLiteral("onRestart")); }
+    void onLoginBtnMouseLeave() { record(QStringLiteral("onLoginBtnMouseLeave")); }
+    void showAboutView(bool a, bool b) { record(QStringLiteral("showAboutView:%1,%2").arg(a).arg(b)); }
+    void hideAboutView() { record(QStringLiteral("hideAboutView")); }
+    void showSettingView() { record(QStringLiteral("showSettingView")); }
+    void openHelpCenter() { record(QStringLiteral("openHelpCenter")); }
     void queryLatestVersion(bool delayed);
-    void saveLanguageForRestart() { CallJournal::record(m_callsForStandIn, QStringLiteral("saveLanguageForRestart")); }
-    void deleteLocal(int id) { CallJournal::record(m_callsForStandIn, QStringLiteral("deleteLocal:%1").arg(id)); }
-    void uploadCustom() { CallJournal::record(m_callsForStandIn, QStringLiteral("uploadCustom")); }
+    void saveLanguageForRestart() { record(QStringLiteral("saveLanguageForRestart")); }
+    void deleteLocal(int id) { record(QStringLiteral("deleteLocal:%1").arg(id)); }
+    void uploadCustom() { record(QStringLiteral("uploadCustom")); }
     // Opens the calibration of the kind (Type_MachCal) that suits the
     // connected cutter (JxCalibrationLauncher); fromMake: asked by the make page.
     void showMachineCalibraView(int type, bool fromMake);
@@ -61,16 +61,16 @@ public:
     // Machine section of the settings and the series' last mat.
     void setCurrentDevice(const Jxen::_Jx_DEVICE_DATA& device, bool rebuild)
     {
-        CallJournal::record(m_callsForStandIn, QStringLiteral("setCurrentDevice:%1,%2").arg(device.type).arg(rebuild));
+        record(QStringLiteral("setCurrentDevice:%1,%2").arg(device.type).arg(rebuild));
     }
     void seralizeRecentUsedPad(const QString& series, int index)
     {
-        CallJournal::record(m_callsForStandIn, QStringLiteral("seralizeRecentUsedPad:%1,%2").arg(series).arg(index));
+        record(QStringLiteral("seralizeRecentUsedPad:%1,%2").arg(series).arg(index));
     }
     // Feedback window of a function (1: an unsatisfactory cut) with arguments.
     void showFeedBackView(int function, const QStringList& arguments)
     {
-        CallJournal::record(m_callsForStandIn, QStringLiteral("showFeedBackView:%1,").arg(function) + arguments.join(QLatin1Char('|')));
+        record(QStringLiteral("showFeedBackView:%1,").arg(function) + arguments.join(QLatin1Char('|')));
     }
     // Whether the program closes to restart for a language switch.
     bool isForSwitchLanguageRestartApp() const { return m_switchLanguageRestart; }
@@ -80,6 +80,8 @@ public:
     // given to setLoginInfo and the calls made, in order.
     QPointer<QWidget> m_settingDialog;
     QList<QByteArray> m_loginInfos;
+    // Journals one call (CallJournal.h).
+    void record(const QString& call) { CallJournal::record(m_callsForStandIn, call); }
     QStringList m_callsForStandIn;
 
 public slots:
@@ -87,7 +89,7 @@ public slots:
     void slot_updateDeviceList();
     void slot_openSetDialog(QString text, const int& n)
     {
-        CallJournal::record(m_callsForStandIn, QStringLiteral("slot_openSetDialog:%1,").arg(n) + text);
+        record(QStringLiteral("slot_openSetDialog:%1,").arg(n) + text);
     }
 
 private:

@@ -10,7 +10,8 @@ JxFontWidget::JxFontWidget(QWidget* parent) : QWidget(parent)
 void JxFontWidget::enableFontWidget(bool enable)
 {
     m_enabled = enable;
-    CallJournal::record(m_calls, QStringLiteral("enableFontWidget:%1").arg(enable ? QStringLiteral("true") : QStringLiteral("false")));
+    const QString state = enable ? QStringLiteral("true") : QStringLiteral("false");
+    CallJournal::record(m_calls, QStringLiteral("enableFontWidget:") + state);
 }
 
 void JxFontWidget::setSelectedFontId(const QString& fontId)

@@ -41,7 +41,10 @@ public:
         emit currentLocaleChanged();
     }
     void setValidate(const QString& result) { m_validate = result; }
-    Q_INVOKABLE void queryLatestFirmwareVersion() { CallJournal::record(m_callsForStandIn, QStringLiteral("queryLatestFirmwareVersion")); }
+    Q_INVOKABLE void queryLatestFirmwareVersion()
+    {
+        CallJournal::record(m_callsForStandIn, QStringLiteral("queryLatestFirmwareVersion"));
+    }
 
     // Stand-in only: the calls recorded above.
     QStringList m_callsForStandIn;

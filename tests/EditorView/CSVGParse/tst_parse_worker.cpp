@@ -357,12 +357,24 @@ private slots:
                 },
                 Qt::DirectConnection);
         QSignalSpy added(&doc, &CSVGDocument::sig_addElement);
+        // The worker waits while the copy it is lent is looked at here (it
+        // frees the copy once done with it).
+        QSemaphore parked;
+        QSemaphore goOn;
+        QMetaObject::invokeMethod(doc.svgParse(), [&]() {
+            parked.release();
+            goOn.acquire();
+        }, Qt::QueuedConnection);
+        QVERIFY(parked.tryAcquire(1, testsupport::kDefaultWaitMs));
         doc.requestPaste({live});
+        CSVGElement* lent = handed.size() == 1 ? handed.at(0) : nullptr;
+        const bool detached = lent && !lent->getParentNode() && !root->hasChildElement(lent);
+        const QString handedId = lent ? attr(lent, L"id") : QString();
+        goOn.release();
         QCOMPARE(handed.size(), 1);
-        QVERIFY(handed.at(0) != live);
-        QVERIFY(!handed.at(0)->getParentNode());
-        QVERIFY(!root->hasChildElement(handed.at(0)));
-        QVERIFY(attr(handed.at(0), L"id").isEmpty());
+        QVERIFY(lent != live);
+        QVERIFY(detached);
+        QVERIFY(handedId.isEmpty());
 
         QVERIFY(testsupport::waitForSignal(added));
         QVERIFY(testsupport::waitUntil([&] { return !doc.isBusy(); }));

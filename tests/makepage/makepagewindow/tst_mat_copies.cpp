@@ -297,7 +297,7 @@ void TestMatCopies::buildMakesCardsPageByPage()
     QCOMPARE(page.m_plateCountLabel->text(), QStringLiteral("25"));
     QVERIFY(page.m_cards.isEmpty());  // cards come with the timer
     QVERIFY(page.isBuildingCopies());
-    QVERIFY(hidden.wait(5000));
+    QVERIFY(testsupport::waitForSignal(hidden, hidden.count() + 1));
     QCOMPARE(page.m_buildPageIndex, 3);
     QCOMPARE(page.m_cards.size(), 25);
     QCOMPARE(page.m_cardLayout->count(), 25);
@@ -309,7 +309,7 @@ void TestMatCopies::buildMakesCardsPageByPage()
 
     // 20 mats: a third, empty step.
     page.makeApply(20);
-    QVERIFY(hidden.wait(5000));
+    QVERIFY(testsupport::waitForSignal(hidden, hidden.count() + 1));
     QCOMPARE(page.m_buildPageIndex, 3);
     QCOMPARE(page.m_cards.size(), 20);
     QCOMPARE(page.m_cardLayout->count(), 20);
@@ -332,7 +332,7 @@ void TestMatCopies::pendingNextRunsAfterTheBuild()
     QVERIFY(!page.m_makeStarted);
     QSignalSpy hidden(&page, &MakePageWindow::sig_hideLoading);
     page.slot_makeCountChange();
-    QVERIFY(hidden.wait(5000));
+    QVERIFY(testsupport::waitForSignal(hidden, hidden.count() + 1));
     QVERIFY(!page.m_nextPending);
     QVERIFY(page.m_makeStarted);
     QCOMPARE(cardSizes(page), QList<int>({3}));
@@ -347,7 +347,7 @@ void TestMatCopies::newLayoutStopsTheRunningBuild()
     QTRY_VERIFY(page.m_buildPageIndex >= 1);
     QVERIFY(page.isBuildingCopies());
     page.makeApply(3);
-    QVERIFY(hidden.wait(5000));
+    QVERIFY(testsupport::waitForSignal(hidden, hidden.count() + 1));
     QCOMPARE(hidden.count(), 1);
     QCOMPARE(page.m_cards.size(), 3);
     QCOMPARE(page.m_cardLayout->count(), 3);
@@ -362,7 +362,7 @@ void TestMatCopies::newLayoutStopsTheRunningBuild()
     QCOMPARE(page.m_countEdit->text(), QStringLiteral("1"));
     QVERIFY(page.m_cards.isEmpty());
     page.makeApply(1);
-    QVERIFY(hidden.wait(5000));
+    QVERIFY(testsupport::waitForSignal(hidden, hidden.count() + 1));
     QCOMPARE(page.m_cards.size(), 1);
 }
 

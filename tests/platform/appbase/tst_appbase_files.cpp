@@ -177,6 +177,7 @@ private slots:
             &context, []() { throw 7; }, [&]() { succeeded = true; }, [&](const QString& why) { failures << why; });
         QVERIFY(testsupport::waitUntil([&] { return failures.size() == 2; }));
         QVERIFY(!succeeded);
+        failures.sort();  // the two tasks may end in either order
         QCOMPARE(failures, (QStringList{"boom", "unknown exception"}));
 
         bool reached = false;
