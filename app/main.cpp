@@ -40,6 +40,11 @@ int main(int argc, char* argv[])
     // renders in software instead of aborting when its first scene shows.
     auto app = std::make_unique<QApplication>(argc, argv);
     const bool softwareScenes = AppProcess::chooseSceneGraph();
+    // A platform that has no working OpenGL although it could have (an X
+    // server without GLX or EGL): the web engine, which reads its flags when
+    // its first page is made, takes its software path as well.
+    if (softwareScenes && !withoutOpenGl)
+        AppProcess::applyWebEngineEnvironment(true);
     QApplication::setApplicationName(QLatin1String(AppProcess::kApplicationName));
     QApplication::setApplicationDisplayName(QLatin1String(AppProcess::kApplicationName));
     // SIGTERM, SIGINT and SIGHUP quit through the normal path. A request that
@@ -82,8 +87,7 @@ int main(int argc, char* argv[])
     AppResources::ensureLoaded();
     JxLogManager::Instance().init(argc, argv);
     if (softwareScenes)
-        qInfo() << "OpenGL is not available: Qt Quick renders in software"
-                << (withoutOpenGl ? "and the web engine without GPU" : "");
+        qInfo() << "OpenGL is not available: Qt Quick renders in software and the web engine without GPU";
     JxCertManager::InitLocalCert();
     CCosManager::instance()->initPreUrl();
     CCosManager::instance()->initCosTempSecretKeyInfo();
