@@ -5,12 +5,22 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <pthread.h>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 int g_pipe[2] = {-1, -1};
+
+sigset_t terminationSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signalNumber : {SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&set, signalNumber);
+    return set;
+}
 
 extern "C" void onTerminationSignal(int signalNumber)
 {
@@ -24,6 +34,8 @@ TerminationWatcher::TerminationWatcher(QObject* parent) : QObject(parent)
 {
     if (g_pipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_pipe) != 0) {
         qWarning() << "termination signals are not watched";
+        const sigset_t held = terminationSignals();
+        ::pthread_sigmask(SIG_UNBLOCK, &held, nullptr);
         return;
     }
     ::fcntl(g_pipe[1], F_SETFL, O_NONBLOCK);
@@ -36,6 +48,15 @@ TerminationWatcher::TerminationWatcher(QObject* parent) : QObject(parent)
     action.sa_flags = SA_RESTART;
     for (int signalNumber : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(signalNumber, &action, nullptr);
+    // A request held since holdSignals() reaches the handler now.
+    const sigset_t held = terminationSignals();
+    ::pthread_sigmask(SIG_UNBLOCK, &held, nullptr);
+}
+
+void TerminationWatcher::holdSignals()
+{
+    const sigset_t held = terminationSignals();
+    ::pthread_sigmask(SIG_BLOCK, &held, nullptr);
 }
 
 TerminationWatcher::~TerminationWatcher()

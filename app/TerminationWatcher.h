@@ -14,6 +14,12 @@ public:
 
     bool isInstalled() const { return m_notifier != nullptr; }
 
+    // Called first thing in main(): holds SIGTERM, SIGINT and SIGHUP pending
+    // (for every thread started meanwhile) until a watcher is installed, so a
+    // stop request during the slow first steps of start-up (web engine,
+    // application object) is not the default action that kills the process.
+    static void holdSignals();
+
 signals:
     void terminationRequested(int signalNumber);
 

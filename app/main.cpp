@@ -23,6 +23,9 @@
 
 int main(int argc, char* argv[])
 {
+    // 0. Stop requests wait for the watcher of step 4 instead of killing a
+    // half-started process.
+    TerminationWatcher::holdSignals();
     // 1. High-DPI scaling and pixmaps, pass-through rounding of the factor.
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);

@@ -62,6 +62,16 @@ void JxToolMenu::addActionWidget(QWidget* widget)
         setFixedWidth(widget->width() + sides + 25);
 }
 
+void JxToolMenu::fitWidthToActions()
+{
+    int widest = 0;
+    for (QWidget* widget : qAsConst(m_actionWidgets))
+        widest = qMax(widest, widget->width());
+    const QMargins outer = layout()->contentsMargins();
+    const QMargins column = m_column->contentsMargins();
+    setFixedWidth(widest + outer.left() + outer.right() + column.left() + column.right() + 25);
+}
+
 void JxToolMenu::removeActionWidget(QWidget* widget)
 {
     if (!m_column)

@@ -26,6 +26,9 @@ public:
     // Adds a widget, centred, to the column; widens the menu when the widget
     // does not fit the room inside the margins.
     void addActionWidget(QWidget* widget);
+    // Widens or narrows the menu to its widest action widget (the room the
+    // margins leave, as addActionWidget does).
+    void fitWidthToActions();
     // Takes the widget out of the column without deleting it.
     void removeActionWidget(QWidget* widget);
     // A one-pixel grey line; shown only between two groups with a visible widget.

@@ -18,6 +18,9 @@ PACKAGES=(
   # image processing, geometry, compression, crypto, devices, data
   libopencv-dev libpotrace-dev zlib1g-dev libssl-dev libhidapi-dev
   libusb-1.0-0-dev libpolyclipping-dev libheif-dev nlohmann-json3-dev
+  # picture formats read through Qt (tiff, webp, tga, hdr) and Qt's HEIF
+  # plugin on libheif (HEIC pictures)
+  qt5-image-formats-plugins kimageformat-plugins
   # reference SVG renderer the import tests compare against, and the standard
   # Ymodem receiver (rb) the firmware sender is tested against
   librsvg2-bin lrzsz

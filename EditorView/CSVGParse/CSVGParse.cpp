@@ -80,24 +80,27 @@ void CSVGParse::slot_parseSvg(const std::wstring& strtext, QString name, QVector
         std::unique_ptr<CSVGElement> root(doc->createElement(L"g"));
         if (!name.isEmpty())
             root->setAttribute(L"name", name.toStdWString(), true);
-        if (!readSvgText(text, root.get()))
+        if (!readSvgText(text, root.get()) || !prepareImportedSvg(doc.document(), root.get()))
             return;
-        {
-            // The structure pass of a file import (units, use and symbol,
-            // switch, nested svg, clips...) on this tree alone: its ids and
-            // style sheets are looked up in it, never in the design.
-            const CSVGDocument::TreeScope alone(doc.document(), root.get());
-            for (CSVGElement* svg : std::vector<CSVGElement*>(root->childList())) {
-                if (stopping())
-                    return;
-                if (svg && svg->getNodeType() == SVGNode::Svg)
-                    doc->prepareImport(svg);
-            }
-        }
         doc->parseHandover().send(root.get());
         emit sig_parseResult(root.release(), name, goodsInfoList, topicInfo, materialTyp, styleId);
     }
     finishBuildingRequest();
+}
+
+bool CSVGParse::prepareImportedSvg(CSVGDocument* doc, CSVGElement* root)
+{
+    // The structure pass of a file import (units, use and symbol, switch,
+    // nested svg, clips...) on this tree alone: its ids and style sheets are
+    // looked up in it, never in the design.
+    const CSVGDocument::TreeScope alone(doc, root);
+    for (CSVGElement* svg : std::vector<CSVGElement*>(root->childList())) {
+        if (stopping())
+            return false;
+        if (svg && svg->getNodeType() == SVGNode::Svg)
+            doc->prepareImport(svg);
+    }
+    return true;
 }
 
 CSVGElement* CSVGParse::buildNode(const QSharedPointer<Node_JSON>& node, CSVGElement* parent)

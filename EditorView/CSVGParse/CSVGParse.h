@@ -95,8 +95,9 @@ public:
                                       float rotation);
 
     // Worker thread: reads SVG markup handed to a paste into a new "g"
-    // (its svg children holding the content) and hands it over to the
-    // document; null without a document.
+    // (its svg children holding the content, prepared as an opened file's:
+    // units included) and hands it over to the document; null without a
+    // document.
     CSVGElement* readSvgForPaste(const std::wstring& text);
 
 public slots:
@@ -137,6 +138,10 @@ private:
     // Reads SVG text into children of `root` (see CSVGParseSvgText.cpp);
     // false when the work was stopped on the way.
     bool readSvgText(const std::wstring& text, CSVGElement* root);
+    // The structure pass of an imported file (units, use, switch, nested
+    // svg, clips...) on the svg children of `root`, read in that tree alone;
+    // false when the work was stopped on the way.
+    bool prepareImportedSvg(CSVGDocument* doc, CSVGElement* root);
     // One paste copy of a lent element.
     CSVGElement* pasteCopy(CSVGElement* source);
     // The element of one top-level node (null for none), with no parent.

@@ -212,15 +212,6 @@ float turnedBy(float inherited, double angle)
     return r;
 }
 
-QTransform rotationAbout(const QPointF& c, double angle)
-{
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.rotate(angle);
-    t.translate(-c.x(), -c.y());
-    return t;
-}
-
 template <typename Node>
 void applyReferences(CSVGElement* e, const Node& node)
 {
@@ -308,12 +299,12 @@ CSVGElement* CSVGParse::parseShapeJsonObject(ShapeNode_JSON* node, QTransform tr
     QPainterPath p = transform.map(global.StringToPath(w(node->path)));
     if (p.elementCount() > 0) {
         if (node->angle != 0)
-            p = rotationAbout(c, node->angle).map(p);
+            p = ProjectJson::rotationAbout(c, node->angle).map(p);
         set(e, L"d", global.pathToString(p));
     }
     const bool closed = isCloseedPath(p);
     if (node->angle != 0)
-        p = rotationAbout(c, -node->angle).map(p);
+        p = ProjectJson::rotationAbout(c, -node->angle).map(p);
     const QRectF r = p.boundingRect();
     if (r.width() < 1 && r.height() > 1)
         shape->setLineType(1);
@@ -353,7 +344,7 @@ CSVGElement* CSVGParse::parseImageJsonObject(ImageNode_JSON* node, QTransform tr
 
     QPainterPath p = transform.map(global.StringToPath(w(node->path)));
     if (node->angle != 0)
-        p = rotationAbout(c, node->angle).map(p);
+        p = ProjectJson::rotationAbout(c, node->angle).map(p);
     set(e, L"d", global.pathToString(p));
     // The picture keeps its own matrix; the groups' transform is not in it.
     const CSVGMatrix m(static_cast<float>(node->m11), static_cast<float>(node->m12), static_cast<float>(node->m21),
@@ -506,7 +497,7 @@ CSVGElement* CSVGParse::parseGroupJsonObject(GroupNode_JSON* node, QTransform tr
     set(e, L"visibility", node->visable ? L"visible" : L"hidden");
 
     const QPointF c = transform.map(QPointF(node->centerX, node->centerY));
-    const QTransform childTransform = node->angle != 0 ? transform * rotationAbout(c, node->angle) : transform;
+    const QTransform childTransform = node->angle != 0 ? transform * ProjectJson::rotationAbout(c, node->angle) : transform;
     const float r = turnedBy(rotation, node->angle);
     e->setFloatAttribute(L"angle", r, true);
     group->setRotate(r);

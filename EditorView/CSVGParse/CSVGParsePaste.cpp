@@ -163,6 +163,9 @@ CSVGElement* CSVGParse::readSvgForPaste(const std::wstring& text)
     std::unique_ptr<CSVGElement> root(doc->createElement(L"g"));
     if (!root || !readSvgText(text, root.get()))
         return nullptr;
+    // Pasted markup is read as an opened file is: its units and structure.
+    if (!prepareImportedSvg(doc.document(), root.get()))
+        return nullptr;
     doc->parseHandover().send(root.get());
     return root.release();
 }

@@ -2,6 +2,7 @@
 
 #include "AesBase64.h"
 #include "AppConstants.h"
+#include "QAESEncryption.h"
 
 namespace ProjectCipher {
 
@@ -22,6 +23,21 @@ QByteArray vectorBytes()
 QByteArray encipher(const QByteArray& plain)
 {
     return qaes::encipherToBase64(plain, keyBytes(), vectorBytes());
+}
+
+QByteArray encipherReleasing(QByteArray& plain)
+{
+    QAESEncryption aes(QAESEncryption::AES_128, QAESEncryption::CBC, QAESEncryption::PKCS7);
+    bool encoded = false;
+    QByteArray cipher = aes.encode(plain, keyBytes(), vectorBytes(), &encoded);
+    plain.clear();
+    plain.squeeze();
+    if (!encoded)
+        return QByteArray();
+    QByteArray base64 = cipher.toBase64();
+    cipher.clear();
+    cipher.squeeze();
+    return base64;
 }
 
 QByteArray decipher(const QByteArray& base64, bool* ok)

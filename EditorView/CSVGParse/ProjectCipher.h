@@ -15,6 +15,11 @@ namespace ProjectCipher {
 // Plain bytes -> Base64 text of the ciphertext. An empty input still gives
 // one block of padding (24 Base64 characters).
 QByteArray encipher(const QByteArray& plain);
+// The same for a whole document that may be large: `plain` is emptied and
+// released as soon as the ciphertext exists, the ciphertext as soon as its
+// Base64 text exists, so at most two forms are held at once. Empty when the
+// key setting is not 16 bytes.
+QByteArray encipherReleasing(QByteArray& plain);
 // Base64 text of a ciphertext -> plain bytes. Damaged input (not Base64,
 // not whole blocks, bad padding) gives an empty result and *ok false.
 QByteArray decipher(const QByteArray& base64, bool* ok = nullptr);

@@ -101,7 +101,6 @@ void readMatrix(const QJsonObject& info, double& m11, double& m12, double& m21, 
 
 void readTextInfo(const QJsonObject& info, TextNode_JSON& node)
 {
-    readCatalogue(info, node);
     readMatrix(info, node.m11, node.m12, node.m21, node.m22, node.dx, node.dy);
     node.textAligment = enumValue(info, "textAligment", TextNodeAligment::Left);
     node.style = enumValue(info, "style", TextNodeStyle::Regular);

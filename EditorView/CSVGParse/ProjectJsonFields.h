@@ -87,8 +87,9 @@ void readCatalogue(const QJsonObject& info, Record& node)
     node.parentInfo = infoList<ParentInfo>(info, "parentInfo");
 }
 
-// The keys of a text node's "textInfo" object, read as they stand (the font
-// id is not normalised; alignment and style default to Left and Regular).
+// The keys of a text node's "textInfo" object but its references, read as
+// they stand (the font id is not normalised; alignment and style default to
+// Left and Regular).
 void readTextInfo(const QJsonObject& info, TextNode_JSON& node);
 
 // "FB", "FN" or "FM" for the three foil cut types, else empty.

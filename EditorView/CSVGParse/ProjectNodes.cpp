@@ -240,6 +240,15 @@ void keepViewShown(ProjectJsonInfo& info)
     }
 }
 
+QTransform rotationAbout(const QPointF& centre, double angle)
+{
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.rotate(angle);
+    t.translate(-centre.x(), -centre.y());
+    return t;
+}
+
 QJsonObject nodeToJson(const Node_JSON& node, bool inGroup)
 {
     switch (node.type) {

@@ -20,12 +20,14 @@
 #include "SVGElement/SVGElementData.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
 #include <QMetaType>
 #include <QPointF>
 #include <QSharedPointer>
 #include <QString>
+#include <QTransform>
 #include <QVector>
 
 // The kind of a library resource: 0 image, 1 phrase, 2 font, 3 shape, 5 SVG
@@ -41,6 +43,16 @@ enum MaterialType : int {
     MaterialType_AiPicture = 6,
 };
 Q_DECLARE_METATYPE(MaterialType)
+
+// What an open request opens: 0 content that is none of the user's projects
+// (library content, phrases), 1 a cloud project, 2 a local project. Other
+// values come from the web page and are carried through unchanged.
+enum ProjectType : qint32 {
+    ProjectType_Content = 0,
+    ProjectType_Cloud = 1,
+    ProjectType_Local = 2,
+};
+Q_DECLARE_METATYPE(ProjectType)
 
 // Pen data of a node: used by Pen nodes and by PrintThenCut nodes whose
 // previous cut type is Pen.
@@ -235,6 +247,10 @@ bool isShownViewStart(double start);
 // defaults) where they lie outside what the canvas can show, with a warning.
 void keepViewShown(ProjectJsonInfo& info);
 
+// The rotation by `angle` degrees about `centre`: a node's outline is kept
+// turned back by its angle about its centre, and turned again when built.
+QTransform rotationAbout(const QPointF& centre, double angle);
+
 // ---- Writing ----------------------------------------------------------------
 
 // The node object of any kind (top-level form: the flag false); an empty
@@ -247,19 +263,97 @@ QByteArray writeProject(const QString& name, qint32 viewStartX, qint32 viewStart
 QByteArray writePhrase(const QList<QSharedPointer<Node_JSON>>& nodes);
 
 // ---- Reading ----------------------------------------------------------------
+//
+// One set of node readers serves every reader of project JSON in the
+// program: the generic reader of this format, the design window's restore of
+// the auto-saved canvas and the loaders of projects, phrases and library
+// content. What differs between them is told by ReadOptions; everything else
+// (the keys, their conversions and defaults, see ProjectJsonFields.h) is the
+// same for all. Readers never fail: a missing key or a value of another JSON
+// type reads as its default.
 
-// The record of one node object; null for a node whose "type" is none of
-// "Shape", "Text", "Image" and "Group". Missing keys and values of another
-// JSON type take the defaults of the format (never reported).
+// The plain path texts of a node outline, split into commands.
+using PathCommandParser = QVector<NodePathCommand> (*)(const QString& plain);
+
+struct ReadOptions
+{
+    // Every node (at any depth) takes `nodeName` instead of its own "name".
+    bool nameFromHeader = false;
+    QString nodeName;
+    // A shape, text or image whose "topicInfo" array is empty gets
+    // `defaultTopic` as its one topic id.
+    bool fillTopic = false;
+    QString defaultTopic;
+    // A shape, text or image whose "parentInfo" array is empty gets the one
+    // reference {parentId, parentType}; groups pass it to their children and
+    // carry none themselves.
+    bool fillParent = false;
+    QString parentId;
+    int parentType = 0;
+    // An image takes its cut type from "cutType" (true) or is always
+    // PrintThenCut (false).
+    bool imageCutTypeFromJson = true;
+    // Shapes and images keep "aiStyleInfoList" as compact JSON text, or
+    // `missingAiStyle` when the node has no such array; false: never read.
+    bool readAiStyle = true;
+    QString missingAiStyle;
+    // A text's font id must be an optionally signed decimal number that
+    // fits 64 bits, else it becomes "-1" (false: kept as written).
+    bool checkFontId = false;
+    // Splits the deciphered outline into commands (null: no commands).
+    PathCommandParser pathCommands = nullptr;
+    // Groups nested deeper than this many levels below the node handed to
+    // the reader keep no children (one warning per node handed in).
+    int maxGroupDepth = 64;
+};
+
+// The options of the generic reader of this format: images read "cutType",
+// a node without AI styles keeps an empty text, font ids are kept, nothing is
+// filled in, outlines are split by parsePathCommands.
+ReadOptions formatReadOptions();
+
+// The readers of one node kind: fill the record (made by the caller with its
+// constructor) from the node object; always true.
+bool readShape(const QJsonObject& object, ShapeNode_JSON& node, const ReadOptions& options);
+bool readText(const QJsonObject& object, TextNode_JSON& node, const ReadOptions& options);
+bool readImage(const QJsonObject& object, ImageNode_JSON& node, const ReadOptions& options);
+bool readGroup(const QJsonObject& object, GroupNode_JSON& node, const ReadOptions& options);
+
+// The record of one node object, created for the kind named by "type"
+// (exactly "Shape", "Text", "Image" or "Group"); null for any other value.
+QSharedPointer<Node_JSON> readNode(const QJsonObject& object, const ReadOptions& options);
 QSharedPointer<Node_JSON> readNode(const QJsonObject& object);
+
+// The nodes of a "contents" array (or a phrase document) in order; entries
+// that are not objects or of no known kind are skipped.
+QList<QSharedPointer<Node_JSON>> readNodes(const QJsonArray& array, const ReadOptions& options);
+
+// Parses a document whose top level must be a JSON object (or, with
+// wantArray, an array). Otherwise the warning `what`, the length and the
+// first bytes of the text (logPrefix) and "Error is:" with the parser's text
+// are logged, and the result is a null document.
+QJsonDocument parseTopLevel(const QByteArray& json, bool wantArray, const char* what);
+// A short, loggable description of raw document bytes: their length and at
+// most their first 200 bytes.
+QString logPrefix(const QByteArray& bytes);
+
 // Reads a project document: false (logged) when the text is not a JSON
 // object. "viewStartX"/"viewStartY" must be whole numbers the canvas can
 // show (else 0); "canvasScale" defaults to 1.0, also for a scale outside the
-// zoom range; "name" is left to the caller. Entries of
-// "contents" that are not objects or of no known kind are skipped.
+// zoom range; "name" is left to the caller. Entries of "contents" that are
+// not objects or of no known kind are skipped.
+bool readProject(const QByteArray& json, ProjectJsonInfo& info, QList<QSharedPointer<Node_JSON>>& nodes,
+                 const ReadOptions& options);
 bool readProject(const QByteArray& json, ProjectJsonInfo& info, QList<QSharedPointer<Node_JSON>>& nodes);
 // Reads a phrase document: false (logged) when the text is not a JSON array.
+bool readPhrase(const QByteArray& json, QList<QSharedPointer<Node_JSON>>& nodes, const ReadOptions& options);
 bool readPhrase(const QByteArray& json, QList<QSharedPointer<Node_JSON>>& nodes);
+
+// The plain text of an enciphered "path" value: Base64, AES-128-CBC under
+// the project key with PKCS7 padding (checked), UTF-8 up to the first zero
+// byte. Text that does not decipher (not Base64, not whole blocks, bad
+// padding) gives an empty text.
+QString decipherPath(const QString& enciphered);
 
 // The commands of a plain path text: pieces between ";" (empty ones
 // dropped), each a command letter (M, L, Q, C) and its points "x,y"

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
 
 namespace {
 
@@ -224,6 +225,8 @@ void CSVGDocument::ReDrawForeground()
                              mapPoint(m_screenMatrix, line.line.endX, line.line.endY));
         }
         QList<QPainterPath> handles;
+        // The measurement goes on top of the handles it shares its place with.
+        std::function<void()> measurement;
         for (const FOCUS_POINT_INFO& point : set->GetFocusPoints()) {
             if (isHiddenHandle(point.handleKind) || !point.element || !point.element->IsShape())
                 continue;
@@ -239,7 +242,7 @@ void CSVGDocument::ReDrawForeground()
             const QRectF square(p.x() - 5, p.y() - 5, 10, 10);
             const int kind = point.handleKind;
             if (kind == 10012)
-                drawMeasurementTooltip(painter, p, turn, element);
+                measurement = [this, &painter, p, turn, element] { drawMeasurementTooltip(painter, p, turn, element); };
             const bool edge = kind == 10001 || kind == 10003 || kind == 10005 || kind == 10007 ||
                               (kind >= 20001 && kind <= 20004);
             if (edge) {
@@ -271,6 +274,8 @@ void CSVGDocument::ReDrawForeground()
             for (const QPainterPath& handle : handles)
                 painter.drawPath(handle);
         }
+        if (measurement)
+            measurement();
     }
 
     const FLASH_FOCUS_INFO* flash = m_focusManager.GetFlashFocus();

@@ -9,7 +9,7 @@
 
 void CSVGDocument::InputText(const std::wstring& text)
 {
-    qDebug() << "InputText: " << QString::fromStdWString(text) << m_textEditIndex;
+    // The typed characters are the user's: never logged.
     CSVGElement* alone = m_selection.size() == 1 ? m_selection.first() : nullptr;
     if (!alone || alone->getNodeType() != SVGNode::Text || m_textEditIndex < 0)
         return;

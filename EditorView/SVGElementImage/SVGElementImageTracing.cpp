@@ -5,47 +5,19 @@
 #include "SVGElementImage.h"
 #include "SVGImageTraceServices.h"
 
+#include "PhotoHandle.h"
+
 #include "SVGDocument/SVGDocument.h"
 #include "SVGGlobal.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QDebug>
-#include <QMutex>
 #include <QXmlStreamReader>
 
 #include <opencv2/imgproc.hpp>
 
 #include <memory>
-
-// ---- Stand-in of the image-processing library's tracer ----------------------------------
-
-namespace {
-
-QMutex g_tracerMutex;
-OCTTree::Tracer g_tracer;
-
-}  // namespace
-
-std::vector<std::string> OCTTree::getPrintThenCutSVG(cv::Mat& srcImg)
-{
-    Tracer tracer;
-    {
-        QMutexLocker lock(&g_tracerMutex);
-        tracer = g_tracer;
-    }
-    if (tracer)
-        return tracer(srcImg);
-    // Without the library nothing is traced: an empty result leaves the
-    // element as it is.
-    return {};
-}
-
-void OCTTree::setTracer(Tracer tracer)
-{
-    QMutexLocker lock(&g_tracerMutex);
-    g_tracer = std::move(tracer);
-}
 
 // ---- Stand-in of the document's SVG reader for traced outlines ---------------------------
 
@@ -127,6 +99,11 @@ void CSVGElementImage::querySVGLayer(const std::wstring&)
         return;
     }
 
+    // A picture that carries its outline already (traced before it was
+    // saved, or given by the file) keeps it and its size.
+    if (!getAttribute(L"d").empty())
+        return;
+
     cv::Mat mat = QImage2Mat(m_image.copy());
     cv::cvtColor(mat, mat, cv::COLOR_BGR2RGBA);
     const std::vector<std::string> texts = OCTTree::getPrintThenCutSVG(mat);
@@ -146,6 +123,9 @@ void CSVGElementImage::querySVGLayer(const std::wstring&)
     QPainterPath outline;
     for (const STRUCT_ELEMENT_DATA& record : records)
         outline = outline.united(record.path);
+    // No outline read (no document to read it into): the element stays as it is.
+    if (outline.isEmpty())
+        return;
 
     const QRectF r = outline.boundingRect();
     const QRect crop(static_cast<int>(r.x()), static_cast<int>(r.y()), static_cast<int>(r.width()),
@@ -160,12 +140,17 @@ void CSVGElementImage::querySVGLayer(const std::wstring&)
         buffer.open(QIODevice::WriteOnly);
         cropped.save(&buffer, "PNG");
     }
-    m_image = cropped;
-    setAttribute(L"href", QString::fromLatin1(png.toBase64()).toStdWString(), true);
+    // The cropped picture as an embedded PNG that the element (and the
+    // written document) can decode again.
+    setAttribute(L"href", (QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64())).toStdWString(),
+                 true);
 
     const int width = cropped.width();
     const int height = cropped.height();
     setAttribute(L"d", global.pathToString(outline), true);
     setFloatAttribute(L"width", static_cast<float>(width), true);
     setFloatAttribute(L"height", static_cast<float>(height), true);
+    // Setting the outline and size drops the decoded picture: keep the
+    // cropped one.
+    m_image = cropped;
 }

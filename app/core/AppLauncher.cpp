@@ -4,6 +4,7 @@
 #include "AppResources.h"
 #include "Common.h"
 #include "EditorHost.h"
+#include "JxCanvasCommon.h"
 #include "JxCanvasMgr.h"
 #include "JxMainFrame.h"
 #include "JxStartupPage.h"
@@ -238,6 +239,9 @@ void AppLauncher::runRestart()
         JxMainFrame* frame = JxMainFrame::install();
         if (frame->m_canvasMgr)
             frame->m_canvasMgr->flushSaveCurrCanvasProject();
+        // The auto-save is written by the loading front's worker.
+        if (JxMainWindow* window = frame->getMainWindow())
+            window->canvasCommon()->waitForWorker(kRestartDrainMs);
         if (frame->m_userInfoViewMgr)
             frame->m_userInfoViewMgr->closeSettingDialog();
     }

@@ -81,6 +81,16 @@ JxMainFrame::JxMainFrame()
         connect(app, &QCoreApplication::aboutToQuit, this, [] { quittingFlag().store(true); });
     JxDeviceNotifier* device = JxDeviceNotifier::instance();
     connect(device, &JxDeviceNotifier::deviceChange, this, &JxMainFrame::deviceChange);
+    // The pages read the machine from their bridge: it follows the machine
+    // the program connected (the main page names it beside "Connected").
+    connect(device, &JxDeviceNotifier::deviceChange, this, [this] {
+        const QString device = getDevice();
+        for (JxWebCommon* bridge :
+             {Jxen::CommonManager::Instance(), JxWebEngine::install()->getWebCommon(QStringLiteral("MainPage"))}) {
+            if (bridge)
+                bridge->setDevice(device);
+        }
+    });
     connect(device, &JxDeviceNotifier::showLoading, CGlobalNotifyCenter::instance(),
             &CGlobalNotifyCenter::sig_showLoadding);
     connect(device, &JxDeviceNotifier::hideLoading, CGlobalNotifyCenter::instance(),
@@ -181,6 +191,10 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
     m_titleMgr = new JxTitleMgr(this);
     m_titleMgr->setMainWindow([this]() -> QWidget* { return m_mainWindow; });
     m_loginMgr = new JxLoginMgr(this);
+    connect(m_loginMgr, &JxLoginMgr::sig_signInUnavailableForStandIn, this, [this] {
+        if (m_mainWindow)
+            m_mainWindow->showNotice(tr("cut_SignInUnavailable_title"), tr("cut_SignInUnavailable"));
+    });
     relayManagersToWindowHost();
     installPageHost();
 
@@ -193,6 +207,8 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
     connect(canvas, &JxCanvasMgr::sig_updateSettingPageMachine, user, &JxUserInfoViewMgr::slot_machineCbIndexChanged);
     connect(canvas, &JxCanvasMgr::sig_closeLangUpdate, &Jxen::DeviceManager::instance(),
             &Jxen::DeviceManager::sig_closeLangUpdate);
+    connect(canvas, &JxCanvasMgr::sig_canvasContentReplaced, CGlobalNotifyCenter::instance(),
+            &CGlobalNotifyCenter::replaceCanvasContentOccurs);
     // The device front reports a disconnection; the pages learn it here.
     connect(&Jxen::DeviceManager::instance(), &Jxen::DeviceManager::sig_deviceDisconnected, this, [this] {
         sendMsg(QStringLiteral("MainPage"), QStringLiteral("DeviceConnect"), QStringLiteral("0"));
@@ -347,6 +363,18 @@ JxUserInfoViewMgr* JxMainFrame::createUserInfoViewMgr()
         if (m_mainWindow)
             m_mainWindow->appUpdateVersionFinished();
     });
+    connect(manager, &JxUserInfoViewMgr::sig_aboutPageForStandIn, this, [this](bool show) {
+        if (m_mainWindow)
+            m_mainWindow->showAboutPage(show);
+    });
+    connect(manager, &JxUserInfoViewMgr::sig_materialEditorForStandIn, this,
+            [this] { openCustomMaterialEditor(); });
+    connect(manager, &JxUserInfoViewMgr::sig_manualForStandIn, this, [this] {
+        if (!m_mainWindow)
+            return;
+        m_mainWindow->addTab(7);
+        m_mainWindow->showManualView();
+    });
     return manager;
 }
 
@@ -392,8 +420,11 @@ void JxMainFrame::setProjectName(const QString& name)
 
 QString JxMainFrame::getMainPageUrl()
 {
-    if (Jxen::JxConfigManager::instance()->isTest())
-        return Jxen::JxConfigManager::instance()->testPageUrl();
+    // The test start shows the embedded pages too; a development server's
+    // page only when its address is set.
+    const Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();
+    if (config->isTest() && !config->testPageUrl().isEmpty())
+        return config->testPageUrl();
     return QUrl::fromLocalFile(Jxen::JxPath::getAppWebRespath() + QStringLiteral("/mainpage/index.html")).toString();
 }
 

@@ -72,6 +72,11 @@ public:
     // refused moves to a toast and its shadow-mask requests to the main
     // window, whose central frame becomes the parent of its popups.
     void connectMakePage(MakePageWindow* page);
+    // The editor of the user's own materials over the main window (the make
+    // panel's "New material"): each material added, saved or deleted is told
+    // to the main page ("updateMakeMaterial"), the one chosen with Completed
+    // is picked there ("materialPicked"). One editor at a time; answers it.
+    QWidget* openCustomMaterialEditor();
     // The beginner guide ended on the make page: the overlay goes, the web
     // bridges leave guide mode, the device panel closes, the main page stops
     // its guide, the canvas returns to the user's design and the window can

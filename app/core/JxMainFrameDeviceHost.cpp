@@ -213,6 +213,12 @@ bool JxMainFrameDeviceHost::openHelpCenter()
     return true;
 }
 
+void JxMainFrameDeviceHost::showNotice(const QString& title, const QString& text)
+{
+    if (m_frame && m_frame->m_mainWindow)
+        m_frame->m_mainWindow->showNotice(title, text);
+}
+
 bool JxMainFrameDeviceHost::interfaceIsChinese() const
 {
     return m_frame && m_frame->m_userInfoViewMgr && m_frame->m_userInfoViewMgr->m_currentLanguage == LANG_CHINESE;

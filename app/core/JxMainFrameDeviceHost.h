@@ -45,6 +45,7 @@ public:
     void stopGuideRevertCanvas() override;
     void hidePressCalibration() override;
     bool openHelpCenter() override;
+    void showNotice(const QString& title, const QString& text) override;
     bool interfaceIsChinese() const override;
     QString translationName() const override;
 

@@ -50,4 +50,7 @@ void JxMainFrame::installEditorHost()
         if (m_mainWindow)
             m_mainWindow->loadSVGSuccess(ok);
     };
+    host->reportEventHook = [this](const QString& name, const QJsonObject& common, const QJsonObject& properties) {
+        reportEvent(name, common, properties);
+    };
 }

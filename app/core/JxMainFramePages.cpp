@@ -54,6 +54,11 @@ public:
         if (m_design)
             m_design->loadDefaultCanvasProject();
     }
+    void openSampleProject() override
+    {
+        if (m_design)
+            m_design->openSampleProject();
+    }
     QWidget* tipParent() override { return m_design; }
     QImage SaveElementImage(int width, int height) override
     {
@@ -146,8 +151,8 @@ void JxMainFrame::installPageHost()
     host->languageHook = [this] { return getLanguage(); };
     host->setProjectNameHook = [this](const QString& name) { setProjectName(name); };
     host->saveCurrCanvasProjectHook = [this] {
-        if (QTimer* timer = m_canvasMgr ? m_canvasMgr->autoSaveTimer() : nullptr)
-            timer->start();
+        if (m_canvasMgr)
+            m_canvasMgr->saveCurrCanvasProject();
     };
     host->uploadGoodsInfoHook = [this](const QList<STRUCT_ELEMENT_DATA>& elements) {
         if (m_canvasMgr)
@@ -201,8 +206,9 @@ void JxMainFrame::connectDesignWindow(View_MainWindow* design)
     JxPageHost::connectIfPresent(canvas, "changeEditViewToCursor(int)", design, "onChangeEditViewToCursor(int)");
     if (JxCanvasCommon* common = m_mainWindow ? m_mainWindow->canvasCommon() : nullptr) {
         connectRows(common, kCommonToCanvas, canvas);
-        JxPageHost::connectIfPresent(canvas, "sig_saveCurrCanvasProject(QPoint,float,QList<STRUCT_ELEMENT_DATA>)",
-                                     common, "sig_saveCurrCanvasProject(QPoint,float,QList<STRUCT_ELEMENT_DATA>)");
+        // Every auto-save snapshot goes on to the front's worker.
+        connect(canvas, &JxCanvasMgr::sig_saveCurrCanvasProject, common, &JxCanvasCommon::sig_saveCurrCanvasProject,
+                Qt::UniqueConnection);
     }
     auto* source = new DesignWindowSource(design);
     canvas->setDesignSource(source);

@@ -47,9 +47,10 @@ void JxMainFrame::installWindowHost()
             m_webComMgr->restart();
     };
 
+    // The title bar's "Log in now": the user asks to sign in.
     host->openLoginHook = [this] {
         if (m_loginMgr)
-            m_loginMgr->showView();
+            m_loginMgr->askSignInForStandIn();
     };
     host->clearFirstLoginOrSkipOccursHook = [this] {
         if (m_loginMgr)
@@ -133,9 +134,9 @@ void JxMainFrame::installWindowHost()
         if (m_mainWindow)
             m_mainWindow->setMakeViewVisible(true, false);
     };
-    host->calicationReturnToMakeHook = [this] {
+    host->calicationReturnToMakeHook = [this](bool finished) {
         if (m_canvasMgr)
-            m_canvasMgr->calicationReturnToMake();
+            m_canvasMgr->calicationReturnToMake(finished);
     };
     host->makeBtnClickedHook = [this] {
         if (m_canvasMgr)

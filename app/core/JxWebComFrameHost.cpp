@@ -82,7 +82,9 @@ void JxWebComFrameHost::sendMsg(const QString& page, const QString& method, cons
 
 void JxWebComFrameHost::showLoginView()
 {
-    m_frame->showLoginView();
+    // The main page's Sign in: the user asks to sign in.
+    if (m_frame->m_loginMgr)
+        m_frame->m_loginMgr->askSignInForStandIn();
 }
 
 void JxWebComFrameHost::hideLoginView()
@@ -236,6 +238,11 @@ void JxWebComFrameHost::loadDefaultCanvasProject()
     m_frame->m_canvasMgr->loadDefaultCanvasProject();
 }
 
+void JxWebComFrameHost::openSampleProject()
+{
+    m_frame->m_canvasMgr->openSampleProject();
+}
+
 void JxWebComFrameHost::closePadSettingWidget()
 {
     m_frame->m_canvasMgr->slot_closePadSettingWidget();
@@ -246,10 +253,10 @@ void JxWebComFrameHost::stopGuideRevertCanvas()
     m_frame->m_canvasMgr->stopGuideRevertCanvas();
 }
 
-void JxWebComFrameHost::addImageToCanvas(const QString& file, int materialType, const QString& name,
-                                         const QString& id, const QString& extra)
+void JxWebComFrameHost::addImageToCanvas(const QString& materialId, int materialType, const QString& url,
+                                         const QString& name, const QString& extra)
 {
-    m_frame->m_canvasMgr->addImageToCanvas(file, static_cast<MaterialType>(materialType), name, id, extra);
+    m_frame->m_canvasMgr->addImageToCanvas(materialId, static_cast<MaterialType>(materialType), url, name, extra);
 }
 
 // --- main window (callers checked window()) ---

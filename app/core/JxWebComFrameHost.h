@@ -79,9 +79,10 @@ public:
     void drawText(bool flag) override;
     void resetProjectId(const QString& id) override;
     void loadDefaultCanvasProject() override;
+    void openSampleProject() override;
     void closePadSettingWidget() override;
     void stopGuideRevertCanvas() override;
-    void addImageToCanvas(const QString& file, int materialType, const QString& name, const QString& id,
+    void addImageToCanvas(const QString& materialId, int materialType, const QString& url, const QString& name,
                           const QString& extra) override;
 
     // Main window.

@@ -1,7 +1,9 @@
 #pragma once
 // TEMPORARY MINIMAL STAND-IN. Placeholder for the login manager (account,
 // login and user centre): it has the interface the application frame calls,
-// records the calls and shows no page.
+// records the calls and shows no page. When the user asks to sign in it
+// tells the frame that signing in is not available yet
+// (sig_signInUnavailableForStandIn), which says so to the user.
 
 #include "CallJournal.h"
 
@@ -27,6 +29,14 @@ public:
         record(QStringLiteral("onlogin2:") + account);
     }
 
+    // Stand-in only: the user asked to sign in (the title bar's "Log in
+    // now", the main page's Sign in); there is no account window to open.
+    void askSignInForStandIn()
+    {
+        record(QStringLiteral("askSignIn"));
+        emit sig_signInUnavailableForStandIn();
+    }
+
     // True once showView opened the account window as the first-start login.
     bool m_firstStart = false;
 
@@ -38,4 +48,6 @@ public:
 signals:
     // The captcha window's result ("error" on failure).
     void sig_closeVerificationCodeView(QString result);
+    // Stand-in only: signing in is not available (see askSignInForStandIn).
+    void sig_signInUnavailableForStandIn();
 };

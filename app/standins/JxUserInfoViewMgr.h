@@ -1,7 +1,13 @@
 #pragma once
 // TEMPORARY MINIMAL STAND-IN. Placeholder for the user-info view manager
 // (account, login and user centre): it has the interface the application core
-// and the application frame call, records the calls and shows no view. It
+// and the application frame call, records the calls and shows no view of its
+// own. The About view is the main window's web About page, which the frame
+// shows and hides on sig_aboutPageForStandIn; the help centre is the
+// program's bundled manual, which the frame opens on sig_manualForStandIn;
+// the settings page's material editor is the make page's editor of the
+// user's own materials, which the frame opens on
+// sig_materialEditorForStandIn. It
 // asks no server for the latest version: the start-up version check
 // (queryLatestVersion with the launch flag) reports itself over on the next
 // event-loop turn through sig_launchVersionCheckFinished.
@@ -46,10 +52,24 @@ public:
     // m_callsForStandIn.
     void onRestart() { record(QStringLiteral("onRestart")); }
     void onLoginBtnMouseLeave() { record(QStringLiteral("onLoginBtnMouseLeave")); }
-    void showAboutView(bool a, bool b) { record(QStringLiteral("showAboutView:%1,%2").arg(a).arg(b)); }
-    void hideAboutView() { record(QStringLiteral("hideAboutView")); }
+    void showAboutView(bool a, bool b)
+    {
+        record(QStringLiteral("showAboutView:%1,%2").arg(a).arg(b));
+        emit sig_aboutPageForStandIn(true);
+    }
+    void hideAboutView()
+    {
+        record(QStringLiteral("hideAboutView"));
+        emit sig_aboutPageForStandIn(false);
+    }
     void showSettingView() { record(QStringLiteral("showSettingView")); }
-    void openHelpCenter() { record(QStringLiteral("openHelpCenter")); }
+    // The help centre's site cannot be reached from here: the bundled
+    // manual stands in for it.
+    void openHelpCenter()
+    {
+        record(QStringLiteral("openHelpCenter"));
+        emit sig_manualForStandIn();
+    }
     void queryLatestVersion(bool delayed);
     void saveLanguageForRestart() { record(QStringLiteral("saveLanguageForRestart")); }
     void deleteLocal(int id) { record(QStringLiteral("deleteLocal:%1").arg(id)); }
@@ -87,9 +107,12 @@ public:
 public slots:
     void slot_machineCbIndexChanged(int index);
     void slot_updateDeviceList();
+    // Without the settings page, the frame opens the material editor
+    // itself (sig_materialEditorForStandIn).
     void slot_openSetDialog(QString text, const int& n)
     {
         record(QStringLiteral("slot_openSetDialog:%1,").arg(n) + text);
+        emit sig_materialEditorForStandIn();
     }
 
 private:
@@ -109,4 +132,9 @@ signals:
     // The version check of the program's start is over (the frame goes on
     // with JxMainWindow::appUpdateVersionFinished).
     void sig_launchVersionCheckFinished();
+    // Stand-in only: show (true) or hide the main window's About page; open
+    // the bundled manual.
+    void sig_aboutPageForStandIn(bool show);
+    void sig_materialEditorForStandIn();
+    void sig_manualForStandIn();
 };

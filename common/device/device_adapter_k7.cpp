@@ -3,6 +3,7 @@
 #include "CutReportContext.h"
 #include "JxConfigManager.h"
 #include "JxDeviceManagerBase.h"
+#include "JxTrafficLog.h"
 #include "ymodemfiletransmit.h"
 
 #include <QDateTime>
@@ -80,8 +81,12 @@ DeviceAdapterK7::DeviceAdapterK7(JxDeviceManagerBase* manager, const QByteArray&
         // A new or ended connection starts with the heartbeat running (the
         // device manager does the same; doing it here keeps the adapter right
         // on any transport).
-        connect(manager, &JxDeviceManagerBase::sig_connectStateChanged, this,
-                [this] { m_heartbeatSuspended = false; });
+        connect(manager, &JxDeviceManagerBase::sig_connectStateChanged, this, [this] {
+            m_heartbeatSuspended = false;
+            m_linkProven = false;
+            m_unansweredHeartbeats = 0;
+            m_linkRefusalTold = false;
+        });
     }
 }
 
@@ -169,24 +174,27 @@ void DeviceAdapterK7::parseDeviceResponseData(const QByteArray& bytes)
 void DeviceAdapterK7::processCompleteFrame(const QByteArray& frame)
 {
     if (frame.size() <= 5) {
-        qWarning() << "frame is too short to be valid!" << frame.toHex(' ');
+        qWarning() << "frame is too short to be valid:" << frame.size() << "bytes";
+        qCDebug(lcMachineTraffic) << "short frame:" << frame.toHex(' ');
         return;
     }
     const int length = byteAt(frame, 2) + 256 * byteAt(frame, 3);
-    qInfo() << "data length:" << length;
+    qCDebug(lcMachineTraffic) << "data length:" << length;
     if (frame.size() < length + 6) {
-        qWarning() << "data length is not corrent" << frame.size() << frame.toHex(' ');
+        qWarning() << "data length is not corrent" << frame.size();
+        qCDebug(lcMachineTraffic) << "frame of a wrong length:" << frame.toHex(' ');
         return;
     }
     if (length == 0 || length % K7::kBlockSize != 0) {
-        qWarning() << "K7: cipher text of" << length << "bytes is not a whole number of blocks; frame dropped:"
-                   << frame.toHex(' ');
+        qWarning() << "K7: cipher text of" << length << "bytes is not a whole number of blocks; frame dropped";
+        qCDebug(lcMachineTraffic) << "dropped frame:" << frame.toHex(' ');
         return;
     }
     bool ok = false;
     const QByteArray plain = K7::decryptECB(frame.mid(4, length), m_linkKey, &ok);
     if (!ok) {
-        qWarning() << "K7: frame does not decipher to a well padded message; dropped:" << frame.toHex(' ');
+        qWarning() << "K7: frame does not decipher to a well padded message; dropped";
+        qCDebug(lcMachineTraffic) << "dropped frame:" << frame.toHex(' ');
         return;
     }
     parseDeviceResponseDetailData(plain);
@@ -195,10 +203,11 @@ void DeviceAdapterK7::processCompleteFrame(const QByteArray& frame)
 void DeviceAdapterK7::parseDeviceResponseDetailData(const QByteArray& reply)
 {
     if (reply.size() <= 2) {
-        qDebug() << "response bytes is wrong, bytes:" << reply.toHex(' ');
+        qCDebug(lcMachineTraffic) << "response bytes is wrong, bytes:" << reply.toHex(' ');
         return;
     }
-    qDebug() << "response detail data after decryption:" << reply.toHex(' ');
+    qCDebug(lcMachineTraffic) << "response detail data after decryption:" << reply.toHex(' ');
+    m_linkProven = true;
     switch (reply.at(0)) {
     case kTypeQuery:
         handleQueryReply(reply);
@@ -212,7 +221,7 @@ void DeviceAdapterK7::parseDeviceResponseDetailData(const QByteArray& reply)
         break;
     default:
         qWarning() << "unkown data(not read and write)" << reply.size() << "bytes";
-        qDebug() << "unkown data(not read and write)" << reply.toHex(' ');
+        qCDebug(lcMachineTraffic) << "unkown data(not read and write)" << reply.toHex(' ');
         break;
     }
 }
@@ -249,7 +258,8 @@ bool DeviceAdapterK7::sendRequest(const QByteArray& command, int state, const QS
     if (!prepareFrame(command, frame))
         return false;
     m_requestState = state;
-    qDebug().noquote() << note << frame.toHex(' ');
+    qDebug().noquote() << note;
+    qCDebug(lcMachineTraffic).noquote() << frame.toHex(' ');
     sendDataProcess(frame, false);
     return true;
 }
@@ -405,7 +415,8 @@ bool DeviceAdapterK7::setCuttingHead(int head)
         return false;
     m_requestState = StateCuttingHead;
     m_currentHead = head;
-    qDebug() << "设置当前刀头（BB 48）" << head << frame.toHex(' ');
+    qDebug() << "设置当前刀头（BB 48）" << head;
+    qCDebug(lcMachineTraffic) << frame.toHex(' ');
     sendDataProcess(frame, false);
     return true;
 }
@@ -483,7 +494,8 @@ bool DeviceAdapterK7::setEccentricToolRadius(int radius)
     QByteArray frame;
     if (!prepareFrame(command, frame))
         return false;
-    qDebug() << "设置偏心刀半径（BB、56）:" << frame.toHex(' ');
+    qDebug() << "设置偏心刀半径（BB、56）:" << radius;
+    qCDebug(lcMachineTraffic) << frame.toHex(' ');
     sendDataProcess(frame, false);
     return true;
 }
@@ -576,7 +588,7 @@ void DeviceAdapterK7::handleQueryReply(const QByteArray& reply)
         QByteArray filtered = reply.mid(7, 4);
         filtered.replace(QByteArray(1, '\0'), QByteArray());
         const QString tool = QString::fromUtf8(filtered);
-        qDebug() << "Filtered bytes:" << filtered.toHex(' ') << "Tool string:" << tool;
+        qCDebug(lcMachineTraffic) << "Filtered bytes:" << filtered.toHex(' ') << "Tool string:" << tool;
         emit sig_checkCuttingHead(tool);
         break;
     }
@@ -806,7 +818,7 @@ bool DeviceAdapterK7::sendCuttingData(const QByteArray& packet)
     if (!hasTransport())
         return false;
     m_requestState = StateCuttingData;
-    qDebug() << "发送切割数据: " << nowText() << packet.toHex(' ');
+    qCDebug(lcMachineTraffic) << "发送切割数据: " << nowText() << packet.toHex(' ');
     sendDataProcess(packet, false);
     m_resendTimer.start();
     return true;
@@ -864,6 +876,14 @@ bool DeviceAdapterK7::getHeartbeatPacket()
 {
     if (m_heartbeatSuspended)
         return true;
+    if (!m_linkProven && !m_linkRefusalTold
+        && (!hasValidLinkKey() || ++m_unansweredHeartbeats > kUnansweredHeartbeats)) {
+        m_linkRefusalTold = true;
+        qWarning() << "K7: the connection cannot be used:"
+                   << (hasValidLinkKey() ? "no reply deciphers with the link key" : "no link key");
+        emit sig_linkKeyRefused(!hasValidLinkKey());
+        return false;
+    }
     QByteArray frame;
     if (!prepareFrame(hexBytes("aa00490000"), frame))
         return false;

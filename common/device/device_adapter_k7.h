@@ -24,6 +24,11 @@
 //   (as the device manager does), and stopUpgradeFirmware ends the hand-off on
 //   this side (the sender is dropped, the heartbeat runs again).
 // - The resend interval can be set (setResendInterval) so tests run fast.
+// - A connection is usable only with the machine's link key: without a key,
+//   or when the heartbeats of a new connection (kUnansweredHeartbeats of
+//   them) bring back nothing that deciphers, sig_linkKeyRefused says so once
+//   per connection (the machine ignores, or answers in a way the program
+//   cannot read, what it cannot decipher).
 
 #include "DeviceAdapterBase.h"
 #include "k7_frame_codec.h"
@@ -46,6 +51,9 @@ public:
     static constexpr int kDefaultResendIntervalMs = 3000;
     static constexpr int kMachineStatusDelayMs = 300;
     static constexpr int kMaxResends = 3;
+    // Heartbeats a new connection may go unanswered before its link key
+    // counts as refused.
+    static constexpr int kUnansweredHeartbeats = 3;
 
     // Request states that the adapter tests or that tests observe.
     enum RequestState {
@@ -186,6 +194,9 @@ signals:
     void sig_pauseCutting();
     void sig_continueCutting();
     void sig_continueCutWhenReconnect(bool status);
+    // The connection cannot be used: the program has no link key (missing
+    // true) or the machine's replies do not decipher with it.
+    void sig_linkKeyRefused(bool missing);
 
 private:
     bool hasTransport() const;
@@ -214,6 +225,11 @@ private:
     bool m_upgradeAccepted = false;
     QPointer<YmodemFileTransmit> m_firmwareTransmit;
     bool m_heartbeatSuspended = false;
+    // Of the current connection: a reply deciphered, heartbeats sent without
+    // one, the refusal told.
+    bool m_linkProven = false;
+    int m_unansweredHeartbeats = 0;
+    bool m_linkRefusalTold = false;
     QTimer m_resendTimer;
     int m_resendCount = 0;
 };

@@ -4,6 +4,7 @@
 #include "Common.h"
 #include "CutReportContext.h"
 #include "JxDeviceManagerBase.h"
+#include "JxTrafficLog.h"
 
 #include <QDebug>
 #include <QMetaType>
@@ -375,7 +376,7 @@ bool DeviceAdapterText::isAcknowledgementCandidate(const QString& text) const
 
 void DeviceAdapterText::handleReply(const QByteArray& reply, bool* stop)
 {
-    qDebug() << "complete frame:" << reply;
+    qCDebug(lcMachineTraffic) << "complete frame:" << reply;
     const int zero = reply.indexOf('\0');
     const QString text = QString::fromUtf8(zero >= 0 ? reply.left(zero) : reply);
 

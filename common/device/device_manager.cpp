@@ -126,6 +126,11 @@ void DeviceManager::relayK7(DeviceAdapterK7* a)
     connect(a, &DeviceAdapterK7::sig_continueCutting, this, &DeviceManager::sig_continueCutting);
     connect(a, &DeviceAdapterK7::sig_continueCutWhenReconnect, this,
             &DeviceManager::sig_continueCutWhenReconnect);
+    connect(a, &DeviceAdapterK7::sig_linkKeyRefused, this, [this](bool missing) {
+        // Nothing can be said to the machine: the connection is of no use.
+        disconnectDevice();
+        emit sig_linkKeyRefused(missing);
+    });
     connect(a, &DeviceAdapterK7::sig_reSendCuttData, this, &DeviceManager::sig_reSendCuttData);
 }
 

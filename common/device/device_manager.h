@@ -21,6 +21,9 @@
 //   resends, K8 / K9 reply watchdog and progress fallbacks): the job waits
 //   for a reconnect instead of ending as a failed or finished cut.
 // - The heartbeat interval can be shortened (setHeartbeatInterval) for tests.
+// - A K7 connection without the machine's link key cannot be used: on the
+//   K7 adapter's refusal the machine is disconnected and
+//   sig_linkKeyRefused(missing) tells the program, which tells the user.
 // - The adapters have no Qt parent and outlive the manager; only
 //   initDeviceAdapter() replaces (and deletes) them.
 
@@ -159,6 +162,9 @@ signals:
     void sig_error(const QString& error);
     void sig_upgradeLangStatu(bool state);
     void sig_continueCutWhenReconnect(bool status);
+    // The connected K7 machine was let go: no link key (missing), or one its
+    // replies do not decipher with.
+    void sig_linkKeyRefused(bool missing);
     void sig_closeLangUpdate();
     void sig_closeFromDisconnect();
     void sig_cancelFinish();

@@ -90,6 +90,7 @@ public:
 
     // Stores the texts the shared tool tip shows.
     void setToolTip(const QString& content, const QString& title, const QString& animation);
+    QString tipContent() const { return m_tipContent; }
 
 signals:
     void buttonPressed();

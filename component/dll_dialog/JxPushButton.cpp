@@ -33,6 +33,10 @@ JxPushButton::JxPushButton(QWidget* parent, BUTTON_TYPE type)
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setProperty("adjustSize", true);
+    // The toggle flag of a checkable button follows its checked state, also
+    // when the program checks it, so the next press reports the flip of
+    // what the user sees.
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) { m_toggle = on; });
     buildChildren();
 }
 

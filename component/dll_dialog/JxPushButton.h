@@ -129,7 +129,8 @@ signals:
     void hover();
     void leave();
     // Sent 10 ms after a press with the button's own toggle flag, which a
-    // checkable button flips at the press.
+    // checkable button flips at the press (and which follows its checked
+    // state, also when the program sets it).
     void clicked(bool checked);
     // Line-edit mode: editing finished with this text.
     void editingFinished(QString text);

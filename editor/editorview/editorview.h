@@ -341,9 +341,9 @@ private:
     QShortcut* addShortcut(const QKeySequence& keys, Qt::ShortcutContext context, std::function<void()> action);
     void onKeyRelease(QKeyEvent* event);
     void onInputMethod(QInputMethodEvent* event);
-    // Types already filtered text (no focus step); with log, writes the
-    // debug line of typed English input.
-    void typeText(const QString& text, bool log, const QString& eventText);
+    // Types already filtered text (no focus step); typed text is never
+    // logged.
+    void typeText(const QString& text);
     // Backspace: deletes before the caret of the text in editing, or the
     // selection.
     void backspaceKey();
@@ -375,8 +375,11 @@ public:
     // Ticks of the caret check restarted by every drop.
     static constexpr int kDropTickMs = 100;
 
-    // Replaces the document by the SVG file and reports the new state.
+    // Replaces the document by the SVG file and reports the new state; the
+    // opened design counts as unmodified.
     void open(std::wstring path);
+    // The same for SVG markup that has no file (the sample project).
+    void openMarkup(const QString& text);
     // The SVG file the canvas is saved to (empty until saved under a name).
     QString filePath() const { return m_filePath; }
     // Writes the design to its file (asking for one when it has none);

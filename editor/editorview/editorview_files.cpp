@@ -70,9 +70,8 @@ void EditorView::dropEvent(QDropEvent* event)
             const QString path = url.toLocalFile();
             if (!canvasdrop::isSvgFilePath(path))
                 continue;
-            emit loadSvgFilePath(path);
-            if (m_pMainWindow)
-                m_pMainWindow->OpenFile(path);
+            if (m_pMainWindow && m_pMainWindow->OpenFile(path))
+                emit loadSvgFilePath(path);
         }
     } else if (m_pDoc) {
         if (!m_dropQueueConnected) {
@@ -143,9 +142,21 @@ void EditorView::pasteNextDropped()
 void EditorView::open(std::wstring path)
 {
     if (m_pDoc) {
-        m_pDoc->LoadFromFile(path);
+        // A design just opened has nothing unsaved.
+        if (m_pDoc->LoadFromFile(path))
+            m_pDoc->SetModify(false);
         const QString folder = QFileInfo(QString::fromStdWString(path)).absolutePath() + QLatin1Char('/');
         m_pDoc->setLocalFolder(folder.toStdWString());
+        m_pDoc->UpdatePropertyInfo(false);
+    }
+    update();
+}
+
+void EditorView::openMarkup(const QString& text)
+{
+    if (m_pDoc) {
+        if (m_pDoc->LoadFromBuff(text.toStdWString(), QString()))
+            m_pDoc->SetModify(false);
         m_pDoc->UpdatePropertyInfo(false);
     }
     update();

@@ -299,7 +299,7 @@ void EditorView::OnKeyEvent(QKeyEvent* event)
     switch (key) {
     case Qt::Key_Space:
         m_bSpaceHeld = true;
-        typeText(sanitizeTextCurveInput(text), false, text);
+        typeText(sanitizeTextCurveInput(text));
         return;
     case Qt::Key_D:
         if (ctrl) {
@@ -334,7 +334,7 @@ void EditorView::OnKeyEvent(QKeyEvent* event)
     case Qt::Key_F5:
         return;
     case Qt::Key_Return:
-        typeText(sanitizeTextCurveInput(text), false, text);
+        typeText(sanitizeTextCurveInput(text));
         return;
     case Qt::Key_Left:
     case Qt::Key_Up:
@@ -347,7 +347,7 @@ void EditorView::OnKeyEvent(QKeyEvent* event)
     }
     const bool letterOrDigit = (key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z);
     if (letterOrDigit || text.size() == 1)
-        typeText(sanitizeTextCurveInput(text), true, text);
+        typeText(sanitizeTextCurveInput(text));
 }
 
 void EditorView::onKeyRelease(QKeyEvent* event)

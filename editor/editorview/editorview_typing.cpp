@@ -7,7 +7,8 @@
 
 #include <QInputMethodEvent>
 
-void EditorView::typeText(const QString& text, bool log, const QString& eventText)
+// What the user types is never logged.
+void EditorView::typeText(const QString& text)
 {
     const std::wstring wide = text.toStdWString();
     if (m_pDoc && !wide.empty()) {
@@ -15,8 +16,6 @@ void EditorView::typeText(const QString& text, bool log, const QString& eventTex
         m_lastInputTime = QDateTime::currentDateTime();
         refresh();
     }
-    if (log)
-        qDebug() << "Received English input: " << eventText;
 }
 
 void EditorView::onInputMethod(QInputMethodEvent* event)
@@ -24,7 +23,7 @@ void EditorView::onInputMethod(QInputMethodEvent* event)
     // A composition in progress types nothing; only its committed text does.
     if (!event->preeditString().isEmpty() || event->commitString().isEmpty())
         return;
-    typeText(sanitizeTextCurveInput(event->commitString()), false, QString());
+    typeText(sanitizeTextCurveInput(event->commitString()));
 }
 
 void EditorView::backspaceKey()

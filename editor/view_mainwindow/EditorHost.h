@@ -18,6 +18,7 @@
 #include "CSVGParse/ProjectNodes.h"
 #include "HostHook.h"
 
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 
@@ -81,6 +82,10 @@ public:
     // JxMainWindow::showShadowMask / hideShadowMask.
     HostHook<void(bool raiseDraggable, const QString& styleSheet)> showShadowMaskHook{this, "showShadowMaskHook"};
     HostHook<void()> hideShadowMaskHook{this, "hideShadowMaskHook"};
+    // JxMainFrame::reportEvent: one analytics event (name, common
+    // properties, event properties).
+    HostHook<void(const QString& name, const QJsonObject& common, const QJsonObject& properties)> reportEventHook{
+        this, "reportEventHook"};
 
     bool isAboutAdding() const { return isAboutAddingHook(); }
     void loadSvgSuccess(bool ok) const { loadSvgSuccessHook(ok); }
@@ -94,6 +99,10 @@ public:
         showShadowMaskHook(raiseDraggable, styleSheet);
     }
     void hideShadowMask() const { hideShadowMaskHook(); }
+    void reportEvent(const QString& name, const QJsonObject& common, const QJsonObject& properties) const
+    {
+        reportEventHook(name, common, properties);
+    }
 
     // Calls the hook (unset: nothing, logged once).
     template <typename Hook, typename... Args>

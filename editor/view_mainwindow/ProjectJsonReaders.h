@@ -4,14 +4,14 @@
 // nodes into its plain path text and command list, and the document and
 // phrase levels that turn JSON text into a node list.
 //
-// Every key a kind knows is read whether or not it is present and stores the
-// conversion's default when absent or of another JSON type (see
-// ProjectJsonFields.h): an absent "visable" makes the node invisible, an
-// absent "transform" gives an all-zero matrix. Only the previous cut type
-// (without "preCutType"), the pen and foil fields the cut type does not
-// select and the distortion of a group that is no Distort merge keep the
-// record's constructor values. These readers never read "aiStyleInfoList"
-// and read an image's "cutType".
+// They are the project format's node readers (ProjectJson, ProjectNodes.h)
+// with the design window's options: nothing is filled in (no default topic,
+// no parent reference), an image reads its "cutType", "aiStyleInfoList" is
+// never read, a font id that is no decimal number becomes "-1" and outlines
+// are split by parsePathText. Every key a kind knows is read whether or not
+// it is present and stores the conversion's default when absent or of
+// another JSON type (see ProjectJsonFields.h): an absent "visable" makes the
+// node invisible, an absent "transform" gives an all-zero matrix.
 //
 // Pure functions on their arguments, the constant enum tables and the project
 // key: any thread. Nothing here logs the key or a whole plain text.
@@ -27,6 +27,9 @@
 
 namespace DesignProjectJson {
 
+// The options the functions below read with.
+ProjectJson::ReadOptions readOptions();
+
 // The readers fill the record they are given; they cannot fail and always
 // answer true.
 bool readShape(const QJsonObject& node, ShapeNode_JSON* record);
@@ -38,21 +41,12 @@ bool readGroup(const QJsonObject& node, GroupNode_JSON* record);
 // "Image", "Group"), filled by its reader; null for any other type.
 QSharedPointer<Node_JSON> readNodeByType(const QJsonObject& node);
 
-// The plain text of an enciphered "path" value: Base64, AES-128-CBC under
-// the project key with PKCS7 padding, UTF-8 up to the first zero byte. Text
-// that does not decipher (not Base64, not whole blocks, bad padding, another
-// key) gives an empty text.
-QString decipherPath(const QString& enciphered);
-
 // The commands of a plain path text: parts split at every ";", each read as
 // a text stream: the command letter (M, L, Q or C, exact case), then per
 // point a number, one dropped character and a number, one dropped character
 // between points. A number that cannot be read is 0. Other letters and empty
 // parts add nothing.
 QVector<NodePathCommand> parsePathText(const QString& plain);
-
-// Replaces the enciphered `path` by its plain text and appends its commands.
-void decodeNodePath(QString& path, QVector<NodePathCommand>& commands);
 
 // Document level: `json` must be a JSON object (else a warning with a short
 // prefix of the text, and false). Fills `info` (name, view start, canvas
@@ -64,9 +58,5 @@ bool readProjectDocument(const QByteArray& json, const QString& name, ProjectJso
 // Phrase level: `json` must be a JSON array (else a warning and false); its
 // objects of a known "type" become records in `nodes`, others are skipped.
 bool readPhraseNodes(const QByteArray& json, QList<QSharedPointer<Node_JSON>>& nodes);
-
-// A short, loggable description of raw project bytes: their length and the
-// first characters.
-QString logPrefix(const QByteArray& bytes);
 
 }  // namespace DesignProjectJson

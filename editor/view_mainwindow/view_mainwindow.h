@@ -436,8 +436,16 @@ public:
     void setExGoodsInfoById(std::wstring id, const QVector<GoodsInfo>& goods);
 
     // Opens an SVG file on the canvas when the path's suffix is "svg" (any
-    // letter case).
-    void OpenFile(const QString& path);
+    // letter case). The file replaces the design; a design with unsaved
+    // changes is never replaced without asking (ShowSaveMessage): false when
+    // nothing was opened.
+    bool OpenFile(const QString& path);
+    // The sample project bundled with the program on the canvas, asked for
+    // like an opened file; false when nothing was opened.
+    bool openSampleProject();
+    // Whether the design may be replaced: true at once for an empty canvas,
+    // else what the save question (ShowSaveMessage) answers.
+    bool mayReplaceTheDesign();
     // Asks whether to save a modified view; true when the caller may go on.
     bool ShowSaveMessage(QWidget* widget);
 

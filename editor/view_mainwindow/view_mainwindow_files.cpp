@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
@@ -28,15 +29,34 @@ void View_MainWindow::fileOpen()
     const QStringList paths = EditorFileDialogs::openFiles()(this, tr("打开文件..."), QString(),
                                                              QStringLiteral("svg(*.svg);;All(*.*)"));
     for (const QString& path : paths) {
-        emit loadSvgFilePath(path);
-        OpenFile(path);
+        if (OpenFile(path))
+            emit loadSvgFilePath(path);
     }
 }
 
-void View_MainWindow::OpenFile(const QString& path)
+bool View_MainWindow::mayReplaceTheDesign()
 {
-    if (m_editorView && canvasdrop::isSvgFilePath(path))
-        m_editorView->open(path.toStdWString());
+    // Only a design with something on it and unsaved changes is asked for.
+    if (!m_editorView || getCanvasELementData().isEmpty())
+        return true;
+    return ShowSaveMessage(m_editorView);
+}
+
+bool View_MainWindow::OpenFile(const QString& path)
+{
+    if (!m_editorView || !canvasdrop::isSvgFilePath(path) || !mayReplaceTheDesign())
+        return false;
+    m_editorView->open(path.toStdWString());
+    return true;
+}
+
+bool View_MainWindow::openSampleProject()
+{
+    QFile file(QStringLiteral(":/default/sampleProject.svg"));
+    if (!m_editorView || !file.open(QIODevice::ReadOnly) || !mayReplaceTheDesign())
+        return false;
+    m_editorView->openMarkup(QString::fromUtf8(file.readAll()));
+    return true;
 }
 
 void View_MainWindow::reportSaveFailure()

@@ -12,6 +12,7 @@
 #include "LayerCtrlFrame.h"
 
 #include <QCursor>
+#include <QLayout>
 #include <QTimer>
 
 namespace {
@@ -27,6 +28,20 @@ JxPushButton* newMenuEntry(QWidget* parent, BUTTON_TYPE type, const QString& key
     entry->setEnabled(false);
     entry->setProperty("key", key);
     return entry;
+}
+
+// Every entry as wide as the texts of the widest one (a button does not size
+// itself to the labels it lays out), so no text is cut and the entries line
+// up; the menu fits them.
+void fitEntriesToTheirTexts(Jxen::JxToolMenu* menu)
+{
+    int widest = 0;
+    for (QWidget* entry : menu->actions())
+        if (entry->layout())
+            widest = qMax(widest, entry->layout()->sizeHint().width());
+    for (QWidget* entry : menu->actions())
+        entry->setFixedWidth(widest);
+    menu->fitWidthToActions();
 }
 
 }  // namespace
@@ -114,6 +129,7 @@ void View_MainWindow::createToolMenu()
              {QT_TR_NOOP("cut_unAttach"), "", "unattach"},
              {QT_TR_NOOP("cut_flatten"), "", "flat"},
              {QT_TR_NOOP("cut_unFlatten"), "", "unflat"}});
+    fitEntriesToTheirTexts(m_toolMenu);
 }
 
 void View_MainWindow::createMergeMenu()
@@ -170,6 +186,7 @@ void View_MainWindow::createMergeMenu()
     mergeLayers->setToolTip(tr("cut_mergeLayers"), QString(), QString());
     mergeLayers->hide();
     connect(mergeLayers, &JxPushButton::clicked, this, &View_MainWindow::slot_toolClicked);
+    fitEntriesToTheirTexts(m_mergeMenu);
 }
 
 void View_MainWindow::openMergeMenu(QWidget* entry)

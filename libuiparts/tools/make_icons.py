@@ -59,6 +59,16 @@ def rrect(x0, y0, x1, y1, r):
     return inside
 
 
+def union(*shapes):
+    """Inside any of the shapes."""
+    return lambda x, y: any(s(x, y) for s in shapes)
+
+
+def minus(a, b):
+    """Inside a and outside b."""
+    return lambda x, y: a(x, y) and not b(x, y)
+
+
 def polygon(points):
     """Inside test of a closed polygon by the even-odd rule."""
     def inside(x, y):

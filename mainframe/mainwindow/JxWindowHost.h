@@ -97,9 +97,10 @@ public:
     // (MakePageWindow::getPlateToAlign).
     HostHook<void()> plateToAlignHook{this, "plateToAlignHook"};
     // Back to making: shows the make page (without clearing it) and tells the
-    // main web page that the calibration returned to making.
+    // main web page that the calibration returned to making, finished or
+    // given up.
     HostHook<void()> showMakeViewHook{this, "showMakeViewHook"};
-    HostHook<void()> calicationReturnToMakeHook{this, "calicationReturnToMakeHook"};
+    HostHook<void(bool finished)> calicationReturnToMakeHook{this, "calicationReturnToMakeHook"};
     // Starts the make flow again as the design canvas's Make button does,
     // with a default project header.
     HostHook<void()> makeBtnClickedHook{this, "makeBtnClickedHook"};

@@ -83,10 +83,9 @@ void WindowControls::onMaximize()
 
 void WindowControls::updateMaximizeButton()
 {
-    const bool large = windowIsLarge();
-    for (QPushButton* button : {m_closeButton, m_minimizeButton, m_maximizeButton})
-        button->setVisible(!large);
-    m_maximizeButton->setIcon(QIcon(QString::fromLatin1(large ? kRestore : kMaximize)));
+    // The glyphs show only under the pointer.
+    if (underMouse())
+        m_maximizeButton->setIcon(QIcon(QString::fromLatin1(windowIsLarge() ? kRestore : kMaximize)));
 }
 
 void WindowControls::enterEvent(QEvent* event)

@@ -2,8 +2,9 @@
 // The caption buttons of the frameless main window: three round coloured
 // dots (close, minimise, full screen) that show their glyphs while the
 // pointer is over the group. Close only asks (closeRequested); the window
-// decides what closing means. All three hide while the window is maximised
-// or full screen.
+// decides what closing means. The buttons stay while the window is
+// maximised or full screen (there is no system title bar to bring them
+// back); the third then restores the window and shows the restore glyph.
 
 #include <QString>
 #include <QWidget>

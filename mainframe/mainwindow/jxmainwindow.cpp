@@ -64,6 +64,7 @@ JxMainWindow::JxMainWindow(QWidget* parent, JxWindowPages* pages)
     const QString base = host()->mainPageUrl();
     m_mainPageUrl = base + QStringLiteral("?page=MainPage");
     m_msgBoxUrl = base + QStringLiteral("?page=MsgBox");
+    m_aboutPageUrl = base + QStringLiteral("?page=AboutPage");
 
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DontCreateNativeAncestors);
@@ -79,7 +80,7 @@ JxMainWindow::JxMainWindow(QWidget* parent, JxWindowPages* pages)
 
     connect(m_pages, &JxWindowPages::memoryThresholdExceeded, this, &JxMainWindow::onMemoryThresholdExceeded);
     m_pages->appendUrl(m_mainPageUrl);
-    m_pages->appendUrl(base + QStringLiteral("?page=AboutPage"));
+    m_pages->appendUrl(m_aboutPageUrl);
 
     _createWidget();
     initWin();

@@ -144,6 +144,9 @@ public:
     // (made on first use); a second call while it is open changes nothing
     // but the tab.
     void showManualView();
+    // The family whose manual Help shows: the machine in use, else the one
+    // used last, else K8.
+    static QString manualFamily();
     void hideManualView();
     // The built-in manual picture for a translation name ("Mervo_en_US",
     // "Mervo_de" ...) and machine model: the locale's own picture for English
@@ -237,6 +240,12 @@ public:
     void showMsgBox(const QString& description);
     void resizeMsgBox(const QString& description);
     void hideMsgBox();
+    // A message of the program in the web message box: the title, the text
+    // and an OK button.
+    void showNotice(const QString& title, const QString& text);
+    // Shows (true) or hides the web About page over the window.
+    void showAboutPage(bool show);
+    QString aboutPageUrl() const { return m_aboutPageUrl; }
     void showMsgbox();
     void showShadowMask(bool raiseDraggable, QString styleSheet);
     void showShadowMask2(bool raiseDraggable, QString styleSheet);
@@ -306,6 +315,20 @@ public:
     void showMainPage();
     // Trades the places of the main web page and the page stack.
     void swapWebAndStack(bool stackFirst);
+    // With the main page on the left of a page of the stack: the web panel
+    // gets the width the page asked for (resizeWeb), else kWebPanelWidth,
+    // and the page (the canvas) the rest. Beside the canvas the panel only
+    // repeats what the bars above offer (Make, Home, the machine): in a
+    // window too narrow for a panel of the default width and a canvas page
+    // of kCanvasPageMinWidth, the panel steps aside. Done again whenever the
+    // splitter changes its size.
+    void fitWebPanelBesideTheStack();
+    static constexpr int kCanvasPageMinWidth = 760;
+    // Places a pooled page view at rect inside its container: the view
+    // leaves the container's layout, which would stretch it over the whole
+    // container (a box over the dimmed window).
+    static void placeInContainer(QWidget* container, QWidget* view, const QRect& rect);
+    static constexpr int kWebPanelWidth = 360;
     void loadSVGSuccess(bool ok);
     // Removes the pages of the canvas tab (1, 3, 4, 5, 6) from the history.
     void purgeCanvasPages();
@@ -452,6 +475,7 @@ private:
     QWidget* m_draggableWidget = nullptr;
     QString m_mainPageUrl;
     QString m_msgBoxUrl;
+    QString m_aboutPageUrl;
     QPointer<QWidget> m_msgBoxContainer;
     QPointer<QWidget> m_msgBoxContent;
     QPointer<QWidget> m_msgBoxView;

@@ -205,8 +205,7 @@ void JxMainWindow::resizeWeb(const QString& data)
     const JsonPayload payload(data);
     if (payload.error == 0 && payload.object.contains(QStringLiteral("width"))) {
         m_webWidth = payload.object.value(QStringLiteral("width")).toInt();
-        if (m_splitter && m_splitter->widget(0) == m_mainPageView)
-            m_splitter->setSizes({m_webWidth});
+        fitWebPanelBesideTheStack();
     }
     updateAiChatGeometry();
 }

@@ -7,6 +7,7 @@
 
 #include "Common.h"
 #include "JxWindowHost.h"
+#include "NoDragSplitter.h"
 #include "WindowControls.h"
 #include "WindowTabButton.h"
 
@@ -250,6 +251,8 @@ bool JxMainWindow::eventFilter(QObject* o, QEvent* e)
     if (!o || !e)
         return false;
     const QEvent::Type type = e->type();
+    if (type == QEvent::Resize && o == m_splitter.data() && m_currentPage == PAGE_CANVAS)
+        fitWebPanelBesideTheStack();
     if (type == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(e);
         emit sig_mousePressPos(globalOf(mouse));

@@ -17,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
+#include <QBuffer>
 #include <QUrlQuery>
 #include <QtDebug>
 
@@ -68,7 +69,11 @@ void JxMainWindow::slot_makeLog(int makeTimes)
     bool written = false;
     if (m_designWindow) {
         const QImage image = m_designWindow->SaveElementImage(450, 450);
-        written = !image.isNull() && FileUtil::createDir(QFileInfo(picture).absolutePath()) && image.save(picture);
+        // A picture of the user's design: written the user's alone.
+        QByteArray png;
+        QBuffer buffer(&png);
+        written = !image.isNull() && buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG")
+                  && FileUtil::writeToFile(picture, png);
     }
     if (!written) {
         // An older picture at the path belongs to another make.

@@ -4,6 +4,7 @@
 #include "jxmainwindow.h"
 
 #include "Common.h"
+#include "JxConfigManager.h"
 #include "JxLanguageManager.h"
 #include "JxPdfWidget.h"
 #include "WindowTabButton.h"
@@ -22,6 +23,20 @@ QString JxMainWindow::manualPicturePath(const QString& translationName, const QS
     if (locale.contains(QLatin1String("en")) || (locale.contains(QLatin1String("de")) && !isK8))
         return pattern.arg(model, locale);
     return pattern.arg(model, QStringLiteral("en_US"));
+}
+
+QString JxMainWindow::manualFamily()
+{
+    // The manual of the machine in use; without one, of the machine used
+    // last, and before any the first family's: Help always shows a manual.
+    const QString current = Common::Instance()->currentMachineType();
+    if (!current.isEmpty())
+        return current;
+    switch (Common::familyOfModel(Jxen::JxConfigManager::instance()->getLastConnectedModelType())) {
+    case Common::FamilyK7: return QStringLiteral("K7");
+    case Common::FamilyK9: return QStringLiteral("K9");
+    default: return QStringLiteral("K8");
+    }
 }
 
 void JxMainWindow::showManualView()
@@ -45,10 +60,9 @@ void JxMainWindow::showManualView()
         m_stack->addWidget(manual);
     }
     const QString translation = JxLanguageManager::Instance().currentTranslationName();
-    Common* common = Common::Instance();
-    const QString model = common->currentMachineType();
+    const QString model = manualFamily();
     qDebug() << "=============Manual" << translation << model;
-    manual->setImage(QImage(manualPicturePath(translation, model, common->currentMachineIsK8())));
+    manual->setImage(QImage(manualPicturePath(translation, model, model == QLatin1String("K8"))));
     if (m_mainPageView)
         m_mainPageView->hide();
     if (m_upperBar)

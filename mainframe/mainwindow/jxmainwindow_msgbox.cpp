@@ -16,6 +16,8 @@
 #include "MaskWidget.h"
 
 #include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QQuickItem>
 #include <QTimer>
@@ -26,6 +28,9 @@
 namespace {
 
 const char kDimStyle[] = "background-color: rgba(0, 0, 0, 76);";
+// The size of a message box of the program (the pages' own boxes are the same).
+constexpr int kNoticeWidth = 460;
+constexpr int kNoticeHeight = 230;
 
 int intOf(const QJsonObject& o, const char* key)
 {
@@ -138,7 +143,7 @@ void JxMainWindow::resizeMsgBox(const QString& description)
     m_msgBoxContainer->setGeometry(m, m, W, H);
     if (payload.type() == 2) {
         m_msgBoxContent->setGeometry(0, 0, W, H);
-        m_msgBoxView->setGeometry(m, m, W, H);
+        placeInContainer(m_msgBoxContainer, m_msgBoxView, QRect(m, m, W, H));
         return;
     }
     const int contentWidth = intOf(payload.object, "contentWidth");
@@ -146,7 +151,28 @@ void JxMainWindow::resizeMsgBox(const QString& description)
     const int webWidth = intOf(payload.object, "webWidth");
     const int webHeight = intOf(payload.object, "webHeight");
     m_msgBoxContent->setGeometry((W - contentWidth) / 2, (H - contentHeight) / 2, contentWidth, contentHeight);
-    m_msgBoxView->setGeometry((W - webWidth) / 2, (H - webHeight) / 2, webWidth, webHeight);
+    placeInContainer(m_msgBoxContainer, m_msgBoxView,
+                     QRect((W - webWidth) / 2, (H - webHeight) / 2, webWidth, webHeight));
+}
+
+void JxMainWindow::showNotice(const QString& title, const QString& text)
+{
+    // The box the pages ask with, answered to no page: its OK only closes it.
+    QJsonObject content;
+    content.insert(QStringLiteral("from"), QString());
+    content.insert(QStringLiteral("id"), QString());
+    content.insert(QStringLiteral("title"), title);
+    content.insert(QStringLiteral("text"), text);
+    QJsonObject box;
+    box.insert(QStringLiteral("type"), 1);
+    box.insert(QStringLiteral("isClickHide"), true);
+    box.insert(QStringLiteral("contentText"),
+               QString::fromUtf8(QJsonDocument(content).toJson(QJsonDocument::Compact)));
+    for (const char* key : {"contentWidth", "webWidth"})
+        box.insert(QLatin1String(key), kNoticeWidth);
+    for (const char* key : {"contentHeight", "webHeight"})
+        box.insert(QLatin1String(key), kNoticeHeight);
+    showMsgBox(QString::fromUtf8(QJsonDocument(box).toJson(QJsonDocument::Compact)));
 }
 
 void JxMainWindow::hideMsgBox()

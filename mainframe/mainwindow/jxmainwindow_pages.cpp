@@ -291,8 +291,24 @@ void JxMainWindow::showCanvasView()
     if (m_stack && m_canvasContainer) {
         m_stack->setCurrentWidget(m_canvasContainer);
         m_stack->show();
+        fitWebPanelBesideTheStack();
     }
     updateAiChatGeometry();
+}
+
+void JxMainWindow::fitWebPanelBesideTheStack()
+{
+    if (!m_splitter || !m_stack || !m_mainPageView || m_splitter->count() < 2
+        || m_splitter->widget(0) != m_mainPageView || !m_stack->isVisibleTo(this))
+        return;
+    const int total = m_splitter->width();
+    const int wanted = m_webWidth > 0 ? m_webWidth : kWebPanelWidth;
+    if (m_currentPage == PAGE_CANVAS)
+        m_mainPageView->setVisible(total >= kWebPanelWidth + kCanvasPageMinWidth);
+    if (!m_mainPageView->isVisibleTo(this))
+        return;
+    const int web = qMax(0, qMin(wanted, total - m_stack->minimumWidth()));
+    m_splitter->setSizes({web, total - web});
 }
 
 void JxMainWindow::showMainPage()

@@ -10,7 +10,15 @@
 #include "JxWindowPages.h"
 #include "MaskBinder.h"
 
+#include <QLayout>
 #include <QTimer>
+
+namespace {
+
+constexpr int kAboutWidth = 480;
+constexpr int kAboutHeight = 280;
+
+}  // namespace
 
 bool JxMainWindow::_sendMsg(const QString& url, const QString& name, const QByteArray& data)
 {
@@ -55,7 +63,7 @@ QWidget* JxMainWindow::showWebView(int x, int y, int width, int height, const QS
     }
     container->setGeometry(x, y, width, height);
     const int left = inset != 0 ? inset : (width - webWidth) / 2;
-    view->setGeometry(left, (height - webHeight) / 2, webWidth - inset, webHeight);
+    placeInContainer(container, view, QRect(left, (height - webHeight) / 2, webWidth - inset, webHeight));
     m_webViews.insert(url, qMakePair(QPointer<QWidget>(container), view));
 
     const QByteArray first = data.toUtf8();
@@ -90,6 +98,27 @@ QWidget* JxMainWindow::showWebView(int x, int y, int width, int height, const QS
     view->setFocus(Qt::OtherFocusReason);
     view->show();
     return container;
+}
+
+void JxMainWindow::placeInContainer(QWidget* container, QWidget* view, const QRect& rect)
+{
+    if (!view)
+        return;
+    if (QLayout* layout = container ? container->layout() : nullptr)
+        layout->removeWidget(view);
+    view->setGeometry(rect);
+}
+
+void JxMainWindow::showAboutPage(bool show)
+{
+    if (!show) {
+        hideWebView(m_aboutPageUrl);
+        return;
+    }
+    // Centred over the dimmed window.
+    bool created = false;
+    showWebView(0, 0, width(), height(), QStringLiteral("background-color: rgba(0, 0, 0, 76);"), kAboutWidth,
+                kAboutHeight, m_aboutPageUrl, QString(), QString(), QString(), QString(), created, nullptr, false, 0);
 }
 
 void JxMainWindow::hideWebView(const QString& url)

@@ -760,7 +760,7 @@ void CaliBridge::returnMake(bool finish)
         sendToCanvas(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
         if (mainWindow()) {
             JxWindowHost::call(JxWindowHost::instance()->showMakeViewHook);
-            JxWindowHost::call(JxWindowHost::instance()->calicationReturnToMakeHook);
+            JxWindowHost::call(JxWindowHost::instance()->calicationReturnToMakeHook, finish);
         }
     }
     if (finish) {
@@ -806,6 +806,26 @@ void CaliBridge::cutStop()
                                                                                  QStringLiteral("SSSPAUSE"));
     if (!packets.isEmpty())
         Jxen::DeviceManager::instance().sendCuttingData(packets.first());
+}
+
+QVariant CaliBridge::getBundledMaterials()
+{
+    QJsonArray groups;
+    const QString family = Common::Instance()->currentMachineType();
+    QFile file(QStringLiteral(":/default/guideConsumable%1.json").arg(family));
+    if (!family.isEmpty() && file.open(QIODevice::ReadOnly)) {
+        const QJsonObject material = QJsonDocument::fromJson(file.readAll()).object();
+        if (!material.isEmpty()) {
+            QJsonObject group;
+            group.insert(QStringLiteral("materialTypeId"), material.value(QStringLiteral("materialTypeId")));
+            group.insert(QStringLiteral("localizedMaterialType"), material.value(QStringLiteral("localizedMaterialType")));
+            group.insert(QStringLiteral("sourceMaterialVOList"), QJsonArray{material});
+            groups.append(group);
+        }
+    }
+    QJsonObject result;
+    result.insert(QStringLiteral("data"), groups);
+    return QVariant(result.toVariantMap());
 }
 
 QVariant CaliBridge::getLocalCustomMaterials()

@@ -131,6 +131,11 @@ public:
     Q_INVOKABLE void cutStop();
     Q_INVOKABLE void checkDeviceConnectInAlign(bool makeFromAlign = false);
     Q_INVOKABLE QVariant getLocalCustomMaterials();
+    // The material bundled with the program for the connected family, as
+    // one group of the server's material list ({"data": [group]}; an empty
+    // list without a known family): the page offers it when the server
+    // cannot be reached.
+    Q_INVOKABLE QVariant getBundledMaterials();
 
     // ---- state read by tests and hosts
     QList<QByteArray> cutPathParts() const { return m_cutPathParts; }

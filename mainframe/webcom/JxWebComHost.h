@@ -50,10 +50,13 @@ public:
     virtual void drawText(bool flag) = 0;
     virtual void resetProjectId(const QString& id) = 0;
     virtual void loadDefaultCanvasProject() = 0;
+    // The sample project bundled with the program, on the canvas.
+    virtual void openSampleProject() = 0;
     virtual void closePadSettingWidget() = 0;
     virtual void stopGuideRevertCanvas() = 0;
-    virtual void addImageToCanvas(const QString& file, int materialType, const QString& name, const QString& id,
-                                  const QString& extra) = 0;
+    // A library item (id, MaterialType, storage key, display name) to the canvas.
+    virtual void addImageToCanvas(const QString& materialId, int materialType, const QString& url,
+                                  const QString& name, const QString& extra) = 0;
 };
 
 // The main window and its design window.

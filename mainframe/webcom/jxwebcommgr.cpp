@@ -227,9 +227,9 @@ void JxWebComMgr::_connect(JxWebCommon* bridge)
 
     // 5: the page's own requests (cut with the other links in step 3).
     connect(bridge, &JxWebCommon::sigAddToCanvas, this,
-            [this](const QString& file, int type, const QString& name, const QString& id) {
+            [this](const QString& materialId, int type, const QString& url, const QString& name) {
                 if (JxWebComCanvas* canvas = m_host ? m_host->canvas() : nullptr)
-                    canvas->addImageToCanvas(file, type, name, id, QString());
+                    canvas->addImageToCanvas(materialId, type, url, name, QString());
             });
     connect(bridge, &JxWebCommon::sig_openSetDialog, this, [this](const QString& text, const int& n) {
         if (JxWebComUserInfo* user = m_host ? m_host->userInfo() : nullptr)
@@ -329,6 +329,7 @@ const QHash<QString, JxWebComMgr::Handler>& JxWebComMgr::table()
         {QStringLiteral("deleteLocal"), &JxWebComMgr::onDeleteLocal},
         {QStringLiteral("showDefaultCanvasProject"), &JxWebComMgr::onShowDefaultCanvasProject},
         {QStringLiteral("showManualView"), &JxWebComMgr::onShowManualView},
+        {QStringLiteral("openSampleProject"), &JxWebComMgr::onOpenSampleProject},
         {QStringLiteral("skipGuide"), &JxWebComMgr::onSkipGuide},
         {QStringLiteral("setQuitGuide"), &JxWebComMgr::onSetQuitGuide},
         {QStringLiteral("encryptRequest"), &JxWebComMgr::onEncryptRequest},
@@ -778,6 +779,14 @@ void JxWebComMgr::onShowDefaultCanvasProject(const Message&)
         window->addTab(1);
     if (auto* canvas = hostCanvas())
         canvas->loadDefaultCanvasProject();
+}
+
+void JxWebComMgr::onOpenSampleProject(const Message&)
+{
+    if (auto* window = hostWindow())
+        window->addTab(1);
+    if (auto* canvas = hostCanvas())
+        canvas->openSampleProject();
 }
 
 void JxWebComMgr::onShowManualView(const Message& m)

@@ -210,6 +210,7 @@ private:
     void onDeleteLocal(const Message& m);
     void onShowDefaultCanvasProject(const Message& m);
     void onShowManualView(const Message& m);
+    void onOpenSampleProject(const Message& m);
     void onSkipGuide(const Message& m);
     void onSetQuitGuide(const Message& m);
     void onEncryptRequest(const Message& m);

@@ -8,6 +8,7 @@
 #include "CNCTool.h"
 #include "Common.h"
 #include "CutTypes.h"
+#include "JxTrafficLog.h"
 #include "makepagewindow_toolsettings.h"
 
 #include <QCoreApplication>
@@ -260,7 +261,7 @@ void MakePageWindow::runCutDataGeneration(MakePageWindow* page, const std::share
         int k = 0;
         for (auto it = in.penPaths.cbegin(); it != in.penPaths.cend(); ++it, ++k) {
             const QString pen = plt(it.value().join(QString()), device, CNCToolPen, 0, penTimes, false, 0.0f, 0.0f);
-            qDebug().noquote() << pen;
+            qCDebug(lcMachineTraffic).noquote() << pen;
             QString text = k == 0 ? scanText + pen : pen;
             text += closingPenUp(text);
             groups.append({3, it.key(), text, pltCommandCount(text)});
@@ -318,19 +319,21 @@ void MakePageWindow::runCutDataGeneration(MakePageWindow* page, const std::share
     for (const GeneratedGroup& group : qAsConst(groups)) {
         QList<QByteArray> packets;
         if (k7) {
-            qDebug().noquote() << (group.queue == 3 ? "K7 画笔切割数据：" : "K7 刀具切割数据：") << group.text;
+            qCDebug(lcMachineTraffic).noquote() << (group.queue == 3 ? "K7 画笔切割数据：" : "K7 刀具切割数据：")
+                                                << group.text;
             packets = k7CutFileOf(in.front.get(), group.text);
             if (group.queue == 4)
                 qDebug().noquote() << "m_cutPathPltDataMap=====================" << group.key;
         } else {
+            // The cut texts are the user's designs: traffic lines only.
             if (group.queue == 1)
-                qDebug().noquote() << "K8 箔转印粗切割数据：" << group.text;
+                qCDebug(lcMachineTraffic).noquote() << "K8 箔转印粗切割数据：" << group.text;
             else if (group.queue == 3)
-                qDebug().noquote() << "K8 画笔切割数据：" << group.text;
+                qCDebug(lcMachineTraffic).noquote() << "K8 画笔切割数据：" << group.text;
             else if (group.queue == 4)
-                qDebug().noquote() << "K8 刀具切割数据：" << group.key << group.text;
+                qCDebug(lcMachineTraffic).noquote() << "K8 刀具切割数据：" << group.key << group.text;
             else
-                qDebug().noquote() << group.text;
+                qCDebug(lcMachineTraffic).noquote() << group.text;
             packets = Common::Instance()->getPltData(QStringLiteral("TOVA"), group.text);
             counts[group.queue < 3 ? group.queue : 3][group.key] = group.count;
             total += group.count;

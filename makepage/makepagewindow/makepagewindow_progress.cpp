@@ -153,6 +153,9 @@ void MakePageWindow::matEndK8()
     m_deviceFront->execCommand(3);
     m_cutEndTime = QDateTime::currentDateTime();
     singleTrack(currentCard(), true);
+    // The make panel hears of the done mat before the next one is chosen, as
+    // it does from the other families.
+    postWebMessage(QStringLiteral("onCutFinish"), QString());
     moveToNextUnfinishedMat(false);
 }
 
@@ -174,6 +177,13 @@ void MakePageWindow::slot_makeFinish()
 
 void MakePageWindow::slot_makeUnload()
 {
+    // A mat of the job is done and another waits: the done one comes out,
+    // and the machine's report that it is out moves the job to the next
+    // mat. Preparing the current mat again would cut it a second time.
+    if (cutStage == 6 && !allPlatesFinished) {
+        ejectMaterial(false);
+        return;
+    }
     cutDataReady = false;
     if (m_materSetFrame)
         m_materSetFrame->setEnabled(true);

@@ -11,9 +11,10 @@
 #include "JxConfigManager.h"
 #include "JxMessageBox.h"
 #include "JxTrack.h"
+#include "JxTrafficLog.h"
 #include "JxWarningWidget.h"
-#include "PropertiesNode.h"
 #include "matersetwidget.h"
+#include "PropertiesNode.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -149,7 +150,7 @@ bool MakePageWindow::sendNextPacket(int queue, const QString& key)
         }
     }
     qDebug().noquote() << labels[queue][0] << left;
-    qDebug().noquote() << labels[queue][1] << packet.toHex();
+    qCDebug(lcMachineTraffic).noquote() << labels[queue][1] << packet.toHex();
     m_deviceFront->sendCuttingData(packet);
     if (groupEnded) {
         if (Common::Instance()->currentMachineIsK7())

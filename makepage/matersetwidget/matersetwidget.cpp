@@ -625,11 +625,17 @@ void MaterSetWidget::enterEvent(QEvent* event)
     setStateLabelsName(kDarkLabel, true);
     m_canvasImageDirty = true;
     update();
-    auto* shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setOffset(0, 0);
-    shadow->setBlurRadius(24);
-    shadow->setColor(QColor(0, 0, 0, int(0.2 * 255)));
-    setGraphicsEffect(shadow);
+    // One hover shadow for the card's life, switched on and off: deleting it
+    // on the way out could pull it from under Qt while it hides the card's
+    // children (a leave arrives in the middle of that).
+    if (!graphicsEffect()) {
+        auto* shadow = new QGraphicsDropShadowEffect(this);
+        shadow->setOffset(0, 0);
+        shadow->setBlurRadius(24);
+        shadow->setColor(QColor(0, 0, 0, int(0.2 * 255)));
+        setGraphicsEffect(shadow);
+    }
+    graphicsEffect()->setEnabled(true);
     update();
     QPushButton::enterEvent(event);
 }
@@ -656,7 +662,8 @@ void MaterSetWidget::leaveEvent(QEvent* event)
     m_canvasImageDirty = true;
     update();
     restyle(this, kCardName);
-    setGraphicsEffect(nullptr);
+    if (QGraphicsEffect* shadow = graphicsEffect())
+        shadow->setEnabled(false);
     update();
     QPushButton::leaveEvent(event);
 }

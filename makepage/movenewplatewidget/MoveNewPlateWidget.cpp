@@ -1,5 +1,6 @@
 #include "MoveNewPlateWidget.h"
 
+#include "ColorPopupFrame.h"
 #include "ColorSetWidget.h"
 #include "CutPushButton.h"
 #include "JxFlowLayout.h"
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QFrame>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -31,17 +33,9 @@ MoveNewPlateWidget::MoveNewPlateWidget(QWidget* parent) : QWidget(parent)
     column->setContentsMargins(20, 30, 20, 30);
     column->setSpacing(30);
 
-    auto* scroll = new QScrollArea(frame);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea{background-color:#ffffff;border:none;}"));
-    scroll->setWidgetResizable(true);
-    scroll->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* content = new QFrame(scroll);
-    content->setStyleSheet(QStringLiteral("QFrame{background-color:#ffffff;border:none;}"));
-    auto* contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->setSpacing(20);
+    const colorpopup::WhiteScroll scroll = colorpopup::buildWhiteScroll(frame, 20);
+    QFrame* content = scroll.content;
+    QVBoxLayout* contentLayout = scroll.layout;
 
     auto* titleRow = new QHBoxLayout;
     auto* title = new QLabel(tr("cut_MaterialColor"), content);
@@ -69,8 +63,7 @@ MoveNewPlateWidget::MoveNewPlateWidget(QWidget* parent) : QWidget(parent)
     m_chooser->setAhpEditEnable(false);
     m_chooser->adjustSize();
     contentLayout->addWidget(m_chooser, 132);
-    scroll->setWidget(content);
-    column->addWidget(scroll);
+    column->addWidget(scroll.area);
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QMessageAuthenticationCode>
 #include <QMutexLocker>
@@ -116,6 +117,29 @@ QString CCosManager::urlForKey(const QString& fileKey) const
     return url.toString(QUrl::FullyEncoded);
 }
 
+namespace {
+
+const QString kBundledPrefix = QStringLiteral("qrc:/library/");
+
+// The bundled item a "qrc:" key names; empty (logged) for anything outside
+// the library folder.
+QByteArray bundledFile(const QString& fileKey)
+{
+    const QString relative = fileKey.mid(kBundledPrefix.size());
+    if (!fileKey.startsWith(kBundledPrefix) || relative.isEmpty() || !safeKey(relative)) {
+        qCWarning(lcCos) << "cos: refused file key";
+        return QByteArray();
+    }
+    QFile file(QStringLiteral(":/library/") + relative);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcCos) << "cos: no bundled file" << relative;
+        return QByteArray();
+    }
+    return file.readAll();
+}
+
+}  // namespace
+
 bool CCosManager::makeRequest(const QString& fileKey, QNetworkRequest& request)
 {
     const QUrl url(urlForKey(fileKey));
@@ -170,6 +194,13 @@ QByteArray CCosManager::finish(QNetworkReply* reply)
 
 void CCosManager::downloadAsync(const QString& fileKey, QObject* context, std::function<void(const QByteArray&)> done)
 {
+    if (fileKey.startsWith(QLatin1String("qrc:"))) {
+        // Bundled content is read at once, and answered later as every
+        // download is.
+        const QByteArray bytes = bundledFile(fileKey);
+        QMetaObject::invokeMethod(context, [done, bytes]() { done(bytes); }, Qt::QueuedConnection);
+        return;
+    }
     QNetworkRequest request;
     if (!makeRequest(fileKey, request)) {
         // Still answered later, as every download is.
@@ -187,6 +218,8 @@ void CCosManager::downloadAsync(const QString& fileKey, QObject* context, std::f
 
 QByteArray CCosManager::downloadBinaryFileByFileKey(const QString& fileKey)
 {
+    if (fileKey.startsWith(QLatin1String("qrc:")))
+        return bundledFile(fileKey);
     if (QThread::currentThread() == thread()) {
         qCWarning(lcCos) << "cos: blocking download refused on the GUI thread; use downloadAsync";
         return QByteArray();
@@ -201,6 +234,12 @@ QByteArray CCosManager::downloadBinaryFileByFileKey(const QString& fileKey)
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!reply->isFinished()) {
+        // The thread is ending (its loops were told to quit): no partial file.
+        reply->abort();
+        delete reply;
+        return QByteArray();
+    }
     const QByteArray body = finish(reply);
     delete reply;
     return body;

@@ -6,6 +6,11 @@
 // key of "GET\n/<fileKey>\n<timestamp>"; the secret key itself is never sent
 // or logged).
 //
+// Keys of the form "qrc:/library/<path>" name the library content bundled
+// with the program (the compiled-in resources under ":/library/"): they are
+// read from there, never from the network, by either form of download (on
+// any thread); any other "qrc:" key is refused.
+//
 // Two forms of download, both giving the bytes, or empty bytes on any
 // failure (empty or unsafe key, transport error, error status):
 // - downloadAsync (the GUI thread's form) starts the request and returns at

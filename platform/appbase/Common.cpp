@@ -676,6 +676,18 @@ void Common::setBZYBrushData(const QHash<QString, STRUCT_BRUSH_DATA>& brushes)
     m_bzyBrushes = brushes;
 }
 
+QHash<QString, QString> Common::getBZYColorNames() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_bzyColorNames;
+}
+
+void Common::setBZYColorName(const QString& name, const QString& color)
+{
+    QMutexLocker lock(&m_mutex);
+    m_bzyColorNames.insert(name, color);
+}
+
 SVGFontFamilyTable Common::getSVGFontFamilyData() const
 {
     QMutexLocker lock(&m_mutex);
@@ -781,6 +793,40 @@ void Common::setCurrentSVGPath(const QString& path)
 bool Common::SaveFileTextToUtf8(const QString& path, const QString& text)
 {
     return FileUtil::writeToFile(path, text.toUtf8());
+}
+
+int Common::cutTypeStrToEnum(const QString& code)
+{
+    static const QHash<QString, int> table = {
+        {QStringLiteral("_ct_jc"), 1},          {QStringLiteral("_ct_bw"), 2},
+        {QStringLiteral("_ct_ck"), 3},          {QStringLiteral("_ct_hb"), 4},
+        {QStringLiteral("_ct_yw"), 5},          {QStringLiteral("_ct_ax"), 6},
+        {QStringLiteral("_ct_dk"), 7},          {QStringLiteral("_ct_pc"), 8},
+        {QStringLiteral("_ct_bzy"), 9},         {QStringLiteral("FoilTransferBig"), 9},
+        {QStringLiteral("FoilTransferMid"), 10}, {QStringLiteral("FoilTransferMin"), 11},
+        {QStringLiteral("_ct_yd"), 12},         {QStringLiteral("_ct_kh"), 13},
+    };
+    return table.value(code, 0);
+}
+
+int Common::textAlignStrToEnum(const QString& anchor)
+{
+    if (anchor == QLatin1String("middle"))
+        return 1;
+    if (anchor == QLatin1String("end"))
+        return 2;
+    return 0;
+}
+
+int Common::textStyleStrToEnum(const QString& style)
+{
+    static const QHash<QString, int> table = {
+        {QStringLiteral("Regular"), 0}, {QStringLiteral("normal"), 0},      {QStringLiteral("Italic"), 1},
+        {QStringLiteral("italic"), 1},  {QStringLiteral("Bold"), 2},        {QStringLiteral("Medium"), 3},
+        {QStringLiteral("Black"), 4},   {QStringLiteral("MediumItalic"), 5}, {QStringLiteral("BoldItalic"), 6},
+        {QStringLiteral("BlackItalic"), 7},
+    };
+    return table.value(style, 0);
 }
 
 QString Common::getCurrentTopic() const

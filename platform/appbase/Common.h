@@ -173,6 +173,28 @@ public:
     void setBrushData(const QList<STRUCT_BRUSH_DATA>& brushes);
     QHash<QString, STRUCT_BRUSH_DATA> getBZYBrushData() const;
     void setBZYBrushData(const QHash<QString, STRUCT_BRUSH_DATA>& brushes);
+    // Foil colours by display name, as the foil lists named them (a later
+    // list adds to it and replaces a colour of the same name).
+    QHash<QString, QString> getBZYColorNames() const;
+    void setBZYColorName(const QString& name, const QString& color);
+
+    // The texts of element attributes as the project format's numbers (the
+    // values of NodeCutType, TextNodeAligment and TextNodeStyle):
+    // - cutTypeStrToEnum: a "ctype" cut-type code: "_ct_jc" 1 Base, "_ct_bw" 2
+    //   Ripple, "_ct_ck" 3 Hole, "_ct_hb" 4 Pen, "_ct_yw" 5 Ambossing, "_ct_ax"
+    //   6 Sunken, "_ct_dk" 7 Sculpture, "_ct_pc" 8 PrintThenCut, "_ct_bzy" and
+    //   "FoilTransferBig" 9 FoilTransfer, "FoilTransferMid" 10,
+    //   "FoilTransferMin" 11, "_ct_yd" 12 Guide, "_ct_kh" 13 Scoring; any
+    //   other text 0 (no cut type);
+    // - textAlignStrToEnum: a "text-anchor": "start" 0 Left, "middle" 1
+    //   Center, "end" 2 Right; any other text 0;
+    // - textStyleStrToEnum: a "font-style" as the design writes it, the
+    //   style names "Regular" 0, "Italic" 1, "Bold" 2, "Medium" 3, "Black" 4,
+    //   "MediumItalic" 5, "BoldItalic" 6, "BlackItalic" 7 (the CSS words
+    //   "normal" and "italic" too); any other text 0.
+    static int cutTypeStrToEnum(const QString& code);
+    static int textAlignStrToEnum(const QString& anchor);
+    static int textStyleStrToEnum(const QString& style);
     SVGFontFamilyTable getSVGFontFamilyData() const;
     void setSVGFontFamilyData(const SVGFontFamilyTable& table);
     // Parses an SVG font document and stores its "font", "font-face",
@@ -293,6 +315,7 @@ private:
     QString m_curPaperSeries;
     QList<STRUCT_BRUSH_DATA> m_brushes;
     QHash<QString, STRUCT_BRUSH_DATA> m_bzyBrushes;
+    QHash<QString, QString> m_bzyColorNames;
     SVGFontFamilyTable m_svgFonts;
     QHash<QString, FONT_INFO> m_systemFonts;
     QString m_defaultFont;

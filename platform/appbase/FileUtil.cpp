@@ -30,7 +30,8 @@ bool FileUtil::createDir(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    return QDir().mkpath(path);
+    Jxen::JxPath::ensurePrivateFolder(path);
+    return QFileInfo(path).isDir();
 }
 
 QString FileUtil::safeFileNamePart(const QString& text)
@@ -73,6 +74,11 @@ bool FileUtil::writeToFile(const QString& path, const QByteArray& data)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    // The user's data is the user's alone, from the first byte on.
+    if (Jxen::JxPath::isPrivatePath(path) && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        file.cancelWriting();
+        return false;
+    }
     if (file.write(data) != data.size()) {
         file.cancelWriting();
         return false;

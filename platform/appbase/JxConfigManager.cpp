@@ -123,7 +123,7 @@ QString JxConfigManager::helpHost() const
 
 QString JxConfigManager::testPageUrl() const
 {
-    return value(QStringLiteral("server/testPageUrl"), QStringLiteral("http://localhost:3000/index.html")).toString();
+    return value(QStringLiteral("server/testPageUrl")).toString();
 }
 
 bool JxConfigManager::isBeginnerGuide() const { return value(QStringLiteral("guide/beginnerGuide"), true).toBool(); }

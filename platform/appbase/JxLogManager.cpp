@@ -8,7 +8,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QMutexLocker>
+#include <QRegularExpression>
 
 namespace {
 thread_local bool t_inHandler = false;
@@ -76,8 +78,20 @@ QString JxLogManager::formatLine(QtMsgType type, const QMessageLogContext& conte
              context.function ? QString::fromUtf8(context.function) : QString(), message);
 }
 
+QString JxLogManager::filterRules(const QString& configured)
+{
+    QStringList rules{QStringLiteral("*.debug=false")};
+    for (const QString& rule : configured.split(QRegularExpression(QStringLiteral("[;\\n]")), Qt::SkipEmptyParts)) {
+        if (!rule.trimmed().isEmpty())
+            rules << rule.trimmed();
+    }
+    return rules.join(QLatin1Char('\n'));
+}
+
 void JxLogManager::init(int argc, char** argv)
 {
+    QLoggingCategory::setFilterRules(
+        filterRules(Jxen::JxConfigManager::instance()->value(QStringLiteral("log/rules")).toString()));
     QMutexLocker lock(&m_mutex);
     const qint64 configured =
         Jxen::JxConfigManager::instance()->value(QStringLiteral("log/maxBytes"), m_maxBytes).toLongLong();

@@ -7,7 +7,12 @@
 // rotated when it grows past config.ini "log/maxBytes" (default 5 MiB):
 // dorvik.log -> dorvik.1.log -> dorvik.2.log -> dorvik.3.log (the oldest is
 // dropped). The log files are readable and writable by the owner only.
-// Callers never pass tokens or credentials to the log.
+// Callers never pass tokens or credentials to the log, nor what the user types.
+//
+// Debug output is off: init() sets the filter rules "*.debug=false" followed
+// by the config.ini value "log/rules" (Qt's rule syntax, rules separated by
+// ";" or new lines, e.g. "dorvik.traffic.debug=true"), so areas are turned
+// on one by one; QT_LOGGING_RULES in the environment still overrides them.
 //
 // Log uploads: there is no log-collection service in this build. A request
 // to upload is answered, later on the event loop, with an empty log address
@@ -49,6 +54,8 @@ public:
     void uploadFailedLog();
 
     static QString formatLine(QtMsgType type, const QMessageLogContext& context, const QString& message);
+    // The filter rules init() sets for the configured rules (see above).
+    static QString filterRules(const QString& configured);
 
 signals:
     void uploadRequested(int type);

@@ -5,22 +5,77 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace Jxen {
 
 namespace {
-QString ensured(const QString& path)
+
+constexpr QFileDevice::Permissions kOwnerFolder =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+// A top folder of the user's data: created when missing, and the user's
+// alone even when an older run left it open to others.
+QString ensuredTop(const QString& path)
 {
-    if (!path.isEmpty())
-        QDir().mkpath(path);
+    if (path.isEmpty())
+        return path;
+    QDir().mkpath(path);
+    QFile::setPermissions(path, kOwnerFolder);
     return path;
 }
+
+QString dataFolder()
+{
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+QString cacheFolder()
+{
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+}
+
+// The data or cache folder holding the path, or nothing.
+QString privateTopOf(const QString& path)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    for (const QString& top : {dataFolder(), cacheFolder()}) {
+        if (!top.isEmpty() && (clean == top || clean.startsWith(top + QLatin1Char('/'))))
+            return top;
+    }
+    return QString();
+}
+
 }  // namespace
+
+bool JxPath::isPrivatePath(const QString& path)
+{
+    return !path.isEmpty() && !privateTopOf(path).isEmpty();
+}
+
+QString JxPath::ensurePrivateFolder(const QString& path)
+{
+    if (path.isEmpty())
+        return path;
+    QDir().mkpath(path);
+    const QString top = privateTopOf(path);
+    if (top.isEmpty())
+        return path;
+    ensuredTop(top);
+    // Every folder from the top down to this one.
+    QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    while (folder.size() > top.size()) {
+        QFile::setPermissions(folder, kOwnerFolder);
+        folder = QFileInfo(folder).absolutePath();
+    }
+    return path;
+}
 
 QString JxPath::getAppDataPath()
 {
-    return ensured(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return ensuredTop(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
 QString JxPath::getAppUserDataPath()
@@ -30,7 +85,7 @@ QString JxPath::getAppUserDataPath()
     account.replace(QRegExp(QStringLiteral("[^A-Za-z0-9_.@-]")), QStringLiteral("_"));
     if (account.isEmpty() || account == QLatin1String(".") || account == QLatin1String(".."))
         account = QStringLiteral("visitor");
-    return ensured(PathCombine({getAppDataPath(), QStringLiteral("users"), account}));
+    return ensurePrivateFolder(PathCombine({getAppDataPath(), QStringLiteral("users"), account}));
 }
 
 QString JxPath::getAppResPath()
@@ -49,12 +104,12 @@ QString JxPath::getAppWebRespath()
 
 QString JxPath::getAppCachePath()
 {
-    return ensured(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    return ensuredTop(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
 }
 
 QString JxPath::UploadImageCacheDir()
 {
-    return ensured(PathCombine(getAppCachePath(), QStringLiteral("uploadImage")));
+    return ensurePrivateFolder(PathCombine(getAppCachePath(), QStringLiteral("uploadImage")));
 }
 
 QString JxPath::PathCombine(const QStringList& parts)

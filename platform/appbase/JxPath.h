@@ -11,6 +11,8 @@
 //   "<folder of the executable>/resources"; given with a trailing "/";
 // - embedded web pages: "<resources>/web";
 // - cache: QStandardPaths::CacheLocation.
+// - The data and cache folders and the folders this layer creates in them
+//   are the user's alone (0700); FileUtil writes its files there 0600.
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +26,12 @@ public:
     static QString getAppResPath();
     static QString getAppWebRespath();
     static QString getAppCachePath();
+    // Creates the folder (and its missing parents) when missing; a folder
+    // inside the data or cache folder, and the folders between, become the
+    // user's alone (0700). Answers the path.
+    static QString ensurePrivateFolder(const QString& path);
+    // Whether the path lies inside the data or the cache folder.
+    static bool isPrivatePath(const QString& path);
     // "<cache>/uploadImage", created when missing.
     static QString UploadImageCacheDir();
     // Joins the parts with single "/" separators.

@@ -126,9 +126,9 @@ void JxWebCommon::sendMsg(const QString& name, const QString& data)
     emit recvFromJs(name, data);
 }
 
-void JxWebCommon::addToCanvas(const QString& file, int type, const QString& name, const QString& id)
+void JxWebCommon::addToCanvas(const QString& materialId, int type, const QString& url, const QString& name)
 {
-    emit sigAddToCanvas(file, type, name, id);
+    emit sigAddToCanvas(materialId, type, url, name);
 }
 
 void JxWebCommon::openSetDialog(const QString& json, int type)

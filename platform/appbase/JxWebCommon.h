@@ -91,7 +91,8 @@ public slots:
     void jsToQt(const QString& name, const QString& data);
     // QML -> program: the same as a page message.
     void sendMsg(const QString& name, const QString& data);
-    void addToCanvas(const QString& file, int type, const QString& name, const QString& id);
+    // A library item: its id, MaterialType, storage key and display name.
+    void addToCanvas(const QString& materialId, int type, const QString& url, const QString& name);
     void openSetDialog(const QString& json, int type);
     void setPageProperty(const QString& name, const QVariant& value);
     void showTargetPage(int index, const QString& text);
@@ -126,7 +127,7 @@ signals:
     void sigSendMsgToWeb(const QString& page, const QString& method, const QString& payload);
     void styleDataChange(const QVariantMap& style);
 
-    void sigAddToCanvas(const QString& file, int type, const QString& name, const QString& id);
+    void sigAddToCanvas(const QString& materialId, int type, const QString& url, const QString& name);
     void sig_openSetDialog(const QString& json, const int& type);
     void sig_setProperty(const QString& name, const QVariant& value);
     void sit_showTargetPage(int index, const QString& text);

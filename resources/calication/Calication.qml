@@ -98,7 +98,9 @@ Rectangle {
             "subplateGroupQueryForm": {"subplateCode": root.subplateCode, "toolCodeList": ["Base"]},
             "isCalibrateMode": true
         }, function(reply) {
-            groups = arrayOf(reply)
+            // Without the server the machine's own material, bundled with
+            // the program, is still offered.
+            groups = reply === null ? arrayOf(CailBridge.getBundledMaterials()) : arrayOf(reply)
             settle()
         })
         if (CailBridge.login) {

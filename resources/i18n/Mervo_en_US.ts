@@ -19,6 +19,14 @@
         <translation>The current version is the latest one.</translation>
     </message>
     <message>
+        <source>cut_SignInUnavailable_title</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>cut_SignInUnavailable</source>
+        <translation>Signing in is not available in this version yet. Your projects and materials stay on this computer.</translation>
+    </message>
+    <message>
         <source>2</source>
         <translation>2</translation>
     </message>
@@ -479,6 +487,18 @@
 </context>
 <context>
     <name>JxDeviceMgr</name>
+    <message>
+        <source>cut_K7LinkKey_title</source>
+        <translation>The machine cannot be used</translation>
+    </message>
+    <message>
+        <source>cut_K7LinkKeyMissing</source>
+        <translation>Dorvik has no link key for this machine, so it cannot talk to it. Set the machine's link key (the setting device/k7LinkKey in config.ini, 16 characters) and connect again.</translation>
+    </message>
+    <message>
+        <source>cut_K7LinkKeyRefused</source>
+        <translation>The machine does not answer to Dorvik's link key (the setting device/k7LinkKey in config.ini). Check the key and connect again.</translation>
+    </message>
     <message>
         <source>cut_DeviceConnected</source>
         <translation>Machine connected</translation>
@@ -1379,6 +1399,10 @@
 </context>
 <context>
     <name>JxCanvasMgr</name>
+    <message>
+        <source>cut_Untitled</source>
+        <translation>Untitled</translation>
+    </message>
     <message>
         <source>cut_NotDeal</source>
         <translation>Cannot make this design</translation>
@@ -2789,6 +2813,66 @@
         <translation>Design on the canvas, then press Make to cut it.</translation>
     </message>
     <message>
+        <source>library_title</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>library_shapes</source>
+        <translation>Shapes</translation>
+    </message>
+    <message>
+        <source>library_phrases</source>
+        <translation>Phrases</translation>
+    </message>
+    <message>
+        <source>library_fonts</source>
+        <translation>Fonts</translation>
+    </message>
+    <message>
+        <source>library_circle</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>library_square</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>library_triangle</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>library_hexagon</source>
+        <translation>Hexagon</translation>
+    </message>
+    <message>
+        <source>library_star</source>
+        <translation>Star</translation>
+    </message>
+    <message>
+        <source>library_heart</source>
+        <translation>Heart</translation>
+    </message>
+    <message>
+        <source>library_hello</source>
+        <translation>Hello</translation>
+    </message>
+    <message>
+        <source>library_birthday</source>
+        <translation>Happy Birthday</translation>
+    </message>
+    <message>
+        <source>library_font_sans</source>
+        <translation>Sans</translation>
+    </message>
+    <message>
+        <source>library_adding</source>
+        <translation>Adding to the canvas…</translation>
+    </message>
+    <message>
+        <source>library_failed</source>
+        <translation>The content could not be loaded.</translation>
+    </message>
+    <message>
         <source>canvas_make</source>
         <translation>Make</translation>
     </message>
@@ -3029,6 +3113,10 @@
         <translation>Calibration finished. You can go on making.</translation>
     </message>
     <message>
+        <source>make_calibration_unfinished</source>
+        <translation>The calibration was not finished: the machine keeps its former calibration.</translation>
+    </message>
+    <message>
         <source>make_pressure</source>
         <translation>Pressure offset: {value}</translation>
     </message>
@@ -3181,7 +3269,7 @@
     </message>
     <message>
         <source>cut_blade_seterror_guide</source>
-        <translation>The tool in the holder is not the one this cut needs. Please put in the %1 and press start on the machine.</translation>
+        <translation>The tool in the holder is not the one this cut needs. Please put in the %1, then press Continue.</translation>
     </message>
     <message>
         <source>cut_bladeobstacles</source>
@@ -3569,6 +3657,403 @@
     <message>
         <source>cut_AutoAdjust</source>
         <translation>Auto adjust</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasToolBar</name>
+    <message>
+        <source>cut_Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>cut_Operate</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>cut_Position</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>cut_Text</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>cut_fontSize</source>
+        <translation>Size</translation>
+    </message>
+</context>
+<context>
+    <name>ToolBarItem</name>
+    <message>
+        <source>​cut_Scoring</source>
+        <translation>​Scoring</translation>
+    </message>
+    <message>
+        <source>cut_AlignVerticalBottom</source>
+        <translation>Align-bottom</translation>
+    </message>
+    <message>
+        <source>cut_Cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>cut_Combo</source>
+        <translation>Grouping</translation>
+    </message>
+    <message>
+        <source>cut_ComboMultipleObject</source>
+        <translation>Merge multiple selected objects into a single one</translation>
+    </message>
+    <message>
+        <source>cut_Copy</source>
+        <translation>copy</translation>
+    </message>
+    <message>
+        <source>cut_Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>cut_Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>cut_DeselectAll</source>
+        <translation>Deselect All</translation>
+    </message>
+    <message>
+        <source>cut_Draw</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>cut_Fine</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>cut_Flip</source>
+        <translation>Flip</translation>
+    </message>
+    <message>
+        <source>cut_FlipHorizontally</source>
+        <translation>Flip Horizontally</translation>
+    </message>
+    <message>
+        <source>cut_FlipSelectObject</source>
+        <translation>Flip the selected object in different directions</translation>
+    </message>
+    <message>
+        <source>cut_FlipVertically</source>
+        <translation>Flip Vertically</translation>
+    </message>
+    <message>
+        <source>cut_Foil</source>
+        <translation>Foil Transfer</translation>
+    </message>
+    <message>
+        <source>cut_FontSize</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>cut_FontStyle</source>
+        <translation>Font Style</translation>
+    </message>
+    <message>
+        <source>cut_HorizontalCenter</source>
+        <translation>Horizontally centered</translation>
+    </message>
+    <message>
+        <source>cut_HorizontalDistribution</source>
+        <translation>Horizontally distributed</translation>
+    </message>
+    <message>
+        <source>cut_Inch</source>
+        <translation>Inch</translation>
+    </message>
+    <message>
+        <source>cut_LeftAlign</source>
+        <translation>Left-aligned</translation>
+    </message>
+    <message>
+        <source>cut_LeftAlign_win</source>
+        <translation>Left-aligned</translation>
+    </message>
+    <message>
+        <source>cut_LeftCenter</source>
+        <translation>Centered</translation>
+    </message>
+    <message>
+        <source>cut_MaterialColor</source>
+        <translation>Material color</translation>
+    </message>
+    <message>
+        <source>cut_ModifyMaterialColor</source>
+        <translation>Change material color</translation>
+    </message>
+    <message>
+        <source>cut_ModifyPenProperties</source>
+        <translation>Change pen properties</translation>
+    </message>
+    <message>
+        <source>cut_MoveDown</source>
+        <translation>Move downward</translation>
+    </message>
+    <message>
+        <source>cut_MoveDownOne</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>cut_MoveDownSelectObject</source>
+        <translation>Move the selected object downward</translation>
+    </message>
+    <message>
+        <source>cut_MoveToFront</source>
+        <translation>Move it to the top</translation>
+    </message>
+    <message>
+        <source>cut_MoveUp</source>
+        <translation>Move upward</translation>
+    </message>
+    <message>
+        <source>cut_MoveUpOne</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>cut_MoveUpSelectObject</source>
+        <translation>Move the selected object upward</translation>
+    </message>
+    <message>
+        <source>cut_MultiOperation</source>
+        <translation>Multiple</translation>
+    </message>
+    <message>
+        <source>cut_NoSetMultiObjectProperties</source>
+        <translation>It doesn't support property settings on multiple operation objects.</translation>
+    </message>
+    <message>
+        <source>cut_NoSetProperties</source>
+        <translation>No set properties for the current operation</translation>
+    </message>
+    <message>
+        <source>cut_OperateType</source>
+        <translation>Set operation type</translation>
+    </message>
+    <message>
+        <source>cut_Paste</source>
+        <translation>paste</translation>
+    </message>
+    <message>
+        <source>cut_PrintThenCut</source>
+        <translation>Cut after printing</translation>
+    </message>
+    <message>
+        <source>cut_RightAlign</source>
+        <translation>Right-aligned</translation>
+    </message>
+    <message>
+        <source>cut_RightAlign_win</source>
+        <translation>Right-aligned</translation>
+    </message>
+    <message>
+        <source>cut_SelectAllObject</source>
+        <translation>Select All (Ctrl + A)</translation>
+    </message>
+    <message>
+        <source>cut_SendToBack</source>
+        <translation>Move it to the bottom</translation>
+    </message>
+    <message>
+        <source>cut_SetSelectObjectAlign</source>
+        <translation>Select the alignment mode</translation>
+    </message>
+    <message>
+        <source>cut_Simple_Select_All</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>cut_SwitchToLock</source>
+        <translation>Switch to locking</translation>
+    </message>
+    <message>
+        <source>cut_SwitchToUnlock</source>
+        <translation>Switch to unlocking</translation>
+    </message>
+    <message>
+        <source>cut_Thick</source>
+        <translation>Thick</translation>
+    </message>
+    <message>
+        <source>cut_Ungroup</source>
+        <translation>ungroup</translation>
+    </message>
+    <message>
+        <source>cut_VerticalDistribution</source>
+        <translation>Vertically distributed</translation>
+    </message>
+    <message>
+        <source>cut_VerticallyCenter</source>
+        <translation>Vertically Centered</translation>
+    </message>
+    <message>
+        <source>cut_XAxisLocation</source>
+        <translation>X-axis</translation>
+    </message>
+    <message>
+        <source>cut_YAxisLocation</source>
+        <translation>Y-axis</translation>
+    </message>
+    <message>
+        <source>cut_alignVerTop</source>
+        <translation>Align-top</translation>
+    </message>
+    <message>
+        <source>cut_ambossing</source>
+        <translation>Emboss</translation>
+    </message>
+    <message>
+        <source>cut_base</source>
+        <translation>Basics</translation>
+    </message>
+    <message>
+        <source>cut_canvas_tool_align_center</source>
+        <translation>Centered</translation>
+    </message>
+    <message>
+        <source>cut_canvas_tool_deselectall</source>
+        <translation>Deselect All</translation>
+    </message>
+    <message>
+        <source>cut_curve</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>cut_elementAlignment</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>cut_fontKerning</source>
+        <translation>Letterspacing</translation>
+    </message>
+    <message>
+        <source>cut_guide</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>cut_height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>cut_hole</source>
+        <translation>Perforate</translation>
+    </message>
+    <message>
+        <source>cut_lineSpace</source>
+        <translation>Line Spacing</translation>
+    </message>
+    <message>
+        <source>cut_middle</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>cut_offset2</source>
+        <translation>Offset effect</translation>
+    </message>
+    <message>
+        <source>cut_pen</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>cut_ripple</source>
+        <translation>Ripple</translation>
+    </message>
+    <message>
+        <source>cut_rotate</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>cut_sculpture</source>
+        <translation>Engrave</translation>
+    </message>
+    <message>
+        <source>cut_sunken</source>
+        <translation>Recessed texture</translation>
+    </message>
+    <message>
+        <source>cut_warp</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>cut_width</source>
+        <translation>Width</translation>
+    </message>
+</context>
+<context>
+    <name>offestoolWidget</name>
+    <message>
+        <source>cut_Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Corner</source>
+        <translation>Rounded Corners</translation>
+    </message>
+    <message>
+        <source>cut_Welding</source>
+        <translation>Welding Offset</translation>
+    </message>
+    <message>
+        <source>cut_distance</source>
+        <translation>Distance</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSetWidget</name>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>cut_Opacity</source>
+        <translation>Opacity (Color picker function)</translation>
+    </message>
+</context>
+<context>
+    <name>ColorWorkbench</name>
+    <message>
+        <source>cut_MaterialColor</source>
+        <translation>Material color</translation>
+    </message>
+</context>
+<context>
+    <name>TextCurvePopup</name>
+    <message>
+        <source>cut_Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_curveValue</source>
+        <translation>Curve Value</translation>
+    </message>
+</context>
+<context>
+    <name>ElementDistortionPopup</name>
+    <message>
+        <source>cut_Adjust</source>
+        <translation>Adjust</translation>
+    </message>
+    <message>
+        <source>cut_unwarp</source>
+        <translation>Undo Warp</translation>
+    </message>
+    <message>
+        <source>cut_warp</source>
+        <translation>Warp</translation>
     </message>
 </context>
 </TS>

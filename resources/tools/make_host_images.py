@@ -241,7 +241,8 @@ def main():
     pictures.update({
         # Title bar: home tab, device and login buttons (16 px, on the dark bar).
         "main_title/homepage.png": render(16, 16, [(house(8, 8.5, 14), white)]),
-        "main_title/connected.png": render(16, 16, [(machine(8, 8.5, 15), white)]),
+        # On the title bar's white machine button, like the login button's head.
+        "main_title/connected.png": render(16, 16, [(disc(8, 8, 8), hex_rgba("#5B5F70")), (machine(8, 8.5, 12), white)]),
         "main_title/head.png": render(16, 16, [(disc(8, 8, 8), hex_rgba("#5B5F70")), (person(8, 8.5, 14), white)]),
         # Upper bar: back and save.
         "title_bar/title_retrun.png": render(24, 24, [(chevron(12, 12, 6, 1.1, True), hex_rgba("#171717"))]),

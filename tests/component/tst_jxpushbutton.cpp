@@ -499,6 +499,13 @@ private slots:
         QVERIFY(testsupport::waitForSignal(clicks, clicks.count() + 1));
         QCOMPARE(clicks.takeFirst().at(0).toBool(), false);
 
+        // Checked by the program: the next press reports the unchecking.
+        button.setChecked(true);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QVERIFY(clicks.wait());
+        QCOMPARE(clicks.takeFirst().at(0).toBool(), false);
+        QVERIFY(!button.isChecked());
+
         JxPushButton plain(nullptr, BTN_TEXT);
         QSignalSpy plainClicks(&plain, &JxPushButton::clicked);
         QSignalSpy baseClicks(&plain, &QAbstractButton::clicked);

@@ -12,6 +12,8 @@
 #include "editorview.h"
 #include "offestoolWidget.h"
 
+#include <QLineEdit>
+
 #include <QSignalSpy>
 #include <QThread>
 #include <QTemporaryDir>
@@ -31,17 +33,16 @@ struct View : editorfx::ShownView {
         addShape(doc(), L"path", QRectF(150, 150, 100, 100), L"b");
         doc().SelectAll();
     }
-    // One square, selected, and the offset panel set to preview 5 units
-    // around it; answers the panel's settings.
+    // One square, selected, and an offset of 0.2 cm typed into the offset
+    // panel (a preview); answers the panel's settings.
     OFFSET_INFO oneSelectedForOffset()
     {
         addShape(doc(), L"path", QRectF(100, 100, 50, 50), L"a");
         doc().SelectAll();
-        OFFSET_INFO info;
-        info.distance = 5;
-        info.isPreview = true;
-        offestoolWidget::instance()->setInfo(info);
-        return info;
+        QLineEdit* distance = offestoolWidget::instance()->distanceField();
+        distance->setText(QStringLiteral("0.2"));
+        emit distance->editingFinished();
+        return offestoolWidget::instance()->getInfo();
     }
 };
 
@@ -224,7 +225,7 @@ private slots:
         EditorHost::instance()->mainWindowHook = [&] { return &main; };
         EditorHost::instance()->offsetPanelAnchorHook = [&] { return &anchor; };
         View v;
-        v.oneSelectedForOffset();
+        QVERIFY(v.oneSelectedForOffset().isPreview);
         v.view.layerOffest();
         v.view.layerOffest();
         QCOMPARE(offestoolWidget::instance()->parentWidget(), &main);

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalSpy>
@@ -307,6 +308,37 @@ private slots:
         commit.setCommitString(QStringLiteral("a\nb"));
         QApplication::sendEvent(w.view(), &commit);
         QCOMPARE(textOf(text), QStringLiteral("ab"));
+    }
+
+    // What the user types goes into the text, never into the log: not as the
+    // whole text, not key by key, not from the input method; debug output
+    // of every area is on while typing.
+    void typedTextIsNeverLogged()
+    {
+        Window w;
+        CSVGElementText* text = w.editedText();
+        static QStringList logged;
+        logged.clear();
+        // Every area of the program on; Qt's own debug areas (its shortcut
+        // map prints each key event it matches) are not the program's log.
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true\nqt.*.debug=false"));
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& message) { logged << message; });
+        QTest::keyClicks(w.view(), QStringLiteral("Wombat"));
+        QKeyEvent rare(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x1E9E)));
+        QApplication::sendEvent(w.view(), &rare);
+        QInputMethodEvent commit;
+        commit.setCommitString(QString(QChar(0x0416)));
+        QApplication::sendEvent(w.view(), &commit);
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+
+        QCOMPARE(textOf(text), QStringLiteral("Wombat") + QChar(0x1E9E) + QChar(0x0416));
+        for (const QString& message : qAsConst(logged)) {
+            QVERIFY2(!message.contains(QLatin1String("Wombat")) && !message.contains(QChar(0x1E9E))
+                         && !message.contains(QChar(0x0416)) && !message.contains(QLatin1String("\"W\"")),
+                     qPrintable(message));
+        }
     }
 
     void backspaceDeletesACharacterOrTheSelection()

@@ -333,6 +333,36 @@ private slots:
                  qPrintable(QStringLiteral("pasted at %1,%2").arg(centre.x()).arg(centre.y())));
     }
 
+    // Markup pasted from the clipboard keeps the size its units give, as an
+    // opened file does (the canvas counts 72 units to the inch).
+    void pastedMarkupKeepsItsUnits_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<double>("widthMm");
+        QTest::newRow("millimetres") << "width=\"100mm\" height=\"50mm\"" << 100.0;
+        QTest::newRow("centimetres") << "width=\"4cm\" height=\"2cm\"" << 40.0;
+        QTest::newRow("inches") << "width=\"2in\" height=\"1in\"" << 50.8;
+    }
+
+    void pastedMarkupKeepsItsUnits()
+    {
+        QFETCH(QString, size);
+        QFETCH(double, widthMm);
+        View v;
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" %1 viewBox=\"0 0 100 50\">"
+                           "<rect x=\"0\" y=\"0\" width=\"100\" height=\"50\"/></svg>")
+                .arg(size));
+        QSignalSpy added(&v.doc(), &CSVGDocument::sig_addElement);
+        v.view.OnPaste();
+        QTRY_COMPARE(added.count(), 1);
+        QTRY_VERIFY(!v.doc().isBusy());
+        QCOMPARE(v.doc().GetRootSVGElement()->childList().size(), 1);
+        auto* pasted = static_cast<CSVGElementShape*>(v.doc().GetRootSVGElement()->childList().front());
+        const double width = pasted->getMatrixBBox().width / (72.0 / 25.4);
+        QVERIFY2(qAbs(width - widthMm) < 0.5, qPrintable(QStringLiteral("%1 mm wide").arg(width)));
+    }
+
     void wheelZoomsWithCommandAndIsIgnoredWithOption_data()
     {
         QTest::addColumn<int>("modifiers");
@@ -459,7 +489,7 @@ private slots:
     {
         View v;
         v.view.OnDrawPath();
-        QCOMPARE(v.doc().GetRootSVGElement()->childList().size(), size_t(1));
+        QCOMPARE(v.doc().GetRootSVGElement()->childList().size(), 1);
         CSVGElement* path = v.doc().GetRootSVGElement()->childList().front();
         QCOMPARE(path->getNodeType(), SVGNode::Path);
         QCOMPARE(v.doc().GetSelectElements(), QVector<CSVGElement*>{path});

@@ -26,11 +26,6 @@
 
 namespace {
 
-QString shown(const char* id)
-{
-    return QStringLiteral("String(!document.getElementById('%1').hidden)").arg(QLatin1String(id));
-}
-
 // "title|content" of every warning box showing in the program.
 QStringList shownWarnings()
 {
@@ -104,9 +99,12 @@ private slots:
             else
                 box->close();
         }
-        for (int i = 0; i < 3 && app.evalMainPage(shown("makeView")).toString() == QLatin1String("true"); ++i) {
+        const auto makeViewShown = [&] {
+            return app.evalMainPage(road::shownScript("makeView")).toString() == QLatin1String("true");
+        };
+        for (int i = 0; i < 3 && makeViewShown(); ++i) {
             app.clickMainPage("#makeBackBtn");
-            testsupport::waitUntil([&] { return app.evalMainPage(shown("makeView")).toString() != QLatin1String("true"); }, 3000);
+            testsupport::waitUntil([&] { return !makeViewShown(); }, 3000);
         }
     }
 
@@ -160,10 +158,10 @@ QString TestRoadFaults::cutAgainToTheEnd()
     }
     // The make panel goes back to the material step (the program unloads
     // after a fault); where it still shows the cut, the user unloads.
-    if (!app.waitMainPage(shown("makeMaterial"), "true", 5000)
-        && (!app.clickMainPage("#unloadBtn") || !app.waitMainPage(shown("makeMaterial"), "true")))
+    if (!app.waitMainPage(road::shownScript("makeMaterial"), "true", 5000)
+        && (!app.clickMainPage("#unloadBtn") || !app.waitMainPage(road::shownScript("makeMaterial"), "true")))
         return QStringLiteral("the make panel does not go back to the material");
-    if (!app.chooseMaterialAndStart(readyMessage()) || !app.waitMainPage(shown("makeDone"), "true", 30000))
+    if (!app.chooseMaterialAndStart(readyMessage()) || !app.waitMainPage(road::shownScript("makeDone"), "true", 30000))
         return QStringLiteral("the job started again did not reach its end");
     if (successfulCutReports() < 1)
         return QStringLiteral("the cut started again was not reported");
@@ -203,7 +201,7 @@ void TestRoadFaults::droppedLinkIsToldAndTheJobCutWholeAfterReconnecting()
     if (!warning.isEmpty())
         QVERIFY(testsupport::waitUntil([&] { return shownWarnings().contains(warning); }));
     QVERIFY(!app.pageMessages().join(QLatin1Char('\n')).contains(QStringLiteral("onCutAllFinish")));
-    QCOMPARE(app.evalMainPage(shown("makeDone")).toString(), QStringLiteral("false"));
+    QCOMPARE(app.evalMainPage(road::shownScript("makeDone")).toString(), QStringLiteral("false"));
     QCOMPARE(successfulCutReports(), 0);
     QVERIFY(app.receivedToolTexts().isEmpty());
 
@@ -215,7 +213,7 @@ void TestRoadFaults::droppedLinkIsToldAndTheJobCutWholeAfterReconnecting()
     QVERIFY(app.connectMachine());
     QVERIFY(app.waitForPageMessage(QStringLiteral("materPbClickedCheckSuccess")));
     QVERIFY(app.clickMainPage("#startBtn"));
-    QVERIFY(app.waitMainPage(shown("makeDone"), "true", 30000));
+    QVERIFY(app.waitMainPage(road::shownScript("makeDone"), "true", 30000));
     QCOMPARE(machine.tagged->badPackets(), 0);
     QCOMPARE(app.receivedToolTexts().size(), 1);
     // Each outline of the design cut once (the blade's compensation as in
@@ -253,14 +251,14 @@ void TestRoadFaults::droppedLinkOnK7ResumesAfterReconnecting()
         return box != nullptr;
     }));
     QCOMPARE(successfulCutReports(), 0);
-    QCOMPARE(app.evalMainPage(shown("makeDone")).toString(), QStringLiteral("false"));
+    QCOMPARE(app.evalMainPage(road::shownScript("makeDone")).toString(), QStringLiteral("false"));
     auto* reconnect = box->findChild<QPushButton*>("FIRST_BTN_SMALL");
     QVERIFY(reconnect && reconnect->isVisible());
     QTest::mouseClick(reconnect, Qt::LeftButton);
     machine.k7->setUnfinishedJob(true);
     machine.machine->plugIn();
     QVERIFY(app.connectMachine());
-    QVERIFY(app.waitMainPage(shown("makeDone"), "true", 30000));
+    QVERIFY(app.waitMainPage(road::shownScript("makeDone"), "true", 30000));
     // (A frame cut by the pulled cable may reach the machine broken; it is
     // dropped there and its package sent again.)
     const road::GeometryReport report =
@@ -326,24 +324,28 @@ void TestRoadFaults::silentMachineEndsTheJobWithAMessage()
     const QString notReady = readyToStart(family);
     QVERIFY2(notReady.isEmpty(), qPrintable(notReady));
     testsupport::SimulatedFamilyMachine& machine = app.machine();
-    // The machine goes quiet once the cut data starts.
+    // The machine goes quiet, answering nothing at all, once the cut data
+    // starts. (A machine that still answered other commands, such as the
+    // identity queries of a fresh connection, would count as answering.)
+    testsupport::SimulatedMachine* link = machine.machine;
     if (machine.k7) {
         testsupport::SimulatedK7* k7 = machine.k7.get();
-        testsupport::SimulatedMachine* link = machine.machine;
         m_quiet = connect(link, &testsupport::SimulatedMachine::commandReceived, this, [k7, link] {
             if (k7->jobSize() >= 0)
                 link->setSilent(true);
         });
     } else {
-        machine.tagged->setDefaultAnswer(QByteArray());
+        testsupport::SimulatedTaggedCutter* tagged = machine.tagged.get();
+        m_quiet = connect(link, &testsupport::SimulatedMachine::commandReceived, this, [tagged, link] {
+            if (!tagged->packets().isEmpty())
+                link->setSilent(true);
+        });
     }
-    // Short time-outs while the machine is quiet: the job ends by them.
-    testsupport::setMachineTimeOuts(Jxen::DeviceManager::instance(), {200, 200});
     QVERIFY(app.chooseMaterialAndStart(readyMessage()));
-    const bool told = testsupport::waitUntil(
-        [&] { return shownWarnings().contains(QStringLiteral("Cutting error|Cutting failed. Please try again.")); });
-    useHealthyTimeOuts();
-    QVERIFY2(told, qPrintable(shownWarnings().join('\n')));
+    QVERIFY2(testsupport::waitUntil(
+                 [&] { return shownWarnings().contains(QStringLiteral("Cutting error|Cutting failed. Please try again.")); },
+                 30000),
+             qPrintable(shownWarnings().join('\n')));
     disconnect(m_quiet);
     QVERIFY(!app.pageMessages().join(QLatin1Char('\n')).contains(QStringLiteral("onCutAllFinish")));
     QCOMPARE(successfulCutReports(), 0);

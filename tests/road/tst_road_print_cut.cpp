@@ -32,11 +32,6 @@ namespace {
 
 const QString kPrinter = QStringLiteral("Road PDF printer");
 
-QString shown(const char* id)
-{
-    return QStringLiteral("String(!document.getElementById('%1').hidden)").arg(QLatin1String(id));
-}
-
 // A printed picture to cut out, in canvas units: a filled blue card of
 // 40 x 25 mm (its id carries the print-then-cut type, the way the program's
 // files mark a cut type).
@@ -210,7 +205,7 @@ class TestRoadPrintCut : public QObject {
                                      "true"));
             QVERIFY(app.clickMainPage("#materialGroups .material"));
             if (first) {
-                QVERIFY(app.waitMainPage(shown("printStep"), "true"));
+                QVERIFY(app.waitMainPage(road::shownScript("printStep"), "true"));
                 QVERIFY(app.clickMainPage("#printBtn"));
                 QVERIFY(printSheet(app));
                 QCOMPARE(printer.fileCount(), 1);
@@ -220,7 +215,7 @@ class TestRoadPrintCut : public QObject {
             QVERIFY(app.waitMainPage("String(document.getElementById('startBtn').disabled)", "false", 30000));
             app.clearPageMessages();
             QVERIFY(app.clickMainPage("#startBtn"));
-            QVERIFY(app.waitMainPage(shown("makeDone"), "true", 30000));
+            QVERIFY(app.waitMainPage(road::shownScript("makeDone"), "true", 30000));
             QVERIFY(app.waitForPageMessage("onCutAllFinish"));
         }();
         if (QTest::currentTestFailed())

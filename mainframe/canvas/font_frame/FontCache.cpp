@@ -129,7 +129,10 @@ bool isSafeFontName(const QString& name)
 {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return false;
-    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+    for (const QChar c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            return false;
+    return true;
 }
 
 QString fontFolder(const QString& name)
@@ -148,15 +151,19 @@ int compareTimes(const QString& a, const QString& b)
     return ta < tb ? -1 : (tb < ta ? 1 : 0);
 }
 
-bool checkUpdateInfo(const QString& fontId, const QString& fontName, const QString& updateTime,
-                     QString& fontPath)
+namespace {
+
+// The cache check with the rule of when a found copy is current.
+template <typename IsCurrent>
+CacheCheck runCheck(const QString& fontId, const QString& fontName, const QString& updateTime, QString& fontPath,
+                    IsCurrent isCurrent)
 {
     const QString root = cacheRoot();
     if (!FileUtil::isDirExist(root) && !FileUtil::createDir(root))
-        return false;
+        return CacheCheck::Failed;
     if (!isSafeFontName(fontName)) {
         qWarning() << "font cache: refused an unsafe font name";
-        return false;
+        return CacheCheck::Failed;
     }
     for (const QString& folder : subFolders(root)) {
         if (storedFontId(folder) != fontId)
@@ -165,17 +172,40 @@ bool checkUpdateInfo(const QString& fontId, const QString& fontName, const QStri
             QSettings(folder + QDir::separator() + kIniName, QSettings::IniFormat).value("fontUpdateTime").toString();
         const QString folderName = QFileInfo(folder).fileName();
         qDebug() << "font cache: stored" << stored << "server" << updateTime << folderName << fontName;
-        if (compareTimes(stored, updateTime) >= 0) {
+        if (isCurrent(stored, updateTime)) {
             fontPath = QDir(root).canonicalPath() + QDir::separator() + folderName;
-            return false;
+            return CacheCheck::Current;
         }
         FileUtil::deleteDir(folder);
         break;
     }
     const QString folder = root + QDir::separator() + fontName;
-    if (FileUtil::isDirExist(folder))
-        return true;
-    return FileUtil::createDir(folder);
+    if (FileUtil::isDirExist(folder) || FileUtil::createDir(folder))
+        return CacheCheck::Download;
+    return CacheCheck::Failed;
+}
+
+}  // namespace
+
+bool checkUpdateInfo(const QString& fontId, const QString& fontName, const QString& updateTime,
+                     QString& fontPath)
+{
+    const auto current = [](const QString& stored, const QString& server) {
+        return compareTimes(stored, server) >= 0;
+    };
+    return runCheck(fontId, fontName, updateTime, fontPath, current) == CacheCheck::Download;
+}
+
+CacheCheck checkCache(const QString& fontId, const QString& fontName, const QString& updateTime, QString& fontPath)
+{
+    const auto current = [](const QString& stored, const QString& server) {
+        const QDateTime cached = QDateTime::fromString(stored, kTimeFormat);
+        const QDateTime latest = QDateTime::fromString(server, kTimeFormat);
+        if (!cached.isValid())
+            return false;
+        return !latest.isValid() || !(cached < latest);
+    };
+    return runCheck(fontId, fontName, updateTime, fontPath, current);
 }
 
 bool writeFontListIni(const QString& folder, const FontRecord& record)

@@ -12,7 +12,7 @@
 //
 // Choices of this layer:
 // - A font name becomes a folder name only when it is safe: not empty, not
-//   "." or "..", and free of "/", "\" and NUL. Every operation here refuses
+//   "." or "..", and free of "/", "\" and control characters (NUL among them). Every operation here refuses
 //   an unsafe name (nothing is created, written or removed), so no file is
 //   ever written outside the cache and the cache root itself never becomes a
 //   font's folder.
@@ -87,6 +87,16 @@ int compareTimes(const QString& a, const QString& b);
 // is removed first.
 bool checkUpdateInfo(const QString& fontId, const QString& fontName, const QString& updateTime,
                      QString& fontPath);
+
+// The same cache check with its three outcomes told apart, for callers that
+// report a folder that cannot be made. Current: fontPath = the found copy's
+// folder. Download: the font's folder exists now (fontPath untouched).
+// Failed: the cache root or the font's folder cannot be created, or the
+// name is unsafe (nothing deleted, fontPath untouched). Here a cached time
+// that is missing or does not parse is outdated, a server time that does not
+// parse keeps a found copy.
+enum class CacheCheck { Current, Download, Failed };
+CacheCheck checkCache(const QString& fontId, const QString& fontName, const QString& updateTime, QString& fontPath);
 
 // Writes folder/"fontList.ini" with all eleven keys of the record.
 bool writeFontListIni(const QString& folder, const FontRecord& record);

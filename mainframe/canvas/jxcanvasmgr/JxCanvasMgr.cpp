@@ -3,6 +3,9 @@
 #include "DeleteLater.h"
 #include "Common.h"
 #include "JxBeginner.h"
+#include "JxCanvasCommon.h"
+#include "JxCanvasParseThread.h"
+#include "JxPageHost.h"
 #include "JxConfigManager.h"
 #include "JxDeviceMgr.h"
 #include "JxMakeDesignSource.h"
@@ -16,6 +19,7 @@
 #include "jxmainwindow.h"
 #include "view_mainwindow.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -37,13 +41,17 @@ JxCanvasMgr::JxCanvasMgr(QObject* parent)
 {
     m_autoSaveTimer->setSingleShot(true);
     m_autoSaveTimer->setInterval(500);
-    connect(m_autoSaveTimer, &QTimer::timeout, this, [this] {
-        if (m_saveProjectForStandIn)
-            m_saveProjectForStandIn();
-    });
+    connect(m_autoSaveTimer, &QTimer::timeout, this, &JxCanvasMgr::doSaveCurrCanvasProject);
 }
 
-JxCanvasMgr::~JxCanvasMgr() = default;
+JxCanvasMgr::~JxCanvasMgr()
+{
+    // A pending auto-save is written now, while the application (and with
+    // it the design window's drawing) still exists; the main window's close
+    // has flushed it already on a normal exit.
+    if (QCoreApplication::instance() && !QCoreApplication::closingDown())
+        flushSaveCurrCanvasProject();
+}
 
 void JxCanvasMgr::setDeviceMgr(JxDeviceMgr* mgr) { m_deviceMgr = mgr; }
 JxMakeToolTips* JxCanvasMgr::makeTip() const { return m_makeTip; }
@@ -301,6 +309,12 @@ void JxCanvasMgr::loadDefaultCanvasProject()
         m_design->loadDefaultCanvasProject();
 }
 
+void JxCanvasMgr::openSampleProject()
+{
+    if (m_design)
+        m_design->openSampleProject();
+}
+
 void JxCanvasMgr::getOfflineGuideMaterial()
 {
     QFile file(QStringLiteral(":/default/guideConsumable%1.json").arg(Common::Instance()->currentMachineType()));
@@ -404,35 +418,162 @@ QStringList JxCanvasMgr::getCTypeByElementData(STRUCT_ELEMENT_DATA record) const
     return MakeChecks::getCTypeByElementData(record);
 }
 
-// ---- project side (stand-in section) ---------------------------------------------------
+// ---- opening projects ------------------------------------------------------------------
+
+void JxCanvasMgr::editProject(const QString& fileKey, QString id, const QString& name, int type, bool isEncrypt)
+{
+    m_projectType = type;
+    m_isCloudProject = type == ProjectType_Cloud;
+    if (!m_canvasCommon)
+        return;
+    m_canvasCommon->isEncrypt = isEncrypt;
+    m_canvasCommon->editProject(fileKey, id, name, static_cast<ProjectType>(type));
+}
+
+void JxCanvasMgr::makeProject(const QString& fileKey, QString id, const QString& name, int type,
+                              const QString& reportInfo, bool isEncrypt)
+{
+    m_projectType = type;
+    m_isCloudProject = type == ProjectType_Cloud;
+    if (!m_canvasCommon)
+        return;
+    m_canvasCommon->isEncrypt = isEncrypt;
+    m_canvasCommon->makeProject(fileKey, id, name, static_cast<ProjectType>(type), reportInfo);
+}
+
+void JxCanvasMgr::addImageToCanvas(const QString& materialId, MaterialType type, const QString& url,
+                                   const QString& name, const QString& extra)
+{
+    if (m_canvasCommon)
+        m_canvasCommon->addImageToCanvas(materialId, type, url, name, extra);
+}
+
+namespace {
+
+std::string newSessionId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+}
+
+}  // namespace
+
+void JxCanvasMgr::replaceCanvas(bool fresh, bool toMake)
+{
+    JxPageHost::call(JxPageHost::instance()->setProjectNameHook, QString());
+    JxMainWindow* window = mainWindow();
+    if (!window)
+        return;
+    window->updateProjectName(tr("cut_Untitled"));
+    View_MainWindow* design = window->designWindow();
+    if (!design)
+        return;
+    emit manualCanvasAreaClicked();
+    design->newCanvas();
+    if (!fresh) {
+        JxPageHost::call(JxPageHost::instance()->setProjectNameHook, m_projectName);
+        if (m_canvasCommon)
+            m_canvasCommon->loadProject(toMake, static_cast<ProjectType>(m_projectType));
+        return;
+    }
+    window->showCanvasView();
+    Jxen::JxTrack::refreshMakeSessionId("make_session_id", newSessionId());
+    window->addTab(PAGE_CANVAS);
+    window->clearDirty();
+    Jxen::JxTrack::refreshMakeSessionId("make_session_id", newSessionId());
+    emit sig_showCanvasGuide();
+    // The auto-save file is emptied, never its folder made here.
+    QFile autoSave(JxCanvasParseThread::autoSavePath());
+    if (autoSave.open(QIODevice::WriteOnly))
+        autoSave.resize(0);
+    autoSave.close();
+    if (!Common::Instance()->isGuide()) {
+        resetProjectId(QString());
+        emit sig_sendMsg(kMainPage, QStringLiteral("ProjectLoadingCompleted"), QStringLiteral("0"));
+    }
+}
+
+void JxCanvasMgr::slot_projectDatas(QList<QSharedPointer<Node_JSON>> datas, ProjectJsonInfo info, bool editProject)
+{
+    JxMainWindow* window = mainWindow();
+    View_MainWindow* design = window ? window->designWindow() : nullptr;
+    if (!design) {
+        emit sig_sendMsg(kMainPage, QStringLiteral("NewCanvas"), QString());
+        return;
+    }
+    if (!design->getCanvasELementData().isEmpty()) {
+        emit sig_sendMsg(kMainPage, QStringLiteral("ReplaceCanvas"), QString());
+        return;
+    }
+    m_projectHeader = info;
+    JxPageHost::call(JxPageHost::instance()->setProjectNameHook, info.projectName);
+    design->showCanvas();
+    emit manualCanvasAreaClicked();
+    design->newCanvas();
+    design->addProjectDatas(datas, info, editProject);
+    emit sig_canvasContentReplaced();
+    resetProjectId(QString());
+    emit sig_sendMsg(kMainPage, QStringLiteral("ProjectLoadingCompleted"), QString::number(m_projectType));
+}
+
+void JxCanvasMgr::slot_projectNameModified(const QString& name, const QString& id)
+{
+    if (JxMainWindow* window = mainWindow())
+        window->updateProjectName(name);
+    m_projectName = name;
+    m_savedToCloud = m_isCloudProject;
+    if (m_projectType == ProjectType_Content)
+        return;
+    if (m_isCloudProject)
+        m_cloudProjectId = id;
+    else
+        m_localProjectId = id;
+}
+
+void JxCanvasMgr::resetProjectId(const QString& id)
+{
+    if (!id.isEmpty() && id != m_cloudProjectId)
+        return;
+    m_projectName.clear();
+    m_cloudProjectId.clear();
+    m_localProjectId.clear();
+}
+
+void JxCanvasMgr::slot_loadProjectError()
+{
+    JxPageHost::call(JxPageHost::instance()->setProjectNameHook, QString());
+    resetProjectId(QString());
+    emit sig_sendMsg(kMainPage, QStringLiteral("ProjectLoadingCompleted"), QString::number(m_projectType));
+}
+
+// ---- auto-save -------------------------------------------------------------------------
+
+void JxCanvasMgr::saveCurrCanvasProject()
+{
+    if (Common::Instance()->isGuide())
+        return;
+    m_autoSaveTimer->start();
+}
 
 void JxCanvasMgr::flushSaveCurrCanvasProject()
 {
     if (!m_autoSaveTimer->isActive())
         return;
     m_autoSaveTimer->stop();
-    if (m_saveProjectForStandIn)
-        m_saveProjectForStandIn();
+    doSaveCurrCanvasProject();
 }
 
-void JxCanvasMgr::editProject(const QString& fileKey, QString id, const QString& name, int type, bool isEncrypt)
+void JxCanvasMgr::doSaveCurrCanvasProject()
 {
-    record(QStringLiteral("editProject:") + fileKey + QLatin1Char(',') + id + QLatin1Char(',') + name
-           + QStringLiteral(",%1,%2").arg(type).arg(isEncrypt));
-}
-
-void JxCanvasMgr::makeProject(const QString& fileKey, QString id, const QString& name, int type,
-                              const QString& reportInfo, bool isEncrypt)
-{
-    record(QStringLiteral("makeProject:") + fileKey + QLatin1Char(',') + id + QLatin1Char(',') + name
-           + QStringLiteral(",%1,").arg(type) + reportInfo + QStringLiteral(",%1").arg(isEncrypt));
-}
-
-void JxCanvasMgr::addImageToCanvas(const QString& file, MaterialType type, const QString& name, const QString& id,
-                                   const QString&)
-{
-    record(QStringLiteral("addImageToCanvas:") + file + QStringLiteral(",%1,").arg(int(type)) + name
-           + QLatin1Char(',') + id);
+    if (Common::Instance()->isGuide())
+        return;
+    JxMainWindow* window = mainWindow();
+    View_MainWindow* design = window ? window->designWindow() : nullptr;
+    if (!design)
+        return;
+    const QPoint viewStart = design->getCanvasCurPos();
+    const float zoom = design->getCanvasScale();
+    const QList<STRUCT_ELEMENT_DATA> elements = design->getCanvasELementData();
+    emit sig_saveCurrCanvasProject(viewStart, zoom, elements);
 }
 
 void JxCanvasMgr::slot_showLoading()

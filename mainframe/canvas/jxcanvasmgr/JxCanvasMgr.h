@@ -103,6 +103,7 @@ public:
     void showMakeError(const QString& text);
     void showMakeTip(bool show, int delayMs);
     void loadDefaultCanvasProject();
+    void openSampleProject();
     void getOfflineGuideMaterial();
     // The mat chooser's confirmation: slot_make, then "onMakeViewType" "0".
     void make(int index, STRUCT_BASE_PLATE_DATA plate);
@@ -184,44 +185,62 @@ public:
     // window.
     void newCanvas(const QString& target);
 
-    // ---- open project (project side)
+    // ---- the open project
+    // The header of the project loaded last (the make flow reads it).
     ProjectJsonInfo m_projectHeader;
-    int m_projectType = 0;  // 2: a local project
+    // What the last open request opened (ProjectType: 1 cloud, 2 local).
+    int m_projectType = 0;
+    bool m_isCloudProject = true;
+    QString m_projectName;
     QString m_cloudProjectId;
     QString m_localProjectId;
     bool m_savedToCloud = false;
 
-    // Tells the main web page that the calibration returned to making.
-    void calicationReturnToMake()
-    {
-        emit sig_sendMsg(QStringLiteral("MainPage"), QStringLiteral("calitionReturnMake"), QString());
-    }
-
-    // TEMPORARY MINIMAL STAND-IN section: the project saving, local database
-    // and loading side of the canvas manager is not built. The requests below
-    // are recorded as "name" or "name:arguments" in m_slotCallsForStandIn and
-    // do nothing else; the project query fills in nothing; the auto-save
-    // timer calls m_saveProjectForStandIn (nothing by default).
-    void flushSaveCurrCanvasProject();
-    QTimer* autoSaveTimer() const { return m_autoSaveTimer; }
-    std::function<void()> m_saveProjectForStandIn;
-    QStringList m_slotCallsForStandIn;
-    void showSaveProjectWindow(bool flag) { record(QStringLiteral("showSaveProjectWindow:%1").arg(flag)); }
-    void saveCanvas(bool flag) { record(QStringLiteral("saveCanvas:%1").arg(flag)); }
-    void replaceCanvas(bool a, bool b)
-    {
-        record(QStringLiteral("replaceCanvas:%1,%2").arg(a).arg(b));
-        if (a)
-            emit sig_showCanvasGuide();
-    }
-    void queryLocalDbLocalProject(QList<LocalProjectInfo>&) { record(QStringLiteral("queryLocalDbLocalProject")); }
+    // ---- opening projects and library content (the loading front of the
+    // main window does the work, JxCanvasCommon)
+    // Records the kind (cloud when 1), sets the front's enciphered-file flag
+    // and asks the front to open the project for editing / making.
     void editProject(const QString& fileKey, QString id, const QString& name, int type, bool isEncrypt);
     void makeProject(const QString& fileKey, QString id, const QString& name, int type, const QString& reportInfo,
                      bool isEncrypt);
-    void resetProjectId(QString id) { record(QStringLiteral("resetProjectId:") + id); }
+    // The page's answer to "NewCanvas" / "ReplaceCanvas": clears the canvas;
+    // fresh: a new empty canvas (canvas tab, auto-save file emptied,
+    // "ProjectLoadingCompleted" "0" outside the guide); else the pending
+    // open request is replayed (for making when toMake).
+    void replaceCanvas(bool fresh, bool toMake);
+    // Forgets the open project's name and ids when id is empty or the cloud id.
+    void resetProjectId(const QString& id);
+    // A library item to the canvas, forwarded unchanged to the front.
+    void addImageToCanvas(const QString& materialId, MaterialType type, const QString& url, const QString& name,
+                          const QString& extra);
+
+    // ---- auto-save: 500 ms after the last change the canvas's view, zoom and
+    // element records leave as sig_saveCurrCanvasProject (the front's worker
+    // writes them); nothing while the beginner guide runs or without a
+    // design window.
+    void saveCurrCanvasProject();
+    // Saves a pending auto-save at once (nothing when none is pending).
+    void flushSaveCurrCanvasProject();
+    void doSaveCurrCanvasProject();
+    QTimer* autoSaveTimer() const { return m_autoSaveTimer; }
+
+    // Tells the main web page that the calibration returned to making: "1"
+    // once it finished, "0" when the user left it unfinished.
+    void calicationReturnToMake(bool finished)
+    {
+        emit sig_sendMsg(QStringLiteral("MainPage"), QStringLiteral("calitionReturnMake"),
+                         finished ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+
+    // TEMPORARY MINIMAL STAND-IN section: the project saving and local
+    // database side of the canvas manager is not built. The requests below
+    // are recorded as "name" or "name:arguments" in m_slotCallsForStandIn and
+    // do nothing else; the project query fills in nothing.
+    QStringList m_slotCallsForStandIn;
+    void showSaveProjectWindow(bool flag) { record(QStringLiteral("showSaveProjectWindow:%1").arg(flag)); }
+    void saveCanvas(bool flag) { record(QStringLiteral("saveCanvas:%1").arg(flag)); }
+    void queryLocalDbLocalProject(QList<LocalProjectInfo>&) { record(QStringLiteral("queryLocalDbLocalProject")); }
     void stopGuideRevertCanvas() { record(QStringLiteral("stopGuideRevertCanvas")); }
-    void addImageToCanvas(const QString& file, MaterialType type, const QString& name, const QString& id,
-                          const QString&);
 
 public slots:
     void slot_make(int index, STRUCT_BASE_PLATE_DATA plate);
@@ -243,21 +262,20 @@ public slots:
     void clientSizeChangeByDrag(bool dragging) { record(QStringLiteral("clientSizeChangeByDrag:%1").arg(dragging)); }
     void on_collect_enter_clicked() { record(QStringLiteral("on_collect_enter_clicked")); }
     void onLoginFromInvalidLogin() { record(QStringLiteral("onLoginFromInvalidLogin")); }
-    void slot_projectDatas(QList<QSharedPointer<Node_JSON>> datas, ProjectJsonInfo info, bool editProject)
-    {
-        Q_UNUSED(info)
-        record(QStringLiteral("slot_projectDatas:%1,%2").arg(datas.size()).arg(editProject));
-    }
     void on_pb_save_clicked() { record(QStringLiteral("on_pb_save_clicked")); }
     void slot_phraseNameModified(const QString& name) { record(QStringLiteral("slot_phraseNameModified:") + name); }
-    void slot_loadProjectError() { record(QStringLiteral("slot_loadProjectError")); }
     void onLoadSvgFilePath(const QString& path) { record(QStringLiteral("onLoadSvgFilePath:") + path); }
-    void slot_projectNameModified(const QString& name, const QString& id)
-    {
-        record(QStringLiteral("slot_projectNameModified:%1,%2").arg(name, id));
-    }
     void slot_showUploadPhraseWindows() { record(QStringLiteral("slot_showUploadPhraseWindows")); }
     void slot_showUploadProjectWindows() { record(QStringLiteral("slot_showUploadProjectWindows")); }
+
+    // ---- a parsed project (from the front): put on an empty canvas, else the
+    // page is asked to replace the canvas ("ReplaceCanvas") and the nodes go.
+    void slot_projectDatas(QList<QSharedPointer<Node_JSON>> datas, ProjectJsonInfo info, bool editProject);
+    // Its name and id, after its nodes: the id is kept for a cloud or local
+    // project (ProjectType not 0).
+    void slot_projectNameModified(const QString& name, const QString& id);
+    // A project the design window failed to load: the open project is forgotten.
+    void slot_loadProjectError();
 
     // ---- machine change
     void slot_deviceChange(Jxen::_Jx_DEVICE_DATA device);
@@ -293,10 +311,14 @@ signals:
     void sig_reportEvent(const QString& name, const QJsonObject& page, const QJsonObject& element);
     // Show (true) or hide the canvas loading view.
     void sig_loadingVisible(bool visible);
-    // Project side (stand-in section above): declared for the design window's
-    // connections; nothing emits them yet.
+    // Declared for the design window's connection; nothing emits it yet.
     void changeEditViewToCursor(int cursor);
+    // The auto-save snapshot for the front's worker.
     void sig_saveCurrCanvasProject(QPoint pos, float scale, const QList<STRUCT_ELEMENT_DATA>& elements);
+    // Before the canvas is shown, cleared or replaced.
+    void manualCanvasAreaClicked();
+    // A loaded project replaced the canvas's content.
+    void sig_canvasContentReplaced();
     // The make page's job notices of the same names, relayed.
     void sig_cutTotalRate(int total);
     void sig_cutRate(int rate);

@@ -62,6 +62,12 @@ void JxCanvasMgr::setCanvasCommon(JxCanvasCommon* common)
         return;
     connect(common, &JxCanvasCommon::sig_showPadSetting, this, &JxCanvasMgr::slot_showPadSetting,
             Qt::UniqueConnection);
+    // A loaded library font selects the design window's text tool.
+    QPointer<JxCanvasMgr> self(this);
+    common->host().drawText = [self](bool flag) {
+        if (self)
+            self->drawText(flag);
+    };
     common->setHandlers(
         this, [this](int index, STRUCT_BASE_PLATE_DATA plate) { make(index, plate); },
         [this](const QString& series, int last) {

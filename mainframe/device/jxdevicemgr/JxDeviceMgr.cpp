@@ -90,6 +90,13 @@ JxDeviceMgr::JxDeviceMgr(QObject* parent) : QObject(parent), m_deviceReport(null
     connect(&device, &Jxen::DeviceManager::sig_transportMachineError, this,
             [] { JxLogManager::Instance().uploadFailedLog(); });
     connect(&device, &Jxen::DeviceManager::sig_reportMachineError, this, &JxDeviceMgr::onReportMachineError);
+    // A K7 the program cannot talk to is not left looking connected: the
+    // user hears why and what to set.
+    connect(&device, &Jxen::DeviceManager::sig_linkKeyRefused, this, [this](bool missing) {
+        if (m_host)
+            m_host->showNotice(tr("cut_K7LinkKey_title"),
+                               missing ? tr("cut_K7LinkKeyMissing") : tr("cut_K7LinkKeyRefused"));
+    });
     connect(&device, &Jxen::JxDeviceManagerBase::sig_connectStateChanged, this,
             [this](const Jxen::_Jx_DEVICE_DATA& record, bool connected, bool passive, bool isAutoConnect,
                    bool upload) { slot_connectStateChanged(record, connected, passive, isAutoConnect, upload); });

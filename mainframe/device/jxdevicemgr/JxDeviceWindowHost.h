@@ -117,6 +117,14 @@ public:
     // Closes the cutting-pressure calibration window with its mask.
     virtual void hidePressCalibration() {}
 
+    // A message of the program to the user over the main window (title,
+    // text and OK); nothing without a main window.
+    virtual void showNotice(const QString& title, const QString& text)
+    {
+        Q_UNUSED(title)
+        Q_UNUSED(text)
+    }
+
     // ---- user centre and interface language
     // Opens the help centre; false (nothing opened) without a user centre.
     virtual bool openHelpCenter() { return false; }

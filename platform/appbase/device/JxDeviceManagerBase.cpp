@@ -1,11 +1,14 @@
 #include "JxDeviceManagerBase.h"
 
 #include "JxMachineKinds.h"
+#include "JxTrafficLog.h"
 
 #include <QDebug>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
+
+Q_LOGGING_CATEGORY(lcMachineTraffic, "dorvik.traffic", QtWarningMsg)
 
 namespace Jxen {
 
@@ -449,7 +452,7 @@ void JxDeviceManagerBase::onLinkData(JxDeviceLink* link, const QByteArray& bytes
 {
     if (link != m_link.get() || m_state != State::Connected || bytes.isEmpty())
         return;
-    qDebug().noquote() << "device read:" << hexPreview(bytes);
+    qCDebug(lcMachineTraffic).noquote() << "device read:" << hexPreview(bytes);
     emit sig_readData(bytes);
 }
 
@@ -540,7 +543,7 @@ bool JxDeviceManagerBase::sendData(const QByteArray& bytes, bool keepAlive)
     if (bytes.isEmpty())
         return true;
     if (!keepAlive)
-        qDebug().noquote() << "device write:" << hexPreview(bytes);
+        qCDebug(lcMachineTraffic).noquote() << "device write:" << hexPreview(bytes);
     return m_link->write(bytes);
 }
 

@@ -477,7 +477,7 @@ private slots:
                              QRegularExpression("^project json failed to parse as JSON object: .*\\[1\\].* Error is:"));
         QVERIFY(!ProjectJson::readProject("[1]", info, nodes));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^project json failed to parse as JSON object: .*"
-                                                              "Error is: \"[a-z ]+\""));
+                                                              "Error is: [a-z ]+$"));
         QVERIFY(!ProjectJson::readProject("{\"name\":1", info, nodes));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^phrase json failed to parse as JSON object: "));
         QVERIFY(!ProjectJson::readPhrase("{}", nodes));

@@ -218,7 +218,8 @@ private slots:
         for (int x = 150; x < 205 && !dark; ++x)
             dark = top.pixelColor(x, 40) == QColor(0x21, 0x21, 0x21);
         QVERIFY(dark);
-        QCOMPARE(top.pixelColor(212, 40), QColor(Qt::white));  // the handle square over it
+        // The box lies over the handle square it shares its place with.
+        QCOMPARE(top.pixelColor(212, 40), QColor(0x21, 0x21, 0x21));
     }
 
     void cornerCanvasAndGridPainters()
@@ -433,6 +434,49 @@ private slots:
         doc.setRubberBand(CSVGRectF(300, 250, 40, 40));
         top = foreground();
         QCOMPARE(top.pixelColor(310, 260).alpha(), 100);
+    }
+
+    // The measurement over a moved, scaled or turned selection is drawn over
+    // the handles that share its place: none of them covers its digits.
+    void measurementLiesOverTheHandles_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::newRow("moving") << 1;
+        QTest::newRow("scaling") << 2;
+    }
+
+    void measurementLiesOverTheHandles()
+    {
+        QFETCH(int, operation);
+        CSVGDocument doc;
+        doc.Resize(400, 300);
+        TestRect* r = filled(doc, 50, 50, 200, 100, L"r", L"#FF0000");
+        doc.GetRootSVGElement()->addChild(r, true, false);
+        r->SizeLock(false);
+        doc.AddToSelect(r);
+        doc.setMouseOperation(operation);
+        doc.setRedrawForeground();
+        doc.ReDrawForeground();
+        const QImage top = doc.foregroundLayer();
+        // The tooltip's dark box.
+        const QColor box(0x21, 0x21, 0x21);
+        QRect tip;
+        for (int y = 0; y < top.height(); ++y)
+            for (int x = 0; x < top.width(); ++x)
+                if (top.pixelColor(x, y) == box)
+                    tip |= QRect(x, y, 1, 1);
+        QVERIFY2(tip.width() > 20, "no measurement drawn");
+        // Glyph strokes are thin: no 6 x 6 block of white inside the box.
+        const auto whiteBlock = [&](int left, int topY) {
+            for (int y = topY; y < topY + 6; ++y)
+                for (int x = left; x < left + 6; ++x)
+                    if (top.pixelColor(x, y) != QColor(Qt::white))
+                        return false;
+            return true;
+        };
+        for (int y = tip.top(); y + 6 <= tip.bottom(); ++y)
+            for (int x = tip.left(); x + 6 <= tip.right(); ++x)
+                QVERIFY2(!whiteBlock(x, y), qPrintable(QStringLiteral("white block at %1,%2").arg(x).arg(y)));
     }
 
     void measurementTexts_data()

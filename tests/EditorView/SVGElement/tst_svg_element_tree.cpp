@@ -139,14 +139,15 @@ private slots:
     void xmlTextSpecialNodes()
     {
         // Text runs: no indentation before tspan/textcontent start tags, none
-        // before text/tspan end tags; a value keeps the element on one line.
+        // before text/tspan end tags, and no line break after a run: a break
+        // inside a text would read back as a blank of the text.
         std::unique_ptr<CSVGElement> text(new CSVGElement(doc.get(), L"text", 85));
         auto* span = new CSVGElement(doc.get(), L"tspan", 89);
         span->setNodeValue(L"Hi", false);
         text->addChild(span, false, false);
         std::wstring out;
         text->Toxml(out, 2);
-        QCOMPARE(ws(out), QStringLiteral("  <text><tspan>Hi</tspan>\n</text>\n"));
+        QCOMPARE(ws(out), QStringLiteral("  <text><tspan>Hi</tspan></text>\n"));
 
         std::unique_ptr<CSVGElement> title(doc->createElement(L"title"));
         title->setNodeValue(L"Name", false);

@@ -1,15 +1,18 @@
 // Outline tracing of pictures: the matrix conversion, the opaque-to-black
-// copy, the crop and transform shift with a tracer double, the tracer's
-// result rules and the failure log.
+// copy, and a new picture cropped to its traced print-then-cut outline with
+// its transform shifted, traced by the image routines.
 
 #include "TestSupport.h"
 #include "checks_fixtures.h"
 
 #include "SVGElementImage/SVGElementImage.h"
-#include "SVGElementImage/SVGImageTraceServices.h"
 
 #include <QBuffer>
+#include <QPainter>
 
+#include <opencv2/core.hpp>
+
+#include <cmath>
 #include <memory>
 
 using namespace checks;
@@ -25,43 +28,16 @@ QString pngDataUrl(const QImage& image)
     return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64());
 }
 
-std::string svgWithRect(double x, double y, double w, double h)
-{
-    const QString d = QStringLiteral("M%1 %2 L%3 %2 L%3 %4 L%1 %4 Z").arg(x).arg(y).arg(x + w).arg(y + h);
-    return QStringLiteral("<svg id=\"svg\" version=\"1.1\" width=\"400\" height=\"300\" "
-                          "xmlns=\"http://www.w3.org/2000/svg\"><path d=\"%1\"/></svg>")
-        .arg(d)
-        .toStdString();
-}
-
 // A picture with a coloured opaque block on a transparent ground.
-QImage blockPicture(int w, int h, const QRect& block)
+QImage blockPicture(int w, int h, const QRect& block, int alpha = 255)
 {
     QImage image(w, h, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     for (int y = block.top(); y <= block.bottom(); ++y)
         for (int x = block.left(); x <= block.right(); ++x)
-            image.setPixel(x, y, qRgba(10, 20, 30, 255));
+            image.setPixel(x, y, qRgba(10, 20, 30, alpha));
     return image;
 }
-
-struct TracerDouble
-{
-    std::vector<std::string> result;
-    int calls = 0;
-    int channels = 0;
-    cv::Vec4b firstPixel;
-
-    void install()
-    {
-        OCTTree::setTracer([this](cv::Mat& m) {
-            ++calls;
-            channels = m.channels();
-            firstPixel = m.at<cv::Vec4b>(0, 0);
-            return result;
-        });
-    }
-};
 
 }  // namespace
 
@@ -70,7 +46,6 @@ class TestSvgTraceOutline : public QObject
     Q_OBJECT
 
     std::unique_ptr<CSVGDocument> doc;
-    TracerDouble tracer;
 
     std::unique_ptr<CSVGElementImage> insertPicture(const QImage& picture)
     {
@@ -84,16 +59,8 @@ class TestSvgTraceOutline : public QObject
     }
 
 private slots:
-    void init()
-    {
-        doc.reset(new CSVGDocument);
-        tracer = TracerDouble();
-    }
-    void cleanup()
-    {
-        OCTTree::setTracer(nullptr);
-        doc.reset();
-    }
+    void init() { doc.reset(new CSVGDocument); }
+    void cleanup() { doc.reset(); }
 
     void matrixKeepsTheByteOrder_data()
     {
@@ -153,15 +120,12 @@ private slots:
 
     void cropsToTheOutlineAndShiftsTheTransform()
     {
-        tracer.result = {svgWithRect(50, 40, 200, 100), "unused"};
-        tracer.install();
         auto img = insertPicture(blockPicture(400, 300, QRect(50, 40, 200, 100)));
         const QTransform before = QTransform::fromScale(2, 3);
         img->setTotalQTransform(before);
         img->resetPath();
 
-        QCOMPARE(tracer.calls, 1);
-        QCOMPARE(tracer.channels, 4);
+        QVERIFY(img->layerQueried());
         QCOMPARE(img->getAttribute(L"width"), std::wstring(L"200"));
         QCOMPARE(img->getAttribute(L"height"), std::wstring(L"100"));
         QCOMPARE(img->getTotalQTransform(), before * QTransform::fromTranslate(50, 40));
@@ -169,63 +133,72 @@ private slots:
         QCOMPARE(img->getImage().size(), QSize(200, 100));
         QCOMPARE(img->getImage().pixel(0, 0), qRgba(10, 20, 30, 255));
         QCOMPARE(img->GetPainterPath().boundingRect(), QRectF(50, 40, 200, 100));
-        QVERIFY(img->getAttribute(L"href").find(L"data:") == std::wstring::npos);  // bare Base64
-        QCOMPARE(tracer.calls, 1);  // traced once per element
+        // Stored as an embedded PNG the element decodes again after tracing.
+        QVERIFY(img->getAttribute(L"href").rfind(L"data:image/png;base64,", 0) == 0);
+        QCOMPARE(img->getImage().size(), QSize(200, 100));
+        // Traced once: the cropped picture stays as it is.
+        QCOMPARE(img->getTotalQTransform(), before * QTransform::fromTranslate(50, 40));
     }
 
-    void tracerSeesRedFirst()
+    // Alpha 128 is inside the outline, 127 outside; a picture without
+    // transparency is its own outline.
+    void outlineFollowsTheAlphaEdge_data()
     {
-        tracer.result = {svgWithRect(0, 0, 1, 1), ""};
-        tracer.install();
-        QImage picture(2, 2, QImage::Format_ARGB32);
-        picture.fill(qRgba(200, 100, 50, 255));
+        QTest::addColumn<int>("groundAlpha");
+        QTest::addColumn<QRect>("crop");
+        QTest::newRow("ground 127: the block") << 127 << QRect(12, 7, 20, 10);
+        QTest::newRow("ground 128: everything") << 128 << QRect(0, 0, 50, 30);
+    }
+    void outlineFollowsTheAlphaEdge()
+    {
+        QFETCH(int, groundAlpha);
+        QFETCH(QRect, crop);
+        QImage picture = blockPicture(50, 30, QRect(12, 7, 20, 10));
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 50; ++x)
+                if (qAlpha(picture.pixel(x, y)) == 0)
+                    picture.setPixel(x, y, qRgba(200, 200, 200, groundAlpha));
         auto img = insertPicture(picture);
         img->resetPath();
-        QCOMPARE(int(tracer.firstPixel[0]), 200);
-        QCOMPARE(int(tracer.firstPixel[1]), 100);
-        QCOMPARE(int(tracer.firstPixel[2]), 50);
-        QCOMPARE(int(tracer.firstPixel[3]), 255);
+        QCOMPARE(img->getAttribute(L"width"), std::to_wstring(crop.width()));
+        QCOMPARE(img->getAttribute(L"height"), std::to_wstring(crop.height()));
+        QCOMPARE(img->getTotalQTransform(), QTransform::fromTranslate(crop.x(), crop.y()));
     }
 
-    void fractionalOutlineCropsAtTruncatedIntegers()
+    void curvedOutlineCropsAtTruncatedIntegers()
     {
-        tracer.result = {svgWithRect(10.5, 20.25, 100.75, 50.5), ""};
-        tracer.install();
-        auto img = insertPicture(blockPicture(400, 300, QRect(0, 0, 400, 300)));
+        // A disc: its traced outline has fractional extremes; the picture is
+        // cut at their integer parts and the transform moves by the exact
+        // corner of the outline.
+        QImage picture(120, 100, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        {
+            QPainter painter(&picture);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(200, 30, 30));
+            painter.drawEllipse(QPointF(60.3, 50.6), 30.2, 30.2);
+        }
+        auto img = insertPicture(picture);
         img->resetPath();
-        QCOMPARE(img->getAttribute(L"width"), std::wstring(L"100"));
-        QCOMPARE(img->getAttribute(L"height"), std::wstring(L"50"));
-        QCOMPARE(img->getTotalQTransform(), QTransform::fromTranslate(10.5, 20.25));
-    }
-
-    void otherResultLengthsChangeNothing_data()
-    {
-        QTest::addColumn<int>("count");
-        QTest::newRow("none") << 0;
-        QTest::newRow("one") << 1;
-        QTest::newRow("three") << 3;
-    }
-    void otherResultLengthsChangeNothing()
-    {
-        QFETCH(int, count);
-        tracer.result.assign(size_t(count), svgWithRect(50, 40, 200, 100));
-        tracer.install();
-        auto img = insertPicture(blockPicture(40, 30, QRect(5, 5, 10, 10)));
-        const std::wstring href = img->getAttribute(L"xlink:href");
+        const QRectF outline = img->GetPainterPath().boundingRect();
+        QVERIFY2(std::abs(outline.left() - 30.1) < 1.0 && std::abs(outline.right() - 90.5) < 1.0,
+                 qPrintable(QStringLiteral("%1 %2").arg(outline.left()).arg(outline.right())));
+        QVERIFY(std::abs(outline.top() - 20.4) < 1.0 && std::abs(outline.bottom() - 80.8) < 1.0);
+        QCOMPARE(img->getAttribute(L"width"), std::to_wstring(int(outline.width())));
+        QCOMPARE(img->getAttribute(L"height"), std::to_wstring(int(outline.height())));
+        // The outline as the element stores it is written to a few decimals.
+        const QTransform shift = img->getTotalQTransform();
+        QVERIFY(shift.isTranslating() && !shift.isScaling() && !shift.isRotating());
+        QVERIFY2(std::abs(shift.dx() - outline.x()) < 0.01 && std::abs(shift.dy() - outline.y()) < 0.01,
+                 qPrintable(QStringLiteral("%1 %2 / %3 %4").arg(shift.dx()).arg(shift.dy()).arg(outline.x()).arg(outline.y())));
         img->resetPath();
-        QCOMPARE(tracer.calls, 1);
-        QCOMPARE(img->getAttribute(L"xlink:href"), href);
-        QCOMPARE(img->getAttribute(L"width"), std::wstring(L"40"));
-        QVERIFY(img->getAttribute(L"d").empty());
-        QCOMPARE(img->getImage().size(), QSize(40, 30));
-        QCOMPARE(img->getTotalQTransform(), QTransform());
+        QCOMPARE(img->getImage().size(), QSize(int(outline.width()), int(outline.height())));
     }
 
-    void outlineWithoutShapesKeepsTheWholePicture()
+    void fullyTransparentPictureKeepsItsWholeArea()
     {
-        tracer.result = {"<svg id=\"svg\" version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\"></svg>", ""};
-        tracer.install();
-        auto img = insertPicture(blockPicture(40, 30, QRect(5, 5, 10, 10)));
+        // Nothing is opaque: the outline is the picture's rectangle.
+        auto img = insertPicture(blockPicture(40, 30, QRect()));
         img->resetPath();
         QCOMPARE(img->getAttribute(L"width"), std::wstring(L"40"));
         QCOMPARE(img->getAttribute(L"height"), std::wstring(L"30"));
@@ -236,8 +209,6 @@ private slots:
 
     void nullPictureIsLoggedAndNotTracedAgain()
     {
-        tracer.result = {svgWithRect(0, 0, 1, 1), ""};
-        tracer.install();
         std::unique_ptr<CSVGElementImage> img(make<CSVGElementImage>(*doc, L"image"));
         img->setAttribute(L"xlink:href", L"not a picture", false);
         QTest::ignoreMessage(QtDebugMsg, "图像元素加载失败！");
@@ -245,27 +216,25 @@ private slots:
         QVERIFY(img->layerQueried());
         img->pathHasChange();
         img->resetPath();  // no second log line, no tracing
-        QCOMPARE(tracer.calls, 0);
+        QCOMPARE(img->getAttribute(L"xlink:href"), std::wstring(L"not a picture"));
+        QVERIFY(img->getAttribute(L"d").empty());
     }
 
     void queriedElementsAreNeverTraced()
     {
-        tracer.result = {svgWithRect(5, 5, 10, 10), ""};
-        tracer.install();
         auto img = insertPicture(blockPicture(40, 30, QRect(5, 5, 10, 10)));
         img->setLayerQueried(true);  // as copies, pastes and project images are
         img->resetPath();
-        QCOMPARE(tracer.calls, 0);
         QCOMPARE(img->getImage().size(), QSize(40, 30));
+        QCOMPARE(img->getAttribute(L"width"), std::wstring(L"40"));
+        QVERIFY(img->getAttribute(L"d").empty());
     }
 
     void documentCopiesAreNeverTraced()
     {
         // An untraced picture inside a group, and a picture already traced
         // and cropped: copies of either keep the source's picture and
-        // catalogue references and are never handed to the tracer.
-        tracer.result = {svgWithRect(5, 5, 10, 10), ""};
-        tracer.install();
+        // catalogue references and are never traced again.
         auto fresh = insertPicture(blockPicture(40, 30, QRect(5, 5, 10, 10)));
         fresh->setGoodsInfo({{QStringLiteral("G"), 3}});
         std::unique_ptr<CSVGElementShape> g(group(*doc, {fresh.release()}));
@@ -276,13 +245,11 @@ private slots:
         QVERIFY(inner->layerQueried());
         QCOMPARE(inner->goodsInfo(), (QVector<GoodsInfo>{{QStringLiteral("G"), 3}}));
         inner->resetPath();
-        QCOMPARE(tracer.calls, 0);
         QCOMPARE(inner->getImage().size(), QSize(40, 30));  // decoded, not cropped
 
         auto traced = insertPicture(blockPicture(40, 30, QRect(5, 5, 10, 10)));
         traced->resetPath();
         traced->resetPath();
-        QCOMPARE(tracer.calls, 1);
         const QImage cropped = traced->getImage();
         QCOMPARE(cropped.size(), QSize(10, 10));
         std::unique_ptr<CSVGElement> copy(doc->CopyByNode(traced.get()));
@@ -290,9 +257,9 @@ private slots:
         QVERIFY(picture);
         QCOMPARE(picture->getImage(), cropped);
         picture->resetPath();
-        QCOMPARE(tracer.calls, 1);
         QCOMPARE(picture->getImage().size(), QSize(10, 10));
         QCOMPARE(picture->GetPainterPath().boundingRect(), QRectF(5, 5, 10, 10));
+        QCOMPARE(picture->getTotalQTransform(), QTransform::fromTranslate(5, 5));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "AppProcess.h"
 #include "Common.h"
 #include "JxCanvasMgr.h"
+#include "JxCanvasParseThread.h"
 #include "FakeWindowPages.h"
 #include "JxMainFrame.h"
 #include "jxmainwindow.h"
@@ -266,14 +267,12 @@ private slots:
         JxMainFrame* frame = JxMainFrame::install();
         QVERIFY(frame->m_canvasMgr && frame->m_userInfoViewMgr);
 
-        std::atomic<bool> saved{false};
-        frame->m_canvasMgr->m_saveProjectForStandIn = [&saved] {
-            QtConcurrent::run([&saved] {
-                QThread::msleep(300);
-                saved = true;
-            });
-        };
-        frame->m_canvasMgr->autoSaveTimer()->start(60000);
+        // A change on the canvas starts the auto-save countdown.
+        frame->getMainWindow()->createViewEidtor();
+        Common::Instance()->setGuide(false);
+        QFile::remove(JxCanvasParseThread::autoSavePath());
+        frame->m_canvasMgr->saveCurrCanvasProject();
+        QVERIFY(frame->m_canvasMgr->autoSaveTimer()->isActive());
         QPointer<QWidget> dialog = new QWidget;
         frame->m_userInfoViewMgr->m_settingDialog = dialog;
         QVERIFY(!AppProcess::hadSharedMemory());
@@ -290,7 +289,7 @@ private slots:
                                       },
                                       [&](int status) {
                                           exitStatus = status;
-                                          savedAtExit = saved;
+                                          savedAtExit = QFileInfo(JxCanvasParseThread::autoSavePath()).size() > 0;
                                           attachedAtExit = sharedMemory.isAttached();
                                       }});
 
@@ -312,7 +311,6 @@ private slots:
                 return dialog.isNull();
             },
             5000));
-        frame->m_canvasMgr->m_saveProjectForStandIn = nullptr;
     }
 
     void failingQmlEditorStartClosesThePage()
@@ -355,8 +353,7 @@ private slots:
         // widget editor's managers alone.
         JxCanvasMgr* canvas = JxMainFrame::install()->m_canvasMgr;
         QVERIFY(canvas);
-        bool widgetSaveRan = false;
-        canvas->m_saveProjectForStandIn = [&widgetSaveRan] { widgetSaveRan = true; };
+        QSignalSpy widgetSaves(canvas, &JxCanvasMgr::sig_saveCurrCanvasProject);
         canvas->autoSaveTimer()->start(60000);
         int exitStatus = -100;
         bool windowShownAtExit = true;
@@ -369,10 +366,9 @@ private slots:
         QVERIFY(testsupport::waitUntil([&] { return exitStatus != -100; }, 10000));
         QCOMPARE(exitStatus, 0);
         QVERIFY(!windowShownAtExit);
-        QVERIFY(!widgetSaveRan);
+        QCOMPARE(widgetSaves.count(), 0);
         QVERIFY(canvas->autoSaveTimer()->isActive());
         canvas->autoSaveTimer()->stop();
-        canvas->m_saveProjectForStandIn = nullptr;
         window->show();
 
         // About to quit: the window is released, the engine stays.

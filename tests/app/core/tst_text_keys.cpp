@@ -263,7 +263,9 @@ private slots:
             QStringLiteral("cut_end"), QStringLiteral("cut_check"), QStringLiteral("cut_begin"),
             QStringLiteral("cut_execute"), QStringLiteral("cut_preview"),
             // tool codes
-            QStringLiteral("cut_fine_blade"), QStringLiteral("cut_pen")};
+            QStringLiteral("cut_fine_blade"), QStringLiteral("cut_pen"),
+            // command keys of the tool bar's cut-type rows
+            QStringLiteral("cut_print")};
         static const QRegularExpression literal(QStringLiteral("[\"'](cut_[^\"'\\s]+)[\"']"));
         QStringList unmarked;
         for (const QString& folder : testsupport::programSourceFolders()) {

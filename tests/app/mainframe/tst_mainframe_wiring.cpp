@@ -74,6 +74,7 @@ public:
     bool IsComplianceCutType() override { return true; }
     void resetTextFocus() override {}
     void loadDefaultCanvasProject() override {}
+    void openSampleProject() override {}
     QWidget* tipParent() override { return nullptr; }
     void deviceChange(const Jxen::_Jx_DEVICE_DATA& d) override { calls << QStringLiteral("deviceChange:") + d.type; }
     void updateLayerWarn() override { calls << QStringLiteral("updateLayerWarn"); }
@@ -260,7 +261,8 @@ private slots:
         frame->getMainWindow()->resize(1280, 800);
         shared->jsToQt(QStringLiteral("setMainWindowDraggable"), QStringLiteral("{\"x\":0,\"y\":0,\"width\":300,\"height\":40}"));
         QCOMPARE(frame->m_canvasMgr->m_slotCallsForStandIn, QStringList({"showSaveProjectWindow:0"}));
-        QCOMPARE(frame->m_loginMgr->m_callsForStandIn, QStringList({"showView"}));
+        // The page's Sign in is the user's request to sign in.
+        QCOMPARE(frame->m_loginMgr->m_callsForStandIn, QStringList({"askSignIn"}));
         QCOMPARE(strip->geometry(), QRect(0, 0, 980, 40));
         QCOMPARE(ComponentHost::instance()->mainWindowDraggableWidget(), strip);
         QCOMPARE(EditorHost::instance()->mainWindow(), static_cast<QWidget*>(frame->getMainWindow()));
@@ -273,13 +275,23 @@ private slots:
                                         QStringLiteral("{}"));
         QCOMPARE(fromEditor.count(), 1);
         QCOMPARE(fromEditor.at(0).at(0).toString(), QStringLiteral("MakeEnableCheck"));
-        frame->m_canvasMgr->m_slotCallsForStandIn.clear();
+        // Library items dropped on the canvas reach the loading front through
+        // the canvas manager.
+        JxCanvasCommon* front = frame->getMainWindow()->canvasCommon();
+        QSignalSpy projectRequests(front, &JxCanvasCommon::sig_parseProjectJson);
+        QSignalSpy shapeRequests(front, &JxCanvasCommon::sig_downloadShapeData);
         EditorHost::instance()->editProject(QStringLiteral("k.json"), QStringLiteral("7"), QStringLiteral("Card"), 1,
                                             false);
         EditorHost::instance()->addImageToCanvas(QStringLiteral("8"), MaterialType_Shape, QStringLiteral("s.svg"),
                                                  QStringLiteral("Star"), QString());
-        QCOMPARE(frame->m_canvasMgr->m_slotCallsForStandIn,
-                 QStringList({"editProject:k.json,7,Card,1,0", "addImageToCanvas:8,3,s.svg,Star"}));
+        QCOMPARE(frame->m_canvasMgr->m_projectType, 1);
+        QVERIFY(frame->m_canvasMgr->m_isCloudProject);
+        QCOMPARE(projectRequests.count(), 1);
+        QCOMPARE(projectRequests.first().mid(0, 3), (QVariantList{"k.json", "7", "Card"}));
+        QCOMPARE(shapeRequests.count(), 1);
+        QCOMPARE(shapeRequests.first().at(0).toString(), QStringLiteral("8"));
+        QCOMPARE(shapeRequests.first().at(2).toString(), QStringLiteral("s.svg"));
+        QCOMPARE(shapeRequests.first().at(3).toString(), QStringLiteral("Star"));
         frame->getMainWindow()->setDraggableWidget(nullptr);
         delete strip;
         shared->jsToQt(QStringLiteral("showTitle"), QStringLiteral("{\"text\":\"T\"}"));
@@ -526,13 +538,16 @@ private slots:
     void closingWindowSavesPendingProject()
     {
         JxCanvasMgr* canvas = frame->m_canvasMgr;
-        int saves = 0;
-        canvas->m_saveProjectForStandIn = [&] { ++saves; };
-        canvas->autoSaveTimer()->start();
+        frame->getMainWindow()->createViewEidtor();
+        Common::Instance()->setGuide(false);
+        QSignalSpy snapshots(canvas, &JxCanvasMgr::sig_saveCurrCanvasProject);
+        canvas->saveCurrCanvasProject();
         frame->getMainWindow()->closeWindow();
-        QCOMPARE(saves, 1);
+        QCOMPARE(snapshots.count(), 1);
         QVERIFY(!canvas->autoSaveTimer()->isActive());
-        canvas->m_saveProjectForStandIn = nullptr;
+        // Nothing pending: closing saves nothing.
+        frame->getMainWindow()->closeWindow();
+        QCOMPARE(snapshots.count(), 1);
     }
 
     void deviceDisconnectionReachesThePages()
@@ -730,7 +745,7 @@ private slots:
 
         // The design window's load notices: the announced addition is read
         // once, and a finished load reaches a shown upload page.
-        window->canvasCommon()->setAboutAdding(true);
+        window->canvasCommon()->addImageToCanvas(QStringLiteral("x"), MaterialType_UserSvg, QString(), QString());
         QVERIFY(EditorHost::instance()->isAboutAdding());
         QVERIFY(!EditorHost::instance()->isAboutAdding());
         const bool shown = window->isVisible();
@@ -822,9 +837,13 @@ private slots:
         JxWindowHost* host = JxWindowHost::instance();
         QVERIFY(host->showMakeViewHook && host->calicationReturnToMakeHook && host->plateToAlignHook);
         QSignalSpy toShared(Jxen::CommonManager::Instance(), &JxWebCommon::qtToJs);
-        host->calicationReturnToMakeHook();
-        QVERIFY(!toShared.isEmpty());
-        QCOMPARE(toShared.last().at(0).toString(), QStringLiteral("calitionReturnMake"));
+        // Finished or given up, the page hears which.
+        for (const bool finished : {true, false}) {
+            host->calicationReturnToMakeHook(finished);
+            QVERIFY(!toShared.isEmpty());
+            QCOMPARE(toShared.last().at(0).toString(), QStringLiteral("calitionReturnMake"));
+            QCOMPARE(toShared.last().at(1).toString(), QLatin1String(finished ? "1" : "0"));
+        }
         JxMainWindow* window = frame->getMainWindow();
         window->setMakeViewVisible(false, false);
         QVERIFY(window->stack()->isHidden());

@@ -291,8 +291,12 @@ void TestDeviceK7Adapter::commandsWithoutKeySendNothing()
     DeviceAdapterK7 adapter(m_transport.get(), QByteArray("too short"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no valid link key"));
     QVERIFY(!adapter.getSNNumber());
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no valid link key"));
+    // The first heartbeat finds the connection of no use and says so once.
+    QSignalSpy refused(&adapter, &DeviceAdapterK7::sig_linkKeyRefused);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be used.*no link key"));
     QVERIFY(!adapter.getHeartbeatPacket());
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(refused.at(0).at(0).toBool(), true);
     QVERIFY(m_transport->writes.isEmpty());
 }
 

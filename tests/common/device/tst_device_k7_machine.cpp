@@ -119,6 +119,8 @@ private slots:
     void markScanInFrontOfTheCutData_data();
     void markScanInFrontOfTheCutData();
     void reconnectResumesTheHeartbeat();
+    void connectionWithoutTheLinkKeyIsRefused_data();
+    void connectionWithoutTheLinkKeyIsRefused();
 
     void firmwareHandOff_data();
     void firmwareHandOff();
@@ -148,6 +150,45 @@ void TestDeviceK7Machine::cleanup()
     m_manager.reset();
     m_machine.reset();
     m_k7.reset();
+}
+
+// A connection is usable only with the machine's key: without a key the
+// first heartbeat says so, with another key than the machine's the
+// heartbeats go unanswered and the refusal follows them; with the right key
+// nothing is said. Once per connection, again after a reconnect.
+void TestDeviceK7Machine::connectionWithoutTheLinkKeyIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("programKey");
+    QTest::addColumn<int>("refusals");
+    QTest::addColumn<bool>("missing");
+    QTest::newRow("no key") << QByteArray() << 1 << true;
+    QTest::newRow("another key") << QByteArray("fedcba9876543210") << 1 << false;
+    QTest::newRow("the machine's key") << kKey << 0 << false;
+}
+
+void TestDeviceK7Machine::connectionWithoutTheLinkKeyIsRefused()
+{
+    QFETCH(QByteArray, programKey);
+    QFETCH(int, refusals);
+    QFETCH(bool, missing);
+    m_adapter = std::make_unique<DeviceAdapterK7>(m_manager.get(), programKey);
+    QSignalSpy refused(m_adapter.get(), &DeviceAdapterK7::sig_linkKeyRefused);
+    for (int connection = 1; connection <= 2; ++connection) {
+        connectMachine();
+        if (refusals == 0) {
+            // The machine answered something: the link is proven.
+            QSignalSpy sn(m_adapter.get(), &DeviceAdapterK7::sig_transportSN);
+            QVERIFY(m_adapter->getSNNumber());
+            QVERIFY(testsupport::waitForSignal(sn));
+        }
+        for (int i = 0; i <= DeviceAdapterK7::kUnansweredHeartbeats + 1; ++i)
+            m_adapter->getHeartbeatPacket();
+        QCOMPARE(refused.count(), refusals * connection);
+        if (refusals)
+            QCOMPARE(refused.last().at(0).toBool(), missing);
+        m_manager->disconnectDevice();
+        QVERIFY(testsupport::waitUntil([&] { return !m_manager->isDeviceConnected(); }, 5000));
+    }
 }
 
 void TestDeviceK7Machine::connectMachine()

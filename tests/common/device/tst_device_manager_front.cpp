@@ -392,7 +392,7 @@ void TestDeviceManagerFront::managerSignalsInOrder()
         "sig_updateCutCurrRateK8", "sig_cuttingStatus", "sig_readCalibraStatus", "sig_eccentricToolRadius",
         "sig_setEccentricToolRadiusSuccess", "sig_cameraCalibrationSuccess", "sig_pauseCutting",
         "sig_continueCutting", "sig_reSendCuttData", "sig_materialChecking", "sig_transportLcd",
-        "sig_scanSuccess", "sig_error", "sig_upgradeLangStatu", "sig_continueCutWhenReconnect",
+        "sig_scanSuccess", "sig_error", "sig_upgradeLangStatu", "sig_continueCutWhenReconnect", "sig_linkKeyRefused",
         "sig_closeLangUpdate", "sig_closeFromDisconnect", "sig_cancelFinish", "sig_unloadFinish",
         "sig_machineOffest", "sig_deviceDisconnected"};
     const QMetaObject& meta = DeviceManager::staticMetaObject;

@@ -183,9 +183,10 @@ private slots:
         data.setData(QStringLiteral("textjpg"), pictureBase64(10, 10, "JPG"));
         QVERIFY(drop(window.editorView(), &data, QPointF(300.5, 200.4)));
         QTRY_COMPARE(doc->getCanvasELementData().size(), 2);
+        // Traced pictures are kept as PNG: the order shows in their sizes.
         const QString text = documentText(doc);
-        const int jpg = text.indexOf(QLatin1String("image/jpg"));
-        const int png = text.indexOf(QLatin1String("image/png"));
+        const int jpg = text.indexOf(QLatin1String("width=\"10\" height=\"10\""));
+        const int png = text.indexOf(QLatin1String("width=\"40\" height=\"20\""));
         QVERIFY2(jpg >= 0 && png > jpg, qPrintable(text));
         const QList<STRUCT_ELEMENT_DATA> records = doc->getCanvasELementData();
         QCOMPARE(records.at(0).rect.center(), records.at(1).rect.center());
@@ -210,7 +211,11 @@ private slots:
         data.setData(QStringLiteral("text") + suffix + QStringLiteral("x"), pictureBase64(6, 4, "PNG"));
         QVERIFY(drop(window.editorView(), &data));
         QTRY_COMPARE(window.document()->getCanvasELementData().size(), 1);
-        QVERIFY(documentText(window.document()).contains(QStringLiteral("image/") + suffix));
+        // Read whatever its label; kept, once traced, as a PNG of its size.
+        const QString text = documentText(window.document());
+        QVERIFY2(text.contains(QLatin1String("data:image/png;base64,")) &&
+                     text.contains(QLatin1String("width=\"6\" height=\"4\"")),
+                 qPrintable(text));
     }
 
     void droppedSvgTextIsPastedAsOneGroup()
@@ -350,6 +355,65 @@ private slots:
         QVERIFY(window.editorView()->filePath().isEmpty());
         window.fileSave();  // asks again, stores the (empty) path
         QCOMPARE(m_calls, QStringList({"saveDialog", "saveDialog"}));
+    }
+
+    // An SVG opened or dropped replaces the design, the bundled sample too;
+    // a design with something on it and unsaved changes is never replaced
+    // without asking: Cancel keeps it, Don't save lets it go. An empty
+    // canvas is replaced without a question.
+    void replacingUnsavedWorkAsksFirst_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("drawn");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<bool>("replaced");
+        for (const char* way : {"open", "drop", "sample"}) {
+            QTest::addRow("%s, unsaved, cancelled", way) << way << true << int(QMessageBox::Cancel) << 1 << false;
+            QTest::addRow("%s, unsaved, let go", way) << way << true << int(QMessageBox::Discard) << 1 << true;
+            QTest::addRow("%s, empty canvas", way) << way << false << int(QMessageBox::Cancel) << 0 << true;
+        }
+    }
+
+    void replacingUnsavedWorkAsksFirst()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, drawn);
+        QFETCH(int, answer);
+        QFETCH(int, questions);
+        QFETCH(bool, replaced);
+        writeFile(path("next.svg"), kCircleSvg);
+        EditorFileDialogs::runMessageBox() = [this, answer](QMessageBox&) {
+            ++m_questions;
+            return answer;
+        };
+        View_MainWindow window(nullptr, nullptr);
+        CSVGDocument* doc = window.document();
+        if (drawn) {
+            doc->LoadFromBuff(QString::fromLatin1(kRectSvg).toStdWString(), QString());
+            doc->SetModify(true);  // drawn on since
+        }
+        const QString before = documentText(doc);
+        if (way == QLatin1String("open")) {
+            QCOMPARE(window.OpenFile(path("next.svg")), replaced);
+        } else if (way == QLatin1String("drop")) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(path("next.svg"))});
+            QVERIFY(drop(window.editorView(), &data));
+        } else {
+            QCOMPARE(window.openSampleProject(), replaced);
+        }
+        QCOMPARE(m_questions, questions);
+        if (!replaced) {
+            QCOMPARE(documentText(doc), before);
+            return;
+        }
+        // What was just opened has nothing unsaved (asked before writing the
+        // text below, which repairs the namespaces and so marks it modified).
+        QVERIFY(!doc->IsModify());
+        QVERIFY(documentText(doc) != before);
+        if (way != QLatin1String("sample"))
+            QVERIFY(documentText(doc).contains(QLatin1String("#00FF00")));
     }
 
     void saveQuestion_data()

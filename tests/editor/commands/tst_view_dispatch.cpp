@@ -324,12 +324,15 @@ private slots:
         QSignalSpy autoSave(&window, &View_MainWindow::sig_saveCurrCanvasProject);
         QVERIFY(!window.layerCtrlFrame()->toolButton(QStringLiteral("copyPaste"))->isEnabled());
         window.slot_toolBarChange({{"copy", true}});
-        QCOMPARE(window.canvasToolBar()->lastToolBarInfo().value(QStringLiteral("copy")).toBool(), true);
+        ToolBarItem* operate = window.canvasToolBar()->item(BarItem_Operate);
+        QVERIFY(operate->copyButton()->isEnabled());
+        QVERIFY(!operate->pasteButton()->isEnabled());
         QVERIFY(window.layerCtrlFrame()->toolButton(QStringLiteral("copyPaste"))->isEnabled());
         QCOMPARE(autoSave.size(), 1);
 
-        // Without an open font panel a text report only reaches the tool bar.
-        const int barFrom = window.canvasToolBar()->calls().size();
+        // Without an open font panel a text report only reaches the tool bar,
+        // whose text group follows the report's flag.
+        ToolBarItem* text = window.canvasToolBar()->item(BarItem_Text);
         const int fontIdIndex = global.getIndexByAttrName(L"json-font-id");
         window.slot_textToolbarChange({{fontIdIndex, QStringLiteral("font-42")}}, true);
         QVERIFY(!window.fontPanel());
@@ -340,13 +343,12 @@ private slots:
         QVERIFY(panel);
         window.slot_textToolbarChange({{fontIdIndex, QStringLiteral("font-42")}}, false);
         QCOMPARE(panel->selectedFontId(), QStringLiteral("1"));
+        QVERIFY(!text->isEnabled());
         window.slot_textToolbarChange({{fontIdIndex, QStringLiteral("font-42")}}, true);
         QCOMPARE(panel->selectedFontId(), QStringLiteral("font-42"));
         window.slot_textToolbarChange({}, true);
         QCOMPARE(panel->selectedFontId(), QString());
-        QCOMPARE(window.canvasToolBar()->calls().mid(barFrom),
-                 QStringList({"setTextToolBarChange:1", "setTextToolBarChange:0", "setTextToolBarChange:1",
-                              "setTextToolBarChange:1"}));
+        QVERIFY(text->isEnabled());
         delete panel.data();
     }
 

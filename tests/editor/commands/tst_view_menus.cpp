@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "../editor_fixtures.h"
 
+#include "CanvasToolBar.h"
 #include "JxHelper.h"
 #include "JxPushButton.h"
 #include "JxToolMenu.h"
@@ -131,9 +132,12 @@ private slots:
         Jxen::JxToolMenu* tool = window.toolMenu();
         window.createToolMenu();
         QCOMPARE(window.toolMenu(), tool);
-        // The window's tool and merge menus (the layer panel has its own merge menu).
+        // The window's tool and merge menus (the layer panel has its own merge
+        // menu, the canvas tool bar the menus of its groups).
         QList<Jxen::JxToolMenu*> menus = window.findChildren<Jxen::JxToolMenu*>();
         menus.removeAll(window.layerCtrlFrame()->mergeMenu());
+        for (Jxen::JxToolMenu* own : window.canvasToolBar()->findChildren<Jxen::JxToolMenu*>())
+            menus.removeAll(own);
         QCOMPARE(menus.size(), 2);
     }
 

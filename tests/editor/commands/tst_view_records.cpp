@@ -8,10 +8,10 @@
 
 #include "CanvasToolBar.h"
 #include "EditorHost.h"
+#include "JxPushButton.h"
 #include "JxToastEx.h"
 #include "JxToolMenu.h"
 #include "../layerctrlframe/LayerFixtures.h"
-#include "JxPushButton.h"
 #include "LayerCtrlFrame.h"
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElement.h"
@@ -20,6 +20,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
 
 namespace {
 
@@ -187,29 +188,29 @@ private slots:
     void deviceChangeReachesToolBarDocumentAndPanel()
     {
         View_MainWindow window(nullptr, nullptr);
-        CanvasToolBar* toolBar = window.canvasToolBar();
+        ToolBarItem* operate = window.canvasToolBar()->item(BarItem_Operate);
         LayerCtrlFrame* panel = window.layerCtrlFrame();
         LayerCtrlFrameItem* row = rowWithStaleWarning(panel);
-        const int barFrom = toolBar->calls().size();
+        QPointer<Jxen::JxToolMenu> oldMenu = operate->optMenu();
+        operate->copyButton()->setEnabled(true);
         window.deviceChange(Jxen::_Jx_DEVICE_DATA());
-        // The document's property report reaches the tool bar after its own
-        // device change; the panel recomputes its warnings.
-        const QStringList barCalls = toolBar->calls().mid(barFrom);
-        QCOMPARE(barCalls.first(), QStringLiteral("deviceChange"));
-        QCOMPARE(barCalls.last(), QStringLiteral("setToolBarChange"));
+        // The tool bar rebuilds its cut-type menu, then the document's
+        // property report (nothing to copy) reaches it; the panel
+        // recomputes its warnings and follows the same report.
+        QVERIFY(operate->optMenu() && operate->optMenu() != oldMenu.data());
+        QVERIFY(!operate->copyButton()->isEnabled());
         QVERIFY(!row->warnState());
-        QCOMPARE(panel->toolButton(QStringLiteral("delete"))->isEnabled(),
-                 toolBar->lastToolBarInfo().value(QStringLiteral("delete")).toBool());
+        QCOMPARE(panel->toolButton(QStringLiteral("delete"))->isEnabled(), operate->deleteButton()->isEnabled());
     }
 
     void unitChangeShowsTheGridAndTellsTheToolBar()
     {
         View_MainWindow window(nullptr, nullptr);
         window.document()->SetShowGrid(false);
-        const int from = window.canvasToolBar()->calls().size();
         window.metricChange(true);
         QVERIFY(window.document()->IsShowGrid());
-        QCOMPARE(window.canvasToolBar()->calls().mid(from), QStringList({"metricChange:1"}));
+        QCOMPARE(window.canvasToolBar()->item(BarItem_Size)->widthField()->unitLabel()->text(),
+                 QStringLiteral("cut_Inch"));
         LayerCtrlFrameItem* row = rowWithStaleWarning(window.layerCtrlFrame());
         window.updateLayerWarn();
         QVERIFY(!row->warnState());

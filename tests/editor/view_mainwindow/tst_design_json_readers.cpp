@@ -492,11 +492,12 @@ private slots:
     {
         QByteArray secret(5000, 'x');
         secret.prepend("{\"contents\":[");
-        const QString logged = logPrefix(secret);
-        QVERIFY(logged.size() < 120);
+        const QString logged = ProjectJson::logPrefix(secret);
+        // The length and at most the first 200 bytes.
+        QVERIFY(logged.size() < 240);
         QVERIFY(logged.contains(QString::number(secret.size())));
         QVERIFY(logged.contains(QStringLiteral("{\"contents\":[")));
-        QCOMPARE(logPrefix("[1]"), QStringLiteral("3 bytes \"[1]\""));
+        QCOMPARE(ProjectJson::logPrefix("[1]"), QStringLiteral("3 bytes \"[1]\""));
     }
 };
 

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -611,6 +612,36 @@ private slots:
             return;
         QCOMPARE(!rename->isHidden(), renameOffered);
         QCOMPARE(rename->isEnabled(), renameOffered);
+    }
+
+    // Every entry of the canvas menu and of its merge menu shows its whole
+    // text and shortcut, the entries lined up at one width.
+    void contextMenuTextsAreWhole()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        window.resize(900, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        emit window.customContextMenuRequested(QPoint(100, 100));
+        QVERIFY(window.toolMenu()->isVisible());
+        window.mergeMenu()->show();
+        for (Jxen::JxToolMenu* menu : {window.toolMenu(), window.mergeMenu()}) {
+            QSet<int> widths;
+            for (QWidget* widget : menu->actions()) {
+                auto* entry = qobject_cast<JxPushButton*>(widget);
+                if (!entry || entry->isHidden())
+                    continue;
+                widths.insert(entry->width());
+                for (QLabel* label : {entry->leftLabel(), entry->rightLabel(), entry->textLabel()}) {
+                    if (!label || label->text().isEmpty())
+                        continue;
+                    QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()),
+                             qPrintable(label->text() + QStringLiteral(" in %1 px").arg(label->width())));
+                }
+            }
+            QCOMPARE(widths.size(), 1);
+        }
+        window.mergeMenu()->hide();
     }
 
     void contextMenuIsKeptOnScreen()

@@ -70,6 +70,7 @@ public:
     bool IsComplianceCutType() override { return cutTypesOk; }
     void resetTextFocus() override { ++focusResets; }
     void loadDefaultCanvasProject() override {}
+    void openSampleProject() override {}
     QWidget* tipParent() override { return nullptr; }
 };
 

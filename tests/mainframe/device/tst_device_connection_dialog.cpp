@@ -213,6 +213,20 @@ private slots:
         QCOMPARE(ui()->labDeviceFirmwareVer->text(), QStringLiteral("FW_V1.2"));
         QCOMPARE(ui()->labDeviceBleVer->text(), QStringLiteral("1.0.3"));
         QCOMPARE(dialog->getConnectionStatus(), CONNECTION_SUCCESS);
+        // The serial number's caption has the room its lines need (the
+        // English one takes three beside a long number).
+        CaptionTranslator english;
+        english.caption = QStringLiteral("Machine Serial Number");
+        QCoreApplication::installTranslator(&english);
+        ui()->labDeviceSN->setText(QStringLiteral("SIM000000000001"));
+        dialog->show();
+        QCoreApplication::removeTranslator(&english);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(ui()->label_7->text(), english.caption);
+        QTRY_VERIFY2(ui()->label_7->height() >= ui()->label_7->heightForWidth(ui()->label_7->width()),
+                     qPrintable(QStringLiteral("%1 high for %2").arg(ui()->label_7->height())
+                                    .arg(ui()->label_7->heightForWidth(ui()->label_7->width()))));
+        dialog->hide();
 
         // Any other state: no machine, values cleared, module row hidden.
         dialog->checkBleVer();
@@ -598,9 +612,19 @@ private slots:
         QCOMPARE(rightPage(), ui()->pageSearchFailed);
     }
 
+    // The machine connected shows chosen in the list searched again, a cable
+    // machine whatever its name.
+    void connectedMachineIsRecognisedInTheList_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("named after its link") << "M760-USB";
+        QTest::newRow("a name of its own") << "Simulated K9";
+    }
+
     void connectedMachineIsRecognisedInTheList()
     {
-        testsupport::SimulatedMachine* usb = registry->addUsb("M760-USB");
+        QFETCH(QString, name);
+        testsupport::SimulatedMachine* usb = registry->addUsb(name);
         registry->addBluetooth("Lumo", "AA:01", -50);
         makeDialog();
         QVERIFY(connectDirectly(usb));  // the dialog shows it connected

@@ -169,6 +169,20 @@ private slots:
         QCOMPARE(login->tabText(), QStringLiteral("cut_LoginNow"));
         QCOMPARE(login->iconPath(), QStringLiteral(":/images/main_title/head.png"));
         QVERIFY(login->iconLabel()->styleSheet().contains(QStringLiteral("border-radius: 8px;")));
+
+        // The two buttons are white: their icons show on white, more than a
+        // quarter of each icon dark enough to be seen.
+        for (WindowTabButton* onWhite : {device, login}) {
+            const QImage icon = QImage(onWhite->iconPath()).convertToFormat(QImage::Format_ARGB32);
+            QVERIFY(!icon.isNull());
+            int seen = 0;
+            for (int y = 0; y < icon.height(); ++y)
+                for (int x = 0; x < icon.width(); ++x) {
+                    const QColor c = icon.pixelColor(x, y);
+                    seen += c.alpha() > 128 && c.lightness() < 160;
+                }
+            QVERIFY2(seen * 4 > icon.width() * icon.height(), qPrintable(onWhite->iconPath()));
+        }
     }
 
     void statusButtonsAct()

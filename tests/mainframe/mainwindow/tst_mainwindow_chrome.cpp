@@ -282,7 +282,9 @@ private slots:
         doubleClick(titlePoint());
         QTRY_VERIFY(window->isFullScreen());
         QVERIFY(!window->isMaximized());
-        QVERIFY(window->windowControls()->closeButton()->isHidden());
+        // The caption buttons stay: they are the way back besides the title bar.
+        QVERIFY(window->windowControls()->closeButton()->isVisible());
+        QVERIFY(window->windowControls()->maximizeButton()->isVisible());
         doubleClick(titlePoint());
         QTRY_VERIFY(!window->isFullScreen());
         QTRY_COMPARE(window->geometry(), QRect(100, 80, 900, 600));

@@ -2,6 +2,7 @@
 
 #include "Common.h"
 #include "FakeWindowPages.h"
+#include "JxConfigManager.h"
 #include "JxPdfWidget.h"
 #include "WindowHostRecorder.h"
 #include "WindowTabButton.h"
@@ -74,6 +75,34 @@ private slots:
         const QImage picture(path);
         QVERIFY2(!picture.isNull(), qPrintable(path));
         QVERIFY(picture.height() > picture.width());
+    }
+
+    // Help always has a manual to show: the machine in use, else the one
+    // used last, else the first family's.
+    void manualWithoutAMachine_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("machine in use") << "M760" << "M72" << "K9";
+        QTest::newRow("machine used last") << "" << "M72" << "K7";
+        QTest::newRow("no machine ever") << "" << "" << "K8";
+    }
+    void manualWithoutAMachine()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, last);
+        QFETCH(QString, family);
+        Common* common = Common::Instance();
+        const Jxen::_Jx_DEVICE_DATA previous = common->getCurrentDevice();
+        Jxen::_Jx_DEVICE_DATA device;
+        device.type = current;
+        common->setCurrentDeviceData(device);
+        Jxen::JxConfigManager::instance()->setLastConnectedModelType(last);
+        const QString shown = JxMainWindow::manualFamily();
+        common->setCurrentDeviceData(previous);
+        QCOMPARE(shown, family);
+        QVERIFY(!QImage(JxMainWindow::manualPicturePath(QStringLiteral("Mervo_en_US"), shown, false)).isNull());
     }
 
     void manualOpensOnceInThePageStack()

@@ -7,6 +7,7 @@
 #include "WindowHostRecorder.h"
 #include "jxmainwindow.h"
 
+#include <QLayout>
 #include <QPushButton>
 
 #include <memory>
@@ -192,9 +193,18 @@ private slots:
         QFETCH(QRect, content);
         QFETCH(QRect, view);
         window->resizeMsgBox(description);
-        QCOMPARE(window->msgBoxContainer()->geometry(), QRect(0, 0, 900, 600));
-        QCOMPARE(window->msgBoxContent()->geometry(), content);
-        QCOMPARE(window->msgBoxView()->geometry(), view);
+        // The box keeps its place once its container is laid out (shown,
+        // the second time too).
+        for (int shown = 0; shown < 2; ++shown) {
+            QCOMPARE(window->msgBoxContainer()->geometry(), QRect(0, 0, 900, 600));
+            QCOMPARE(window->msgBoxContent()->geometry(), content);
+            QCOMPARE(window->msgBoxView()->geometry(), view);
+            window->msgBoxContainer()->show();
+            if (QLayout* layout = window->msgBoxContainer()->layout())
+                layout->activate();
+            QCoreApplication::sendPostedEvents();
+        }
+        window->msgBoxContainer()->hide();
     }
 
     void msgBoxOnItsExistingPageIsFilledAtOnce()
@@ -326,6 +336,12 @@ private slots:
         QCOMPARE(shown, pages->getContainer(kPage));
         QCOMPARE(shown->styleSheet(), QStringLiteral("background: white;"));
         QCOMPARE(shown->geometry(), container);
+        QCOMPARE(pages->getWebViewFromUrl(kPage)->geometry(), view);
+        // Laid out, the page keeps its place inside the container.
+        shown->show();
+        if (QLayout* layout = shown->layout())
+            layout->activate();
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(pages->getWebViewFromUrl(kPage)->geometry(), view);
     }
 

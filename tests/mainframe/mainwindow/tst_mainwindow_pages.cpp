@@ -852,6 +852,31 @@ private slots:
         QVERIFY(window->aiChatController()->calls.contains(QStringLiteral("closeImagePreview")));
     }
 
+    // The canvas page has the room it needs: in the default 900 x 600
+    // window the web panel steps aside (its Make and Home are in the bars
+    // above); in a wide window it stands beside the canvas at its width, the
+    // canvas taking the rest. It follows the window's size.
+    void canvasTakesTheRoomBesideTheWebPanel()
+    {
+        window->showMainPage();
+        window->resize(900, 600);
+        QVERIFY(window->webWidth() == 0);
+        window->showCanvasView();
+        QTRY_VERIFY(!window->mainPageView()->isVisible());
+        QTRY_COMPARE(window->stack()->width(), window->splitter()->width());
+
+        window->resize(1400, 800);
+        QTRY_VERIFY(window->mainPageView()->isVisible());
+        QTRY_COMPARE(window->mainPageView()->width(), JxMainWindow::kWebPanelWidth);
+        QCOMPARE(window->stack()->width(), window->splitter()->width() - JxMainWindow::kWebPanelWidth);
+
+        window->resize(900, 600);
+        QTRY_VERIFY(!window->mainPageView()->isVisible());
+        // Home shows the page again.
+        window->showMainPage();
+        QVERIFY(window->mainPageView()->isVisible());
+    }
+
     void resizeWebIgnoresTextWithoutWidth_data()
     {
         QTest::addColumn<QString>("text");

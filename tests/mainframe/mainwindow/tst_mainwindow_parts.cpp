@@ -185,9 +185,15 @@ private slots:
         controls.maximizeButton()->click();
         QTRY_VERIFY(window.isFullScreen());
         controls.updateMaximizeButton();
-        QVERIFY(controls.closeButton()->isHidden() && controls.minimizeButton()->isHidden()
-                && controls.maximizeButton()->isHidden());
-        controls.onMaximize();  // full screen: back to normal
+        // Nothing else brings the window back: the buttons stay, the third
+        // offers the restore.
+        QVERIFY(!controls.closeButton()->isHidden() && !controls.minimizeButton()->isHidden()
+                && !controls.maximizeButton()->isHidden());
+        hover(&controls, true);
+        const auto glyph = [](const QIcon& icon) { return icon.pixmap(12, 12).toImage(); };
+        QCOMPARE(glyph(controls.maximizeButton()->icon()),
+                 glyph(QIcon(QStringLiteral(":/images/main_title/restore_maximize_mac.png"))));
+        controls.maximizeButton()->click();  // full screen: back to normal
         QVERIFY(!window.isFullScreen());
         QVERIFY(!controls.closeButton()->isHidden() && !controls.maximizeButton()->isHidden());
     }

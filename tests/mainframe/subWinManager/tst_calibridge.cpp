@@ -887,6 +887,23 @@ private slots:
         const QVariantMap result = bridge->getLocalCustomMaterials().toMap();
         QCOMPARE(QJsonDocument::fromVariant(result.value("data")).toJson(QJsonDocument::Compact), expected);
     }
+
+    // The machine's material bundled with the program, shaped as one group
+    // of the server's list; nothing for a machine of no known family.
+    void bundledMaterialsOfTheMachine()
+    {
+        setMachine(kK9, true);
+        const QVariantList groups = bridge->getBundledMaterials().toMap().value("data").toList();
+        QCOMPARE(groups.size(), 1);
+        const QVariantMap group = groups.first().toMap();
+        const QVariantList materials = group.value("sourceMaterialVOList").toList();
+        QCOMPARE(materials.size(), 1);
+        QCOMPARE(group.value("materialTypeId"), materials.first().toMap().value("materialTypeId"));
+        QVERIFY(!materials.first().toMap().value("supportKnifeConfigList").toList().isEmpty());
+
+        setMachine(QStringLiteral("X1"), true);
+        QVERIFY(bridge->getBundledMaterials().toMap().value("data").toList().isEmpty());
+    }
 };
 
 DORVIK_TEST_MAIN(TestCaliBridge)

@@ -98,6 +98,12 @@ public:
         calls << QStringLiteral("getLocalCustomMaterials");
         return QVariantMap{{"data", localCustoms}};
     }
+    QVariantList bundledGroups;
+    Q_INVOKABLE QVariant getBundledMaterials()
+    {
+        calls << QStringLiteral("getBundledMaterials");
+        return QVariantMap{{"data", bundledGroups}};
+    }
 
 signals:
     void subplateCodeChanged();
@@ -325,6 +331,35 @@ private slots:
                   QJsonDocument::Compact))
             : QStringLiteral("[null]");
         QCOMPARE(shown, QLatin1Char('[') + data + QLatin1Char(']'));
+    }
+
+    // Without the server the machine's bundled material is offered, next to
+    // the local custom materials; a server that answers is never replaced.
+    void unreachableServerOffersTheBundledMaterial()
+    {
+        // The connection closes without an answer, as when the server is
+        // not reachable.
+        server->route("POST", "/material/queryAllList", FakeResponse::dropped());
+        bridge->bundledGroups = QVariantList{
+            QJsonObject{{"materialTypeId", 10}, {"localizedMaterialType", "Vinyl"},
+                        {"sourceMaterialVOList", QJsonArray{material(52, 10, "Vinyl")}}}
+                .toVariantMap()};
+        bridge->localCustoms = QJsonArray{material(71, -29, "My vinyl", {})}.toVariantList();
+        load();
+        QTRY_VERIFY(!prop("isLoading").toBool());
+        QCOMPARE(prop("manualIndex").toInt(), -1);
+        QCOMPARE(tabs(), (QStringList{"cut_Customize", "Vinyl"}));
+        call("openTab", 1);
+        QCOMPARE(shownTitles(), QStringList{"Vinyl"});
+
+        // A server that answers keeps its own list.
+        bridge->calls.clear();
+        server->route("POST", "/material/queryAllList", FakeResponse::json(groupsReply(twoGroups())));
+        call("reset");
+        call("initAllMaterial");
+        QTRY_VERIFY(!prop("isLoading").toBool());
+        QVERIFY(!bridge->calls.contains("getBundledMaterials"));
+        QVERIFY(tabs().contains("Paper") && !tabs().contains("Vinyl"));
     }
 
     void bothListsEmptyShowsTheNetworkError()

@@ -96,6 +96,7 @@ public:
     void drawText(bool flag) override { rec("drawText:" + b(flag)); }
     void resetProjectId(const QString& id) override { rec("resetProjectId:" + id); }
     void loadDefaultCanvasProject() override { rec("loadDefaultCanvasProject"); }
+    void openSampleProject() override { rec("openSampleProject"); }
     void closePadSettingWidget() override { rec("closePadSettingWidget"); }
     void stopGuideRevertCanvas() override { rec("stopGuideRevertCanvas"); }
     void addImageToCanvas(const QString& file, int type, const QString& name, const QString& id,

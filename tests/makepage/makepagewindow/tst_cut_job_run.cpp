@@ -396,6 +396,8 @@ private slots:
     void cutReportTwiceInARowAndWithUploadedLog();
     void finishUnloadAndRestart();
     void cancelAndUnloadPrepareTheMatAgain();
+    void unloadAfterADoneMatOnlyEjectsIt_data();
+    void unloadAfterADoneMatOnlyEjectsIt();
 
     void streamSlotsFollowTheStream();
     void matStripScrollsWhileDragging();
@@ -1218,7 +1220,8 @@ void TestCutJobRun::matEndK8MovesOnOrEndsTheJob()
     QCOMPARE(page.cutStage, stage);
     QCOMPARE(page.front->calls, calls);
     QCOMPARE(page.m_currentIndex, current);
-    QCOMPARE(page.messages.contains(QStringLiteral("onCutFinish:")), model == "M74" && stage == 6);
+    // The make panel hears of a done mat with others to come, whatever the family.
+    QCOMPARE(page.messages.contains(QStringLiteral("onCutFinish:")), stage == 6);
     QCOMPARE(select.count(), model == "M760" && stage == 6 ? 1 : 0);
     QCOMPARE(page.m_cards.value(3)->getFinishCutState(), true);
     // A second 100 (the adapter's time-out after the machine's report) ends
@@ -1957,6 +1960,38 @@ void TestCutJobRun::cancelAndUnloadPrepareTheMatAgain()
     QVERIFY(!page.cutDataReady);
     QVERIFY(page.m_materSetFrame->isEnabled());
     QCOMPARE(page.messages.count(QStringLiteral("materPbClickedCheckSuccess:")), 1);
+}
+
+// Unload once a mat of several is done: the done mat only comes out (the
+// machine's report moves the job on); its job is never prepared again.
+void TestCutJobRun::unloadAfterADoneMatOnlyEjectsIt_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("eject");
+    QTest::newRow("K7") << "M72" << "eject";
+    QTest::newRow("K8") << "M74" << "exec 3";
+}
+
+void TestCutJobRun::unloadAfterADoneMatOnlyEjectsIt()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, eject);
+    useMachine(model);
+    JobPage page;
+    addCard(page, 1);
+    addCard(page, 2);
+    page.m_currentIndex = 1;
+    MATER_INFO material;
+    material.id = 9;
+    page.m_curMater = material;
+    page.cutStage = 6;
+    page.allPlatesFinished = false;
+    page.front->take();
+    page.messages.clear();
+    page.slot_makeUnload();
+    QCOMPARE(page.front->calls, QStringList{eject});
+    QVERIFY(!page.messages.contains(QStringLiteral("materPbClickedCheckSuccess:")));
+    QCOMPARE(page.m_currentIndex, 1);  // the next mat follows the machine's report
 }
 
 // ---- Packet-stream slots and the mat strip ----

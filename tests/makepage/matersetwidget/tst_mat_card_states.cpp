@@ -171,7 +171,15 @@ private slots:
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(f.card, &leave);
         QCOMPARE(f.card->objectName(), QStringLiteral("MATER_SET_WIDGET"));
-        QVERIFY(!f.card->graphicsEffect());
+        // The shadow is switched off, never deleted on the way out: a leave
+        // can arrive while Qt hides the card's children and walks a copy of
+        // them, the shadow among them (the next job's layout crashed so).
+        QCOMPARE(f.card->graphicsEffect(), shadow);
+        QVERIFY(!shadow->isEnabled());
+        QApplication::sendEvent(f.card, &enter);
+        QCOMPARE(f.card->graphicsEffect(), shadow);
+        QVERIFY(shadow->isEnabled());
+        QApplication::sendEvent(f.card, &leave);
         QCOMPARE(stateLabelNames(f.card).first(), QStringLiteral("MAKE_MATERSET_LABEL"));
 
         // A selected card keeps its name and dark labels through hovering.
@@ -186,7 +194,7 @@ private slots:
         f.card->setEnabled(false);
         QApplication::sendEvent(f.card, &enter);
         QCOMPARE(f.card->objectName(), QStringLiteral("MATER_SET_WIDGET"));
-        QVERIFY(!f.card->graphicsEffect());
+        QVERIFY(!f.card->graphicsEffect()->isEnabled());
     }
 
     void finishedCoverFollowsHoverAndSelection()

@@ -2,9 +2,12 @@
 
 #include "Common.h"
 #include "FileUtil.h"
+#include "JxPath.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -80,6 +83,41 @@ class TestAppbaseFiles : public QObject {
     Q_OBJECT
 
 private slots:
+    // The user's data folder and what the program writes into it are the
+    // user's alone, also where an older run left them open to others;
+    // files written elsewhere keep the usual modes.
+    void userDataIsTheUsersAlone()
+    {
+        const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+            | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QVERIFY(QDir().mkpath(data + "/canvas"));
+        QVERIFY(QFile::setPermissions(data, open));
+        QVERIFY(QFile::setPermissions(data + "/canvas", open));
+
+        QCOMPARE(Jxen::JxPath::getAppDataPath(), data);
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+            | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QCOMPARE(QFile::permissions(data) & others, QFileDevice::Permissions());
+        for (const QString& file : {data + "/canvas/canvas.png", data + "/crash/deep/running.marker"}) {
+            QVERIFY(FileUtil::writeToFile(file, "picture"));
+            QVERIFY2(testsupport::ownerOnly(file), qPrintable(file));
+            for (QString folder = QFileInfo(file).absolutePath(); folder.size() > data.size();
+                 folder = QFileInfo(folder).absolutePath())
+                QVERIFY2((QFile::permissions(folder) & others) == QFileDevice::Permissions(), qPrintable(folder));
+        }
+
+        QTemporaryDir elsewhere;
+        const QString exported = elsewhere.filePath("shared/design.svg");
+        QVERIFY(FileUtil::writeToFile(exported, "<svg/>"));
+        QFile plain(elsewhere.filePath("plain.svg"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        QVERIFY(QDir().mkpath(elsewhere.filePath("plain")));
+        QCOMPARE(QFile::permissions(exported), plain.permissions());
+        QCOMPARE(QFile::permissions(elsewhere.filePath("shared")), QFile::permissions(elsewhere.filePath("plain")));
+    }
+
     void zipExtractsStoredAndDeflatedEntries()
     {
         QTemporaryDir dir;

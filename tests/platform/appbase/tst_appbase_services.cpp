@@ -293,6 +293,45 @@ private slots:
         QVERIFY(!file.readAll().contains("after shutdown"));
     }
 
+    // Debug output is off; the configured rules turn it on area by area.
+    void debugLinesOnlyForTheAreasTurnedOn_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<bool>("traffic");
+        QTest::addColumn<bool>("other");
+        QTest::newRow("default") << QString() << false << false;
+        QTest::newRow("machine traffic") << "dorvik.traffic.debug=true" << true << false;
+        QTest::newRow("everything, two rules") << "dorvik.traffic.debug=true; *.debug=true" << true << true;
+    }
+
+    void debugLinesOnlyForTheAreasTurnedOn()
+    {
+        QFETCH(QString, rules);
+        QFETCH(bool, traffic);
+        QFETCH(bool, other);
+        auto& log = JxLogManager::Instance();
+        QFile::remove(log.logFilePath());
+        // Room for every line read here, whatever size an earlier test set.
+        log.setMaxBytes(1024 * 1024);
+        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("log/rules"), rules);
+        char arg0[] = "dorvik";
+        char* argv[] = {arg0, nullptr};
+        log.init(1, argv);
+        const QLoggingCategory trafficCategory("dorvik.traffic");
+        qCDebug(trafficCategory) << "traffic line";
+        qDebug() << "other debug line";
+        qInfo() << "info line";
+        log.shutdown();
+        Jxen::JxConfigManager::instance()->remove(QStringLiteral("log/rules"));
+        QLoggingCategory::setFilterRules(QString());
+        QFile file(log.logFilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QCOMPARE(content.contains("traffic line"), traffic);
+        QCOMPARE(content.contains("other debug line"), other);
+        QVERIFY(content.contains("info line"));
+    }
+
     void logUploadsAreAnsweredByKind()
     {
         auto& log = JxLogManager::Instance();

@@ -271,7 +271,8 @@ private slots:
         QTest::newRow("new canvas") << click("#newCanvasBtn") << "newCanvas:MainPage/Canvas/Image";
         // The program opens its canvas page (and makes the design window) first.
         QTest::newRow("new canvas opens the canvas") << click("#newCanvasBtn") << "showTargetPage:1,";
-        QTest::newRow("sample project") << click("#sampleBtn") << "loadDefaultCanvasProject";
+        QTest::newRow("sample project") << click("#sampleBtn") << "openSampleProject";
+        QTest::newRow("sample project opens the canvas") << click("#sampleBtn") << "showTargetPage:1,";
         QTest::newRow("about") << click("#aboutBtn") << "showAboutView:0,0";
         QTest::newRow("help") << click("#helpBtn") << "openHelpCenter";
         QTest::newRow("make from the canvas") << click("#canvasMakeBtn") << "makeBtnClicked";
@@ -311,8 +312,8 @@ private slots:
         QTest::newRow("canvas tab") << "titlerbarClick" << "[1, false, false]" << visibleViews() << "canvasView";
         QTest::newRow("home tab") << "titlerbarClick" << "[0, false]" << visibleViews() << "homeView";
         QTest::newRow("jump to canvas") << "JumpPage" << "MainPage/Canvas/Project" << visibleViews() << "canvasView";
-        QTest::newRow("project loaded") << "resLoadstate" << "0" << text("noticeText")
-                                        << "The project could not be loaded.";
+        QTest::newRow("content not loaded") << "resLoadstate" << "0" << text("noticeText")
+                                            << "The content could not be loaded.";
         // "isVilable" is "1" when the canvas holds nothing to make.
         QTest::newRow("make disabled") << "MakeEnableCheck" << R"({"isVilable": "1"})"
                                        << "String(document.getElementById('canvasMakeBtn').disabled)" << "true";
@@ -339,6 +340,11 @@ private slots:
         // The material applied anew (a reconnected machine): Start is offered again.
         QTest::newRow("ready again") << "materPbClickedCheckSuccess" << "" << shown("makeMaterial") << "true";
         QTest::newRow("cancelled") << "onMakeUnload" << "2" << text("noticeText") << "The cut was stopped on the machine.";
+        // Back from the calibration: finished, or left unfinished.
+        QTest::newRow("calibration finished") << "calitionReturnMake" << "1" << text("noticeText")
+                                              << "Calibration finished. You can go on making.";
+        QTest::newRow("calibration left") << "calitionReturnMake" << "0" << text("noticeText")
+                                          << "The calibration was not finished: the machine keeps its former calibration.";
         QTest::newRow("all done") << "onCutAllFinish" << "data:image/png;base64,iVBORw0KGgo=" << shown("makeDone") << "true";
         QTest::newRow("title") << "setTitleText" << "Cutting" << text("makeTitle") << "Cutting";
         QTest::newRow("make page hidden") << "onHideMakePage" << "" << visibleViews() << "canvasView";

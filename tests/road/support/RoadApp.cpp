@@ -3,9 +3,12 @@
 #include "TestSupport.h"
 #include "ScriptProblems.h"
 
+#include "AppProcess.h"
 #include "AppResources.h"
 #include "Common.h"
 #include "FakeHttpServer.h"
+#include "JxCanvasMgr.h"
+#include "JxQuickWidget.h"
 #include "JxConfigManager.h"
 #include "JxDeviceMgr.h"
 #include "JxHelper.h"
@@ -35,7 +38,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPluginLoader>
 #include <QPushButton>
+#include <QQuickItem>
 #include <QTest>
 #include <QUrl>
 #include <QWebEnginePage>
@@ -45,15 +50,19 @@ namespace road {
 
 namespace {
 
-// The link key the program and a simulated K7 share (a setting of the program).
-const QByteArray kK7LinkKey("0123456789abcdef");
-
 QString webCopy()
 {
     return qEnvironmentVariable("DORVIK_WEB_COPY");
 }
 
+QString pluginPath()
+{
+    return qEnvironmentVariable("DORVIK_SIMMACHINE_PLUGIN");
+}
+
 }  // namespace
+
+const QByteArray RoadApp::kK7LinkKey("0123456789abcdef");
 
 RoadApp& RoadApp::instance()
 {
@@ -76,9 +85,23 @@ bool RoadApp::start()
         return false;
     }
     QCoreApplication::setApplicationName(QStringLiteral("Dorvik-road"));
+    // The version the program's start gives itself (the About page shows it).
+    QCoreApplication::setApplicationVersion(
+        AppProcess::buildVersionText(QStringLiteral(__DATE__), QStringLiteral(__TIME__)));
     Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();
     config->reload();
-    config->setTest(false);
+    const QString testStart = testStartFamily();
+    config->setTest(!testStart.isEmpty());
+    if (!testStart.isEmpty()) {
+        // The README's test start, and no development page address.
+        if (!QFile::exists(pluginPath())) {
+            qWarning() << "road: DORVIK_SIMMACHINE_PLUGIN names no plugin:" << pluginPath();
+            return false;
+        }
+        config->setValue(QStringLiteral("test/simulatedMachine"), testStart);
+        config->setValue(QStringLiteral("test/simulatedMachinePlugin"), pluginPath());
+        config->remove(QStringLiteral("server/testPageUrl"));
+    }
     config->setBeginnerGuide(false);
     config->setPressCalibration(false);
     // Files are opened on the canvas in the designer mode (dropped on it, or
@@ -102,9 +125,11 @@ bool RoadApp::start()
     Common::Instance()->setGuide(false);
 
     // The simulated machines sit next to the platform transports, as the
-    // program's test start puts them.
-    m_registry = new testsupport::SimulatedMachineRegistry(Jxen::DeviceManager::instance(), this,
-                                                           testsupport::SimulatedMachineRegistry::Backends::AddToPlatform);
+    // program's test start puts them (in the test start the program's own
+    // plugin offers its machine).
+    if (testStart.isEmpty())
+        m_registry = new testsupport::SimulatedMachineRegistry(
+            Jxen::DeviceManager::instance(), this, testsupport::SimulatedMachineRegistry::Backends::AddToPlatform);
 
     // The QML names of the program's QML windows, as its start registers them.
     Jxen::qmlregisteralltype();
@@ -175,12 +200,50 @@ JxWebCommon* RoadApp::mainPageBridge() const
 
 // ---- the machine --------------------------------------------------------------------------
 
-testsupport::SimulatedFamilyMachine& RoadApp::plugMachine(const QString& family)
+QString RoadApp::testStartFamily()
 {
-    if (m_machine.isValid())
+    return qEnvironmentVariable("DORVIK_ROAD_TEST_START");
+}
+
+bool RoadApp::hasMachine() const
+{
+    return m_machine.isValid() || m_testStartPlugged;
+}
+
+QList<QByteArray> RoadApp::finishedJobs() const
+{
+    if (m_testStartPlugged) {
+        QList<QByteArray> jobs;
+        QPluginLoader loader(pluginPath());  // the instance the program loaded
+        QVariantList list;
+        if (QObject* plugin = loader.instance())
+            QMetaObject::invokeMethod(plugin, "finishedJobs", Q_RETURN_ARG(QVariantList, list));
+        for (const QVariant& job : qAsConst(list))
+            jobs << job.toByteArray();
+        return jobs;
+    }
+    if (m_machine.k7)
+        return m_machine.k7->finishedJobs();
+    return m_machine.tagged ? m_machine.tagged->toolTexts() : QList<QByteArray>();
+}
+
+void RoadApp::setProgramK7LinkKey(const QByteArray& key)
+{
+    Jxen::JxConfigManager::instance()->setValue(Jxen::DeviceAdapterK7::linkKeySettingName(), QString::fromLatin1(key));
+    Jxen::DeviceManager::instance().initDeviceAdapter();
+}
+
+testsupport::SimulatedFamilyMachine& RoadApp::plugMachine(const QString& family, const QByteArray& k7LinkKey)
+{
+    if (hasMachine())
         unplugMachine();
+    if (!testStartFamily().isEmpty()) {
+        m_testStartPlugged = family == testStartFamily();
+        m_machine.family = family;
+        return m_machine;
+    }
     if (m_registry)
-        m_machine = testsupport::addFamilyMachine(*m_registry, family, kK7LinkKey);
+        m_machine = testsupport::addFamilyMachine(*m_registry, family, k7LinkKey.isEmpty() ? kK7LinkKey : k7LinkKey);
     if (m_machine.k7) {
         m_machine.k7->setBladeCode("FP1");  // the fine-point blade the materials ask for
         m_machine.k7->setHasPaper(true);
@@ -199,6 +262,7 @@ void RoadApp::unplugMachine()
     if (m_registry)
         m_registry->clear();
     m_machine = testsupport::SimulatedFamilyMachine();
+    m_testStartPlugged = false;
 }
 
 bool RoadApp::connectMachine(int timeoutMs)
@@ -214,18 +278,40 @@ bool RoadApp::connectionDialogShown() const
 
 bool RoadApp::connectInDialog(int timeoutMs)
 {
-    if (!m_machine.isValid()) {
+    if (!chooseInDialog(timeoutMs))
+        return false;
+    Jxen::DeviceManager& manager = Jxen::DeviceManager::instance();
+    const QString name = m_machine.machine ? m_machine.machine->record().name
+                                           : QStringLiteral("Simulated ") + m_machine.family;
+    if (!testsupport::waitUntil([&manager] { return manager.isDeviceConnected(); }, timeoutMs)) {
+        qWarning() << "road: clicking" << name << "did not connect it";
+        return false;
+    }
+    // The program knows the machine once its identity arrived.
+    if (!testsupport::waitUntil([] { return Common::Instance()->getCurrentDevice().isConnected; }, timeoutMs)) {
+        qWarning() << "road: the program does not take" << name << "as its current machine";
+        return false;
+    }
+    DeviceConnectionView* dialog = m_frame->m_deviceMgr->connectionView();
+    if (dialog && dialog->isVisible())
+        QTest::mouseClick(dialog->findChild<QWidget*>(QStringLiteral("btnClose")), Qt::LeftButton);
+    return true;
+}
+
+bool RoadApp::chooseInDialog(int timeoutMs)
+{
+    if (!hasMachine()) {
         qWarning() << "road: no machine plugged in";
         return false;
     }
-    Jxen::DeviceManager& manager = Jxen::DeviceManager::instance();
     if (!testsupport::waitUntil([this] { return connectionDialogShown(); }, timeoutMs)) {
         qWarning() << "road: no connection dialog shows";
         return false;
     }
     DeviceConnectionView* dialog = m_frame->m_deviceMgr->connectionView();
     // The machine's row, once the search listed it.
-    const QString name = m_machine.machine->record().name;
+    const QString name = m_machine.machine ? m_machine.machine->record().name
+                                           : QStringLiteral("Simulated ") + m_machine.family;
     QListWidget* list = nullptr;
     QListWidgetItem* row = nullptr;
     const bool listed = testsupport::waitUntil(
@@ -253,17 +339,6 @@ bool RoadApp::connectInDialog(int timeoutMs)
     }
     list->scrollToItem(row);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(row).center());
-    if (!testsupport::waitUntil([&manager] { return manager.isDeviceConnected(); }, timeoutMs)) {
-        qWarning() << "road: clicking" << name << "did not connect it";
-        return false;
-    }
-    // The program knows the machine once its identity arrived.
-    if (!testsupport::waitUntil([] { return Common::Instance()->getCurrentDevice().isConnected; }, timeoutMs)) {
-        qWarning() << "road: the program does not take" << name << "as its current machine";
-        return false;
-    }
-    if (dialog->isVisible())
-        QTest::mouseClick(dialog->findChild<QWidget*>(QStringLiteral("btnClose")), Qt::LeftButton);
     return true;
 }
 
@@ -280,7 +355,14 @@ QList<QByteArray> RoadApp::receivedToolTexts() const
 
 QVariant RoadApp::evalMainPage(const QString& script, int timeoutMs)
 {
-    QWebEngineView* view = mainPage();
+    return evalIn(mainPage(), script, timeoutMs);
+}
+
+QVariant RoadApp::evalIn(QWidget* widget, const QString& script, int timeoutMs)
+{
+    auto* view = qobject_cast<QWebEngineView*>(widget);
+    if (!view && widget)
+        view = widget->findChild<QWebEngineView*>();
     if (!view)
         return QVariant();
     auto result = std::make_shared<std::pair<bool, QVariant>>(false, QVariant());
@@ -312,17 +394,22 @@ bool RoadApp::clickMainPage(const QString& selector)
 
 bool RoadApp::waitMainPage(const QString& expression, const QString& expected, int timeoutMs, QString* last)
 {
+    return waitIn(mainPage(), expression, expected, timeoutMs, last);
+}
+
+bool RoadApp::waitIn(QWidget* view, const QString& expression, const QString& expected, int timeoutMs, QString* last)
+{
     QString value;
     const bool ok = testsupport::waitUntil(
         [&] {
-            value = evalMainPage(expression).toString();
+            value = evalIn(view, expression).toString();
             return value == expected;
         },
         timeoutMs);
     if (last)
         *last = value;
     if (!ok)
-        qWarning() << "road: the main page shows" << value << "for" << expression << "not" << expected;
+        qWarning() << "road: the page shows" << value << "for" << expression << "not" << expected;
     return ok;
 }
 
@@ -405,11 +492,89 @@ bool RoadApp::isShown(const QString& elementId)
         == QLatin1String("true");
 }
 
+QQuickItem* RoadApp::shownMatChooser() const
+{
+    JxCanvasMgr* canvas = m_frame ? m_frame->m_canvasMgr : nullptr;
+    JxQuickWidget* view = canvas ? canvas->padSettingWidget() : nullptr;
+    if (!view || !view->isVisible() || !view->rootObject())
+        return nullptr;
+    return view->rootObject()->findChild<QQuickItem*>(QStringLiteral("okButton")) ? view->rootObject() : nullptr;
+}
+
+bool RoadApp::chooseOfferedMat()
+{
+    QQuickItem* root = shownMatChooser();
+    if (!root)
+        return false;
+    // The rows and buttons take a click through their own click(), as a
+    // mouse click on them would: pixel positions inside the scrolled list
+    // are not stable while the window settles.
+    auto clickItem = [](QQuickItem* item) { return QMetaObject::invokeMethod(item, "click"); };
+    // The machine's default mat when the chooser offers it (the mat the
+    // user has on the machine), else the first mat it offers.
+    const QList<STRUCT_BASE_PLATE_DATA> plates = Common::Instance()->getBasePlateData();
+    const QString defaultRow =
+        QStringLiteral("plateItem_%1").arg(plates.indexOf(Common::Instance()->getDefaultPlateData()));
+    QQuickItem* row = nullptr;
+    if (!testsupport::waitUntil(
+            [&] {
+                // Repeater rows are visual children, not object children.
+                QList<QQuickItem*> items{root};
+                QQuickItem* first = nullptr;
+                while (!items.isEmpty()) {
+                    QQuickItem* item = items.takeFirst();
+                    if (item->objectName().startsWith(QLatin1String("plateItem_")) && item->isEnabled()
+                        && item->isVisible() && item->height() > 0) {
+                        if (item->objectName() == defaultRow) {
+                            row = item;
+                            return true;
+                        }
+                        if (!first)
+                            first = item;
+                    }
+                    items += item->childItems();
+                }
+                row = first;
+                return row != nullptr;
+            },
+            20000)) {
+        qWarning() << "road: the mat chooser offers no mat";
+        return false;
+    }
+    if (!clickItem(row))
+        return false;
+    const int chosen = root->property("choice").toInt();
+    if (QStringLiteral("plateItem_%1").arg(chosen) != row->objectName()) {
+        qWarning() << "road: a click on" << row->objectName() << "chose" << chosen;
+        return false;
+    }
+    QQuickItem* ok = root->findChild<QQuickItem*>(QStringLiteral("okButton"));
+    if (!ok) {
+        qWarning() << "road: the mat chooser has no OK";
+        return false;
+    }
+    if (!testsupport::waitUntil([ok] { return ok->isEnabled(); }, 20000)) {
+        qWarning() << "road: choosing a mat left OK off";
+        return false;
+    }
+    return clickItem(ok);
+}
+
 bool RoadApp::make()
 {
     clearPageMessages();
-    if (!clickMainPage(QStringLiteral("#canvasMakeBtn")) || !waitForPageMessage(QStringLiteral("onMakeViewType"))
-        || !waitMainPage(QStringLiteral("String(!document.getElementById('makeView').hidden)"), QStringLiteral("true")))
+    if (!clickMainPage(QStringLiteral("#canvasMakeBtn")) || !waitForPageMessage(QStringLiteral("onMakeViewType")))
+        return false;
+    // A default without mat, or a design the default mat cannot take, has
+    // the user choose the mat first.
+    if (!testsupport::waitUntil([this] { return shownMatChooser() || (makePage() && makePage()->isVisible()); },
+                                20000)) {
+        qWarning() << "road: Make showed neither the mat chooser nor the make page";
+        return false;
+    }
+    if (shownMatChooser() && !chooseOfferedMat())
+        return false;
+    if (!waitMainPage(QStringLiteral("String(!document.getElementById('makeView').hidden)"), QStringLiteral("true")))
         return false;
     if (!testsupport::waitUntil([this] { return makePage() && makePage()->isVisible(); }, 20000)) {
         qWarning() << "road: Make showed no make page";
@@ -457,6 +622,16 @@ int RoadApp::canvasElementCount() const
 }
 
 // ---- the design ---------------------------------------------------------------------------
+
+QString shownScript(const char* id)
+{
+    return QStringLiteral("String(!document.getElementById('%1').hidden)").arg(QLatin1String(id));
+}
+
+QString textScript(const char* id)
+{
+    return QStringLiteral("document.getElementById('%1').textContent").arg(QLatin1String(id));
+}
 
 QString writeRoadDesign(const QString& folder)
 {

@@ -26,6 +26,13 @@
 // The test's executable must be started with the web engine prepared
 // (DORVIK_TEST_WEB_MAIN) and DORVIK_WEB_COPY naming the program's copy of
 // the web pages (see tests/road/CMakeLists.txt).
+//
+// The test start: with DORVIK_ROAD_TEST_START naming a family and
+// DORVIK_SIMMACHINE_PLUGIN the simulated-machine plugin, the program is
+// started the way the README's test start configures it ("app/test" true,
+// the family and the plugin, the K7 link key; nothing else), and its own
+// plugin offers the one machine: plugMachine() of that family only stands
+// for it, and finishedJobs() asks the plugin what it cut.
 
 #include "RoadGeometry.h"
 #include "SimulatedFamily.h"
@@ -40,6 +47,7 @@
 #include <memory>
 
 class JxMainFrame;
+class QQuickItem;
 class JxMainWindow;
 class JxWebCommon;
 class MakePageWindow;
@@ -74,8 +82,21 @@ public:
     // ---- the machine
     // Plugs in a machine of the family ("K7", "K8", "K9"), replacing the one
     // plugged in before; searches find it from now on.
-    testsupport::SimulatedFamilyMachine& plugMachine(const QString& family);
+    // A K7 deciphers with k7LinkKey (the program's, kK7LinkKey, by default).
+    testsupport::SimulatedFamilyMachine& plugMachine(const QString& family, const QByteArray& k7LinkKey = QByteArray());
+    // The link key the program and the simulated K7 share by default.
+    static const QByteArray kK7LinkKey;
+    // The program's own K7 link key setting (its K7 adapter made anew).
+    void setProgramK7LinkKey(const QByteArray& key);
     testsupport::SimulatedFamilyMachine& machine() { return m_machine; }
+    // Whether a machine is plugged in (in the test start: the plugin's, once
+    // its family was plugged).
+    bool hasMachine() const;
+    // The family of the test start (DORVIK_ROAD_TEST_START), or nothing.
+    static QString testStartFamily();
+    // The PLT text of every job the machine took to its end, in order (K7:
+    // each finished job; K8 / K9: each complete tool text).
+    QList<QByteArray> finishedJobs() const;
     // Disconnects the program from the machine (waiting until it knows),
     // closes the make page's job and removes the machine.
     void unplugMachine();
@@ -85,6 +106,8 @@ public:
     // The machine's row in the connection dialog the program shows (say
     // when Make finds no machine); true once the machine is connected.
     bool connectInDialog(int timeoutMs = 20000);
+    // Only clicks the machine's row there, once the search listed it.
+    bool chooseInDialog(int timeoutMs = 20000);
     bool connectionDialogShown() const;
     // The PLT text the machine received for each tool so far, in order (K7:
     // the plot data of the job; K8 / K9: each completed tool text).
@@ -93,12 +116,18 @@ public:
     // ---- the main page
     // Runs a script in the main page and answers its value.
     QVariant evalMainPage(const QString& script, int timeoutMs = 10000);
+    // The same in another page view of the program (the message box, the
+    // About page ...; a view holding a web view is searched for it).
+    static QVariant evalIn(QWidget* view, const QString& script, int timeoutMs = 10000);
     // Clicks the first element matching the CSS selector; false when none
     // exists, it is disabled or hidden.
     bool clickMainPage(const QString& selector);
     // Waits until the script's value (as text) is expected.
     bool waitMainPage(const QString& expression, const QString& expected, int timeoutMs = 20000,
                       QString* last = nullptr);
+    // The same in another page view (see evalIn).
+    static bool waitIn(QWidget* view, const QString& expression, const QString& expected, int timeoutMs = 20000,
+                       QString* last = nullptr);
     // Every message the program sent to the main page since the last call
     // of clearPageMessages(), as "method:payload".
     QStringList pageMessages() const { return m_pageMessages; }
@@ -124,6 +153,10 @@ public:
     // Make on the main page: true once the make page shows its mats and the
     // main page its make view.
     bool make();
+    // The mat chooser Make shows when the user has to choose the mat (null
+    // when it does not show), and a click on its first offered mat and OK.
+    QQuickItem* shownMatChooser() const;
+    bool chooseOfferedMat();
     // The make page's Next: true once the make panel offers materials.
     bool nextToMaterials();
     // The first material of the make panel, then Start once the main page
@@ -146,9 +179,15 @@ private:
     std::unique_ptr<testsupport::FakeHttpServer> m_server;
     QPointer<testsupport::SimulatedMachineRegistry> m_registry;
     testsupport::SimulatedFamilyMachine m_machine;
+    bool m_testStartPlugged = false;
     QStringList m_pageMessages;
     QMetaObject::Connection m_bridgeConnection;
 };
+
+// Scripts for the element of that id on a page: whether it shows ("true" /
+// "false"), its text.
+QString shownScript(const char* id);
+QString textScript(const char* id);
 
 // A small design in one row: a 30 x 20 mm rectangle at (10, 10) mm, a circle
 // of 25 mm round (62.5, 20), a triangle (85, 32.5) (115, 32.5) (100, 7.5) and

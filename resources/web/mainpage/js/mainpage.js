@@ -158,6 +158,10 @@ dorvikPages.register('MainPage', function (root) {
     });
   }
 
+  function renderLibrary() {
+    window.dorvikLibrary.render($('library'), function () { notice(t('library_adding')); });
+  }
+
   // ---- controls ----------------------------------------------------------
 
   $('connectBtn').addEventListener('click', function () { send('showDeviceConnectionView', {}); });
@@ -169,7 +173,11 @@ dorvikPages.register('MainPage', function (root) {
     dorvikBridge.call('showTargetPage', 1, '');
     send('newCanvas', 'MainPage/Canvas/Image');
   });
-  $('sampleBtn').addEventListener('click', function () { send('showDefaultCanvasProject', {}); });
+  // The sample project bundled with the program, on the canvas page.
+  $('sampleBtn').addEventListener('click', function () {
+    dorvikBridge.call('showTargetPage', 1, '');
+    send('openSampleProject', {});
+  });
   $('helpBtn').addEventListener('click', function () { send('openHelpCenter', {}); });
   $('aboutBtn').addEventListener('click', function () { send('showAboutView', { type: 1 }); });
   $('canvasMakeBtn').addEventListener('click', function () { send('makeBtnClick', {}); });
@@ -223,7 +231,7 @@ dorvikPages.register('MainPage', function (root) {
     showView('canvas');
   });
   on('resLoadstate', function (payload) {
-    notice(payload === '1' ? '' : t('project_load_failed'));
+    notice(payload === '1' ? '' : t('library_failed'));
     if (payload === '1') showView('canvas');
   });
   on('receiveLoadElementStatue', function (payload) {
@@ -412,6 +420,7 @@ dorvikPages.register('MainPage', function (root) {
   renderUser();
   renderProjects();
   renderMake();
+  renderLibrary();
   showView('home');
 
   return {
@@ -419,6 +428,7 @@ dorvikPages.register('MainPage', function (root) {
       renderDevice();
       renderUser();
       renderProjects();
+      renderLibrary();
       make.relabel();
     }
   };

@@ -23,6 +23,9 @@ window.dorvikMakeFlow = {
       matChecked: false,
       started: false,
       paused: false,
+      // A mat of a job of several is cut; the next waits until this one is
+      // out of the machine.
+      matDone: false,
       percent: 0,
       toolPrompt: '',
       status: '',
@@ -91,12 +94,15 @@ window.dorvikMakeFlow = {
       dorvikPages.show('printStep', job.printing !== null);
       if (job.printing) $('printInfo').textContent = t('make_print_size', job.printing);
       $('printedBtn').disabled = !job.printed;
-      $('cutStatus').textContent = job.started ? t('make_cutting', { percent: job.percent }) : t('make_preparing');
+      $('cutStatus').textContent = job.matDone ? t('make_mat_finished')
+        : (job.started ? t('make_cutting', { percent: job.percent }) : t('make_preparing'));
       $('cutBar').style.width = job.percent + '%';
       $('toolPrompt').textContent = job.toolPrompt;
       dorvikPages.show('toolPrompt', job.toolPrompt !== '');
       dorvikPages.show('nextBtn', job.toolPrompt !== '');
       $('pauseBtn').textContent = job.paused ? t('make_resume') : t('make_pause');
+      // A finished mat has nothing to pause.
+      dorvikPages.show('pauseBtn', !job.matDone);
       renderMaterials();
       publish(false);
     }
@@ -167,6 +173,7 @@ window.dorvikMakeFlow = {
       job.matChecked = false;
       job.started = false;
       job.paused = false;
+      job.matDone = false;
       job.percent = 0;
       job.toolPrompt = '';
       job.status = '';
@@ -174,6 +181,21 @@ window.dorvikMakeFlow = {
       job.printed = false;
       $('cutImage').hidden = true;
       $('finishImage').hidden = true;
+    }
+
+    // The next mat of the job: nothing of the finished one's cut is kept.
+    function nextMat() {
+      job.matDone = false;
+      job.started = false;
+      job.paused = false;
+      job.percent = 0;
+      job.toolPrompt = '';
+      job.machineReady = false;
+      job.matChecked = false;
+      job.status = '';
+      main.notice('');
+      $('cutImage').hidden = true;
+      showStep('material');
     }
 
     function loadMaterials() {
@@ -299,6 +321,8 @@ window.dorvikMakeFlow = {
     on('onMakeSelectChange', function (payload) {
       var change = dorvikBridge.object(payload, 'onMakeSelectChange');
       if (!change) return;
+      // The job moved on to its next mat: that mat starts at its material.
+      if (job.matDone) nextMat();
       var info = change.makeInfo;
       if (info && materials.isMaterial(info) && info.id !== -1) {
         job.selected = info;
@@ -316,6 +340,8 @@ window.dorvikMakeFlow = {
       if (job.step === 'cut') {
         job.started = false;
         job.paused = false;
+        if (job.matDone) main.notice('');
+        job.matDone = false;
         job.toolPrompt = '';
         showStep('material');
       }
@@ -388,13 +414,18 @@ window.dorvikMakeFlow = {
     on('onUpdateCutImage', function (payload) { picture('cutImage', payload); });
     on('onCutFinish', function () {
       job.percent = 100;
+      job.matDone = true;
+      job.paused = false;
+      job.toolPrompt = '';
       status(t('make_mat_finished'));
       main.notice(t('make_mat_finished'));
       render();
     });
     on('onCutAllFinish', function (payload) {
       job.percent = 100;
+      job.matDone = false;
       job.toolPrompt = '';
+      main.notice('');
       picture('finishImage', payload);
       main.showView('make');
       showStep('done');
@@ -403,6 +434,7 @@ window.dorvikMakeFlow = {
     on('onMakeUnload', function (payload) {
       job.started = false;
       job.paused = false;
+      job.matDone = false;
       job.toolPrompt = '';
       job.matChecked = false;
       main.notice(payload === '2' ? t('make_cancelled') : t('make_unloaded'));
@@ -417,9 +449,10 @@ window.dorvikMakeFlow = {
       job.machineReady = true;
       main.notice(t('make_k7_connected'));
     });
-    on('calitionReturnMake', function () {
+    // "1": the calibration finished; "0": the user left it unfinished.
+    on('calitionReturnMake', function (payload) {
       main.showView('make');
-      main.notice(t('make_calibration_back'));
+      main.notice(t(payload === '1' ? 'make_calibration_back' : 'make_calibration_unfinished'));
       showStep('material');
     });
     on('onAdjustPressure', function (payload) {

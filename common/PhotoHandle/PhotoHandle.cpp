@@ -1,0 +1,346 @@
+#include "PhotoHandle.h"
+
+#include "ImageQuantized.h"
+#include "PotraceHandle.h"
+#include "SvgNumberText.h"
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <unordered_set>
+
+// OpenCV's assertion error (code -215) with the condition's own text and the
+// calling function's name.
+#define PHOTOHANDLE_REQUIRE(condition)                                                           \
+    do {                                                                                        \
+        if (!(condition))                                                                       \
+            cv::error(cv::Error::StsAssert, #condition, __func__, __FILE__, __LINE__);          \
+    } while (0)
+
+namespace {
+
+constexpr int kLayerFitWidth = 1200;
+constexpr int kLayerFitHeight = 1800;
+constexpr int kOutlineFit = 2000;
+constexpr int kSpeckleArea = 20;
+const char* const kBlack = "#000000";
+
+std::string documentStart(int width, int height)
+{
+    std::string out = "<svg id=\"svg\" version=\"1.1\" width=\"";
+    photohandle::appendInteger(out, width);
+    out += "\" height=\"";
+    photohandle::appendInteger(out, height);
+    out += "\" xmlns=\"http://www.w3.org/2000/svg\">\n";
+    return out;
+}
+
+const char* const kDocumentEnd = "</svg>";
+
+// A four-channel copy: three channels become red, green, blue, alpha 255.
+cv::Mat fourChannelCopy(const cv::Mat& picture)
+{
+    cv::Mat rgba;
+    if (picture.channels() == 3)
+        cv::cvtColor(picture, rgba, cv::COLOR_BGR2RGBA);
+    else
+        rgba = picture.clone();
+    return rgba;
+}
+
+// The single path of a black-and-white (three-channel) or mask picture in
+// its document frame.
+std::string singlePathDocument(cv::Mat& blackWhite, int area, int cornerTenths, bool outerOnly)
+{
+    std::string document = documentStart(blackWhite.cols, blackWhite.rows);
+    document += PotraceHandle::vector(blackWhite.cols, blackWhite.rows, OCTTree::getBitMap(blackWhite), kBlack, area,
+                                      cornerTenths, outerOnly);
+    document += kDocumentEnd;
+    return document;
+}
+
+}  // namespace
+
+// ---- Shared small routines -----------------------------------------------------------------
+
+int OCTTree::gaussianKernelSize(int smoothingLevel)
+{
+    static const int kSizes[] = {1, 7, 11, 15, 19, 23, 27, 31, 35};
+    if (smoothingLevel <= 0)
+        return 1;
+    if (smoothingLevel >= 10)
+        return 35;
+    return kSizes[smoothingLevel - 1];
+}
+
+cv::Mat OCTTree::resizeWithAspectRatio(const cv::Mat& picture, int widthBound, int heightBound)
+{
+    const int width = picture.cols;
+    const int height = picture.rows;
+    if (width <= widthBound && height <= heightBound)
+        return picture;
+    const double ratio = static_cast<double>(width) / static_cast<double>(height);
+    cv::Size size;
+    if (width > height)
+        size = cv::Size(widthBound, static_cast<int>(widthBound / ratio));
+    else
+        size = cv::Size(static_cast<int>(ratio * heightBound), heightBound);
+    cv::Mat resized;
+    cv::resize(picture, resized, size, 0, 0, cv::INTER_AREA);
+    return resized;
+}
+
+bool hasTransparentBackground(const cv::Mat& picture)
+{
+    if (picture.channels() != 4)
+        return false;
+    cv::Mat alpha;
+    cv::extractChannel(picture, alpha, 3);
+    return cv::countNonZero(alpha != 255) > 0;
+}
+
+cv::Mat changeTransparentToWhite(const cv::Mat& picture)
+{
+    if (picture.channels() != 4) {
+        std::cerr << "Error: The image does not have an alpha channel." << std::endl;
+        return picture;
+    }
+    std::vector<cv::Mat> channels;
+    cv::split(picture, channels);
+    cv::Mat alpha;
+    channels[3].convertTo(alpha, CV_32F, 1.0 / 255.0);
+    const cv::Mat white = 255.0 * (1.0 - alpha);
+    std::vector<cv::Mat> composited(3);
+    for (int c = 0; c < 3; ++c) {
+        cv::Mat value;
+        channels[static_cast<std::size_t>(c)].convertTo(value, CV_32F);
+        composited[static_cast<std::size_t>(c)] = value.mul(alpha) + white;
+    }
+    cv::Mat merged;
+    cv::merge(composited, merged);
+    cv::Mat result;
+    merged.convertTo(result, CV_8U);
+    return result;
+}
+
+int countUniqueColors(const cv::Mat& picture)
+{
+    PHOTOHANDLE_REQUIRE(picture.type() == CV_8UC3 || picture.type() == CV_8UC4);
+    const int channels = picture.channels();
+    std::unordered_set<int> colors;
+    for (int y = 0; y < picture.rows; ++y) {
+        const uchar* p = picture.ptr<uchar>(y);
+        for (int x = 0; x < picture.cols; ++x, p += channels)
+            colors.insert(p[0] * 65536 + p[1] * 256 + p[2]);
+    }
+    return static_cast<int>(colors.size());
+}
+
+std::string BGRToHex(const cv::Vec3b& color)
+{
+    char text[8];
+    std::snprintf(text, sizeof(text), "#%02x%02x%02x", color[0], color[1], color[2]);
+    return text;
+}
+
+std::vector<int> OCTTree::getBitMap(cv::Mat& mask)
+{
+    std::vector<int> bitmap;
+    const int channels = mask.channels();
+    if (channels != 1 && channels != 3)
+        return bitmap;
+    bitmap.reserve(static_cast<std::size_t>(mask.rows) * static_cast<std::size_t>(mask.cols));
+    for (int y = 0; y < mask.rows; ++y) {
+        const uchar* p = mask.ptr<uchar>(y);
+        for (int x = 0; x < mask.cols; ++x, p += channels) {
+            int grey = p[0];
+            if (channels == 3)
+                grey = static_cast<int>(0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]);
+            bitmap.push_back(grey < 129 ? 1 : 0);
+        }
+    }
+    return bitmap;
+}
+
+cv::Mat binaryMat(const cv::Mat& picture, int threshold, bool useOtsu, int smoothingLevel)
+{
+    cv::Mat grey;
+    cv::cvtColor(picture, grey, picture.channels() == 4 ? cv::COLOR_BGRA2GRAY : cv::COLOR_BGR2GRAY);
+    const int kernel = OCTTree::gaussianKernelSize(smoothingLevel);
+    cv::GaussianBlur(grey, grey, cv::Size(kernel, kernel), 3.0, 0.0);
+    cv::Mat blackWhite;
+    if (useOtsu) {
+        cv::equalizeHist(grey, grey);
+        cv::threshold(grey, blackWhite, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
+    } else {
+        cv::threshold(grey, blackWhite, threshold, 255, cv::THRESH_BINARY);
+    }
+    cv::Mat result;
+    cv::cvtColor(blackWhite, result, cv::COLOR_GRAY2BGR);
+    return result;
+}
+
+cv::Mat createMaskFromContours(int width, int height, const std::vector<std::vector<cv::Point>>& contours,
+                               bool fill)
+{
+    cv::Mat mask = cv::Mat::zeros(height, width, CV_8UC1);
+    cv::drawContours(mask, contours, -1, cv::Scalar(255), fill ? cv::FILLED : 1, cv::LINE_8);
+    return mask;
+}
+
+// ---- Colour layers -------------------------------------------------------------------------
+
+std::vector<std::string> OCTTree::getSvg(cv::Mat& picture, int colorLimit, int cornerTenths, int smoothingLevel,
+                                         int speckleLevel)
+{
+    cv::Mat work = resizeWithAspectRatio(picture, kLayerFitWidth, kLayerFitHeight);
+    cv::Mat savedAlpha;
+    if (hasTransparentBackground(work)) {
+        cv::extractChannel(work, savedAlpha, 3);
+        work = changeTransparentToWhite(work);
+    }
+    if (work.channels() == 4) {
+        cv::Mat colours;
+        cv::cvtColor(work, colours, cv::COLOR_BGRA2BGR);
+        work = colours;
+    }
+    const int n = std::min(countUniqueColors(work), colorLimit);
+
+    // Blurred into a matrix of its own: `work` may still share the caller's
+    // pixels.
+    const int kernel = gaussianKernelSize(smoothingLevel);
+    cv::Mat smoothed;
+    cv::GaussianBlur(work, smoothed, cv::Size(kernel, kernel), 0.0, 0.0);
+
+    const std::vector<cv::Mat> masks = RIVadirer::ImageQuantized::createProgressiveMasks(smoothed, n);
+    std::vector<cv::Mat> layers = RIVadirer::ImageQuantized::applyColorToMasks(masks, smoothed);
+    std::reverse(layers.begin(), layers.end());
+
+    std::vector<std::string> colors;
+    std::vector<cv::Mat> layerMasks;
+    for (cv::Mat& layer : layers) {
+        if (!savedAlpha.empty()) {
+            std::vector<cv::Mat> channels;
+            cv::split(layer, channels);
+            channels[3].setTo(0, savedAlpha == 0);
+            cv::merge(channels, layer);
+        }
+        cv::Mat alpha;
+        cv::extractChannel(layer, alpha, 3);
+        const cv::Scalar mean = cv::mean(layer, alpha != 0);
+        colors.push_back(BGRToHex(cv::Vec3b(static_cast<uchar>(static_cast<int>(mean[0])),
+                                            static_cast<uchar>(static_cast<int>(mean[1])),
+                                            static_cast<uchar>(static_cast<int>(mean[2])))));
+        cv::Mat mask(alpha.size(), CV_8UC1, cv::Scalar(255));
+        mask.setTo(0, alpha == 255);
+        cv::Mat mask3;
+        cv::cvtColor(mask, mask3, cv::COLOR_GRAY2BGR);
+        layerMasks.push_back(mask3);
+    }
+
+    std::string document = documentStart(work.cols, work.rows);
+    std::string colorList;
+    for (int i = 0; i < n; ++i) {
+        const std::size_t at = static_cast<std::size_t>(i);
+        document += PotraceHandle::vector(work.cols, work.rows, getBitMap(layerMasks[at]), colors[at],
+                                          kSpeckleArea * speckleLevel, cornerTenths, false);
+        colorList += colors[at];
+        if (i != n - 1)
+            colorList += ';';
+    }
+    document += kDocumentEnd;
+    return {document, colorList};
+}
+
+// ---- Single-layer and outline tracing --------------------------------------------------------
+
+std::vector<std::string> OCTTree::getSingleLayerSvg(cv::Mat& picture, int threshold, bool useOtsu, int cornerTenths,
+                                                    int smoothingLevel, int speckleLevel)
+{
+    cv::Mat work = resizeWithAspectRatio(picture, kOutlineFit, kOutlineFit);
+    if (hasTransparentBackground(work))
+        work = changeTransparentToWhite(work);
+    cv::Mat blackWhite = binaryMat(work, threshold, useOtsu, smoothingLevel);
+    return {singlePathDocument(blackWhite, kSpeckleArea * speckleLevel, cornerTenths, false), std::string()};
+}
+
+std::vector<std::string> OCTTree::getPrintThenCutSVG(cv::Mat& srcImg)
+{
+    PHOTOHANDLE_REQUIRE(srcImg.channels() == 3 || srcImg.channels() == 4);
+    const cv::Mat rgba = fourChannelCopy(srcImg);
+    PHOTOHANDLE_REQUIRE(rgba.channels() == 4);
+    cv::Mat alpha;
+    cv::extractChannel(rgba, alpha, 3);
+    cv::Mat blackWhite(rgba.size(), CV_8UC4, cv::Scalar(255, 255, 255, 255));
+    blackWhite.setTo(cv::Scalar(0, 0, 0, 255), alpha >= 128);
+    return getSingleLayerSvg(blackWhite, 128, false, 10, 0, 0);
+}
+
+std::string OCTTree::getImageSVG(cv::Mat& src, bool allOutlines)
+{
+    PHOTOHANDLE_REQUIRE(src.channels() == 3 || src.channels() == 4);
+    const cv::Mat rgba = fourChannelCopy(src);
+    PHOTOHANDLE_REQUIRE(rgba.channels() == 4);
+    const cv::Mat work = resizeWithAspectRatio(rgba, kOutlineFit, kOutlineFit);
+    cv::Mat alpha;
+    cv::extractChannel(work, alpha, 3);
+    cv::Mat opaque;
+    cv::threshold(alpha, opaque, 127, 255, cv::THRESH_BINARY);
+    const int side = std::min(opaque.cols, opaque.rows) >= 400 ? 5 : 3;
+    cv::morphologyEx(opaque, opaque, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(side, side)));
+    cv::Mat inverted3;
+    cv::cvtColor(~opaque, inverted3, cv::COLOR_GRAY2BGR);
+    return singlePathDocument(inverted3, 2, 3, !allOutlines);
+}
+
+std::string OCTTree::getStickerSVG(cv::Mat& picture)
+{
+    return getImageSVG(picture, false);
+}
+
+cv::Mat OCTTree::alphaToWhiteBlack(const cv::Mat& rgba, int alphaThreshold)
+{
+    PHOTOHANDLE_REQUIRE(rgba.type() == CV_8UC4);
+    PHOTOHANDLE_REQUIRE(alphaThreshold >= 0 && alphaThreshold <= 255);
+    cv::Mat alpha;
+    cv::extractChannel(rgba, alpha, 3);
+    cv::Mat mask;
+    cv::threshold(alpha, mask, alphaThreshold, 255, cv::THRESH_BINARY_INV);
+    return mask;
+}
+
+// ---- AI pictures -------------------------------------------------------------------------------
+
+cv::Mat OCTTree::getAIPrintThenCutImage(cv::Mat& picture)
+{
+    const cv::Mat keep = picture.clone();
+    cv::Mat grey;
+    cv::cvtColor(picture, grey, cv::COLOR_BGR2GRAY);
+    cv::Mat foreground;
+    cv::threshold(grey, foreground, 240, 255, cv::THRESH_BINARY_INV);
+
+    std::vector<std::vector<cv::Point>> contours;
+    cv::findContours(foreground, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+    std::vector<std::vector<cv::Point>> kept;
+    for (const std::vector<cv::Point>& contour : contours)
+        if (cv::contourArea(contour) >= 10.0)
+            kept.push_back(contour);
+    if (kept.empty())
+        return keep;
+
+    cv::Mat subject = cv::Mat::zeros(grey.size(), CV_8UC1);
+    cv::drawContours(subject, kept, -1, cv::Scalar(255), cv::FILLED, cv::LINE_8);
+    cv::Mat background = ~subject;
+    const int width = grey.cols;
+    const int height = grey.rows;
+    const std::vector<std::vector<cv::Point>> smoothed =
+        PotraceHandle::extractContoursFromPotrace(width, height, getBitMap(background), 1, 10);
+    const cv::Mat smoothedMask = createMaskFromContours(width, height, smoothed, true);
+
+    cv::Mat result = cv::Mat::zeros(picture.size(), picture.type());
+    keep.copyTo(result, smoothedMask);
+    return result;
+}

@@ -1,0 +1,128 @@
+#include "imgloader.h"
+
+#include <QByteArray>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLoggingCategory>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+Q_LOGGING_CATEGORY(lcImgLoader, "dorvik.imgloader", QtInfoMsg)
+
+namespace {
+
+constexpr int kDefaultMaxSide = 20000;
+constexpr qint64 kDefaultMaxPixels = 200LL * 1000 * 1000;
+
+std::atomic<int> g_maxSide{kDefaultMaxSide};
+std::atomic<qint64> g_maxPixels{kDefaultMaxPixels};
+
+// False (with a debug line) when the file declares a size above the cap. A
+// file that declares no size is let through to its reader.
+bool withinCap(const QString& path, const QSize& size)
+{
+    if (!size.isValid())
+        return true;
+    const qint64 pixels = static_cast<qint64>(size.width()) * static_cast<qint64>(size.height());
+    if (size.width() <= g_maxSide.load() && size.height() <= g_maxSide.load() && pixels <= g_maxPixels.load())
+        return true;
+    qCDebug(lcImgLoader) << "Image refused, larger than the size cap:" << path << size;
+    return false;
+}
+
+QSize declaredSize(const QString& path)
+{
+    QImageReader reader(path);
+    return reader.size();
+}
+
+}  // namespace
+
+void ImgLoader::setSizeCap(int side, qint64 pixels)
+{
+    if (side > 0)
+        g_maxSide.store(side);
+    if (pixels > 0)
+        g_maxPixels.store(pixels);
+}
+
+int ImgLoader::maxSide()
+{
+    return g_maxSide.load();
+}
+
+qint64 ImgLoader::maxPixels()
+{
+    return g_maxPixels.load();
+}
+
+QImage ImgLoader::load(const QString& path, int sizeLimit)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("heic")) {
+        if (!withinCap(path, declaredSize(path)))
+            return QImage();
+        QImage image;
+        image.load(path);
+        return image;
+    }
+    if (suffix == QLatin1String("gif"))
+        return loadGif(path);
+
+    bool known = false;
+    for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+        if (QString::fromLatin1(format).toLower() == suffix) {
+            known = true;
+            break;
+        }
+    }
+    if (!known)
+        return QImage();
+
+    QImageReader reader;
+    reader.setDecideFormatFromContent(true);
+    reader.setFileName(path);
+    const QSize size = reader.size();
+    if (!withinCap(path, size))
+        return QImage();
+    QSize scaled;
+    if (sizeLimit > 0 && size.isValid() && size.height() > 0) {
+        const int w = size.width();
+        const int h = size.height();
+        const double ratio = static_cast<double>(w) / static_cast<double>(h);
+        if (w >= h && w > sizeLimit)
+            scaled = QSize(sizeLimit, std::max(1, static_cast<int>(sizeLimit / ratio)));
+        else if (h > w && h > sizeLimit)
+            scaled = QSize(std::max(1, static_cast<int>(ratio * sizeLimit)), sizeLimit);
+        if (scaled.isValid())
+            reader.setScaledSize(scaled);
+    }
+    if (!reader.canRead())
+        return QImage();
+    qCDebug(lcImgLoader) << "Image size" << size << "scaled size" << scaled;
+    QImage image;
+    if (reader.read(&image)) {
+        qCDebug(lcImgLoader) << "Image load success!";
+        return image;
+    }
+    qCDebug(lcImgLoader).noquote() << QStringLiteral("Image load failed, last error:%1\n").arg(reader.errorString())
+                                   << reader.error();
+    return QImage();
+}
+
+QImage ImgLoader::loadGif(const QString& path)
+{
+    QImageReader reader(path);
+    if (!withinCap(path, reader.size()))
+        return QImage();
+    const int count = reader.imageCount();
+    for (int i = 0; i < count; ++i) {
+        reader.jumpToImage(i);
+        const QImage frame = reader.read();
+        if (!frame.isNull())
+            return frame.copy();
+    }
+    return QImage();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Loading picture files into QImages, shrunk while they are decoded.
+//
+// The way of loading follows the file's suffix, compared in lower case:
+// "heic" through QImage::load at full size (Qt's HEIF plugin), "gif" as its
+// first decodable frame at full size, any other suffix only when it names a
+// format QImageReader can read (the format itself is then taken from the
+// content, so a PNG named .jpg loads). With a size limit above 0 the longer
+// side comes out at most the limit, scaled by the reader while decoding.
+//
+// Before any decoding the declared size is checked against a cap (by
+// default 20000 pixels per side and 200 megapixels): larger files give a
+// null image, since HEIC and GIF files and formats that cannot scale while
+// decoding are held at full size in memory.
+//
+// No instances; any thread may call, several at once. Failures give a null
+// image; only a failed decode and a refused size are logged (debug).
+
+#include <QImage>
+#include <QString>
+
+class ImgLoader
+{
+public:
+    ImgLoader() = delete;
+
+    static QImage load(const QString& path, int sizeLimit);
+    // The first frame of the file that decodes, as a deep copy; null when
+    // none does.
+    static QImage loadGif(const QString& path);
+
+    // The size cap on declared picture sizes (values below 1 keep the
+    // current one); process-wide.
+    static void setSizeCap(int maxSide, qint64 maxPixels);
+    static int maxSide();
+    static qint64 maxPixels();
+};

@@ -1,0 +1,287 @@
+// Colour-layer tracing and the small routines every outline routine shares:
+// fitting, transparency, colour counts and texts, the smoothing table and
+// the 0/1 bitmap.
+
+#include "TestSupport.h"
+
+#include "PhotoHandle.h"
+#include "stderr_capture.h"
+#include "svg_paths.h"
+
+#include <QtTest>
+
+#include <opencv2/core.hpp>
+
+using svgpaths::dataBox;
+using svgpaths::pathElements;
+
+namespace {
+
+// Vertical bands of equal width, one per colour (three or four channels).
+cv::Mat bands(const std::vector<cv::Scalar>& colors, int type, int bandWidth = 30, int height = 40)
+{
+    cv::Mat picture(height, bandWidth * static_cast<int>(colors.size()), type);
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        picture(cv::Rect(static_cast<int>(i) * bandWidth, 0, bandWidth, height)).setTo(colors[i]);
+    return picture;
+}
+
+QStringList colorList(const std::vector<std::string>& result)
+{
+    return QString::fromStdString(result.at(1)).split(QLatin1Char(';'));
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(cv::Scalar)
+Q_DECLARE_METATYPE(cv::Rect2d)
+
+class TestPhotoHandleLayers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // ---- the shared routines
+
+    void fitChoosesTheBoundByOrientation_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("fittedWidth");
+        QTest::addColumn<int>("fittedHeight");
+        QTest::newRow("wide") << 3000 << 2000 << 1200 << 800;
+        QTest::newRow("slightly tall") << 1900 << 2000 << 1710 << 1800;
+        QTest::newRow("square over the width bound") << 1500 << 1500 << 1800 << 1800;
+        QTest::newRow("fits") << 1000 << 1000 << 1000 << 1000;
+        QTest::newRow("fits exactly") << 1200 << 1800 << 1200 << 1800;
+    }
+    void fitChoosesTheBoundByOrientation()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, fittedWidth);
+        QFETCH(int, fittedHeight);
+        const cv::Mat picture(height, width, CV_8UC3, cv::Scalar(10, 20, 30));
+        const cv::Mat fitted = OCTTree::resizeWithAspectRatio(picture, 1200, 1800);
+        QCOMPARE(fitted.cols, fittedWidth);
+        QCOMPARE(fitted.rows, fittedHeight);
+        // A picture that fits is the same pixels, not a copy.
+        QCOMPARE(fitted.data == picture.data, width == fittedWidth && height == fittedHeight);
+        QCOMPARE(fitted.at<cv::Vec3b>(fittedHeight / 2, fittedWidth / 2), cv::Vec3b(10, 20, 30));
+    }
+
+    void transparency()
+    {
+        cv::Mat opaque(2, 2, CV_8UC4, cv::Scalar(1, 2, 3, 255));
+        QVERIFY(!hasTransparentBackground(opaque));
+        QVERIFY(!hasTransparentBackground(cv::Mat(2, 2, CV_8UC3, cv::Scalar(0, 0, 0))));
+        cv::Mat picture = opaque.clone();
+        picture.at<cv::Vec4b>(0, 1) = cv::Vec4b(0, 0, 0, 0);      // fully transparent
+        picture.at<cv::Vec4b>(1, 0) = cv::Vec4b(0, 100, 255, 128);  // half
+        QVERIFY(hasTransparentBackground(picture));
+
+        const cv::Mat white = changeTransparentToWhite(picture);
+        QCOMPARE(white.type(), CV_8UC3);
+        QCOMPARE(white.at<cv::Vec3b>(0, 0), cv::Vec3b(1, 2, 3));
+        QCOMPARE(white.at<cv::Vec3b>(0, 1), cv::Vec3b(255, 255, 255));
+        // c × 128/255 + 255 × 127/255: 0 → 127, 100 → 177.2, 255 → 255.
+        QCOMPARE(white.at<cv::Vec3b>(1, 0), cv::Vec3b(127, 177, 255));
+
+        // Without an alpha channel: the picture itself, and a line saying so.
+        const cv::Mat three(2, 2, CV_8UC3, cv::Scalar(9, 9, 9));
+        StderrCapture capture;
+        const cv::Mat same = changeTransparentToWhite(three);
+        QCOMPARE(capture.text(), QByteArray("Error: The image does not have an alpha channel.\n"));
+        QVERIFY(same.data == three.data);
+    }
+
+    void uniqueColoursIgnoreAlpha()
+    {
+        cv::Mat picture(1, 4, CV_8UC4);
+        picture.at<cv::Vec4b>(0, 0) = cv::Vec4b(1, 2, 3, 255);
+        picture.at<cv::Vec4b>(0, 1) = cv::Vec4b(1, 2, 3, 0);
+        picture.at<cv::Vec4b>(0, 2) = cv::Vec4b(3, 2, 1, 255);
+        picture.at<cv::Vec4b>(0, 3) = cv::Vec4b(0, 0, 0, 255);
+        QCOMPARE(countUniqueColors(picture), 3);
+        cv::Mat three;
+        cv::cvtColor(picture, three, cv::COLOR_BGRA2BGR);
+        QCOMPARE(countUniqueColors(three), 3);
+        QVERIFY_EXCEPTION_THROWN(countUniqueColors(cv::Mat(2, 2, CV_8UC1, cv::Scalar(0))), cv::Exception);
+    }
+
+    void colourTexts_data()
+    {
+        QTest::addColumn<int>("c0");
+        QTest::addColumn<int>("c1");
+        QTest::addColumn<int>("c2");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("channel order, lower case") << 255 << 128 << 0 << "#ff8000";
+        QTest::newRow("zero padded") << 1 << 10 << 171 << "#010aab";
+        QTest::newRow("black") << 0 << 0 << 0 << "#000000";
+        QTest::newRow("white") << 255 << 255 << 255 << "#ffffff";
+    }
+    void colourTexts()
+    {
+        QFETCH(int, c0);
+        QFETCH(int, c1);
+        QFETCH(int, c2);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(BGRToHex(cv::Vec3b(uchar(c0), uchar(c1), uchar(c2)))), text);
+    }
+
+    void smoothingTable_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("kernel");
+        const int table[][2] = {{-3, 1}, {0, 1}, {1, 1}, {2, 7}, {3, 11}, {4, 15}, {5, 19},
+                                {6, 23}, {7, 27}, {8, 31}, {9, 35}, {10, 35}, {12, 35}};
+        for (const auto& row : table)
+            QTest::addRow("level %d", row[0]) << row[0] << row[1];
+    }
+    void smoothingTable()
+    {
+        QFETCH(int, level);
+        QFETCH(int, kernel);
+        QCOMPARE(OCTTree::gaussianKernelSize(level), kernel);
+    }
+
+    void bitmapMarksDarkPixels_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<cv::Scalar>("pixel");
+        QTest::addColumn<int>("bit");
+        QTest::newRow("grey 128") << CV_8UC1 << cv::Scalar(128) << 1;
+        QTest::newRow("grey 129") << CV_8UC1 << cv::Scalar(129) << 0;
+        QTest::newRow("(0, 0, 128): grey 14") << CV_8UC3 << cv::Scalar(0, 0, 128) << 1;
+        QTest::newRow("(255, 255, 128): grey 240") << CV_8UC3 << cv::Scalar(255, 255, 128) << 0;
+        // 0.299 × 130 + 0.587 × 128 + 0.114 × 127 = 128.5: truncated to 128.
+        QTest::newRow("grey 128.5 truncated") << CV_8UC3 << cv::Scalar(130, 128, 127) << 1;
+    }
+    void bitmapMarksDarkPixels()
+    {
+        QFETCH(int, type);
+        QFETCH(cv::Scalar, pixel);
+        QFETCH(int, bit);
+        cv::Mat mask(2, 3, type, cv::Scalar::all(255));
+        mask(cv::Rect(1, 1, 1, 1)).setTo(pixel);
+        const std::vector<int> bitmap = OCTTree::getBitMap(mask);
+        std::vector<int> expected(6, 0);
+        expected[4] = bit;  // row 1, column 1
+        QCOMPARE(bitmap, expected);
+    }
+
+    void bitmapOfOtherChannelCountsIsEmpty()
+    {
+        cv::Mat four(2, 2, CV_8UC4, cv::Scalar::all(0));
+        cv::Mat two(2, 2, CV_8UC2, cv::Scalar::all(0));
+        QVERIFY(OCTTree::getBitMap(four).empty());
+        QVERIFY(OCTTree::getBitMap(two).empty());
+    }
+
+    // ---- colour layers
+
+    void threeFlatColoursGiveThreeLayersLargestFirst()
+    {
+        // Colour channels in index order: (0, 0, 255) is the darkest main
+        // colour (16, 16, 240), then (112, 112, 112), then (240, 240, 240).
+        cv::Mat picture = bands({{100, 100, 100}, {230, 230, 230}, {0, 0, 255}}, CV_8UC3);
+        const cv::Mat before = picture.clone();
+        const std::vector<std::string> result = OCTTree::getSvg(picture, 8, 1, 1, 1);
+        QCOMPARE(result.size(), std::size_t(2));
+        QCOMPARE(result[1], std::string("#f0f0f0;#707070;#1010f0"));
+
+        const std::string& document = result[0];
+        QVERIFY(QString::fromStdString(document).startsWith(QLatin1String(
+            "<svg id=\"svg\" version=\"1.1\" width=\"90\" height=\"40\" xmlns=\"http://www.w3.org/2000/svg\">\n<path ")));
+        QVERIFY(QString::fromStdString(document).endsWith(QLatin1String("/>\n</svg>")));
+        const auto paths = pathElements(document);
+        QCOMPARE(paths.size(), std::size_t(3));
+        // Each layer's path covers its cumulative area: all three bands, the
+        // grey and red ones, the red one.
+        QCOMPARE(paths[0].fill, QStringLiteral("#f0f0f0"));
+        QCOMPARE(dataBox(paths[0].d), cv::Rect2d(0, 0, 90, 40));
+        QCOMPARE(paths[1].fill, QStringLiteral("#707070"));
+        QCOMPARE(svgpaths::subPathCount(paths[1].d), 2);  // the first and third bands
+        QCOMPARE(paths[2].fill, QStringLiteral("#1010f0"));
+        QCOMPARE(dataBox(paths[2].d), cv::Rect2d(60, 0, 30, 40));
+        for (const auto& path : paths)
+            QCOMPARE(path.fillRule, QStringLiteral("evenodd"));
+        QCOMPARE(cv::countNonZero(before.reshape(1) != picture.reshape(1)), 0);  // the caller's picture is kept
+    }
+
+    void colourLimitOneGivesOnePathOverEverything()
+    {
+        cv::Mat picture = bands({{0, 0, 255}, {0, 0, 255}, {100, 100, 100}}, CV_8UC3);
+        const std::vector<std::string> result = OCTTree::getSvg(picture, 1, 1, 1, 1);
+        const auto paths = pathElements(result[0]);
+        QCOMPARE(paths.size(), std::size_t(1));
+        QCOMPARE(dataBox(paths[0].d), cv::Rect2d(0, 0, 90, 40));
+        // Main colour of all pixels: channel 0 and 1 have 2400 values in the
+        // first bin and 1200 in the fourth (not beside it), channel 2 2400 in
+        // the last bin and 1200 in the fourth.
+        QCOMPARE(result[1], std::string("#1010f0"));
+    }
+
+    void fullyTransparentPictureGivesTheEmptyLayer()
+    {
+        cv::Mat picture(30, 50, CV_8UC4, cv::Scalar(12, 34, 56, 0));
+        const std::vector<std::string> result = OCTTree::getSvg(picture, 8, 1, 1, 1);
+        QCOMPARE(result[0], svgpaths::documentOf(50, 30, svgpaths::transparentRectangle(50, 30)));
+        QCOMPARE(result[1], std::string("#000000"));
+    }
+
+    // A black left half beside a black right half of alpha 0 or 128: fully
+    // transparent pixels belong to no layer, half transparent ones are
+    // whitened halfway and traced like any other colour.
+    void alphaZeroBelongsToNoLayer_data()
+    {
+        QTest::addColumn<int>("rightAlpha");
+        QTest::addColumn<cv::Rect2d>("firstLayerBox");
+        QTest::addColumn<QString>("colors");
+        // The first layer's colour is that of the pixels new at its level: the
+        // whitened ones, which then leave it.
+        QTest::newRow("alpha 0") << 0 << cv::Rect2d(0, 0, 30, 40) << "#f0f0f0;#101010";
+        QTest::newRow("alpha 128") << 128 << cv::Rect2d(0, 0, 60, 40) << "#707070;#101010";
+    }
+    void alphaZeroBelongsToNoLayer()
+    {
+        QFETCH(int, rightAlpha);
+        QFETCH(cv::Rect2d, firstLayerBox);
+        QFETCH(QString, colors);
+        cv::Mat picture = bands({{0, 0, 0, 255}, {0, 0, 0, double(rightAlpha)}}, CV_8UC4);
+        const std::vector<std::string> result = OCTTree::getSvg(picture, 8, 1, 1, 1);
+        const auto paths = pathElements(result[0]);
+        QCOMPARE(paths.size(), std::size_t(2));
+        QCOMPARE(dataBox(paths[0].d), firstLayerBox);
+        QCOMPARE(dataBox(paths[1].d), cv::Rect2d(0, 0, 30, 40));
+        QCOMPARE(QString::fromStdString(result[1]), colors);
+    }
+
+    void opaqueFourChannelPictureIsTracedWhole()
+    {
+        cv::Mat picture = bands({{0, 0, 255, 255}, {230, 230, 230, 255}}, CV_8UC4);
+        const std::vector<std::string> result = OCTTree::getSvg(picture, 8, 1, 1, 1);
+        QCOMPARE(colorList(result), QStringList({"#f0f0f0", "#1010f0"}));
+        QCOMPARE(dataBox(pathElements(result[0]).at(0).d), cv::Rect2d(0, 0, 60, 40));
+    }
+
+    void largePicturesAreFittedFirst()
+    {
+        cv::Mat picture = bands({{0, 0, 0}, {255, 255, 255}}, CV_8UC3, 1200, 100);  // 2400 × 100
+        const std::vector<std::string> result = OCTTree::getSvg(picture, 2, 1, 1, 1);
+        QVERIFY(QString::fromStdString(result[0]).startsWith(
+            QLatin1String("<svg id=\"svg\" version=\"1.1\" width=\"1200\" height=\"50\" ")));
+        QCOMPARE(dataBox(pathElements(result[0]).at(1).d), cv::Rect2d(0, 0, 600, 50));
+    }
+
+    void colourLimitBelowOneRaises()
+    {
+        cv::Mat picture = bands({{0, 0, 255}}, CV_8UC3);
+        QVERIFY_EXCEPTION_THROWN(OCTTree::getSvg(picture, 0, 1, 1, 1), cv::Exception);
+        cv::Mat empty;
+        QVERIFY_EXCEPTION_THROWN(OCTTree::getSvg(empty, 4, 1, 1, 1), cv::Exception);
+    }
+};
+
+DORVIK_TEST_CORE_MAIN(TestPhotoHandleLayers)
+#include "tst_photohandle_layers.moc"

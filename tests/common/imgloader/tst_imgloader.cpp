@@ -1,0 +1,211 @@
+// Loading picture files: the suffix decides the way, large pictures shrink
+// while decoding, GIF files give their first frame, HEIC files load at full
+// size, and declared sizes above the cap are refused.
+
+#include "TestSupport.h"
+
+#include "imgloader.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// An animated GIF of two 4 × 3 frames, red then blue.
+const char kTwoFrameGif[] =
+    "\x47\x49\x46\x38\x39\x61\x04\x00\x03\x00\x81\x00\x00\xff\x00\x00\x00\x00\xff\x00\xff\x00\xff\xff\xff\x21"
+    "\xf9\x04\x00\x0a\x00\x00\x00\x2c\x00\x00\x00\x00\x04\x00\x03\x00\x00\x02\x03\x84\x8f\x56\x00\x21\xf9\x04"
+    "\x00\x0a\x00\x00\x00\x2c\x00\x00\x00\x00\x04\x00\x03\x00\x00\x02\x03\x8c\x8f\x56\x00\x3b";
+
+// The loader's log lines while a test runs.
+QStringList g_lines;
+QtMessageHandler g_previous = nullptr;
+
+void collect(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (context.category && QByteArray(context.category) == "dorvik.imgloader")
+        g_lines << text;
+    else if (g_previous)
+        g_previous(type, context, text);
+}
+
+}  // namespace
+
+class TestImgLoader : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // A picture of the size, red on the left half and green on the right.
+    QString write(const QString& name, int width, int height, const char* format)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        for (int y = 0; y < height; ++y)
+            for (int x = width / 2; x < width; ++x)
+                image.setPixel(x, y, qRgb(0, 255, 0));
+        const QString file = path(name);
+        QImageWriter writer(file, format);
+        writer.write(image);
+        return file;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        QLoggingCategory::setFilterRules(QStringLiteral("dorvik.imgloader.debug=true"));
+        g_previous = qInstallMessageHandler(collect);
+    }
+    void cleanupTestCase() { qInstallMessageHandler(g_previous); }
+    void init() { g_lines.clear(); }
+
+    void sizesFollowTheLimit_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QSize>("loaded");
+        QTest::newRow("wide JPEG") << "wide.jpg" << QSize(4000, 3000) << QByteArray("jpg") << 2000 << QSize(2000, 1500);
+        QTest::newRow("tall JPEG") << "tall.jpeg" << QSize(3000, 4000) << QByteArray("jpg") << 2000
+                                   << QSize(1500, 2000);
+        QTest::newRow("fits") << "fits.jpg" << QSize(1500, 1000) << QByteArray("jpg") << 2000 << QSize(1500, 1000);
+        QTest::newRow("square") << "square.png" << QSize(3000, 3000) << QByteArray("png") << 512 << QSize(512, 512);
+        QTest::newRow("limit 0: full size") << "full.png" << QSize(3000, 2000) << QByteArray("png") << 0
+                                            << QSize(3000, 2000);
+        QTest::newRow("upper-case suffix") << "Photo.PNG" << QSize(300, 200) << QByteArray("png") << 2000
+                                           << QSize(300, 200);
+        // The suffix only admits the file; its content decides the format.
+        QTest::newRow("PNG named .jpg") << "image.jpg" << QSize(640, 480) << QByteArray("png") << 320
+                                        << QSize(320, 240);
+        // A 1-pixel-high strip keeps at least one row.
+        QTest::newRow("thin strip") << "strip.png" << QSize(5000, 1) << QByteArray("png") << 2000 << QSize(2000, 1);
+    }
+    void sizesFollowTheLimit()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QFETCH(QByteArray, format);
+        QFETCH(int, limit);
+        QFETCH(QSize, loaded);
+        const QString file = write(name, size.width(), size.height(), format.constData());
+        const QImage image = ImgLoader::load(file, limit);
+        QCOMPARE(image.size(), loaded);
+        // Left red, right green: the whole picture, scaled.
+        QCOMPARE(QColor(image.pixel(0, 0)).red() > 200, true);
+        QCOMPARE(QColor(image.pixel(image.width() - 1, image.height() - 1)).green() > 200, true);
+        QVERIFY(g_lines.contains(QStringLiteral("Image load success!")));
+        QFile::remove(file);
+    }
+
+    void unknownSuffixesAndUnreadableFilesGiveNull()
+    {
+        // A PNG named .txt: the suffix names no format; nothing is logged.
+        const QString text = write(QStringLiteral("picture.txt"), 10, 10, "png");
+        QVERIFY(ImgLoader::load(text, 0).isNull());
+        QVERIFY(g_lines.isEmpty());
+
+        QVERIFY(ImgLoader::load(path(QStringLiteral("missing.png")), 0).isNull());
+        QVERIFY(ImgLoader::load(QString(), 0).isNull());
+
+        // A file with an admitted suffix that holds no picture.
+        QFile broken(path(QStringLiteral("broken.png")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("\x89PNG\r\n\x1a\n this is not the rest of a PNG");
+        broken.close();
+        QVERIFY(ImgLoader::load(broken.fileName(), 100).isNull());
+
+        // A picture cut off half-way: its reader starts and fails, which is
+        // logged with the reader's error.
+        QImage noise(64, 64, QImage::Format_RGB32);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                noise.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x * 7 + y * 91) % 256));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        noise.save(&buffer, "PNG");
+        QFile cut(path(QStringLiteral("cut.png")));
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(bytes.left(bytes.size() / 2));
+        cut.close();
+        g_lines.clear();
+        QVERIFY(ImgLoader::load(cut.fileName(), 0).isNull());
+        QVERIFY2(!g_lines.isEmpty() && g_lines.last().startsWith(QLatin1String("Image load failed, last error:")),
+                 qPrintable(g_lines.join(QLatin1Char('|'))));
+    }
+
+    void gifGivesItsFirstFrame()
+    {
+        const QString file = path(QStringLiteral("two.GIF"));
+        QFile gif(file);
+        QVERIFY(gif.open(QIODevice::WriteOnly));
+        gif.write(kTwoFrameGif, sizeof(kTwoFrameGif) - 1);
+        gif.close();
+        QCOMPARE(QImageReader(file).imageCount(), 2);
+
+        for (const QImage& image : {ImgLoader::load(file, 2), ImgLoader::loadGif(file)}) {
+            QCOMPARE(image.size(), QSize(4, 3));  // no limit for GIF files
+            QCOMPARE(QColor(image.pixel(3, 2)), QColor(Qt::red));
+        }
+        // The first frame that decodes: the second frame read on its own is blue.
+        QImageReader reader(file);
+        reader.read();
+        QCOMPARE(QColor(reader.read().pixel(0, 0)), QColor(Qt::blue));
+
+        QFile empty(path(QStringLiteral("empty.gif")));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        QVERIFY(ImgLoader::loadGif(empty.fileName()).isNull());
+        QVERIFY(ImgLoader::load(empty.fileName(), 0).isNull());
+    }
+
+    void heicLoadsAtFullSize()
+    {
+        if (!QImageReader::supportedImageFormats().contains("heic"))
+            QSKIP("Qt has no HEIF image plugin here");
+        if (!QImageWriter::supportedImageFormats().contains("heic"))
+            QSKIP("the HEIF image plugin cannot write test files here");
+        const QString file = write(QStringLiteral("photo.HEIC"), 600, 400, "heic");
+        const QImage image = ImgLoader::load(file, 100);
+        QCOMPARE(image.size(), QSize(600, 400));
+    }
+
+    void declaredSizesAboveTheCapAreRefused()
+    {
+        const int side = ImgLoader::maxSide();
+        const qint64 pixels = ImgLoader::maxPixels();
+        QCOMPARE(side, 20000);
+        QCOMPARE(pixels, qint64(200000000));
+
+        const QString png = write(QStringLiteral("cap.png"), 300, 200, "png");
+        const QString gif = path(QStringLiteral("cap.gif"));
+        QFile file(gif);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kTwoFrameGif, sizeof(kTwoFrameGif) - 1);
+        file.close();
+
+        ImgLoader::setSizeCap(299, 0);  // one side too long
+        QVERIFY(ImgLoader::load(png, 100).isNull());
+        QVERIFY(!g_lines.isEmpty() && g_lines.first().startsWith(QLatin1String("Image refused")));
+        ImgLoader::setSizeCap(300, 59999);  // sides fit, too many pixels
+        QVERIFY(ImgLoader::load(png, 0).isNull());
+        ImgLoader::setSizeCap(3, 0);
+        QVERIFY(ImgLoader::load(gif, 0).isNull());
+        ImgLoader::setSizeCap(300, 60000);  // exactly at the cap
+        QCOMPARE(ImgLoader::load(png, 0).size(), QSize(300, 200));
+        ImgLoader::setSizeCap(side, pixels);
+        QCOMPARE(ImgLoader::load(gif, 0).size(), QSize(4, 3));
+    }
+};
+
+DORVIK_TEST_GUI_MAIN(TestImgLoader)
+#include "tst_imgloader.moc"

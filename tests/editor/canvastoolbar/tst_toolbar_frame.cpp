@@ -1,0 +1,292 @@
+#include "TestSupport.h"
+
+#include "toolbar_fixtures.h"
+
+#include "CanvasToolBar.h"
+#include "JxPushButton.h"
+#include "ToolBarItem.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <functional>
+
+using namespace toolbartest;
+
+using Emitter = std::function<void(CanvasToolBar&)>;
+Q_DECLARE_METATYPE(Emitter)
+
+// The tool bar's frame: its groups in one scrolled row, the scroll buttons,
+// the relayed requests and what it hands down to its groups.
+class TestToolBarFrame : public QObject {
+    Q_OBJECT
+
+    BrushServer brushes;
+
+    static QList<QWidget*> rowWidgets(CanvasToolBar& bar)
+    {
+        QList<QWidget*> widgets;
+        auto* row = qobject_cast<QHBoxLayout*>(bar.scrollArea()->widget()->layout());
+        for (int i = 0; i < row->count(); ++i) {
+            if (QWidget* widget = row->itemAt(i)->widget())
+                widgets << widget;
+        }
+        return widgets;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(brushes.start()); }
+    void init() { useMachine(QStringLiteral("M74")); }
+
+    // Seven groups in order with a separator after each but the last.
+    void groupsInOrder()
+    {
+        CanvasToolBar bar;
+        bar.initWin();
+        const QList<QWidget*> widgets = rowWidgets(bar);
+        QStringList kinds;
+        QStringList titles;
+        for (QWidget* widget : widgets) {
+            if (auto* item = qobject_cast<ToolBarItem*>(widget)) {
+                kinds << QString::number(item->type());
+                titles << item->title();
+            } else if (qobject_cast<QLabel*>(widget)) {
+                kinds << QStringLiteral("end");
+            } else if (auto* frame = qobject_cast<QFrame*>(widget)) {
+                QCOMPARE(frame->width(), 1);
+                kinds << QStringLiteral("|");
+            }
+        }
+        QCOMPARE(kinds, QStringList({"0", "|", "1", "|", "2", "|", "3", "|", "4", "|", "5", "|", "6", "end"}));
+        QCOMPARE(titles, QStringList({"cut_Operate", "cut_Text", "cut_Layout", "", "", "cut_fontSize",
+                                      "cut_Position"}));
+        auto* row = bar.scrollArea()->widget()->layout();
+        QCOMPARE(row->contentsMargins(), QMargins(21, 9, 10, 10));
+        QCOMPARE(row->spacing(), 20);
+        QCOMPARE(bar.scrollArea()->widget()->objectName(), QStringLiteral("LAYER_WIDGET_BK"));
+        QCOMPARE(bar.scrollArea()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(bar.scrollArea()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(bar.item(BarItem_Size)->width(), 147);
+        QCOMPARE(bar.item(BarItem_Position)->width(), 110);
+        QCOMPARE(bar.leftScrollButton()->size(), QSize(20, 70));
+        QVERIFY(bar.leftScrollButton()->isHidden());
+        QVERIFY(bar.rightScrollButton()->isHidden());
+    }
+
+    // The operate group is never narrower than its title; the copy button
+    // names its shortcut and asks for "copy".
+    void operateGroupControls()
+    {
+        CanvasToolBar bar;
+        bar.initWin();
+        ToolBarItem* item = bar.item(BarItem_Operate);
+        bar.setToolBarChange({{"copy", true}});
+        QVERIFY(item->width() >= item->titleLabel()->width() + 7);
+        QCOMPARE(item->width(),
+                 qMax(item->titleLabel()->width(), item->cutTypeButton()->width() + item->colorButton()->width())
+                     + 7);
+        QCOMPARE(item->copyButton()->tipContent(), QStringLiteral("cut_Copy (Cmd+C)"));
+        QCOMPARE(item->deleteButton()->tipContent(), QStringLiteral("cut_Delete (Del)"));
+        QCOMPARE(item->cutTypeButton()->property("cType").toString(), QStringLiteral("_ct_jc"));
+        QCOMPARE(item->colorButton()->size(), QSize(24, 24));
+        QCOMPARE(item->colorButton()->property("brush_color").toString(), QStringLiteral("#494949"));
+        QSignalSpy commands(&bar, &CanvasToolBar::sig_canvasOpt);
+        emit item->copyButton()->clicked(false);
+        emit item->deleteButton()->clicked(false);
+        QCOMPARE(commands.count(), 2);
+        QCOMPARE(commands.at(0).at(0).toString(), QStringLiteral("copy"));
+        QCOMPARE(commands.at(1).at(0).toString(), QStringLiteral("delete"));
+
+        // Attribute requests are relayed as they are.
+        QStringList relayed;
+        connect(&bar, &CanvasToolBar::sig_attributesChanged, this,
+                [&relayed](const std::vector<std::wstring>& names, const std::vector<std::wstring>& values) {
+                    relayed << QString::fromStdWString(names.at(0)) + '=' + QString::fromStdWString(values.at(0));
+                });
+        emit item->sig_attributesChanged({L"fill"}, {L"#FF0000"});
+        QCOMPARE(relayed, QStringList({"fill=#FF0000"}));
+    }
+
+    // The text controls' requests.
+    void textControlRequests()
+    {
+        CanvasToolBar bar;
+        bar.initWin();
+        ToolBarItem* text = bar.item(BarItem_Text);
+        QSignalSpy attributes(&bar, &CanvasToolBar::sig_attrChange);
+        typeInto(text->fontSizeField(), QStringLiteral("12.5"));
+        typeInto(text->letterSpacingField(), QStringLiteral("-3"));
+        typeInto(text->lineSpacingField(), QStringLiteral("7.25"));
+        emit text->textAnchorButtons().at(1)->clicked(true);
+        QStringList sent;
+        for (const QList<QVariant>& attribute : attributes)
+            sent << attribute.at(0).toString() + QLatin1Char('=') + attribute.at(1).toString();
+        QCOMPARE(sent, QStringList({"font-size=12.5pt", "letter-spacing=-3", "leading=7.25", "text-anchor=middle"}));
+
+        // The font button asks for the font list at its corner.
+        text->fontButton()->setProperty("font_id", QStringLiteral("41"));
+        text->fontButton()->setProperty("font_name", QStringLiteral("Arial"));
+        QSignalSpy menus(&bar, &CanvasToolBar::sig_menuShow);
+        QSignalSpy fonts(&bar, &CanvasToolBar::sig_showTextFilterView);
+        emit text->fontButton()->clicked(false);
+        QCOMPARE(menus.count(), 1);
+        QCOMPARE(fonts.count(), 1);
+        QCOMPARE(fonts.first().at(0).toString(), QStringLiteral("41"));
+        QCOMPARE(fonts.first().at(1).toString(), QStringLiteral("Arial"));
+        QCOMPARE(fonts.first().at(2).toPoint(),
+                 text->fontButton()->mapToGlobal(QPoint(-10, text->fontButton()->height() - 10)));
+    }
+
+    // Every relayed request reaches the tool bar's signal of the same name;
+    // the groups whose signal is not relayed reach nothing.
+    void relays_data()
+    {
+        QTest::addColumn<QByteArray>("signal");
+        QTest::addColumn<Emitter>("trigger");
+        QTest::addColumn<bool>("relayed");
+        auto row = [](const char* name, BarItem_Type, const char* signal, Emitter emitter, bool relayed) {
+            QTest::newRow(name) << QByteArray(signal) << emitter << relayed;
+        };
+        row("size command", BarItem_Size, SIGNAL(sig_canvasOpt(QString)),
+            [](CanvasToolBar& b) { emit b.item(BarItem_Size)->sig_canvasOpt("x"); }, true);
+        row("position command", BarItem_Position, SIGNAL(sig_canvasOpt(QString)),
+            [](CanvasToolBar& b) { emit b.item(BarItem_Position)->sig_canvasOpt("x"); }, true);
+        row("offset command", BarItem_Offset, SIGNAL(sig_canvasOpt(QString)),
+            [](CanvasToolBar& b) { emit b.item(BarItem_Offset)->sig_canvasOpt("x"); }, false);
+        row("layout rotation", BarItem_Layout, SIGNAL(sig_optValueChange(QString, double, bool)),
+            [](CanvasToolBar& b) { emit b.item(BarItem_Layout)->sig_optValueChange("rotate", 3, true); }, true);
+        row("size value", BarItem_Size, SIGNAL(sig_optValueChange(QString, double, bool)),
+            [](CanvasToolBar& b) { emit b.item(BarItem_Size)->sig_optValueChange("rotate", 3, true); }, false);
+        row("text font", BarItem_Text, SIGNAL(sig_fontStyleChange(QString, QString, QString, QString)),
+            [](CanvasToolBar& b) { emit b.item(BarItem_Text)->sig_fontStyleChange("p", "f", "s", "i"); }, true);
+        row("text curve", BarItem_Text, SIGNAL(sig_elementCurvature(int, bool)),
+            [](CanvasToolBar& b) { emit b.item(BarItem_Text)->sig_elementCurvature(5, true); }, true);
+        row("text curve on", BarItem_Text, SIGNAL(sig_activeCurvature(bool)),
+            [](CanvasToolBar& b) { emit b.item(BarItem_Text)->sig_activeCurvature(true); }, true);
+        row("warp distortion", BarItem_Warp, SIGNAL(sig_elementDistortion(QVariantMap)),
+            [](CanvasToolBar& b) { emit b.item(BarItem_Warp)->sig_elementDistortion({}); }, true);
+        row("warp restore", BarItem_Warp, SIGNAL(sig_restoreDistortionParam()),
+            [](CanvasToolBar& b) { emit b.item(BarItem_Warp)->sig_restoreDistortionParam(); }, true);
+        row("layout select", BarItem_Layout, SIGNAL(sig_selectAll(bool)),
+            [](CanvasToolBar& b) { emit b.item(BarItem_Layout)->sig_selectAll(true); }, true);
+        row("size lock", BarItem_Size, SIGNAL(sig_sizeLock(bool)),
+            [](CanvasToolBar& b) { emit b.item(BarItem_Size)->sig_sizeLock(false); }, true);
+        row("position move", BarItem_Position, SIGNAL(sig_posChange(float, float)),
+            [](CanvasToolBar& b) { emit b.item(BarItem_Position)->sig_posChange(1, 2); }, true);
+        row("layout menu shown", BarItem_Layout, SIGNAL(sig_menuShow()),
+            [](CanvasToolBar& b) { emit b.item(BarItem_Layout)->sig_menuShow(); }, true);
+        row("size menu shown", BarItem_Size, SIGNAL(sig_menuShow()),
+            [](CanvasToolBar& b) { emit b.item(BarItem_Size)->sig_menuShow(); }, false);
+    }
+
+    void relays()
+    {
+        QFETCH(QByteArray, signal);
+        QFETCH(Emitter, trigger);
+        QFETCH(bool, relayed);
+        CanvasToolBar bar;
+        bar.initWin();
+        QSignalSpy spy(&bar, signal.constData());
+        QVERIFY(spy.isValid());
+        trigger(bar);
+        QCOMPARE(spy.count(), relayed ? 1 : 0);
+    }
+
+    // The text report switches the whole text group on or off.
+    void textReportEnablesTheTextGroup()
+    {
+        CanvasToolBar bar;
+        bar.initWin();
+        bar.setTextToolBarChange({}, false);
+        QVERIFY(!bar.item(BarItem_Text)->isEnabled());
+        bar.setTextToolBarChange({}, true);
+        QVERIFY(bar.item(BarItem_Text)->isEnabled());
+    }
+
+    // A row narrower than the window shows no scroll button.
+    void narrowRowHasNoScrollButtons()
+    {
+        CanvasToolBar bar;
+        bar.initWin();
+        bar.resize(2400, 110);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        bar.updateScrollBtn();
+        QVERIFY(!bar.leftScrollButton()->isVisible());
+        QVERIFY(!bar.rightScrollButton()->isVisible());
+    }
+
+    // A wide row: the right button scrolls by at most 200 pixels a click and
+    // hides at the row's end; the left button shows once scrolled.
+    void wideRowScrolls()
+    {
+        CanvasToolBar bar;
+        bar.initWin();
+        bar.resize(500, 110);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QScrollBar* scroll = bar.scrollArea()->horizontalScrollBar();
+        QTRY_VERIFY(scroll->maximum() > 400);
+        bar.updateScrollBtn();
+        QPushButton* left = bar.leftScrollButton();
+        QPushButton* right = bar.rightScrollButton();
+        QVERIFY(right->isVisible());
+        QVERIFY(!left->isVisible());
+        QCOMPARE(right->geometry(), QRect(500 - 20 - 4, 110 / 2 - 35, 20, 70));
+        QCOMPARE(left->pos(), QPoint(4, 110 / 2 - 35));
+
+        QTest::mouseClick(right, Qt::LeftButton);
+        QTRY_COMPARE(scroll->value(), 200);
+        // The timer stops after ten steps: a timer of ten more steps'
+        // length moves nothing further.
+        QVERIFY(testsupport::letTimersFire(100));
+        QCOMPARE(scroll->value(), 200);
+        QVERIFY(left->isVisible());
+
+        // Close to the end one click reaches the end and the button hides.
+        scroll->setValue(scroll->maximum() - 1);
+        QTest::mouseClick(right, Qt::LeftButton);
+        QTRY_COMPARE(scroll->value(), scroll->maximum());
+        QTRY_VERIFY(!right->isVisible());
+
+        QTest::mouseClick(left, Qt::LeftButton);
+        QTRY_COMPARE(scroll->value(), scroll->maximum() - 200);
+        QVERIFY(right->isVisible());
+    }
+
+    // A machine change builds a new cut-type menu.
+    void machineChangeRebuildsTheCutTypeMenu()
+    {
+        CanvasToolBar bar;
+        bar.initWin();
+        QPointer<Jxen::JxToolMenu> before = bar.item(BarItem_Operate)->optMenu();
+        useMachine(QStringLiteral("Z5"));
+        bar.deviceChange(Common::Instance()->getCurrentDevice());
+        QVERIFY(bar.item(BarItem_Operate)->optMenu() != before.data());
+        QCOMPARE(keysOf(bar.item(BarItem_Operate)->optMenu()), QStringList({"base", "pen", "cut_print", "guide"}));
+        QTRY_VERIFY(before.isNull());
+    }
+
+    // The distortion request scrolls the warp group into view.
+    void distortionRequestShowsTheWarpGroup()
+    {
+        CanvasToolBar bar;
+        bar.initWin();
+        bar.resize(400, 110);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QScrollBar* scroll = bar.scrollArea()->horizontalScrollBar();
+        QTRY_VERIFY(scroll->maximum() > 0);
+        emit bar.sig_setUpDistort();
+        ToolBarItem* warp = bar.item(BarItem_Warp);
+        const QRect shown = QRect(warp->mapTo(bar.scrollArea()->viewport(), QPoint()), warp->size());
+        QVERIFY(bar.scrollArea()->viewport()->rect().contains(shown));
+    }
+};
+
+DORVIK_TEST_MAIN(TestToolBarFrame)
+#include "tst_toolbar_frame.moc"
