@@ -256,14 +256,17 @@ private slots:
             return CNCTool::pathOffset(texts, distance, rounded, outer);
         });
         View v;
-        OFFSET_INFO info = v.oneSelectedForOffset();
         QSignalSpy shown(&v.view, &EditorView::sig_showLoading);
         QSignalSpy hidden(&v.view, &EditorView::sig_hideLoading);
-        v.view.layerOffest();
+        // The typed distance starts the preview.
+        QVERIFY(v.oneSelectedForOffset().isPreview);
         QVERIFY(v.doc().offsetTaskRunning());
-        info.isPreview = false;
-        offestoolWidget::instance()->setInfo(info);
-        v.view.layerOffest();
+        // Apply, the panel kept open meanwhile.
+        offestoolWidget* panel = offestoolWidget::instance();
+        const auto closeLater = panel->delayHook;
+        panel->delayHook = [](int, std::function<void()>) {};
+        panel->applyButton()->click();
+        panel->delayHook = closeLater;
         QCOMPARE(shown.count(), 1);
         QCOMPARE(hidden.count(), 0);
         QVERIFY(v.doc().undoStatckEmpty());

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -75,6 +76,29 @@ private:
     QByteArray m_data;
     QByteArray m_central;
     quint16 m_count = 0;
+};
+
+// Every message of any thread while it lives (QTest's list of expected
+// messages is read unguarded by the pool's threads).
+class MessageCapture {
+public:
+    MessageCapture() { s_previous = qInstallMessageHandler(&MessageCapture::capture); }
+    ~MessageCapture() { qInstallMessageHandler(s_previous); }
+    QStringList messages() const
+    {
+        QMutexLocker lock(&s_mutex);
+        return s_messages;
+    }
+
+private:
+    static void capture(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        QMutexLocker lock(&s_mutex);
+        s_messages << message;
+    }
+    static inline QMutex s_mutex;
+    static inline QStringList s_messages;
+    static inline QtMessageHandler s_previous = nullptr;
 };
 
 }  // namespace
@@ -206,11 +230,10 @@ private slots:
         QObject context;
         bool succeeded = false;
         QStringList failures;
-        QTest::ignoreMessage(QtWarningMsg, "Exception in runFunc: boom");
+        const MessageCapture log;
         Common::runAsyncWithWatcher(
             &context, []() -> QString { throw std::runtime_error("boom"); },
             [&](const QString&) { succeeded = true; }, [&](const QString& why) { failures << why; });
-        QTest::ignoreMessage(QtWarningMsg, "Unknown exception in runFunc");
         Common::runAsyncWithWatcher(
             &context, []() { throw 7; }, [&]() { succeeded = true; }, [&](const QString& why) { failures << why; });
         QVERIFY(testsupport::waitUntil([&] { return failures.size() == 2; }));
@@ -219,11 +242,14 @@ private slots:
         QCOMPARE(failures, (QStringList{"boom", "unknown exception"}));
 
         bool reached = false;
-        QTest::ignoreMessage(QtWarningMsg, "Exception caught in watcher result: late");
         Common::runAsyncWithWatcher(
             &context, [] { return 1; }, [&](int) { reached = true; throw std::runtime_error("late"); },
             [](const QString&) {});
         QVERIFY(testsupport::waitUntil([&] { return reached; }));
+        const QStringList logged = log.messages();
+        for (const char* expected :
+             {"Exception in runFunc: boom", "Unknown exception in runFunc", "Exception caught in watcher result: late"})
+            QVERIFY2(logged.contains(QLatin1String(expected)), expected);
     }
 
     void asyncDoneIsSkippedWhenTheContextIsGone()
