@@ -30,15 +30,24 @@ int main(int argc, char* argv[])
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    // 2. The web engine's environment.
-    AppProcess::applyWebEngineEnvironment();
+    // 2. The web engine's environment (its software path on a platform
+    // without OpenGL).
+    const bool withoutOpenGl = AppProcess::platformWithoutOpenGl();
+    AppProcess::applyWebEngineEnvironment(withoutOpenGl);
     // 3. Shared OpenGL contexts (QML scenes and web views), and the web
     // engine, which Qt wants initialised before the application object.
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts, true);
     AppProcess::initialiseWebEngine();
 
-    // 4. The application object.
+    // 4. The application object; without a working OpenGL, Qt Quick
+    // renders in software instead of aborting when its first scene shows.
     auto app = std::make_unique<QApplication>(argc, argv);
+    const bool softwareScenes = AppProcess::chooseSceneGraph();
+    // A platform that has no working OpenGL although it could have (an X
+    // server without GLX or EGL): the web engine, which reads its flags when
+    // its first page is made, takes its software path as well.
+    if (softwareScenes && !withoutOpenGl)
+        AppProcess::applyWebEngineEnvironment(true);
     QApplication::setApplicationName(QLatin1String(AppProcess::kApplicationName));
     QApplication::setApplicationDisplayName(QLatin1String(AppProcess::kApplicationName));
     // SIGTERM, SIGINT and SIGHUP quit through the normal path. A request that
@@ -80,6 +89,8 @@ int main(int argc, char* argv[])
     // in the compiled-in bundles).
     AppResources::ensureLoaded();
     JxLogManager::Instance().init(argc, argv);
+    if (softwareScenes)
+        qInfo() << "OpenGL is not available: Qt Quick renders in software and the web engine without GPU";
     JxCertManager::InitLocalCert();
     CCosManager::instance()->initPreUrl();
     CCosManager::instance()->initCosTempSecretKeyInfo();

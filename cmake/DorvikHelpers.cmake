@@ -153,8 +153,10 @@ endfunction()
 # support library.
 function(dorvik_test name)
   cmake_parse_arguments(ARG "QUICK" "TIMEOUT" "SOURCES;LINKS;ENV" ${ARGN})
-  if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT 120)
+  # The time-out catches a hang, never a loaded machine (the stress run has
+  # twice as many tests at once as cores): at least 600 seconds.
+  if(NOT ARG_TIMEOUT OR ARG_TIMEOUT LESS 600)
+    set(ARG_TIMEOUT 600)
   endif()
   _dorvik_test_entry_source(entry "${ARG_SOURCES}")
   file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")

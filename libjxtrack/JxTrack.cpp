@@ -1,5 +1,6 @@
 #include "JxTrack.h"
 
+#include "CallJournal.h"
 #include "JxConfigManager.h"
 
 namespace Jxen {
@@ -55,18 +56,18 @@ std::string JxTrack::requestPrefix()
 
 void JxTrack::updateLanguage(const std::string& label)
 {
-    calls().push_back("updateLanguage:" + label);
+    CallJournal::record(calls(), "updateLanguage:" + label);
 }
 
 void JxTrack::registerCommonProperties(const std::string& json)
 {
-    calls().push_back("registerCommonProperties:" + json);
+    CallJournal::record(calls(), "registerCommonProperties:" + json);
 }
 
 void JxTrack::registerCommonProperties(const sensors_analytics::PropertiesNode& properties)
 {
     common().merge(properties);
-    calls().push_back("registerCommonProperties:" + properties.toJson());
+    CallJournal::record(calls(), "registerCommonProperties:" + properties.toJson());
 }
 
 void JxTrack::refreshMakeSessionId(const std::string& key, const std::string& value)
@@ -74,28 +75,28 @@ void JxTrack::refreshMakeSessionId(const std::string& key, const std::string& va
     sensors_analytics::PropertiesNode node;
     node.SetString(key, value);
     common().merge(node);
-    calls().push_back("refreshMakeSessionId:" + key + "=" + value);
+    CallJournal::record(calls(), "refreshMakeSessionId:" + key + "=" + value);
 }
 
 void JxTrack::trackEvent(const std::string& name)
 {
-    calls().push_back("trackEvent:" + name);
+    CallJournal::record(calls(), "trackEvent:" + name);
 }
 
 void JxTrack::trackEvent(const std::string& name, const std::string& json)
 {
-    calls().push_back("trackEvent:" + name + ":" + json);
+    CallJournal::record(calls(), "trackEvent:" + name + ":" + json);
 }
 
 void JxTrack::trackEvent(const std::string& name, const sensors_analytics::PropertiesNode& properties)
 {
-    events().push_back({name, properties});
-    calls().push_back("trackEvent:" + name + ":" + properties.toJson());
+    CallJournal::record(events(), RecordedEvent{name, properties});
+    CallJournal::record(calls(), "trackEvent:" + name + ":" + properties.toJson());
 }
 
 void JxTrack::flush()
 {
-    calls().push_back("flush");
+    CallJournal::record(calls(), "flush");
 }
 
 void JxTrack::updateConnectedDeviceData()
@@ -110,7 +111,7 @@ void JxTrack::updateConnectedDeviceData()
     node.SetString("MAC", address);
     node.SetString("SN", config->getLastConnectedSN().toStdString());
     common().merge(node);
-    calls().push_back("updateConnectedDeviceData");
+    CallJournal::record(calls(), "updateConnectedDeviceData");
 }
 
 std::vector<std::string> JxTrack::recordedCalls()

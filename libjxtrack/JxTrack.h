@@ -1,8 +1,10 @@
 #pragma once
 // TEMPORARY MINIMAL STAND-IN for the analytics library: the facade
-// Jxen::JxTrack with its calls, and nothing collected or sent. Every call is
-// recorded in order (recordedCalls, and recordedEvents for events with a
-// property node) so callers can see what they reported; init and cleanup only
+// Jxen::JxTrack with its calls, and nothing collected or sent. While call
+// journals record (CallJournal.h: the test programs switch them on; off in
+// the running program) every call is recorded in order (recordedCalls, and
+// recordedEvents for events with a property node) so callers can see what
+// they reported, up to the journal cap; init and cleanup only
 // keep the values they were given. updateConnectedDeviceData registers the
 // six connected-machine properties from the last-connected values of the
 // configuration.

@@ -47,6 +47,9 @@ public:
 
     // The tip currently built (null when none); for owners and tests.
     JxToolTipWidget* currentTip() const;
+    // The timer of a pending show (active while one is pending); for tests,
+    // which read the delay off it instead of the clock.
+    const QTimer& showTimer() const { return m_showTimer; }
 
 protected:
     // Watches the current tip for its close.

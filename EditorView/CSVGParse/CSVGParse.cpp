@@ -5,7 +5,8 @@
 
 #include "SVGDocument/SVGDocument.h"
 
-#include <QCoreApplication>
+#include "Undo/SVGElementUndoCommand.h"
+
 #include <QPolygonF>
 #include <QThread>
 
@@ -55,34 +56,51 @@ bool CSVGParse::isCloseedPath(const QPainterPath& path)
 void CSVGParse::finishBuildingRequest()
 {
     QThread::msleep(kBuildPauseMs);
-    QCoreApplication::processEvents();
+}
+
+void CSVGParse::dropComposite(CSVGDocument* doc, UndoCommandComposite* composite)
+{
+    if (!composite)
+        return;
+    if (doc)
+        doc->parseHandover().receivedCommand(composite);
+    delete composite;
 }
 
 void CSVGParse::slot_parseSvg(const std::wstring& strtext, QString name, QVector<GoodsInfo> goodsInfoList,
                               QVector<QString> topicInfo, MaterialType materialTyp, qlonglong styleId)
 {
     const std::wstring text = strtext;
-    if (text.empty() || !m_document)
+    if (text.empty())
         return;
-    CSVGElement* root = m_document->createElement(L"g");
-    if (!name.isEmpty())
-        root->setAttribute(L"name", name.toStdWString(), true);
-    readSvgText(text, root);
-    prepareImportedSvg(root);
-    m_document->parseHandover().send(root);
-    emit sig_parseResult(root, name, goodsInfoList, topicInfo, materialTyp, styleId);
+    {
+        DocumentLink::Lease doc(m_link);
+        if (!doc)
+            return;
+        std::unique_ptr<CSVGElement> root(doc->createElement(L"g"));
+        if (!name.isEmpty())
+            root->setAttribute(L"name", name.toStdWString(), true);
+        if (!readSvgText(text, root.get()) || !prepareImportedSvg(doc.document(), root.get()))
+            return;
+        doc->parseHandover().send(root.get());
+        emit sig_parseResult(root.release(), name, goodsInfoList, topicInfo, materialTyp, styleId);
+    }
     finishBuildingRequest();
 }
 
-void CSVGParse::prepareImportedSvg(CSVGElement* root)
+bool CSVGParse::prepareImportedSvg(CSVGDocument* doc, CSVGElement* root)
 {
     // The structure pass of a file import (units, use and symbol, switch,
     // nested svg, clips...) on this tree alone: its ids and style sheets are
     // looked up in it, never in the design.
-    const CSVGDocument::TreeScope alone(m_document, root);
-    for (CSVGElement* svg : std::vector<CSVGElement*>(root->childList()))
+    const CSVGDocument::TreeScope alone(doc, root);
+    for (CSVGElement* svg : std::vector<CSVGElement*>(root->childList())) {
+        if (stopping())
+            return false;
         if (svg && svg->getNodeType() == SVGNode::Svg)
-            m_document->prepareImport(svg);
+            doc->prepareImport(svg);
+    }
+    return true;
 }
 
 CSVGElement* CSVGParse::buildNode(const QSharedPointer<Node_JSON>& node, CSVGElement* parent)
@@ -104,26 +122,41 @@ CSVGElement* CSVGParse::buildNode(const QSharedPointer<Node_JSON>& node, CSVGEle
 void CSVGParse::slot_parseProject(QList<QSharedPointer<Node_JSON>> datas, const ProjectJsonInfo& projectInfo,
                                   bool bEditProject, bool bDefault)
 {
-    QVector<CSVGElement*> vcProjectShapes;
-    if (m_document) {
+    {
+        DocumentLink::Lease doc(m_link);
+        if (!doc)
+            return;
+        std::vector<std::unique_ptr<CSVGElement>> built;
         for (const QSharedPointer<Node_JSON>& node : datas) {
             CSVGElement* e = buildNode(node, nullptr);
-            m_document->parseHandover().send(e);
-            vcProjectShapes.append(e);
+            built.emplace_back(e);
+            if (stopping())
+                return;
         }
+        QVector<CSVGElement*> vcProjectShapes;
+        for (std::unique_ptr<CSVGElement>& e : built) {
+            doc->parseHandover().send(e.get());
+            vcProjectShapes.append(e.release());
+        }
+        emit sig_parseProjectResult(vcProjectShapes, projectInfo, bEditProject, bDefault);
     }
-    emit sig_parseProjectResult(vcProjectShapes, projectInfo, bEditProject, bDefault);
     finishBuildingRequest();
 }
 
 void CSVGParse::slot_parsePhrase(QList<QSharedPointer<Node_JSON>> datas)
 {
-    if (!m_document)
-        return;
-    CSVGElement* root = m_document->createElement(L"g");
-    for (const QSharedPointer<Node_JSON>& node : datas)
-        buildNode(node, root);
-    m_document->parseHandover().send(root);
-    emit sig_parsePhraseResult(root);
+    {
+        DocumentLink::Lease doc(m_link);
+        if (!doc)
+            return;
+        std::unique_ptr<CSVGElement> root(doc->createElement(L"g"));
+        for (const QSharedPointer<Node_JSON>& node : datas) {
+            buildNode(node, root.get());
+            if (stopping())
+                return;
+        }
+        doc->parseHandover().send(root.get());
+        emit sig_parsePhraseResult(root.release());
+    }
     finishBuildingRequest();
 }

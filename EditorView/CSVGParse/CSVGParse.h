@@ -7,6 +7,10 @@
 // and the layer operations.
 //
 // Threads and ownership:
+// - The worker holds no pointer to its document: it reaches it through a
+//   lease of the DocumentLink the document shares with it, and stops when the
+//   document asks it to (the document is going). A request that stops frees
+//   what it built and answers nothing; what it was lent is the document's.
 // - Every element the worker builds comes from its document's factory and
 //   id generator (both safe to call from here) and belongs to no tree until
 //   its result is emitted; the receiving document owns it afterwards. Each
@@ -19,9 +23,9 @@
 // - Node lists arrive as shared records; the group builder writes inherited
 //   pen data into the shape nodes below a group.
 //
-// The four building requests end alike: emit, pause kBuildPauseMs, then let
-// pending events of the worker thread run once.
+// The four building requests end alike: emit, then pause kBuildPauseMs.
 
+#include "DocumentLink.h"
 #include "ProjectNodes.h"
 #include "SVGElement/SVGElement.h"
 #include "ToolPathTypes.h"
@@ -33,6 +37,8 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 class CSVGDocument;
@@ -47,8 +53,8 @@ public:
     explicit CSVGParse(QObject* parent = nullptr);
     ~CSVGParse() override;
 
-    void setCSVGDocument(CSVGDocument* document) { m_document = document; }
-    CSVGDocument* document() const { return m_document; }
+    void setDocumentLink(std::shared_ptr<DocumentLink> link) { m_link = std::move(link); }
+    const std::shared_ptr<DocumentLink>& documentLink() const { return m_link; }
     // Forgets the composite of a distortion preview in progress.
     void resetDistort() { m_pendingDistort = nullptr; }
     UndoCommandComposite* pendingDistort() const { return m_pendingDistort; }
@@ -58,12 +64,16 @@ public:
     static bool isCloseedPath(const QPainterPath& path);
 
     // ---- Outline arithmetic and distortion ------------------------------------
+    // Asked between two steps of a long computation: true stops it (the
+    // result is then empty and not used).
+    using StopCheck = std::function<bool()>;
     // The symmetric difference of all paths (the area an odd number of them
     // covers); one path comes back unchanged, none gives an empty path.
-    static QPainterPath layeredSubtractPaths(const QList<QPainterPath>& paths);
+    static QPainterPath layeredSubtractPaths(const QList<QPainterPath>& paths, const StopCheck& stop = {});
     // The symmetric difference of paths[lo..hi], split at (lo + hi) / 2 so
     // the operands stay balanced; empty unless 0 <= lo <= hi < size.
-    static QPainterPath batchUnionSubtract(const QList<QPainterPath>& paths, int lo, int hi);
+    static QPainterPath batchUnionSubtract(const QList<QPainterPath>& paths, int lo, int hi,
+                                           const StopCheck& stop = {});
     static QPainterPath bezierCurvesToPainterPath(const std::vector<FitCurves::BezierCurve>& curves);
     // Distorts the leaves (worker-owned copies) with the tool-path library
     // and stores the results on them; hidden leaves are left alone.
@@ -119,13 +129,19 @@ signals:
     void sig_showWarnContent(QString content);
 
 private:
-    // Emit done: pause, then let the worker thread's pending events run once.
+    // Emit done: pause (outside any lease).
     void finishBuildingRequest();
-    // Reads SVG text into children of `root` (see CSVGParseSvgText.cpp).
-    void readSvgText(const std::wstring& text, CSVGElement* root);
+    // The document asked the work to stop (it is going).
+    bool stopping() const { return m_link && m_link->stopRequested(); }
+    // Frees a composite the document handed over and that will not go back.
+    static void dropComposite(CSVGDocument* doc, UndoCommandComposite* composite);
+    // Reads SVG text into children of `root` (see CSVGParseSvgText.cpp);
+    // false when the work was stopped on the way.
+    bool readSvgText(const std::wstring& text, CSVGElement* root);
     // The structure pass of an imported file (units, use, switch, nested
-    // svg, clips...) on the svg children of `root`, read in that tree alone.
-    void prepareImportedSvg(CSVGElement* root);
+    // svg, clips...) on the svg children of `root`, read in that tree alone;
+    // false when the work was stopped on the way.
+    bool prepareImportedSvg(CSVGDocument* doc, CSVGElement* root);
     // One paste copy of a lent element.
     CSVGElement* pasteCopy(CSVGElement* source);
     // The element of one top-level node (null for none), with no parent.
@@ -135,16 +151,19 @@ private:
     // (logged) when any other element was handed in, which is left unread.
     bool takesLent(const QVector<CSVGElement*>& elements, QVector<CSVGElement*>& accepted, const char* what);
     // The layer operations (CSVGParseLayerMerge.cpp).
-    void weld(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite);
-    void combine(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite, MERGE_TYPE kind);
-    void attach(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite);
-    void flatten(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite);
-    void mergeEach(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite);
-    // Hands the composite back, pauses and lets pending events run once.
-    void finishMergeRequest(UndoCommandComposite* composite);
+    // Each runs under the request's lease `doc`.
+    void weld(DocumentLink::Lease& lease, const QVector<CSVGElement*>& selection, UndoCommandComposite* composite);
+    void combine(DocumentLink::Lease& lease, const QVector<CSVGElement*>& selection, UndoCommandComposite* composite,
+                 MERGE_TYPE kind);
+    void attach(DocumentLink::Lease& lease, const QVector<CSVGElement*>& selection, UndoCommandComposite* composite);
+    void flatten(DocumentLink::Lease& lease, const QVector<CSVGElement*>& selection, UndoCommandComposite* composite);
+    void mergeEach(DocumentLink::Lease& lease, const QVector<CSVGElement*>& selection,
+                   UndoCommandComposite* composite);
+    // Hands the composite back.
+    void finishMergeRequest(CSVGDocument* doc, UndoCommandComposite* composite);
     // The no-result warning; the composite is deleted and nothing returns.
-    void warnNoResult(UndoCommandComposite* composite);
+    void warnNoResult(CSVGDocument* doc, UndoCommandComposite* composite);
 
-    CSVGDocument* m_document = nullptr;
+    std::shared_ptr<DocumentLink> m_link;
     UndoCommandComposite* m_pendingDistort = nullptr;
 };

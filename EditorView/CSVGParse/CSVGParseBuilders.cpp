@@ -260,11 +260,12 @@ void applyAttachStyle(CSVGElement* group)
 CSVGElement* CSVGParse::parseShapeJsonObject(ShapeNode_JSON* node, QTransform transform, CSVGElement* parent,
                                              float rotation)
 {
-    if (!node || !m_document)
+    DocumentLink::Lease doc(m_link);
+    if (!node || !doc)
         return nullptr;
-    CSVGElement* e = m_document->createElement(L"path");
+    CSVGElement* e = doc->createElement(L"path");
     CSVGElementShape* shape = asShape(e);
-    set(e, L"id", m_document->GenerateId(e->getTagName()));
+    set(e, L"id", doc->GenerateId(e->getTagName()));
     set(e, L"name", node->name);
 
     // Fill: a keyword stays as it is, six hex digits get "#".
@@ -313,7 +314,7 @@ CSVGElement* CSVGParse::parseShapeJsonObject(ShapeNode_JSON* node, QTransform tr
         shape->setLineType(3);
 
     shape->resetPath();
-    m_document->updateParentElementRect(e, true, nullptr);
+    doc->updateParentElementRect(e, true, nullptr);
     if (parent)
         parent->addChild(e, true, true);
     return e;
@@ -322,13 +323,14 @@ CSVGElement* CSVGParse::parseShapeJsonObject(ShapeNode_JSON* node, QTransform tr
 CSVGElement* CSVGParse::parseImageJsonObject(ImageNode_JSON* node, QTransform transform, CSVGElement* parent,
                                              float rotation)
 {
-    if (!node || !m_document)
+    DocumentLink::Lease doc(m_link);
+    if (!node || !doc)
         return nullptr;
-    CSVGElement* e = m_document->createElement(L"image");
+    CSVGElement* e = doc->createElement(L"image");
     auto* image = static_cast<CSVGElementImage*>(e);
     // Built pictures are never traced into layers.
     image->setLayerQueried(true);
-    set(e, L"id", m_document->GenerateId(e->getTagName()));
+    set(e, L"id", doc->GenerateId(e->getTagName()));
     set(e, L"layer-id", e->getAttributeId());
     set(e, L"name", node->name);
     set(e, L"href", node->srcImage);
@@ -351,7 +353,7 @@ CSVGElement* CSVGParse::parseImageJsonObject(ImageNode_JSON* node, QTransform tr
     image->setTotalQTransform(global.SVGMatrixToQTransform(m));
 
     image->resetPath();
-    m_document->updateParentElementRect(e, true, nullptr);
+    doc->updateParentElementRect(e, true, nullptr);
     if (!node->aiStyleInfo.isEmpty())
         set(e, L"aiStyleInfo", node->aiStyleInfo);
     e->setGoodsInfo(node->goodsInfo);
@@ -364,11 +366,12 @@ CSVGElement* CSVGParse::parseImageJsonObject(ImageNode_JSON* node, QTransform tr
 
 CSVGElement* CSVGParse::parseTextJsonObject(TextNode_JSON* node, QTransform transform, CSVGElement* parent)
 {
-    if (!node || !m_document)
+    DocumentLink::Lease doc(m_link);
+    if (!node || !doc)
         return nullptr;
-    CSVGElement* e = m_document->createElement(L"text");
+    CSVGElement* e = doc->createElement(L"text");
     auto* text = static_cast<CSVGElementText*>(e);
-    set(e, L"id", m_document->GenerateId(e->getTagName()));
+    set(e, L"id", doc->GenerateId(e->getTagName()));
     set(e, L"layer-id", e->getAttributeId());
     set(e, L"name", node->name.isEmpty() ? node->text : node->name);
     if (node->text.trimmed().isEmpty()) {
@@ -429,7 +432,7 @@ CSVGElement* CSVGParse::parseTextJsonObject(TextNode_JSON* node, QTransform tran
     text->setTotalQTransform(q);
     text->resetPath(true);
     text->resetMatrix(true);
-    m_document->updateParentElementRect(e, true, nullptr);
+    doc->updateParentElementRect(e, true, nullptr);
     applyReferences(e, *node);
     if (parent)
         parent->addChild(e, true, true);
@@ -439,7 +442,8 @@ CSVGElement* CSVGParse::parseTextJsonObject(TextNode_JSON* node, QTransform tran
 CSVGElement* CSVGParse::parseGroupJsonObject(GroupNode_JSON* node, QTransform transform, CSVGElement* parent,
                                              float rotation)
 {
-    if (!node || !m_document || node->contents.isEmpty())
+    DocumentLink::Lease doc(m_link);
+    if (!node || !doc || node->contents.isEmpty())
         return nullptr;
     const NodeMergeType kind = node->mergeType;
     const wchar_t* tag = L"merge";
@@ -457,7 +461,7 @@ CSVGElement* CSVGParse::parseGroupJsonObject(GroupNode_JSON* node, QTransform tr
     case NodeMergeType::Distort: tag = L"distort"; nameKey = QT_TR_NOOP("cut_warp"); break;
     default: return nullptr;
     }
-    CSVGElement* e = m_document->createElement(tag);
+    CSVGElement* e = doc->createElement(tag);
     CSVGElementShape* group = asShape(e);
     if (mergeType != MERGE_NONE)
         e->setMergeType(mergeType);
@@ -466,7 +470,7 @@ CSVGElement* CSVGParse::parseGroupJsonObject(GroupNode_JSON* node, QTransform tr
         set(e, L"distortType", global.itostring(node->distortType));
         set(e, L"distortValue", global.itostring(node->distortValue));
     }
-    set(e, L"id", m_document->GenerateId(e->getTagName()));
+    set(e, L"id", doc->GenerateId(e->getTagName()));
 
     if (node->materialColor.isEmpty()) {
         if (mergeType != MERGE_NONE && mergeType != MERGE_FLATTEN)
@@ -500,6 +504,8 @@ CSVGElement* CSVGParse::parseGroupJsonObject(GroupNode_JSON* node, QTransform tr
     group->setCenter(c);
 
     for (const QSharedPointer<Node_JSON>& child : node->contents) {
+        if (stopping())
+            break;
         if (!child)
             continue;
         switch (child->type) {
@@ -523,7 +529,7 @@ CSVGElement* CSVGParse::parseGroupJsonObject(GroupNode_JSON* node, QTransform tr
 
     e->setPathHasChanged(true);
     group->resetPath();
-    m_document->updateParentElementRect(e, true, nullptr);
+    doc->updateParentElementRect(e, true, nullptr);
     if (kind == NodeMergeType::Distort)
         static_cast<CSVGElementDistort*>(e)->resetDistortPath(true);
     if (mergeType == MERGE_ATTACH)

@@ -63,19 +63,26 @@ void CSVGParse::slot_layerDistort(QVector<CSVGElement*> vcSelectShapes, UndoComm
     const bool preview = distortData.value(QStringLiteral("bPreView")).toBool();
     qCDebug(lcDorvik) << "====slot_layerDistort====" << type << value << (preview ? "true" : "false");
 
+    // Without the document (it is going) the composite is the document's to
+    // free, as is everything else the request carries.
+    DocumentLink::Lease lease(m_link);
+    CSVGDocument* doc = lease.document();
+    if (!doc)
+        return;
     // The first request of an edit keeps its composite as the edit's; later
     // ones give theirs up until the edit is applied or forgotten.
     UndoCommandComposite* composite = pCompositeAction;
     if (!composite || !m_pendingDistort) {
         m_pendingDistort = composite;
     } else {
-        delete composite;
+        dropComposite(doc, composite);
         composite = nullptr;
     }
-    CSVGDocument* doc = m_document;
     QVector<CSVGElement*> selection;
-    if (!doc || !takesLent(vcSelectShapes, selection, "distortion")) {
-        delete composite;
+    if (!takesLent(vcSelectShapes, selection, "distortion")) {
+        if (m_pendingDistort == composite)
+            m_pendingDistort = nullptr;
+        dropComposite(doc, composite);
         return;
     }
     const QString name = tr("cut_warp") + QString::number(type);
@@ -151,10 +158,13 @@ void CSVGParse::slot_layerDistort(QVector<CSVGElement*> vcSelectShapes, UndoComm
 void CSVGParse::slot_layerCurvature(QVector<CSVGElement*> vcSelectShapes, UndoCommandComposite* pCompositeAction,
                                     int curvature)
 {
-    CSVGDocument* doc = m_document;
+    DocumentLink::Lease lease(m_link);
+    CSVGDocument* doc = lease.document();
+    if (!doc)
+        return;
     QVector<CSVGElement*> selection;
-    if (!doc || !takesLent(vcSelectShapes, selection, "curvature")) {
-        delete pCompositeAction;
+    if (!takesLent(vcSelectShapes, selection, "curvature")) {
+        dropComposite(doc, pCompositeAction);
         return;
     }
     QVector<CSVGElement*> texts;
@@ -163,7 +173,7 @@ void CSVGParse::slot_layerCurvature(QVector<CSVGElement*> vcSelectShapes, UndoCo
             texts.append(e);
     if (texts.isEmpty()) {
         // Nothing to bend: the composite would never come back.
-        delete pCompositeAction;
+        dropComposite(doc, pCompositeAction);
         return;
     }
     // Recorded (or, for a preview, bent) on the GUI thread: the bend

@@ -115,10 +115,11 @@ void writeResult(CSVGDocument* doc, CSVGElement* e, const QPainterPath& outline,
 
 bool CSVGParse::takesLent(const QVector<CSVGElement*>& elements, QVector<CSVGElement*>& accepted, const char* what)
 {
+    DocumentLink::Lease doc(m_link);
     accepted.clear();
     bool refused = false;
     for (CSVGElement* e : elements) {
-        if (!e || (m_document && m_document->parseHandover().isLent(e))) {
+        if (!e || (doc && doc->parseHandover().isLent(e))) {
             accepted.append(e);
         } else {
             refused = true;
@@ -129,18 +130,18 @@ bool CSVGParse::takesLent(const QVector<CSVGElement*>& elements, QVector<CSVGEle
     return !refused;
 }
 
-QPainterPath CSVGParse::layeredSubtractPaths(const QList<QPainterPath>& paths)
+QPainterPath CSVGParse::layeredSubtractPaths(const QList<QPainterPath>& paths, const StopCheck& stop)
 {
     if (paths.isEmpty())
         return QPainterPath();
     if (paths.size() == 1)
         return paths.first();
-    return batchUnionSubtract(paths, 0, paths.size() - 1);
+    return batchUnionSubtract(paths, 0, paths.size() - 1, stop);
 }
 
-QPainterPath CSVGParse::batchUnionSubtract(const QList<QPainterPath>& paths, int lo, int hi)
+QPainterPath CSVGParse::batchUnionSubtract(const QList<QPainterPath>& paths, int lo, int hi, const StopCheck& stop)
 {
-    if (lo < 0 || hi >= paths.size() || lo > hi)
+    if (lo < 0 || hi >= paths.size() || lo > hi || (stop && stop()))
         return QPainterPath();
     if (lo == hi)
         return paths.at(hi);
@@ -151,56 +152,64 @@ QPainterPath CSVGParse::batchUnionSubtract(const QList<QPainterPath>& paths, int
         b = paths.at(hi);
     } else {
         const int mid = (lo + hi) / 2;
-        a = batchUnionSubtract(paths, lo, mid);
-        b = batchUnionSubtract(paths, mid + 1, hi);
+        a = batchUnionSubtract(paths, lo, mid, stop);
+        b = batchUnionSubtract(paths, mid + 1, hi, stop);
+        if (stop && stop())
+            return QPainterPath();
     }
     const QPainterPath u = a.united(b);
     const QPainterPath i = a.intersected(b);
     return i.isEmpty() ? u : u.subtracted(i);
 }
 
-void CSVGParse::finishMergeRequest(UndoCommandComposite* composite)
+void CSVGParse::finishMergeRequest(CSVGDocument* doc, UndoCommandComposite* composite)
 {
-    m_document->parseHandover().sendCommand(composite);
+    doc->parseHandover().sendCommand(composite);
     emit sig_layerMergeResult(composite);
-    finishBuildingRequest();
 }
 
-void CSVGParse::warnNoResult(UndoCommandComposite* composite)
+void CSVGParse::warnNoResult(CSVGDocument* doc, UndoCommandComposite* composite)
 {
     emit sig_showWarnContent(tr("cut_group_noresult"));
-    delete composite;
+    dropComposite(doc, composite);
 }
 
 void CSVGParse::slot_layerMerge(QVector<CSVGElement*> vcSelectShapes, UndoCommandComposite* pCompositeAction,
                                 MERGE_TYPE mergeType)
 {
-    if (!m_document || !pCompositeAction)
-        return;
-    QVector<CSVGElement*> selection;
-    takesLent(vcSelectShapes, selection, "merge");
-    switch (mergeType) {
-    case MERGE_WELD: weld(selection, pCompositeAction); return;
-    case MERGE_UNIFY:
-    case MERGE_SUBTRACT:
-    case MERGE_INTERSECT:
-    case MERGE_DIFFERENCE: combine(selection, pCompositeAction, mergeType); return;
-    case MERGE_ATTACH: attach(selection, pCompositeAction); return;
-    case MERGE_FLATTEN: flatten(selection, pCompositeAction); return;
-    case MERGE_MERGE: mergeEach(selection, pCompositeAction); return;
-    default: finishMergeRequest(pCompositeAction); return;
+    {
+        DocumentLink::Lease doc(m_link);
+        if (!doc || !pCompositeAction)
+            return;
+        QVector<CSVGElement*> selection;
+        takesLent(vcSelectShapes, selection, "merge");
+        switch (mergeType) {
+        case MERGE_WELD: weld(doc, selection, pCompositeAction); break;
+        case MERGE_UNIFY:
+        case MERGE_SUBTRACT:
+        case MERGE_INTERSECT:
+        case MERGE_DIFFERENCE: combine(doc, selection, pCompositeAction, mergeType); break;
+        case MERGE_ATTACH: attach(doc, selection, pCompositeAction); break;
+        case MERGE_FLATTEN: flatten(doc, selection, pCompositeAction); break;
+        case MERGE_MERGE: mergeEach(doc, selection, pCompositeAction); break;
+        default: finishMergeRequest(doc.document(), pCompositeAction); break;
+        }
     }
+    finishBuildingRequest();
 }
 
-void CSVGParse::weld(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite)
+void CSVGParse::weld(DocumentLink::Lease& lease, const QVector<CSVGElement*>& selection,
+                     UndoCommandComposite* composite)
 {
-    CSVGDocument* doc = m_document;
+    CSVGDocument* doc = lease.document();
     QPainterPath outline;
     CSVGElement* styleSource = nullptr;
     QVector<GoodsInfo> goods;
     QVector<QString> topics;
     bool any = false;
     for (CSVGElement* leaf : booleanLeaves(selection)) {
+        if (stopping())
+            return;
         if (!leaf || !weldVisible(leaf))
             continue;
         if (!styleSource)
@@ -213,7 +222,7 @@ void CSVGParse::weld(const QVector<CSVGElement*>& selection, UndoCommandComposit
     // Nothing visible to weld: the inputs stay (deleting them would lose
     // them for an empty path).
     if (!any) {
-        warnNoResult(composite);
+        warnNoResult(doc, composite);
         return;
     }
     auto path = std::make_shared<BuiltElement>(doc->createElement(L"path"));
@@ -227,47 +236,61 @@ void CSVGParse::weld(const QVector<CSVGElement*>& selection, UndoCommandComposit
                 composite->PushBack(new UndoCommandDelete(doc, live));
         composite->PushBack(new UndoCommandAdd(doc, doc->GetRootSVGElement(), path->take()));
     });
-    finishMergeRequest(composite);
+    finishMergeRequest(doc, composite);
 }
 
-void CSVGParse::combine(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite, MERGE_TYPE kind)
+void CSVGParse::combine(DocumentLink::Lease& lease, const QVector<CSVGElement*>& selection,
+                        UndoCommandComposite* composite, MERGE_TYPE kind)
 {
-    CSVGDocument* doc = m_document;
+    CSVGDocument* doc = lease.document();
     const QList<CSVGElement*> leaves = booleanLeaves(selection);
     QList<QPainterPath> outlines;
     CSVGElement* styleSource = nullptr;
     for (CSVGElement* leaf : leaves) {
+        if (stopping())
+            return;
         if (!leaf || !shown(leaf))
             continue;
         if (!styleSource)
             styleSource = leaf;
         outlines.append(outlineOf(leaf));
     }
-    QPainterPath outline;
     const char* nameKey = QT_TR_NOOP("cut_Unify");
-    switch (kind) {
-    case MERGE_UNIFY:
-        for (const QPainterPath& p : outlines)
-            outline += p;
-        break;
-    case MERGE_SUBTRACT:
-    case MERGE_INTERSECT:
+    if (kind == MERGE_SUBTRACT || kind == MERGE_INTERSECT)
         nameKey = kind == MERGE_SUBTRACT ? QT_TR_NOOP("cut_subtract") : QT_TR_NOOP("cut_intersect");
-        if (!outlines.isEmpty()) {
-            outline = outlines.first();
-            for (int i = 1; i < outlines.size(); ++i)
-                outline = kind == MERGE_SUBTRACT ? outline.subtracted(outlines.at(i))
-                                                 : outline.intersected(outlines.at(i));
-        }
-        break;
-    default:
+    else if (kind != MERGE_UNIFY)
         nameKey = QT_TR_NOOP("cut_differenceSet");
-        outline = layeredSubtractPaths(outlines);
-        break;
-    }
+    // The outline arithmetic (the long part of a boolean) runs on values
+    // with the lease let go, so a document that goes meanwhile does not wait
+    // for it; the work stops between two operations when asked to.
+    const StopCheck stop = [this] { return stopping(); };
+    QPainterPath outline;
+    const bool still = lease.without([&] {
+        switch (kind) {
+        case MERGE_UNIFY:
+            for (const QPainterPath& p : outlines) {
+                if (stop())
+                    return;
+                outline += p;
+            }
+            break;
+        case MERGE_SUBTRACT:
+        case MERGE_INTERSECT:
+            if (!outlines.isEmpty()) {
+                outline = outlines.first();
+                for (int i = 1; i < outlines.size() && !stop(); ++i)
+                    outline = kind == MERGE_SUBTRACT ? outline.subtracted(outlines.at(i))
+                                                     : outline.intersected(outlines.at(i));
+            }
+            break;
+        default: outline = layeredSubtractPaths(outlines, stop); break;
+        }
+    });
+    if (!still)
+        return;
     // An empty result (nothing visible, or nothing left) changes nothing.
     if (outline.elementCount() == 0) {
-        warnNoResult(composite);
+        warnNoResult(doc, composite);
         return;
     }
     auto group = std::make_shared<BuiltElement>(doc->createElement(L"merge"));
@@ -283,12 +306,13 @@ void CSVGParse::combine(const QVector<CSVGElement*>& selection, UndoCommandCompo
         if (parent)
             composite->PushBack(new UndoCommanMerge(doc, parent, group->take(), live, first));
     });
-    finishMergeRequest(composite);
+    finishMergeRequest(doc, composite);
 }
 
-void CSVGParse::attach(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite)
+void CSVGParse::attach(DocumentLink::Lease& lease, const QVector<CSVGElement*>& selection,
+                       UndoCommandComposite* composite)
 {
-    CSVGDocument* doc = m_document;
+    CSVGDocument* doc = lease.document();
     auto group = std::make_shared<BuiltElement>(doc->createElement(L"merge"));
     CSVGElement* g = group->get();
     g->setMergeType(MERGE_ATTACH);
@@ -300,6 +324,8 @@ void CSVGParse::attach(const QVector<CSVGElement*>& selection, UndoCommandCompos
     QPainterPath outline;
     CSVGElement* base = nullptr;
     for (CSVGElement* leaf : leaves) {
+        if (stopping())
+            return;
         if (!asShape(leaf) || !shown(leaf))
             continue;
         outline.addPath(outlineOf(leaf));
@@ -369,12 +395,13 @@ void CSVGParse::attach(const QVector<CSVGElement*>& selection, UndoCommandCompos
         if (parent)
             composite->PushBack(new UndoCommanGroup(doc, parent, group->take(), members, anchor));
     });
-    finishMergeRequest(composite);
+    finishMergeRequest(doc, composite);
 }
 
-void CSVGParse::flatten(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite)
+void CSVGParse::flatten(DocumentLink::Lease& lease, const QVector<CSVGElement*>& selection,
+                        UndoCommandComposite* composite)
 {
-    CSVGDocument* doc = m_document;
+    CSVGDocument* doc = lease.document();
     // The usage event is sent by the GUI thread.
     doc->runOnDocumentThread([]() {
         SVGDocumentHost::callReportEvent(
@@ -399,6 +426,8 @@ void CSVGParse::flatten(const QVector<CSVGElement*>& selection, UndoCommandCompo
     auto records = std::make_shared<std::vector<LeafRecord>>();
     QPainterPath outline;
     for (CSVGElement* leaf : leaves) {
+        if (stopping())
+            return;
         if (!asShape(leaf))
             continue;
         if (isFlattenGroup(leaf)) {
@@ -432,12 +461,13 @@ void CSVGParse::flatten(const QVector<CSVGElement*>& selection, UndoCommandCompo
             members.append(doc->parseHandover().liveOf(copy));
         composite->PushBack(new UndoCommanGroup(doc, doc->GetRootSVGElement(), group->take(), members, nullptr));
     });
-    finishMergeRequest(composite);
+    finishMergeRequest(doc, composite);
 }
 
-void CSVGParse::mergeEach(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite)
+void CSVGParse::mergeEach(DocumentLink::Lease& lease, const QVector<CSVGElement*>& selection,
+                          UndoCommandComposite* composite)
 {
-    CSVGDocument* doc = m_document;
+    CSVGDocument* doc = lease.document();
     struct Replacement
     {
         CSVGElement* copy;
@@ -445,6 +475,8 @@ void CSVGParse::mergeEach(const QVector<CSVGElement*>& selection, UndoCommandCom
     };
     auto replacements = std::make_shared<std::vector<Replacement>>();
     for (CSVGElement* e : selection) {
+        if (stopping())
+            return;
         CSVGElementShape* source = asShape(e);
         if (!source)
             continue;
@@ -490,5 +522,5 @@ void CSVGParse::mergeEach(const QVector<CSVGElement*>& selection, UndoCommandCom
             doc->updateParentElementRect(live->getParentNode(), true, nullptr);
         }
     });
-    finishMergeRequest(composite);
+    finishMergeRequest(doc, composite);
 }

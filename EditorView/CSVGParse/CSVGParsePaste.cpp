@@ -14,6 +14,8 @@
 
 #include <QDebug>
 
+#include <memory>
+
 namespace {
 
 void copyReferences(CSVGElement* from, CSVGElement* to)
@@ -26,7 +28,10 @@ void copyReferences(CSVGElement* from, CSVGElement* to)
 
 CSVGElement* CSVGParse::pasteCopy(CSVGElement* source)
 {
-    CSVGElement* copy = m_document->createElement(source->getTagName());
+    DocumentLink::Lease doc(m_link);
+    if (!doc)
+        return nullptr;
+    CSVGElement* copy = doc->createElement(source->getTagName());
     if (!copy || !copy->IsShape()) {
         delete copy;
         return nullptr;
@@ -38,7 +43,7 @@ CSVGElement* CSVGParse::pasteCopy(CSVGElement* source)
         copy->setMergeType(source->getMergeType());
         CSVGDocument::CopyAttributes(source, copy, false, false);
         copyReferences(source, copy);
-        m_document->CopyChild(copy, source);
+        doc->CopyChild(copy, source);
         c->setPath(s->GetPainterPath());
         c->setDistortPath(s->GetDistortPath());
         break;
@@ -46,7 +51,7 @@ CSVGElement* CSVGParse::pasteCopy(CSVGElement* source)
     case SVGNode::Distort:
         CSVGDocument::CopyAttributes(source, copy, false, false);
         copyReferences(source, copy);
-        m_document->CopyChild(copy, source);
+        doc->CopyChild(copy, source);
         break;
     case SVGNode::Text: {
         auto* from = static_cast<CSVGElementText*>(source);
@@ -99,7 +104,7 @@ CSVGElement* CSVGParse::pasteCopy(CSVGElement* source)
     const QRectF r = s->getRect();
     c->setRect(r);
     svgedit::writeRectAttributes(copy, r);
-    copy->setAttribute(L"id", m_document->GenerateId(copy->getTagName()), false);
+    copy->setAttribute(L"id", doc->GenerateId(copy->getTagName()), false);
     c->setCenter(QPointF(r.x() + 0.5 * r.width(), r.y() + 0.5 * r.height()));
     c->setRotate(s->getRotate());
     copy->setFloatAttribute(L"angle", s->getRotate(), true);
@@ -108,45 +113,60 @@ CSVGElement* CSVGParse::pasteCopy(CSVGElement* source)
 
 void CSVGParse::slot_pasteElement(QVector<CSVGElement*> vcCopyShapes)
 {
-    QVector<CSVGElement*> copies;
-    std::vector<CSVGElement*> lent;
-    for (CSVGElement* source : vcCopyShapes) {
-        // Only the document's detached copies are read here; a live element
-        // of its tree belongs to the GUI thread and is refused unread.
-        if (!m_document || !m_document->parseHandover().takeLent(source)) {
-            if (source)
-                qCWarning(lcDorvik) << "CSVGParse: paste refused an element the document did not lend";
-            continue;
+    {
+        DocumentLink::Lease doc(m_link);
+        if (!doc)
+            return;
+        // What this request took over and built; freed here (under the
+        // lease) when the work stops before the result goes.
+        std::vector<std::unique_ptr<CSVGElement>> lent;
+        std::vector<std::unique_ptr<CSVGElement>> copies;
+        for (CSVGElement* source : vcCopyShapes) {
+            if (stopping())
+                return;
+            // Only the document's detached copies are read here; a live
+            // element of its tree belongs to the GUI thread and is refused
+            // unread.
+            if (!doc->parseHandover().takeLent(source)) {
+                if (source)
+                    qCWarning(lcDorvik) << "CSVGParse: paste refused an element the document did not lend";
+                continue;
+            }
+            lent.emplace_back(source);
+            if (!source->IsShape())
+                continue;
+            if (CSVGElement* copy = pasteCopy(source))
+                copies.emplace_back(copy);
         }
-        lent.push_back(source);
-        if (!source->IsShape())
-            continue;
-        if (CSVGElement* copy = pasteCopy(source))
-            copies.append(copy);
+        if (stopping())
+            return;
+        QVector<CSVGElement*> results;
+        for (const std::unique_ptr<CSVGElement>& copy : copies) {
+            for (CSVGElement* leaf : copy->GetAllChildElementByAttachAndFlat())
+                if (leaf && leaf->IsShape() && leaf->getNodeType() != SVGNode::Text)
+                    static_cast<CSVGElementShape*>(leaf)->resetPath();
+        }
+        lent.clear();
+        for (std::unique_ptr<CSVGElement>& copy : copies) {
+            doc->parseHandover().send(copy.get());
+            results.append(copy.release());
+        }
+        emit sig_pasteResult(results);
     }
-    for (CSVGElement* copy : copies) {
-        for (CSVGElement* leaf : copy->GetAllChildElementByAttachAndFlat())
-            if (leaf && leaf->IsShape() && leaf->getNodeType() != SVGNode::Text)
-                static_cast<CSVGElementShape*>(leaf)->resetPath();
-    }
-    for (CSVGElement* source : lent)
-        delete source;
-    for (CSVGElement* copy : copies)
-        m_document->parseHandover().send(copy);
-    emit sig_pasteResult(copies);
     finishBuildingRequest();
 }
 
 CSVGElement* CSVGParse::readSvgForPaste(const std::wstring& text)
 {
-    if (!m_document)
+    DocumentLink::Lease doc(m_link);
+    if (!doc)
         return nullptr;
-    CSVGElement* root = m_document->createElement(L"g");
-    if (!root)
+    std::unique_ptr<CSVGElement> root(doc->createElement(L"g"));
+    if (!root || !readSvgText(text, root.get()))
         return nullptr;
-    readSvgText(text, root);
     // Pasted markup is read as an opened file is: its units and structure.
-    prepareImportedSvg(root);
-    m_document->parseHandover().send(root);
-    return root;
+    if (!prepareImportedSvg(doc.document(), root.get()))
+        return nullptr;
+    doc->parseHandover().send(root.get());
+    return root.release();
 }

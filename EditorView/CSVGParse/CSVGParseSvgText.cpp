@@ -43,11 +43,11 @@ bool startsWith(const std::wstring& text, size_t at, const wchar_t* prefix)
 
 }  // namespace
 
-void CSVGParse::readSvgText(const std::wstring& text, CSVGElement* root)
+bool CSVGParse::readSvgText(const std::wstring& text, CSVGElement* root)
 {
-    CSVGDocument* doc = m_document;
+    DocumentLink::Lease doc(m_link);
     if (!doc || !root)
-        return;
+        return false;
     constexpr size_t npos = std::wstring::npos;
     const size_t n = text.size();
     size_t i = 0;
@@ -69,30 +69,32 @@ void CSVGParse::readSvgText(const std::wstring& text, CSVGElement* root)
     };
 
     while (true) {
+        if (stopping())
+            return false;
         auto* currentText = current->getNodeType() == SVGNode::Text ? dynamic_cast<CSVGElementText*>(current) : nullptr;
         if (!preserve && !(currentText && currentText->readsAfterTspan()))
             while (i < n && isBlank(text[i]))
                 ++i;
         if (i >= n)
-            return;
+            return true;
 
         // A text run up to the next markup; one cut off by the end is dropped.
         if (text[i] != L'<') {
             const size_t end = text.find(L'<', i);
             if (end == npos)
-                return;
+                return true;
             CSVGElementText::takeCharacters(current, SVGEscape::decode(text.substr(i, end - i)));
             i = end;
             continue;
         }
         const size_t start = i;
         if (i + 1 >= n)
-            return;
+            return true;
 
         if (startsWith(text, i, L"<!--")) {
             const size_t end = text.find(L"-->", i + 4);
             if (end == npos)
-                return;
+                return true;
             markupElement(L"comment_node", start, end + 3);
             i = end + 3;
             continue;
@@ -108,7 +110,7 @@ void CSVGParse::readSvgText(const std::wstring& text, CSVGElement* root)
             if (nameEnd >= n) {
                 const size_t end = text.find(L'>', i);
                 if (end == npos)
-                    return;
+                    return true;
                 markupElement(L"comment_node", start, end + 1);
                 i = end + 1;
                 continue;
@@ -118,11 +120,11 @@ void CSVGParse::readSvgText(const std::wstring& text, CSVGElement* root)
             if (e && e->getNodeType() == SVGNode::DataSection) {
                 from = text.find(L"]]>", from);
                 if (from == npos)
-                    return;
+                    return true;
             }
             const size_t end = text.find(L'>', from);
             if (end == npos)
-                return;
+                return true;
             if (e)
                 e->setNodeValue(text.substr(start, end + 1 - start), false);
             i = end + 1;
@@ -132,7 +134,7 @@ void CSVGParse::readSvgText(const std::wstring& text, CSVGElement* root)
         if (text[i + 1] == L'?') {
             const size_t end = text.find(L"?>", i + 2);
             if (end == npos)
-                return;
+                return true;
             markupElement(L"comment_node", start, end + 2);
             i = end + 2;
             continue;
@@ -141,7 +143,7 @@ void CSVGParse::readSvgText(const std::wstring& text, CSVGElement* root)
         if (text[i + 1] == L'/') {
             const size_t end = text.find(L'>', i + 2);
             if (end == npos)
-                return;
+                return true;
             i = end + 1;
             current->parseReady();
             if (stack.size() > 1) {
@@ -158,14 +160,14 @@ void CSVGParse::readSvgText(const std::wstring& text, CSVGElement* root)
         while (nameEnd < n && !isBlank(text[nameEnd]) && text[nameEnd] != L'/' && text[nameEnd] != L'>')
             ++nameEnd;
         if (nameEnd >= n || stack.size() > kMaxDepth)
-            return;
+            return true;
         CSVGElement* e = create(text.substr(i + 1, nameEnd - i - 1));
         i = nameEnd;
         while (true) {
             while (i < n && isBlank(text[i]))
                 ++i;
             if (i >= n)
-                return;
+                return true;
             if (startsWith(text, i, L"/>")) {
                 i += 2;
                 break;
@@ -187,18 +189,18 @@ void CSVGParse::readSvgText(const std::wstring& text, CSVGElement* root)
             // quotation mark and the next one of the same kind.
             const size_t eq = text.find(L'=', i);
             if (eq == npos)
-                return;
+                return true;
             const std::wstring name = trimmed(text.substr(i, eq - i));
             const size_t open = text.find_first_of(L"\"'", eq + 1);
             if (open == npos)
-                return;
+                return true;
             const size_t close = text.find(text[open], open + 1);
             const std::wstring value =
                 close == npos ? std::wstring() : SVGEscape::decode(text.substr(open + 1, close - open - 1));
             if (e && !name.empty())
                 e->setAttribute(name, value, true);
             if (close == npos)
-                return;
+                return true;
             i = close + 1;
         }
     }

@@ -92,23 +92,21 @@ CSVGDocument::CSVGDocument(QObject* parent) : QObject(parent), CSVGElement(this,
 
 CSVGDocument::~CSVGDocument()
 {
-    // The worker stops before anything it may use goes; what it was lent or
-    // built and nobody took is freed while the id tables and the grid exist.
-    // A worker that did not end in time may still use it: that is left.
+    // The worker is stopped and cut off before anything it may use goes:
+    // from then on it cannot reach this document, whether its thread has
+    // ended or is left to end on its own.
     endParseThread();
     // Results the worker queued here are dropped unrun now, while the
     // selection and the id tables exist: what they carry (a new distort
     // group, say) takes itself out of them as it goes.
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
-    // (A worker left running has been let go: the thread pointer is gone.)
-    if (m_parseThread && !m_parseThread->isRunning()) {
-        // The worker went with its thread.
-        m_svgParse = nullptr;
-        for (SVGElementUndoCommand* stranded : m_handover.takeAllCommands())
-            delete stranded;
-        for (CSVGElement* stranded : m_handover.takeAll())
-            delete stranded;
-    }
+    m_svgParse = nullptr;
+    // What the worker was lent or built and nobody took is freed while the
+    // id tables and the grid exist.
+    for (SVGElementUndoCommand* stranded : m_handover.takeAllCommands())
+        delete stranded;
+    for (CSVGElement* stranded : m_handover.takeAll())
+        delete stranded;
     // Elements the action history holds out of the tree go while the
     // selection, the id tables and the grid still exist.
     m_actionHistory.ClearAll();
@@ -124,6 +122,7 @@ CSVGDocument::~CSVGDocument()
     }
     delete m_focusPointInfo;
     m_focusPointInfo = nullptr;
+    m_offsetApplyPending = false;
     cancelOffsetTask();
     for (CSVGElementPath* preview : m_offsetPreviews) {
         if (preview && !preview->getParentNode())
@@ -140,13 +139,15 @@ CSVGDocument::~CSVGDocument()
 
 void CSVGDocument::endParseThread()
 {
-    if (!m_parseThread || !m_parseThread->isRunning())
-        return;
     // Nothing more from the worker reaches this document. A call the worker
     // already queued here is dropped unrun, which also lets go of a worker
-    // that waits for it, so the thread can end.
+    // that waits for it.
     if (m_svgParse)
         disconnect(m_svgParse, nullptr, this, nullptr);
+    if (m_link)
+        m_link->cut([this]() { QCoreApplication::removePostedEvents(this, QEvent::MetaCall); });
+    if (!m_parseThread || !m_parseThread->isRunning())
+        return;
     m_parseThread->quit();
     QDeadlineTimer deadline(m_workerWaitMs);
     while (!m_parseThread->wait(qBound(qint64(0), deadline.remainingTime(), qint64(kWorkerWaitSliceMs)))) {
@@ -155,19 +156,20 @@ void CSVGDocument::endParseThread()
             break;
     }
     if (m_parseThread->isRunning()) {
-        // The thread and the worker delete themselves when the thread ends.
+        // The link is cut, so the worker reaches nothing of this document;
+        // the thread and the worker delete themselves when the thread ends.
         qCWarning(lcDorvik) << "文档关闭：the parse worker did not end within" << m_workerWaitMs
                    << "ms; it is left to end on its own";
         m_parseThread->setParent(nullptr);
         m_parseThread = nullptr;
-        m_svgParse = nullptr;
     }
 }
 
 void CSVGDocument::createSVGParse()
 {
+    m_link = std::make_shared<DocumentLink>(this);
     m_svgParse = new CSVGParse(nullptr);
-    m_svgParse->setCSVGDocument(this);
+    m_svgParse->setDocumentLink(m_link);
     m_parseThread = new QThread(this);
     m_svgParse->moveToThread(m_parseThread);
     connectSVGParse();
@@ -186,8 +188,17 @@ void CSVGDocument::NewDocument()
     m_root = root;
 }
 
+void CSVGDocument::checkWorkerAccess(const char* what) const
+{
+    if (onDocumentThread() || !m_link || m_link->heldByCurrentThread())
+        return;
+    if (!m_accessReported.exchange(true))
+        qCritical() << "文档：" << what << "called from another thread without a lease of the document";
+}
+
 CSVGElement* CSVGDocument::createElement(const std::wstring& tag)
 {
+    checkWorkerAccess("createElement");
     if (tag.empty())
         return nullptr;
     CSVGElement* e = nullptr;
@@ -346,6 +357,7 @@ bool CSVGDocument::onDocumentThread() const
 
 std::wstring CSVGDocument::GenerateId(const std::wstring& prefix)
 {
+    checkWorkerAccess("GenerateId");
     if (t_idFreeDocument == this)
         return std::wstring();
     QMutexLocker lock(&m_idMutex);

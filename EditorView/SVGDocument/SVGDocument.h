@@ -631,8 +631,13 @@ public:
     // Previews the offset outlines of the selection (computed on the thread
     // pool, shown when the task has finished) or, when the settings are not
     // a preview, turns the previews into paths of the design as one undo
-    // step. A running task is cancelled (it stops between outlines) first.
+    // step. A new preview asks the running task to stop (it stops between
+    // outlines) and does not wait for it: the task works on copies and its
+    // result is dropped. Apply while a task runs never blocks: it is done
+    // when the task's previews are in, and sig_offsetWaiting(true/false)
+    // frames the wait (the view shows its loading indicator).
     void layerOffest();
+    bool offsetApplyPending() const { return m_offsetApplyPending; }
     // Where layerOffest reads the offset panel's settings (the design window
     // hands in the panel's getInfo); without one the defaults are used.
     void setOffsetSettingsSource(std::function<OFFSET_INFO()> source) { m_offsetSettings = std::move(source); }
@@ -1026,6 +1031,9 @@ signals:
     // The busy state began (true) or ended (false): show or hide the
     // loading indicator.
     void sig_busyChanged(bool busy);
+    // An offset Apply waits for the running offset task (true) or is done
+    // or dropped (false).
+    void sig_offsetWaiting(bool waiting);
 
 public slots:
     void slot_doChange(QList<QSharedPointer<Node_JSON>>) {}
@@ -1057,10 +1065,15 @@ private:
     void distributeGaps(bool alongX);
     void equaliseSizes(bool width, bool height);
     void closeArrangeStep();
-    // Ends the worker thread, waiting at most the worker bound (see
+    // Stops the worker and cuts its link (waiting for the step it is in),
+    // then ends its thread, waiting at most the worker bound (see
     // waitForWorker); a thread that outlives the bound is left to end and
-    // delete itself and the worker.
+    // delete itself and the worker, and reaches nothing of this document.
     void endParseThread();
+    // Reports (once per document) a thread other than the document's that
+    // reaches it without holding a lease of its link.
+    void checkWorkerAccess(const char* what) const;
+    mutable std::atomic<bool> m_accessReported{false};
     static constexpr int kWorkerWaitSliceMs = 10;
     void createSVGParse();
     // Closes a keyboard move step that is still open (its key release was
@@ -1126,6 +1139,8 @@ private:
     CSVGElementPath* placeOffsetPreview(const QString& key, const QPainterPath& outline, bool preview, float distance,
                                         CSVGElement* source, bool named);
     void applyOffsetPreviews();
+    // Apply: the previews become paths of the design (one undo step).
+    void applyOffset();
     // A slice piece in the style of `source` (a clipped picture for a
     // picture), outside the tree.
     CSVGElement* makeSlicePiece(const QPainterPath& outline, CSVGElement* source);
@@ -1297,11 +1312,14 @@ private:
     std::shared_ptr<std::atomic<bool>> m_offsetCancel;
     quint64 m_offsetSerial = 0;
     bool m_offsetPlaced = true;
+    bool m_offsetApplyPending = false;
     std::function<OFFSET_INFO()> m_offsetSettings;
     QHash<QString, std::wstring> m_offsetSourceIds;
     float m_lastOffsetDistance = 0.0f;
     CSVGParse* m_svgParse = nullptr;
     QThread* m_parseThread = nullptr;
+    // Shared with the worker, its only way here (see DocumentLink).
+    std::shared_ptr<DocumentLink> m_link;
     int m_pendingRequests = 0;
     int m_workerWaitMs = kDefaultWorkerWaitMs;
     ParseHandover m_handover;

@@ -444,16 +444,18 @@ void CSVGDocument::pasteMarkup(const std::wstring& text, const PendingPaste& how
     CSVGParse* worker = m_svgParse;
     if (!worker || !m_parseThread || !m_parseThread->isRunning())
         return;
-    QPointer<CSVGDocument> self(this);
     sendToWorker([&]() {
-        QMetaObject::invokeMethod(worker, [worker, self, text, how]() {
-            CSVGElement* parsed = worker->readSvgForPaste(text);
+        QMetaObject::invokeMethod(worker, [worker, text, how]() {
+            // The lease keeps the document until the result is queued to
+            // it; a document that goes later drops the queued result.
+            DocumentLink::Lease doc(worker->documentLink());
+            CSVGElement* parsed = doc ? worker->readSvgForPaste(text) : nullptr;
             if (!parsed)
                 return;
-            if (CSVGDocument* document = self.data())
-                QMetaObject::invokeMethod(
-                    document, [document, parsed, how]() { document->onMarkupPasteResult(parsed, how); },
-                    Qt::QueuedConnection);
+            CSVGDocument* document = doc.document();
+            QMetaObject::invokeMethod(
+                document, [document, parsed, how]() { document->onMarkupPasteResult(parsed, how); },
+                Qt::QueuedConnection);
         }, Qt::QueuedConnection);
     });
 }

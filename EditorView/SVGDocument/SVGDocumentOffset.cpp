@@ -7,8 +7,9 @@
 //
 // The task gets copies of the outlines and nothing else of the document: ids,
 // preview elements and the grid are only touched on this thread. It checks
-// its stop flag between outlines, so a new request or the end of the
-// document does not wait for a whole selection to be offset.
+// its stop flag between outlines; nothing on this thread ever waits for it
+// (a new request or the end of the document asks it to stop and leaves it to
+// end on the pool, and Apply is done when its result comes in).
 
 #include "SVGDocument.h"
 #include "SVGDocumentEditCommon.h"
@@ -287,13 +288,19 @@ QVector<CSVGDocument::OffsetPiece> CSVGDocument::runOffsetJobs(QVector<OffsetJob
 
 void CSVGDocument::cancelOffsetTask()
 {
+    if (m_offsetApplyPending) {
+        m_offsetApplyPending = false;
+        emit sig_offsetWaiting(false);
+    }
     if (!m_offsetFuture.isRunning())
         return;
     qCDebug(lcDorvik) << "请求取消===================";
+    // The task holds copies only: it is asked to stop and left to end on
+    // the pool; its result is never placed (its serial is out of date).
     if (m_offsetCancel)
         m_offsetCancel->store(true);
-    m_offsetFuture.cancel();
-    m_offsetFuture.waitForFinished();
+    ++m_offsetSerial;
+    m_offsetPlaced = true;
 }
 
 void CSVGDocument::finishOffsetTask(quint64 serial)
@@ -316,6 +323,12 @@ void CSVGDocument::finishOffsetTask(quint64 serial)
         if (preview)
             ResettoAreaIfChange(preview);
     emit sig_update();
+    if (m_offsetApplyPending) {
+        m_offsetApplyPending = false;
+        emit sig_offsetWaiting(false);
+        applyOffset();
+        emit sig_update();
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -326,18 +339,27 @@ void CSVGDocument::layerOffest()
     if (m_selection.isEmpty())
         return;
     const OFFSET_INFO settings = m_offsetSettings ? m_offsetSettings() : OFFSET_INFO();
-    // A new preview stops the running one; Apply lets it finish, so that it
-    // applies the outlines of the settings the user chose last.
+    if (!settings.isPreview && m_offsetFuture.isRunning() && !m_offsetPlaced) {
+        // Apply takes the outlines of the settings the user chose last: it
+        // is done once the running task's previews are in.
+        if (!m_offsetApplyPending) {
+            m_offsetApplyPending = true;
+            emit sig_offsetWaiting(true);
+        }
+        return;
+    }
+    // A new preview stops the running one.
     if (settings.isPreview)
         cancelOffsetTask();
-    else
-        m_offsetFuture.waitForFinished();
     if (!m_offsetPlaced && m_offsetFuture.isFinished())
         finishOffsetTask(m_offsetSerial);
     qCDebug(lcDorvik) << "元素操作：" << "路径偏移" << m_offsetPreviews.size();
     qCDebug(lcDorvik) << "是否是预览：" << (settings.isPreview ? "true" : "false");
-
-    if (settings.weld && settings.isPreview && m_offsetPreviews.size() >= 2) {
+    if (!settings.isPreview) {
+        applyOffset();
+        return;
+    }
+    if (settings.weld && m_offsetPreviews.size() >= 2) {
         for (CSVGElementPath* preview : m_offsetPreviews) {
             if (!preview)
                 continue;
@@ -347,26 +369,26 @@ void CSVGDocument::layerOffest()
         m_offsetPreviews.clear();
         m_offsetSourceIds.clear();
     }
-    if (!settings.isPreview) {
-        if (refuseWhileBusy("layerOffest"))
-            return;
-        applyOffsetPreviews();
-    }
     std::sort(m_selection.begin(), m_selection.end(), SortElementByIndex);
-    if (settings.isPreview) {
-        m_lastOffsetDistance = settings.distance;
-        m_offsetCancel = std::make_shared<std::atomic<bool>>(false);
-        const quint64 serial = ++m_offsetSerial;
-        m_offsetPlaced = false;
-        auto* watcher = new QFutureWatcher<QVector<OffsetPiece>>(this);
-        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, serial]() {
-            finishOffsetTask(serial);
-            watcher->deleteLater();
-        }, Qt::QueuedConnection);
-        m_offsetFuture = QtConcurrent::run(&CSVGDocument::runOffsetJobs, offsetJobs(settings), settings, m_offsetCancel);
-        watcher->setFuture(m_offsetFuture);
+    m_lastOffsetDistance = settings.distance;
+    m_offsetCancel = std::make_shared<std::atomic<bool>>(false);
+    const quint64 serial = ++m_offsetSerial;
+    m_offsetPlaced = false;
+    auto* watcher = new QFutureWatcher<QVector<OffsetPiece>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, serial]() {
+        finishOffsetTask(serial);
+        watcher->deleteLater();
+    }, Qt::QueuedConnection);
+    m_offsetFuture = QtConcurrent::run(&CSVGDocument::runOffsetJobs, offsetJobs(settings), settings, m_offsetCancel);
+    watcher->setFuture(m_offsetFuture);
+}
+
+void CSVGDocument::applyOffset()
+{
+    if (refuseWhileBusy("layerOffest"))
         return;
-    }
+    applyOffsetPreviews();
+    std::sort(m_selection.begin(), m_selection.end(), SortElementByIndex);
     m_offsetPreviews.clear();
     m_offsetSourceIds.clear();
     renumber();

@@ -96,9 +96,11 @@ void CSVGDocument::sendToWorker(const std::function<void()>& emitRequest, std::f
     // Queued behind the request on the worker thread: by the time it runs
     // the worker is done with the request and has queued every result of
     // it to this thread, ahead of the notice posted from here.
-    QPointer<CSVGDocument> self(this);
-    QMetaObject::invokeMethod(m_svgParse, [self, done]() {
-        if (CSVGDocument* document = self.data())
+    // The lease keeps the document while the notice is posted to it; a
+    // document that goes afterwards drops the notice.
+    QMetaObject::invokeMethod(m_svgParse, [link = m_link, done]() {
+        DocumentLink::Lease doc(link);
+        if (CSVGDocument* document = doc.document())
             QMetaObject::invokeMethod(document, [document, done]() { document->leaveBusy(done); },
                                       Qt::QueuedConnection);
     }, Qt::QueuedConnection);
@@ -200,6 +202,8 @@ void CSVGDocument::requestPaste(QVector<CSVGElement*> elements)
 void CSVGDocument::requestLayerMerge(QVector<CSVGElement*> elements, UndoCommandComposite* composite,
                                      MERGE_TYPE mergeType)
 {
+    // Freed here if the document goes before the worker hands it back.
+    m_handover.sendCommand(composite);
     const QVector<CSVGElement*> lent = lendToWorker(elements);
     sendToWorker([&]() { emit sig_layerMerge(lent, composite, mergeType); }, [this, lent]() { freeLent(lent); });
 }
@@ -207,6 +211,8 @@ void CSVGDocument::requestLayerMerge(QVector<CSVGElement*> elements, UndoCommand
 void CSVGDocument::requestLayerDistort(QVector<CSVGElement*> elements, UndoCommandComposite* composite,
                                        QMap<QString, QVariant> options)
 {
+    // Freed here if the document goes before the worker hands it back.
+    m_handover.sendCommand(composite);
     const QVector<CSVGElement*> lent = lendToWorker(elements);
     sendToWorker([&]() { emit sig_layerDistort(lent, composite, options); }, [this, lent]() { freeLent(lent); });
 }
@@ -214,6 +220,8 @@ void CSVGDocument::requestLayerDistort(QVector<CSVGElement*> elements, UndoComma
 void CSVGDocument::requestLayerCurvature(QVector<CSVGElement*> elements, UndoCommandComposite* composite,
                                          int curvature)
 {
+    // Freed here if the document goes before the worker hands it back.
+    m_handover.sendCommand(composite);
     const QVector<CSVGElement*> lent = lendToWorker(elements);
     sendToWorker([&]() { emit sig_layerCurvature(lent, composite, curvature); }, [this, lent]() { freeLent(lent); });
 }

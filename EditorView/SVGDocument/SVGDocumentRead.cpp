@@ -16,10 +16,7 @@
 #include "SVGElementText.h"
 #include "DorvikLog.h"
 
-#include <QCoreApplication>
 #include <QDebug>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTransform>
@@ -32,8 +29,6 @@ namespace {
 // Deeper nesting than this ends the walk: the element tree is freed,
 // copied and written recursively.
 constexpr size_t kMaxDepth = 512;
-// Events are let through at most this often while a long text loads.
-constexpr qint64 kEventIntervalMs = 50;
 
 std::atomic<qint64> g_maxFileSize{256LL * 1024 * 1024};
 
@@ -104,21 +99,12 @@ void CSVGDocument::ParserBuffer(wchar_t* buffer, CSVGElement* parent)
     CSVGElement* preserveElement = nullptr;
     const wchar_t* p = buffer;
 
-    QElapsedTimer sinceEvents;
-    sinceEvents.start();
-    auto letEventsRun = [&]() {
-        if (sinceEvents.elapsed() >= kEventIntervalMs) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            sinceEvents.restart();
-        }
-    };
     auto attach = [&](CSVGElement* e) {
         if (e && current)
             current->addChild(e, false, false);
     };
 
     while (*p) {
-        letEventsRun();
         if (!preserve && !readsAfterTspan(current))
             while (isSpace(*p))
                 ++p;
@@ -338,8 +324,10 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
     buffer.push_back(0);
     Clear();
 
-    // The text is read into a holder outside the tree, so GUI events that
-    // run during a long load cannot free the elements being built.
+    // The text is read into a holder outside the tree and the tree is put
+    // together in one go: no event runs in between (no nested event loop),
+    // so input, painting, undo and web messages only ever meet the design
+    // before the load or the whole loaded one.
     CSVGElement holder(this, L"document", SVGNode::Document);
     ParserBuffer(buffer.data(), &holder);
     CSVGElement* svg = nullptr;

@@ -46,6 +46,13 @@ quint64 serial(const CSVGElement* element)
     return r.live.value(element, 0);
 }
 
+int liveCount()
+{
+    LifeRecord& r = record();
+    QMutexLocker lock(&r.mutex);
+    return r.live.size();
+}
+
 bool isAlive(const CSVGElement* element, quint64 serial)
 {
     return element && serial != 0 && svgElementLife::serial(element) == serial;

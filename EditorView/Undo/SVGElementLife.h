@@ -21,6 +21,8 @@ void died(const CSVGElement* element);
 
 // The serial of a live element; 0 when the address holds no live element.
 quint64 serial(const CSVGElement* element);
+// How many elements are alive in the process.
+int liveCount();
 // True when the element at this address is the one that had this serial.
 bool isAlive(const CSVGElement* element, quint64 serial);
 

@@ -3,10 +3,12 @@
 #include "AppProcess.h"
 #include "AppResources.h"
 #include "Common.h"
+#include "EditorHost.h"
 #include "JxCanvasCommon.h"
 #include "JxCanvasMgr.h"
 #include "JxMainFrame.h"
 #include "JxStartupPage.h"
+#include "JxWindowHost.h"
 #include "JxUserInfoViewMgr.h"
 #include "UploadDBManager.h"
 #include "Z5EditorEngine.h"
@@ -109,6 +111,12 @@ bool AppLauncher::prepareByMachine(QApplication& app, QTranslator& translator, c
     JxMainFrame::install()->init(&translator, i18nName, false);
     UploadDBManager::instance()->init();
     jxSubWinManager::instance()->initialize();
+    // Every hook the frame fills for the windows below it is set now; one
+    // left unset would make a window's request a silent no-op.
+    for (const HookRegistry* host : {static_cast<const HookRegistry*>(EditorHost::instance()),
+                                     static_cast<const HookRegistry*>(JxWindowHost::instance())})
+        for (const QString& name : host->unsetHooks())
+            qWarning().noquote() << "host hook" << name << "is not set after start-up";
     return true;
 }
 

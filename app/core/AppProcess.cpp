@@ -10,6 +10,9 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QLocale>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QQuickWindow>
 #include <QSystemSemaphore>
 #include <QTimer>
 #include <QtWebEngine/qtwebengineglobal.h>
@@ -26,13 +29,45 @@ QString semaphoreKey()
     return QLatin1String(kApplicationName) + QStringLiteral("Semaphore");
 }
 
-void applyWebEngineEnvironment()
+void applyWebEngineEnvironment(bool withoutGpu)
 {
-    // The first text is replaced before anything reads the variable; only
-    // the feature switches are in force.
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-gpu-compositing");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", kChromiumFlags);
+    QByteArray flags(kChromiumFlags);
+    if (withoutGpu)
+        flags += " --disable-gpu --disable-gpu-compositing";
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+bool platformWithoutOpenGl()
+{
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(':'), 0, 0).trimmed();
+    static const QStringList withoutOpenGl = {QStringLiteral("offscreen"), QStringLiteral("minimal"),
+                                              QStringLiteral("vnc"), QStringLiteral("linuxfb")};
+    return withoutOpenGl.contains(platform);
+}
+
+bool openGlWorks()
+{
+    if (platformWithoutOpenGl())
+        return false;
+    QOpenGLContext context;
+    if (!context.create())
+        return false;
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    if (!surface.isValid() || !context.makeCurrent(&surface))
+        return false;
+    context.doneCurrent();
+    return true;
+}
+
+bool chooseSceneGraph()
+{
+    if (openGlWorks())
+        return false;
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    return true;
 }
 
 void initialiseWebEngine()

@@ -32,7 +32,22 @@ QString semaphoreKey();
 
 // Puts the web engine's variables into the environment: the Chromium flags
 // above and "QTWEBENGINE_DISABLE_SANDBOX" "1", whatever they held before.
-void applyWebEngineEnvironment();
+// With `withoutGpu` the flags also switch the engine's GPU and GPU
+// compositing off (its software path).
+void applyWebEngineEnvironment(bool withoutGpu = false);
+
+// Rendering without OpenGL (a virtual machine, a remote desktop, the
+// offscreen platform): the program falls back to software rendering instead
+// of aborting when a Qt Quick scene or a web view first shows.
+// - Before the application object: true when the platform the process will
+//   use ("QT_QPA_PLATFORM": offscreen, minimal, vnc, linuxfb) has no OpenGL.
+bool platformWithoutOpenGl();
+// - Once the application object exists, before any Qt Quick window: true
+//   when an OpenGL context can be created and made current.
+bool openGlWorks();
+// - Chooses Qt Quick's software scene graph when OpenGL does not work;
+//   answers whether software rendering was chosen.
+bool chooseSceneGraph();
 
 // Initialises the web engine. Call before the application object exists
 // (with Qt::AA_ShareOpenGLContexts set), as Qt asks.

@@ -49,6 +49,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QTimer>
 #include <QThreadPool>
 #include <QUrl>
 #include <QWebEnginePage>
@@ -159,6 +160,11 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
     };
     editor->mainPageUrlHook = [] { return JxMainFrame::install()->getMainPageUrl(); };
     editor->mainWindowHook = []() -> QWidget* { return JxMainFrame::install()->getMainWindow(); };
+    // The offset panel stays under the web message box when one is open.
+    editor->offsetPanelAnchorHook = []() -> QWidget* {
+        JxMainWindow* window = JxMainFrame::install()->getMainWindow();
+        return window ? window->msgBoxContainer() : nullptr;
+    };
     // Library items dropped on the canvas go to the canvas manager.
     editor->editProjectHook = [](const QString& path, const QString& id, const QString& name, int type, bool flag) {
         if (JxCanvasMgr* canvas = JxMainFrame::install()->m_canvasMgr)
@@ -303,6 +309,9 @@ void JxMainFrame::showMainWindow(bool show)
         m_mainWindow->activateWindow();
         if (m_mainWindow->x() < 0 || m_mainWindow->y() < 0)
             m_mainWindow->move(0, 0);
+        // Once the events of the showing have run (the window and its
+        // scenes are on screen); the start-up test waits for this line.
+        QTimer::singleShot(0, m_mainWindow, [] { qInfo() << "Main window is up"; });
     } else {
         m_mainWindow->hide();
     }

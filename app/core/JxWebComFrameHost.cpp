@@ -3,6 +3,7 @@
 #include "AppLauncher.h"
 #include "CGlobalNotifyCenter.h"
 #include "CommonManager.h"
+#include "JxBeginner.h"
 #include "JxCanvasMgr.h"
 #include "JxDeviceMgr.h"
 #include "JxLoginMgr.h"
@@ -129,6 +130,12 @@ void JxWebComFrameHost::restartApplication()
 void JxWebComFrameHost::quitApplication()
 {
     QCoreApplication::quit();
+}
+
+void JxWebComFrameHost::destroyBeginnerGuide()
+{
+    // The page ended or skipped the guide: its overlay goes.
+    Jxen::JxBeginner::destroyInstance();
 }
 
 void JxWebComFrameHost::requestPaperEjectionRightNow()

@@ -5,9 +5,9 @@
 // JxMainFrame::init before the router, with the frame as parent.
 //
 // Parts of the program the router names that this build does not have (the
-// application-update window, the beginner guide overlay, the product mock-up
-// maker) answer null or do nothing. The canvas-common requests reach the
-// main window's project-loading front.
+// application-update window, the product mock-up maker) answer null or do
+// nothing. The canvas-common requests reach the main window's
+// project-loading front.
 
 #include "JxWebComHost.h"
 
@@ -48,7 +48,7 @@ public:
     void hideDeviceConnect() override;
     void restartApplication() override;
     void quitApplication() override;
-    void destroyBeginnerGuide() override {}
+    void destroyBeginnerGuide() override;
     void getPhoto(const QString&, int, int) override {}
     void requestPaperEjectionRightNow() override;
     void execCommand(int command) override;

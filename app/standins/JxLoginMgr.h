@@ -5,6 +5,8 @@
 // tells the frame that signing in is not available yet
 // (sig_signInUnavailableForStandIn), which says so to the user.
 
+#include "CallJournal.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -13,25 +15,25 @@ class JxLoginMgr : public QObject {
 public:
     explicit JxLoginMgr(QObject* parent = nullptr) : QObject(parent) {}
 
-    void showView() { m_callsForStandIn << QStringLiteral("showView"); }
-    void hideView() { m_callsForStandIn << QStringLiteral("hideView"); }
+    void showView() { record(QStringLiteral("showView")); }
+    void hideView() { record(QStringLiteral("hideView")); }
     void showViewByType(const QString& page, bool isEmail)
     {
-        m_callsForStandIn << QStringLiteral("showViewByType:") + page + QStringLiteral(",%1").arg(isEmail);
+        record(QStringLiteral("showViewByType:") + page + QStringLiteral(",%1").arg(isEmail));
     }
-    void clearFirstLoginOrSkipOccurs() { m_callsForStandIn << QStringLiteral("clearFirstLoginOrSkipOccurs"); }
-    void showCaptchaWindow(const QString& path) { m_callsForStandIn << QStringLiteral("showCaptchaWindow:") + path; }
+    void clearFirstLoginOrSkipOccurs() { record(QStringLiteral("clearFirstLoginOrSkipOccurs")); }
+    void showCaptchaWindow(const QString& path) { record(QStringLiteral("showCaptchaWindow:") + path); }
     void onlogin2(const QString& account, const QString&, const QString&, const QString&)
     {
         // The password is not recorded.
-        m_callsForStandIn << QStringLiteral("onlogin2:") + account;
+        record(QStringLiteral("onlogin2:") + account);
     }
 
     // Stand-in only: the user asked to sign in (the title bar's "Log in
     // now", the main page's Sign in); there is no account window to open.
     void askSignInForStandIn()
     {
-        m_callsForStandIn << QStringLiteral("askSignIn");
+        record(QStringLiteral("askSignIn"));
         emit sig_signInUnavailableForStandIn();
     }
 
@@ -39,6 +41,8 @@ public:
     bool m_firstStart = false;
 
     // Stand-in only: the calls made, in order.
+    // Journals one call (CallJournal.h).
+    void record(const QString& call) { CallJournal::record(m_callsForStandIn, call); }
     QStringList m_callsForStandIn;
 
 signals:

@@ -1,5 +1,6 @@
 #include "JxUserInfoViewMgr.h"
 
+#include "CallJournal.h"
 #include <QTimer>
 
 JxUserInfoViewMgr::JxUserInfoViewMgr(QObject* parent)
@@ -9,7 +10,7 @@ JxUserInfoViewMgr::JxUserInfoViewMgr(QObject* parent)
 
 void JxUserInfoViewMgr::queryLatestVersion(bool delayed)
 {
-    m_callsForStandIn << QStringLiteral("queryLatestVersion:%1").arg(delayed);
+    record(QStringLiteral("queryLatestVersion:%1").arg(delayed));
     if (delayed)
         QTimer::singleShot(0, this, &JxUserInfoViewMgr::sig_launchVersionCheckFinished);
 }
@@ -25,31 +26,31 @@ void JxUserInfoViewMgr::closeSettingDialog()
 void JxUserInfoViewMgr::setLoginInfo(const QByteArray& reply)
 {
     m_loginInfos << reply;
-    m_callsForStandIn << QStringLiteral("setLoginInfo");
+    record(QStringLiteral("setLoginInfo"));
 }
 
 void JxUserInfoViewMgr::showView()
 {
-    m_callsForStandIn << QStringLiteral("showView");
+    record(QStringLiteral("showView"));
 }
 
 void JxUserInfoViewMgr::hideView()
 {
-    m_callsForStandIn << QStringLiteral("hideView");
+    record(QStringLiteral("hideView"));
 }
 
 void JxUserInfoViewMgr::exitLoginSuccess()
 {
-    m_callsForStandIn << QStringLiteral("exitLoginSuccess");
+    record(QStringLiteral("exitLoginSuccess"));
     emit sig_logout();
 }
 
 void JxUserInfoViewMgr::slot_machineCbIndexChanged(int)
 {
-    m_callsForStandIn << QStringLiteral("slot_machineCbIndexChanged");
+    record(QStringLiteral("slot_machineCbIndexChanged"));
 }
 
 void JxUserInfoViewMgr::slot_updateDeviceList()
 {
-    m_callsForStandIn << QStringLiteral("slot_updateDeviceList");
+    record(QStringLiteral("slot_updateDeviceList"));
 }

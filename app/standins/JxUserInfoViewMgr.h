@@ -12,6 +12,8 @@
 // (queryLatestVersion with the launch flag) reports itself over on the next
 // event-loop turn through sig_launchVersionCheckFinished.
 
+#include "CallJournal.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -47,43 +49,47 @@ public:
     // Requests of the web pages. The stand-in has no views or settings:
     // each call is recorded as "name" or "name:arguments" in
     // m_callsForStandIn.
-    void onRestart() { m_callsForStandIn << QStringLiteral("onRestart"); }
-    void onLoginBtnMouseLeave() { m_callsForStandIn << QStringLiteral("onLoginBtnMouseLeave"); }
+    void onRestart() { record(QStringLiteral("onRestart")); }
+    void onLoginBtnMouseLeave() { record(QStringLiteral("onLoginBtnMouseLeave")); }
     void showAboutView(bool a, bool b)
     {
-        m_callsForStandIn << QStringLiteral("showAboutView:%1,%2").arg(a).arg(b);
+        record(QStringLiteral("showAboutView:%1,%2").arg(a).arg(b));
         emit sig_aboutPageForStandIn(true);
     }
     void hideAboutView()
     {
-        m_callsForStandIn << QStringLiteral("hideAboutView");
+        record(QStringLiteral("hideAboutView"));
         emit sig_aboutPageForStandIn(false);
     }
-    void showSettingView() { m_callsForStandIn << QStringLiteral("showSettingView"); }
+    void showSettingView() { record(QStringLiteral("showSettingView")); }
     // The help centre's site cannot be reached from here: the bundled
     // manual stands in for it.
     void openHelpCenter()
     {
-        m_callsForStandIn << QStringLiteral("openHelpCenter");
+        record(QStringLiteral("openHelpCenter"));
         emit sig_manualForStandIn();
     }
     void queryLatestVersion(bool delayed);
-    void saveLanguageForRestart() { m_callsForStandIn << QStringLiteral("saveLanguageForRestart"); }
-    void deleteLocal(int id) { m_callsForStandIn << QStringLiteral("deleteLocal:%1").arg(id); }
-    void uploadCustom() { m_callsForStandIn << QStringLiteral("uploadCustom"); }
+    void saveLanguageForRestart() { record(QStringLiteral("saveLanguageForRestart")); }
+    void deleteLocal(int id) { record(QStringLiteral("deleteLocal:%1").arg(id)); }
+    void uploadCustom() { record(QStringLiteral("uploadCustom")); }
+    // Opens the calibration of the kind (Type_MachCal) that suits the
+    // connected cutter (JxCalibrationLauncher); fromMake: asked by the make page.
+    void showMachineCalibraView(int type, bool fromMake);
+    JxCalibrationLauncher* calibrationLauncher();
     // Machine section of the settings and the series' last mat.
     void setCurrentDevice(const Jxen::_Jx_DEVICE_DATA& device, bool rebuild)
     {
-        m_callsForStandIn << QStringLiteral("setCurrentDevice:%1,%2").arg(device.type).arg(rebuild);
+        record(QStringLiteral("setCurrentDevice:%1,%2").arg(device.type).arg(rebuild));
     }
     void seralizeRecentUsedPad(const QString& series, int index)
     {
-        m_callsForStandIn << QStringLiteral("seralizeRecentUsedPad:%1,%2").arg(series).arg(index);
+        record(QStringLiteral("seralizeRecentUsedPad:%1,%2").arg(series).arg(index));
     }
     // Feedback window of a function (1: an unsatisfactory cut) with arguments.
     void showFeedBackView(int function, const QStringList& arguments)
     {
-        m_callsForStandIn << QStringLiteral("showFeedBackView:%1,").arg(function) + arguments.join(QLatin1Char('|'));
+        record(QStringLiteral("showFeedBackView:%1,").arg(function) + arguments.join(QLatin1Char('|')));
     }
     // Whether the program closes to restart for a language switch.
     bool isForSwitchLanguageRestartApp() const { return m_switchLanguageRestart; }
@@ -93,6 +99,8 @@ public:
     // given to setLoginInfo and the calls made, in order.
     QPointer<QWidget> m_settingDialog;
     QList<QByteArray> m_loginInfos;
+    // Journals one call (CallJournal.h).
+    void record(const QString& call) { CallJournal::record(m_callsForStandIn, call); }
     QStringList m_callsForStandIn;
 
 public slots:
@@ -102,7 +110,7 @@ public slots:
     // itself (sig_materialEditorForStandIn).
     void slot_openSetDialog(QString text, const int& n)
     {
-        m_callsForStandIn << QStringLiteral("slot_openSetDialog:%1,").arg(n) + text;
+        record(QStringLiteral("slot_openSetDialog:%1,").arg(n) + text);
         emit sig_materialEditorForStandIn();
     }
 

@@ -150,6 +150,15 @@ void EditorView::connectDocument()
     });
     offestoolWidget* offset = offestoolWidget::instance();
     doc->setOffsetSettingsSource([] { return offestoolWidget::instance()->getInfo(); });
+    // An Apply waiting for the offset task runs under the loading indicator.
+    connect(doc, &CSVGDocument::sig_offsetWaiting, this, [this](bool waiting) {
+        if (waiting) {
+            emit sig_showLoading();
+        } else {
+            emit sig_hideLoading();
+            repaintIfNeeded();
+        }
+    });
     connect(offset, &offestoolWidget::sig_applyedClick, this, &EditorView::layerOffest);
     connect(offset, &offestoolWidget::sig_sliderReleased, this, &EditorView::layerOffest);
     connect(offset, &offestoolWidget::sig_closeOffestWidget, this, &EditorView::layerOffestClear);

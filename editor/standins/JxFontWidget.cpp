@@ -1,5 +1,7 @@
 #include "JxFontWidget.h"
 
+#include "CallJournal.h"
+
 JxFontWidget::JxFontWidget(QWidget* parent) : QWidget(parent)
 {
     resize(360, 520);
@@ -8,11 +10,12 @@ JxFontWidget::JxFontWidget(QWidget* parent) : QWidget(parent)
 void JxFontWidget::enableFontWidget(bool enable)
 {
     m_enabled = enable;
-    m_calls << QStringLiteral("enableFontWidget:%1").arg(enable ? QStringLiteral("true") : QStringLiteral("false"));
+    const QString state = enable ? QStringLiteral("true") : QStringLiteral("false");
+    CallJournal::record(m_calls, QStringLiteral("enableFontWidget:") + state);
 }
 
 void JxFontWidget::setSelectedFontId(const QString& fontId)
 {
     m_selectedFontId = fontId;
-    m_calls << QStringLiteral("setSelectedFontId:") + fontId;
+    CallJournal::record(m_calls, QStringLiteral("setSelectedFontId:") + fontId);
 }

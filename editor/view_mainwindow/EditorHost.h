@@ -6,7 +6,9 @@
 // toasts and the parent of the offset panel), offsetPanelAnchor the widget
 // the offset panel goes under. A hook that is not set stands
 // for a frame that does not have that object: the helpers then do nothing
-// and answer an empty text or null, and the caller skips that step.
+// and answer an empty text or null, and the caller skips that step; the
+// first such call of a hook is logged (see HostHook.h), and the program's
+// start-up test requires every hook to be set.
 //
 // Notices of the frame that the window follows (the main window moved) are
 // signals of this host, which the frame emits.
@@ -14,6 +16,7 @@
 // GUI thread only.
 
 #include "CSVGParse/ProjectNodes.h"
+#include "HostHook.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -29,18 +32,18 @@ namespace Jxen {
 class JxMaskWidgetBase;
 }
 
-class EditorHost : public QObject {
+class EditorHost : public QObject, public HookRegistry {
     Q_OBJECT
 public:
     // The process-wide host (function-local static, never null).
     static EditorHost* instance();
 
-    std::function<void(const QString& page, const QString& method, const QString& payload)> sendMsgHook;
-    std::function<QString()> mainPageUrlHook;
-    std::function<QWidget*()> mainWindowHook;
+    HostHook<void(const QString& page, const QString& method, const QString& payload)> sendMsgHook{this, "sendMsgHook"};
+    HostHook<QString()> mainPageUrlHook{this, "mainPageUrlHook"};
+    HostHook<QWidget*()> mainWindowHook{this, "mainWindowHook"};
     // The widget of the main window that the offset panel is stacked just
     // below when it is placed over the main window (none: no stacking).
-    std::function<QWidget*()> offsetPanelAnchorHook;
+    HostHook<QWidget*()> offsetPanelAnchorHook{this, "offsetPanelAnchorHook"};
 
     void sendMsg(const QString& page, const QString& method, const QString& payload) const;
     QString mainPageUrl() const;
@@ -49,70 +52,64 @@ public:
 
     // ---- Canvas manager: library items dropped on the canvas ----
     // Opens a project for editing (path, id, name, project type, flag).
-    std::function<void(const QString& path, const QString& id, const QString& name, int projectType, bool flag)>
-        editProjectHook;
+    HostHook<void(const QString& path, const QString& id, const QString& name, int projectType, bool flag)>
+        editProjectHook{this, "editProjectHook"};
     // Loads a library item by kind (id, kind, path, name, extra).
-    std::function<void(const QString& id, MaterialType type, const QString& path, const QString& name,
-                       const QString& extra)>
-        addImageToCanvasHook;
+    HostHook<void(const QString& id, MaterialType type, const QString& path, const QString& name,
+                  const QString& extra)>
+        addImageToCanvasHook{this, "addImageToCanvasHook"};
     void editProject(const QString& path, const QString& id, const QString& name, int projectType, bool flag) const;
     void addImageToCanvas(const QString& id, MaterialType type, const QString& path, const QString& name,
                           const QString& extra) const;
     // ---- Notifications, beginner guide and font panel ---------------------------------------
     // JxCanvasCommon::isAboutAdding: whether content was announced as about to
     // be added; reading clears the announcement. False when not set.
-    std::function<bool()> isAboutAddingHook;
+    HostHook<bool()> isAboutAddingHook{this, "isAboutAddingHook"};
     // JxMainWindow::loadSVGSuccess: the result of adding content to the canvas.
-    std::function<void(bool ok)> loadSvgSuccessHook;
+    HostHook<void(bool ok)> loadSvgSuccessHook{this, "loadSvgSuccessHook"};
     // The main window's central frame, which carries the guide overlay.
-    std::function<QWidget*()> guideFrameHook;
+    HostHook<QWidget*()> guideFrameHook{this, "guideFrameHook"};
     // Makes the guide overlay anew (JxBeginner::destroyInstance, then
     // JxMainWindow::initBeginner, then JxBeginner::instance) and answers it.
-    std::function<Jxen::JxMaskWidgetBase*()> renewGuideOverlayHook;
+    HostHook<Jxen::JxMaskWidgetBase*()> renewGuideOverlayHook{this, "renewGuideOverlayHook"};
     // The canvas manager's sig_getMakeBtnPosition(step, rect); nothing
     // without a canvas manager.
-    std::function<void(int step, const QRect& rect)> makeBtnPositionHook;
+    HostHook<void(int step, const QRect& rect)> makeBtnPositionHook{this, "makeBtnPositionHook"};
     // JxCanvasMgr::makeBtnClicked; nothing without a canvas manager.
-    std::function<void(const ProjectJsonInfo& info)> makeBtnClickedHook;
+    HostHook<void(const ProjectJsonInfo& info)> makeBtnClickedHook{this, "makeBtnClickedHook"};
     // JxCanvasMgr::slot_closePadSettingWidget; nothing without a canvas manager.
-    std::function<void()> closePadSettingHook;
+    HostHook<void()> closePadSettingHook{this, "closePadSettingHook"};
     // JxMainWindow::showShadowMask / hideShadowMask.
-    std::function<void(bool raiseDraggable, const QString& styleSheet)> showShadowMaskHook;
-    std::function<void()> hideShadowMaskHook;
+    HostHook<void(bool raiseDraggable, const QString& styleSheet)> showShadowMaskHook{this, "showShadowMaskHook"};
+    HostHook<void()> hideShadowMaskHook{this, "hideShadowMaskHook"};
     // JxMainFrame::reportEvent: one analytics event (name, common
     // properties, event properties).
-    std::function<void(const QString& name, const QJsonObject& common, const QJsonObject& properties)>
-        reportEventHook;
+    HostHook<void(const QString& name, const QJsonObject& common, const QJsonObject& properties)> reportEventHook{
+        this, "reportEventHook"};
 
-    bool isAboutAdding() const { return isAboutAddingHook && isAboutAddingHook(); }
-    void loadSvgSuccess(bool ok) const { call(loadSvgSuccessHook, ok); }
-    QWidget* guideFrame() const { return guideFrameHook ? guideFrameHook() : nullptr; }
-    Jxen::JxMaskWidgetBase* renewGuideOverlay() const
-    {
-        return renewGuideOverlayHook ? renewGuideOverlayHook() : nullptr;
-    }
-    void reportMakeBtnPosition(int step, const QRect& rect) const { call(makeBtnPositionHook, step, rect); }
-    void makeBtnClicked(const ProjectJsonInfo& info) const { call(makeBtnClickedHook, info); }
-    void closePadSetting() const { call(closePadSettingHook); }
+    bool isAboutAdding() const { return isAboutAddingHook(); }
+    void loadSvgSuccess(bool ok) const { loadSvgSuccessHook(ok); }
+    QWidget* guideFrame() const { return guideFrameHook(); }
+    Jxen::JxMaskWidgetBase* renewGuideOverlay() const { return renewGuideOverlayHook(); }
+    void reportMakeBtnPosition(int step, const QRect& rect) const { makeBtnPositionHook(step, rect); }
+    void makeBtnClicked(const ProjectJsonInfo& info) const { makeBtnClickedHook(info); }
+    void closePadSetting() const { closePadSettingHook(); }
     void showShadowMask(bool raiseDraggable, const QString& styleSheet) const
     {
-        call(showShadowMaskHook, raiseDraggable, styleSheet);
+        showShadowMaskHook(raiseDraggable, styleSheet);
     }
-    void hideShadowMask() const { call(hideShadowMaskHook); }
+    void hideShadowMask() const { hideShadowMaskHook(); }
     void reportEvent(const QString& name, const QJsonObject& common, const QJsonObject& properties) const
     {
-        call(reportEventHook, name, common, properties);
+        reportEventHook(name, common, properties);
     }
 
+    // Calls the hook (unset: nothing, logged once).
     template <typename Hook, typename... Args>
     static void call(const Hook& hook, Args&&... args)
     {
-        if (hook)
-            hook(std::forward<Args>(args)...);
+        hook(std::forward<Args>(args)...);
     }
-
-    // Forgets every hook (tests start from an empty host).
-    void clearHooks();
 
 signals:
     // The main window was moved (the process-wide notify hub's

@@ -32,11 +32,6 @@ const QString kDefaultFontName = QStringLiteral("思源黑体");
 const QString kDefaultFontFamily = QStringLiteral("Source Han Sans");
 const char* const kDownloadFallbackText = "字体下载失败，使用默认字体-思源黑体！";
 
-QByteArray downloadByKey(const QString& key)
-{
-    return CCosManager::instance()->downloadBinaryFileByFileKey(key);
-}
-
 }  // namespace
 
 bool View_MainWindow::checkUpdateInfo(const QString& fontId, const QString& fontName, QString& updateTime,
@@ -120,13 +115,11 @@ void View_MainWindow::onFontFileReply(const QString& requestedFontId, const QByt
     fontcache::writeFontListIni(folder, record);
     const QString key = record.chosenKey();
     const QString style = record.chosenStyle();
-    // The download blocks, so it runs on the global thread pool and the
-    // load goes on here when it is done.
-    Common::runAsyncWithWatcher(this, [key] { return downloadByKey(key); },
-                                [this, requestedFontId, folder, record, style, generation](const QByteArray& bytes) {
-                                    onFontFileDownloaded(requestedFontId, folder, record.id, record.name, style,
-                                                         bytes, generation);
-                                });
+    // The load goes on here when the download is done.
+    CCosManager::instance()->downloadAsync(
+        key, this, [this, requestedFontId, folder, record, style, generation](const QByteArray& bytes) {
+            onFontFileDownloaded(requestedFontId, folder, record.id, record.name, style, bytes, generation);
+        });
 }
 
 void View_MainWindow::onFontFileDownloaded(const QString& requestedFontId, const QString& folder, const QString& id,
@@ -245,24 +238,22 @@ void View_MainWindow::slot_fontStyleChange(const QString& stylePath, const QStri
         startStyleTask(task, false);
         return;
     }
-    Common::runAsyncWithWatcher(this, [stylePath] { return downloadByKey(stylePath); },
-                                [this, fontName, fontId, styleName](const QByteArray& bytes) {
-                                    if (bytes.isEmpty()) {
-                                        qCDebug(lcDorvik) << "====slot_fontStyleChange====" << kDownloadFallbackText;
-                                        slot_fontData(-1, fontId, kDefaultFontName, {kDefaultFontFamily},
-                                                      QStringLiteral("Regular"), false);
-                                        emit sig_hideLoading();
-                                        return;
-                                    }
-                                    auto* task = new JxLoadFontTask;
-                                    task->setRequestCode(fontName);
-                                    task->setLoadFontId(fontId);
-                                    task->setZipFileBytes(bytes);
-                                    task->setFontName(fontName);
-                                    task->setFontStyleName(styleName);
-                                    task->m_bChanged = true;
-                                    startStyleTask(task, true);
-                                });
+    CCosManager::instance()->downloadAsync(stylePath, this, [this, fontName, fontId, styleName](const QByteArray& bytes) {
+        if (bytes.isEmpty()) {
+            qCDebug(lcDorvik) << "====slot_fontStyleChange====" << kDownloadFallbackText;
+            slot_fontData(-1, fontId, kDefaultFontName, {kDefaultFontFamily}, QStringLiteral("Regular"), false);
+            emit sig_hideLoading();
+            return;
+        }
+        auto* task = new JxLoadFontTask;
+        task->setRequestCode(fontName);
+        task->setLoadFontId(fontId);
+        task->setZipFileBytes(bytes);
+        task->setFontName(fontName);
+        task->setFontStyleName(styleName);
+        task->m_bChanged = true;
+        startStyleTask(task, true);
+    });
 }
 
 void View_MainWindow::startStyleTask(JxLoadFontTask* task, bool downloaded)

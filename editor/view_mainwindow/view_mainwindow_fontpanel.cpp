@@ -4,6 +4,7 @@
 
 #include "view_mainwindow.h"
 
+#include "DeleteLater.h"
 #include "EditorHost.h"
 #include "JxFontWidget.h"
 #include "JxToastEx.h"
@@ -48,7 +49,7 @@ void View_MainWindow::showTextFilterView(const QString& fontId, const QString& f
 
 void View_MainWindow::closeFontPanel()
 {
-    delete m_fontWidget.data();
+    Jxen::deleteLaterAndForget(m_fontWidget);
 }
 
 void View_MainWindow::dimForFontLoad()

@@ -7,13 +7,17 @@
 // A hook that is not set stands for an object the frame does not have (no
 // router, no login manager ...): the helpers then do nothing and answer
 // null, false or an empty text, and the caller skips what it would have
-// asked, as it does for any missing object.
+// asked, as it does for any missing object. The first such call of a hook
+// is logged (see HostHook.h), and the program's start-up test requires
+// every hook to be set.
 //
 // The window announces its moves and resizes here (mainWindowMoved,
 // mainWindowResized); the frame passes them on to the process-wide notify
 // hub, and the overlays of this library follow them here.
 //
 // GUI thread only.
+
+#include "HostHook.h"
 
 #include <QObject>
 #include <QRect>
@@ -29,97 +33,93 @@ class QObject;
 class QWidget;
 class QWindow;
 
-class JxWindowHost : public QObject {
+class JxWindowHost : public QObject, public HookRegistry {
     Q_OBJECT
 public:
     // The process-wide host (function-local static, never null).
     static JxWindowHost* instance();
 
     // --- The frame ---
-    std::function<QString()> mainPageUrlHook;
-    std::function<void(const QString& page, const QString& method, const QString& payload)> sendMsgHook;
-    std::function<JxMainWindow*()> mainWindowHook;
+    HostHook<QString()> mainPageUrlHook{this, "mainPageUrlHook"};
+    HostHook<void(const QString& page, const QString& method, const QString& payload)> sendMsgHook{this, "sendMsgHook"};
+    HostHook<JxMainWindow*()> mainWindowHook{this, "mainWindowHook"};
     // Parent of the main window's web-view pool (the pool outlives the window).
-    std::function<QObject*()> poolOwnerHook;
+    HostHook<QObject*()> poolOwnerHook{this, "poolOwnerHook"};
     // The process-wide bridge shared with QML.
-    std::function<JxWebCommon*()> sharedBridgeHook;
-    std::function<void()> showLoginViewHook;
+    HostHook<JxWebCommon*()> sharedBridgeHook{this, "sharedBridgeHook"};
+    HostHook<void()> showLoginViewHook{this, "showLoginViewHook"};
 
     // --- The web message router ---
-    std::function<void(JxWebCommon*)> connectWebcomHook;
-    std::function<void()> restartHeartbeatHook;
+    HostHook<void(JxWebCommon*)> connectWebcomHook{this, "connectWebcomHook"};
+    HostHook<void()> restartHeartbeatHook{this, "restartHeartbeatHook"};
 
     // --- The login manager ---
-    std::function<void()> openLoginHook;  // JxLoginMgr::showView
-    std::function<void()> clearFirstLoginOrSkipOccursHook;
-    std::function<void(const QString& path)> showCaptchaWindowHook;
-    std::function<void(const QString&, const QString&, const QString&, const QString&)> loginHook;  // onlogin2
+    HostHook<void()> openLoginHook{this, "openLoginHook"};  // JxLoginMgr::showView
+    HostHook<void()> clearFirstLoginOrSkipOccursHook{this, "clearFirstLoginOrSkipOccursHook"};
+    HostHook<void(const QString& path)> showCaptchaWindowHook{this, "showCaptchaWindowHook"};
+    HostHook<void(const QString&, const QString&, const QString&, const QString&)> loginHook{this, "loginHook"};  // onlogin2
 
     // --- The device manager ---
-    std::function<void()> showDeviceConnectionViewHook;  // (false, false, false)
-    std::function<void(QWidget* parent, bool flag)> showDeviceConnectionViewOverHook;  // (parent, flag, false)
-    std::function<void()> hideDeviceConnectionViewHook;
+    HostHook<void()> showDeviceConnectionViewHook{this, "showDeviceConnectionViewHook"};  // (false, false, false)
+    HostHook<void(QWidget* parent, bool flag)> showDeviceConnectionViewOverHook{this, "showDeviceConnectionViewOverHook"};  // (parent, flag, false)
+    HostHook<void()> hideDeviceConnectionViewHook{this, "hideDeviceConnectionViewHook"};
 
     // --- The user-information manager ---
-    std::function<void()> queryLatestVersionHook;  // queryLatestVersion(true)
-    std::function<void()> saveLanguageForRestartHook;  // only when a language restart is pending
-    std::function<void()> openHelpCenterHook;
+    HostHook<void()> queryLatestVersionHook{this, "queryLatestVersionHook"};  // queryLatestVersion(true)
+    HostHook<void()> saveLanguageForRestartHook{this, "saveLanguageForRestartHook"};  // only when a language restart is pending
+    HostHook<void()> openHelpCenterHook{this, "openHelpCenterHook"};
 
     // --- The canvas manager ---
-    std::function<bool()> hasCanvasManagerHook;
-    std::function<void()> flushCanvasSaveHook;
+    HostHook<bool()> hasCanvasManagerHook{this, "hasCanvasManagerHook"};
+    HostHook<void()> flushCanvasSaveHook{this, "flushCanvasSaveHook"};
     // Announces a tab's unsaved-changes flag as the frame's
     // canvasNeedSaveChange (which comes back below to the pages).
-    std::function<void(bool dirty)> announceCanvasNeedSaveHook;
+    HostHook<void(bool dirty)> announceCanvasNeedSaveHook{this, "announceCanvasNeedSaveHook"};
     // Emits the canvas manager's make-button report (relayed back below).
-    std::function<void(int step, const QRect& rect)> reportMakeBtnPositionHook;
+    HostHook<void(int step, const QRect& rect)> reportMakeBtnPositionHook{this, "reportMakeBtnPositionHook"};
 
     // --- The title tip and the QML sub-windows ---
     // Start-up: the device manager's start (initDeviceManager of the
     // process-wide device manager, then the reconnect loop of the last
     // machine), the first beginner guide, the restart into the editor of
     // another machine family, and the canvas manager's loading indicator.
-    std::function<void()> startDeviceManagerHook;
-    std::function<void()> startFirstGuideHook;
-    std::function<void()> restartForMachineSwitchHook;
-    std::function<void()> showCanvasLoadingHook;
-    std::function<void()> hideCanvasLoadingHook;
-    std::function<JxTitleMgr*()> titleManagerHook;
-    std::function<QWindow*()> accountWindowHook;
-    std::function<void(bool)> setLogoutDisabledHook;
+    HostHook<void()> startDeviceManagerHook{this, "startDeviceManagerHook"};
+    HostHook<void()> startFirstGuideHook{this, "startFirstGuideHook"};
+    HostHook<void()> restartForMachineSwitchHook{this, "restartForMachineSwitchHook"};
+    HostHook<void()> showCanvasLoadingHook{this, "showCanvasLoadingHook"};
+    HostHook<void()> hideCanvasLoadingHook{this, "hideCanvasLoadingHook"};
+    HostHook<JxTitleMgr*()> titleManagerHook{this, "titleManagerHook"};
+    HostHook<QWindow*()> accountWindowHook{this, "accountWindowHook"};
+    HostHook<void(bool)> setLogoutDisabledHook{this, "setLogoutDisabledHook"};
 
     // --- The pressure calibration and alignment pages ---
     // The make page's mat check of its current mat for the alignment cut
     // (MakePageWindow::getPlateToAlign).
-    std::function<void()> plateToAlignHook;
+    HostHook<void()> plateToAlignHook{this, "plateToAlignHook"};
     // Back to making: shows the make page (without clearing it) and tells the
     // main web page that the calibration returned to making, finished or
     // given up.
-    std::function<void()> showMakeViewHook;
-    std::function<void(bool finished)> calicationReturnToMakeHook;
+    HostHook<void()> showMakeViewHook{this, "showMakeViewHook"};
+    HostHook<void(bool finished)> calicationReturnToMakeHook{this, "calicationReturnToMakeHook"};
     // Starts the make flow again as the design canvas's Make button does,
     // with a default project header.
-    std::function<void()> makeBtnClickedHook;
+    HostHook<void()> makeBtnClickedHook{this, "makeBtnClickedHook"};
 
-    // Helpers: call the hook when it is set.
-    QString mainPageUrl() const { return mainPageUrlHook ? mainPageUrlHook() : QString(); }
+    // Helpers: call the hook (unset: nothing, logged once).
+    QString mainPageUrl() const { return mainPageUrlHook(); }
     void sendMsg(const QString& page, const QString& method, const QString& payload) const;
-    JxMainWindow* mainWindow() const { return mainWindowHook ? mainWindowHook() : nullptr; }
-    QObject* poolOwner() const { return poolOwnerHook ? poolOwnerHook() : nullptr; }
-    JxWebCommon* sharedBridge() const { return sharedBridgeHook ? sharedBridgeHook() : nullptr; }
-    JxTitleMgr* titleManager() const { return titleManagerHook ? titleManagerHook() : nullptr; }
-    QWindow* accountWindow() const { return accountWindowHook ? accountWindowHook() : nullptr; }
-    bool hasCanvasManager() const { return hasCanvasManagerHook && hasCanvasManagerHook(); }
+    JxMainWindow* mainWindow() const { return mainWindowHook(); }
+    QObject* poolOwner() const { return poolOwnerHook(); }
+    JxWebCommon* sharedBridge() const { return sharedBridgeHook(); }
+    JxTitleMgr* titleManager() const { return titleManagerHook(); }
+    QWindow* accountWindow() const { return accountWindowHook(); }
+    bool hasCanvasManager() const { return hasCanvasManagerHook(); }
 
     template <typename Hook, typename... Args>
     static void call(const Hook& hook, Args&&... args)
     {
-        if (hook)
-            hook(std::forward<Args>(args)...);
+        hook(std::forward<Args>(args)...);
     }
-
-    // Forgets every hook (tests start from an empty host).
-    void clearHooks();
 
 signals:
     // Relayed by the frame.

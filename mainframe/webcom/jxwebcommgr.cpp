@@ -138,6 +138,11 @@ JxWebComHost* JxWebComMgr::host() const
     return m_host.data();
 }
 
+void JxWebComMgr::setSingleShot(SingleShot singleShot)
+{
+    m_singleShot = std::move(singleShot);
+}
+
 void JxWebComMgr::setTiming(const Timing& timing)
 {
     m_timing = timing;
@@ -976,7 +981,10 @@ void JxWebComMgr::scheduleReload(JxWebCommon* bridge, QObject* page, const QStri
     const QPointer<JxWebCommon> guardedBridge(bridge);
     const QPointer<QObject> guardedPage(page);
 
-    QTimer::singleShot(m_timing.reloadMs, this, [this, guardedBridge, guardedPage] {
+    const SingleShot start = m_singleShot ? m_singleShot : SingleShot([this](int ms, std::function<void()> fire) {
+        QTimer::singleShot(ms, this, std::move(fire));
+    });
+    start(m_timing.reloadMs, [this, guardedBridge, guardedPage] {
         emit hideQtView();
         if (!guardedPage)
             return;
@@ -985,7 +993,7 @@ void JxWebComMgr::scheduleReload(JxWebCommon* bridge, QObject* page, const QStri
                            [this, guardedBridge](bool ok) { onReloadFinished(guardedBridge.data(), ok); });
     });
 
-    QTimer::singleShot(m_timing.timeoutMs, this, [this, guardedBridge, guardedPage, url] {
+    start(m_timing.timeoutMs, [this, guardedBridge, guardedPage, url] {
         if (!guardedBridge)
             return;
         PageEntry* entry = entryOf(guardedBridge.data());

@@ -87,6 +87,11 @@ public:
     JxWebComHost* host() const;
     void setTiming(const Timing& timing);
     Timing timing() const { return m_timing; }
+    // Starts the reload delay and the reload time-out of the heartbeat
+    // (QTimer::singleShot with this router as context by default; tests
+    // fire them when they choose). An empty function restores the default.
+    using SingleShot = std::function<void(int ms, std::function<void()> fire)>;
+    void setSingleShot(SingleShot singleShot);
     // Replaces the view access of the heartbeat (not owned; null restores
     // the default).
     void setViews(JxWebComViews* views);
@@ -221,6 +226,7 @@ private:
     JxWebComViews* m_views = nullptr;
     QTimer m_timer;
     Timing m_timing;
+    SingleShot m_singleShot;
     std::vector<PageEntry> m_pages;
     bool m_makeRequest = false;
     // Bridges whose once-only links (steps 4 to 6 of connecting) exist.

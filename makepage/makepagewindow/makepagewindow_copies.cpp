@@ -16,7 +16,6 @@
 #include "DorvikLog.h"
 
 #include <QButtonGroup>
-#include <QCoreApplication>
 #include <QDebug>
 #include <QLabel>
 #include <QLineEdit>
@@ -236,10 +235,8 @@ void MakePageWindow::buildCopyCards()
         connectCardSignals(card);
     }
     ++m_buildPageIndex;
-    QCoreApplication::processEvents();
-    // The events may have started another layout, which owns the timer now.
-    if (m_buildTimer != timer)
-        return;
+    // Events (input, painting, a new layout) run between two pages, from
+    // the event loop, never inside a page being built.
     if (m_buildPageIndex < build->pages.size()) {
         timer->start(5);
         return;

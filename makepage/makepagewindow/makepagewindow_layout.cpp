@@ -101,6 +101,10 @@ void MakePageWindow::clearGridView()
 
 void MakePageWindow::showOverlay()
 {
+    // A cut starts or resumes (any family, after a reconnect or a paper
+    // feed): the beginner guide's overlay ends here, whichever road led here.
+    if (Common::Instance()->isGuide())
+        MakeJobHost::call(m_jobHost.destroyBeginnerGuide);
     if (!m_overlay) {
         m_overlay = new QWidget(this);
         m_overlay->setStyleSheet(QStringLiteral("border:none;background-color: rgba(255, 255, 255, 0.6);"));

@@ -484,8 +484,6 @@ void MakePageWindow::slot_setCuttingToolPressureSuccess(bool success)
 {
     if (m_machineWarnBox && m_machineWarnBox->isVisible())
         m_machineWarnBox->close();
-    if (Common::Instance()->isGuide())
-        MakeJobHost::call(m_jobHost.destroyBeginnerGuide);
     showOverlay();
     if (!success) {
         // Nothing follows a refused pressure: give the page back to the user.

@@ -7,13 +7,11 @@
 #include "plateitem.h"
 
 #include <QButtonGroup>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -286,11 +284,8 @@ void MovePlateWidget::slot_timerOut()
     }
     setFixedWidth(m_plateItemMap.size() >= 4 ? 710 : 705);
     ++m_pageIndex;
-    // The dialog may be closed and deleted while events are processed.
-    const QPointer<MovePlateWidget> self(this);
-    QCoreApplication::processEvents();
-    if (!self)
-        return;
+    // Events (input, painting, the dialog closing) run between two pages,
+    // from the event loop, never inside a page being built.
     if (m_pageIndex < m_pageList.size())
         m_timer->start(0);
     else

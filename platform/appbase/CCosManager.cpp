@@ -14,6 +14,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -138,14 +139,12 @@ QByteArray bundledFile(const QString& fileKey)
 
 }  // namespace
 
-QByteArray CCosManager::downloadBinaryFileByFileKey(const QString& fileKey)
+bool CCosManager::makeRequest(const QString& fileKey, QNetworkRequest& request)
 {
-    if (fileKey.startsWith(QLatin1String("qrc:")))
-        return bundledFile(fileKey);
     const QUrl url(urlForKey(fileKey));
     if (!url.isValid() || url.host().isEmpty()) {
         qCWarning(lcDorvik) << "cos: refused file key";
-        return QByteArray();
+        return false;
     }
     if (!hasValidSecret())
         requestSecretLater();
@@ -162,7 +161,7 @@ QByteArray CCosManager::downloadBinaryFileByFileKey(const QString& fileKey)
     if (timeout <= 0)
         timeout = Jxen::JxConfigManager::instance()->value(QStringLiteral("cos/timeoutMs"), kDefaultTimeoutMs).toInt();
 
-    QNetworkRequest request(url);
+    request = QNetworkRequest(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(timeout > 0 ? timeout : kDefaultTimeoutMs);
     if (!secretId.isEmpty()) {
@@ -175,8 +174,59 @@ QByteArray CCosManager::downloadBinaryFileByFileKey(const QString& fileKey)
         request.setRawHeader("x-cos-signature",
                              QMessageAuthenticationCode::hash(message, secretKey.toUtf8(), QCryptographicHash::Sha256).toHex());
     }
+    return true;
+}
 
-    // A manager and event loop of the calling thread: safe on any thread.
+QByteArray CCosManager::finish(QNetworkReply* reply)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    QByteArray body;
+    if (reply->error() == QNetworkReply::NoError && status < 400)
+        body = reply->readAll();
+    else
+        qCWarning(lcDorvik) << "cos: download of" << reply->url().path() << "failed, status" << status << "error"
+                         << reply->error();
+    if (status == 401 || status == 403)
+        requestSecretLater();
+    return body;
+}
+
+void CCosManager::downloadAsync(const QString& fileKey, QObject* context, std::function<void(const QByteArray&)> done)
+{
+    if (fileKey.startsWith(QLatin1String("qrc:"))) {
+        // Bundled content is read at once, and answered later as every
+        // download is.
+        const QByteArray bytes = bundledFile(fileKey);
+        QMetaObject::invokeMethod(context, [done, bytes]() { done(bytes); }, Qt::QueuedConnection);
+        return;
+    }
+    QNetworkRequest request;
+    if (!makeRequest(fileKey, request)) {
+        // Still answered later, as every download is.
+        QMetaObject::invokeMethod(context, [done]() { done(QByteArray()); }, Qt::QueuedConnection);
+        return;
+    }
+    // One manager per download, living on the calling thread and going
+    // with its reply.
+    auto* manager = new QNetworkAccessManager;
+    QNetworkReply* reply = manager->get(request);
+    QObject::connect(reply, &QNetworkReply::finished, manager, &QObject::deleteLater);
+    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    QObject::connect(reply, &QNetworkReply::finished, context, [this, reply, done]() { done(finish(reply)); });
+}
+
+QByteArray CCosManager::downloadBinaryFileByFileKey(const QString& fileKey)
+{
+    if (fileKey.startsWith(QLatin1String("qrc:")))
+        return bundledFile(fileKey);
+    if (QThread::currentThread() == thread()) {
+        qCWarning(lcDorvik) << "cos: blocking download refused on the GUI thread; use downloadAsync";
+        return QByteArray();
+    }
+    QNetworkRequest request;
+    if (!makeRequest(fileKey, request))
+        return QByteArray();
+    // A manager and event loop of the calling thread.
     QNetworkAccessManager manager;
     QEventLoop loop;
     QNetworkReply* reply = manager.get(request);
@@ -189,14 +239,7 @@ QByteArray CCosManager::downloadBinaryFileByFileKey(const QString& fileKey)
         delete reply;
         return QByteArray();
     }
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    QByteArray body;
-    if (reply->error() == QNetworkReply::NoError && status < 400)
-        body = reply->readAll();
-    else
-        qCWarning(lcDorvik) << "cos: download of" << url.path() << "failed, status" << status << "error" << reply->error();
-    if (status == 401 || status == 403)
-        requestSecretLater();
+    const QByteArray body = finish(reply);
     delete reply;
     return body;
 }

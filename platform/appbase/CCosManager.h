@@ -8,18 +8,28 @@
 //
 // Keys of the form "qrc:/library/<path>" name the library content bundled
 // with the program (the compiled-in resources under ":/library/"): they are
-// read from there, never from the network; any other "qrc:" key is refused.
+// read from there, never from the network, by either form of download (on
+// any thread); any other "qrc:" key is refused.
 //
-// Downloads block the calling thread (any thread, the GUI thread included:
-// a local event loop runs meanwhile) and return the bytes, or empty bytes on
-// any failure (empty or unsafe key, transport error, error status). When the
-// credentials are missing or expired the manager asks for fresh ones with
-// getCosTempSecret(), delivered on the GUI thread.
+// Two forms of download, both giving the bytes, or empty bytes on any
+// failure (empty or unsafe key, transport error, error status):
+// - downloadAsync (the GUI thread's form) starts the request and returns at
+//   once; the bytes arrive later on the context's thread;
+// - downloadBinaryFileByFileKey blocks the calling thread (a local event loop
+//   of that thread runs meanwhile) and is for worker threads only: on the
+//   GUI thread it refuses (logged) and gives empty bytes without a request.
+// When the credentials are missing or expired the manager asks for fresh ones
+// with getCosTempSecret(), delivered on the GUI thread.
 
 #include <QByteArray>
 #include <QMutex>
 #include <QObject>
 #include <QString>
+
+#include <functional>
+
+class QNetworkReply;
+class QNetworkRequest;
 
 class CCosManager : public QObject {
     Q_OBJECT
@@ -40,6 +50,12 @@ public:
     // Time-out of one download in ms (config "cos/timeoutMs", default 60000).
     void setDownloadTimeout(int ms);
 
+    // Any thread with an event loop, the GUI thread included; `context`
+    // lives on the calling thread. `done(bytes)` runs there when the
+    // download ends (never before this returns); nothing runs when the
+    // context has gone first.
+    void downloadAsync(const QString& fileKey, QObject* context, std::function<void(const QByteArray&)> done);
+    // Worker threads only (see above).
     QByteArray downloadBinaryFileByFileKey(const QString& fileKey);
     QString downloadFileByFileKey(const QString& fileKey);
 
@@ -52,6 +68,10 @@ signals:
 private:
     CCosManager();
     void requestSecretLater();
+    // The signed request of a key; false (logged) for a refused key.
+    bool makeRequest(const QString& fileKey, QNetworkRequest& request);
+    // The body of a finished reply, or empty bytes (logged) on failure.
+    QByteArray finish(QNetworkReply* reply);
 
     mutable QMutex m_mutex;
     QString m_preUrl;

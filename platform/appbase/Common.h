@@ -236,13 +236,15 @@ public:
     // Black or white, whichever stands out on the given colour.
     static QColor calculateLineColor(const QColor& background);
 
-    // Runs work on the global thread pool and then done(result) on the
-    // context's thread, through a future watcher that is a child of context
+    // Runs work on the global thread pool, then on the context's thread
+    // either done(result) (done() for work without a result) when work
+    // returned, or failed(message) when it threw: the exception is logged
+    // ("Exception in runFunc:") and reported as a failure, never as an empty
+    // result. Both go through a future watcher that is a child of context
     // and is released afterwards (nothing runs when context is gone first).
-    // An exception of work is logged ("Exception in runFunc:") and gives a
-    // default result; one of done is logged too.
-    template <typename Work, typename Done>
-    static void runAsyncWithWatcher(QObject* context, Work work, Done done);
+    // An exception of done or failed is logged.
+    template <typename Work, typename Done, typename Failed>
+    static void runAsyncWithWatcher(QObject* context, Work work, Done done, Failed failed);
 
     // Replaces every occurrence of from by to in text and returns the result.
     static QString StrReplace(const QString& text, const QString& from, const QString& to);
@@ -327,34 +329,55 @@ private:
     QHash<QString, QPixmap> m_pixmaps;
 };
 
-template <typename Work, typename Done>
-void Common::runAsyncWithWatcher(QObject* context, Work work, Done done)
+namespace commondetail {
+// What a task of runAsyncWithWatcher hands back: its value, or the failure.
+template <typename Result>
+struct AsyncOutcome
+{
+    bool ok = false;
+    QString error;
+    std::conditional_t<std::is_void_v<Result>, bool, Result> value{};
+};
+}  // namespace commondetail
+
+template <typename Work, typename Done, typename Failed>
+void Common::runAsyncWithWatcher(QObject* context, Work work, Done done, Failed failed)
 {
     using Result = std::invoke_result_t<Work>;
-    auto guardedWork = [work]() mutable -> Result {
-        try {
-            return work();
-        } catch (const std::exception& e) {
-            qWarning() << "Exception in runFunc:" << e.what();
-        } catch (...) {
-            qWarning() << "Unknown exception in runFunc";
-        }
-        if constexpr (!std::is_void_v<Result>)
-            return Result();
-    };
-    auto* watcher = new QFutureWatcher<Result>(context);
-    QObject::connect(watcher, &QFutureWatcher<Result>::finished, context, [watcher, done]() mutable {
+    using Outcome = commondetail::AsyncOutcome<Result>;
+    auto guardedWork = [work]() mutable -> Outcome {
+        Outcome out;
         try {
             if constexpr (std::is_void_v<Result>)
+                work();
+            else
+                out.value = work();
+            out.ok = true;
+        } catch (const std::exception& e) {
+            qWarning() << "Exception in runFunc:" << e.what();
+            out.error = QString::fromLocal8Bit(e.what());
+        } catch (...) {
+            qWarning() << "Unknown exception in runFunc";
+            out.error = QStringLiteral("unknown exception");
+        }
+        return out;
+    };
+    auto* watcher = new QFutureWatcher<Outcome>(context);
+    QObject::connect(watcher, &QFutureWatcher<Outcome>::finished, context, [watcher, done, failed]() mutable {
+        const Outcome out = watcher->result();
+        watcher->deleteLater();
+        try {
+            if (!out.ok)
+                failed(out.error);
+            else if constexpr (std::is_void_v<Result>)
                 done();
             else
-                done(watcher->result());
+                done(out.value);
         } catch (const std::exception& e) {
             qWarning() << "Exception caught in watcher result:" << e.what();
         } catch (...) {
             qWarning() << "Unknown exception caught in watcher result";
         }
-        watcher->deleteLater();
     });
     watcher->setFuture(QtConcurrent::run(guardedWork));
 }

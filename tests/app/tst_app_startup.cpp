@@ -5,22 +5,36 @@
 
 #include <csignal>
 
-// Starts the real executable offscreen, sees it stay up, and asks it to quit.
+// Starts the real executable on a display with or without OpenGL (without,
+// it renders in software instead of aborting), waits until its main window
+// is up, asks it to quit, and sees it end normally. The test runs under Xvfb
+// for the X rows.
 class TestAppStartup : public QObject {
     Q_OBJECT
 private slots:
     void staysUpAndQuitsOnRequest_data()
     {
+        QTest::addColumn<QString>("platform");
+        // The X server's OpenGL integration: "none" leaves it without OpenGL.
+        QTest::addColumn<QString>("glIntegration");
         QTest::addColumn<int>("signalNumber");
-        QTest::newRow("SIGTERM") << int(SIGTERM);
-        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::addColumn<bool>("software");
+        QTest::newRow("offscreen, SIGTERM") << "offscreen" << "" << int(SIGTERM) << true;
+        QTest::newRow("offscreen, SIGINT") << "offscreen" << "" << int(SIGINT) << true;
+        QTest::newRow("X without OpenGL, SIGTERM") << "xcb" << "none" << int(SIGTERM) << true;
+        QTest::newRow("X with software OpenGL, SIGTERM") << "xcb" << "xcb_glx" << int(SIGTERM) << false;
     }
 
     void staysUpAndQuitsOnRequest()
     {
+        QFETCH(QString, platform);
+        QFETCH(QString, glIntegration);
         QFETCH(int, signalNumber);
+        QFETCH(bool, software);
         const QString program = qEnvironmentVariable("DORVIK_EXECUTABLE");
         QVERIFY2(QFile::exists(program), qPrintable(program));
+        if (platform == QLatin1String("xcb"))
+            QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "the X rows run under Xvfb");
 
         // Its own data folders and TMPDIR (which keys the single-instance
         // guard), so it neither writes into the user's folders nor meets
@@ -29,7 +43,9 @@ private slots:
         QVERIFY(sandbox.isValid());
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        env.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), glIntegration);
+        env.insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));
         for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "TMPDIR"}) {
             const QString folder = sandbox.filePath(QLatin1String(name));
             QVERIFY(QDir().mkpath(folder));
@@ -37,17 +53,36 @@ private slots:
         }
         process.setProcessEnvironment(env);
         process.start(program, QStringList());
-        QVERIFY(process.waitForStarted(10000));
+        QVERIFY(process.waitForStarted(kWaitMs));
 
-        // Still running after a moment: it did not exit or crash on start.
-        QVERIFY(!process.waitForFinished(1500));
-        QCOMPARE(process.state(), QProcess::Running);
+        // Up: its main window has shown (it says so once the showing's
+        // events have run), however long a loaded machine takes to get there.
+        QByteArray output;
+        const bool up = testsupport::waitUntil(
+            [&] {
+                output += process.readAllStandardError();
+                return output.contains("Main window is up") || process.state() != QProcess::Running;
+            },
+            kWaitMs);
+        QVERIFY2(up && process.state() == QProcess::Running, output.right(4000).constData());
+        // Every hook of the frame's hosts was set (an unset one is reported
+        // after start-up and when called).
+        QVERIFY2(!output.contains("host hook"), output.constData());
+        // Software rendering is chosen exactly when OpenGL does not work.
+        const QByteArray fallback =
+            "OpenGL is not available: Qt Quick renders in software and the web engine without GPU";
+        QCOMPARE(output.contains(fallback), software);
 
         ::kill(static_cast<pid_t>(process.processId()), signalNumber);
-        QVERIFY(process.waitForFinished(10000));
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QVERIFY(process.waitForFinished(kWaitMs));
+        output += process.readAllStandardError();
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit, output.right(4000).constData());
         QCOMPARE(process.exitCode(), 0);
     }
+
+private:
+    // Generous: the machine may be loaded well beyond its cores.
+    static constexpr int kWaitMs = 150000;
 };
 
 DORVIK_TEST_CORE_MAIN(TestAppStartup)

@@ -492,11 +492,11 @@ private slots:
         QSignalSpy clicks(&button, &JxPushButton::clicked);
         QTest::mousePress(&button, Qt::LeftButton);
         QCOMPARE(clicks.count(), 0);
-        QVERIFY(clicks.wait());
+        QVERIFY(testsupport::waitForSignal(clicks, clicks.count() + 1));
         QCOMPARE(clicks.takeFirst().at(0).toBool(), true);
         QTest::mouseRelease(&button, Qt::LeftButton);
         QTest::mouseClick(&button, Qt::LeftButton);
-        QVERIFY(clicks.wait());
+        QVERIFY(testsupport::waitForSignal(clicks, clicks.count() + 1));
         QCOMPARE(clicks.takeFirst().at(0).toBool(), false);
 
         // Checked by the program: the next press reports the unchecking.
@@ -511,7 +511,7 @@ private slots:
         QSignalSpy baseClicks(&plain, &QAbstractButton::clicked);
         QTest::mouseClick(&plain, Qt::LeftButton);
         QCOMPARE(baseClicks.count(), 1);
-        QVERIFY(plainClicks.wait());
+        QVERIFY(testsupport::waitForSignal(plainClicks, plainClicks.count() + 1));
         QCOMPARE(plainClicks.at(0).at(0).toBool(), false);
     }
 

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "editor_fixtures.h"
 
+#include "CNCTool.h"
 #include "EditorHost.h"
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElement.h"
@@ -14,8 +15,11 @@
 #include <QLineEdit>
 
 #include <QSignalSpy>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
 
 using editorfx::addShape;
 
@@ -28,6 +32,17 @@ struct View : editorfx::ShownView {
         addShape(doc(), L"path", QRectF(100, 100, 100, 100), L"a");
         addShape(doc(), L"path", QRectF(150, 150, 100, 100), L"b");
         doc().SelectAll();
+    }
+    // One square, selected, and an offset of 0.2 cm typed into the offset
+    // panel (a preview); answers the panel's settings.
+    OFFSET_INFO oneSelectedForOffset()
+    {
+        addShape(doc(), L"path", QRectF(100, 100, 50, 50), L"a");
+        doc().SelectAll();
+        QLineEdit* distance = offestoolWidget::instance()->distanceField();
+        distance->setText(QStringLiteral("0.2"));
+        emit distance->editingFinished();
+        return offestoolWidget::instance()->getInfo();
     }
 };
 
@@ -210,13 +225,7 @@ private slots:
         EditorHost::instance()->mainWindowHook = [&] { return &main; };
         EditorHost::instance()->offsetPanelAnchorHook = [&] { return &anchor; };
         View v;
-        addShape(v.doc(), L"path", QRectF(100, 100, 50, 50), L"a");
-        v.doc().SelectAll();
-        // An offset of 0.2 cm typed into the panel (a preview).
-        QLineEdit* distance = offestoolWidget::instance()->distanceField();
-        distance->setText(QStringLiteral("0.2"));
-        emit distance->editingFinished();
-        QVERIFY(offestoolWidget::instance()->getInfo().isPreview);
+        QVERIFY(v.oneSelectedForOffset().isPreview);
         v.view.layerOffest();
         v.view.layerOffest();
         QCOMPARE(offestoolWidget::instance()->parentWidget(), &main);
@@ -231,6 +240,42 @@ private slots:
         QTRY_VERIFY(!v.doc().offsetPreviews().isEmpty());
         emit offestoolWidget::instance()->sig_closeOffestWidget();
         QTRY_VERIFY(v.doc().offsetPreviews().isEmpty());
+        offestoolWidget::instance()->setParent(nullptr);
+    }
+
+    // Apply while the preview's offset still runs on the pool never blocks
+    // the window: the loading view covers the wait, and the outlines are
+    // applied when the task is done.
+    void offsetApplyWaitsUnderTheLoadingView()
+    {
+        static std::atomic<bool> held{true};
+        held = true;
+        CSVGDocument::setOffsetFunction([](std::vector<std::string> texts, float distance, bool rounded, bool outer) {
+            while (held.load())
+                QThread::msleep(1);
+            return CNCTool::pathOffset(texts, distance, rounded, outer);
+        });
+        View v;
+        QSignalSpy shown(&v.view, &EditorView::sig_showLoading);
+        QSignalSpy hidden(&v.view, &EditorView::sig_hideLoading);
+        // The typed distance starts the preview.
+        QVERIFY(v.oneSelectedForOffset().isPreview);
+        QVERIFY(v.doc().offsetTaskRunning());
+        // Apply, the panel kept open meanwhile.
+        offestoolWidget* panel = offestoolWidget::instance();
+        const auto closeLater = panel->delayHook;
+        panel->delayHook = [](int, std::function<void()>) {};
+        panel->applyButton()->click();
+        panel->delayHook = closeLater;
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(hidden.count(), 0);
+        QVERIFY(v.doc().undoStatckEmpty());
+        held = false;
+        QVERIFY(testsupport::waitForSignal(hidden));
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(v.doc().undoManager()->count(), 1);
+        QCOMPARE(v.children(), 2);
+        CSVGDocument::setOffsetFunction(nullptr);
         offestoolWidget::instance()->setParent(nullptr);
     }
 

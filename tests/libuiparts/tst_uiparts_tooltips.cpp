@@ -111,22 +111,20 @@ private slots:
 
     void delayedTipAndRestart()
     {
-        QElapsedTimer clock;
-        clock.start();
+        const QTimer& timer = tips()->showTimer();
         tips()->showToolTip(QString(), QStringLiteral("Later"), QString(), m_anchor, JxToolTip::BelowAnchor, 0, false);
-        QVERIFY(testsupport::letTimersFire(250));
-        if (clock.elapsed() < 440)
-            QVERIFY(!tips()->currentTip());  // a timer never fires early
-        const qint64 secondCall = clock.elapsed();
+        QVERIFY(timer.isActive());
+        QCOMPARE(timer.interval(), 500);
+        QVERIFY(!tips()->currentTip());
+        // A second request while the first waits starts the delay again,
+        // with its own content.
         tips()->showToolTip(QString(), QStringLiteral("Later again"), QString(), m_anchor, JxToolTip::BelowAnchor, 0,
                             false);
-        QVERIFY(testsupport::letTimersFire(350));
-        // Without the restart the tip would be up 500 ms after the first call
-        // (a coarse timer may fire up to 5 % early).
-        if (clock.elapsed() - secondCall < 440)
-            QVERIFY(!tips()->currentTip());
+        QVERIFY(timer.isActive());
+        QCOMPARE(timer.interval(), 500);
+        QVERIFY(!tips()->currentTip());
         QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() != nullptr; }));
-        QVERIFY(clock.elapsed() - secondCall >= 450);
+        QVERIFY(!timer.isActive());
         QCOMPARE(tips()->currentTip()->contentLabel()->text(), QStringLiteral("Later again"));
     }
 

@@ -9,6 +9,7 @@
 #include "RoadGeometry.h"
 
 #include "JxTrack.h"
+#include "MachineTimeOuts.h"
 #include "JxWarningWidget.h"
 #include "SimulatedK7.h"
 #include "SimulatedMachine.h"
@@ -63,21 +64,21 @@ class TestRoadFaults : public QObject {
     QList<STRUCT_ELEMENT_DATA> m_design;
     QMetaObject::Connection m_quiet;
 
+    // Healthy phases, however loaded the machine running the tests: the
+    // K7's own resend interval, and an answer awaited as long as a test
+    // waits for anything.
+    static void useHealthyTimeOuts()
+    {
+        testsupport::setMachineTimeOuts(Jxen::DeviceManager::instance(),
+                                        {Jxen::DeviceAdapterK7::kDefaultResendIntervalMs, testsupport::kDefaultWaitMs});
+    }
+
 private slots:
     void initTestCase()
     {
         QVERIFY(folder.isValid());
         QVERIFY(road::RoadApp::instance().isRunning());
-        // Short time-outs: a packet nobody answers ends the job after 200 ms
-        // (K8, K9) or after three resends 200 ms apart (K7).
-        auto& dm = Jxen::DeviceManager::instance();
-        dm.k7Adapter()->setResendInterval(200);
-        for (Jxen::DeviceAdapterText* adapter : {static_cast<Jxen::DeviceAdapterText*>(dm.k8Adapter()),
-                                                static_cast<Jxen::DeviceAdapterText*>(dm.k9Adapter())}) {
-            Jxen::DeviceAdapterText::Timings timings = adapter->timings();
-            timings.replyTimeoutMs = 200;
-            adapter->setTimings(timings);
-        }
+        useHealthyTimeOuts();
     }
     void init() { Jxen::JxTrack::clearRecordedCalls(); }
     void cleanup()

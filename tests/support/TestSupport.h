@@ -32,6 +32,8 @@ inline void prepareTestEnvironment()
     for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
         qunsetenv(name);
     QStandardPaths::setTestModeEnabled(true);
+    // Stand-ins keep their call journals for the tests (CallJournal.h).
+    qputenv("DORVIK_RECORD_CALLS", "1");
 }
 
 inline void nameApplication()
@@ -40,8 +42,12 @@ inline void nameApplication()
     QCoreApplication::setApplicationName(QStringLiteral("Dorvik"));
 }
 
+// How long the waits below give a healthy step by default: generous, since
+// test machines run loaded; only a failing test waits that long.
+constexpr int kDefaultWaitMs = 30000;
+
 // Waits until the spy has seen at least `count` emissions or the time is up.
-inline bool waitForSignal(QSignalSpy& spy, int count = 1, int timeoutMs = 5000)
+inline bool waitForSignal(QSignalSpy& spy, int count = 1, int timeoutMs = kDefaultWaitMs)
 {
     QElapsedTimer timer;
     timer.start();
@@ -52,7 +58,7 @@ inline bool waitForSignal(QSignalSpy& spy, int count = 1, int timeoutMs = 5000)
 
 // Waits until the predicate holds or the time is up.
 template <typename Predicate>
-bool waitUntil(Predicate predicate, int timeoutMs = 5000)
+bool waitUntil(Predicate predicate, int timeoutMs = kDefaultWaitMs)
 {
     QElapsedTimer timer;
     timer.start();

@@ -438,6 +438,14 @@ void JxCanvasCommon::onQueryFileByFontId(const QByteArray& reply, const QString&
         QByteArray bytes;
         QString style;
     };
+    // No font without its file: the folder goes, so that the next request
+    // downloads again.
+    const auto dropFont = [this, record]() {
+        const QString folder = fontcache::fontFolder(record.name);
+        if (libraryfont::isFontFolder(folder))
+            FileUtil::deleteDir(folder);
+        fontFailed();
+    };
     Common::runAsyncWithWatcher(
         this,
         [record]() {
@@ -445,18 +453,15 @@ void JxCanvasCommon::onQueryFileByFontId(const QByteArray& reply, const QString&
             fetched.bytes = libraryfont::download(record, fetched.style);
             return fetched;
         },
-        [this, record](const Fetched& fetched) {
-            const QString folder = fontcache::fontFolder(record.name);
+        [this, record, dropFont](const Fetched& fetched) {
             if (fetched.bytes.isEmpty()) {
-                // No font without its file: the folder goes, so that the
-                // next request downloads again.
-                if (libraryfont::isFontFolder(folder))
-                    FileUtil::deleteDir(folder);
-                fontFailed();
+                dropFont();
                 return;
             }
-            startFontLoader(libraryfont::downloadLoader(record, fetched.bytes, fetched.style), record, folder, true);
-        });
+            startFontLoader(libraryfont::downloadLoader(record, fetched.bytes, fetched.style), record,
+                            fontcache::fontFolder(record.name), true);
+        },
+        [dropFont](const QString&) { dropFont(); });
 }
 
 void JxCanvasCommon::stopFontThread()

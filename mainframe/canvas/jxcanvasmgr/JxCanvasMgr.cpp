@@ -1,5 +1,6 @@
 #include "JxCanvasMgr.h"
 
+#include "DeleteLater.h"
 #include "Common.h"
 #include "JxBeginner.h"
 #include "JxCanvasCommon.h"
@@ -289,7 +290,7 @@ void JxCanvasMgr::showMakeTip(bool show, int delayMs)
     if (m_makeTip) {
         if (!m_makeTip->m_bClosing)
             return;
-        delete m_makeTip.data();
+        Jxen::deleteLaterAndForget(m_makeTip);
     }
     if (!m_mainWindow)
         return;

@@ -22,6 +22,8 @@
 // (JxCanvasMgrAnalytics.cpp). The frame's other managers are reached through
 // AppServices.
 
+#include "CallJournal.h"
+
 #include <QMap>
 #include <QObject>
 #include <QPoint>
@@ -346,7 +348,7 @@ private:
     void showSizeWarning(const QSizeF& size);
     void showUnsupportedTypeWarning();
     QString projectIdentityText() const;
-    void record(const QString& call) { m_slotCallsForStandIn << call; }
+    void record(const QString& call) { CallJournal::record(m_slotCallsForStandIn, call); }
     JxMainWindow* mainWindow() const;
     QWidget* windowFrame() const;
     void postGuideRects(int width, int height);

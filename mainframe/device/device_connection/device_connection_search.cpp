@@ -5,6 +5,7 @@
 
 #include "device_connection_view.h"
 
+#include "DeleteLater.h"
 #include "ui_device_connection_view.h"
 
 #include "Common.h"
@@ -113,8 +114,7 @@ void DeviceConnectionView::clearSearchTimer()
 {
     std::lock_guard<std::mutex> lock(m_searchTimerMutex);
     if (m_searchTimer && m_searchTimer->isActive()) {
-        m_searchTimer->stop();
-        delete m_searchTimer.data();
+        Jxen::deleteLaterAndForget(m_searchTimer);
     }
 }
 

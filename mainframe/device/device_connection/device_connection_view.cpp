@@ -5,6 +5,7 @@
 
 #include "device_connection_view.h"
 
+#include "DeleteLater.h"
 #include "ui_device_connection_view.h"
 
 #include "Common.h"
@@ -190,7 +191,7 @@ void DeviceConnectionView::stopSearchingTips()
     if (!m_searchingTipsTimer)
         return;
     disconnect(m_searchingTipsTimer, &QTimer::timeout, this, &DeviceConnectionView::updateSearchingTips);
-    delete m_searchingTipsTimer.data();
+    Jxen::deleteLaterAndForget(m_searchingTipsTimer);
 }
 
 void DeviceConnectionView::updateSearchingTips()

@@ -149,6 +149,9 @@ void JxDeviceMgr::hideUpgradeView()
     if (!m_firmwareUpgradeView)
         return;
     qCDebug(lcDorvik) << "隐藏固件升级弹窗";
+    // Never called inside the prompt's own signals (its buttons close it);
+    // deleted at once, so that its mask and idle progress view go before a
+    // new prompt shows its own.
     delete m_firmwareUpgradeView.data();
     m_firmwareUpgradeView = nullptr;
 }

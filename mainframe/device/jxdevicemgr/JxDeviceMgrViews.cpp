@@ -5,6 +5,7 @@
 
 #include "JxDeviceMgr.h"
 
+#include "DeleteLater.h"
 #include "Common.h"
 #include "JxConfigManager.h"
 #include "JxDeviceNotifier.h"
@@ -59,8 +60,7 @@ void JxDeviceMgr::stopReconnectLoop()
 {
     if (m_reconnectTimer && m_reconnectTimer->isActive()) {
         qCInfo(lcDorvik) << "stop connect last device timer";
-        m_reconnectTimer->stop();
-        delete m_reconnectTimer.data();
+        Jxen::deleteLaterAndForget(m_reconnectTimer);
     }
     if (m_loopSearching) {
         qCInfo(lcDorvik) << "stop connect process";
@@ -157,7 +157,10 @@ void JxDeviceMgr::showDeviceConnectionView(QWidget* parent, bool calibrationForM
         dialog->setWindowFlags(Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
         connect(dialog, &DeviceConnectionView::closeWindow, this, &JxDeviceMgr::onCalibrationConnectionViewClosed);
         connect(JxDeviceNotifier::instance(), &JxDeviceNotifier::hideDeviceConnect, dialog,
-                [this] { delete m_calibrationConnectionView.data(); });
+                [this, dialog] {
+                    if (m_calibrationConnectionView == dialog)
+                        Jxen::deleteLaterAndForget(m_calibrationConnectionView);
+                });
         connect(dialog, &DeviceConnectionView::disconnectCurrentDevice, this, &JxDeviceMgr::disconnectCurrentDevice);
         connect(dialog, &DeviceConnectionView::disconnectConnectingDevice, this,
                 &JxDeviceMgr::disconnectConnectingDevice);
@@ -177,8 +180,8 @@ void JxDeviceMgr::showDeviceConnectionView(QWidget* parent, bool calibrationForM
 
 void JxDeviceMgr::onCalibrationConnectionViewClosed()
 {
-    if (m_calibrationConnectionView)
-        delete m_calibrationConnectionView.data();
+    // Called inside the dialog's own close signal.
+    Jxen::deleteLaterAndForget(m_calibrationConnectionView);
     qCDebug(lcDorvik) << "==================ReconnectInMakeCut" << boolText(m_calibrationForMake);
     if (!m_calibrationForMake)
         return;
@@ -350,6 +353,9 @@ void JxDeviceMgr::showDisconnectDeviceInPrintTips()
 {
     if (!hostMainWindow())
         return;
+    // Not inside the tip's own signals: deleted at once, so that its
+    // destroyed handler (which hides the mask) runs before the new tip
+    // shows the mask again.
     if (m_printTipsView)
         delete m_printTipsView.data();
     auto* tip = new DeviceStatusTipsView(hostCentralFrame());

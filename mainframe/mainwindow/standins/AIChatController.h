@@ -1,10 +1,12 @@
 #pragma once
 // TEMPORARY MINIMAL STAND-IN. Placeholder for the AI chat controller of the
 // canvas page's chat panel: it has the controller's interface, records each
-// call as "name" or "name:arguments" in calls, answers an empty style item,
-// and never emits sig_addSvgData by itself (tests emit it).
+// call as "name" or "name:arguments" in calls (when journals record,
+// CallJournal.h), answers an empty style item, and never emits
+// sig_addSvgData by itself (tests emit it).
 
 #include "AIChatStyleItem.h"
+#include "CallJournal.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -19,14 +21,14 @@ class AIChatController : public QObject {
 public:
     explicit AIChatController(QObject* parent = nullptr) : QObject(parent) {}
 
-    void prepareForDisplay() { calls << QStringLiteral("prepareForDisplay"); }
+    void prepareForDisplay() { CallJournal::record(calls, QStringLiteral("prepareForDisplay")); }
     void attachWidget(QQuickWidget* widget)
     {
         m_widget = widget;
-        calls << QStringLiteral("attachWidget");
+        CallJournal::record(calls, QStringLiteral("attachWidget"));
     }
-    void closeImagePreview() { calls << QStringLiteral("closeImagePreview"); }
-    void resetPanelState() { calls << QStringLiteral("resetPanelState"); }
+    void closeImagePreview() { CallJournal::record(calls, QStringLiteral("closeImagePreview")); }
+    void resetPanelState() { CallJournal::record(calls, QStringLiteral("resetPanelState")); }
     AIChatStyleItem getStyleItemForId(qint64 id) const
     {
         Q_UNUSED(id)

@@ -1,7 +1,10 @@
 #pragma once
 // TEMPORARY MINIMAL STAND-IN. Placeholder for the upload page (picture upload
 // and conversion): an empty widget with the page's interface; it records
-// each call as "name:arguments" in calls and emits nothing by itself.
+// each call as "name:arguments" in calls (when journals record,
+// CallJournal.h) and emits nothing by itself.
+
+#include "CallJournal.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,10 +19,10 @@ public:
     void setShowType(int type)
     {
         m_showType = type;
-        calls << QStringLiteral("setShowType:%1").arg(type);
+        CallJournal::record(calls, QStringLiteral("setShowType:%1").arg(type));
     }
-    void setPreIndex(int index) { calls << QStringLiteral("setPreIndex:%1").arg(index); }
-    void loadSVGSuccess(bool ok) { calls << QStringLiteral("loadSVGSuccess:%1").arg(ok); }
+    void setPreIndex(int index) { CallJournal::record(calls, QStringLiteral("setPreIndex:%1").arg(index)); }
+    void loadSVGSuccess(bool ok) { CallJournal::record(calls, QStringLiteral("loadSVGSuccess:%1").arg(ok)); }
     int showType() const { return m_showType; }
 
     QStringList calls;

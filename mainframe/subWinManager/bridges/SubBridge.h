@@ -5,6 +5,7 @@
 // properties and the captcha result, and records the firmware-version
 // query; it talks to no server and shows nothing.
 
+#include "CallJournal.h"
 #include "JxToastEx.h"
 
 #include <QObject>
@@ -40,7 +41,10 @@ public:
         emit currentLocaleChanged();
     }
     void setValidate(const QString& result) { m_validate = result; }
-    Q_INVOKABLE void queryLatestFirmwareVersion() { m_callsForStandIn << QStringLiteral("queryLatestFirmwareVersion"); }
+    Q_INVOKABLE void queryLatestFirmwareVersion()
+    {
+        CallJournal::record(m_callsForStandIn, QStringLiteral("queryLatestFirmwareVersion"));
+    }
 
     // Stand-in only: the calls recorded above.
     QStringList m_callsForStandIn;

@@ -12,9 +12,12 @@
 #include "SVGElementStyleClass.h"
 #include "SVGElementText.h"
 
+#include <QPointer>
+#include <QRegularExpression>
 #include <QSemaphore>
 
 #include <atomic>
+#include <thread>
 
 #include <algorithm>
 #include <memory>
@@ -354,12 +357,24 @@ private slots:
                 },
                 Qt::DirectConnection);
         QSignalSpy added(&doc, &CSVGDocument::sig_addElement);
+        // The worker waits while the copy it is lent is looked at here (it
+        // frees the copy once done with it).
+        QSemaphore parked;
+        QSemaphore goOn;
+        QMetaObject::invokeMethod(doc.svgParse(), [&]() {
+            parked.release();
+            goOn.acquire();
+        }, Qt::QueuedConnection);
+        QVERIFY(parked.tryAcquire(1, testsupport::kDefaultWaitMs));
         doc.requestPaste({live});
+        CSVGElement* lent = handed.size() == 1 ? handed.at(0) : nullptr;
+        const bool detached = lent && !lent->getParentNode() && !root->hasChildElement(lent);
+        const QString handedId = lent ? attr(lent, L"id") : QString();
+        goOn.release();
         QCOMPARE(handed.size(), 1);
-        QVERIFY(handed.at(0) != live);
-        QVERIFY(!handed.at(0)->getParentNode());
-        QVERIFY(!root->hasChildElement(handed.at(0)));
-        QVERIFY(attr(handed.at(0), L"id").isEmpty());
+        QVERIFY(lent != live);
+        QVERIFY(detached);
+        QVERIFY(handedId.isEmpty());
 
         QVERIFY(testsupport::waitForSignal(added));
         QVERIFY(testsupport::waitUntil([&] { return !doc.isBusy(); }));
@@ -533,6 +548,95 @@ private slots:
             QCOMPARE(doc.getElementById(id), e);
         }
         QCOMPARE(built.size(), size_t(150));
+    }
+
+    // The document goes while its worker is half-way through a paste: the
+    // work stops at the worker's next check, what it built is freed before
+    // the destructor returns, and nothing is built for the document after.
+    void documentGoingStopsAPasteHalfWay()
+    {
+        const int before = svgElementLife::liveCount();
+        auto doc = std::make_unique<CSVGDocument>();
+        QVector<CSVGElement*> live;
+        for (int i = 0; i < 120; ++i)
+            live << addLive(*doc, QStringLiteral("<rect x=\"%1\" width=\"5\" height=\"5\"/>").arg(i * 10));
+        const std::shared_ptr<DocumentLink> link = doc->svgParse()->documentLink();
+        std::atomic<int> checks{0};
+        QSemaphore halfWay;
+        // At its 60th check the worker holds its lease and 59 new copies; it
+        // waits there until the document asks it to stop.
+        link->setCheckHook([&] {
+            if (++checks != 60)
+                return;
+            halfWay.release();
+            while (!link->cancelled())
+                QThread::msleep(1);
+        });
+        QSignalSpy added(doc.get(), &CSVGDocument::sig_addElement);
+        doc->requestPaste(live);
+        QVERIFY(halfWay.tryAcquire(1, 60000));
+        QPointer<QThread> thread = doc->parseThread();
+        doc.reset();
+        QCOMPARE(added.count(), 0);
+        QCOMPARE(svgElementLife::liveCount(), before);
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 60000);
+        QCOMPARE(checks.load(), 60);
+        QCOMPARE(svgElementLife::liveCount(), before);
+    }
+
+    // The document goes while its worker computes a boolean: the outline
+    // arithmetic runs without the lease, so the destructor does not wait for
+    // it, and the worker, once it goes on, touches nothing of the document.
+    void documentGoingDuringABooleanDoesNotWaitForIt()
+    {
+        const int before = svgElementLife::liveCount();
+        auto doc = std::make_unique<CSVGDocument>();
+        QVector<CSVGElement*> selection;
+        for (int i = 0; i < 4; ++i)
+            selection << addLive(*doc, QStringLiteral("<rect x=\"%1\" width=\"20\" height=\"20\"/>").arg(i * 10));
+        const std::shared_ptr<DocumentLink> link = doc->svgParse()->documentLink();
+        QSemaphore computing;
+        QSemaphore goOn;
+        std::atomic<bool> paused{false};
+        link->setCheckHook([&] {
+            if (link->heldByCurrentThread() || paused.exchange(true))
+                return;
+            computing.release();
+            goOn.acquire();
+        });
+        doc->requestLayerMerge(selection, new UndoCommandComposite(doc.get()), MERGE_DIFFERENCE);
+        QVERIFY(computing.tryAcquire(1, 60000));
+        QPointer<QThread> thread = doc->parseThread();
+        doc->setWorkerWaitBound(0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("did not end within 0 ms"));
+        doc.reset();
+        // The lent copies and the composite went with the document.
+        QCOMPARE(svgElementLife::liveCount(), before);
+        QVERIFY(thread && thread->isRunning());
+        goOn.release();
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 60000);
+        QCOMPARE(svgElementLife::liveCount(), before);
+    }
+
+    // A thread other than the document's that makes elements or ids of it
+    // without a lease is reported, once per document; one holding a lease
+    // is not.
+    void threadsReachingTheDocumentWithoutALeaseAreReported()
+    {
+        CSVGDocument doc;
+        const std::shared_ptr<DocumentLink> link = doc.svgParse()->documentLink();
+        std::thread leased([&] {
+            DocumentLink::Lease lease(link);
+            delete lease->createElement(L"path");
+            lease->GenerateId(L"path");
+        });
+        leased.join();
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("createElement called from another thread"));
+        std::thread bare([&] {
+            delete doc.createElement(L"path");
+            doc.GenerateId(L"path");
+        });
+        bare.join();
     }
 
     void closedOutlines_data()

@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(updated.count(), 1);
         // The removal report follows later, after the call returned.
         QCOMPARE(removed.count(), 0);
-        QVERIFY(removed.wait(2000));
+        QVERIFY(testsupport::waitForSignal(removed));
         QCOMPARE(removed.first().first().value<QVector<STRUCT_ELEMENT_DATA>>().size(), removedCount);
 
         d.doc.undoManager()->undo();

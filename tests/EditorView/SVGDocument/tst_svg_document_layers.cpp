@@ -160,7 +160,7 @@ private slots:
         record.attrs.insert(QStringLiteral("id"), QStringLiteral("gone"));
         doc.reportRemovedElements({record});
         QCOMPARE(removed.count(), 0);
-        QVERIFY(removed.wait());
+        QVERIFY(testsupport::waitForSignal(removed, removed.count() + 1));
         QCOMPARE(removed.count(), 1);
         QCOMPARE(ids(removed.first().first().value<QVector<STRUCT_ELEMENT_DATA>>()), QStringList{"gone"});
     }

@@ -1,6 +1,6 @@
 // Path offset of the document: previews computed on the thread pool, their
-// reuse per key, the weld reset, Apply with its undo step, and a new request
-// stopping a running task.
+// reuse per key, the weld reset, Apply with its undo step (waiting for a
+// running task without blocking), and a new request stopping a running task.
 
 #include "TestSupport.h"
 #include "ops_fixtures.h"
@@ -12,6 +12,7 @@
 #include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QThread>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <atomic>
@@ -29,6 +30,21 @@ bool near(const QRectF& a, const QRectF& b, qreal tolerance = 0.05)
 QRectF outlineRect(CSVGElementPath* p)
 {
     return p->GetPainterPath().boundingRect();
+}
+
+// A slow offset: the first call of a request at distance 1 is held until the
+// test lets it go (at most a minute).
+std::atomic<int> slowCalls{0};
+std::atomic<bool> slowHeld{false};
+
+std::vector<CNCContourList> slowOffset(std::vector<std::string> texts, float distance, bool rounded, bool outer)
+{
+    if (distance == 1.0f && slowCalls++ == 0) {
+        QDeadlineTimer deadline(60000);
+        while (slowHeld.load() && !deadline.hasExpired())
+            QThread::msleep(1);
+    }
+    return CNCTool::pathOffset(texts, distance, rounded, outer);
 }
 
 // Three squares side by side, styled as cut shapes.
@@ -64,22 +80,19 @@ struct OffsetFixture
         return testsupport::waitForSignal(updated);
     }
     CSVGElementPath* previewOf(const char* key) const { return doc.offsetPreviews().value(QString::fromLatin1(key)); }
-};
-
-// A slow offset: the first call of a request at distance 1 holds the task
-// until the document asks it to stop (at most ten seconds).
-std::atomic<int> slowCalls{0};
-std::atomic<CSVGDocument*> slowDocument{nullptr};
-
-std::vector<CNCContourList> slowOffset(std::vector<std::string> texts, float distance, bool rounded, bool outer)
-{
-    if (distance == 1.0f && slowCalls++ == 0) {
-        QDeadlineTimer deadline(10000);
-        while (!deadline.hasExpired() && !(slowDocument.load() && slowDocument.load()->offsetCancelRequested()))
-            QThread::yieldCurrentThread();
+    // A preview of "a" at distance 1 whose offset is held (slowOffset) until
+    // the test lets it go; true once the task is held.
+    bool startHeldPreview()
+    {
+        slowCalls = 0;
+        slowHeld = true;
+        CSVGDocument::setOffsetFunction(&slowOffset);
+        selectOnly(doc, {a});
+        settings.distance = 1;
+        doc.layerOffest();
+        return testsupport::waitUntil([] { return slowCalls.load() == 1; });
     }
-    return CNCTool::pathOffset(texts, distance, rounded, outer);
-}
+};
 
 }  // namespace
 
@@ -265,11 +278,14 @@ private slots:
         QVERIFY(log.lines().isEmpty());
     }
 
-    void newRequestStopsTheRunningTask()
+    // A new request asks the running task to stop and does not wait for
+    // it: its previews come while the old task is still held, and the old
+    // task, let go, stops after its outline and places nothing.
+    void newRequestDoesNotWaitForTheRunningTask()
     {
         OffsetFixture fx;
         slowCalls = 0;
-        slowDocument = &fx.doc;
+        slowHeld = true;
         CSVGDocument::setOffsetFunction(&slowOffset);
         QList<CSVGElement*> many;
         for (int i = 0; i < 200; ++i)
@@ -279,16 +295,70 @@ private slots:
             fx.doc.AddToSelect(e, QColor(Qt::green), false);
         fx.settings.distance = 1;
         fx.doc.layerOffest();
-        QTRY_COMPARE(slowCalls.load(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(slowCalls.load(), 1, testsupport::kDefaultWaitMs);
 
-        // The second request asks the first task to stop and waits for it:
-        // the task ends after the outline it is working on.
         fx.settings.distance = 2;
         QVERIFY(fx.preview());
-        QCOMPARE(slowCalls.load(), 1);
+        QVERIFY(slowHeld.load());
         QCOMPARE(fx.doc.offsetPreviews().size(), 200);
         QVERIFY(near(outlineRect(fx.previewOf("m0")), QRectF(-2, 38, 14, 14)));
-        slowDocument = nullptr;
+
+        slowHeld = false;
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(testsupport::kDefaultWaitMs));
+        QVERIFY(testsupport::letTimersFire(0));
+        QCOMPARE(slowCalls.load(), 1);
+        QVERIFY(near(outlineRect(fx.previewOf("m0")), QRectF(-2, 38, 14, 14)));
+    }
+
+    // Apply while the preview task runs never blocks: it waits (framed by
+    // sig_offsetWaiting) and is done with the task's previews when they are
+    // in.
+    void applyDuringARunningTaskWaitsWithoutBlocking()
+    {
+        OffsetFixture fx;
+        QVERIFY(fx.startHeldPreview());
+
+        QSignalSpy waiting(&fx.doc, &CSVGDocument::sig_offsetWaiting);
+        fx.settings.isPreview = false;
+        fx.doc.layerOffest();
+        fx.doc.layerOffest();  // a second click changes nothing
+        QVERIFY(slowHeld.load());
+        QCOMPARE(waiting.count(), 1);
+        QCOMPARE(waiting.at(0).at(0).toBool(), true);
+        QVERIFY(fx.doc.offsetApplyPending());
+        QVERIFY(fx.doc.undoStatckEmpty());
+        QCOMPARE(childIds(fx.root), QStringLiteral("a b c"));
+
+        slowHeld = false;
+        QVERIFY(testsupport::waitForSignal(waiting, 2));
+        QCOMPARE(waiting.at(1).at(0).toBool(), false);
+        QVERIFY(!fx.doc.offsetApplyPending());
+        QCOMPARE(fx.doc.undoManager()->count(), 1);
+        QVERIFY(fx.doc.offsetPreviews().isEmpty());
+        QCOMPARE(fx.root->getChildCount(), 4u);
+        CSVGElement* placed = fx.root->getChild(0);
+        QCOMPARE(attr(placed, L"offset-preview"), QStringLiteral("0"));
+        QVERIFY(near(static_cast<CSVGElementShape*>(placed)->GetPainterPath().boundingRect(), QRectF(-1, -1, 12, 12)));
+    }
+
+    // Closing the panel while an Apply waits drops both the wait and the
+    // task's previews.
+    void clearingWhileAnApplyWaitsDropsIt()
+    {
+        OffsetFixture fx;
+        QVERIFY(fx.startHeldPreview());
+        QSignalSpy waiting(&fx.doc, &CSVGDocument::sig_offsetWaiting);
+        fx.settings.isPreview = false;
+        fx.doc.layerOffest();
+        fx.doc.layerOffestClear();
+        QCOMPARE(waiting.count(), 2);
+        QCOMPARE(waiting.at(1).at(0).toBool(), false);
+        slowHeld = false;
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(testsupport::kDefaultWaitMs));
+        QVERIFY(testsupport::letTimersFire(0));
+        QVERIFY(fx.doc.offsetPreviews().isEmpty());
+        QVERIFY(fx.doc.undoStatckEmpty());
+        QCOMPARE(childIds(fx.root), QStringLiteral("a b c"));
     }
 
     void clearingDiscardsPreviews()

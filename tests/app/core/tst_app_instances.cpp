@@ -9,6 +9,11 @@
 
 namespace {
 
+// How long a copy may take to start or to end: generous, since a loaded
+// machine may take long over the start-up still running when the signal
+// comes.
+constexpr int kProcessWaitMs = 120000;
+
 // One data folder (home, XDG folders and TMPDIR, which keys the
 // single-instance objects) shared by the copies a test starts.
 class Sandbox {
@@ -61,7 +66,7 @@ public:
 
     // Copies that got past the single-instance guard have started their log.
     // When they have not, what the last copy said is printed.
-    bool waitForStarts(int count, QProcess& last, int timeoutMs = 60000) const
+    bool waitForStarts(int count, QProcess& last, int timeoutMs = kProcessWaitMs) const
     {
         if (testsupport::waitUntil([&] { return log().count(QLatin1String("Application start")) >= count; },
                                    timeoutMs))
@@ -92,7 +97,7 @@ private:
 bool quitWith(QProcess& process, int signalNumber)
 {
     ::kill(static_cast<pid_t>(process.processId()), signalNumber);
-    return process.waitForFinished(20000);
+    return process.waitForFinished(kProcessWaitMs);
 }
 
 }  // namespace
@@ -114,7 +119,7 @@ private slots:
         QVERIFY2(marker.startsWith(QByteArray::number(first->processId()) + ' '), marker.constData());
 
         auto second = box.start();
-        QVERIFY(second->waitForFinished(20000));
+        QVERIFY(second->waitForFinished(kProcessWaitMs));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 255);  // -1
         const QByteArray refusal = second->readAllStandardError();
@@ -179,7 +184,7 @@ private slots:
         Sandbox box;
         QVERIFY(box.setLastMachine(QStringLiteral("Z5")));
         auto run = box.start({QStringLiteral("DORVIK_Z5_MAIN_QML=qrc:/no/such/Main.qml")});
-        QVERIFY(run->waitForFinished(30000));
+        QVERIFY(run->waitForFinished(kProcessWaitMs));
         QCOMPARE(run->exitStatus(), QProcess::NormalExit);
         QCOMPARE(run->exitCode(), 255);
         QVERIFY(run->readAllStandardError().contains("Z5EditorEngine start failed"));

@@ -7,6 +7,7 @@
 #include "JxMainFrame.h"
 #include "jxmainwindow.h"
 
+#include <QQuickWindow>
 #include <QSystemSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
@@ -74,6 +75,43 @@ private slots:
         QCOMPARE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"),
                  QByteArray("--disable-features=ElasticOverscroll,OverscrollHistoryNavigation"));
         QCOMPARE(qgetenv("QTWEBENGINE_DISABLE_SANDBOX"), QByteArray("1"));
+        // Without OpenGL the engine takes its software path.
+        AppProcess::applyWebEngineEnvironment(true);
+        QCOMPARE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"),
+                 QByteArray("--disable-features=ElasticOverscroll,OverscrollHistoryNavigation"
+                            " --disable-gpu --disable-gpu-compositing"));
+    }
+
+    void platformsWithoutOpenGl_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("without");
+        QTest::newRow("offscreen") << "offscreen" << true;
+        QTest::newRow("offscreen with options") << "offscreen:fontengine=freetype" << true;
+        QTest::newRow("minimal") << "minimal" << true;
+        QTest::newRow("vnc") << "vnc" << true;
+        QTest::newRow("xcb") << "xcb" << false;
+        QTest::newRow("wayland") << "wayland" << false;
+        QTest::newRow("unset") << "" << false;
+    }
+
+    void platformsWithoutOpenGl()
+    {
+        QFETCH(QString, platform);
+        QFETCH(bool, without);
+        const QByteArray before = qgetenv("QT_QPA_PLATFORM");
+        qputenv("QT_QPA_PLATFORM", platform.toLatin1());
+        QCOMPARE(AppProcess::platformWithoutOpenGl(), without);
+        qputenv("QT_QPA_PLATFORM", before);
+    }
+
+    // On this test's offscreen platform OpenGL does not work: Qt Quick is
+    // switched to its software scene graph.
+    void softwareScenesWithoutOpenGl()
+    {
+        QVERIFY(!AppProcess::openGlWorks());
+        QVERIFY(AppProcess::chooseSceneGraph());
+        QCOMPARE(QQuickWindow::sceneGraphBackend(), QStringLiteral("software"));
     }
 
     void keys()

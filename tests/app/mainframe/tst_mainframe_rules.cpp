@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "CallJournal.h"
 #include "Common.h"
 #include "JxHttp.h"
 #include "JxMainFrame.h"
@@ -200,6 +201,30 @@ private slots:
         QCOMPARE(frame->m_subGuideSteps.value(1).value("a").toInt(), 1);
         QCOMPARE(frame->m_subGuideSteps.value(2).value("c").toInt(), 3);
         QVERIFY(!frame->m_subGuideSteps.value(2).contains("b"));
+    }
+
+    // The journals of stand-ins and of the analytics facade stay empty in
+    // the running program (journals off) and never grow past their cap.
+    void callJournalsAreOffByDefaultAndCapped()
+    {
+        Jxen::JxTrack::clearRecordedCalls();
+        SubBridge bridge;
+        bridge.m_callsForStandIn.clear();
+        CallJournal::setRecording(false);
+        Jxen::JxTrack::trackEvent("PCElementClick");
+        Jxen::JxTrack::flush();
+        bridge.queryLatestFirmwareVersion();
+        CallJournal::setRecording(true);
+        QVERIFY(Jxen::JxTrack::recordedCalls().empty());
+        QVERIFY(bridge.m_callsForStandIn.isEmpty());
+
+        for (int i = 0; i < CallJournal::kMaxEntries + 5; ++i)
+            Jxen::JxTrack::trackEvent("event" + std::to_string(i));
+        const std::vector<std::string> calls = Jxen::JxTrack::recordedCalls();
+        QCOMPARE(int(calls.size()), CallJournal::kMaxEntries);
+        QCOMPARE(calls.front(), std::string("trackEvent:event5"));
+        QCOMPARE(calls.back(), "trackEvent:event" + std::to_string(CallJournal::kMaxEntries + 4));
+        Jxen::JxTrack::clearRecordedCalls();
     }
 
     void deviceText()

@@ -483,7 +483,7 @@ private slots:
         // The first show runs the launch version check; when it is over the
         // start-up goes on: login view, device manager and reconnect loop.
         JxWindowHost* windowHost = JxWindowHost::instance();
-        const std::function<void()> startDevices = windowHost->startDeviceManagerHook;
+        const std::function<void()> startDevices = windowHost->startDeviceManagerHook.function();
         auto devicesStarted = std::make_shared<int>(0);
         windowHost->startDeviceManagerHook = [devicesStarted, startDevices] {
             ++*devicesStarted;
@@ -1100,6 +1100,39 @@ private slots:
         QCOMPARE(toMain.at(0).at(0).toString(), QStringLiteral("setGuide"));
         Common::Instance()->setGuide(false);
         window->resetResizableWidget(true);
+    }
+
+    // The running program leaves no hook of its hosts unset: an unset hook
+    // would make the window's request a silent no-op.
+    void everyHostHookIsSet()
+    {
+        QCOMPARE(EditorHost::instance()->unsetHooks(), QStringList());
+        QCOMPARE(JxWindowHost::instance()->unsetHooks(), QStringList());
+    }
+
+    // The page's request to skip the guide ends the guide's overlay.
+    void skippingTheGuideEndsItsOverlay()
+    {
+        JxMainWindow* window = frame->getMainWindow();
+        window->initBeginner();
+        QPointer<Jxen::JxBeginner> overlay = Jxen::JxBeginner::instance();
+        QVERIFY(overlay);
+        Common::Instance()->setGuide(true);
+        Jxen::CommonManager::Instance()->jsToQt(QStringLiteral("skipGuide"), QString());
+        QVERIFY(!Jxen::JxBeginner::exists());
+        QTRY_VERIFY(overlay.isNull());
+        QVERIFY(!Common::Instance()->isGuide());
+        window->resetResizableWidget(true);
+    }
+
+    // The offset panel goes under the web message box while one is open.
+    void offsetPanelStaysUnderTheMessageBox()
+    {
+        JxMainWindow* window = frame->getMainWindow();
+        window->showMsgBox(QStringLiteral("{\"type\":1,\"width\":300,\"height\":200}"));
+        QVERIFY(window->msgBoxContainer());
+        QCOMPARE(EditorHost::instance()->offsetPanelAnchor(), window->msgBoxContainer());
+        window->hideMsgBox();
     }
 
     void designDocumentsReachTheMainWindow()

@@ -574,18 +574,28 @@ void TestDeviceK7Adapter::resendsThenGivesUp()
 void TestDeviceK7Adapter::lateAcknowledgementClearsTheCount()
 {
     m_adapter->setResendInterval(40);
-    QSignalSpy resend(m_adapter.get(), &DeviceAdapterK7::sig_reSendCuttData);
     QSignalSpy success(m_adapter.get(), &DeviceAdapterK7::sig_sendCuttingDataSuccess);
-    QVERIFY(m_adapter->sendCuttingData(m_adapter->getOtherPackage("IN;", 2)));
-    QVERIFY(testsupport::waitForSignal(resend, 2, 5000));
-    // A resend does not clear the count...
-    QVERIFY(m_adapter->sendCuttingData(m_adapter->getOtherPackage("IN;", 2)));
-    QVERIFY(m_adapter->resendCount() >= 2);
-    // ... an acknowledgement does, and stops the timer.
-    m_adapter->parseData(replyFrame(hex("cc0230020000" "00")));
+    const QByteArray packet = m_adapter->getOtherPackage("IN;", 2);
+    // The second resend request is answered at once: the packet goes again
+    // and its acknowledgement follows, whatever the clock does meanwhile.
+    int resends = 0;
+    int countBeforeAnswer = -1;
+    connect(m_adapter.get(), &DeviceAdapterK7::sig_reSendCuttData, this, [&] {
+        if (++resends != 2)
+            return;
+        // A resend does not clear the count...
+        m_adapter->sendCuttingData(packet);
+        countBeforeAnswer = m_adapter->resendCount();
+        // ... an acknowledgement does, and stops the timer.
+        m_adapter->parseData(replyFrame(hex("cc0230020000" "00")));
+    });
+    QVERIFY(m_adapter->sendCuttingData(packet));
+    QVERIFY(testsupport::waitForSignal(success));
     QCOMPARE(success.count(), 1);
+    QCOMPARE(countBeforeAnswer, 2);
     QCOMPARE(m_adapter->resendCount(), 0);
     QVERIFY(!m_adapter->isResendTimerActive());
+    QCOMPARE(resends, 2);
 }
 
 void TestDeviceK7Adapter::nextJobGetsItsResendsAfterAGiveUp()

@@ -222,20 +222,26 @@ void TestDeviceK8Machine::machineErrorEndsTheWaitForAnAnswer()
     // error ends the job, no time-out follows it.
     QFETCH(int, family);
     setUp(SimulatedTextCutter::Family(family));
+    // A watchdog that never runs out while the test runs, however slow the
+    // machine: whether a time-out would follow is read off the watchdog.
     DeviceAdapterText::Timings t = m_manager->k8Adapter()->timings();
-    t.replyTimeoutMs = 50;
+    t.replyTimeoutMs = 10 * testsupport::kDefaultWaitMs;
     m_manager->k8Adapter()->setTimings(t);
     m_manager->k9Adapter()->setTimings(t);
     m_cutter->scriptAcks({SimulatedTextCutter::Silent});
+    DeviceAdapterText* adapter = family == SimulatedTextCutter::K8
+                                     ? static_cast<DeviceAdapterText*>(m_manager->k8Adapter())
+                                     : static_cast<DeviceAdapterText*>(m_manager->k9Adapter());
 
     QSignalSpy errors(m_manager.get(), &DeviceManager::sig_error);
     QSignalSpy status(m_manager.get(), &DeviceManager::sig_cuttingStatus);
     QVERIFY(m_manager->sendCuttingData("TOVA-in-flight"));
-    QVERIFY(m_cutter->packets().size() == 1 || testsupport::waitUntil([&] { return m_cutter->packets().size() == 1; }));
+    QVERIFY(testsupport::waitUntil([&] { return m_cutter->packets().size() == 1; }));
+    QVERIFY(adapter->isReplyWatchdogActive());
     m_machine->send("SSSPAPERERR:X_Motor;");
     QVERIFY(testsupport::waitForSignal(errors));
     QCOMPARE(errors.first().first().toString(), QStringLiteral("X_Motor"));
-    QVERIFY(testsupport::letTimersFire(4 * t.replyTimeoutMs));
+    QVERIFY(!adapter->isReplyWatchdogActive());
     QCOMPARE(status.count(), 0);
 }
 

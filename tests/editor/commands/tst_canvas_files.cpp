@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -492,6 +493,51 @@ private slots:
         target = path("sized.png");
         window.editorView()->SaveAsPng(40, 32);
         QCOMPARE(QImage(path("sized.png")).size(), QSize(40, 32));
+    }
+
+    // A large file is read and put into the design in one step: clicks, a
+    // paint and an undo that come due while it loads run only once the
+    // whole tree is in, never over a half-read one.
+    void inputDueWhileALargeFileLoadsMeetsTheWholeTree()
+    {
+        constexpr int kShapes = 3000;
+        QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2000\" height=\"2000\">";
+        for (int i = 0; i < kShapes; ++i)
+            svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"5\" height=\"5\"/>")
+                       .arg(i % 40 * 10)
+                       .arg(i / 40 * 10)
+                       .toLatin1();
+        svg += "</svg>";
+        writeFile(path("large.svg"), svg);
+        View_MainWindow window(nullptr, nullptr);
+        EditorView* view = window.editorView();
+        CSVGDocument* doc = window.document();
+        view->resize(400, 300);
+        QStringList seen;
+        auto look = [&](const QString& what) {
+            CSVGElement* root = doc->GetRootSVGElement();
+            seen << what + QLatin1Char(':') + (doc->isLoading() ? "loading" : "idle") + QLatin1Char(':')
+                        + QString::number(root ? root->GetAllChildElement().size() : -1);
+        };
+        QTimer::singleShot(0, view, [&] {
+            look(QStringLiteral("click"));
+            QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
+        });
+        QTimer::singleShot(0, view, [&] {
+            look(QStringLiteral("paint"));
+            view->repaint();
+        });
+        QTimer::singleShot(0, view, [&] {
+            look(QStringLiteral("undo"));
+            view->OnUndo();
+        });
+        view->open(path("large.svg").toStdWString());
+        const int shapes = doc->GetRootSVGElement()->GetAllChildElement().size();
+        QVERIFY(shapes >= kShapes);
+        QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1Char(' '))));
+        QTRY_COMPARE(seen.size(), 3);
+        const QString whole = QStringLiteral(":idle:%1").arg(shapes);
+        QCOMPARE(seen, (QStringList{"click" + whole, "paint" + whole, "undo" + whole}));
     }
 
     void reloadingReadsTheSavedFileAgain()

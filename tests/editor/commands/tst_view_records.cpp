@@ -85,7 +85,8 @@ private slots:
         window.slot_removeElement({});
         window.slot_updateElement({});
         window.slot_addElement({});
-        QTest::qWait(2 * View_MainWindow::kLayerUpdateDelayMs);
+        // Any refresh they could have started would have come by now.
+        QVERIFY(testsupport::letTimersFire(View_MainWindow::kLayerUpdateDelayMs));
         QCOMPARE(layerfixtures::pageIds(*panel, 0), QStringList{"r1"});
         QCOMPARE(changes.size(), 0);
     }

@@ -705,7 +705,7 @@ private slots:
         QVERIFY(timer->isSingleShot());
         QVERIFY(!window.isGuidePending());
         poke();
-        QVERIFY(fired.wait(2000));
+        QVERIFY(testsupport::waitForSignal(fired));
         poke();
         QVERIFY(!timer->isActive());
         QCOMPARE(fired.count(), 1);
@@ -843,7 +843,11 @@ private slots:
         QPointer<JxFontWidget> panel = window.fontPanel();
         QVERIFY(panel);
         window.hide();
-        QVERIFY(!panel);
+        // Hidden and forgotten at once, deleted from the event loop (the
+        // window may hide while the panel's own signal is handled).
+        QVERIFY(!window.fontPanel());
+        QVERIFY(!panel || !panel->isVisible());
+        QTRY_VERIFY(!panel);
         window.show();
         QVERIFY(!window.fontPanel());
     }

@@ -340,7 +340,7 @@ private slots:
         mgr->onCutAllFinish(passed);
         QCOMPARE(int(window->currentPage()), 5);  // the finished step opens at once
         QVERIFY(web.isEmpty());
-        QVERIFY(web.wait(5000));
+        QVERIFY(testsupport::waitForSignal(web, web.count() + 1));
         QVERIFY(clock.elapsed() >= 95);
         QCOMPARE(sent(web), QStringList{"onCutAllFinish"});
         QCOMPARE(web.at(0).at(2).toString(), pictureOf(withDesign ? rendered : passed));

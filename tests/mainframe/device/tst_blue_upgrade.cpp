@@ -64,7 +64,7 @@ class TestBlueUpgrade : public QObject
         QSignalSpy offered(&model, &BlueUpgrade::sig_showBleUpgrade);
         model.setCurrentBlueVer(QStringLiteral("1.0"));
         model.checkUpgradeVersion();
-        QVERIFY(offered.wait(5000));
+        QVERIFY(testsupport::waitForSignal(offered, offered.count() + 1));
     }
 
     QByteArray payload() const

@@ -352,9 +352,15 @@ private slots:
         dialog->m_forMake = true;
         dialog->show();
         JxDeviceMgrTestAccess::connectionView(*mgr) = dialog;
-        QVERIFY(connectTo(machine));
+        // The machine answers its firmware version as the connection comes
+        // up, before the delayed entry is due however slow this machine.
+        QMetaObject::Connection answer;
         if (firmwareCheckStarts)
-            emit transport().sig_transportFirmwareVersion(QStringLiteral("2.0.1"));
+            answer = connect(mgr.get(), &JxDeviceMgr::sig_connectStateChanged, this, [this] {
+                emit transport().sig_transportFirmwareVersion(QStringLiteral("2.0.1"));
+            });
+        QVERIFY(connectTo(machine));
+        disconnect(answer);
         QTRY_COMPARE(devicetest::events("PCPerformanceDeviceLog").size(), 1);
         QTRY_COMPARE(host->calls.count("canvasMake"), 1);
         QVERIFY(dialog->isHidden());

@@ -117,7 +117,7 @@ private slots:
         // A K7 machine on a HID link gets no firmware check.
         QTest::ignoreMessage(QtInfoMsg, "Does not support HID firmware upgrade(K7).");
         transport().connectToDevice(machine->record(), false);
-        QVERIFY(changed.wait(5000));
+        QVERIFY(testsupport::waitForSignal(changed, changed.count() + 1));
 
         // serial number, then firmware version: the substitute goes into the
         // machine once, the firmware check starts once, the result is reported.
@@ -213,7 +213,7 @@ private slots:
         makeManager(devicetest::knownModel(QStringLiteral("M760")));
         QSignalSpy changed(mgr.get(), &JxDeviceMgr::sig_connectStateChanged);
         transport().connectToDevice(bluetooth->record(), false);
-        QVERIFY(changed.wait(5000));
+        QVERIFY(testsupport::waitForSignal(changed, changed.count() + 1));
         auto* dialog = new DeviceConnectionView;
         JxDeviceMgrTestAccess::connectionView(*mgr) = dialog;
         mgr->deviceReport().upsertDevice(QJsonObject{{"mac", "AA:01"}, {"rssi", -50}, {"name", "Lumo"}});

@@ -198,7 +198,7 @@ private slots:
         QSignalSpy saved(&worker, &DownloadWorker::pictureSaved);
         worker.process();
         QVERIFY(finished.isEmpty());
-        QVERIFY(finished.wait(5000));
+        QVERIFY(testsupport::waitForSignal(finished, finished.count() + 1));
         QCOMPARE(server.requests("GET", "/img/slow.png").size(), 1);  // the slowest answered before the end
         QCOMPARE(finished.count(), 1);
         QCOMPARE(saved.count(), 1);
@@ -220,7 +220,7 @@ private slots:
         QFile::remove(userFolder() + "m760.png");
         JxDeviceMgr manager;
         QSignalSpy updated(&manager, &JxDeviceMgr::sig_updateDeviceList);
-        QVERIFY(updated.wait(5000));
+        QVERIFY(testsupport::waitForSignal(updated, updated.count() + 1));
         const QList<Jxen::_Jx_DEVICE_DATA> stored = Common::Instance()->getDevicesData();
         QCOMPARE(stored.size(), 2);
         QCOMPARE(stored.first().id, 11);
@@ -254,7 +254,7 @@ private slots:
         } else {
             server.route("POST", "/device/snprefix/list", testsupport::FakeResponse::json("{}"));
             manager.slot_getServerDeviceInfo();
-            QVERIFY(listed.wait(5000));
+            QVERIFY(testsupport::waitForSignal(listed, listed.count() + 1));
             QCOMPARE(spy.count(), 1);  // only the second reply raised it
         }
         QCOMPARE(Common::Instance()->getDevicesData().size(), 4);  // still the compiled-in models

@@ -174,7 +174,7 @@ private slots:
         server.route("POST", "/device/snprefix/list", testsupport::FakeResponse::json(q("{'data':[]}")));
         JxDeviceSelection chooser;
         QSignalSpy hiding(JxDeviceNotifier::instance(), &JxDeviceNotifier::hideLoading);
-        QVERIFY(hiding.wait(5000));
+        QVERIFY(testsupport::waitForSignal(hiding, hiding.count() + 1));
         QVERIFY(chooser.buttonGroup()->buttons().isEmpty());
         QSignalSpy selected(&chooser, &JxDeviceSelection::sig_selectDevice);
         chooser.findChild<QPushButton*>("DEVICE_SELECT_OK_BTN")->click();

@@ -139,7 +139,11 @@ private slots:
             mgr->showDeviceConnectionView(&host->window, false, false);
         else
             mgr->showDeviceConnectionView(false, false, false);
-        QVERIFY(timer.isNull());
+        // Stopped and forgotten at once; deleted from the event loop (the
+        // loop may be stopped from the timer's own time-out).
+        QVERIFY(timer && !timer->isActive());
+        QVERIFY(!JxDeviceMgrTestAccess::reconnectTimer(*mgr));
+        QTRY_VERIFY(timer.isNull());
         QVERIFY(!JxDeviceMgrTestAccess::loopSearching(*mgr));
     }
 
@@ -210,7 +214,8 @@ private slots:
         emit JxDeviceNotifier::instance()->hideDeviceConnect();
         QCOMPARE(host->calls, QStringList{"hideWithMask"});
         QVERIFY(!dialog()->isVisible());
-        QVERIFY(calibration.isNull());
+        QVERIFY(!mgr->calibrationConnectionView());
+        QTRY_VERIFY(calibration.isNull());
     }
 
     void calibrationDialog()
@@ -256,8 +261,16 @@ private slots:
         QPointer<DeviceConnectionView> calibration = mgr->calibrationConnectionView();
         JxDeviceMgrTestAccess::cancelMake(*mgr) = true;
         QSignalSpy pad(mgr.get(), &JxDeviceMgr::sig_closePadSettingWidget);
+        QStringList alsoHeard;
+        connect(calibration.data(), &DeviceConnectionView::closeWindow, this, [&] { alsoHeard << "closeWindow"; });
         QTest::keyClick(calibration, Qt::Key_Escape);
-        QVERIFY(calibration.isNull());  // deleted at once
+        // Closed inside its own signal: forgotten and hidden at once, deleted
+        // from the event loop, and the signal still reaches its other
+        // receivers.
+        QVERIFY(!mgr->calibrationConnectionView());
+        QVERIFY(calibration && !calibration->isVisible());
+        QCOMPARE(alsoHeard, QStringList{"closeWindow"});
+        QTRY_VERIFY(calibration.isNull());
         QCOMPARE(host->calls, calls);
         QCOMPARE(pad.count(), padSignals);
         QCOMPARE(JxDeviceMgrTestAccess::cancelMake(*mgr), !forMake);

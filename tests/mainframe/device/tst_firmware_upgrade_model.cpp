@@ -164,7 +164,7 @@ private slots:
         QSignalSpy latest(&model, &FirmwareUpgradeViewModel::sig_alreadyLatestVersion);
         QSignalSpy module(JxDeviceNotifier::instance(), &JxDeviceNotifier::requestModuleUpgradeCheck);
         model.checkUpgradeVersion(thenModule);
-        QVERIFY(finished.wait(5000));
+        QVERIFY(testsupport::waitForSignal(finished, finished.count() + 1));
         QCOMPARE(latest.size(), 1);
         QCOMPARE(latest.first().at(0).toString(), QStringLiteral("1.9"));  // whole text without "_V"
         QCOMPARE(module.size(), thenModule ? 1 : 0);
@@ -196,7 +196,7 @@ private slots:
         QSignalSpy offered(&model, &FirmwareUpgradeViewModel::sig_upgradeVersion);
         QSignalSpy finished(&model, &FirmwareUpgradeViewModel::sig_checkUpgradeFinish);
         model.checkUpgradeVersion(true);
-        QVERIFY(offered.wait(5000));
+        QVERIFY(testsupport::waitForSignal(offered, offered.count() + 1));
         const QString path = QDir(folder).filePath(QStringLiteral("fw_2.1.0.bin"));
         QCOMPARE(offered.first().at(0).toString(), path);
         QCOMPARE(offered.first().at(1).toBool(), true);
@@ -237,7 +237,7 @@ private slots:
         QSignalSpy finished(&model, &FirmwareUpgradeViewModel::sig_checkUpgradeFinish);
         QSignalSpy latest(&model, &FirmwareUpgradeViewModel::sig_alreadyLatestVersion);
         model.checkUpgradeVersion(false);
-        QVERIFY(finished.wait(5000));
+        QVERIFY(testsupport::waitForSignal(finished, finished.count() + 1));
         QCOMPARE(offered.size(), 0);
         QCOMPARE(latest.size(), 1);
         QCOMPARE(latest.first().at(0).toString(), QStringLiteral("2.0.0"));
@@ -306,7 +306,7 @@ private slots:
         // same model decides once.
         QSignalSpy read(&transport(), &Jxen::DeviceManager::sig_readData);
         machine->send(QByteArray("\x01\x02\x00\x00\x00\x00", 6));
-        QVERIFY(read.wait(5000));
+        QVERIFY(testsupport::waitForSignal(read, read.count() + 1));
         QCOMPARE(statuses(status).size(), 2);
     }
 

@@ -48,14 +48,26 @@ class TestWebComHeartbeat : public QObject {
     static constexpr int kReloadMs = 20;
     static constexpr int kTimeoutMs = 80;
 
+    // The reload delays and time-outs the router started, fired by the tests
+    // when they choose (never by the clock).
+    QList<QPair<int, std::function<void()>>> shots;
+
     void answer(JxWebCommon* bridge) { router->_recvFromJs(QStringLiteral("heartbeat"), QString(), bridge); }
 
-    // Waits until every single shot started so far (reload and time-out) ran.
-    void waitPastTimeout()
+    // Fires the pending shots of that delay; false when there was none.
+    bool fire(int ms)
     {
-        bool passed = false;
-        QTimer::singleShot(kTimeoutMs + 20, [&passed] { passed = true; });
-        QTRY_VERIFY(passed);
+        bool fired = false;
+        for (int i = 0; i < shots.size();) {
+            if (shots.at(i).first != ms) {
+                ++i;
+                continue;
+            }
+            const std::function<void()> shot = shots.takeAt(i).second;
+            shot();
+            fired = true;
+        }
+        return fired;
     }
 
 private slots:
@@ -67,6 +79,8 @@ private slots:
         router = std::make_unique<JxWebComMgr>(nullptr, host.get());
         router->setTiming({5000, kReloadMs, kTimeoutMs});
         router->stopTimer();  // ticks are driven by the tests
+        shots.clear();
+        router->setSingleShot([this](int ms, std::function<void()> shot) { shots.append({ms, std::move(shot)}); });
         views = FakeViews();
         router->setViews(&views);
     }
@@ -117,7 +131,9 @@ private slots:
         QCOMPARE(hidden.count(), 0);
         router->_check();
         QCOMPARE(pings(toPage), expectedPings);
-        QTRY_COMPARE(views.reloaded.size(), 1);
+        QVERIFY(views.reloaded.isEmpty());
+        QVERIFY(fire(kReloadMs));
+        QCOMPARE(views.reloaded.size(), 1);
         QCOMPARE(views.reloaded.at(0), &page);
         QCOMPARE(hidden.count(), 1);
     }
@@ -132,10 +148,12 @@ private slots:
         QSignalSpy toPage(&bridge, &JxWebCommon::qtToJs);
         for (int tick = 0; tick < 5; ++tick)
             router->_check();
-        QTRY_VERIFY(views.watchers.contains(&page));
+        QVERIFY(fire(kReloadMs));
+        QVERIFY(views.watchers.contains(&page));
         views.watchers.value(&page)(true);
         QVERIFY(!router->pageState(&bridge).reloading);
-        waitPastTimeout();
+        // The time-out comes after the reload finished: nothing happens.
+        QVERIFY(fire(kTimeoutMs));
         QCOMPARE(recreated.count(), 0);
         QVERIFY(views.closed.isEmpty());
         router->_check();
@@ -155,11 +173,15 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "reload timeout+++++++++++++");
         for (int tick = 0; tick < 5; ++tick)
             router->_check();
-        QTRY_COMPARE(recreated.count(), 1);
+        QVERIFY(fire(kReloadMs));
+        QCOMPARE(recreated.count(), 0);
+        QVERIFY(fire(kTimeoutMs));
+        QCOMPARE(recreated.count(), 1);
         QCOMPARE(recreated.at(0).at(0).value<JxWebCommon*>(), &bridge);
         QCOMPARE(views.closed, QStringList({"file:///pages/index.html?page=MsgBox"}));
         QVERIFY(!router->pageState(&bridge).reloading);
-        waitPastTimeout();
+        // Nothing else is pending: the page is rebuilt once.
+        QVERIFY(shots.isEmpty());
         QCOMPARE(recreated.count(), 1);
     }
 

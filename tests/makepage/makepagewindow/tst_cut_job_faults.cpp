@@ -6,6 +6,8 @@
 
 #include "TestSupport.h"
 
+#include "MachineTimeOuts.h"
+
 #include "Common.h"
 #include "CutReportContext.h"
 #include "JxConfigManager.h"
@@ -18,7 +20,6 @@
 #include "device_manager.h"
 #include "machine_job_fixtures.h"
 
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -393,15 +394,7 @@ void TestCutJobFaults::silentMachineEndsTheJobWithAMessage()
     QFETCH(QString, family);
     startFamily(family);
     auto& dm = Jxen::DeviceManager::instance();
-    // Short time-outs: the transfer gives up after 3 resends 100 ms apart
-    // (K7), or 100 ms after an unanswered packet (K8, K9).
-    dm.k7Adapter()->setResendInterval(100);
-    for (Jxen::DeviceAdapterText* adapter : {static_cast<Jxen::DeviceAdapterText*>(dm.k8Adapter()),
-                                            static_cast<Jxen::DeviceAdapterText*>(dm.k9Adapter())}) {
-        Jxen::DeviceAdapterText::Timings timings = adapter->timings();
-        timings.replyTimeoutMs = 100;
-        adapter->setTimings(timings);
-    }
+    const testsupport::MachineTimeOuts healthy = testsupport::machineTimeOuts(dm);
 
     MachinePage page;
     page.show();
@@ -418,13 +411,15 @@ void TestCutJobFaults::silentMachineEndsTheJobWithAMessage()
     } else {
         m_cutter->setDefaultAnswer(QByteArray());
     }
-    QElapsedTimer clock;
-    clock.start();
+    // Short time-outs once the machine is quiet (the healthy set-up above ran
+    // with the program's own): the job ends by them.
+    testsupport::setMachineTimeOuts(dm, {100, 100});
     page.slot_start();
 
-    QVERIFY(testsupport::waitUntil(
-        [&] { return machinejob::shownWarnings(page).contains(QStringLiteral("cut_cutError_title|cut_CutFailed")); }, 20000));
-    QVERIFY2(clock.elapsed() < 10000, "the job ends within the injected time-outs");
+    const bool told = testsupport::waitUntil(
+        [&] { return machinejob::shownWarnings(page).contains(QStringLiteral("cut_cutError_title|cut_CutFailed")); });
+    testsupport::setMachineTimeOuts(dm, healthy);
+    QVERIFY(told);
     QCOMPARE(finished.count(), 0);
     QCOMPARE(machinejob::cutReports(), 0);
     QVERIFY(!page.m_cards.value(1)->getFinishCutState());

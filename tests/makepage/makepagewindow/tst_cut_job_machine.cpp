@@ -187,7 +187,7 @@ void TestCutJobMachine::textFamilyJobFromMaterialToFinish()
     // Start: generation, pressure and speed of the rotary setting, the
     // packets one per acknowledgement, progress to 100, job end.
     page.slot_start();
-    QVERIFY(testsupport::waitForSignal(finished, 1, 15000));
+    QVERIFY(testsupport::waitForSignal(finished, 1));
     QCOMPARE(page.cutStage, 7);
     QCOMPARE(cutter->badPackets(), 0);
     QCOMPARE(cutter->toolTexts().size(), 1);
@@ -218,7 +218,7 @@ void TestCutJobMachine::k7JobFromFeedToFinish()
     // Material: the feed switch finds paper, which is ejected and fed again;
     // measured, the machine gets ready and the first tool is announced.
     page.slot_materPbClicked(QString(), rotaryMaterial());
-    QVERIFY(testsupport::waitForSignal(checked, 1, 10000));
+    QVERIFY(testsupport::waitForSignal(checked, 1));
     QCOMPARE(checked.first(), QVariantList({true, false}));
     QVERIFY(testsupport::waitUntil([&] { return page.cutStage == 2 && tools.count() >= 2; }));
     QCOMPARE(tools.last(), QVariantList({1, "", "_ct_jc", ""}));
@@ -226,7 +226,7 @@ void TestCutJobMachine::k7JobFromFeedToFinish()
     // The start: knife head, blade tag, tool type, pressure, the cut file;
     // the machine's job end report finishes the mat and the job.
     page.slot_start();
-    QVERIFY(testsupport::waitForSignal(finished, 1, 20000));
+    QVERIFY(testsupport::waitForSignal(finished, 1));
     QCOMPARE(page.cutStage, 7);
     QCOMPARE(k7->badFrames(), 0);
     QCOMPARE(k7->jobName(), QStringLiteral("Dorvik_CUT_FILE_"));
@@ -265,15 +265,19 @@ void TestCutJobMachine::textFamilyPenThenKnifeJob()
     // The pen draws first; its end asks for the knife and moves the head to
     // the change position, and nothing else is sent until the user goes on.
     page.slot_start();
-    QVERIFY(testsupport::waitUntil([&] { return tools.last() == QVariantList({1, "", "_ct_jc", ""}); }, 15000));
+    QVERIFY(testsupport::waitUntil([&] { return tools.last() == QVariantList({1, "", "_ct_jc", ""}); }));
+    // The head move and the blade announcement reach the machine over its
+    // link, after the page asked for them.
+    QVERIFY(testsupport::waitUntil([&] {
+        return text->textCommands().contains("SSSCUTGTORPCPOS")
+            && text->textCommands().contains("SSSDDDCUTRPCTYP:1;");  // a blade comes next
+    }));
     QCOMPARE(finished.count(), 0);
     QCOMPARE(cutter->passTexts().size(), 1);
-    QVERIFY(text->textCommands().contains("SSSCUTGTORPCPOS"));
-    QVERIFY(text->textCommands().contains("SSSDDDCUTRPCTYP:1;"));  // a blade comes next
 
     // The user mounts the knife and goes on: the knife cuts and the job ends.
     page.slot_cutNext();
-    QVERIFY(testsupport::waitForSignal(finished, 1, 15000));
+    QVERIFY(testsupport::waitForSignal(finished, 1));
     QCOMPARE(page.cutStage, 7);
     QCOMPARE(cutter->badPackets(), 0);
     const QList<QByteArray> passes = cutter->passTexts();
@@ -295,7 +299,7 @@ void TestCutJobMachine::k7PenThenKnifeJob()
     QSignalSpy finished(&page, &MakePageWindow::sig_cutAllFinish);
 
     page.slot_materPbClicked(QString(), rotaryMaterial());
-    QVERIFY(testsupport::waitForSignal(checked, 1, 10000));
+    QVERIFY(testsupport::waitForSignal(checked, 1));
     QVERIFY(testsupport::waitUntil([&] { return page.cutStage == 2 && !tools.isEmpty(); }));
     QCOMPARE(tools.last(), QVariantList({0, "#ff0000", "_ct_hb", ""}));
 
@@ -303,14 +307,14 @@ void TestCutJobMachine::k7PenThenKnifeJob()
     // made ready to cut.
     const int readyRequests = k7->commandsWithId(0xbb, 0x61).size();
     page.slot_start();
-    QVERIFY(testsupport::waitUntil([&] { return k7->commandsWithId(0xbb, 0x61).size() > readyRequests; }, 15000));
+    QVERIFY(testsupport::waitUntil([&] { return k7->commandsWithId(0xbb, 0x61).size() > readyRequests; }));
     QVERIFY(testsupport::waitUntil([&] { return tools.last() == QVariantList({1, "", "_ct_jc", ""}); }));
     QCOMPARE(k7->finishedJobs().size(), 1);
     QCOMPARE(finished.count(), 0);
 
     // The user mounts the knife and presses start on the machine.
     k7->report(*m_machine, 0x62);
-    QVERIFY(testsupport::waitForSignal(finished, 1, 20000));
+    QVERIFY(testsupport::waitForSignal(finished, 1));
     QCOMPARE(page.cutStage, 7);
     QCOMPARE(k7->badFrames(), 0);
     const QList<QByteArray> jobs = k7->finishedJobs();

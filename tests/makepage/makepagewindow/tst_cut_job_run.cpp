@@ -336,6 +336,8 @@ private slots:
     void k8PrintThenCutStartScansTheMarks();
     void k9StartAsksForCalibrationOnlyWhenDue_data();
     void k9StartAsksForCalibrationOnlyWhenDue();
+    void everyStartAndResumeEndsTheGuideOverlay_data();
+    void everyStartAndResumeEndsTheGuideOverlay();
 
     void k7ChainBladeTags_data();
     void k7ChainBladeTags();
@@ -770,6 +772,48 @@ void TestCutJobRun::k9StartAsksForCalibrationOnlyWhenDue()
         QVERIFY(!other.messages.contains(QStringLiteral("startCut:")));
         QVERIFY(!other.findChild<Jxen::JxCommonDialog*>());
     }
+}
+
+// Whatever road starts or resumes the cut (a K8 or K9 start, a resume after
+// a reconnect or a paper feed, the K7 pressure answer), the beginner guide's
+// overlay ends with it while the guide runs, and is left alone otherwise.
+void TestCutJobRun::everyStartAndResumeEndsTheGuideOverlay_data()
+{
+    QTest::addColumn<QString>("machine");
+    QTest::addColumn<QString>("road");
+    QTest::newRow("K8 start") << "M74" << "start";
+    QTest::newRow("K9 start") << "M760" << "start";
+    QTest::newRow("K8 reconnect resume") << "M74" << "reconnect";
+    QTest::newRow("K7 paper-feed resume") << "M72" << "paper";
+    QTest::newRow("K7 pressure answer") << "M72" << "pressure";
+}
+
+void TestCutJobRun::everyStartAndResumeEndsTheGuideOverlay()
+{
+    QFETCH(QString, machine);
+    QFETCH(QString, road);
+    for (const bool guide : {true, false}) {
+        useMachine(machine);
+        Common::Instance()->setGuide(guide);
+        JobPage page;
+        addCard(page, 1);
+        page.m_currentIndex = 1;
+        QSignalSpy hide(&page, &MakePageWindow::sig_hideLoading);
+        if (road == "start") {
+            page.cutDataReady = false;
+            page.slot_responseStartCut();
+            QVERIFY(testsupport::waitForSignal(hide));
+        } else if (road == "reconnect") {
+            page.slot_continueCutWhenReconnect(true);
+        } else if (road == "paper") {
+            page.cutStage = 8;
+            page.slot_feedPaperSwitchStatus(true);
+        } else {
+            page.slot_setCuttingToolPressureSuccess(true);
+        }
+        QCOMPARE(page.hostCalls.contains(QStringLiteral("destroyGuide")), guide);
+    }
+    Common::Instance()->setGuide(false);
 }
 
 // ---- K7 set-up chain ----

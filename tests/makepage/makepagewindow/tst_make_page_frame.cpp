@@ -420,7 +420,7 @@ void TestMakePageFrame::viewsRegisterTheirPageAndShowTheirControls()
     QVERIFY(!page.m_cards.value(1)->getSelectState());
     QVERIFY(page.m_cards.value(2)->getSelectState());
     QCOMPARE(focus.count(), 0);  // the guide waits for the layout
-    QVERIFY(focus.wait());
+    QVERIFY(testsupport::waitForSignal(focus, focus.count() + 1));
     QCOMPARE(focus.count(), 1);
     QCOMPARE(focus.at(0).at(0).toRect(), page.getNextStepRect());
     QCOMPARE(focus.at(0).at(1).toInt(), 4);

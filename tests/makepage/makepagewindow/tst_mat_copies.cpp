@@ -37,6 +37,7 @@ public:
     using MakePageWindow::m_plateCountLabel;
     using MakePageWindow::m_subCountButton;
     using MakePageWindow::m_cards;
+    using MakePageWindow::m_buildTimer;
 };
 
 using mattest::plateOf;
@@ -91,6 +92,7 @@ private slots:
     void buildMakesCardsPageByPage();
     void pendingNextRunsAfterTheBuild();
     void newLayoutStopsTheRunningBuild();
+    void eventsRunBetweenThePagesOfTheBuild();
     void editedCardsAskBeforeTheLayout();
 };
 
@@ -295,7 +297,7 @@ void TestMatCopies::buildMakesCardsPageByPage()
     QCOMPARE(page.m_plateCountLabel->text(), QStringLiteral("25"));
     QVERIFY(page.m_cards.isEmpty());  // cards come with the timer
     QVERIFY(page.isBuildingCopies());
-    QVERIFY(hidden.wait(5000));
+    QVERIFY(testsupport::waitForSignal(hidden, hidden.count() + 1));
     QCOMPARE(page.m_buildPageIndex, 3);
     QCOMPARE(page.m_cards.size(), 25);
     QCOMPARE(page.m_cardLayout->count(), 25);
@@ -307,7 +309,7 @@ void TestMatCopies::buildMakesCardsPageByPage()
 
     // 20 mats: a third, empty step.
     page.makeApply(20);
-    QVERIFY(hidden.wait(5000));
+    QVERIFY(testsupport::waitForSignal(hidden, hidden.count() + 1));
     QCOMPARE(page.m_buildPageIndex, 3);
     QCOMPARE(page.m_cards.size(), 20);
     QCOMPARE(page.m_cardLayout->count(), 20);
@@ -330,7 +332,7 @@ void TestMatCopies::pendingNextRunsAfterTheBuild()
     QVERIFY(!page.m_makeStarted);
     QSignalSpy hidden(&page, &MakePageWindow::sig_hideLoading);
     page.slot_makeCountChange();
-    QVERIFY(hidden.wait(5000));
+    QVERIFY(testsupport::waitForSignal(hidden, hidden.count() + 1));
     QVERIFY(!page.m_nextPending);
     QVERIFY(page.m_makeStarted);
     QCOMPARE(cardSizes(page), QList<int>({3}));
@@ -345,7 +347,7 @@ void TestMatCopies::newLayoutStopsTheRunningBuild()
     QTRY_VERIFY(page.m_buildPageIndex >= 1);
     QVERIFY(page.isBuildingCopies());
     page.makeApply(3);
-    QVERIFY(hidden.wait(5000));
+    QVERIFY(testsupport::waitForSignal(hidden, hidden.count() + 1));
     QCOMPARE(hidden.count(), 1);
     QCOMPARE(page.m_cards.size(), 3);
     QCOMPARE(page.m_cardLayout->count(), 3);
@@ -360,8 +362,33 @@ void TestMatCopies::newLayoutStopsTheRunningBuild()
     QCOMPARE(page.m_countEdit->text(), QStringLiteral("1"));
     QVERIFY(page.m_cards.isEmpty());
     page.makeApply(1);
-    QVERIFY(hidden.wait(5000));
+    QVERIFY(testsupport::waitForSignal(hidden, hidden.count() + 1));
     QCOMPARE(page.m_cards.size(), 1);
+}
+
+// Cards are built a page per timer step; whatever else is due (input,
+// painting, a new layout) runs between two steps, from the event loop, never
+// inside a step over a half-built page.
+void TestMatCopies::eventsRunBetweenThePagesOfTheBuild()
+{
+    CopiesProbe page;
+    singleCardCopies(page);
+    QSignalSpy hidden(&page, &MakePageWindow::sig_hideLoading);
+    int between = 0;
+    int inside = 0;
+    QTimer probe;
+    probe.setInterval(0);
+    connect(&probe, &QTimer::timeout, [&] {
+        if (!page.isBuildingCopies() || page.m_buildPageIndex == 0)
+            return;
+        ++(page.m_buildTimer->isActive() ? between : inside);
+    });
+    page.makeApply(25);
+    probe.start();
+    QVERIFY(testsupport::waitForSignal(hidden));
+    QCOMPARE(page.m_cards.size(), 25);
+    QVERIFY(between > 0);
+    QCOMPARE(inside, 0);
 }
 
 void TestMatCopies::editedCardsAskBeforeTheLayout()

@@ -195,7 +195,7 @@ void scanAndWait(Page& page)
 {
     QSignalSpy hidden(&page, &MakePageWindow::sig_hideLoading);
     page.slot_scanSuccess(kMarks, kCorners);
-    QVERIFY(hidden.wait(10000));
+    QVERIFY(testsupport::waitForSignal(hidden, hidden.count() + 1));
 }
 
 }  // namespace
@@ -517,7 +517,7 @@ private slots:
         QCOMPARE(page.m_scanPathInfos.value(1).size(), 1);
 
         QVERIFY(page.m_materSetFrame->isEnabled());
-        QVERIFY(hidden.wait(10000));
+        QVERIFY(testsupport::waitForSignal(hidden, hidden.count() + 1));
         QVERIFY(!page.m_materSetFrame->isEnabled());  // the mats stay as they are while cutting
         // The pen stage goes first: the pen settings (none: 800 / 140).
         QCOMPARE(page.front->calls, QStringList({"cutCount 6", "pressure 800", "speed 140,10", "progress 3", "send"}));
@@ -635,7 +635,7 @@ private slots:
         QSignalSpy hidden(&page, &MakePageWindow::sig_hideLoading);
         page.slot_scanSuccess(kMarks, kCorners);
         page.clear();  // the job is dropped while the data is made
-        QVERIFY(hidden.wait(10000));
+        QVERIFY(testsupport::waitForSignal(hidden, hidden.count() + 1));
         QVERIFY(page.front->calls.isEmpty());
         QVERIFY(page.knifePacketMap.isEmpty());
     }
@@ -707,7 +707,7 @@ private slots:
         QSignalSpy hidden(&page, &MakePageWindow::sig_hideLoading);
         QSignalSpy finished(&page, &MakePageWindow::sig_cutAllFinish);
         QVERIFY(manager.makstrXYWL(400, 800, 8000, 10400));
-        QVERIFY(hidden.wait(10000));
+        QVERIFY(testsupport::waitForSignal(hidden, hidden.count() + 1));
         QVERIFY(testsupport::waitUntil([&] { return !reader->toolTexts().isEmpty(); }));
         const QString text = QString::fromLatin1(reader->toolTexts().first());
         QVERIFY2(text.startsWith("IN;PU") && text.endsWith("!PG;"), qPrintable(text));
@@ -736,7 +736,7 @@ private slots:
         page.setScanPltFunction(recorder.function());
         QSignalSpy hidden(&page, &MakePageWindow::sig_hideLoading);
         emit Jxen::DeviceManager::instance().sig_scanSuccess(kMarks, kCorners);
-        QVERIFY(hidden.wait(10000));
+        QVERIFY(testsupport::waitForSignal(hidden, hidden.count() + 1));
         QCOMPARE(cutReports().size(), 1);
         // No card and no data: only the (empty) command count is sent.
         QCOMPARE(page.front->calls, QStringList{"cutCount 0"});

@@ -216,6 +216,29 @@ private slots:
         QVERIFY(first->height() >= 217);
     }
 
+    // Pages of mats are built one per timer step; whatever else is due
+    // (input, painting, the dialog closing) runs between two steps, from the
+    // event loop, never inside a step over a half-built page.
+    void eventsRunBetweenThePagesOfTheBuild()
+    {
+        Dialog d(25);
+        int between = 0;
+        int inside = 0;
+        QTimer probe;
+        probe.setInterval(0);
+        connect(&probe, &QTimer::timeout, [&] {
+            if (!d.dialog || d.dialog->builtPages() == 0 || d.dialog->builtPages() >= d.dialog->pageCount())
+                return;
+            ++(d.dialog->isBuilding() ? between : inside);
+        });
+        probe.start();
+        d.open();
+        probe.stop();
+        QCOMPARE(d.dialog->builtPages(), 3);
+        QVERIFY(between > 0);
+        QCOMPARE(inside, 0);
+    }
+
     void choosingAndConfirming()
     {
         Dialog d(3);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -75,6 +76,29 @@ private:
     QByteArray m_data;
     QByteArray m_central;
     quint16 m_count = 0;
+};
+
+// Every message of any thread while it lives (QTest's list of expected
+// messages is read unguarded by the pool's threads).
+class MessageCapture {
+public:
+    MessageCapture() { s_previous = qInstallMessageHandler(&MessageCapture::capture); }
+    ~MessageCapture() { qInstallMessageHandler(s_previous); }
+    QStringList messages() const
+    {
+        QMutexLocker lock(&s_mutex);
+        return s_messages;
+    }
+
+private:
+    static void capture(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        QMutexLocker lock(&s_mutex);
+        s_messages << message;
+    }
+    static inline QMutex s_mutex;
+    static inline QStringList s_messages;
+    static inline QtMessageHandler s_previous = nullptr;
 };
 
 }  // namespace
@@ -186,33 +210,46 @@ private slots:
         QThread* workThread = nullptr;
         QThread* doneThread = nullptr;
         int result = 0;
+        bool failed = false;
         Common::runAsyncWithWatcher(
             &context, [&workThread] { workThread = QThread::currentThread(); return 42; },
-            [&](int value) { doneThread = QThread::currentThread(); result = value; });
+            [&](int value) { doneThread = QThread::currentThread(); result = value; },
+            [&](const QString&) { failed = true; });
         QVERIFY(testsupport::waitUntil([&] { return result != 0; }));
         QCOMPARE(result, 42);
+        QVERIFY(!failed);
         QVERIFY(workThread != QThread::currentThread());
         QCOMPARE(doneThread, QThread::currentThread());
-        QTRY_VERIFY_WITH_TIMEOUT(context.findChildren<QObject*>().isEmpty(), 5000);  // the watcher is released
+        QTRY_VERIFY_WITH_TIMEOUT(context.findChildren<QObject*>().isEmpty(), testsupport::kDefaultWaitMs);
     }
 
-    void asyncExceptionsAreLoggedAndGiveDefaults()
+    // Work that throws is a failure for the caller (with the exception's
+    // text), never an empty success; with or without a result.
+    void asyncExceptionsAreReportedAsFailures()
     {
         QObject context;
-        bool called = false;
-        QString seen = "unset";
-        QTest::ignoreMessage(QtWarningMsg, "Exception in runFunc: boom");
+        bool succeeded = false;
+        QStringList failures;
+        const MessageCapture log;
         Common::runAsyncWithWatcher(
             &context, []() -> QString { throw std::runtime_error("boom"); },
-            [&](const QString& value) { called = true; seen = value; });
-        QVERIFY(testsupport::waitUntil([&] { return called; }));
-        QCOMPARE(seen, QString());
+            [&](const QString&) { succeeded = true; }, [&](const QString& why) { failures << why; });
+        Common::runAsyncWithWatcher(
+            &context, []() { throw 7; }, [&]() { succeeded = true; }, [&](const QString& why) { failures << why; });
+        QVERIFY(testsupport::waitUntil([&] { return failures.size() == 2; }));
+        QVERIFY(!succeeded);
+        failures.sort();  // the two tasks may end in either order
+        QCOMPARE(failures, (QStringList{"boom", "unknown exception"}));
 
         bool reached = false;
-        QTest::ignoreMessage(QtWarningMsg, "Exception caught in watcher result: late");
         Common::runAsyncWithWatcher(
-            &context, [] { return 1; }, [&](int) { reached = true; throw std::runtime_error("late"); });
+            &context, [] { return 1; }, [&](int) { reached = true; throw std::runtime_error("late"); },
+            [](const QString&) {});
         QVERIFY(testsupport::waitUntil([&] { return reached; }));
+        const QStringList logged = log.messages();
+        for (const char* expected :
+             {"Exception in runFunc: boom", "Unknown exception in runFunc", "Exception caught in watcher result: late"})
+            QVERIFY2(logged.contains(QLatin1String(expected)), expected);
     }
 
     void asyncDoneIsSkippedWhenTheContextIsGone()
@@ -222,10 +259,10 @@ private slots:
         bool called = false;
         Common::runAsyncWithWatcher(
             context, [&release] { while (!release.loadAcquire()) QThread::msleep(2); return 1; },
-            [&called](int) { called = true; });
+            [&called](int) { called = true; }, [&called](const QString&) { called = true; });
         delete context;
         release.storeRelease(1);
-        QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(testsupport::kDefaultWaitMs));
         QCoreApplication::sendPostedEvents();  // the task's end has been delivered
         QVERIFY(!called);
     }

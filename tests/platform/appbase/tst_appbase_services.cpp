@@ -52,6 +52,20 @@ const char kTestAnchor[] =
     "uPaKB95/2Kg1y3qvvx9HLUYru+wi1fboGRcuOGnm2EtJ\n"
     "-----END CERTIFICATE-----\n";
 
+// A download in the GUI thread's form, waited for.
+QByteArray fetch(CCosManager* cos, const QString& key)
+{
+    QObject context;
+    bool answered = false;
+    QByteArray bytes;
+    cos->downloadAsync(key, &context, [&](const QByteArray& b) {
+        answered = true;
+        bytes = b;
+    });
+    testsupport::waitUntil([&] { return answered; });
+    return bytes;
+}
+
 }  // namespace
 
 class TestAppbaseServices : public QObject {
@@ -127,8 +141,13 @@ private slots:
         cos->setPreUrl(server.url("/bucket/").toString());
         cos->setCosTempSecret("sid-1", "very-secret-key", "session-token", 0);
 
-        // Blocking on the GUI thread.
-        QCOMPARE(cos->downloadBinaryFileByFileKey("fonts/a.ttf"), QByteArray("font-bytes"));
+        // The GUI thread's form answers later, on the context's thread.
+        QObject context;
+        QList<QByteArray> answers;
+        cos->downloadAsync("fonts/a.ttf", &context, [&](const QByteArray& bytes) { answers << bytes; });
+        QVERIFY(answers.isEmpty());
+        QVERIFY(testsupport::waitUntil([&] { return !answers.isEmpty(); }));
+        QCOMPARE(answers, QList<QByteArray>{"font-bytes"});
         const auto req = server.lastRequest();
         QCOMPARE(req.path, QStringLiteral("/bucket/fonts/a.ttf"));
         QCOMPARE(req.header("x-cos-secret-id"), QByteArray("sid-1"));
@@ -142,8 +161,35 @@ private slots:
 
         // Blocking on a worker thread while this thread serves the requests.
         QFuture<QString> text = QtConcurrent::run([cos] { return cos->downloadFileByFileKey("/fonts/a.ttf"); });
-        QVERIFY(testsupport::waitUntil([&] { return text.isFinished(); }, 15000));
+        QVERIFY(testsupport::waitUntil([&] { return text.isFinished(); }));
         QCOMPARE(text.result(), QStringLiteral("font-bytes"));
+    }
+
+    // The blocking form is for worker threads: on the GUI thread it refuses
+    // at once, without a request; an answer for a context that has gone
+    // is dropped.
+    void storageBlocksOnlyOffTheGuiThread()
+    {
+        FakeHttpServer server;
+        QVERIFY(server.listen());
+        server.route("GET", "/bucket/a.ttf", FakeResponse::bytes("font-bytes"));
+        auto* cos = CCosManager::instance();
+        cos->setPreUrl(server.url("/bucket/").toString());
+        cos->setCosTempSecret("sid", "key", "tok", 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("blocking download refused on the GUI thread"));
+        QVERIFY(cos->downloadBinaryFileByFileKey("a.ttf").isEmpty());
+        QCOMPARE(server.requestCount(), 0);
+
+        auto* gone = new QObject;
+        bool answered = false;
+        cos->downloadAsync("a.ttf", gone, [&](const QByteArray&) { answered = true; });
+        delete gone;
+        QVERIFY(testsupport::waitUntil([&] { return server.requestCount() == 1; }));
+        QObject context;
+        QByteArray later;
+        cos->downloadAsync("a.ttf", &context, [&](const QByteArray& bytes) { later = bytes; });
+        QVERIFY(testsupport::waitUntil([&] { return !later.isEmpty(); }));
+        QVERIFY(!answered);
     }
 
     void storageKeysAreWholePaths()
@@ -153,7 +199,7 @@ private slots:
         auto* cos = CCosManager::instance();
         cos->setPreUrl(server.url("/b").toString());
         cos->setCosTempSecret("sid", "key", "tok", 0);
-        cos->downloadBinaryFileByFileKey("dir/a b?c#d.txt");
+        QVERIFY(fetch(cos, "dir/a b?c#d.txt").isEmpty());
         QCOMPARE(server.requestCount(), 1);
         const auto req = server.lastRequest();
         QVERIFY(req.query.isEmpty());
@@ -170,10 +216,10 @@ private slots:
         auto* cos = CCosManager::instance();
         cos->setPreUrl(server.url().toString());
         cos->setCosTempSecret("sid", "key", "tok", 0);
-        QVERIFY(cos->downloadBinaryFileByFileKey("missing").isEmpty());
+        QVERIFY(fetch(cos, "missing").isEmpty());
         QCOMPARE(server.requestCount(), 1);
-        QVERIFY(cos->downloadBinaryFileByFileKey(QString()).isEmpty());
-        QVERIFY(cos->downloadBinaryFileByFileKey("a/../../etc/passwd").isEmpty());
+        QVERIFY(fetch(cos, QString()).isEmpty());
+        QVERIFY(fetch(cos, "a/../../etc/passwd").isEmpty());
         QCOMPARE(server.requestCount(), 1);
     }
 

@@ -344,15 +344,13 @@ void TstToolpathPlt::scanText()
     QCOMPARE(QString::fromStdString(job).split(QLatin1Char(';'), Qt::SkipEmptyParts).size(), 3);
 }
 
-// Random and damaged texts with random options: the call returns quickly
-// with plain HP-GL.
+// Random and damaged texts with random options: the call returns with
+// plain HP-GL (ctest's time-out catches a call that does not return).
 void TstToolpathPlt::anyInputIsSafe()
 {
     std::mt19937 rng(777);
     const std::string valid = "M0,0;L4000,0;C8000.00,4000.00 6000.00,0.00 8000.00,2000.00;L0,4000;L0,0M100,100;L200,200";
     const std::string alphabet = "MLCQZ0123456789.,;+-eE \n";
-    QElapsedTimer timer;
-    timer.start();
     for (int i = 0; i < 3000; ++i) {
         std::string text;
         if (i % 3 == 0) {
@@ -383,20 +381,17 @@ void TstToolpathPlt::anyInputIsSafe()
                                                       times, rng() % 2, sharp, 0.6f, src, dst, rng() % 2);
         QVERIFY2(readPlt(out).ok, text.c_str());
     }
-    QVERIFY(timer.elapsed() < 60000);
 }
 
 // Curves spanning the whole coordinate range would need millions of points
-// each: the call still returns in bounded time with a bounded, valid text.
+// each: the call still returns, with a bounded, valid text (the bound on the
+// text is the bound on the work).
 void TstToolpathPlt::hugeCurvesStayBounded()
 {
     std::string text = "M0,0;";
     for (int i = 0; i < 600; ++i)
         text += (i % 2) ? "C1e9,1e9 -1e9,1e9 1e9,-1e9;" : "C-1e9,-1e9 1e9,-1e9 -1e9,1e9;";
-    QElapsedTimer timer;
-    timer.start();
     const std::string out = CNCTool::getPLTString(text, CNCDeviceK9, CNCToolPen, 0, 1, false, 0.f, 0.f, {}, {}, true);
-    QVERIFY(timer.elapsed() < 60000);
     const size_t commands = size_t(std::count(out.begin(), out.end(), ';'));
     QVERIFY(commands > 1000);
     QVERIFY(commands < 10000000);

@@ -245,9 +245,18 @@ private slots:
     void heartbeatIsAnswered()
     {
         Page& main = page("MainPage");
+        // Each tick pings every page loaded so far: each answers before the
+        // next tick, however slow the machine (a page left unanswered for
+        // several ticks would be reloaded and, in the end, closed).
+        auto allAnswered = [this] {
+            for (const auto& entry : pages)
+                if (entry.second.bridge && router->pageState(entry.second.bridge).unanswered != 0)
+                    return false;
+            return true;
+        };
         for (int tick = 0; tick < 6; ++tick) {
             router->_check();
-            QVERIFY(testsupport::waitUntil([&] { return router->pageState(main.bridge).unanswered == 0; }, 10000));
+            QVERIFY(testsupport::waitUntil(allAnswered));
         }
         QVERIFY(!router->pageState(main.bridge).reloading);
         QVERIFY(main.sent.count("heartbeat|") >= 6);

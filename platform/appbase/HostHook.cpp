@@ -1,0 +1,32 @@
+#include "HostHook.h"
+
+#include <QDebug>
+
+HostHookBase::HostHookBase(HookRegistry* registry, const char* name) : m_name(name)
+{
+    if (registry)
+        registry->m_hooks.push_back(this);
+}
+
+void HostHookBase::warnUnset() const
+{
+    if (m_warned)
+        return;
+    m_warned = true;
+    qWarning().noquote() << "host hook" << m_name << "is not set: the call does nothing";
+}
+
+QStringList HookRegistry::unsetHooks() const
+{
+    QStringList names;
+    for (const HostHookBase* hook : m_hooks)
+        if (!hook->isSet())
+            names << QString::fromLatin1(hook->name());
+    return names;
+}
+
+void HookRegistry::clearHooks()
+{
+    for (HostHookBase* hook : m_hooks)
+        hook->clear();
+}
