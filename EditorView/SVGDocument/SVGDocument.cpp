@@ -193,7 +193,7 @@ void CSVGDocument::checkWorkerAccess(const char* what) const
     if (onDocumentThread() || !m_link || m_link->heldByCurrentThread())
         return;
     if (!m_accessReported.exchange(true))
-        qCritical() << "文档：" << what << "called from another thread without a lease of the document";
+        qCCritical(lcDorvik) << "文档：" << what << "called from another thread without a lease of the document";
 }
 
 CSVGElement* CSVGDocument::createElement(const std::wstring& tag)

@@ -116,7 +116,7 @@ bool AppLauncher::prepareByMachine(QApplication& app, QTranslator& translator, c
     for (const HookRegistry* host : {static_cast<const HookRegistry*>(EditorHost::instance()),
                                      static_cast<const HookRegistry*>(JxWindowHost::instance())})
         for (const QString& name : host->unsetHooks())
-            qWarning().noquote() << "host hook" << name << "is not set after start-up";
+            qCWarning(lcDorvik).noquote() << "host hook" << name << "is not set after start-up";
     return true;
 }
 

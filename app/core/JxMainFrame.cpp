@@ -311,7 +311,7 @@ void JxMainFrame::showMainWindow(bool show)
             m_mainWindow->move(0, 0);
         // Once the events of the showing have run (the window and its
         // scenes are on screen); the start-up test waits for this line.
-        QTimer::singleShot(0, m_mainWindow, [] { qInfo() << "Main window is up"; });
+        QTimer::singleShot(0, m_mainWindow, [] { qCInfo(lcDorvik) << "Main window is up"; });
     } else {
         m_mainWindow->hide();
     }

@@ -1,4 +1,5 @@
 #include "HostHook.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 
@@ -13,7 +14,7 @@ void HostHookBase::warnUnset() const
     if (m_warned)
         return;
     m_warned = true;
-    qWarning().noquote() << "host hook" << m_name << "is not set: the call does nothing";
+    qCWarning(lcDorvik).noquote() << "host hook" << m_name << "is not set: the call does nothing";
 }
 
 QStringList HookRegistry::unsetHooks() const
