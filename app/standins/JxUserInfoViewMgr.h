@@ -73,10 +73,6 @@ public:
     void saveLanguageForRestart() { record(QStringLiteral("saveLanguageForRestart")); }
     void deleteLocal(int id) { record(QStringLiteral("deleteLocal:%1").arg(id)); }
     void uploadCustom() { record(QStringLiteral("uploadCustom")); }
-    // Opens the calibration of the kind (Type_MachCal) that suits the
-    // connected cutter (JxCalibrationLauncher); fromMake: asked by the make page.
-    void showMachineCalibraView(int type, bool fromMake);
-    JxCalibrationLauncher* calibrationLauncher();
     // Machine section of the settings and the series' last mat.
     void setCurrentDevice(const Jxen::_Jx_DEVICE_DATA& device, bool rebuild)
     {
