@@ -389,7 +389,7 @@ private slots:
     {
         m_design.elements = {shape(JC, 5, 5), shape(QStringLiteral("_ct_hb"), 3, 3),
                              shape(JC, 5, 5, QStringLiteral("hidden"))};
-        m_mgr->m_localProjectId = QStringLiteral("L-1");
+        m_mgr->projectUploadInfo.localProjectId = QStringLiteral("L-1");
         QSignalSpy made(m_mgr.get(), &JxCanvasMgr::sig_make);
         m_mgr->makeBtnClicked(ProjectJsonInfo());
         QCOMPARE(made.size(), 1);
@@ -518,7 +518,7 @@ private slots:
         m_design.elements = {shape(PC, 5, 5), shape(JC, 5, 5), shape(QStringLiteral("_ct_yd"), 5, 5)};
         m_mgr->makeToAlign();
         m_mgr->m_projectType = projectType;
-        m_mgr->m_localProjectId = QStringLiteral("1700000000");
+        m_mgr->projectUploadInfo.localProjectId = QStringLiteral("1700000000");
         m_mgr->m_projectHeader.materialId = QStringLiteral("material-7");
         QSignalSpy made(m_mgr.get(), &JxCanvasMgr::sig_make);
         QSignalSpy web(m_mgr.get(), &JxCanvasMgr::sig_sendMsg);
