@@ -1,6 +1,7 @@
 #include "CSqliteOperator.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -12,7 +13,9 @@ CSqliteOperator::CSqliteOperator(const QString& path, QObject* parent)
     : QObject(parent)
 {
     const QString name = QString::fromLatin1(QSqlDatabase::defaultConnection);
-    if (QSqlDatabase::contains(name) && path == s_dbPath) {
+    // A file removed behind the open connection (its folder deleted, say) is
+    // opened afresh: the old handle would only see a read-only ghost.
+    if (QSqlDatabase::contains(name) && path == s_dbPath && QFileInfo::exists(path)) {
         m_db = QSqlDatabase::database(name, true);
         return;
     }

@@ -32,7 +32,8 @@ class CSqliteOperator : public QObject {
     Q_OBJECT
 public:
     // Points the default connection at the file: reuses it when it already
-    // serves that path (opening it when closed), else adds it anew.
+    // serves that path and the file is still there (opening it when closed),
+    // else adds it anew.
     CSqliteOperator(const QString& path, QObject* parent);
     ~CSqliteOperator() override;
 

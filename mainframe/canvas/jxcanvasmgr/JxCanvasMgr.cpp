@@ -41,6 +41,8 @@ JxCanvasMgr::JxCanvasMgr(QObject* parent)
     m_autoSaveTimer->setInterval(500);
     connect(m_autoSaveTimer, &QTimer::timeout, this, &JxCanvasMgr::doSaveCurrCanvasProject);
     connect(this, &JxCanvasMgr::saveProjectInfoReady, this, &JxCanvasMgr::onSaveProjectInfoReady);
+    connect(this, &JxCanvasMgr::savePhraseInfoReady, this, &JxCanvasMgr::onSavePhraseInfoReady);
+    connect(this, &JxCanvasMgr::uploadProjectInfoReady, this, &JxCanvasMgr::onUploadProjectInfoReady);
 }
 
 JxCanvasMgr::~JxCanvasMgr()
@@ -50,6 +52,7 @@ JxCanvasMgr::~JxCanvasMgr()
     // has flushed it already on a normal exit.
     if (QCoreApplication::instance() && !QCoreApplication::closingDown())
         flushSaveCurrCanvasProject();
+    disconnect(this, &JxCanvasMgr::saveProjectInfoReady, this, &JxCanvasMgr::onSaveProjectInfoReady);
 }
 
 void JxCanvasMgr::setDeviceMgr(JxDeviceMgr* mgr) { m_deviceMgr = mgr; }

@@ -192,6 +192,12 @@ public:
         std::function<void()> restartToApplyMachineSwitch;
         // The process-wide notice that the machine changed.
         std::function<void()> notifyDeviceChange;
+        // A new name window of the content upload over the parent (phrase or
+        // project), showing the proposed name. It has the signals
+        // closeBtnClicked() and savePhraseBtnClicked(bool,QString) /
+        // saveProjectBtnClicked(bool,QString), the slots onCloseBtnClicked()
+        // and onResetSaveStated(), and deletes itself when it closes.
+        std::function<QWidget*(bool phrase, const QString& name, QWidget* parent)> newUploadNameWindow;
     };
     void setAppServices(const AppServices& services) { m_services = services; }
     const AppServices& appServices() const { return m_services; }
@@ -316,6 +322,20 @@ public:
     void onUploadCanvasImage(QByteArray reply);
     void onCanvasSave(QByteArray reply);
 
+    // ---- content upload
+    void showUploadPhraseWindow();
+    void showUploadProjectWindow();
+    void savePhrase();
+    void uploadProject();
+    // Write the (plain) upload document as "<safe saveName>.json" in the
+    // account's project folder; ok tells the success; the path in any case.
+    QString savePhraseJson(const QString& json, bool& ok);
+    QString uploadProjectJson(const QString& json, bool& ok);
+    // A name made safe for a file name inside its folder ("untitled" when
+    // nothing is left).
+    static QString safeUploadName(const QString& name);
+    QWidget* uploadWindow() const { return m_uploadWindow; }
+
     // ---- loading views
     void createLoadingWidget();
     // The language-update panel (the user centre's retry of a language pack).
@@ -350,9 +370,17 @@ public slots:
     void onSaveBtnClicked(bool toCloud, const QString& name);
     void onSaveProjectInfoReady();
 
-    // ---- content upload: the name proposed for a project upload is the
-    // complete base name of the SVG file opened last.
+    // ---- content upload (phrases and projects to the content library): the
+    // name proposed for a project upload is the complete base name of the
+    // SVG file opened last.
     void onLoadSvgFilePath(const QString& path);
+    void slot_showUploadPhraseWindows() { showUploadPhraseWindow(); }
+    void slot_showUploadProjectWindows() { showUploadProjectWindow(); }
+    void onSavePhraseBtnClicked(bool toCloud, const QString& name);
+    void onUploadProjectBtnClicked(bool toCloud, const QString& name);
+    void onSavePhraseInfoReady();
+    void onUploadProjectInfoReady();
+    void onUploadWindowClosed();
 
     // ---- a parsed project (from the front): put on an empty canvas, else the
     // page is asked to replace the canvas ("ReplaceCanvas") and the nodes go.
@@ -417,6 +445,11 @@ signals:
     void saveProjectInfoReady();
     void savePhraseInfoReady();
     void uploadProjectInfoReady();
+    // The content upload's name window closes on these; resetSaveState
+    // enables its save button again.
+    void saveSuccessful();
+    void saveFail();
+    void resetSaveState();
     // Asks the main window for the make page: the mat, the grouped design
     // {1: print then cut, 2: other tools, 3: base and ripple}, the project
     // text, the project header and the make element list.
@@ -447,6 +480,11 @@ private:
     void endSave();
     JxHttp* newRequest(std::function<void(QByteArray)> onReply, std::function<void(QString)> onError);
     void placeToast(QWidget* toast);
+    void showUploadWindow(bool phrase);
+    void contentUpload(bool phrase);
+    void onContentFileReply(bool phrase, bool document, const QByteArray& bytes);
+    void onContentFileError(bool phrase, bool document, const QString& error);
+    void onCreationReply(bool phrase, const QByteArray& bytes);
     JxMainWindow* mainWindow() const;
     QWidget* windowFrame() const;
     void postGuideRects(int width, int height);
@@ -480,4 +518,6 @@ private:
     // The cloud save run whose replies count; replies of older runs are dropped.
     int m_cloudRun = 0;
     QString m_uploadProjectName;
+    QPointer<QWidget> m_uploadWindow;
+    bool m_contentUploading = false;
 };

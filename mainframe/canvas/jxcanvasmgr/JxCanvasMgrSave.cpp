@@ -1003,9 +1003,3 @@ void JxCanvasMgr::slot_hideCanvasView()
         window->titlerbarClick(0);
 }
 
-// ---- content upload --------------------------------------------------------------------
-
-void JxCanvasMgr::onLoadSvgFilePath(const QString& path)
-{
-    m_uploadProjectName = QFileInfo(path).completeBaseName();
-}

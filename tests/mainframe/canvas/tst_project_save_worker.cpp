@@ -71,7 +71,8 @@ private slots:
         QCOMPARE(contents.at(1).toObject().value("type").toString(), QStringLiteral("Group"));
         QVERIFY(!contents.at(0).toObject().value("textInfo").toObject().contains("parentInfo"));
         const QJsonObject nested =
-            contents.at(1).toObject().value("contents").toArray().at(0).toObject().value("textInfo").toObject();
+            contents.at(1).toObject().value("groupInfo").toObject().value("contents").toArray().at(0).toObject().value(
+                "textInfo").toObject();
         QVERIFY(nested.contains("parentInfo"));
         // Compact text, keys as Qt sorts them.
         QVERIFY(json.startsWith("{\"canvasScale\":1.5,\"contents\":["));
