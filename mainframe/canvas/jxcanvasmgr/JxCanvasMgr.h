@@ -192,14 +192,17 @@ public:
         std::function<void()> restartToApplyMachineSwitch;
         // The process-wide notice that the machine changed.
         std::function<void()> notifyDeviceChange;
-        // A new name window of the content upload over the parent (phrase or
-        // project), showing the proposed name. It has the signals
-        // closeBtnClicked() and savePhraseBtnClicked(bool,QString) /
-        // saveProjectBtnClicked(bool,QString), the slots onCloseBtnClicked()
-        // and onResetSaveStated(), and deletes itself when it closes.
-        std::function<QWidget*(bool phrase, const QString& name, QWidget* parent)> newUploadNameWindow;
+
     };
     void setAppServices(const AppServices& services) { m_services = services; }
+    // Makes a new name window of the content upload over the parent (phrase
+    // or project), showing the proposed name. The window has the signals
+    // closeBtnClicked() and savePhraseBtnClicked(bool,QString) /
+    // saveProjectBtnClicked(bool,QString), the slots onCloseBtnClicked() and
+    // onResetSaveStated(), and deletes itself when it closes. Set once by the
+    // application, which owns the windows' classes.
+    using UploadNameWindowFactory = std::function<QWidget*(bool phrase, const QString& name, QWidget* parent)>;
+    static void setUploadNameWindowFactory(UploadNameWindowFactory factory);
     const AppServices& appServices() const { return m_services; }
 
     // New canvas of the main page: an untouched empty canvas (no element, no

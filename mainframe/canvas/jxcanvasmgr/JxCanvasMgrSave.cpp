@@ -17,6 +17,9 @@
 #include "JxAccountManager.h"
 #include "JxConfigManager.h"
 #include "JxHttp.h"
+#include "MaskBinder.h"
+#include "MaskHelper.h"
+#include "MaskWidget.h"
 #include "JxPageHost.h"
 #include "JxSaveDialog.h"
 #include "JxToastEx.h"
@@ -890,8 +893,8 @@ void JxCanvasMgr::createLoadingWidget()
 void JxCanvasMgr::slot_showLoading()
 {
     emit sig_loadingVisible(true);
-    JxMainWindow* window = mainWindow();
-    if (!window)
+    QWidget* frame = windowFrame();
+    if (!frame)
         return;
     if (!m_loadingView)
         createLoadingWidget();
@@ -901,8 +904,13 @@ void JxCanvasMgr::slot_showLoading()
         m_loadingMask->raise();
         m_loadingView->raise();
     } else {
-        window->showWithMask(m_loadingView, true);
-        if (m_loadingView->parentWidget() != windowFrame())
+        // The main window counts its masks; any other window gets the veil alone.
+        if (JxMainWindow* window = mainWindow()) {
+            window->showWithMask(m_loadingView, true);
+        } else if (QWidget* mask = Jxen::MaskHelper::showWithMaskLayout(frame, m_loadingView)) {
+            mask->setGeometry(0, 0, frame->width(), frame->height());
+        }
+        if (m_loadingView->parentWidget() != frame)
             m_loadingMask = m_loadingView->parentWidget();
     }
     m_loadingView->show();
@@ -915,10 +923,13 @@ void JxCanvasMgr::slot_hideLoading()
         qDebug() << "====hideloadding====" << (m_loadingView->isVisible() ? "true" : "false") << m_loadingView->size();
         if (JxMainWindow* window = mainWindow())
             window->hideWithMask(m_loadingView);
+        else if (Jxen::MaskBinder* binder = Jxen::MaskBinder::from(m_loadingView))
+            binder->requestHide();
         else
             m_loadingView->hide();
+        // The view goes with its mask; the next showing builds both again.
         m_loadingMask = nullptr;
-        m_loadingView = nullptr;  // goes with its mask; built again next time
+        m_loadingView = nullptr;
     }
     if (m_langUpdatePanel) {
         qDebug() << "====hideloadding2====" << (m_langUpdatePanel->isVisible() ? "true" : "false")

@@ -35,6 +35,12 @@ namespace {
 const QString kMaskStyle = QStringLiteral("background-color: rgba(0, 0, 0, 76);");
 const int kLoginInvalid = 30007;
 
+JxCanvasMgr::UploadNameWindowFactory& nameWindowFactory()
+{
+    static JxCanvasMgr::UploadNameWindowFactory factory;
+    return factory;
+}
+
 QString adminUrl(const QString& path, int folder = -1)
 {
     QUrl url(Jxen::JxConfigManager::instance()->designHost() + path);
@@ -47,6 +53,11 @@ QString adminUrl(const QString& path, int folder = -1)
 }
 
 }  // namespace
+
+void JxCanvasMgr::setUploadNameWindowFactory(UploadNameWindowFactory factory)
+{
+    nameWindowFactory() = std::move(factory);
+}
 
 void JxCanvasMgr::onLoadSvgFilePath(const QString& path)
 {
@@ -67,11 +78,11 @@ void JxCanvasMgr::showUploadProjectWindow() { showUploadWindow(false); }
 void JxCanvasMgr::showUploadWindow(bool phrase)
 {
     JxMainWindow* window = mainWindow();
-    if (!m_services.newUploadNameWindow) {
+    if (!nameWindowFactory()) {
         qWarning() << "no name window for the content upload";
         return;
     }
-    QWidget* nameWindow = m_services.newUploadNameWindow(
+    QWidget* nameWindow = nameWindowFactory()(
         phrase, phrase ? projectUploadInfo.phraseName : m_uploadProjectName, window);
     if (!nameWindow)
         return;

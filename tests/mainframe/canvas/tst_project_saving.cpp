@@ -77,6 +77,31 @@ QJsonObject bodyOf(const RecordedRequest& r)
     return QJsonDocument::fromJson(r.body).object();
 }
 
+// The name window of a content upload as the canvas manager sees it.
+class NameWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit NameWindow(QWidget* parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+    QString proposed;
+    int resets = 0;
+public slots:
+    void onCloseBtnClicked()
+    {
+        close();
+        emit closeBtnClicked();
+    }
+    void onResetSaveStated() { ++resets; }
+    void centerWidget() {}
+signals:
+    void closeBtnClicked();
+    void savePhraseBtnClicked(bool flag, const QString& name);
+    void saveProjectBtnClicked(bool flag, const QString& name);
+};
+
 }  // namespace
 
 class TestProjectSaving : public QObject {
@@ -149,6 +174,12 @@ private slots:
                 [this](const QString&, const QString& name, const QString& value) { messages << name + "=" + value; });
         JxPageHost::instance()->setProjectNameHook = [this](const QString& name) { projectNames << name; };
         Common::Instance()->setGuide(false);
+        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/designHost"), server.baseUrl());
+        JxCanvasMgr::setUploadNameWindowFactory([](bool, const QString& name, QWidget* parent) -> QWidget* {
+            auto* window = new NameWindow(parent);
+            window->proposed = name;
+            return window;
+        });
     }
 
     void cleanupTestCase()
@@ -667,6 +698,138 @@ private slots:
         QCOMPARE(mgr->lastToast()->parentWidget(), mgr->saveDialog());
         QVERIFY(statuses().isEmpty());
         QCOMPARE(server.requests("POST", "/canvas/file/upload").size(), 0);
+    }
+
+    // ---- content upload -----------------------------------------------------------------
+
+    void contentUpload_data()
+    {
+        QTest::addColumn<bool>("phrase");
+        QTest::addColumn<bool>("imageFirst");
+        QTest::newRow("phrase") << true << false;
+        QTest::newRow("phrase, picture first") << true << true;
+        QTest::newRow("project") << false << false;
+        QTest::newRow("project, picture first") << false << true;
+    }
+
+    // Name window, document and picture uploaded side by side, one
+    // creation request with both keys; the window closes on success.
+    void contentUpload()
+    {
+        QFETCH(bool, phrase);
+        QFETCH(bool, imageFirst);
+        putTextOnCanvas();
+        signIn(true);
+        server.route("POST", "/support/file/upload", [imageFirst](const RecordedRequest& r) {
+            const bool image = r.query.queryItemValue("folder") == "10";
+            FakeResponse response = FakeResponse::json(uploadReply(image ? "THUMB" : "DOC"));
+            response.delayMs = image == imageFirst ? 0 : 300;
+            return response;
+        });
+        server.route("POST", phrase ? "/creation/upload/phrase" : "/creation/upload/project",
+                     FakeResponse::json(R"({"ok":true,"data":{}})"));
+        mgr->onLoadSvgFilePath(QStringLiteral("/in/My.card.svg"));
+        mgr->slot_phraseNameModified(QStringLiteral("Hello"));
+        phrase ? mgr->slot_showUploadPhraseWindows() : mgr->slot_showUploadProjectWindows();
+        QPointer<NameWindow> window = qobject_cast<NameWindow*>(mgr->uploadWindow());
+        QVERIFY(window);
+        QCOMPARE(window->proposed, phrase ? QStringLiteral("Hello") : QStringLiteral("My.card"));
+        QVERIFY(fixture.window->shadowMask() && fixture.window->shadowMask()->isVisible());
+        phrase ? emit window->savePhraseBtnClicked(true, QStringLiteral("../../up/load"))
+               : emit window->saveProjectBtnClicked(true, QStringLiteral("../../up/load"));
+        QVERIFY(waitForStatus(1));
+        QCOMPARE(statuses(), QStringList({"ProjectSaveStatus=1"}));
+        QVERIFY(window.isNull());  // closed on success
+        QVERIFY(!mgr->loadingView());
+        const QList<RecordedRequest> uploads = server.requests("POST", "/support/file/upload");
+        QCOMPARE(uploads.size(), 2);
+        for (const RecordedRequest& r : uploads)
+            QCOMPARE(r.header("token"), QByteArray("T0K"));
+        const QList<RecordedRequest> created =
+            server.requests("POST", phrase ? "/creation/upload/phrase" : "/creation/upload/project");
+        QCOMPARE(created.size(), 1);
+        const QJsonObject body = bodyOf(created.first());
+        QCOMPARE(body.value("thumbnailFileKey").toString(), QStringLiteral("THUMB"));
+        QCOMPARE(body.value("materialFileKey").toString(), QStringLiteral("DOC"));
+        if (!phrase) {
+            QCOMPARE(body.value("length").toInt(), 220);
+            QCOMPARE(body.value("width").toInt(), 220);
+            QCOMPARE(body.value("height").toInt(), 22);  // the server's contract
+        }
+        // The plain document lies inside the account's folder whatever the name.
+        const QFileInfo document(mgr->projectUploadInfo.jsonFilePath);
+        QCOMPARE(document.absolutePath(), QFileInfo(mgr->projectUploadInfo.jsonFilePath).dir().absolutePath());
+        QCOMPARE(QDir::cleanPath(document.absolutePath()),
+                 QDir::cleanPath(FileUtil::getAppdataDir() + "/project/json/cloudy@example.com"));
+        QFile file(document.absoluteFilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonDocument json = QJsonDocument::fromJson(file.readAll());
+        QCOMPARE(json.isArray(), phrase);
+        QVERIFY(mgr->projectUploadInfo.projectFile.fileKey.isEmpty());
+    }
+
+    void contentUploadRefused_data()
+    {
+        QTest::addColumn<bool>("phrase");
+        QTest::addColumn<bool>("designer");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("phrase") << true << false << QByteArray(R"({"ok":false,"msg":"no"})");
+        QTest::newRow("phrase, designer mode") << true << true << QByteArray(R"({"ok":false,"msg":"no"})");
+        QTest::newRow("project") << false << false << QByteArray(R"({"ok":false})");
+        QTest::newRow("project, not json") << false << false << QByteArray("oops");
+        QTest::newRow("project, login gone") << false << false << QByteArray(R"({"ok":false,"code":30007})");
+    }
+
+    // A refused picture: no creation request, the loading view down and the
+    // road's failure reported; the window closes only in designer mode.
+    void contentUploadRefused()
+    {
+        QFETCH(bool, phrase);
+        QFETCH(bool, designer);
+        QFETCH(QByteArray, reply);
+        putTextOnCanvas();
+        signIn(true);
+        const bool designerBefore = Jxen::JxConfigManager::instance()->isDesignToolModel();
+        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("app/designToolMode"), designer);
+        server.route("POST", "/support/file/upload", [reply](const RecordedRequest& r) {
+            return FakeResponse::json(r.query.queryItemValue("folder") == "10" ? reply : uploadReply("DOC"));
+        });
+        phrase ? mgr->slot_showUploadPhraseWindows() : mgr->slot_showUploadProjectWindows();
+        QPointer<NameWindow> window = qobject_cast<NameWindow*>(mgr->uploadWindow());
+        QVERIFY(window);
+        phrase ? emit window->savePhraseBtnClicked(true, QStringLiteral("Name"))
+               : emit window->saveProjectBtnClicked(true, QStringLiteral("Name"));
+        QVERIFY(waitForStatus(1));
+        QTest::qWait(350);
+        QCOMPARE(statuses(), QStringList({"ProjectSaveStatus=0"}));
+        QCOMPARE(server.requests("POST", "/creation/upload/phrase").size()
+                     + server.requests("POST", "/creation/upload/project").size(),
+                 0);
+        QVERIFY(!mgr->loadingView());
+        QCOMPARE(window.isNull(), phrase && Jxen::JxConfigManager::instance()->isDesignToolModel());
+        if (window)
+            QCOMPARE(window->resets, 1);
+        QCOMPARE(fixture.host.calls.contains("showLoginView"), reply.contains("30007"));
+        if (window)
+            window->onCloseBtnClicked();
+        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("app/designToolMode"), designerBefore);
+    }
+
+    void unwritableUploadDocument()
+    {
+        putTextOnCanvas();
+        // Signed out: the "public" folder, here blocked by a plain file.
+        const QString folder = FileUtil::getAppdataDir() + "/project/json/public";
+        QDir().mkpath(QFileInfo(folder).absolutePath());
+        QVERIFY(FileUtil::writeToFile(folder, "blocks the folder"));
+        mgr->slot_showUploadPhraseWindows();
+        QPointer<NameWindow> window = qobject_cast<NameWindow*>(mgr->uploadWindow());
+        QVERIFY(window);
+        emit window->savePhraseBtnClicked(true, QStringLiteral("Name"));
+        QCOMPARE(statuses(), QStringList({"ProjectSaveStatus=0"}));
+        QTRY_VERIFY(window.isNull());  // closed (deleted a moment later)
+        QCOMPARE(server.requests("POST", "/support/file/upload").size(), 0);
+        QFile::remove(folder);
     }
 
     void svgNameForUploads()
