@@ -1400,6 +1400,10 @@
 <context>
     <name>JxCanvasMgr</name>
     <message>
+        <source>上传短语失败，请重试</source>
+        <translation>Uploading the phrase failed, please try again</translation>
+    </message>
+    <message>
         <source>cut_ProjectSaveToLocal</source>
         <translation>Project saved on this computer</translation>
     </message>

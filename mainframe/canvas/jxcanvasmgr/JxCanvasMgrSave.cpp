@@ -577,7 +577,7 @@ void JxCanvasMgr::saveProject()
     View_MainWindow* design = window ? window->designWindow() : nullptr;
     if (!design)
         return;
-    if (m_saving) {
+    if (m_saving || m_contentUploading) {
         qInfo() << "a project save is running; the new save request is refused";
         return;
     }

@@ -115,8 +115,9 @@ void JxCanvasMgr::onUploadWindowClosed()
 
 void JxCanvasMgr::onSavePhraseBtnClicked(bool toCloud, const QString& name)
 {
-    if (m_contentUploading) {
-        qInfo() << "a content upload is running; the new upload is refused";
+    if (m_contentUploading || m_saving) {
+        qInfo() << "a save or content upload is running; the new upload is refused";
+        emit resetSaveState();
         return;
     }
     slot_showLoading();
@@ -127,8 +128,9 @@ void JxCanvasMgr::onSavePhraseBtnClicked(bool toCloud, const QString& name)
 
 void JxCanvasMgr::onUploadProjectBtnClicked(bool toCloud, const QString& name)
 {
-    if (m_contentUploading) {
-        qInfo() << "a content upload is running; the new upload is refused";
+    if (m_contentUploading || m_saving) {
+        qInfo() << "a save or content upload is running; the new upload is refused";
+        emit resetSaveState();
         return;
     }
     slot_showLoading();

@@ -263,7 +263,7 @@ private slots:
         shared->jsToQt(QStringLiteral("setMainWindowDraggable"), QStringLiteral("{\"x\":0,\"y\":0,\"width\":300,\"height\":40}"));
         // The save dialog opens over the main window's central frame.
         QVERIFY(frame->m_canvasMgr->saveDialog());
-        QVERIFY(frame->m_canvasMgr->saveDialog()->isVisible());
+        QVERIFY(!frame->m_canvasMgr->saveDialog()->isHidden());
         QCOMPARE(frame->m_canvasMgr->saveDialog()->parentWidget(), frame->getMainWindow()->windowFrame());
         frame->m_canvasMgr->closeSaveWindow();
         // The page's Sign in is the user's request to sign in.
@@ -359,7 +359,7 @@ private slots:
         if (row == 9 || row == 10)
             canvas->slot_showLoading();
         QSignalSpy loading(canvas, &JxCanvasMgr::sig_loadingVisible);
-        QSignalSpy toWeb(Jxen::CommonManager::Instance(), &JxWebCommon::qtToJs);
+        QSignalSpy toWeb(Jxen::CommonManager::Instance(), &JxWebCommon::sigSendMsgToWeb);
         const int deviceRequests = server.requests("POST", "/device/snprefix/list").size();
         QSignalSpy closeLang(&Jxen::DeviceManager::instance(), &Jxen::DeviceManager::sig_closeLangUpdate);
         if (row == 7)
@@ -397,7 +397,7 @@ private slots:
                 canvasSeen << QStringLiteral("slot_hideLoading");
         }
         for (const QList<QVariant>& sent : toWeb)
-            if (sent.at(0).toString() == QLatin1String("titlerbarClick") && sent.at(1).toString() == "[0, false]")
+            if (sent.at(1).toString() == QLatin1String("titlerbarClick") && sent.at(2).toString() == "[0, false]")
                 canvasSeen << QStringLiteral("slot_hideCanvasView");
         if (canvas->loadingView())
             canvas->slot_hideLoading();
@@ -594,7 +594,7 @@ private slots:
 
         QSignalSpy loading(frame->m_canvasMgr, &JxCanvasMgr::sig_loadingVisible);
         emit page.sig_showLoading();
-        QVERIFY(frame->m_canvasMgr->loadingView() && frame->m_canvasMgr->loadingView()->isVisible());
+        QVERIFY(frame->m_canvasMgr->loadingView() && !frame->m_canvasMgr->loadingView()->isHidden());
         emit page.sig_hideLoading();
         QCOMPARE(loading.count(), 2);
         QCOMPARE(loading.at(0).at(0).toBool(), true);
@@ -723,7 +723,7 @@ private slots:
         // frame; an opened SVG names the next project upload.
         canvas->resetProjectId(QString());
         emit design->sig_saveProject();
-        QVERIFY(canvas->saveDialog() && canvas->saveDialog()->isVisible());
+        QVERIFY(canvas->saveDialog() && !canvas->saveDialog()->isHidden());
         canvas->closeSaveWindow();
         window->hideShadowMask();
         emit design->loadSvgFilePath(QStringLiteral("/tmp/drawing.svg"));

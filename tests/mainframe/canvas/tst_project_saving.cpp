@@ -832,6 +832,51 @@ private slots:
         QFile::remove(folder);
     }
 
+    // ---- documents and small services ----------------------------------------------------
+
+    void documentsOfTheDesignWindow()
+    {
+        design()->newCanvas();
+        mgr->m_saveToCloud = false;
+        const QJsonObject empty = QJsonDocument::fromJson(mgr->generateProjectJson(true, "Blank").toUtf8()).object();
+        QCOMPARE(mgr->projectUploadInfo.projectName, QStringLiteral("Blank"));
+        QVERIFY(mgr->m_saveToCloud);
+        QCOMPARE(empty.value("contents").toArray().size(), 0);
+        QCOMPARE(empty.value("viewStartX").toInt(), design()->getCanvasCurPos().x());
+        QCOMPARE(empty.value("canvasScale").toDouble(), double(design()->getCanvasScale()));
+        QCOMPARE(mgr->generatePhraseJson(false, "P"), QStringLiteral("[]"));
+        QVERIFY(!mgr->m_saveToCloud);
+        QCOMPARE(mgr->projectUploadInfo.projectName, QStringLiteral("P"));
+
+        putTextOnCanvas();
+        const QJsonArray phrase = QJsonDocument::fromJson(mgr->generatePhraseJson(true, "P").toUtf8()).array();
+        QCOMPARE(phrase.size(), 1);
+        QCOMPARE(phrase.first().toObject().value("type").toString(), QStringLiteral("Text"));
+
+        // The end of the beginner guide clears its canvas and shows the name again.
+        mgr->projectUploadInfo.projectName = QStringLiteral("Shown");
+        projectNames.clear();
+        QSignalSpy cleared(mgr.get(), &JxCanvasMgr::manualCanvasAreaClicked);
+        mgr->stopGuideRevertCanvas();
+        QCOMPARE(cleared.count(), 1);
+        QVERIFY(design()->getCanvasELementData().isEmpty());
+        QCOMPARE(projectNames, QStringList({"Shown"}));
+    }
+
+    void smallServices()
+    {
+        mgr->deseralizeGuide();
+        QFile flag(JxCanvasMgr::secondGuideFlagPath());
+        QVERIFY(flag.open(QIODevice::ReadOnly));
+        QCOMPARE(flag.readAll(), QByteArray("\x01", 1));
+        signIn(true);
+        mgr->onLoginFromInvalidLogin();
+        QVERIFY(!Jxen::JxAccountManager::Instance()->getLoginState());
+        QCOMPARE(fixture.host.calls.filter("showLoginView").size(), 1);
+        mgr->slot_phraseNameModified(QStringLiteral("Greeting"));
+        QCOMPARE(mgr->projectUploadInfo.phraseName, QStringLiteral("Greeting"));
+    }
+
     void svgNameForUploads()
     {
         mgr->onLoadSvgFilePath(QStringLiteral("/tmp/a.b.svg"));
