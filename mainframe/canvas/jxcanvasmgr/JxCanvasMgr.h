@@ -21,6 +21,15 @@
 // and reports the Make press to the analytics and the server
 // (JxCanvasMgrAnalytics.cpp). The frame's other managers are reached through
 // AppServices.
+//
+// Its project side (JxCanvasMgrSave.cpp) keeps the open project's record
+// (projectUploadInfo), debounces the auto-save, saves the canvas through the
+// save dialog (JxSaveDialog.h) and the save worker (ProjectSaveWorker.h) to
+// the account's project database (sqlite/) or to the cloud, reports every
+// outcome (toast, "ProjectSaveStatus", project name), and shows the canvas
+// loading views; the content upload of phrases and projects is in
+// JxCanvasMgrUpload.cpp. The signed-in account comes from
+// Jxen::JxAccountManager, the login view from JxWindowHost.
 
 #include <QMap>
 #include <QObject>

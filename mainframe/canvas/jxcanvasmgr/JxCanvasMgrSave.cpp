@@ -42,6 +42,7 @@
 #include <QLabel>
 #include <QMovie>
 #include <QPushButton>
+#include <QStyle>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QThreadPool>
@@ -868,7 +869,7 @@ void JxCanvasMgr::createLoadingWidget()
     animation->setObjectName(QStringLiteral("loadingAnimation"));
     animation->setFixedSize(60, 60);
     animation->setStyleSheet(QStringLiteral("QLabel{background-color: none;border:none;border-radius:16px;}"));
-    auto* movie = new QMovie(QStringLiteral(":/images/machineCalibration/calibraing.gif"), QByteArray(), animation);
+    auto* movie = new QMovie(QStringLiteral(":/images/calication/calibraing.gif"), QByteArray(), animation);
     movie->setScaledSize(QSize(60, 60));
     movie->setSpeed(500);
     animation->setMovie(movie);
@@ -971,7 +972,7 @@ void JxCanvasMgr::showLoading()
         close->setObjectName(QStringLiteral("langUpdateClose"));
         close->setCursor(Qt::PointingHandCursor);
         close->setFixedSize(28, 28);
-        close->setIcon(QIcon(QStringLiteral(":/images/common/close_white.png")));
+        close->setIcon(close->style()->standardIcon(QStyle::SP_TitleBarCloseButton));
         close->setIconSize(QSize(28, 28));
         close->setFlat(true);
         auto* animation = new QLabel(box);

@@ -20,10 +20,10 @@
 namespace {
 
 const char* const kCloseButtonStyle =
-    "QPushButton{border-image: url(:/images/common/close_normal.png);}"
-    "QPushButton:hover{border-image: url(:/images/common/close_hover.png);}"
-    "QPushButton:pressed{border-image: url(:/images/common/close_pressed.png);}"
-    "QPushButton:disabled{border-image: url(:/images/common/close_disabled.png);}";
+    "QPushButton{border-image: url(:/images/Toast/close.png);}"
+    "QPushButton:hover{border-image: url(:/images/Toast/close-hover.png);}"
+    "QPushButton:pressed{border-image: url(:/images/Toast/close-click.png);}"
+    "QPushButton:disabled{border-image: url(:/images/Toast/close.png);}";
 const char* const kMainStyle = "QWidget#widgetMain{background:#FFFFFF;border-radius:26px;border:1px solid #EAEAEA;}";
 
 QHBoxLayout* row()
