@@ -496,6 +496,7 @@ private:
     void contentUpload(bool phrase);
     void onContentFileReply(bool phrase, bool document, const QByteArray& bytes);
     void onContentFileError(bool phrase, bool document, const QString& error);
+    void postCreation(bool phrase);
     void onCreationReply(bool phrase, const QByteArray& bytes);
     JxMainWindow* mainWindow() const;
     QWidget* windowFrame() const;

@@ -267,42 +267,32 @@ void JxCanvasMgr::onContentFileError(bool phrase, bool document, const QString& 
     showProjectSaveStatus(false, tr("cut_NetworkAbnormality"));
 }
 
-void JxCanvasMgr::onSavePhraseInfoReady()
-{
-    if (!m_saveToCloud)
-        return;
-    const ProjectUploadInfo& info = projectUploadInfo;
-    newRequest([this](QByteArray reply) { onCreationReply(true, reply); },
-               [this](QString error) {
-                   qWarning().noquote() << "/creation/upload/phrase:" << error;
-                   m_contentUploading = false;
-                   slot_hideLoading();
-                   showProjectSaveStatus(false, tr("cut_NetworkAbnormality"));
-               })
-        ->post(QStringLiteral("HTTP_REQUEST_PHRASE_SAVE"), adminUrl(QStringLiteral("/creation/upload/phrase")),
-               QJsonObject{{QStringLiteral("thumbnailFileKey"), info.canvasImageFile.fileKey},
-                           {QStringLiteral("materialFileKey"), info.projectFile.fileKey}});
-}
+void JxCanvasMgr::onSavePhraseInfoReady() { postCreation(true); }
+void JxCanvasMgr::onUploadProjectInfoReady() { postCreation(false); }
 
-void JxCanvasMgr::onUploadProjectInfoReady()
+void JxCanvasMgr::postCreation(bool phrase)
 {
     if (!m_saveToCloud)
         return;
     const ProjectUploadInfo& info = projectUploadInfo;
-    // "height" 22 is what the server's contract asks for.
-    newRequest([this](QByteArray reply) { onCreationReply(false, reply); },
-               [this](QString error) {
-                   qWarning().noquote() << "/creation/upload/project:" << error;
+    const QString path = phrase ? QStringLiteral("/creation/upload/phrase") : QStringLiteral("/creation/upload/project");
+    QJsonObject body{{QStringLiteral("thumbnailFileKey"), info.canvasImageFile.fileKey},
+                     {QStringLiteral("materialFileKey"), info.projectFile.fileKey}};
+    if (!phrase) {
+        // "height" 22 is what the server's contract asks for.
+        body.insert(QStringLiteral("length"), 220);
+        body.insert(QStringLiteral("width"), 220);
+        body.insert(QStringLiteral("height"), 22);
+    }
+    newRequest([this, phrase](QByteArray reply) { onCreationReply(phrase, reply); },
+               [this, path](QString error) {
+                   qWarning().noquote() << path + QLatin1Char(':') << error;
                    m_contentUploading = false;
                    slot_hideLoading();
                    showProjectSaveStatus(false, tr("cut_NetworkAbnormality"));
                })
-        ->post(QStringLiteral("HTTP_REQUEST_PROJECT_UPLOAD"), adminUrl(QStringLiteral("/creation/upload/project")),
-               QJsonObject{{QStringLiteral("thumbnailFileKey"), info.canvasImageFile.fileKey},
-                           {QStringLiteral("materialFileKey"), info.projectFile.fileKey},
-                           {QStringLiteral("length"), 220},
-                           {QStringLiteral("width"), 220},
-                           {QStringLiteral("height"), 22}});
+        ->post(phrase ? QStringLiteral("HTTP_REQUEST_PHRASE_SAVE") : QStringLiteral("HTTP_REQUEST_PROJECT_UPLOAD"),
+               adminUrl(path), body);
 }
 
 void JxCanvasMgr::onCreationReply(bool phrase, const QByteArray& bytes)
