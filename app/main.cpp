@@ -3,6 +3,7 @@
 #include "AppResources.h"
 #include "CCosManager.h"
 #include "Common.h"
+#include "JxCanvasMgr.h"
 #include "JxCertManager.h"
 #include "JxHelper.h"
 #include "JxLanguageManager.h"
@@ -11,6 +12,8 @@
 #include "JxTrack.h"
 #include "QmlRegistration.h"
 #include "TerminationWatcher.h"
+#include "cphrasesavewidget.h"
+#include "cprojectuploadwidget.h"
 #include "UISignalManager.h"
 
 #include <QApplication>
@@ -99,6 +102,18 @@ int main(int argc, char* argv[])
 
     // 11. UI locale of the QML windows.
     Jxen::UISignalManager::Instance()->setLocale(language.currentUiLocale());
+
+    // The content upload's name windows belong to the application's widgets.
+    JxCanvasMgr::setUploadNameWindowFactory([](bool phrase, const QString& name, QWidget* parent) -> QWidget* {
+        if (phrase) {
+            auto* window = new CPhraseSaveWidget(parent);
+            window->setPhraseName(name);
+            return window;
+        }
+        auto* window = new CProjectUploadWidget(parent);
+        window->setProjectName(name);
+        return window;
+    });
 
     // 12. Start page and editor.
     QString machine;

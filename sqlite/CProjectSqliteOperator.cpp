@@ -13,6 +13,136 @@ CProjectSqliteOperator::CProjectSqliteOperator(const QString& path, QObject* par
 {
 }
 
+QString CProjectSqliteOperator::localTableStatement()
+{
+    return QStringLiteral("CREATE TABLE project_local (projectId INTEGER PRIMARY KEY NOT NULL, "
+                          "projectName TEXT NOT NULL, imageFileData TEXT NOT NULL, jsonFilePath TEXT NOT NULL, "
+                          "updateTime TEXT NOT NULL, isEncrypt BOOLEAN NOT NULL)");
+}
+
+QString CProjectSqliteOperator::cloudTableStatement()
+{
+    return QStringLiteral("CREATE TABLE project_cloud (id INTEGER PRIMARY KEY NOT NULL, projectId TEXT NOT NULL, "
+                          "projectName TEXT NOT NULL, imageFileData TEXT NOT NULL, jsonFilePath TEXT NOT NULL, "
+                          "updateTime TEXT NOT NULL)");
+}
+
+QString CProjectSqliteOperator::localInsertStatement()
+{
+    return QStringLiteral("INSERT INTO %1 (projectName,imageFileData,jsonFilePath,updateTime,isEncrypt) "
+                          "VALUES(:projectName,:imageFileData,:jsonFilePath,:updateTime,:isEncrypt)")
+        .arg(localTable());
+}
+
+QString CProjectSqliteOperator::cloudInsertStatement()
+{
+    return QStringLiteral("INSERT INTO %1 (projectId,projectName,imageFileData,jsonFilePath,updateTime) "
+                          "VALUES(:projectId,:projectName,:imageFileData,:jsonFilePath,:updateTime)")
+        .arg(cloudTable());
+}
+
+QString CProjectSqliteOperator::queryLocalProjectId(const QString& jsonPath)
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT * FROM project_local WHERE jsonFilePath = :jsonFilePath"));
+    query.bindValue(QStringLiteral(":jsonFilePath"), jsonPath);
+    if (!query.exec()) {
+        qDebug() << "Error: Fail to query table. " << query.lastError();
+        return QString();
+    }
+    return query.next() ? query.value(0).toString() : QString();
+}
+
+bool CProjectSqliteOperator::queryOne(const QString& table, const char* column, const QString& value, QString& name,
+                                      QString& image, QString& jsonPath, QString& updateTime, bool& found,
+                                      QString& error)
+{
+    found = false;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = :value").arg(table, QLatin1String(column)));
+    query.bindValue(QStringLiteral(":value"), value);
+    if (!query.exec()) {
+        error = query.lastError().text();
+        return false;
+    }
+    if (!query.next())
+        return true;
+    // The cloud table starts with its own row id.
+    const int offset = table == QLatin1String("project_cloud") ? 1 : 0;
+    name = query.value(offset + 1).toString();
+    image = query.value(offset + 2).toString();
+    jsonPath = query.value(offset + 3).toString();
+    updateTime = query.value(offset + 4).toString();
+    found = true;
+    return true;
+}
+
+bool CProjectSqliteOperator::queryTableByProjectId(const QString& table, const QString& projectId, QString& name,
+                                                   QString& image, QString& jsonPath, QString& updateTime)
+{
+    bool found = false;
+    QString error;
+    if (queryOne(table, "projectId", projectId, name, image, jsonPath, updateTime, found, error))
+        return true;
+    qDebug() << "Error: Fail to query table. " << error;
+    return false;
+}
+
+bool CProjectSqliteOperator::queryTableByProjectName(const QString& table, const QString& projectName, QString& name,
+                                                     QString& image, QString& jsonPath, QString& updateTime)
+{
+    bool found = false;
+    QString error;
+    if (!queryOne(table, "projectName", projectName, name, image, jsonPath, updateTime, found, error)) {
+        qDebug() << "❌ SQL执行失败:" << error;
+        return false;
+    }
+    if (!found)
+        qDebug() << "⚠️ 没有找到匹配的项目 ID:" << projectName;
+    return found;
+}
+
+bool CProjectSqliteOperator::queryTableAllProject(const QString& table, QList<LocalProjectInfo>& projects)
+{
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("SELECT * FROM \"%1\" order by updateTime desc").arg(table))) {
+        qDebug() << "Error: Fail to query table. " << query.lastError();
+        return false;
+    }
+    while (query.next()) {
+        LocalProjectInfo info;
+        info.projectId = query.value(0).toString();
+        info.projectName = query.value(1).toString();
+        info.localName = info.projectName;
+        info.imageFileData = query.value(2).toString();
+        info.jsonFilePath = query.value(3).toString();
+        info.updateTime = query.value(4).toString();
+        info.isEncrypt = query.value(5).toBool();
+        projects.append(info);
+    }
+    return true;
+}
+
+bool CProjectSqliteOperator::updateProjectByProjectId(const QString&, const QString& projectId,
+                                                      const LocalProjectInfo& info, bool cloud)
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("UPDATE %1 SET projectName=:projectName,imageFileData=:projectImageBytes,"
+                                 "jsonFilePath=:projectJsonUrl,updateTime=:updateTime WHERE projectId=:projectId")
+                      .arg(cloud ? cloudTable() : localTable()));
+    query.bindValue(QStringLiteral(":projectName"), info.projectName);
+    query.bindValue(QStringLiteral(":projectImageBytes"), info.imageFileData);
+    query.bindValue(QStringLiteral(":projectJsonUrl"), info.jsonFilePath);
+    query.bindValue(QStringLiteral(":updateTime"), info.updateTime);
+    query.bindValue(QStringLiteral(":projectId"), projectId);
+    if (!query.exec()) {
+        qDebug() << query.lastError();
+        return false;
+    }
+    qDebug() << "updated data success!";
+    return true;
+}
+
 bool CProjectSqliteOperator::deleteProjectById(const QString& table, const QString& id)
 {
     QSqlQuery query(m_db);

@@ -3,14 +3,58 @@
 // lies in "<app data>/project/db/<account folder>/Dorvik_Project.db"; the
 // account folder is the account name made safe for a folder name ("public"
 // when nobody is signed in), the same rule wherever that folder is built.
+//
+// project_local: projectId INTEGER PRIMARY KEY NOT NULL, projectName,
+// imageFileData, jsonFilePath, updateTime (TEXT NOT NULL each), isEncrypt
+// BOOLEAN NOT NULL. project_cloud: id INTEGER PRIMARY KEY NOT NULL,
+// projectId, projectName, imageFileData, jsonFilePath, updateTime (TEXT NOT
+// NULL each). Rows are read by position, so the column order is part of the
+// format. Every value is bound; table names are the program's own.
 
 #include "CSqliteOperator.h"
+
+#include <QList>
+
+// One project row in memory.
+struct LocalProjectInfo {
+    QString projectId = QLatin1String("");
+    QString imageFileData = QLatin1String("");  // Base64 PNG text
+    QString localName = QLatin1String("");      // the stored name, filled when rows are read
+    QString projectName = QLatin1String("");
+    QString jsonFilePath = QLatin1String("");
+    QString updateTime = QLatin1String("");
+    bool isEncrypt = false;
+};
 
 class CProjectSqliteOperator : public CSqliteOperator {
     Q_OBJECT
 public:
     CProjectSqliteOperator(const QString& path, QObject* parent);
 
+    static QString localTable() { return QStringLiteral("project_local"); }
+    static QString cloudTable() { return QStringLiteral("project_cloud"); }
+    // The CREATE statements of the two tables.
+    static QString localTableStatement();
+    static QString cloudTableStatement();
+    // The inserts, prepared by the caller and run with singleInsertData.
+    static QString localInsertStatement();
+    static QString cloudInsertStatement();
+
+    // The projectId of the first project_local row of that JSON path, or "".
+    QString queryLocalProjectId(const QString& jsonPath);
+    // Whether the query ran (also when no row matched); the outputs are set
+    // from the first row only when there is one.
+    bool queryTableByProjectId(const QString& table, const QString& projectId, QString& name, QString& image,
+                               QString& jsonPath, QString& updateTime);
+    // True only when a row of exactly that name was found (outputs filled).
+    bool queryTableByProjectName(const QString& table, const QString& projectName, QString& name, QString& image,
+                                 QString& jsonPath, QString& updateTime);
+    // Appends every row, newest update first; the list is not cleared.
+    bool queryTableAllProject(const QString& table, QList<LocalProjectInfo>& projects);
+    // Rewrites name, thumbnail, JSON path and time of the row of that id in
+    // project_cloud (cloud) or project_local; a missing id still counts as run.
+    bool updateProjectByProjectId(const QString& table, const QString& projectId, const LocalProjectInfo& info,
+                                  bool cloud);
     // Deletes the rows of the table whose projectId equals id (a bound
     // value); logs the outcome; whether the statement ran.
     bool deleteProjectById(const QString& table, const QString& id);
@@ -22,4 +66,8 @@ public:
     // "<app data>/project/db/<accountFolderName(account)>".
     static QString accountFolder(const QString& account);
     static QString databaseFileName() { return QStringLiteral("Dorvik_Project.db"); }
+
+private:
+    bool queryOne(const QString& table, const char* column, const QString& value, QString& name, QString& image,
+                  QString& jsonPath, QString& updateTime, bool& found, QString& error);
 };

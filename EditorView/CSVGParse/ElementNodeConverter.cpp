@@ -4,6 +4,8 @@
 #include "SVGCommon.h"
 #include "SVGGlobal.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cmath>
 
 namespace ElementNodeConverter {
@@ -306,6 +308,33 @@ QSharedPointer<Node_JSON> convert(const STRUCT_ELEMENT_DATA& element, const QTra
         return node;
     }
     }
+}
+
+QJsonArray contentsArray(const QList<STRUCT_ELEMENT_DATA>& elements)
+{
+    QJsonArray contents;
+    for (const STRUCT_ELEMENT_DATA& element : elements) {
+        const QSharedPointer<Node_JSON> node = convert(element);
+        contents.append(ProjectJson::nodeToJson(*node, false));
+    }
+    return contents;
+}
+
+QByteArray projectDocument(const QString& name, QPoint viewStart, float scale,
+                           const QList<STRUCT_ELEMENT_DATA>& elements)
+{
+    QJsonObject project;
+    project.insert(QStringLiteral("name"), name);
+    project.insert(QStringLiteral("viewStartX"), viewStart.x());
+    project.insert(QStringLiteral("viewStartY"), viewStart.y());
+    project.insert(QStringLiteral("canvasScale"), static_cast<double>(scale));
+    project.insert(QStringLiteral("contents"), contentsArray(elements));
+    return QJsonDocument(project).toJson(QJsonDocument::Compact);
+}
+
+QByteArray phraseDocument(const QList<STRUCT_ELEMENT_DATA>& elements)
+{
+    return QJsonDocument(contentsArray(elements)).toJson(QJsonDocument::Compact);
 }
 
 }  // namespace ElementNodeConverter

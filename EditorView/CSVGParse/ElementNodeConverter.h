@@ -18,7 +18,12 @@
 #include "ProjectNodes.h"
 #include "SVGElement/SVGElementData.h"
 
+#include <QByteArray>
+#include <QJsonArray>
+#include <QList>
+#include <QPoint>
 #include <QSharedPointer>
+#include <QString>
 #include <QTransform>
 
 namespace ElementNodeConverter {
@@ -40,5 +45,18 @@ void generateGroupObject(GroupNode_JSON* node, const QTransform& transform, cons
 // any other a shape), converted.
 QSharedPointer<Node_JSON> convert(const STRUCT_ELEMENT_DATA& element, const QTransform& transform = QTransform(),
                                   float parentAngle = 0.0f, bool preCutType = false);
+
+// The documents of a whole canvas, the one builder of every saver (the
+// auto-save, the project save worker, the canvas manager's upload
+// documents). Each top-level record becomes a node in list order, is written
+// in its top-level form (no "parentInfo" on top-level texts and images) and
+// released before the next one is made.
+QJsonArray contentsArray(const QList<STRUCT_ELEMENT_DATA>& elements);
+// {"name", "viewStartX", "viewStartY", "canvasScale", "contents"} as compact
+// UTF-8 JSON (Qt writes the keys sorted).
+QByteArray projectDocument(const QString& name, QPoint viewStart, float scale,
+                           const QList<STRUCT_ELEMENT_DATA>& elements);
+// The bare "contents" array as compact UTF-8 JSON.
+QByteArray phraseDocument(const QList<STRUCT_ELEMENT_DATA>& elements);
 
 }  // namespace ElementNodeConverter

@@ -206,7 +206,7 @@ QList<JxWebComLocalProject> JxWebComFrameHost::queryLocalDbLocalProject()
     m_frame->m_canvasMgr->queryLocalDbLocalProject(rows);
     QList<JxWebComLocalProject> out;
     for (const LocalProjectInfo& row : rows)
-        out << JxWebComLocalProject{row.id,         row.imageFileData, row.localName, row.projectName,
+        out << JxWebComLocalProject{row.projectId,         row.imageFileData, row.localName, row.projectName,
                                     row.jsonFilePath, row.updateTime,  row.isEncrypt};
     return out;
 }

@@ -1400,6 +1400,34 @@
 <context>
     <name>JxCanvasMgr</name>
     <message>
+        <source>上传短语失败，请重试</source>
+        <translation>Uploading the phrase failed, please try again</translation>
+    </message>
+    <message>
+        <source>cut_ProjectSaveToLocal</source>
+        <translation>Project saved on this computer</translation>
+    </message>
+    <message>
+        <source>cut_ProjectSaveToCloud</source>
+        <translation>Project saved to the cloud</translation>
+    </message>
+    <message>
+        <source>cut_ProjectSaveFailed</source>
+        <translation>Saving the project failed</translation>
+    </message>
+    <message>
+        <source>cut_NetworkAbnormality</source>
+        <translation>Network error, please try again</translation>
+    </message>
+    <message>
+        <source>cut_Loading</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>语言更新中...</source>
+        <translation>Updating the language...</translation>
+    </message>
+    <message>
         <source>cut_Untitled</source>
         <translation>Untitled</translation>
     </message>
@@ -4054,6 +4082,92 @@
     <message>
         <source>cut_warp</source>
         <translation>Warp</translation>
+    </message>
+</context>
+<context>
+    <name>JxSaveDialog</name>
+    <message>
+        <source>cut_Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>cut_ProjectName</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>cut_SaveLocation</source>
+        <translation>Save to</translation>
+    </message>
+    <message>
+        <source>cut_Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>cut_Local</source>
+        <translation>This computer</translation>
+    </message>
+    <message>
+        <source>cut_CommCancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_CommConfirm</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cut_CommClose</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_EnterProjectName</source>
+        <translation>Enter a project name</translation>
+    </message>
+    <message>
+        <source>cut_Untitled</source>
+        <translation>Untitled</translation>
+    </message>
+</context>
+<context>
+    <name>JxSaveTipDialog</name>
+    <message>
+        <source>cut_CommCancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_CommClose</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_CommPrompt</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>cut_ReplaceOldSameProject</source>
+        <translation>A project of this name exists. Replace it or save a copy?</translation>
+    </message>
+    <message>
+        <source>cut_CreateCopy</source>
+        <translation>Save a copy</translation>
+    </message>
+    <message>
+        <source>cut_Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>cut_SaveFailed</source>
+        <translation>Saving failed</translation>
+    </message>
+    <message>
+        <source>cut_SaveFailedMsg</source>
+        <translation>The project could not be saved.</translation>
+    </message>
+    <message>
+        <source>cut_SaveAgain</source>
+        <translation>Save again</translation>
+    </message>
+    <message>
+        <source>cut_ContinueToClose</source>
+        <translation>Close anyway</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,6 @@
 #include "JxConfigManager.h"
 #include "JxDeviceMgr.h"
 #include "JxMakeDesignSource.h"
-#include "JxLoadingWidget.h"
 #include "JxMakeToolTips.h"
 #include "JxQuickWidget.h"
 #include "JxWarningWidget.h"
@@ -43,6 +42,9 @@ JxCanvasMgr::JxCanvasMgr(QObject* parent)
     m_autoSaveTimer->setSingleShot(true);
     m_autoSaveTimer->setInterval(500);
     connect(m_autoSaveTimer, &QTimer::timeout, this, &JxCanvasMgr::doSaveCurrCanvasProject);
+    connect(this, &JxCanvasMgr::saveProjectInfoReady, this, &JxCanvasMgr::onSaveProjectInfoReady);
+    connect(this, &JxCanvasMgr::savePhraseInfoReady, this, &JxCanvasMgr::onSavePhraseInfoReady);
+    connect(this, &JxCanvasMgr::uploadProjectInfoReady, this, &JxCanvasMgr::onUploadProjectInfoReady);
 }
 
 JxCanvasMgr::~JxCanvasMgr()
@@ -52,6 +54,7 @@ JxCanvasMgr::~JxCanvasMgr()
     // has flushed it already on a normal exit.
     if (QCoreApplication::instance() && !QCoreApplication::closingDown())
         flushSaveCurrCanvasProject();
+    disconnect(this, &JxCanvasMgr::saveProjectInfoReady, this, &JxCanvasMgr::onSaveProjectInfoReady);
 }
 
 void JxCanvasMgr::setDeviceMgr(JxDeviceMgr* mgr) { m_deviceMgr = mgr; }
@@ -183,7 +186,7 @@ void JxCanvasMgr::makeToAlign()
 
 QString JxCanvasMgr::projectIdentityText() const
 {
-    return m_savedToCloud ? m_cloudProjectId : m_localProjectId;
+    return m_saveToCloud ? projectUploadInfo.cloudProjectId : projectUploadInfo.localProjectId;
 }
 
 void JxCanvasMgr::JumpProductionPage(QList<STRUCT_ELEMENT_DATA> elements)
@@ -342,7 +345,7 @@ void JxCanvasMgr::make(int index, STRUCT_BASE_PLATE_DATA plate)
 void JxCanvasMgr::slot_make(int, STRUCT_BASE_PLATE_DATA plate)
 {
     const MakeChecks::MakeGroups groups = MakeChecks::groupElements(m_makeElementList);
-    const QString text = m_projectType == 2 ? QStringLiteral("Local") + m_localProjectId : m_projectHeader.materialId;
+    const QString text = m_projectType == 2 ? QStringLiteral("Local") + projectUploadInfo.localProjectId : m_projectHeader.materialId;
     if (Common::Instance()->currentMachineIsK9() && !groups.printThenCut.isEmpty()
         && Jxen::JxConfigManager::instance()->isPrinterThenCut()) {
         jxSubWinManager::instance()->setPlateData(plate);
@@ -471,7 +474,7 @@ void JxCanvasMgr::replaceCanvas(bool fresh, bool toMake)
     emit manualCanvasAreaClicked();
     design->newCanvas();
     if (!fresh) {
-        JxPageHost::call(JxPageHost::instance()->setProjectNameHook, m_projectName);
+        JxPageHost::call(JxPageHost::instance()->setProjectNameHook, projectUploadInfo.projectName);
         if (m_canvasCommon)
             m_canvasCommon->loadProject(toMake, static_cast<ProjectType>(m_projectType));
         return;
@@ -480,7 +483,7 @@ void JxCanvasMgr::replaceCanvas(bool fresh, bool toMake)
     Jxen::JxTrack::refreshMakeSessionId("make_session_id", newSessionId());
     window->addTab(PAGE_CANVAS);
     window->clearDirty();
-    Jxen::JxTrack::refreshMakeSessionId("make_session_id", newSessionId());
+    canvasEmbeddingCleanup();
     emit sig_showCanvasGuide();
     // The auto-save file is emptied, never its folder made here.
     QFile autoSave(JxCanvasParseThread::autoSavePath());
@@ -520,23 +523,23 @@ void JxCanvasMgr::slot_projectNameModified(const QString& name, const QString& i
 {
     if (JxMainWindow* window = mainWindow())
         window->updateProjectName(name);
-    m_projectName = name;
-    m_savedToCloud = m_isCloudProject;
+    projectUploadInfo.projectName = name;
+    m_saveToCloud = m_isCloudProject;
     if (m_projectType == ProjectType_Content)
         return;
     if (m_isCloudProject)
-        m_cloudProjectId = id;
+        projectUploadInfo.cloudProjectId = id;
     else
-        m_localProjectId = id;
+        projectUploadInfo.localProjectId = id;
 }
 
 void JxCanvasMgr::resetProjectId(const QString& id)
 {
-    if (!id.isEmpty() && id != m_cloudProjectId)
+    if (!id.isEmpty() && id != projectUploadInfo.cloudProjectId)
         return;
-    m_projectName.clear();
-    m_cloudProjectId.clear();
-    m_localProjectId.clear();
+    projectUploadInfo.projectName.clear();
+    projectUploadInfo.cloudProjectId.clear();
+    projectUploadInfo.localProjectId.clear();
 }
 
 void JxCanvasMgr::slot_loadProjectError()
@@ -576,34 +579,6 @@ void JxCanvasMgr::doSaveCurrCanvasProject()
     const QList<STRUCT_ELEMENT_DATA> elements = design->getCanvasELementData();
     emit sig_saveCurrCanvasProject(viewStart, zoom, elements);
 }
-
-void JxCanvasMgr::slot_showLoading()
-{
-    record(QStringLiteral("slot_showLoading"));
-    // The canvas loading view covers the main window; made on first use,
-    // raised when it is already shown.
-    if (m_mainWindow) {
-        if (!m_loadingView) {
-            m_loadingView = new Jxen::JxLoadingWidget(m_mainWindow);
-            m_loadingView->setProperty("subViewType", QStringLiteral("canvas"));
-        }
-        m_loadingView->setGeometry(m_mainWindow->rect());
-        m_loadingView->show();
-        m_loadingView->raise();
-    }
-    emit sig_loadingVisible(true);
-}
-
-void JxCanvasMgr::slot_hideLoading()
-{
-    record(QStringLiteral("slot_hideLoading"));
-    if (m_loadingView)
-        m_loadingView->hide();
-    emit sig_loadingVisible(false);
-}
-
-void JxCanvasMgr::slot_hideSettingLoading() { record(QStringLiteral("slot_hideSettingLoading")); }
-void JxCanvasMgr::slot_hideCanvasView() { record(QStringLiteral("slot_hideCanvasView")); }
 
 void JxCanvasMgr::newCanvas(const QString& target)
 {

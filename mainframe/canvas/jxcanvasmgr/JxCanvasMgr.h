@@ -21,8 +21,15 @@
 // and reports the Make press to the analytics and the server
 // (JxCanvasMgrAnalytics.cpp). The frame's other managers are reached through
 // AppServices.
-
-#include "CallJournal.h"
+//
+// Its project side (JxCanvasMgrSave.cpp) keeps the open project's record
+// (projectUploadInfo), debounces the auto-save, saves the canvas through the
+// save dialog (JxSaveDialog.h) and the save worker (ProjectSaveWorker.h) to
+// the account's project database (sqlite/) or to the cloud, reports every
+// outcome (toast, "ProjectSaveStatus", project name), and shows the canvas
+// loading views; the content upload of phrases and projects is in
+// JxCanvasMgrUpload.cpp. The signed-in account comes from
+// Jxen::JxAccountManager, the login view from JxWindowHost.
 
 #include <QMap>
 #include <QObject>
@@ -42,6 +49,8 @@
 #include "MakeChecks.h"
 #include "PlateData.h"
 #include "SVGElement/SVGElementData.h"
+#include "CProjectSqliteOperator.h"
+#include "ProjectSaveWorker.h"
 
 class JxDeviceMgr;
 class JxCanvasCommon;
@@ -50,20 +59,38 @@ class JxMakeDesignSource;
 class JxMakeToolTips;
 class JxQuickWidget;
 class JxWarningWidget;
+class JxSaveDialog;
+class JxSaveTipDialog;
+class JxHttp;
 #include <QImage>
 #include <QJsonObject>
 class QTimer;
 class QWidget;
 
-// One row of the local project table.
-struct LocalProjectInfo {
-    QString id;
-    QString imageFileData;  // Base64 PNG text
-    QString localName;
+// What the server returned for one uploaded file (the "data" object of an
+// upload reply).
+struct UploadedFileInfo {
+    qint32 fileId = 0;
+    QString fileKey;
+    QString fileName;
+    qint32 fileSize = 0;
+    QString fileUrl;
+};
+
+// The open project: its ids, names and the state of the save or upload in
+// progress. GUI thread only.
+struct ProjectUploadInfo {
+    QString cloudProjectId;   // server id; empty without a cloud copy
+    QString localProjectId;   // row id in project_local as decimal text; empty when none
+    QString saveName;         // the name the running save or upload writes under
     QString projectName;
-    QString jsonFilePath;
-    QString updateTime;
-    bool isEncrypt = false;
+    QString phraseName;       // the phrase on the canvas, as the design window reports it
+    UploadedFileInfo projectFile;
+    QString jsonFilePath;     // the last JSON document written by a save or an upload
+    UploadedFileInfo canvasImageFile;
+    QByteArray projectImageBytes;  // Base64 text of the last thumbnail PNG
+    QString cloudUpdateTime;
+    QString localUpdateTime;  // "yyyy-MM-dd hh:mm:ss.zzz"
 };
 
 // The AI style record of an element made from an AI-generated picture.
@@ -174,8 +201,17 @@ public:
         std::function<void()> restartToApplyMachineSwitch;
         // The process-wide notice that the machine changed.
         std::function<void()> notifyDeviceChange;
+
     };
     void setAppServices(const AppServices& services) { m_services = services; }
+    // Makes a new name window of the content upload over the parent (phrase
+    // or project), showing the proposed name. The window has the signals
+    // closeBtnClicked() and savePhraseBtnClicked(bool,QString) /
+    // saveProjectBtnClicked(bool,QString), the slots onCloseBtnClicked() and
+    // onResetSaveStated(), and deletes itself when it closes. Set once by the
+    // application, which owns the windows' classes.
+    using UploadNameWindowFactory = std::function<QWidget*(bool phrase, const QString& name, QWidget* parent)>;
+    static void setUploadNameWindowFactory(UploadNameWindowFactory factory);
     const AppServices& appServices() const { return m_services; }
 
     // New canvas of the main page: an untouched empty canvas (no element, no
@@ -191,10 +227,9 @@ public:
     // What the last open request opened (ProjectType: 1 cloud, 2 local).
     int m_projectType = 0;
     bool m_isCloudProject = true;
-    QString m_projectName;
-    QString m_cloudProjectId;
-    QString m_localProjectId;
-    bool m_savedToCloud = false;
+    ProjectUploadInfo projectUploadInfo;
+    // The save or upload in progress goes to the server.
+    bool m_saveToCloud = true;
 
     // ---- opening projects and library content (the loading front of the
     // main window does the work, JxCanvasCommon)
@@ -223,6 +258,7 @@ public:
     void flushSaveCurrCanvasProject();
     void doSaveCurrCanvasProject();
     QTimer* autoSaveTimer() const { return m_autoSaveTimer; }
+    QString uploadProjectName() const { return m_uploadProjectName; }
 
     // Tells the main web page that the calibration returned to making: "1"
     // once it finished, "0" when the user left it unfinished.
@@ -232,15 +268,93 @@ public:
                          finished ? QStringLiteral("1") : QStringLiteral("0"));
     }
 
-    // TEMPORARY MINIMAL STAND-IN section: the project saving and local
-    // database side of the canvas manager is not built. The requests below
-    // are recorded as "name" or "name:arguments" in m_slotCallsForStandIn and
-    // do nothing else; the project query fills in nothing.
-    QStringList m_slotCallsForStandIn;
-    void showSaveProjectWindow(bool flag) { record(QStringLiteral("showSaveProjectWindow:%1").arg(flag)); }
-    void saveCanvas(bool flag) { record(QStringLiteral("saveCanvas:%1").arg(flag)); }
-    void queryLocalDbLocalProject(QList<LocalProjectInfo>&) { record(QStringLiteral("queryLocalDbLocalProject")); }
-    void stopGuideRevertCanvas() { record(QStringLiteral("stopGuideRevertCanvas")); }
+    // ---- small services of the open project
+    // Clears the canvas when the beginner guide ends and shows the open
+    // project's name again; nothing without a design window.
+    void stopGuideRevertCanvas();
+    // Pushes the open project's name to the frame.
+    void modifyCanvasProjectName();
+    // Renews the analytics make session id.
+    void canvasEmbeddingCleanup();
+    // Writes the second-guide flag file "<app data>/recently used/secondGuide/guide.dat".
+    void deseralizeGuide();
+    static QString secondGuideFlagPath();
+    // The frame's login view (through the window host).
+    void showLoginView();
+
+    // ---- project documents (GUI thread). Both set projectName and
+    // m_saveToCloud first; the project document is "" when it cannot be made.
+    QString generateProjectJson(bool saveToCloud, const QString& name);
+    QString generatePhraseJson(bool saveToCloud, const QString& name);
+    // Writes json as a saved project file of the signed-in account
+    // (enciphered, unique name); ok tells the success; once the file is
+    // open its path is also kept in projectUploadInfo.jsonFilePath.
+    QString saveProjectJson(const QString& json, bool& ok);
+    // The signed-in account's name, empty when nobody is signed in.
+    static QString loginAccount();
+
+    // ---- project records (the per-account project database)
+    void saveLocalProject();
+    void saveCloudProject();
+    // Appends the account's local projects, newest first; creates nothing.
+    void queryLocalDbLocalProject(QList<LocalProjectInfo>& projects);
+    QString getLocalProjectIdByJsonUrl(QString jsonPath);
+    // The database file of an account ("public" for an empty name).
+    static QString databasePath(const QString& account);
+
+    // ---- save status: the dialog released, a toast, "ProjectSaveStatus"
+    // to the page, the project name to the frame on success.
+    void showProjectSaveStatus(bool ok, const QString& text);
+    // The toast of the last report (tests read it).
+    QWidget* lastToast() const { return m_lastToast; }
+
+    // ---- save flow
+    void saveCanvas(bool pageRequest);
+    void showSaveProjectWindow(bool pageRequest);
+    bool needLoginUser();
+    void closeSaveWindow();
+    void showSameNameWindow(bool toCloud, const QString& name, const QList<LocalProjectInfo>& projects);
+    // The copy name of `name` among the listed projects: base(1) ... ;
+    // counts on past 9999 so that it is never empty.
+    static QString copyName(const QString& name, const QList<LocalProjectInfo>& projects);
+    void saveProject();
+    // Whether a save runs now (from the snapshot to its report).
+    bool isSaving() const { return m_saving; }
+    // Runs inside the save worker after the file's bytes were written and
+    // before they are committed; a throw abandons the write (how tests stop
+    // a save half way).
+    void setSaveWriteInterrupt(std::function<void()> interrupt) { m_saveWriteInterrupt = std::move(interrupt); }
+    JxSaveDialog* saveDialog() const;
+    JxSaveTipDialog* sameNamePrompt() const;
+
+    // ---- cloud save requests
+    void detectDuplicateName(bool toCloud, const QString& name);
+    void uploadProjectFiles(const QString& projectFilePath, const QByteArray& png);
+    void onUploadProjectJson(QByteArray reply);
+    void onUploadCanvasImage(QByteArray reply);
+    void onCanvasSave(QByteArray reply);
+
+    // ---- content upload
+    void showUploadPhraseWindow();
+    void showUploadProjectWindow();
+    void savePhrase();
+    void uploadProject();
+    // Write the (plain) upload document as "<safe saveName>.json" in the
+    // account's project folder; ok tells the success; the path in any case.
+    QString savePhraseJson(const QString& json, bool& ok);
+    QString uploadProjectJson(const QString& json, bool& ok);
+    // A name made safe for a file name inside its folder ("untitled" when
+    // nothing is left).
+    static QString safeUploadName(const QString& name);
+    QWidget* uploadWindow() const { return m_uploadWindow; }
+
+    // ---- loading views
+    void createLoadingWidget();
+    // The language-update panel (the user centre's retry of a language pack).
+    void showLoading();
+    QWidget* loadingView() const { return m_loadingView; }
+    QWidget* loadingMask() const { return m_loadingMask; }
+    QWidget* langUpdatePanel() const { return m_langUpdatePanel; }
 
 public slots:
     void slot_make(int index, STRUCT_BASE_PLATE_DATA plate);
@@ -256,17 +370,29 @@ public slots:
     // its file dialog (the files chosen are opened on the canvas); nothing
     // without a design window.
     void slot_loadSVGFile();
-    // Project side (stand-in section above): recorded only.
     void slot_hideSettingLoading();
     void slot_hideCanvasView();
-    void clientSizeChangeByDrag(bool dragging) { record(QStringLiteral("clientSizeChangeByDrag:%1").arg(dragging)); }
-    void on_collect_enter_clicked() { record(QStringLiteral("on_collect_enter_clicked")); }
-    void onLoginFromInvalidLogin() { record(QStringLiteral("onLoginFromInvalidLogin")); }
-    void on_pb_save_clicked() { record(QStringLiteral("on_pb_save_clicked")); }
-    void slot_phraseNameModified(const QString& name) { record(QStringLiteral("slot_phraseNameModified:") + name); }
-    void onLoadSvgFilePath(const QString& path) { record(QStringLiteral("onLoadSvgFilePath:") + path); }
-    void slot_showUploadPhraseWindows() { record(QStringLiteral("slot_showUploadPhraseWindows")); }
-    void slot_showUploadProjectWindows() { record(QStringLiteral("slot_showUploadProjectWindows")); }
+    // The design window's button press on a resize handle; nothing to do.
+    void clientSizeChangeByDrag(bool dragging) { Q_UNUSED(dragging) }
+    void on_collect_enter_clicked() {}
+    void onChangeMakeMode() {}
+    void onLoginFromInvalidLogin();
+    void on_pb_save_clicked() { showSaveProjectWindow(false); }
+    void slot_phraseNameModified(const QString& name) { projectUploadInfo.phraseName = name; }
+    void onSaveBtnClicked(bool toCloud, const QString& name);
+    void onSaveProjectInfoReady();
+
+    // ---- content upload (phrases and projects to the content library): the
+    // name proposed for a project upload is the complete base name of the
+    // SVG file opened last.
+    void onLoadSvgFilePath(const QString& path);
+    void slot_showUploadPhraseWindows() { showUploadPhraseWindow(); }
+    void slot_showUploadProjectWindows() { showUploadProjectWindow(); }
+    void onSavePhraseBtnClicked(bool toCloud, const QString& name);
+    void onUploadProjectBtnClicked(bool toCloud, const QString& name);
+    void onSavePhraseInfoReady();
+    void onUploadProjectInfoReady();
+    void onUploadWindowClosed();
 
     // ---- a parsed project (from the front): put on an empty canvas, else the
     // page is asked to replace the canvas ("ReplaceCanvas") and the nodes go.
@@ -327,6 +453,15 @@ signals:
     void sig_checkingMaterialSuccess();
     void sig_updateSettingPageMachine(int index);
     void sig_closeLangUpdate();
+    // Both files of a cloud save are on the server.
+    void saveProjectInfoReady();
+    void savePhraseInfoReady();
+    void uploadProjectInfoReady();
+    // The content upload's name window closes on these; resetSaveState
+    // enables its save button again.
+    void saveSuccessful();
+    void saveFail();
+    void resetSaveState();
     // Asks the main window for the make page: the mat, the grouped design
     // {1: print then cut, 2: other tools, 3: base and ripple}, the project
     // text, the project header and the make element list.
@@ -348,7 +483,21 @@ private:
     void showSizeWarning(const QSizeF& size);
     void showUnsupportedTypeWarning();
     QString projectIdentityText() const;
-    void record(const QString& call) { CallJournal::record(m_slotCallsForStandIn, call); }
+    void saveOrSignIn();
+    void finishSave(const ProjectSaveResult& result, bool toCloud, const QString& saveName, const QByteArray& png);
+    void showCloudSameNameWindow(bool toCloud, const QString& name, const QString& nextName, const QString& canvasId);
+    JxSaveTipDialog* newSameNamePrompt();
+    void duplicateCheckFailed(const QString& textWithoutDialog);
+    void uploadFailed(const QJsonObject& reply, bool image);
+    void endSave();
+    JxHttp* newRequest(std::function<void(QByteArray)> onReply, std::function<void(QString)> onError);
+    void placeToast(QWidget* toast);
+    void showUploadWindow(bool phrase);
+    void contentUpload(bool phrase);
+    void onContentFileReply(bool phrase, bool document, const QByteArray& bytes);
+    void onContentFileError(bool phrase, bool document, const QString& error);
+    void postCreation(bool phrase);
+    void onCreationReply(bool phrase, const QByteArray& bytes);
     JxMainWindow* mainWindow() const;
     QWidget* windowFrame() const;
     void postGuideRects(int width, int height);
@@ -372,4 +521,16 @@ private:
     QString m_cutProcessId;
     QList<STRUCT_ELEMENT_DATA> m_makeElementList;
     QTimer* m_autoSaveTimer = nullptr;
+    std::function<void()> m_saveWriteInterrupt;
+    QPointer<JxSaveDialog> m_saveDialog;
+    QPointer<JxSaveTipDialog> m_sameNamePrompt;
+    QPointer<QWidget> m_lastToast;
+    QPointer<QWidget> m_loadingMask;
+    QWidget* m_langUpdatePanel = nullptr;
+    bool m_saving = false;
+    // The cloud save run whose replies count; replies of older runs are dropped.
+    int m_cloudRun = 0;
+    QString m_uploadProjectName;
+    QPointer<QWidget> m_uploadWindow;
+    bool m_contentUploading = false;
 };

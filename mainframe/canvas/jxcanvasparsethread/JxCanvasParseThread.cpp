@@ -268,27 +268,6 @@ QString JxCanvasParseThread::autoSavePath()
         + QStringLiteral("curProject.json");
 }
 
-namespace {
-
-// The project document of the canvas as compact JSON; the nodes and the
-// JSON object are released before it returns.
-QByteArray autoSaveDocument(QPoint viewStart, float scale, const QList<STRUCT_ELEMENT_DATA>& elements)
-{
-    QJsonObject project;
-    project.insert(QStringLiteral("name"), QString());
-    project.insert(QStringLiteral("viewStartX"), viewStart.x());
-    project.insert(QStringLiteral("viewStartY"), viewStart.y());
-    project.insert(QStringLiteral("canvasScale"), static_cast<double>(scale));
-    QJsonArray contents;
-    for (const STRUCT_ELEMENT_DATA& element : elements) {
-        const QSharedPointer<Node_JSON> node = ElementNodeConverter::convert(element);
-        contents.append(ProjectJson::nodeToJson(*node, false));
-    }
-    project.insert(QStringLiteral("contents"), contents);
-    return QJsonDocument(project).toJson(QJsonDocument::Compact);
-}
-
-}  // namespace
 
 void JxCanvasParseThread::slot_saveCurrCanvasProject(QPoint canvasCurPos, float canvasScale,
                                                      const QList<STRUCT_ELEMENT_DATA>& elementDataList)
@@ -301,7 +280,8 @@ void JxCanvasParseThread::saveCanvas(QPoint canvasCurPos, float canvasScale,
 {
     const QString path = autoSavePath();
     try {
-        QByteArray json = autoSaveDocument(canvasCurPos, canvasScale, elementDataList);
+        QByteArray json =
+            ElementNodeConverter::projectDocument(QString(), canvasCurPos, canvasScale, elementDataList);
         const QString folder = QFileInfo(path).absolutePath();
         if (!FileUtil::isDirExist(folder))
             FileUtil::createDir(folder);

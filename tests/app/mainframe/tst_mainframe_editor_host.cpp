@@ -46,10 +46,12 @@ private slots:
         // The make road starts: a new cut process, the loading view shown and
         // hidden again (nothing on the canvas to make).
         QVERIFY(manager.cutProcessId().isEmpty());
+        QSignalSpy loading(&manager, &JxCanvasMgr::sig_loadingVisible);
         host->makeBtnClicked(ProjectJsonInfo());
         QVERIFY(!manager.cutProcessId().isEmpty());
-        QCOMPARE(manager.m_slotCallsForStandIn,
-                 (QStringList{QStringLiteral("slot_showLoading"), QStringLiteral("slot_hideLoading")}));
+        QCOMPARE(loading.count(), 2);
+        QCOMPARE(loading.at(0).at(0).toBool(), true);
+        QCOMPARE(loading.at(1).at(0).toBool(), false);
         host->reportMakeBtnPosition(0, QRect(1, 2, 3, 4));
         frame->m_canvasMgr = saved;
 

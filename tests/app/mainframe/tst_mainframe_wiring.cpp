@@ -12,6 +12,7 @@
 #include "JxDraggableWidget.h"
 #include "JxAccountManager.h"
 #include "JxCanvasMgr.h"
+#include "JxSaveDialog.h"
 #include "JxBeginner.h"
 #include "JxConfigManager.h"
 #include "JxDeviceMgr.h"
@@ -254,15 +255,19 @@ private slots:
     {
         JxWebCommon* shared = Jxen::CommonManager::Instance();
         QVERIFY(shared);
-        frame->m_canvasMgr->m_slotCallsForStandIn.clear();
         frame->m_loginMgr->m_callsForStandIn.clear();
+        delete frame->m_canvasMgr->saveDialog();
         shared->jsToQt(QStringLiteral("showSaveProjectView"), QString());
         shared->jsToQt(QStringLiteral("showLoginView"), QStringLiteral("{\"type\":1}"));
         auto* strip = new JxDraggableWidget(frame->getMainWindow());
         frame->getMainWindow()->setDraggableWidget(strip);
         frame->getMainWindow()->resize(1280, 800);
         shared->jsToQt(QStringLiteral("setMainWindowDraggable"), QStringLiteral("{\"x\":0,\"y\":0,\"width\":300,\"height\":40}"));
-        QCOMPARE(frame->m_canvasMgr->m_slotCallsForStandIn, QStringList({"showSaveProjectWindow:0"}));
+        // The save dialog opens over the main window's central frame.
+        QVERIFY(frame->m_canvasMgr->saveDialog());
+        QVERIFY(!frame->m_canvasMgr->saveDialog()->isHidden());
+        QCOMPARE(frame->m_canvasMgr->saveDialog()->parentWidget(), frame->getMainWindow()->windowFrame());
+        frame->m_canvasMgr->closeSaveWindow();
         // The page's Sign in is the user's request to sign in.
         QCOMPARE(frame->m_loginMgr->m_callsForStandIn, QStringList({"askSignIn"}));
         QCOMPARE(strip->geometry(), QRect(0, 0, 980, 40));
@@ -352,8 +357,11 @@ private slots:
         RecordingDesign design;
         JxMakeDesignSource* sourceBefore = canvas->designSource();
         canvas->setDesignSource(&design);
-        canvas->m_slotCallsForStandIn.clear();
         user->m_callsForStandIn.clear();
+        if (row == 9 || row == 10)
+            canvas->slot_showLoading();
+        QSignalSpy loading(canvas, &JxCanvasMgr::sig_loadingVisible);
+        QSignalSpy toWeb(Jxen::CommonManager::Instance(), &JxWebCommon::sigSendMsgToWeb);
         const int deviceRequests = server.requests("POST", "/device/snprefix/list").size();
         QSignalSpy closeLang(&Jxen::DeviceManager::instance(), &Jxen::DeviceManager::sig_closeLangUpdate);
         if (row == 7)
@@ -380,7 +388,21 @@ private slots:
             {101, [&] { emit frame->getMainWindow()->sig_selectDevice(record); }},
         };
         emitters.value(row)();
-        QStringList canvasSeen = canvas->m_slotCallsForStandIn + design.calls;
+        // What the canvas manager did, told by its effects.
+        QStringList canvasSeen = design.calls;
+        for (const QList<QVariant>& shown : loading) {
+            if (shown.first().toBool())
+                canvasSeen << QStringLiteral("slot_showLoading");
+            else if (canvas->loadingView())  // kept, hidden: the settings' hide
+                canvasSeen << QStringLiteral("slot_hideSettingLoading");
+            else
+                canvasSeen << QStringLiteral("slot_hideLoading");
+        }
+        for (const QList<QVariant>& sent : toWeb)
+            if (sent.at(1).toString() == QLatin1String("titlerbarClick") && sent.at(2).toString() == "[0, false]")
+                canvasSeen << QStringLiteral("slot_hideCanvasView");
+        if (canvas->loadingView())
+            canvas->slot_hideLoading();
         if (padSetting && !canvas->padSettingWidget())
             canvasSeen << QStringLiteral("padSettingClosed");
         canvas->setDesignSource(sourceBefore);
@@ -572,10 +594,13 @@ private slots:
         QCOMPARE(toShared.count(), 1);
         QCOMPARE(toShared.at(0).at(0).toString(), QStringLiteral("clearFoilTransferStep"));
 
-        frame->m_canvasMgr->m_slotCallsForStandIn.clear();
+        QSignalSpy loading(frame->m_canvasMgr, &JxCanvasMgr::sig_loadingVisible);
         emit page.sig_showLoading();
+        QVERIFY(frame->m_canvasMgr->loadingView() && !frame->m_canvasMgr->loadingView()->isHidden());
         emit page.sig_hideLoading();
-        QCOMPARE(frame->m_canvasMgr->m_slotCallsForStandIn, QStringList({"slot_showLoading", "slot_hideLoading"}));
+        QCOMPARE(loading.count(), 2);
+        QCOMPARE(loading.at(0).at(0).toBool(), true);
+        QCOMPARE(loading.at(1).at(0).toBool(), false);
 
         page.showShadowMask();
         QVERIFY(frame->getMainWindow()->shadowMask());
@@ -613,7 +638,9 @@ private slots:
         Common::Instance()->setGuide(true);
         frame->getMainWindow()->resetResizableWidget(false);
         Jxen::CommonManager::Instance()->setGuideOverlay(true);
-        frame->m_canvasMgr->m_slotCallsForStandIn.clear();
+        if (!frame->getMainWindow()->designWindow())
+            frame->getMainWindow()->createViewEidtor();
+        QSignalSpy cleared(frame->m_canvasMgr, &JxCanvasMgr::manualCanvasAreaClicked);
         QSignalSpy hidePanel(CGlobalNotifyCenter::instance(), &CGlobalNotifyCenter::sig_hideDeviceConnect);
         QSignalSpy overlay(Jxen::CommonManager::Instance(), &JxWebCommon::guideOverlayChange);
         QSignalSpy toShared(Jxen::CommonManager::Instance(), &JxWebCommon::qtToJs);
@@ -630,7 +657,8 @@ private slots:
         for (const QList<QVariant>& message : qAsConst(toShared))
             stopped = stopped || message.at(0).toString() == QLatin1String("stopGuideToMainPage");
         QVERIFY(stopped);
-        QVERIFY(frame->m_canvasMgr->m_slotCallsForStandIn.contains(QStringLiteral("stopGuideRevertCanvas")));
+        // The canvas manager cleared the guide's canvas.
+        QCOMPARE(cleared.count(), 1);
         QVERIFY(frame->getMainWindow()->frameResizeEnabled());
         Jxen::JxConfigManager::instance()->setBeginnerGuide(guideBefore);
     }
@@ -687,17 +715,21 @@ private slots:
         JxCanvasMgr* canvas = frame->m_canvasMgr;
         View_MainWindow* design = window->designWindow();
         QVERIFY(design);
-        canvas->m_slotCallsForStandIn.clear();
+        QSignalSpy loading(canvas, &JxCanvasMgr::sig_loadingVisible);
         emit design->sig_showLoading();
         emit window->canvasCommon()->sig_hideLoading();
-        QCOMPARE(canvas->m_slotCallsForStandIn, QStringList({"slot_showLoading", "slot_hideLoading"}));
-        // Every connection of the design window to the canvas manager is made
-        // (the project side records what reaches it).
-        canvas->m_slotCallsForStandIn.clear();
+        QCOMPARE(loading.count(), 2);
+        QCOMPARE(loading.at(0).at(0).toBool(), true);
+        QCOMPARE(loading.at(1).at(0).toBool(), false);
+        // The design window's Save opens the save dialog over the central
+        // frame; an opened SVG names the next project upload.
+        canvas->resetProjectId(QString());
         emit design->sig_saveProject();
-        emit design->loadSvgFilePath(QStringLiteral("drawing.svg"));
-        QCOMPARE(canvas->m_slotCallsForStandIn,
-                 QStringList({"on_pb_save_clicked", "onLoadSvgFilePath:drawing.svg"}));
+        QVERIFY(canvas->saveDialog() && !canvas->saveDialog()->isHidden());
+        canvas->closeSaveWindow();
+        window->hideShadowMask();
+        emit design->loadSvgFilePath(QStringLiteral("/tmp/drawing.svg"));
+        QCOMPARE(canvas->uploadProjectName(), QStringLiteral("drawing"));
 
         // The loading front's content and font notices are connected to the
         // design window's slots: a disconnect finds each connection, which is

@@ -174,27 +174,27 @@ private slots:
         mgr->editProject(QStringLiteral("none"), QStringLiteral("P9"), QStringLiteral("Nine"), type, false);
         QCOMPARE(mgr->m_isCloudProject, type == 1);
         mgr->slot_projectNameModified(QStringLiteral("Nine"), QStringLiteral("P9"));
-        QCOMPARE(mgr->m_projectName, QStringLiteral("Nine"));
-        QCOMPARE(mgr->m_cloudProjectId, cloudId);
-        QCOMPARE(mgr->m_localProjectId, localId);
-        QCOMPARE(mgr->m_savedToCloud, type == 1);
+        QCOMPARE(mgr->projectUploadInfo.projectName, QStringLiteral("Nine"));
+        QCOMPARE(mgr->projectUploadInfo.cloudProjectId, cloudId);
+        QCOMPARE(mgr->projectUploadInfo.localProjectId, localId);
+        QCOMPARE(mgr->m_saveToCloud, type == 1);
         // Only an empty id or the cloud id forgets the project.
         mgr->resetProjectId(QStringLiteral("someone else"));
-        QCOMPARE(mgr->m_projectName, QStringLiteral("Nine"));
+        QCOMPARE(mgr->projectUploadInfo.projectName, QStringLiteral("Nine"));
         mgr->resetProjectId(cloudId.isEmpty() ? QString() : cloudId);
-        QCOMPARE(mgr->m_projectName, QString());
-        QCOMPARE(mgr->m_cloudProjectId + mgr->m_localProjectId, QString());
+        QCOMPARE(mgr->projectUploadInfo.projectName, QString());
+        QCOMPARE(mgr->projectUploadInfo.cloudProjectId + mgr->projectUploadInfo.localProjectId, QString());
     }
 
     void loadErrorForgetsTheProject()
     {
         QSignalSpy messages(mgr.get(), &JxCanvasMgr::sig_sendMsg);
         mgr->m_projectType = 1;
-        mgr->m_projectName = QStringLiteral("X");
-        mgr->m_cloudProjectId = QStringLiteral("C");
+        mgr->projectUploadInfo.projectName = QStringLiteral("X");
+        mgr->projectUploadInfo.cloudProjectId = QStringLiteral("C");
         mgr->slot_loadProjectError();
-        QCOMPARE(mgr->m_projectName, QString());
-        QCOMPARE(mgr->m_cloudProjectId, QString());
+        QCOMPARE(mgr->projectUploadInfo.projectName, QString());
+        QCOMPARE(mgr->projectUploadInfo.cloudProjectId, QString());
         QCOMPARE(sent(messages), QStringList{"ProjectLoadingCompleted=1"});
         QCOMPARE(projectNames, QStringList{""});
     }
@@ -218,8 +218,8 @@ private slots:
         FileUtil::deleteDir(dir);
         if (folder)
             QVERIFY(FileUtil::writeToFile(path, "earlier save"));
-        mgr->m_cloudProjectId = QStringLiteral("C1");
-        mgr->m_projectName = QStringLiteral("Old");
+        mgr->projectUploadInfo.cloudProjectId = QStringLiteral("C1");
+        mgr->projectUploadInfo.projectName = QStringLiteral("Old");
         Common::Instance()->setGuide(guide);
         QSignalSpy messages(mgr.get(), &JxCanvasMgr::sig_sendMsg);
         QSignalSpy hint(mgr.get(), &JxCanvasMgr::sig_showCanvasGuide);
@@ -230,7 +230,7 @@ private slots:
         if (folder)
             QCOMPARE(QFileInfo(path).size(), 0);
         QCOMPARE(sent(messages), guide ? QStringList() : QStringList{"ProjectLoadingCompleted=0"});
-        QCOMPARE(mgr->m_cloudProjectId, guide ? QStringLiteral("C1") : QString());
+        QCOMPARE(mgr->projectUploadInfo.cloudProjectId, guide ? QStringLiteral("C1") : QString());
     }
 
     // The page agreed to replace the canvas: the pending request is opened

@@ -193,9 +193,15 @@ private slots:
         }
         QVERIFY(view);
         QVERIFY(view->isVisible());
-        QCOMPARE(view->geometry(), m_window->rect());
+        QCOMPARE(view->size(), QSize(116, 120));
+        // The dimming mask under it covers the central frame.
+        QPointer<QWidget> mask = view->parentWidget();
+        QVERIFY(mask && mask != m_frame);
+        QCOMPARE(mask->geometry(), QRect(QPoint(0, 0), m_frame->size()));
+        QPointer<QWidget> shown(view);
         m_mgr->slot_hideLoading();
         QVERIFY(!view->isVisible());
+        QTRY_VERIFY(shown.isNull() && mask.isNull());
     }
 
     void cutProcessIdIsNewPerPress()
@@ -389,7 +395,8 @@ private slots:
     {
         m_design.elements = {shape(JC, 5, 5), shape(QStringLiteral("_ct_hb"), 3, 3),
                              shape(JC, 5, 5, QStringLiteral("hidden"))};
-        m_mgr->m_localProjectId = QStringLiteral("L-1");
+        m_mgr->projectUploadInfo.localProjectId = QStringLiteral("L-1");
+        m_mgr->m_saveToCloud = false;  // a local project
         QSignalSpy made(m_mgr.get(), &JxCanvasMgr::sig_make);
         m_mgr->makeBtnClicked(ProjectJsonInfo());
         QCOMPARE(made.size(), 1);
@@ -518,7 +525,7 @@ private slots:
         m_design.elements = {shape(PC, 5, 5), shape(JC, 5, 5), shape(QStringLiteral("_ct_yd"), 5, 5)};
         m_mgr->makeToAlign();
         m_mgr->m_projectType = projectType;
-        m_mgr->m_localProjectId = QStringLiteral("1700000000");
+        m_mgr->projectUploadInfo.localProjectId = QStringLiteral("1700000000");
         m_mgr->m_projectHeader.materialId = QStringLiteral("material-7");
         QSignalSpy made(m_mgr.get(), &JxCanvasMgr::sig_make);
         QSignalSpy web(m_mgr.get(), &JxCanvasMgr::sig_sendMsg);

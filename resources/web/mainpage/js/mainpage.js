@@ -223,12 +223,19 @@ dorvikPages.register('MainPage', function (root) {
     showView(/\/Canvas(\/|$)/.test(payload) ? 'canvas' : 'home');
   });
   on('showMainPage', function () { showView('home'); });
+  // The save dialog opens over the canvas.
+  on('showCanvas', function () { showView('canvas'); });
 
   on('NewCanvas', function () { askReplace('new_canvas_title', 'new_canvas_text', '1'); });
   on('ReplaceCanvas', function () { askReplace('replace_title', 'replace_text', '0'); });
   on('ProjectLoadingCompleted', function () {
     notice('');
     showView('canvas');
+  });
+  // The end of a save: the program shows its own toast; a saved canvas
+  // leaves no stale notice behind.
+  on('ProjectSaveStatus', function (payload) {
+    if (payload === '1') notice('');
   });
   on('resLoadstate', function (payload) {
     notice(payload === '1' ? '' : t('library_failed'));

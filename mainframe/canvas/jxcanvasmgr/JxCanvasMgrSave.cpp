@@ -1,0 +1,1017 @@
+// The canvas manager's project saving: documents of the canvas, the save
+// worker's start and completion, the per-account project records, the save
+// status report, the save dialogs' flow, the cloud save requests and the
+// canvas loading views.
+//
+// One save runs at a time: from the snapshot to its status report a second
+// request is refused (logged). Each cloud run has a number; replies of an
+// earlier run are dropped, and both file keys are emptied when a run starts
+// and on every failure, so keys of two runs never meet.
+
+#include "JxCanvasMgr.h"
+
+#include "CProjectSqliteOperator.h"
+#include "CSVGParse/ElementNodeConverter.h"
+#include "Common.h"
+#include "FileUtil.h"
+#include "JxAccountManager.h"
+#include "JxConfigManager.h"
+#include "JxHttp.h"
+#include "MaskBinder.h"
+#include "MaskHelper.h"
+#include "MaskWidget.h"
+#include "JxPageHost.h"
+#include "JxSaveDialog.h"
+#include "JxToastEx.h"
+#include "JxTrack.h"
+#include "JxWindowHost.h"
+#include "jxmainwindow.h"
+#include "view_mainwindow.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QFutureWatcher>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMovie>
+#include <QPushButton>
+#include <QStyle>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QThreadPool>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QUuid>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+const QString kMainPage = QStringLiteral("MainPage");
+const QString kMaskStyle = QStringLiteral("background-color: rgba(0, 0, 0, 76);");
+const int kLoginInvalid = 30007;
+
+QByteArray pngOf(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG", -1);
+    return bytes;
+}
+
+QJsonObject jsonObject(const QByteArray& reply, bool* isObject)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(reply);
+    *isObject = doc.isObject();
+    return doc.object();
+}
+
+}  // namespace
+
+JxSaveDialog* JxCanvasMgr::saveDialog() const { return m_saveDialog; }
+JxSaveTipDialog* JxCanvasMgr::sameNamePrompt() const { return m_sameNamePrompt; }
+
+// ---- small services --------------------------------------------------------------------
+
+QString JxCanvasMgr::loginAccount()
+{
+    Jxen::JxAccountManager* account = Jxen::JxAccountManager::Instance();
+    return account->getLoginState() ? account->getAccount() : QString();
+}
+
+void JxCanvasMgr::showLoginView()
+{
+    JxPageHost::call(JxWindowHost::instance()->showLoginViewHook);
+}
+
+void JxCanvasMgr::onLoginFromInvalidLogin()
+{
+    Jxen::JxAccountManager::Instance()->resetAccount();
+    showLoginView();
+}
+
+void JxCanvasMgr::stopGuideRevertCanvas()
+{
+    JxMainWindow* window = mainWindow();
+    View_MainWindow* design = window ? window->designWindow() : nullptr;
+    if (!design)
+        return;
+    emit manualCanvasAreaClicked();
+    design->newCanvas();
+    JxPageHost::call(JxPageHost::instance()->setProjectNameHook, projectUploadInfo.projectName);
+}
+
+void JxCanvasMgr::modifyCanvasProjectName()
+{
+    JxPageHost::call(JxPageHost::instance()->setProjectNameHook, projectUploadInfo.projectName);
+}
+
+void JxCanvasMgr::canvasEmbeddingCleanup()
+{
+    Jxen::JxTrack::refreshMakeSessionId("make_session_id",
+                                        QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString());
+}
+
+QString JxCanvasMgr::secondGuideFlagPath()
+{
+    return FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("recently used") + QDir::separator()
+        + QStringLiteral("secondGuide") + QDir::separator() + QStringLiteral("guide.dat");
+}
+
+void JxCanvasMgr::deseralizeGuide()
+{
+    const QString path = secondGuideFlagPath();
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!FileUtil::isDirExist(folder))
+        FileUtil::createDir(folder);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    QDataStream out(&file);
+    out << true;
+}
+
+// ---- documents -------------------------------------------------------------------------
+
+QString JxCanvasMgr::generateProjectJson(bool saveToCloud, const QString& name)
+{
+    projectUploadInfo.projectName = name;
+    m_saveToCloud = saveToCloud;
+    JxMainWindow* window = mainWindow();
+    View_MainWindow* design = window ? window->designWindow() : nullptr;
+    if (!design) {
+        qDebug() << "JSON文档创建失败";
+        return QString();
+    }
+    const QByteArray json = ElementNodeConverter::projectDocument(name, design->getCanvasCurPos(),
+                                                                  design->getCanvasScale(),
+                                                                  design->getCanvasELementData());
+    if (json.isEmpty()) {
+        qDebug() << "JSON文档创建失败";
+        return QString();
+    }
+    qDebug() << "转换成功!";
+    return QString::fromUtf8(json);
+}
+
+QString JxCanvasMgr::generatePhraseJson(bool saveToCloud, const QString& name)
+{
+    projectUploadInfo.projectName = name;
+    m_saveToCloud = saveToCloud;
+    JxMainWindow* window = mainWindow();
+    View_MainWindow* design = window ? window->designWindow() : nullptr;
+    const QList<STRUCT_ELEMENT_DATA> elements = design ? design->getCanvasELementData() : QList<STRUCT_ELEMENT_DATA>();
+    return QString::fromUtf8(ElementNodeConverter::phraseDocument(elements));
+}
+
+QString JxCanvasMgr::saveProjectJson(const QString& json, bool& ok)
+{
+    const ProjectSaveResult result =
+        ProjectSave::writeProjectFile(ProjectSave::jsonFolder(loginAccount()), json.toUtf8());
+    ok = result.success;
+    if (!result.filePath.isEmpty())
+        projectUploadInfo.jsonFilePath = result.filePath;
+    return result.filePath;
+}
+
+// ---- project records -------------------------------------------------------------------
+
+QString JxCanvasMgr::databasePath(const QString& account)
+{
+    return CProjectSqliteOperator::accountFolder(account) + QDir::separator()
+        + CProjectSqliteOperator::databaseFileName();
+}
+
+namespace {
+
+// Opens the account's database, making its folder and the table when missing.
+void openWithTable(CProjectSqliteOperator& database, const QString& table)
+{
+    database.openDb();
+    if (!database.isTableExist(table))
+        database.createTable(table == CProjectSqliteOperator::cloudTable()
+                                 ? CProjectSqliteOperator::cloudTableStatement()
+                                 : CProjectSqliteOperator::localTableStatement());
+}
+
+QString preparedFolder(const QString& account)
+{
+    const QString folder = CProjectSqliteOperator::accountFolder(account);
+    if (!FileUtil::isDirExist(folder))
+        FileUtil::createDir(folder);
+    return folder;
+}
+
+}  // namespace
+
+void JxCanvasMgr::saveLocalProject()
+{
+    const QString account = loginAccount();
+    preparedFolder(account);
+    CProjectSqliteOperator database(databasePath(account), nullptr);
+    openWithTable(database, CProjectSqliteOperator::localTable());
+    ProjectUploadInfo& info = projectUploadInfo;
+    info.localUpdateTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+
+    QSqlDatabase& db = database.database();
+    db.transaction();
+    bool ok = false;
+    bool inserted = false;
+    QString name, image, path, time;
+    // A project without a row yet, or one saved under a name no row has:
+    // a new row, whose id becomes the project's local id.
+    if (info.localProjectId.isEmpty()
+        || !database.queryTableByProjectName(CProjectSqliteOperator::localTable(), info.projectName, name, image,
+                                             path, time)) {
+        QSqlQuery insert(db);
+        insert.prepare(CProjectSqliteOperator::localInsertStatement());
+        insert.bindValue(QStringLiteral(":projectName"), info.projectName);
+        insert.bindValue(QStringLiteral(":imageFileData"), info.projectImageBytes);
+        insert.bindValue(QStringLiteral(":jsonFilePath"), info.jsonFilePath);
+        insert.bindValue(QStringLiteral(":updateTime"), info.localUpdateTime);
+        insert.bindValue(QStringLiteral(":isEncrypt"), true);
+        ok = database.singleInsertData(insert);
+        inserted = ok;
+        if (ok)
+            info.localProjectId = insert.lastInsertId().toString();
+    } else {
+        LocalProjectInfo row;
+        row.projectName = info.projectName;
+        row.imageFileData = QString::fromUtf8(info.projectImageBytes);
+        row.jsonFilePath = info.jsonFilePath;
+        row.updateTime = info.localUpdateTime;
+        ok = database.updateProjectByProjectId(CProjectSqliteOperator::localTable(), info.localProjectId, row,
+                                               false);
+    }
+    ok = ok && db.commit();
+    if (!ok) {
+        db.rollback();
+        if (inserted)
+            info.localProjectId.clear();
+    }
+    showProjectSaveStatus(ok, ok ? (m_saveToCloud ? tr("cut_ProjectSaveToCloud") : tr("cut_ProjectSaveToLocal"))
+                                 : tr("cut_ProjectSaveFailed"));
+}
+
+void JxCanvasMgr::saveCloudProject()
+{
+    // A cloud save happens only for a signed-in user: the name is used as it is.
+    const QString account = loginAccount();
+    preparedFolder(account);
+    CProjectSqliteOperator database(databasePath(account), nullptr);
+    openWithTable(database, CProjectSqliteOperator::cloudTable());
+    const ProjectUploadInfo& info = projectUploadInfo;
+    if (info.cloudProjectId.isEmpty()) {
+        showProjectSaveStatus(false, tr("cut_ProjectSaveFailed"));
+        return;
+    }
+    QString name, image, path, time;
+    if (!database.queryTableByProjectId(CProjectSqliteOperator::cloudTable(), info.cloudProjectId, name, image, path,
+                                        time)) {
+        showProjectSaveStatus(false, tr("cut_ProjectSaveFailed"));
+        return;
+    }
+    QSqlDatabase& db = database.database();
+    db.transaction();
+    bool ok = false;
+    if (name.isEmpty()) {
+        QSqlQuery insert(db);
+        insert.prepare(CProjectSqliteOperator::cloudInsertStatement());
+        insert.bindValue(QStringLiteral(":projectId"), info.cloudProjectId);
+        insert.bindValue(QStringLiteral(":projectName"), info.projectName);
+        insert.bindValue(QStringLiteral(":imageFileData"), info.projectImageBytes);
+        insert.bindValue(QStringLiteral(":jsonFilePath"), info.jsonFilePath);
+        insert.bindValue(QStringLiteral(":updateTime"), info.cloudUpdateTime);
+        ok = database.singleInsertData(insert);
+    } else {
+        LocalProjectInfo row;
+        row.projectName = info.projectName;
+        row.imageFileData = QString::fromUtf8(info.projectImageBytes);
+        row.jsonFilePath = info.jsonFilePath;
+        row.updateTime = info.cloudUpdateTime;
+        ok = database.updateProjectByProjectId(CProjectSqliteOperator::cloudTable(), info.cloudProjectId, row, true);
+    }
+    ok = ok && db.commit();
+    if (!ok)
+        db.rollback();
+    showProjectSaveStatus(ok, ok ? (m_saveToCloud ? tr("cut_ProjectSaveToCloud") : tr("cut_ProjectSaveToLocal"))
+                                 : tr("cut_ProjectSaveFailed"));
+}
+
+void JxCanvasMgr::queryLocalDbLocalProject(QList<LocalProjectInfo>& projects)
+{
+    const QString folder = CProjectSqliteOperator::accountFolder(loginAccount());
+    if (!FileUtil::isDirExist(folder))
+        return;
+    CProjectSqliteOperator database(databasePath(loginAccount()), nullptr);
+    database.openDb();
+    if (database.isTableExist(CProjectSqliteOperator::localTable()))
+        database.queryTableAllProject(CProjectSqliteOperator::localTable(), projects);
+}
+
+QString JxCanvasMgr::getLocalProjectIdByJsonUrl(QString jsonPath)
+{
+    const QString account = loginAccount();
+    preparedFolder(account);
+    CProjectSqliteOperator database(databasePath(account), nullptr);
+    openWithTable(database, CProjectSqliteOperator::localTable());
+    return database.queryLocalProjectId(jsonPath);
+}
+
+// ---- save status -----------------------------------------------------------------------
+
+void JxCanvasMgr::placeToast(QWidget* toast)
+{
+    JxMainWindow* window = mainWindow();
+    if (!window || !toast)
+        return;
+    const int x = window->width() / 2 - toast->width() / 2;
+    toast->move(window->mapToGlobal(QPoint(x, 90)));
+}
+
+void JxCanvasMgr::showProjectSaveStatus(bool ok, const QString& text)
+{
+    m_saving = false;
+    if (m_saveDialog) {
+        m_saveDialog->enabledUI(true);
+        m_saveDialog->setFocus(Qt::OtherFocusReason);
+        if (ok)
+            emit m_saveDialog->closeMainWindow();
+    }
+    JxMainWindow* window = mainWindow();
+    auto* toast = new Jxen::JxToastEx(window);
+    toast->setContent(text, ok ? Jxen::JxToastEx::Success : Jxen::JxToastEx::Error, false);
+    if (ok && window)
+        window->clearDirty();
+    toast->showWithTimeout(3000);
+    placeToast(toast);
+    m_lastToast = toast;
+    emit sig_sendMsg(kMainPage, QStringLiteral("ProjectSaveStatus"), ok ? QStringLiteral("1") : QStringLiteral("0"));
+    if (ok)
+        JxPageHost::call(JxPageHost::instance()->setProjectNameHook, projectUploadInfo.projectName);
+}
+
+// ---- save flow -------------------------------------------------------------------------
+
+void JxCanvasMgr::saveCanvas(bool pageRequest)
+{
+    showSaveProjectWindow(pageRequest);
+}
+
+bool JxCanvasMgr::needLoginUser()
+{
+    if (Jxen::JxAccountManager::Instance()->getLoginState())
+        return false;
+    showLoginView();
+    return true;
+}
+
+void JxCanvasMgr::closeSaveWindow()
+{
+    if (m_saveDialog)
+        m_saveDialog->close();
+}
+
+void JxCanvasMgr::showSaveProjectWindow(bool pageRequest)
+{
+    ProjectUploadInfo& info = projectUploadInfo;
+    if (m_saving) {
+        qInfo() << "a project save is running; the new save request is refused";
+        return;
+    }
+    if (!info.projectName.isEmpty() && (!info.cloudProjectId.isEmpty() || !info.localProjectId.isEmpty())) {
+        info.saveName = info.projectName;
+        saveOrSignIn();
+        return;
+    }
+    emit sig_sendMsg(kMainPage, QStringLiteral("showCanvas"), QString());
+    JxMainWindow* window = mainWindow();
+    if (window)
+        window->titlerbarClick(1);
+    if (m_saveDialog)
+        delete m_saveDialog.data();
+    auto* dialog = new JxSaveDialog(windowFrame());
+    m_saveDialog = dialog;
+    connect(dialog, &JxSaveDialog::doSaveAction, this, [this](bool toCloud, const QString& name) {
+        if (m_saving) {
+            qInfo() << "a project save is running; the new save request is refused";
+            return;
+        }
+        if (toCloud) {
+            if (!Jxen::JxAccountManager::Instance()->getLoginState()) {
+                showLoginView();
+                closeSaveWindow();
+                return;
+            }
+            detectDuplicateName(toCloud, name);
+            return;
+        }
+        QList<LocalProjectInfo> projects;
+        queryLocalDbLocalProject(projects);
+        for (const LocalProjectInfo& p : projects) {
+            if (p.projectName == name) {
+                showSameNameWindow(false, name, projects);
+                return;
+            }
+        }
+        m_saveToCloud = false;
+        projectUploadInfo.saveName = name;
+        saveProject();
+    });
+    const auto release = [this, pageRequest](bool cancelled) {
+        if (pageRequest)
+            emit sig_sendMsg(kMainPage, QStringLiteral("ProjectSaveStatus"), QStringLiteral("0"));
+        closeSaveWindow();
+        if (JxMainWindow* w = mainWindow()) {
+            w->hideShadowMask();
+            w->raise();
+            w->activateWindow();
+        }
+        Q_UNUSED(cancelled)
+    };
+    connect(dialog, &JxSaveDialog::closeWindow, this, [release] { release(true); });
+    connect(dialog, &JxSaveDialog::closeMainWindow, this, [release] { release(false); });
+    if (window)
+        window->showShadowMask(true, kMaskStyle);
+    dialog->setProjectName(info.projectName);
+    dialog->show();
+    dialog->centerWidget();
+    dialog->raise();
+    dialog->setFocus(Qt::OtherFocusReason);
+}
+
+JxSaveTipDialog* JxCanvasMgr::newSameNamePrompt()
+{
+    if (!m_saveDialog) {
+        showProjectSaveStatus(false, tr("cut_ProjectSaveFailed"));
+        return nullptr;
+    }
+    JxMainWindow* window = mainWindow();
+    if (window)
+        window->showShadowMask2(true, kMaskStyle);
+    auto* prompt = new JxSaveTipDialog(m_saveDialog);
+    prompt->move(m_saveDialog->mapToGlobal(QPoint(0, 0)) + QPoint(50, 50));
+    prompt->setTipMode(JxSaveTipDialog::SameName);
+    m_sameNamePrompt = prompt;
+    connect(prompt, &JxSaveTipDialog::closeWindowWithCancel, this, [this, prompt] {
+        if (m_saveDialog) {
+            m_saveDialog->enabledUI(true);
+            m_saveDialog->setFocus(Qt::OtherFocusReason);
+        }
+        prompt->deleteLater();
+        if (JxMainWindow* w = mainWindow())
+            w->hideShadowMask2();
+    });
+    prompt->show();
+    prompt->raise();
+    return prompt;
+}
+
+void JxCanvasMgr::showSameNameWindow(bool toCloud, const QString& name, const QList<LocalProjectInfo>& projects)
+{
+    JxSaveTipDialog* prompt = newSameNamePrompt();
+    if (!prompt)
+        return;
+    const auto done = [this, prompt] {
+        prompt->deleteLater();
+        if (JxMainWindow* w = mainWindow())
+            w->hideShadowMask2();
+    };
+    connect(prompt, &JxSaveTipDialog::closeWindowButtonOne, this, [this, toCloud, name, projects, done] {
+        resetProjectId(QString());
+        m_saveToCloud = toCloud;
+        projectUploadInfo.saveName = copyName(name, projects);
+        saveOrSignIn();
+        done();
+    });
+    connect(prompt, &JxSaveTipDialog::closeWindowButtonTwo, this, [this, toCloud, name, projects, done] {
+        for (const LocalProjectInfo& p : projects) {
+            if (p.projectName == name) {
+                projectUploadInfo.localProjectId = getLocalProjectIdByJsonUrl(p.jsonFilePath);
+                break;
+            }
+        }
+        // The chosen row is the one the save updates.
+        projectUploadInfo.projectName = name;
+        m_saveToCloud = toCloud;
+        projectUploadInfo.saveName = name;
+        saveOrSignIn();
+        done();
+    });
+}
+
+void JxCanvasMgr::showCloudSameNameWindow(bool toCloud, const QString& name, const QString& nextName,
+                                          const QString& canvasId)
+{
+    JxSaveTipDialog* prompt = newSameNamePrompt();
+    if (!prompt)
+        return;
+    const auto done = [this, prompt] {
+        prompt->deleteLater();
+        if (JxMainWindow* w = mainWindow())
+            w->hideShadowMask2();
+    };
+    connect(prompt, &JxSaveTipDialog::closeWindowButtonOne, this, [this, toCloud, nextName, done] {
+        projectUploadInfo.projectName = nextName;
+        m_saveToCloud = toCloud;
+        projectUploadInfo.saveName = nextName;
+        saveOrSignIn();
+        done();
+    });
+    connect(prompt, &JxSaveTipDialog::closeWindowButtonTwo, this, [this, toCloud, name, canvasId, done] {
+        projectUploadInfo.projectName = name;
+        projectUploadInfo.cloudProjectId = canvasId;
+        m_saveToCloud = toCloud;
+        projectUploadInfo.saveName = name;
+        saveOrSignIn();
+        done();
+    });
+}
+
+QString JxCanvasMgr::copyName(const QString& name, const QList<LocalProjectInfo>& projects)
+{
+    QString base = name;
+    static const QRegularExpression numbered(QStringLiteral("\\(\\d+\\)$"));
+    if (numbered.match(name).hasMatch()) {
+        const QStringList pieces = name.split(QLatin1Char('('));
+        const QString suffix = QStringLiteral("(") + pieces.last();
+        base = name.left(name.size() - suffix.size());
+    }
+    QSet<QString> taken;
+    for (const LocalProjectInfo& p : projects)
+        taken.insert(p.projectName);
+    // Past 9999 the counting goes on: a copy never gets an empty name.
+    for (qint64 n = 1;; ++n) {
+        const QString candidate = base + QStringLiteral("(%1)").arg(n);
+        if (!taken.contains(candidate))
+            return candidate;
+    }
+}
+
+void JxCanvasMgr::onSaveBtnClicked(bool toCloud, const QString& name)
+{
+    m_saveToCloud = toCloud;
+    projectUploadInfo.saveName = name;
+    saveOrSignIn();
+}
+
+void JxCanvasMgr::saveOrSignIn()
+{
+    if (m_saveToCloud && !Jxen::JxAccountManager::Instance()->getLoginState()) {
+        showLoginView();
+        return;
+    }
+    saveProject();
+}
+
+void JxCanvasMgr::saveProject()
+{
+    JxMainWindow* window = mainWindow();
+    View_MainWindow* design = window ? window->designWindow() : nullptr;
+    if (!design)
+        return;
+    if (m_saving || m_contentUploading) {
+        qInfo() << "a project save is running; the new save request is refused";
+        return;
+    }
+    m_saving = true;
+    ProjectSave::Worker worker;
+    worker.snapshot.viewStart = design->getCanvasCurPos();
+    worker.snapshot.zoom = design->getCanvasScale();
+    worker.snapshot.elements = design->getCanvasELementData();
+    worker.snapshot.thumbnailPng = pngOf(design->SaveElementImage(450, 450));
+    worker.snapshot.saveName = projectUploadInfo.saveName;
+    worker.snapshot.account = loginAccount();
+    worker.interrupt = m_saveWriteInterrupt;
+    const bool toCloud = m_saveToCloud;
+    const QString saveName = projectUploadInfo.saveName;
+    const QByteArray png = worker.snapshot.thumbnailPng;
+    auto* watcher = new QFutureWatcher<ProjectSaveResult>(this);
+    connect(watcher, &QFutureWatcher<ProjectSaveResult>::finished, this, [this, watcher, toCloud, saveName, png] {
+        const ProjectSaveResult result = watcher->result();
+        watcher->deleteLater();
+        finishSave(result, toCloud, saveName, png);
+    });
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), worker));
+}
+
+void JxCanvasMgr::finishSave(const ProjectSaveResult& result, bool toCloud, const QString& saveName,
+                             const QByteArray& png)
+{
+    projectUploadInfo.projectName = saveName;
+    projectUploadInfo.jsonFilePath = result.filePath;
+    projectUploadInfo.projectImageBytes = result.thumbnail;
+    if (!result.success) {
+        showProjectSaveStatus(false, tr("cut_ProjectSaveFailed"));
+        return;
+    }
+    if (toCloud) {
+        uploadProjectFiles(result.filePath, png);
+        return;
+    }
+    onSaveProjectInfoReady();
+}
+
+void JxCanvasMgr::onSaveProjectInfoReady()
+{
+    ProjectUploadInfo& info = projectUploadInfo;
+    if (!m_saveToCloud) {
+        saveLocalProject();
+        info.projectFile.fileKey.clear();
+        info.canvasImageFile.fileKey.clear();
+        return;
+    }
+    QJsonObject body{{QStringLiteral("canvasImageFileKey"), info.canvasImageFile.fileKey},
+                     {QStringLiteral("id"), info.cloudProjectId},
+                     {QStringLiteral("name"), info.projectName.isEmpty() ? QStringLiteral("Dorvik") : info.projectName},
+                     {QStringLiteral("projectFileKey"), info.projectFile.fileKey},
+                     {QStringLiteral("projectType"), 1},
+                     {QStringLiteral("isEncrypt"), true}};
+    JxHttp* http = newRequest(
+        [this](QByteArray reply) {
+            onCanvasSave(reply);
+            slot_hideLoading();
+        },
+        [this](QString error) {
+            qWarning().noquote() << "/canvas/save:" << error;
+            slot_hideLoading();
+            showProjectSaveStatus(false, tr("cut_NetworkAbnormality"));
+        });
+    http->post(QStringLiteral("HTTP_REQUEST_CANVAS_SAVE"), Common::Instance()->getHost() + QStringLiteral("/canvas/save"),
+               body);
+}
+
+// ---- cloud save requests ---------------------------------------------------------------
+
+JxHttp* JxCanvasMgr::newRequest(std::function<void(QByteArray)> onReply, std::function<void(QString)> onError)
+{
+    auto* http = new JxHttp(this, true);
+    QPointer<JxHttp> guard(http);
+    const int run = m_cloudRun;
+    connect(http, &JxHttp::signalReceiveResults, this, [this, guard, run, onReply](QString, QByteArray reply) {
+        if (run == m_cloudRun)
+            onReply(reply);
+        if (guard)
+            guard->deleteLater();
+    });
+    connect(http, &JxHttp::signalHttpError, this, [this, guard, run, onError](QString error) {
+        if (run == m_cloudRun)
+            onError(error);
+        if (guard)
+            guard->deleteLater();
+    });
+    http->setLoginToken(Jxen::JxAccountManager::Instance()->getAccountToken());
+    return http;
+}
+
+void JxCanvasMgr::duplicateCheckFailed(const QString& textWithoutDialog)
+{
+    if (!m_saveDialog) {
+        showProjectSaveStatus(false, textWithoutDialog);
+        return;
+    }
+    auto* toast = new Jxen::JxToastEx(m_saveDialog);
+    toast->setContent(tr("cut_NetworkAbnormality"), Jxen::JxToastEx::Error, false);
+    toast->showWithTimeout(3000);
+    placeToast(toast);
+    m_lastToast = toast;
+    m_saveDialog->enabledUI(true);
+    m_saveDialog->setFocus(Qt::OtherFocusReason);
+}
+
+void JxCanvasMgr::detectDuplicateName(bool toCloud, const QString& name)
+{
+    JxHttp* http = newRequest(
+        [this, toCloud, name](QByteArray bytes) {
+            bool isObject = false;
+            const QJsonObject reply = jsonObject(bytes, &isObject);
+            if (isObject && reply.value(QStringLiteral("ok")).toBool()) {
+                const QJsonObject data = reply.value(QStringLiteral("data")).toObject();
+                const QString next = data.value(QStringLiteral("nextAvailableName")).toString();
+                qDebug() << "the next available name:" << next;
+                if (data.value(QStringLiteral("duplicateFlag")).toBool()) {
+                    showCloudSameNameWindow(toCloud, name,
+                                            next, data.value(QStringLiteral("duplicateNameCanvasId")).toString());
+                    return;
+                }
+                projectUploadInfo.cloudProjectId.clear();
+                onSaveBtnClicked(toCloud, name);
+                return;
+            }
+            if (isObject)
+                qDebug() << "/canvas/detectDuplicateName,data error code:"
+                         << reply.value(QStringLiteral("code")).toInt();
+            duplicateCheckFailed(tr("cut_ProjectSaveFailed"));
+        },
+        [this](QString error) {
+            qWarning().noquote() << "/canvas/detectDuplicateName:" << error;
+            duplicateCheckFailed(tr("cut_NetworkAbnormality"));
+        });
+    http->post(QStringLiteral("HTTP_REQUEST_CANVAS_DETECT_DUPLICATE_NAME"),
+               Common::Instance()->getHost() + QStringLiteral("/canvas/detectDuplicateName"),
+               QJsonObject{{QStringLiteral("name"), name}});
+}
+
+namespace {
+
+QString uploadUrl(int type)
+{
+    QUrl url(Common::Instance()->getHost() + QStringLiteral("/canvas/file/upload"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("userUploadType"), QString::number(type));
+    url.setQuery(query);
+    return url.url();
+}
+
+}  // namespace
+
+void JxCanvasMgr::uploadProjectFiles(const QString& projectFilePath, const QByteArray& png)
+{
+    // A new run: replies of earlier runs no longer count, and no key of
+    // theirs is left to meet a key of this one.
+    ++m_cloudRun;
+    projectUploadInfo.projectFile = UploadedFileInfo();
+    projectUploadInfo.canvasImageFile = UploadedFileInfo();
+    const auto onError = [this](QString error) {
+        qWarning().noquote() << "/canvas/file/upload:" << error;
+        projectUploadInfo.projectFile.fileKey.clear();
+        projectUploadInfo.canvasImageFile.fileKey.clear();
+        ++m_cloudRun;  // the other upload of this run no longer counts
+        showProjectSaveStatus(false, tr("cut_NetworkAbnormality"));
+    };
+    newRequest([this](QByteArray reply) { onUploadProjectJson(reply); }, onError)
+        ->uploadFile(QStringLiteral("HTTP_REQUEST_CANVAS_FILE_UPLOAD"), uploadUrl(1), projectFilePath);
+
+    const QString folder = FileUtil::getTempDirLocation() + QDir::separator() + QStringLiteral("canvas_image");
+    if (!FileUtil::isDirExist(folder))
+        FileUtil::createDir(folder);
+    const QString picture = folder + QDir::separator()
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss")) + QStringLiteral(".png");
+    FileUtil::writeToFile(picture, png);
+    newRequest([this](QByteArray reply) { onUploadCanvasImage(reply); }, onError)
+        ->uploadFile(QStringLiteral("HTTP_REQUEST_CANVAS_FILE_UPLOAD"), uploadUrl(2), picture);
+}
+
+void JxCanvasMgr::uploadFailed(const QJsonObject& reply, bool image)
+{
+    projectUploadInfo.projectFile.fileKey.clear();
+    projectUploadInfo.canvasImageFile.fileKey.clear();
+    ++m_cloudRun;  // the other upload of this run no longer counts
+    if (reply.value(QStringLiteral("code")).toInt() == kLoginInvalid) {
+        Jxen::JxAccountManager::Instance()->resetAccount();
+        showLoginView();
+    }
+    showProjectSaveStatus(false, tr("cut_ProjectSaveFailed"));
+    if (image && Jxen::JxConfigManager::instance()->isDesignToolModel())
+        closeSaveWindow();
+}
+
+namespace {
+
+UploadedFileInfo fileInfo(const QJsonObject& data)
+{
+    UploadedFileInfo f;
+    f.fileId = data.value(QStringLiteral("fileId")).toInt();
+    f.fileKey = data.value(QStringLiteral("fileKey")).toString();
+    f.fileName = data.value(QStringLiteral("fileName")).toString();
+    f.fileSize = data.value(QStringLiteral("fileSize")).toInt();
+    f.fileUrl = data.value(QStringLiteral("fileUrl")).toString();
+    return f;
+}
+
+}  // namespace
+
+void JxCanvasMgr::onUploadProjectJson(QByteArray bytes)
+{
+    bool isObject = false;
+    const QJsonObject reply = jsonObject(bytes, &isObject);
+    if (!isObject) {
+        uploadFailed(QJsonObject(), false);
+        return;
+    }
+    if (reply.contains(QStringLiteral("msg")))
+        qDebug() << "msg:" << reply.value(QStringLiteral("msg")).toString();
+    if (reply.contains(QStringLiteral("code")))
+        qDebug() << "code:" << reply.value(QStringLiteral("code")).toString();
+    if (!reply.value(QStringLiteral("ok")).toBool()) {
+        uploadFailed(reply, false);
+        return;
+    }
+    projectUploadInfo.projectFile = fileInfo(reply.value(QStringLiteral("data")).toObject());
+    if (!projectUploadInfo.projectFile.fileKey.isEmpty() && !projectUploadInfo.canvasImageFile.fileKey.isEmpty())
+        emit saveProjectInfoReady();
+}
+
+void JxCanvasMgr::onUploadCanvasImage(QByteArray bytes)
+{
+    bool isObject = false;
+    const QJsonObject reply = jsonObject(bytes, &isObject);
+    if (!isObject || !reply.value(QStringLiteral("ok")).toBool()) {
+        uploadFailed(reply, true);
+        return;
+    }
+    projectUploadInfo.canvasImageFile = fileInfo(reply.value(QStringLiteral("data")).toObject());
+    if (!projectUploadInfo.projectFile.fileKey.isEmpty() && !projectUploadInfo.canvasImageFile.fileKey.isEmpty())
+        emit saveProjectInfoReady();
+}
+
+void JxCanvasMgr::onCanvasSave(QByteArray bytes)
+{
+    bool isObject = false;
+    const QJsonObject reply = jsonObject(bytes, &isObject);
+    ProjectUploadInfo& info = projectUploadInfo;
+    if (isObject && reply.value(QStringLiteral("ok")).toBool()) {
+        const QJsonObject data = reply.value(QStringLiteral("data")).toObject();
+        info.cloudUpdateTime = data.value(QStringLiteral("updateTime")).toString();
+        info.cloudProjectId = data.value(QStringLiteral("id")).toString();
+        saveCloudProject();
+        info.projectFile.fileKey.clear();
+        info.canvasImageFile.fileKey.clear();
+        return;
+    }
+    const int code = reply.value(QStringLiteral("code")).toInt();
+    qDebug() << "save failed, code:" << code << ", msg:" << reply.value(QStringLiteral("msg")).toString();
+    showProjectSaveStatus(false, tr("cut_ProjectSaveFailed"));
+    info.projectFile.fileKey.clear();
+    info.canvasImageFile.fileKey.clear();
+    if (code == kLoginInvalid) {
+        Jxen::JxAccountManager::Instance()->resetAccount();
+        showLoginView();
+    }
+}
+
+// ---- loading views ---------------------------------------------------------------------
+
+void JxCanvasMgr::createLoadingWidget()
+{
+    if (m_loadingView)
+        return;
+    auto* view = new QWidget(windowFrame());
+    view->setStyleSheet(QStringLiteral("QWidget{background-color: none;border:none;}"));
+    auto* layout = new QVBoxLayout(view);
+    layout->setContentsMargins(0, 0, 0, 0);
+    view->setFixedSize(116, 120);
+    auto* box = new QFrame(view);
+    box->setStyleSheet(QStringLiteral("QFrame{background-color: rgba(0, 0, 0, 0.8);border:none;border-radius:16px;}"));
+    box->setFixedSize(116, 120);
+    auto* boxLayout = new QVBoxLayout(box);
+    boxLayout->setContentsMargins(0, 0, 0, 0);
+    boxLayout->setSpacing(0);
+    auto* animation = new QLabel(box);
+    animation->setObjectName(QStringLiteral("loadingAnimation"));
+    animation->setFixedSize(60, 60);
+    animation->setStyleSheet(QStringLiteral("QLabel{background-color: none;border:none;border-radius:16px;}"));
+    auto* movie = new QMovie(QStringLiteral(":/images/calication/calibraing.gif"), QByteArray(), animation);
+    movie->setScaledSize(QSize(60, 60));
+    movie->setSpeed(500);
+    animation->setMovie(movie);
+    movie->start();
+    auto* text = new QLabel(tr("cut_Loading"), box);
+    text->setObjectName(QStringLiteral("loadingText"));
+    text->setWordWrap(true);
+    QFont font = text->font();
+    font.setPixelSize(14);
+    text->setFont(font);
+    text->setStyleSheet(QStringLiteral("QLabel{background-color: none;border:none;color:#FFFFFF;}"));
+    text->setAlignment(Qt::AlignCenter);
+    boxLayout->addStretch();
+    boxLayout->addWidget(animation, 0, Qt::AlignCenter);
+    boxLayout->addWidget(text);
+    boxLayout->addStretch();
+    layout->addWidget(box);
+    view->hide();
+    m_loadingView = view;
+}
+
+void JxCanvasMgr::slot_showLoading()
+{
+    emit sig_loadingVisible(true);
+    QWidget* frame = windowFrame();
+    if (!frame)
+        return;
+    if (!m_loadingView)
+        createLoadingWidget();
+    m_loadingView->setProperty("subViewType", QStringLiteral("canvas"));
+    if (m_loadingMask) {
+        m_loadingMask->show();
+        m_loadingMask->raise();
+        m_loadingView->raise();
+    } else {
+        // The main window counts its masks; any other window gets the veil alone.
+        if (JxMainWindow* window = mainWindow()) {
+            window->showWithMask(m_loadingView, true);
+        } else if (QWidget* mask = Jxen::MaskHelper::showWithMaskLayout(frame, m_loadingView)) {
+            mask->setGeometry(0, 0, frame->width(), frame->height());
+        }
+        if (m_loadingView->parentWidget() != frame)
+            m_loadingMask = m_loadingView->parentWidget();
+    }
+    m_loadingView->show();
+}
+
+void JxCanvasMgr::slot_hideLoading()
+{
+    emit sig_loadingVisible(false);
+    if (m_loadingView) {
+        qDebug() << "====hideloadding====" << (m_loadingView->isVisible() ? "true" : "false") << m_loadingView->size();
+        if (JxMainWindow* window = mainWindow())
+            window->hideWithMask(m_loadingView);
+        else if (Jxen::MaskBinder* binder = Jxen::MaskBinder::from(m_loadingView))
+            binder->requestHide();
+        else
+            m_loadingView->hide();
+        // The view goes with its mask; the next showing builds both again.
+        m_loadingMask = nullptr;
+        m_loadingView = nullptr;
+    }
+    if (m_langUpdatePanel) {
+        qDebug() << "====hideloadding2====" << (m_langUpdatePanel->isVisible() ? "true" : "false")
+                 << m_langUpdatePanel->size();
+        m_langUpdatePanel->hide();
+    }
+}
+
+void JxCanvasMgr::slot_hideSettingLoading()
+{
+    emit sig_loadingVisible(false);
+    if (m_loadingView)
+        m_loadingView->hide();
+    // The dimming mask goes too (kept for the next showing), so the window
+    // is never left blocked behind an empty mask.
+    if (m_loadingMask)
+        m_loadingMask->hide();
+    if (m_langUpdatePanel)
+        m_langUpdatePanel->hide();
+}
+
+void JxCanvasMgr::showLoading()
+{
+    JxMainWindow* window = mainWindow();
+    if (!m_langUpdatePanel) {
+        auto* panel = new QWidget(windowFrame());
+        panel->setStyleSheet(QStringLiteral("QWidget{background-color: none;border:none;}"));
+        auto* layout = new QVBoxLayout(panel);
+        layout->setContentsMargins(0, 0, 0, 0);
+        panel->setMinimumSize(156, 160);
+        auto* box = new QFrame(panel);
+        box->setStyleSheet(
+            QStringLiteral("QFrame{background-color: rgba(0, 0, 0, 0.8);border:none;border-radius:16px;}"));
+        box->setMinimumSize(156, 160);
+        auto* boxLayout = new QVBoxLayout(box);
+        boxLayout->setContentsMargins(10, 0, 10, 0);
+        boxLayout->setSpacing(0);
+        auto* close = new QPushButton(box);
+        close->setObjectName(QStringLiteral("langUpdateClose"));
+        close->setCursor(Qt::PointingHandCursor);
+        close->setFixedSize(28, 28);
+        close->setIcon(close->style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+        close->setIconSize(QSize(28, 28));
+        close->setFlat(true);
+        auto* animation = new QLabel(box);
+        animation->setFixedSize(100, 100);
+        animation->setStyleSheet(QStringLiteral("QLabel{background-color: none;border:none;border-radius:16px;}"));
+        auto* movie = new QMovie(QStringLiteral(":/images/calication/loadinggif.gif"), QByteArray(), animation);
+        movie->setScaledSize(QSize(100, 100));
+        movie->setSpeed(500);
+        animation->setMovie(movie);
+        movie->start();
+        auto* text = new QLabel(tr("语言更新中..."), box);
+        text->setWordWrap(true);
+        QFont font = text->font();
+        font.setPixelSize(14);
+        text->setFont(font);
+        text->setStyleSheet(QStringLiteral("QLabel{background-color: none;border:none;color:#FFFFFF;}"));
+        text->setAlignment(Qt::AlignCenter);
+        boxLayout->addWidget(close, 0, Qt::AlignRight | Qt::AlignTop);
+        boxLayout->addWidget(animation, 0, Qt::AlignCenter);
+        boxLayout->addWidget(text);
+        boxLayout->addStretch();
+        layout->addWidget(box, 0, Qt::AlignCenter);
+        panel->hide();
+        connect(close, &QPushButton::clicked, this, [this] {
+            m_langUpdatePanel->hide();
+            emit sig_closeLangUpdate();
+        });
+        m_langUpdatePanel = panel;
+    }
+    if (window)
+        m_langUpdatePanel->setGeometry(0, 0, window->width(), window->height());
+    m_langUpdatePanel->setProperty("subViewType", QStringLiteral("canvas"));
+    m_langUpdatePanel->raise();
+    m_langUpdatePanel->show();
+}
+
+void JxCanvasMgr::slot_hideCanvasView()
+{
+    if (JxMainWindow* window = mainWindow())
+        window->titlerbarClick(0);
+}
+

@@ -1,0 +1,164 @@
+// The project database layer against real files: the default connection
+// reused for one file and re-pointed (closed first) for another, the
+// project-table queries with bound values (quotes and SQL words in names,
+// exact name match, newest first, appending), updates and deletes by id,
+// and the case-sensitive table check.
+
+#include "TestSupport.h"
+
+#include "CProjectSqliteOperator.h"
+
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+namespace {
+
+// Inserts a local row the way the canvas manager does; its id.
+QString insertLocal(CProjectSqliteOperator& db, const QString& name, const QString& path, const QString& time)
+{
+    QSqlQuery insert(db.database());
+    insert.prepare(CProjectSqliteOperator::localInsertStatement());
+    insert.bindValue(QStringLiteral(":projectName"), name);
+    insert.bindValue(QStringLiteral(":imageFileData"), QByteArray("aW1n"));
+    insert.bindValue(QStringLiteral(":jsonFilePath"), path);
+    insert.bindValue(QStringLiteral(":updateTime"), time);
+    insert.bindValue(QStringLiteral(":isEncrypt"), true);
+    if (!db.singleInsertData(insert))
+        return QString();
+    return insert.lastInsertId().toString();
+}
+
+}  // namespace
+
+class TestProjectDatabase : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString file(const QString& name) const { return dir.filePath(name); }
+
+private slots:
+    void connectionIsReusedOrRepointed()
+    {
+        {
+            CProjectSqliteOperator first(file("a.db"), nullptr);
+            QVERIFY(first.openDb());
+            QVERIFY(first.createTable(CProjectSqliteOperator::localTableStatement()));
+        }
+        {
+            // Same file: the open connection serves the next operator.
+            CProjectSqliteOperator again(file("a.db"), nullptr);
+            QVERIFY(again.database().isOpen());
+            QVERIFY(again.isTableExist(QStringLiteral("project_local")));
+        }
+        {
+            // Another file: re-pointed, the path remembered, the old table not seen.
+            CProjectSqliteOperator other(file("b.db"), nullptr);
+            QCOMPARE(CSqliteOperator::currentPath(), file("b.db"));
+            QVERIFY(other.openDb());
+            QVERIFY(!other.isTableExist(QStringLiteral("project_local")));
+        }
+        CProjectSqliteOperator back(file("a.db"), nullptr);
+        QVERIFY(back.openDb());
+        QVERIFY(back.isTableExist(QStringLiteral("project_local")));
+        // Letter case counts.
+        QVERIFY(!back.isTableExist(QStringLiteral("Project_Local")));
+    }
+
+    void localQueries()
+    {
+        CProjectSqliteOperator db(file("local.db"), nullptr);
+        QVERIFY(db.openDb());
+        QVERIFY(db.createTable(CProjectSqliteOperator::localTableStatement()));
+        const QString tricky = QStringLiteral("Bob's \"plan\"; DROP TABLE project_local; --");
+        const QString early = insertLocal(db, "Plan", "/p/plan.json", "2026-01-02 09:00:00.000");
+        const QString late = insertLocal(db, tricky, "/p/tricky.json", "2026-01-02 10:00:00.000");
+        QVERIFY(!early.isEmpty() && !late.isEmpty());
+
+        QString name, image, path, time;
+        QVERIFY(db.queryTableByProjectName("project_local", tricky, name, image, path, time));
+        QCOMPARE(name, tricky);
+        QCOMPARE(path, QStringLiteral("/p/tricky.json"));
+        QCOMPARE(image, QStringLiteral("aW1n"));
+        // Exact match only: another letter case is not found.
+        QVERIFY(!db.queryTableByProjectName("project_local", "plan", name, image, path, time));
+        QVERIFY(!db.queryTableByProjectName("project_local", "nobody", name, image, path, time));
+
+        QCOMPARE(db.queryLocalProjectId("/p/plan.json"), early);
+        QCOMPARE(db.queryLocalProjectId("/p/none.json"), QString());
+
+        // Newest first, appended to what the list holds.
+        QList<LocalProjectInfo> list{LocalProjectInfo()};
+        QVERIFY(db.queryTableAllProject("project_local", list));
+        QCOMPARE(list.size(), 3);
+        QCOMPARE(list.at(1).projectName, tricky);
+        QCOMPARE(list.at(1).localName, tricky);
+        QCOMPARE(list.at(2).projectId, early);
+        QVERIFY(list.at(2).isEncrypt);
+
+        // An update of a missing id runs and changes nothing.
+        LocalProjectInfo row;
+        row.projectName = QStringLiteral("Renamed");
+        row.updateTime = QStringLiteral("2026-01-03 08:00:00.000");
+        QVERIFY(db.updateProjectByProjectId("project_local", "9999", row, false));
+        QVERIFY(!db.queryTableByProjectName("project_local", "Renamed", name, image, path, time));
+        QVERIFY(db.updateProjectByProjectId("project_local", early, row, false));
+        QVERIFY(db.queryTableByProjectName("project_local", "Renamed", name, image, path, time));
+        QCOMPARE(time, row.updateTime);
+
+        // A text id matches the integer key: exactly that row goes.
+        QVERIFY(db.deleteProjectById("project_local", late));
+        list.clear();
+        QVERIFY(db.queryTableAllProject("project_local", list));
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list.first().projectId, early);
+    }
+
+    void cloudRowsAreReadFromTheirOffset()
+    {
+        CProjectSqliteOperator db(file("cloud.db"), nullptr);
+        QVERIFY(db.openDb());
+        QVERIFY(db.createTable(CProjectSqliteOperator::cloudTableStatement()));
+        QString name = "keep", image = "keep", path = "keep", time = "keep";
+        // No row: the query ran, the outputs stay.
+        QVERIFY(db.queryTableByProjectId("project_cloud", "C1", name, image, path, time));
+        QCOMPARE(name + image + path + time, QStringLiteral("keepkeepkeepkeep"));
+        QSqlQuery insert(db.database());
+        insert.prepare(CProjectSqliteOperator::cloudInsertStatement());
+        insert.bindValue(":projectId", "C1");
+        insert.bindValue(":projectName", "Cloudy");
+        insert.bindValue(":imageFileData", QByteArray("cG5n"));
+        insert.bindValue(":jsonFilePath", "/c/1.json");
+        insert.bindValue(":updateTime", "1700000000");
+        QVERIFY(db.singleInsertData(insert));
+        QVERIFY(db.queryTableByProjectId("project_cloud", "C1", name, image, path, time));
+        QCOMPARE(QStringList({name, image, path, time}),
+                 QStringList({"Cloudy", "cG5n", "/c/1.json", "1700000000"}));
+        // A missing table is a failure, not an empty answer.
+        QVERIFY(!db.queryTableByProjectId("no_table", "C1", name, image, path, time));
+    }
+
+    void demonstrationTable()
+    {
+        CSqliteOperator db(file("demo.db"), nullptr);
+        QVERIFY(db.openDb());
+        db.createTable();
+        QList<w2dba> rows{{1, "a", 10}, {2, "b", 20}};
+        db.multiInsertData(rows);
+        w2dba third{3, "c", 30};
+        db.singleInsertData(third);
+        db.modifyData(2, "bb", 21);
+        db.deleteData(1);
+        QSqlQuery q(db.database());
+        QVERIFY(q.exec("SELECT id, name, age FROM student ORDER BY id"));
+        QStringList seen;
+        while (q.next())
+            seen << QStringLiteral("%1:%2:%3").arg(q.value(0).toInt()).arg(q.value(1).toString()).arg(q.value(2).toInt());
+        QCOMPARE(seen, QStringList({"2:bb:21", "3:c:30"}));
+        QString table = QStringLiteral("student");
+        db.deleteTable(table);
+        QVERIFY(!db.isTableExist("student"));
+    }
+};
+
+DORVIK_TEST_MAIN(TestProjectDatabase)
+#include "tst_project_database.moc"
