@@ -109,7 +109,7 @@ private:
     void onAutoCutDeadline();
     void finishAutoCut(const QString& error);
     void scheduleStatusQuery(const QString& taskId);
-    bool emitLayer(const std::vector<std::string>& result, QList<IMAGE_DATA>& list);
+    void stopAutoCutTimers();
 
     JxHttp* autoCutHttp = nullptr;
     QTimer* autoCutTimer = nullptr;     // deadline of the running request
@@ -118,8 +118,7 @@ private:
     std::atomic_bool converActive{false};
     qint32 autoCutStage = 0;
     std::atomic_bool autoCutActive{false};
-    // Request generation: answers and timers of an older request are ignored.
-    std::atomic<quint64> autoCutGeneration{0};
+    bool m_awaitingAnswer = false; // a request of autoCutHttp is in flight
     QString m_pendingTaskId;
     QString m_serviceBase;
     int m_pollMs = 500;
