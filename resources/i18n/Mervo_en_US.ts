@@ -1205,6 +1205,13 @@
     </message>
 </context>
 <context>
+    <name>UploadCanvasView</name>
+    <message>
+        <source>cut_showOriginal</source>
+        <translation>Original</translation>
+    </message>
+</context>
+<context>
     <name>Upgrade</name>
     <message>
         <source>cut_btFwUpdate</source>
