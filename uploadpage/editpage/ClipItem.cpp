@@ -35,6 +35,7 @@ ClipItem::ClipItem(QWidget* parent, Image_Opt_Type type)
     : QFrame(parent)
     , m_type(type)
 {
+    qRegisterMetaType<Manual_Type>("Manual_Type");
     setMinimumWidth(320);
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);

@@ -1,6 +1,7 @@
 #pragma once
 // Enumerations shared by the image edit page, its canvas and its tool panel.
 
+#include <QMetaType>
 #include <QtGlobal>
 
 // The tool of one tool-panel button; values below 4 are the cut-out tools,
@@ -40,3 +41,5 @@ enum MOUSESHAPE : qint32 {
     SHAPE_RESTORE = 11,
     SHAPE_MOVE = 12,
 };
+
+Q_DECLARE_METATYPE(Manual_Type)
