@@ -1314,6 +1314,13 @@
     </message>
 </context>
 <context>
+    <name>UploadPageWindow</name>
+    <message>
+        <source>cut_ChooseImage</source>
+        <translation>Choose a picture</translation>
+    </message>
+</context>
+<context>
     <name>Upgrade</name>
     <message>
         <source>cut_btFwUpdate</source>

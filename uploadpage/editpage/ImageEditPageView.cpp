@@ -586,6 +586,11 @@ void ImageEditPageView::showToast(const QString& text, bool closable)
     toast->raise();
 }
 
+UploadToast* ImageEditPageView::loadingToast() const
+{
+    return m_toast;
+}
+
 void ImageEditPageView::hideToast()
 {
     if (m_toast)

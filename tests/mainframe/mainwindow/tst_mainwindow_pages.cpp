@@ -11,6 +11,7 @@
 #include "JxTrack.h"
 #include "NoDragSplitter.h"
 #include "UploadPageWindow.h"
+#include "UploadCanvasView.h"
 #include "WindowHostRecorder.h"
 #include "WindowTabButton.h"
 #include "jxmainwindow.h"
@@ -608,6 +609,27 @@ private slots:
         window->showUploadView(-1);
         window->loadSVGSuccess(true);
         QCOMPARE(page->calls.last(), QStringLiteral("loadSVGSuccess:1"));
+    }
+
+    void uploadPageOpensTheEditPage()
+    {
+        window->showUploadView(0);
+        UploadPageWindow* page = window->uploadPage();
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("kitten.png"));
+        QImage picture(300, 120, QImage::Format_ARGB32);
+        picture.fill(QColor(30, 140, 90));
+        QVERIFY(picture.save(file));
+        page->setFileChooserForStandIn([file] { return file; });
+        host.calls.clear();
+        page->chooseButtonForStandIn()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(page->editPageForStandIn() && page->editPageForStandIn()->isVisible(), 20000);
+        ImageEditPageView* edit = page->editPageForStandIn();
+        QCOMPARE(edit->currentData().name, QStringLiteral("kitten"));
+        QCOMPARE(edit->canvas()->getImageData().curImage.size(), QSize(300, 120));
+        QCOMPARE(edit->historySize(), 1);
+        QVERIFY(edit->canExitDirectly());
+        QCOMPARE(host.calls, (QStringList{"showCanvasLoading", "hideCanvasLoading"}));
     }
 
     void webPageRequestsOpenPages_data()
