@@ -319,6 +319,19 @@ void ChoseConverPageView::slot_loginSucceeded()
     slot_next();
 }
 
+void ChoseConverPageView::reportNext(bool flat)
+{
+    emit sig_reportEvent(QStringLiteral("PCElementClick"),
+                         QJsonObject{{"page_code", "dorpc00052"},
+                                     {"page_name", "conversion_page"},
+                                     {"page_title", QStringLiteral("图像转化页")}},
+                         QJsonObject{{"element_type", "button"},
+                                     {"element_name", flat ? "flat_graphic" : "single_multiple_layers"},
+                                     {"element_title", flat ? QStringLiteral("平面图像") : QStringLiteral("单/多个图层")}});
+}
+
+// The report goes out before the signal that moves the wizard on: a window
+// may delete this page in its handler.
 void ChoseConverPageView::slot_next()
 {
     const bool flat = getConverType() == CONVER_FLAT_IMAGE;
@@ -340,12 +353,16 @@ void ChoseConverPageView::slot_next()
         {
             QSvgGenerator generator;
             generator.setFileName(m_data.svgPath);
+            // The generator writes the size in millimetres; at 90 dpi (the SVG
+            // renderer's unit) it reads back as the picture's pixel size.
+            generator.setResolution(90);
             generator.setSize(m_data.curImage.size());
             generator.setViewBox(QRect(QPoint(0, 0), m_data.curImage.size()));
             QPainter painter(&generator);
             painter.drawImage(QPoint(0, 0), m_data.curImage);
             painter.end();
         }
+        reportNext(true);
         if (cloud) {
             qCInfo(lcUploadConvert) << "flat image to the cloud";
             emit sig_uploadSvg(m_data.name, m_data.svgPath, m_data);
@@ -354,15 +371,9 @@ void ChoseConverPageView::slot_next()
             emit sig_uploadLocalSvg(m_data);
         }
     } else {
+        reportNext(false);
         emit sig_nextPage(3);
     }
-    emit sig_reportEvent(QStringLiteral("PCElementClick"),
-                         QJsonObject{{"page_code", "dorpc00052"},
-                                     {"page_name", "conversion_page"},
-                                     {"page_title", QStringLiteral("图像转化页")}},
-                         QJsonObject{{"element_type", "button"},
-                                     {"element_name", flat ? "flat_graphic" : "single_multiple_layers"},
-                                     {"element_title", flat ? QStringLiteral("平面图像") : QStringLiteral("单/多个图层")}});
 }
 
 void ChoseConverPageView::slot_prev()

@@ -120,6 +120,7 @@ protected:
 private:
     void initWin();
     void updateSizes();
+    void reportNext(bool flat);
 
     IMAGE_DATA m_data;
     QList<IMAGE_DATA> m_imageDatas;

@@ -6,7 +6,6 @@
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgRenderer>
 #include <QTextStream>
 #include <QVBoxLayout>
 
@@ -52,19 +51,6 @@ QString saveLayerSvgFile(const IMAGE_DATA& layer)
     return path;
 }
 
-QImage renderLayerSvg(const QByteArray& document)
-{
-    QSvgRenderer renderer(document);
-    const QSize size = renderer.defaultSize();
-    if (size.isEmpty())
-        return QImage();
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    return image;
-}
-
 QList<IMAGE_DATA> splitLayers(const IMAGE_DATA& conversion, const QStringList& colours)
 {
     QStringList lines = upToNul(conversion.svgData).split(QLatin1Char('\n'));
@@ -81,7 +67,7 @@ QList<IMAGE_DATA> splitLayers(const IMAGE_DATA& conversion, const QStringList& c
     for (int i = 0; i < colours.size() && i < lines.size(); ++i) {
         IMAGE_DATA layer;
         layer.svgData = (head + QLatin1Char('\n') + lines.at(i) + QLatin1Char('\n') + tail).toUtf8();
-        layer.curImage = renderLayerSvg(layer.svgData);
+        layer.curImage = renderSvgImage(layer.svgData);
         layer.colors = colours.at(i);
         result << layer;
     }
@@ -127,7 +113,7 @@ void LayerButton::setLayerData(IMAGE_DATA layer)
         return;
     const QByteArray document = layerSvgDocument(layer);
     saveLayerSvgFile(layer);
-    const QImage image = renderLayerSvg(document);
+    const QImage image = renderSvgImage(document);
     m_data.curImage = image;
     if (image.isNull())
         m_label->clear();
@@ -209,6 +195,8 @@ LayerItem::LayerItem(QWidget* parent)
     : QPushButton(parent)
 {
     setObjectName(QStringLiteral("UPLOAD_LAYER_ITEM_PB"));
+    setStyleSheet(QStringLiteral(
+        "QPushButton#UPLOAD_LAYER_ITEM_PB{background: transparent; border: none; border-radius: 16px;}"));
     setFixedSize(240, 240);
     m_badge = new QLabel(this);
     m_badge->setFixedSize(32, 32);
@@ -232,7 +220,7 @@ void LayerItem::setImageData(IMAGE_DATA layer)
 {
     m_data = layer;
     saveLayerSvgFile(layer);
-    const QImage image = renderLayerSvg(layerSvgDocument(layer));
+    const QImage image = renderSvgImage(layerSvgDocument(layer));
     m_data.curImage = image;
     const int W = width();
     const int H = height();

@@ -27,8 +27,6 @@ class QLabel;
 QByteArray layerSvgDocument(const IMAGE_DATA& layer);
 // Writes layerSvgDocument to <work folder>/buttonLayer.svg; returns the path.
 QString saveLayerSvgFile(const IMAGE_DATA& layer);
-// The document rendered at its default size on transparent ARGB32.
-QImage renderLayerSvg(const QByteArray& document);
 // One record per colour text: head line + "\n" + path line i + "\n" + tail
 // line (head and tail only with three or more lines). Colours without a
 // path line get no layer (logged).

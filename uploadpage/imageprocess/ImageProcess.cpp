@@ -18,7 +18,6 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -50,23 +49,6 @@ QString textUpToNul(const QByteArray& bytes)
 {
     const int nul = bytes.indexOf('\0');
     return QString::fromUtf8(nul < 0 ? bytes : bytes.left(nul));
-}
-
-// The SVG rendered at its default size on transparent ARGB32 (null when the
-// document does not render).
-QImage renderSvg(const QByteArray& svg)
-{
-    QSvgRenderer renderer(svg);
-    if (!renderer.isValid())
-        return QImage();
-    const QSize size = renderer.defaultSize();
-    if (size.isEmpty())
-        return QImage();
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    return image;
 }
 
 // Any channel count and depth as 8-bit RGBA (red first in memory).
@@ -193,7 +175,7 @@ void ImageProcess::slot_loadLocalSVG(const QString& path)
     data.name = info.completeBaseName();
     data.fileType = info.suffix();
 
-    const QImage image = renderSvg(data.svgData);
+    const QImage image = renderSvgImage(data.svgData);
     const QString curPath = UploadWorkDir::ensure() + QLatin1Char('/') + QLatin1String(UploadWorkDir::CurImage);
     if (!image.isNull())
         saveImage(image, curPath, "curImage");
@@ -405,7 +387,7 @@ IMAGE_DATA ImageProcess::parseMatLayerData(const QStringList& result)
     layer.svgPath = UploadWorkDir::ensure() + QLatin1Char('/') + QLatin1String(UploadWorkDir::CurSvg);
     layer.svgData = result.at(0).toUtf8();
     layer.colors = result.at(1).isEmpty() ? QStringLiteral("#000000") : result.at(1);
-    layer.curImage = renderSvg(layer.svgData);
+    layer.curImage = renderSvgImage(layer.svgData);
     return layer;
 }
 

@@ -12,6 +12,7 @@
 #include "NoDragSplitter.h"
 #include "UploadPageWindow.h"
 #include "UploadCanvasView.h"
+#include "ChoseConverPageView.h"
 #include "WindowHostRecorder.h"
 #include "WindowTabButton.h"
 #include "jxmainwindow.h"
@@ -630,6 +631,26 @@ private slots:
         QCOMPARE(edit->historySize(), 1);
         QVERIFY(edit->canExitDirectly());
         QCOMPARE(host.calls, (QStringList{"showCanvasLoading", "hideCanvasLoading"}));
+
+        // Next: the conversion-type page, whose layers preview comes from the
+        // window's conversion worker.
+        page->nextButtonForStandIn()->click();
+        ChoseConverPageView* conver = page->converPageForStandIn();
+        QVERIFY(conver && conver->isVisible());
+        QVERIFY(!page->nextButtonForStandIn()->isEnabled()); // layers: no layer page yet
+        QTRY_VERIFY_WITH_TIMEOUT(conver->layersConverted, 60000);
+        QVERIFY(!conver->layersCard()->storedPreview().isNull());
+        // The flat picture goes onto the canvas.
+        QSignalSpy added(page, &UploadPageWindow::sig_addSvgData);
+        conver->flatCard()->click();
+        QVERIFY(page->nextButtonForStandIn()->isEnabled());
+        Jxen::JxConfigManager::instance()->setUploadSetting(0);
+        page->nextButtonForStandIn()->click();
+        QCOMPARE(added.count(), 1);
+        QVERIFY(added.first().at(0).toByteArray().contains("<svg"));
+        QCOMPARE(added.first().at(1).toString(), QStringLiteral("kitten"));
+        QVERIFY(!page->editPageForStandIn() && !page->converPageForStandIn());
+        QTRY_COMPARE(window->currentPage(), PAGE_CANVAS);
     }
 
     void webPageRequestsOpenPages_data()
