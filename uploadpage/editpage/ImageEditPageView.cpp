@@ -532,6 +532,7 @@ void ImageEditPageView::slot_autoCutOut(bool on)
         const QImage shown = m_canvas->getImageData().curImage;
         if (!shown.isNull() && !shown.save(m_data.curImagePath))
             qCWarning(lcUploadEdit) << "saving the work picture failed";
+        m_worker->announceAutoCut();
         emit sig_autoMatting(m_data.curImagePath);
         return;
     }

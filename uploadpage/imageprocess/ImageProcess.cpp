@@ -540,8 +540,18 @@ void ImageProcess::stopAutoCutTimers()
         autoCutPollTimer->stop();
 }
 
+void ImageProcess::announceAutoCut()
+{
+    ++m_announced;
+}
+
 void ImageProcess::queryAutoCutOutKey(const QString& filePath)
 {
+    // An announced request (the page's) that was stopped before it began
+    // does not begin: stopRequest gave its answer. Direct calls are not
+    // announced and always begin.
+    if (m_begun.load() < m_announced.load() && ++m_begun <= m_stoppedUpTo.load())
+        return;
     // An answer of an earlier request still on its way must not be taken for
     // this one's: that client is dropped with its request.
     if (autoCutHttp && m_awaitingAnswer) {
@@ -710,8 +720,17 @@ void ImageProcess::onAutoCutReply(const QString& requestId, const QByteArray& bo
 
 void ImageProcess::stopRequest()
 {
-    autoCutActive = false;
-    emit sig_queryError(QString());
+    // Only a running request is answered: one that already ended has sent
+    // its one answer.
+    // A request announced but not begun yet is stopped too: it will not
+    // begin, and this is its one answer.
+    const quint64 announced = m_announced.load();
+    quint64 stopped = m_stoppedUpTo.load();
+    while (stopped < announced && !m_stoppedUpTo.compare_exchange_weak(stopped, announced)) {
+    }
+    const bool notBegun = announced > m_begun.load();
+    if (autoCutActive.exchange(false) || notBegun)
+        emit sig_queryError(QString());
 }
 
 // ----------------------------------------------------------- cloud upload
