@@ -11,6 +11,8 @@
 #include "JxTrack.h"
 #include "NoDragSplitter.h"
 #include "UploadPageWindow.h"
+#include "UploadCanvasView.h"
+#include "ChoseConverPageView.h"
 #include "WindowHostRecorder.h"
 #include "WindowTabButton.h"
 #include "jxmainwindow.h"
@@ -608,6 +610,47 @@ private slots:
         window->showUploadView(-1);
         window->loadSVGSuccess(true);
         QCOMPARE(page->calls.last(), QStringLiteral("loadSVGSuccess:1"));
+    }
+
+    void uploadPageOpensTheEditPage()
+    {
+        window->showUploadView(0);
+        UploadPageWindow* page = window->uploadPage();
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("kitten.png"));
+        QImage picture(300, 120, QImage::Format_ARGB32);
+        picture.fill(QColor(30, 140, 90));
+        QVERIFY(picture.save(file));
+        page->setFileChooserForStandIn([file] { return file; });
+        host.calls.clear();
+        page->chooseButtonForStandIn()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(page->editPageForStandIn() && page->editPageForStandIn()->isVisible(), 20000);
+        ImageEditPageView* edit = page->editPageForStandIn();
+        QCOMPARE(edit->currentData().name, QStringLiteral("kitten"));
+        QCOMPARE(edit->canvas()->getImageData().curImage.size(), QSize(300, 120));
+        QCOMPARE(edit->historySize(), 1);
+        QVERIFY(edit->canExitDirectly());
+        QCOMPARE(host.calls, (QStringList{"showCanvasLoading", "hideCanvasLoading"}));
+
+        // Next: the conversion-type page, whose layers preview comes from the
+        // window's conversion worker.
+        page->nextButtonForStandIn()->click();
+        ChoseConverPageView* conver = page->converPageForStandIn();
+        QVERIFY(conver && conver->isVisible());
+        QVERIFY(!page->nextButtonForStandIn()->isEnabled()); // layers: no layer page yet
+        QTRY_VERIFY_WITH_TIMEOUT(conver->layersConverted, 60000);
+        QVERIFY(!conver->layersCard()->storedPreview().isNull());
+        // The flat picture goes onto the canvas.
+        QSignalSpy added(page, &UploadPageWindow::sig_addSvgData);
+        conver->flatCard()->click();
+        QVERIFY(page->nextButtonForStandIn()->isEnabled());
+        Jxen::JxConfigManager::instance()->setUploadSetting(0);
+        page->nextButtonForStandIn()->click();
+        QCOMPARE(added.count(), 1);
+        QVERIFY(added.first().at(0).toByteArray().contains("<svg"));
+        QCOMPARE(added.first().at(1).toString(), QStringLiteral("kitten"));
+        QVERIFY(!page->editPageForStandIn() && !page->converPageForStandIn());
+        QTRY_COMPARE(window->currentPage(), PAGE_CANVAS);
     }
 
     void webPageRequestsOpenPages_data()
