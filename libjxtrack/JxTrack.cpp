@@ -98,6 +98,11 @@ void JxTrack::flush()
     calls().push_back("flush");
 }
 
+void JxTrack::Identify(const std::string& id, bool loggedIn)
+{
+    calls().push_back("Identify:" + id + "," + (loggedIn ? "1" : "0"));
+}
+
 void JxTrack::updateConnectedDeviceData()
 {
     JxConfigManager* config = JxConfigManager::instance();

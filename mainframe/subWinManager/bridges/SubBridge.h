@@ -41,6 +41,14 @@ public:
     }
     void setValidate(const QString& result) { m_validate = result; }
     Q_INVOKABLE void queryLatestFirmwareVersion() { m_callsForStandIn << QStringLiteral("queryLatestFirmwareVersion"); }
+    // The remembered sign-in of a session start: recorded only (the
+    // password and the credential are not).
+    Q_INVOKABLE void setLoginType(int type) { m_callsForStandIn << QStringLiteral("setLoginType:%1").arg(type); }
+    Q_INVOKABLE void onLoginFromThree(const QString&) { m_callsForStandIn << QStringLiteral("onLoginFromThree"); }
+    Q_INVOKABLE void onLoginBtnClick(const QString& account, const QString&)
+    {
+        m_callsForStandIn << QStringLiteral("onLoginBtnClick:") + account;
+    }
 
     // Stand-in only: the calls recorded above.
     QStringList m_callsForStandIn;
