@@ -7,6 +7,7 @@
 #include "JxCredentialStore.h"
 #include "JxHelper.h"
 #include "JxHttp.h"
+#include "JxLoginClient.h"
 #include "JxLoginEnvelope.h"
 #include "JxWindowHost.h"
 #include "Encrypt.h"
@@ -161,15 +162,9 @@ void JxLoginMgr::onLoginFromInvalidLogin()
 
 void JxLoginMgr::getServerTime()
 {
-    auto* http = new JxHttp(this, false);
-    connect(http, &JxHttp::signalReceiveResults, this, [this, http](const QString&, const QByteArray& reply) {
-        onServerTime(reply);
-        http->deleteLater();
-    });
-    connect(http, &JxHttp::signalHttpError, this, [http](const QString& text) {
-        qWarning() << "/verify/getTime:" << text;
-        http->deleteLater();
-    });
+    JxHttp* http = newLoginClient(
+        this, false, [this](const QByteArray& reply) { onServerTime(reply); },
+        [](const QString& text) { qWarning() << "/verify/getTime:" << text; });
     http->get(kTimeCode, Common::Instance()->getHostNoSSL() + QStringLiteral("/verify/getTime"));
 }
 
@@ -207,18 +202,24 @@ void JxLoginMgr::_onLoginVisitor()
         body = JxLoginEnvelope::sealedBody(JxLoginEnvelope::visitorPayload(Jxen::JxHelper::getDeviceUuid()),
                                            Jxen::JxHelper::m_serverTimeDifference.load());
     }
-    auto* http = new JxHttp(this, true);
-    connect(http, &JxHttp::signalReceiveResults, this, [this, http](const QString&, const QByteArray& reply) {
-        onLogin(reply, false, true);
-        http->deleteLater();
-    });
-    connect(http, &JxHttp::signalHttpError, this, [this, http](const QString& text) {
-        m_loginTimer.stop();
-        qWarning() << "/login:" << text;
-        sendLoginError(loginPage(), QString());
-        http->deleteLater();
-    });
-    http->post(kLoginCode, base + QStringLiteral("/login"), body);
+    postLogin(base + QStringLiteral("/login"), body, false, true);
+}
+
+void JxLoginMgr::postLogin(const QString& url, const QJsonObject& body, bool pageFlag, bool visitor)
+{
+    JxHttp* http = newLoginClient(
+        this, true,
+        [this, pageFlag, visitor](const QByteArray& reply) {
+            if (!visitor)
+                m_loginTimer.stop();
+            onLogin(reply, pageFlag, visitor);
+        },
+        [this](const QString& text) {
+            m_loginTimer.stop();
+            qWarning() << "/login:" << text;
+            sendLoginError(loginPage(), QString());
+        });
+    http->post(kLoginCode, url, body);
 }
 
 void JxLoginMgr::_onLoginBtnClick(const QString& account, const QString& password, bool bAuto)
@@ -228,20 +229,7 @@ void JxLoginMgr::_onLoginBtnClick(const QString& account, const QString& passwor
                                  : JxLoginEnvelope::sealedBody(JxLoginEnvelope::accountPayload(account, password),
                                                                m_timeDifference);
     m_loginTimer.start(m_loginTimeoutMs);
-    auto* http = new JxHttp(this, true);
-    connect(http, &JxHttp::signalReceiveResults, this,
-            [this, http, bAuto](const QString&, const QByteArray& reply) {
-                m_loginTimer.stop();
-                onLogin(reply, bAuto, false);
-                http->deleteLater();
-            });
-    connect(http, &JxHttp::signalHttpError, this, [this, http](const QString& text) {
-        m_loginTimer.stop();
-        qWarning() << "/login:" << text;
-        sendLoginError(loginPage(), QString());
-        http->deleteLater();
-    });
-    http->post(kLoginCode, Common::Instance()->getHost() + QStringLiteral("/login"), body);
+    postLogin(Common::Instance()->getHost() + QStringLiteral("/login"), body, bAuto, false);
 }
 
 void JxLoginMgr::onLogin(const QByteArray& reply, bool pageFlag, bool visitor)
@@ -301,54 +289,52 @@ void JxLoginMgr::setLoginToken(const QString& token)
 void JxLoginMgr::onlogin2(const QString& refreshToken, const QString& token, const QString& account,
                           const QString& password)
 {
-    auto* http = new JxHttp(this, true);
-    http->setLoginToken(token);
     Jxen::JxAccountManager* accounts = Jxen::JxAccountManager::Instance();
     accounts->setAccountToken(token);
     accounts->setAccountRefreshToken(refreshToken);
     accounts->setLoginState(true);
     qInfo() << "onlogin2================";
-    connect(http, &JxHttp::signalReceiveResults, this,
-            [this, http, refreshToken, token, account, password](const QString&, const QByteArray& reply) {
-                http->deleteLater();
-                qInfo() << "/user/getInfo reply of" << reply.size() << "bytes";
-                const QJsonDocument document = QJsonDocument::fromJson(reply);
-                if (!document.isObject())
-                    return;
-                const QJsonObject object = document.object();
-                if (!object.value(QStringLiteral("ok")).toBool(false)) {
-                    _onLoginVisitor();
-                    hideView();
-                    qInfo() << "获取用户信息失败";
-                    return;
-                }
-                const QJsonObject data = object.value(QStringLiteral("data")).toObject();
-                const QString name = data.contains(QStringLiteral("account"))
-                                         ? data.value(QStringLiteral("account")).toString()
-                                         : account;
-                applyAccountProfile(data, name);
-                setLoginToken(token);
-                JxHttp::setVisitor(false);
-                Common::Instance()->m_isVisitor.store(false);
-                Jxen::JxAccountManager::Instance()->setAccount(name);
-                emit seralizeRecentUsedFont();
-                m_loginAccount = name;
-                showAutoConnection();
-                emit loginOrSkipLoginOccurs();
-                emit sig_hideLoginView();
-                jxSubWinManager::instance()->setVisitor(false);
-                m_recent.token = token;
-                m_recent.refreshToken = refreshToken;
-                m_recent.account = name;
-                m_recent.password = password;
-                emit sig_accountLoggedIn(reply);
-            });
-    connect(http, &JxHttp::signalHttpError, this, [this, http](const QString& text) {
-        http->deleteLater();
-        qWarning() << "/user/getInfo:" << text;
-        hideView();
-        _onLoginVisitor();
-    });
+    JxHttp* http = newLoginClient(
+        this, true,
+        [this, refreshToken, token, account, password](const QByteArray& reply) {
+            qInfo() << "/user/getInfo reply of" << reply.size() << "bytes";
+            const QJsonDocument document = QJsonDocument::fromJson(reply);
+            if (!document.isObject())
+                return;
+            const QJsonObject object = document.object();
+            if (!object.value(QStringLiteral("ok")).toBool(false)) {
+                _onLoginVisitor();
+                hideView();
+                qInfo() << "获取用户信息失败";
+                return;
+            }
+            const QJsonObject data = object.value(QStringLiteral("data")).toObject();
+            const QString name = data.contains(QStringLiteral("account"))
+                                     ? data.value(QStringLiteral("account")).toString()
+                                     : account;
+            applyAccountProfile(data, name);
+            setLoginToken(token);
+            JxHttp::setVisitor(false);
+            Common::Instance()->m_isVisitor.store(false);
+            Jxen::JxAccountManager::Instance()->setAccount(name);
+            emit seralizeRecentUsedFont();
+            m_loginAccount = name;
+            showAutoConnection();
+            emit loginOrSkipLoginOccurs();
+            emit sig_hideLoginView();
+            jxSubWinManager::instance()->setVisitor(false);
+            m_recent.token = token;
+            m_recent.refreshToken = refreshToken;
+            m_recent.account = name;
+            m_recent.password = password;
+            emit sig_accountLoggedIn(reply);
+        },
+        [this](const QString& text) {
+            qWarning() << "/user/getInfo:" << text;
+            hideView();
+            _onLoginVisitor();
+        });
+    http->setLoginToken(token);
     http->get(QStringLiteral("HTTP_USER_INFO"), Common::Instance()->getHost() + QStringLiteral("/user/getInfo"));
 }
 

@@ -136,6 +136,8 @@ signals:
 
 private:
     void setLoginToken(const QString& token);
+    // POSTs a login body; the reply goes to onLogin with the two flags.
+    void postLogin(const QString& url, const QJsonObject& body, bool pageFlag, bool visitor);
     void sendLoginError(const QString& page, const QString& text);
     void continueStartUp();
     void applyAccountProfile(const QJsonObject& data, const QString& account);

@@ -7,6 +7,7 @@
 #include "Common.h"
 #include "JxAccountManager.h"
 #include "JxHttp.h"
+#include "JxLoginClient.h"
 #include "JxLoginEnvelope.h"
 #include "JxPath.h"
 #include "JxTrack.h"
@@ -40,30 +41,27 @@ const QString kCaptchaPath = QStringLiteral("/webres/html/captcha_show.html");
 
 void JxLoginMgr::getuserInfo()
 {
-    auto* http = new JxHttp(this, true);
+    JxHttp* http = newLoginClient(
+        this, true,
+        [](const QByteArray& reply) {
+            qInfo() << "/user/getInfo (visitor) reply of" << reply.size() << "bytes";
+            QJsonParseError error{};
+            const QJsonDocument document = QJsonDocument::fromJson(reply, &error);
+            if (error.error != QJsonParseError::NoError || !document.isObject())
+                return;
+            const QJsonObject object = document.object();
+            if (!object.value(QStringLiteral("ok")).toBool(false)) {
+                qInfo() << "游客用户信息失败";
+                return;
+            }
+            const QJsonObject data = object.value(QStringLiteral("data")).toObject();
+            if (data.contains(QStringLiteral("bizUniqUserId"))) {
+                const QString id = data.value(QStringLiteral("bizUniqUserId")).toString();
+                Jxen::JxTrack::Identify("dorvik_" + id.toStdString(), false);
+            }
+        },
+        [](const QString& text) { qWarning() << "游客用户信息失败:" << text; });
     http->setLoginToken(Jxen::JxAccountManager::Instance()->getAccountToken());
-    connect(http, &JxHttp::signalReceiveResults, this, [http](const QString&, const QByteArray& reply) {
-        http->deleteLater();
-        qInfo() << "/user/getInfo (visitor) reply of" << reply.size() << "bytes";
-        QJsonParseError error{};
-        const QJsonDocument document = QJsonDocument::fromJson(reply, &error);
-        if (error.error != QJsonParseError::NoError || !document.isObject())
-            return;
-        const QJsonObject object = document.object();
-        if (!object.value(QStringLiteral("ok")).toBool(false)) {
-            qInfo() << "游客用户信息失败";
-            return;
-        }
-        const QJsonObject data = object.value(QStringLiteral("data")).toObject();
-        if (data.contains(QStringLiteral("bizUniqUserId"))) {
-            const QString id = data.value(QStringLiteral("bizUniqUserId")).toString();
-            Jxen::JxTrack::Identify("dorvik_" + id.toStdString(), false);
-        }
-    });
-    connect(http, &JxHttp::signalHttpError, this, [http](const QString& text) {
-        http->deleteLater();
-        qWarning() << "游客用户信息失败:" << text;
-    });
     http->get(kUserInfoCode, Common::Instance()->getHost() + QStringLiteral("/user/getInfo"));
 }
 
@@ -149,15 +147,9 @@ void JxLoginMgr::getCosTempSecretKeyInfo()
 {
     // Each client is released after its answer: the storage client asks
     // again whenever its credentials expire, for as long as the program runs.
-    auto* http = new JxHttp(this, false);
-    connect(http, &JxHttp::signalReceiveResults, this, [this, http](const QString&, const QByteArray& reply) {
-        onTempCredentials(reply);
-        http->deleteLater();
-    });
-    connect(http, &JxHttp::signalHttpError, this, [http](const QString& text) {
-        qDebug() << "tempCredentials:" << text;
-        http->deleteLater();
-    });
+    JxHttp* http = newLoginClient(
+        this, false, [this](const QByteArray& reply) { onTempCredentials(reply); },
+        [](const QString& text) { qDebug() << "tempCredentials:" << text; });
     http->get(kCosCode, Common::Instance()->getHostNoSSL() + QStringLiteral("/app/cos/tempCredentials"));
 }
 

@@ -276,9 +276,9 @@ private slots:
         QCOMPARE(frame->m_loginMgr->loginStartTime(), qint64(111111));
         // The login page's own messages reach the login manager, which
         // answers the page that asked.
-        QSignalSpy toPage(shared, &JxWebCommon::qtToJs);
+        QSignalSpy codeAnswers(shared, &JxWebCommon::qtToJs);
         shared->jsToQt(QStringLiteral("getCode"), QStringLiteral("{\"account\":\"13800000000\"}"));
-        QTRY_VERIFY(std::any_of(toPage.cbegin(), toPage.cend(),
+        QTRY_VERIFY(std::any_of(codeAnswers.cbegin(), codeAnswers.cend(),
                                 [](const QList<QVariant>& call) { return call.at(0).toString() == "onGetCode"; }));
         QCOMPARE(strip->geometry(), QRect(0, 0, 980, 40));
         QCOMPARE(ComponentHost::instance()->mainWindowDraggableWidget(), strip);
@@ -983,6 +983,8 @@ private slots:
                 chooser->hide();
         };
         hideChooser();
+        // Not a first start (the test's earlier session start was one).
+        login->m_firstStart = false;
         frame->hideLoginView();
         QVERIFY(!chooserShown());
 
@@ -1000,6 +1002,26 @@ private slots:
         clientMs() = 444444;
         frame->showLoginView();
         QCOMPARE(login->loginStartTime(), qint64(444444));
+    }
+
+    // The password-reset page (2) keeps the main window's shadow mask up,
+    // also when the login view is hidden; another page takes it down.
+    void loginPagesAndTheShadowMask()
+    {
+        JxMainWindow* window = frame->getMainWindow();
+        JxWebCommon* shared = Jxen::CommonManager::Instance();
+        const auto masked = [window] { return window->shadowMask() && window->shadowMask()->isVisibleTo(window); };
+        window->showShadowMask(false, QString());
+        QVERIFY(masked());
+        shared->jsToQt(QStringLiteral("showViewByType"), QStringLiteral("{\"id\":\"2\",\"isEmail\":false}"));
+        QVERIFY(masked());
+        frame->hideLoginView();
+        QVERIFY(masked());
+        shared->jsToQt(QStringLiteral("showViewByType"), QStringLiteral("{\"id\":\"0\",\"isEmail\":false}"));
+        QVERIFY(!masked());
+        window->showShadowMask(false, QString());
+        frame->hideLoginView();
+        QVERIFY(!masked());
     }
 
     void projectName()
