@@ -145,7 +145,8 @@ private slots:
         server.route("GET", "/user/getIPRegion", testsupport::FakeResponse::json("{\"code\":1}"));
         server.route("GET", "/verify/getTime", testsupport::FakeResponse::json("{\"data\":1}"));
         server.route("POST", "/specialTopic/app/queryList", testsupport::FakeResponse::json("{\"data\":[]}"));
-        server.route("POST", "/login", testsupport::FakeResponse::json("{\"ok\":true,\"data\":{\"account\":\"v\",\"userId\":5}}"));
+        server.route("POST", "/login", testsupport::FakeResponse::json(
+            "{\"ok\":true,\"data\":{\"account\":\"v\",\"userId\":5,\"token\":\"VISITOR-TOKEN\"}}"));
         Jxen::JxHelper::setVisitorUserId(-1);
         JxLoginEnvelope::clientClock() = [] { return clientMs(); };
         frame = JxMainFrame::install();
@@ -274,6 +275,11 @@ private slots:
         // The page's Sign in is the user's request to sign in: the login
         // manager starts (it notes the time of the start).
         QCOMPARE(frame->m_loginMgr->loginStartTime(), qint64(111111));
+        // The session start signs the computer in as a visitor: its token
+        // becomes the token of every later request.
+        QTRY_COMPARE(Jxen::JxAccountManager::Instance()->getAccountToken(), QStringLiteral("VISITOR-TOKEN"));
+        QVERIFY(Common::Instance()->hasToken());
+        QCOMPARE(Jxen::JxAccountManager::Instance()->getAccountId(), QStringLiteral("Visitor"));
         // The login page's own messages reach the login manager, which
         // answers the page that asked.
         QSignalSpy codeAnswers(shared, &JxWebCommon::qtToJs);
