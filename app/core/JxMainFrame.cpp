@@ -333,10 +333,15 @@ void JxMainFrame::askSignIn()
 {
     if (!m_loginMgr)
         return;
+    // Without the account window there is no form to sign in with: say so,
+    // and only run the session start when it has not run yet.
+    if (!jxSubWinManager::instance()->getQQuickWindow()) {
+        if (m_mainWindow)
+            m_mainWindow->showNotice(tr("cut_SignInUnavailable_title"), tr("cut_SignInUnavailable"));
+        if (m_loginMgr->loginOrSkipDone())
+            return;
+    }
     m_loginMgr->showView();
-    // Without the account window there is no form to sign in with: say so.
-    if (!jxSubWinManager::instance()->getQQuickWindow() && m_mainWindow)
-        m_mainWindow->showNotice(tr("cut_SignInUnavailable_title"), tr("cut_SignInUnavailable"));
 }
 
 void JxMainFrame::hideLoginView()

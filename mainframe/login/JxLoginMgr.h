@@ -14,9 +14,10 @@
 // on sig_installLoginToken, announces sigLogin on sig_accountLoggedIn ...).
 //
 // Choices of this implementation:
-// - A successful account-form login installs its token as an account
-//   session (token, account id from the user information), not as a
-//   visitor.
+// - A successful account-form login installs its token for an account
+//   (account token, login state true, visitor states cleared), not as a
+//   visitor; its profile comes with the account window's sign-in
+//   (onlogin2).
 // - Logs never carry passwords, tokens, captcha results or storage
 //   credentials; an account is shown masked (first and last two characters).
 // - The avatar file name is the decoded last URL segment reduced to a safe

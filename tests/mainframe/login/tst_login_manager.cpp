@@ -542,7 +542,9 @@ private slots:
         QFile file(folder + "pic one.png");
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("PNGDATA"));
-        QCOMPARE(server.lastRequest().header("user-agent"), QByteArray("QtAvatarDownloader"));
+        const QList<RecordedRequest> fetched = server.requests("GET", "/files/pic one.png");
+        QCOMPARE(fetched.size(), 1);
+        QCOMPARE(fetched.at(0).header("user-agent"), QByteArray("QtAvatarDownloader"));
 
         // A failed download writes nothing and keeps the path.
         logLines().clear();
