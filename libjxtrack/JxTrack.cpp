@@ -99,6 +99,11 @@ void JxTrack::flush()
     CallJournal::record(calls(), "flush");
 }
 
+void JxTrack::Identify(const std::string& id, bool loggedIn)
+{
+    calls().push_back("Identify:" + id + "," + (loggedIn ? "1" : "0"));
+}
+
 void JxTrack::updateConnectedDeviceData()
 {
     JxConfigManager* config = JxConfigManager::instance();

@@ -37,6 +37,9 @@ public:
     // Registers "is_connected", "connect_status", "firmware", "model", "MAC"
     // and "SN" from the last connected machine kept in the configuration.
     static void updateConnectedDeviceData();
+    // Ties later events to a user id (loggedIn: an account, not a visitor);
+    // recorded as "Identify:<id>,<0|1>".
+    static void Identify(const std::string& id, bool loggedIn);
 
     // What the calls above received, in order, as "updateLanguage:<label>",
     // "registerCommonProperties:<json>", "trackEvent:<name>",

@@ -192,10 +192,11 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
     m_titleMgr = new JxTitleMgr(this);
     m_titleMgr->setMainWindow([this]() -> QWidget* { return m_mainWindow; });
     m_loginMgr = new JxLoginMgr(this);
-    connect(m_loginMgr, &JxLoginMgr::sig_signInUnavailableForStandIn, this, [this] {
-        if (m_mainWindow)
-            m_mainWindow->showNotice(tr("cut_SignInUnavailable_title"), tr("cut_SignInUnavailable"));
-    });
+    connect(m_loginMgr, &JxLoginMgr::sig_installLoginToken, this, &JxMainFrame::setLoginToken);
+    connect(m_loginMgr, &JxLoginMgr::loginOrSkipLoginOccurs, CGlobalNotifyCenter::instance(),
+            &CGlobalNotifyCenter::loginOrSkipLoginOccurs);
+    connect(m_loginMgr, &JxLoginMgr::sig_hideLoginView, this, &JxMainFrame::hideLoginView);
+    connect(m_loginMgr, &JxLoginMgr::sig_accountLoggedIn, this, &JxMainFrame::sigLogin);
     relayManagersToWindowHost();
     installPageHost();
 
@@ -336,6 +337,21 @@ void JxMainFrame::showLoginView()
 {
     if (m_loginMgr)
         m_loginMgr->showView();
+}
+
+void JxMainFrame::askSignIn()
+{
+    if (!m_loginMgr)
+        return;
+    // Without the account window there is no form to sign in with: say so,
+    // and only run the session start when it has not run yet.
+    if (!jxSubWinManager::instance()->getQQuickWindow()) {
+        if (m_mainWindow)
+            m_mainWindow->showNotice(tr("cut_SignInUnavailable_title"), tr("cut_SignInUnavailable"));
+        if (m_loginMgr->loginOrSkipDone())
+            return;
+    }
+    m_loginMgr->showView();
 }
 
 void JxMainFrame::hideLoginView()

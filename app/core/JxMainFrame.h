@@ -98,6 +98,9 @@ public:
     void connectMakePageJob(MakePageWindow* page);
 
     void showLoginView();
+    // The user asked to sign in (title bar, main page): the login view, and
+    // a notice while no account window can be shown.
+    void askSignIn();
     void hideLoginView();
     void showUserInfoView();
     void hideUserInfoView();

@@ -48,10 +48,7 @@ void JxMainFrame::installWindowHost()
     };
 
     // The title bar's "Log in now": the user asks to sign in.
-    host->openLoginHook = [this] {
-        if (m_loginMgr)
-            m_loginMgr->askSignInForStandIn();
-    };
+    host->openLoginHook = [this] { askSignIn(); };
     host->clearFirstLoginOrSkipOccursHook = [this] {
         if (m_loginMgr)
             m_loginMgr->clearFirstLoginOrSkipOccurs();

@@ -83,8 +83,7 @@ void JxWebComFrameHost::sendMsg(const QString& page, const QString& method, cons
 void JxWebComFrameHost::showLoginView()
 {
     // The main page's Sign in: the user asks to sign in.
-    if (m_frame->m_loginMgr)
-        m_frame->m_loginMgr->askSignInForStandIn();
+    m_frame->askSignIn();
 }
 
 void JxWebComFrameHost::hideLoginView()
@@ -442,6 +441,11 @@ void JxWebComFrameHost::openSetDialog(const QString& text, int n)
 void JxWebComFrameHost::showViewByType(const QString& page, bool isEmail)
 {
     m_frame->m_loginMgr->showViewByType(page, isEmail);
+}
+
+void JxWebComFrameHost::loginPageMessage(JxWebCommon* page, const QString& name, const QString& content)
+{
+    m_frame->m_loginMgr->_recvFromJs(page, name, content);
 }
 
 void JxWebComFrameHost::showDeviceConnectionView()

@@ -127,6 +127,7 @@ public:
 
     // Login, device connection, title tip.
     void showViewByType(const QString& page, bool isEmail) override;
+    void loginPageMessage(JxWebCommon* page, const QString& name, const QString& content) override;
     void showDeviceConnectionView() override;
     void show(const QString& data) override;
     void hide() override;

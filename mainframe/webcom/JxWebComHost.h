@@ -124,6 +124,15 @@ class JxWebComLogin {
 public:
     virtual ~JxWebComLogin() = default;
     virtual void showViewByType(const QString& page, bool isEmail) = 0;
+    // The login page's own messages ("onLoginBtnClick",
+    // "showVerificationCodeView", "getCode", "onCopyClick") with the page
+    // that sent them.
+    virtual void loginPageMessage(JxWebCommon* page, const QString& name, const QString& content)
+    {
+        Q_UNUSED(page);
+        Q_UNUSED(name);
+        Q_UNUSED(content);
+    }
 };
 
 // The device connection manager.

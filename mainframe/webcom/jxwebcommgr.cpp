@@ -324,6 +324,10 @@ const QHash<QString, JxWebComMgr::Handler>& JxWebComMgr::table()
         {QStringLiteral("getSaveStatue"), &JxWebComMgr::onMakeView},
         {QStringLiteral("canvasNeedSave"), &JxWebComMgr::onCanvasNeedSave},
         {QStringLiteral("showViewByType"), &JxWebComMgr::onShowViewByType},
+        {QStringLiteral("onLoginBtnClick"), &JxWebComMgr::onLoginPageMessage},
+        {QStringLiteral("showVerificationCodeView"), &JxWebComMgr::onLoginPageMessage},
+        {QStringLiteral("getCode"), &JxWebComMgr::onLoginPageMessage},
+        {QStringLiteral("onCopyClick"), &JxWebComMgr::onLoginPageMessage},
         {QStringLiteral("openHelpCenter"), &JxWebComMgr::onOpenHelpCenter},
         {QStringLiteral("registerCommonProperties"), &JxWebComMgr::onRegisterCommonProperties},
         {QStringLiteral("trackEvent"), &JxWebComMgr::onTrackEvent},
@@ -741,6 +745,12 @@ void JxWebComMgr::onShowViewByType(const Message& m)
 {
     if (JxWebComLogin* login = m_host ? m_host->login() : nullptr)
         login->showViewByType(textOf(m.payload, "id"), flagOf(m.payload, "isEmail"));
+}
+
+void JxWebComMgr::onLoginPageMessage(const Message& m)
+{
+    if (JxWebComLogin* login = m_host ? m_host->login() : nullptr)
+        login->loginPageMessage(m.sender.data(), m.name, m.data);
 }
 
 void JxWebComMgr::onOpenHelpCenter(const Message&)

@@ -204,6 +204,7 @@ private:
     void onMakeView(const Message& m);
     void onCanvasNeedSave(const Message& m);
     void onShowViewByType(const Message& m);
+    void onLoginPageMessage(const Message& m);
     void onOpenHelpCenter(const Message& m);
     void onRegisterCommonProperties(const Message& m);
     void onTrackEvent(const Message& m);

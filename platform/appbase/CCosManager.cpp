@@ -73,6 +73,30 @@ void CCosManager::setCosTempSecret(const QString& secretId, const QString& secre
     m_expiredTime = expiredTime;
 }
 
+void CCosManager::setSecretId(const QString& secretId)
+{
+    QMutexLocker lock(&m_mutex);
+    m_secretId = secretId;
+}
+
+void CCosManager::setSecretKey(const QString& secretKey)
+{
+    QMutexLocker lock(&m_mutex);
+    m_secretKey = secretKey;
+}
+
+void CCosManager::setToken(const QString& sessionToken)
+{
+    QMutexLocker lock(&m_mutex);
+    m_sessionToken = sessionToken;
+}
+
+bool CCosManager::holdsSecret(const QString& secretId, const QString& secretKey, const QString& sessionToken) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_secretId == secretId && m_secretKey == secretKey && m_sessionToken == sessionToken;
+}
+
 bool CCosManager::hasValidSecret() const
 {
     QMutexLocker lock(&m_mutex);

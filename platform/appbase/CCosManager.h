@@ -47,6 +47,14 @@ public:
     void setCosTempSecret(const QString& secretId, const QString& secretKey, const QString& sessionToken,
                           qint64 expiredTime = 0);
     bool hasValidSecret() const;
+    // The three values one by one (the login manager's reply handling); an
+    // earlier expiry stays.
+    void setSecretId(const QString& secretId);
+    void setSecretKey(const QString& secretKey);
+    void setToken(const QString& sessionToken);
+    // For checks: whether the held values equal the given ones (the values
+    // themselves are never handed out or logged).
+    bool holdsSecret(const QString& secretId, const QString& secretKey, const QString& sessionToken) const;
     // Time-out of one download in ms (config "cos/timeoutMs", default 60000).
     void setDownloadTimeout(int ms);
 

@@ -41,9 +41,14 @@ public:
         emit currentLocaleChanged();
     }
     void setValidate(const QString& result) { m_validate = result; }
-    Q_INVOKABLE void queryLatestFirmwareVersion()
+    Q_INVOKABLE void queryLatestFirmwareVersion() { CallJournal::record(m_callsForStandIn, QStringLiteral("queryLatestFirmwareVersion")); }
+    // The remembered sign-in of a session start: recorded only (the
+    // password and the credential are not).
+    Q_INVOKABLE void setLoginType(int type) { CallJournal::record(m_callsForStandIn, QStringLiteral("setLoginType:%1").arg(type)); }
+    Q_INVOKABLE void onLoginFromThree(const QString&) { CallJournal::record(m_callsForStandIn, QStringLiteral("onLoginFromThree")); }
+    Q_INVOKABLE void onLoginBtnClick(const QString& account, const QString&)
     {
-        CallJournal::record(m_callsForStandIn, QStringLiteral("queryLatestFirmwareVersion"));
+        CallJournal::record(m_callsForStandIn, QStringLiteral("onLoginBtnClick:") + account);
     }
 
     // Stand-in only: the calls recorded above.

@@ -20,6 +20,7 @@
 #include "JxHelper.h"
 #include "JxHttp.h"
 #include "JxK7PrintView.h"
+#include "JxLoginEnvelope.h"
 #include "JxLoginMgr.h"
 #include "LayerCtrlFrame.h"
 #include "JxMakeDesignSource.h"
@@ -105,6 +106,14 @@ void recordUnresolved(QtMsgType type, const QMessageLogContext& context, const Q
         previousMessageHandler()(type, context, message);
 }
 
+// The login manager's client clock, set by the tests: each session start
+// notes it as its login start time.
+qint64& clientMs()
+{
+    static qint64 ms = 1000;
+    return ms;
+}
+
 QStringList trackCalls()
 {
     QStringList list;
@@ -139,8 +148,10 @@ private slots:
         server.route("GET", "/user/getIPRegion", testsupport::FakeResponse::json("{\"code\":1}"));
         server.route("GET", "/verify/getTime", testsupport::FakeResponse::json("{\"data\":1}"));
         server.route("POST", "/specialTopic/app/queryList", testsupport::FakeResponse::json("{\"data\":[]}"));
-        server.route("POST", "/login", testsupport::FakeResponse::json("{\"ok\":true,\"data\":{\"account\":\"v\",\"userId\":5}}"));
+        server.route("POST", "/login", testsupport::FakeResponse::json(
+            "{\"ok\":true,\"data\":{\"account\":\"v\",\"userId\":5,\"token\":\"VISITOR-TOKEN\"}}"));
         Jxen::JxHelper::setVisitorUserId(-1);
+        JxLoginEnvelope::clientClock() = [] { return clientMs(); };
         frame = JxMainFrame::install();
         JxMainFrame::windowPagesFactory() = [] { return new FakeWindowPages; };
     }
@@ -255,8 +266,8 @@ private slots:
     {
         JxWebCommon* shared = Jxen::CommonManager::Instance();
         QVERIFY(shared);
-        frame->m_loginMgr->m_callsForStandIn.clear();
         delete frame->m_canvasMgr->saveDialog();
+        clientMs() = 111111;
         shared->jsToQt(QStringLiteral("showSaveProjectView"), QString());
         shared->jsToQt(QStringLiteral("showLoginView"), QStringLiteral("{\"type\":1}"));
         auto* strip = new JxDraggableWidget(frame->getMainWindow());
@@ -268,8 +279,20 @@ private slots:
         QVERIFY(!frame->m_canvasMgr->saveDialog()->isHidden());
         QCOMPARE(frame->m_canvasMgr->saveDialog()->parentWidget(), frame->getMainWindow()->windowFrame());
         frame->m_canvasMgr->closeSaveWindow();
-        // The page's Sign in is the user's request to sign in.
-        QCOMPARE(frame->m_loginMgr->m_callsForStandIn, QStringList({"askSignIn"}));
+        // The page's Sign in is the user's request to sign in: the login
+        // manager starts (it notes the time of the start).
+        QCOMPARE(frame->m_loginMgr->loginStartTime(), qint64(111111));
+        // The session start signs the computer in as a visitor: its token
+        // becomes the token of every later request.
+        QTRY_COMPARE(Jxen::JxAccountManager::Instance()->getAccountToken(), QStringLiteral("VISITOR-TOKEN"));
+        QVERIFY(Common::Instance()->hasToken());
+        QCOMPARE(Jxen::JxAccountManager::Instance()->getAccountId(), QStringLiteral("Visitor"));
+        // The login page's own messages reach the login manager, which
+        // answers the page that asked.
+        QSignalSpy codeAnswers(shared, &JxWebCommon::qtToJs);
+        shared->jsToQt(QStringLiteral("getCode"), QStringLiteral("{\"account\":\"13800000000\"}"));
+        QTRY_VERIFY(std::any_of(codeAnswers.cbegin(), codeAnswers.cend(),
+                                [](const QList<QVariant>& call) { return call.at(0).toString() == "onGetCode"; }));
         QCOMPARE(strip->geometry(), QRect(0, 0, 980, 40));
         QCOMPARE(ComponentHost::instance()->mainWindowDraggableWidget(), strip);
         QCOMPARE(EditorHost::instance()->mainWindow(), static_cast<QWidget*>(frame->getMainWindow()));
@@ -512,11 +535,11 @@ private slots:
             startDevices();
         };
         frame->m_userInfoViewMgr->m_callsForStandIn.clear();
-        frame->m_loginMgr->m_callsForStandIn.clear();
+        clientMs() = 222222;
         window->show();
         QCOMPARE(frame->m_userInfoViewMgr->m_callsForStandIn, QStringList{"queryLatestVersion:1"});
         QTRY_COMPARE(*devicesStarted, 1);
-        QVERIFY(frame->m_loginMgr->m_callsForStandIn.contains(QStringLiteral("showView")));
+        QCOMPARE(frame->m_loginMgr->loginStartTime(), qint64(222222));
         windowHost->startDeviceManagerHook = startDevices;
         window->setGeometry(100, 100, 1000, 700);
         window->move(110, 95);
@@ -993,7 +1016,8 @@ private slots:
         QFETCH(bool, guide);
         JxUserInfoViewMgr* user = frame->m_userInfoViewMgr;
         user->m_callsForStandIn.clear();
-        frame->m_loginMgr->m_callsForStandIn.clear();
+        const qint64 before = frame->m_loginMgr->loginStartTime();
+        clientMs() = before + 1;
         SubBridge* bridge = jxSubWinManager::instance()->getSubBridge();
         Common::Instance()->setHasToken(true);
         Common::Instance()->setGuide(guide);
@@ -1018,7 +1042,8 @@ private slots:
         QVERIFY(!Common::Instance()->hasToken());
         QCOMPARE(order, (QStringList{"logout", "shared:relogin:", "main:relogin:", "bridge"}));
         QCOMPARE(user->m_callsForStandIn, (QStringList{"exitLoginSuccess", "setLoginInfo"}));
-        QCOMPARE(frame->m_loginMgr->m_callsForStandIn, guide ? QStringList() : QStringList{"showView"});
+        // The login view comes back unless the beginner guide runs.
+        QCOMPARE(frame->m_loginMgr->loginStartTime(), guide ? before : before + 1);
         Common::Instance()->setGuide(false);
     }
 
@@ -1026,7 +1051,6 @@ private slots:
     {
         JxLoginMgr* login = frame->m_loginMgr;
         JxMainWindow* window = frame->getMainWindow();
-        login->m_callsForStandIn.clear();
         // The start-up machine chooser is offered on the first start with
         // the beginner guide on.
         Jxen::JxConfigManager::instance()->setShowDeviceSection(true);
@@ -1039,6 +1063,8 @@ private slots:
                 chooser->hide();
         };
         hideChooser();
+        // Not a first start (the test's earlier session start was one).
+        login->m_firstStart = false;
         frame->hideLoginView();
         QVERIFY(!chooserShown());
 
@@ -1052,10 +1078,30 @@ private slots:
         Jxen::JxConfigManager::instance()->setShowDeviceSection(false);
         Jxen::JxConfigManager::instance()->setBeginnerGuide(true);
         login->m_firstStart = false;
-        QCOMPARE(login->m_callsForStandIn, (QStringList{"hideView", "hideView", "hideView"}));
 
+        clientMs() = 444444;
         frame->showLoginView();
-        QCOMPARE(login->m_callsForStandIn.last(), QStringLiteral("showView"));
+        QCOMPARE(login->loginStartTime(), qint64(444444));
+    }
+
+    // The password-reset page (2) keeps the main window's shadow mask up,
+    // also when the login view is hidden; another page takes it down.
+    void loginPagesAndTheShadowMask()
+    {
+        JxMainWindow* window = frame->getMainWindow();
+        JxWebCommon* shared = Jxen::CommonManager::Instance();
+        const auto masked = [window] { return window->shadowMask() && window->shadowMask()->isVisibleTo(window); };
+        window->showShadowMask(false, QString());
+        QVERIFY(masked());
+        shared->jsToQt(QStringLiteral("showViewByType"), QStringLiteral("{\"id\":\"2\",\"isEmail\":false}"));
+        QVERIFY(masked());
+        frame->hideLoginView();
+        QVERIFY(masked());
+        shared->jsToQt(QStringLiteral("showViewByType"), QStringLiteral("{\"id\":\"0\",\"isEmail\":false}"));
+        QVERIFY(!masked());
+        window->showShadowMask(false, QString());
+        frame->hideLoginView();
+        QVERIFY(!masked());
     }
 
     void projectName()
@@ -1083,7 +1129,7 @@ private slots:
         auto* pages = qobject_cast<FakeWindowPages*>(window->pages());
         QVERIFY(pages);
         pages->closedUrls.clear();
-        frame->m_loginMgr->m_callsForStandIn.clear();
+        frame->m_loginMgr->onLoginSkipSuccess();
         QSignalSpy reload(frame, &JxMainFrame::reloadView);
         const QString url = mainPage->url().toString();
         QCOMPARE(url, frame->getMainPageUrl() + "?page=MainPage");
@@ -1097,7 +1143,8 @@ private slots:
         // The window shows the page again at once.
         QVERIFY(pages->getWebViewFromUrl(url));
         QCOMPARE(window->mainPageView(), pages->getWebViewFromUrl(url));
-        QCOMPARE(frame->m_loginMgr->m_callsForStandIn, QStringList{"clearFirstLoginOrSkipOccurs"});
+        // A reloaded main page starts a new login session.
+        QVERIFY(!frame->m_loginMgr->loginOrSkipDone());
 
         emit JxWebEngine::install()->recreateWebView(mainPage->page());
         QCOMPARE(reload.count(), 2);

@@ -1,0 +1,210 @@
+// The remembered sign-in file and the credential stores: exact bytes of the
+// cleared and full forms, secrets kept out of the file, older readable files,
+// short files, a store that refuses, and the owner-only file store.
+
+#include "JxConfigManager.h"
+#include "JxCredentialStore.h"
+#include "JxLoginMgr.h"
+#include "JxRecentLogin.h"
+#include "TestSupport.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+QByteArray fileBytes()
+{
+    QFile file(JxRecentLogin::filePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeStream(const QStringList& texts, const QList<qint32>& numbers)
+{
+    QDir().mkpath(QFileInfo(JxRecentLogin::filePath()).absolutePath());
+    QFile file(JxRecentLogin::filePath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QDataStream out(&file);
+    for (const QString& text : texts)
+        out << text;
+    for (qint32 number : numbers)
+        out << number;
+}
+
+JxRecentLogin sample()
+{
+    JxRecentLogin record;
+    record.account = QStringLiteral("ann@example.com");
+    record.password = QStringLiteral("Secret#Pass1");
+    record.token = QStringLiteral("ACCESS-TOKEN-9");
+    record.refreshToken = QStringLiteral("REFRESH-TOKEN-9");
+    record.credential = QStringLiteral("APPLE-CRED-9");
+    record.loginType = 3;
+    return record;
+}
+
+QStringList& logLines()
+{
+    static QStringList lines;
+    return lines;
+}
+
+void captureLog(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    logLines() << message;
+}
+
+}  // namespace
+
+class TestRecentLogin : public QObject {
+    Q_OBJECT
+
+    JxMemoryCredentialStore* store = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        // Requests the manager sends at construction go nowhere.
+        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"), QStringLiteral("http://127.0.0.1:9"));
+    }
+
+    void init()
+    {
+        QFile::remove(JxRecentLogin::filePath());
+        delete store;
+        store = new JxMemoryCredentialStore;
+    }
+
+    void clearedFormIsExactAndDropsTheSecrets()
+    {
+        QVERIFY(JxRecentLogin::write(sample(), store));
+        QVERIFY(store->contains(JxRecentLogin::kCredentialEntry));
+        QVERIFY(JxRecentLogin::writeCleared(store));
+        QCOMPARE(fileBytes(), QByteArray::fromHex("0000000100"));
+        QVERIFY(!store->contains(JxRecentLogin::kCredentialEntry));
+
+        JxRecentLogin read = sample();
+        QVERIFY(JxRecentLogin::read(&read, store));
+        QVERIFY(read.account.isEmpty() && read.password.isEmpty() && read.token.isEmpty()
+                && read.refreshToken.isEmpty() && read.credential.isEmpty());
+        QCOMPARE(read.loginType, 0);
+    }
+
+    void fullFormKeepsSecretsInTheStore()
+    {
+        const JxRecentLogin record = sample();
+        QVERIFY(JxRecentLogin::write(record, store));
+        const QByteArray bytes = fileBytes();
+        // account, four empty texts (byte count 0), login type.
+        QByteArray expected;
+        {
+            QDataStream out(&expected, QIODevice::WriteOnly);
+            out << record.account;
+        }
+        expected += QByteArray::fromHex("00000000000000000000000000000000") + QByteArray::fromHex("00000003");
+        QCOMPARE(bytes, expected);
+        for (const QString& secret : {record.password, record.token, record.refreshToken, record.credential}) {
+            QVERIFY(!bytes.contains(secret.toUtf8()));
+            QVERIFY(!bytes.contains(QByteArray(reinterpret_cast<const char*>(secret.utf16()), secret.size() * 2)));
+        }
+
+        JxRecentLogin read;
+        QVERIFY(JxRecentLogin::read(&read, store));
+        QCOMPARE(read.account, record.account);
+        QCOMPARE(read.password, record.password);
+        QCOMPARE(read.token, record.token);
+        QCOMPARE(read.refreshToken, record.refreshToken);
+        QCOMPARE(read.credential, record.credential);
+        QCOMPARE(read.loginType, 3);
+    }
+
+    void olderReadableAndShortFiles()
+    {
+        // A file of an older version holds the secrets readably: still used.
+        writeStream({"bob", "pw", "tok", "ref", ""}, {1});
+        JxRecentLogin read;
+        QVERIFY(JxRecentLogin::read(&read, store));
+        QCOMPARE(read.account, QStringLiteral("bob"));
+        QCOMPARE(read.password, QStringLiteral("pw"));
+        QCOMPARE(read.token, QStringLiteral("tok"));
+        QCOMPARE(read.refreshToken, QStringLiteral("ref"));
+        QCOMPARE(read.loginType, 1);
+
+        // A short file: the missing texts are empty, the missing number 0.
+        writeStream({"carl", "pw2"}, {});
+        QVERIFY(JxRecentLogin::read(&read, store));
+        QCOMPARE(read.account, QStringLiteral("carl"));
+        QCOMPARE(read.password, QStringLiteral("pw2"));
+        QVERIFY(read.token.isEmpty() && read.refreshToken.isEmpty() && read.credential.isEmpty());
+        QCOMPARE(read.loginType, 0);
+    }
+
+    void missingFileKeepsTheRecord()
+    {
+        JxRecentLogin read;
+        QString error;
+        QVERIFY(!JxRecentLogin::read(&read, store, &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(read.loginType, 1);
+        QVERIFY(read.account.isEmpty());
+    }
+
+    void unavailableStoreForgetsTheSignIn()
+    {
+        store->setAvailable(false);
+        QVERIFY(JxRecentLogin::write(sample(), store));
+        JxRecentLogin read;
+        QVERIFY(JxRecentLogin::read(&read, store));
+        QCOMPARE(read.account, sample().account);
+        // Not remembered: no token, so the next start signs in as a visitor.
+        QVERIFY(read.token.isEmpty() && read.password.isEmpty());
+        QVERIFY(!fileBytes().contains("Secret"));
+    }
+
+    void managerReadsOnceAndLogsNoSecret()
+    {
+        QVERIFY(JxRecentLogin::write(sample(), store));
+        logLines().clear();
+        const QtMessageHandler previous = qInstallMessageHandler(captureLog);
+        JxLoginMgr manager(nullptr, store);
+        qInstallMessageHandler(previous);
+        QCOMPARE(manager.recentLogin().token, sample().token);
+        const QString log = logLines().join(QLatin1Char('\n'));
+        QVERIFY(log.contains(QStringLiteral("====deserializeRecentLoginInfo====")));
+        QVERIFY(log.contains(JxLoginMgr::maskAccount(sample().account)));
+        for (const QString& secret : {sample().account, sample().password, sample().token, sample().refreshToken,
+                                      sample().credential})
+            QVERIFY2(!log.contains(secret), qPrintable(secret));
+
+        // Logout writes the cleared form.
+        manager.clearLoginAccount();
+        QCOMPARE(fileBytes(), QByteArray::fromHex("0000000100"));
+    }
+
+    void fileStoreIsOwnerOnlyAndEnciphered()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        JxFileCredentialStore fileStore(folder.path() + QStringLiteral("/credentials"));
+        const QByteArray secret = "{\"token\":\"VERY-SECRET\"}";
+        QVERIFY(fileStore.write(QStringLiteral("entry"), secret));
+        const QString path = fileStore.entryPath(QStringLiteral("entry"));
+        QVERIFY(testsupport::ownerOnly(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("VERY-SECRET"));
+        QCOMPARE(fileStore.read(QStringLiteral("entry")), secret);
+        // An entry name cannot leave the folder.
+        QVERIFY(fileStore.entryPath(QStringLiteral("../../x")).startsWith(fileStore.folder() + QLatin1Char('/')));
+        QVERIFY(!fileStore.entryPath(QStringLiteral("../../x")).contains(QStringLiteral("..")));
+        fileStore.remove(QStringLiteral("entry"));
+        QVERIFY(fileStore.read(QStringLiteral("entry")).isEmpty());
+    }
+
+    void cleanupTestCase() { delete store; }
+};
+
+DORVIK_TEST_MAIN(TestRecentLogin)
+
+#include "tst_recent_login.moc"
