@@ -5,6 +5,7 @@
 #include "JxConfigManager.h"
 #include "JxHttp.h"
 #include "PhotoDistortion.h"
+#include "SettingResources.h"
 
 #include <QBuffer>
 #include <QFutureWatcher>
@@ -32,6 +33,7 @@ JxSceneGraph* JxSceneGraph::install()
 
 JxSceneGraph::JxSceneGraph(QObject* parent) : QObject(parent)
 {
+    ensureSettingResources();
     connect(this, &JxSceneGraph::sigGetPhoto, this, &JxSceneGraph::getPhotoList);
 }
 

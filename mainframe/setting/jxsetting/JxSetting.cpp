@@ -5,6 +5,7 @@
 #include "JxConfigManager.h"
 #include "JxHttp.h"
 #include "JxWebCommon.h"
+#include "SettingResources.h"
 
 #include <QJsonDocument>
 #include <QLoggingCategory>
@@ -18,6 +19,7 @@ const QString kDefaultAvatar = QStringLiteral("qrc:/images/settingpage/head_40.p
 
 JxSetting::JxSetting(QObject* parent) : QObject(parent)
 {
+    ensureSettingResources();
     httpClient = new JxHttp(this, true);
     m_materialTypeModel = new MaterialTypeModel(this);
     avatarWatcher = new QFutureWatcher<QString>(this);
