@@ -4056,4 +4056,42 @@
         <translation>Warp</translation>
     </message>
 </context>
+<context>
+    <name>JxSetting</name>
+    <message>
+        <source>cut_Saved</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>cut_chooseimage</source>
+        <translation>Select images</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpeg *.jpg *.jpe)</source>
+        <translation>Images (*.png *.jpeg *.jpg *.jpe)</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDescriptionView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>cut_Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_UpdateVersion</source>
+        <translation>New version available</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeNow</source>
+        <translation>Upgrade now</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeLater</source>
+        <translation>Upgrade later</translation>
+    </message>
+</context>
 </TS>
