@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -237,6 +238,41 @@ private slots:
         QVERIFY(version.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(version.readAll()).trimmed(), QStringLiteral("old"));
         QVERIFY(!QFileInfo::exists(updater.stagingPath()));
+    }
+
+    // The stand-in scripts shipped for systems without the disk-image tools
+    // install an archive: unpack, copy, remove the mount point.
+    void shippedScriptsInstallAnArchive()
+    {
+        const QString scripts = QStringLiteral(DORVIK_INSTALLER_SCRIPTS);
+        const QString source = dir.filePath("archive-src");
+        QDir().mkpath(source + "/Dorvik.app/bin");
+        QFile program(source + "/Dorvik.app/bin/Dorvik");
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.write("new program");
+        program.close();
+        const QString archive = dir.filePath("Dorvik.tar");
+        QCOMPARE(QProcess::execute("tar", {"-cf", archive, "-C", source, "Dorvik.app"}), 0);
+        QFile file(archive);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        server.route("GET", "/archive.dmg", testsupport::FakeResponse::bytes(file.readAll()));
+        auto* config = Jxen::JxConfigManager::instance();
+        config->setValue("update/mountProgram", scripts + "/hdiutil");
+        config->setValue("update/copyProgram", scripts + "/ditto");
+        config->setValue("update/unmountProgram", scripts + "/hdiutil");
+        update updater;
+        QSignalSpy completed(&updater, &update::installationCompleted);
+        updater.downloadNewVersion("1", url("/archive.dmg"));
+        QVERIFY(testsupport::waitForSignal(completed, 1, 30000));
+        QVERIFY(completed.first().first().toBool());
+        QFile installed(target() + "/bin/Dorvik");
+        QVERIFY(installed.open(QIODevice::ReadOnly));
+        QCOMPARE(installed.readAll(), QByteArray("new program"));
+        QVERIFY(!QFileInfo::exists(target() + "/version"));
+        QVERIFY(!QFileInfo::exists(dir.filePath("Volumes/update_install")));
+        config->setValue("update/mountProgram", "hdiutil");
+        config->setValue("update/copyProgram", "ditto");
+        config->setValue("update/unmountProgram", "hdiutil");
     }
 
     void restart()
