@@ -1,5 +1,7 @@
 #include "SettingFixture.h"
 
+#include "JxWebCommon.h"
+
 using namespace settingtest;
 
 namespace {
@@ -368,8 +370,13 @@ private slots:
         setting.uploadCustom();  // again while busy: nothing
         QTRY_COMPARE(server.http.requests("POST", "/customMaterial/add").size(), 2);
         const auto adds = server.http.requests("POST", "/customMaterial/add");
-        for (int i = 0; i < 2; ++i)
-            QCOMPARE(bodyOf(adds.at(i)).value("deviceTypeName").toString(), JxSetting::extractMachineName(order.at(i)));
+        // One request per visitor file (they travel on parallel connections,
+        // so the server may see them in either order).
+        QSet<QString> models;
+        for (const auto& add : adds)
+            models << bodyOf(add).value("deviceTypeName").toString();
+        QCOMPARE(models, (QSet<QString>{JxSetting::extractMachineName(order.at(0)), JxSetting::extractMachineName(order.at(1))}));
+        QCOMPARE(models, (QSet<QString>{"M740", "M760"}));
         for (const auto& add : adds) {
             const QJsonObject body = bodyOf(add);
             QCOMPARE(body.value("dataList").toArray().size(), body.value("deviceTypeName") == "M760" ? 1 : 2);
@@ -523,6 +530,38 @@ private slots:
         const auto report = server.http.requests("POST", "/userPressureConfig/report").first();
         QCOMPARE(bodyOf(report).value("configItemList").toArray(), QJsonDocument::fromJson(expected).array());
         QCOMPARE(report.header("REQUEST_CODE"), QByteArray("HTTP_REQUEST_USER_PRESSURE_CONFIG_REPORT"));
+    }
+
+    void pageMessages()
+    {
+        writeJson(kAccountFile, {material(12, "a"), material(3, "c")});
+        JxSetting setting;
+        JxWebCommon bridge;
+        QSignalSpy toPage(&bridge, &JxWebCommon::qtToJs);
+        setting._recvFromJs(nullptr, "deleteMater", R"({"delId":12})");
+        setting._recvFromJs(&bridge, "DeleteMater", R"({"delId":12})");  // names are case-sensitive
+        QCOMPARE(readJson(kAccountFile).size(), 2);
+        setting._recvFromJs(&bridge, "deleteMater", R"({"delId":12})");
+        QCOMPARE(readJson(kAccountFile).size(), 1);
+        // "switchLocal" rewrites the file unless a visitor upload runs.
+        setting.customSyncBusy = true;
+        setting._recvFromJs(&bridge, "switchLocal", R"([{"id":40,"localizedName":"S","materialTypeId":-29}])");
+        QCOMPARE(idOf(readJson(kAccountFile).first()), 3);
+        setting.customSyncBusy = false;
+        setting._recvFromJs(&bridge, "switchLocal", R"([{"id":40,"localizedName":"S","materialTypeId":-29}])");
+        QCOMPARE(idOf(readJson(kAccountFile).first()), 40);
+        QVERIFY(!setting.customSyncBusy);
+        setting._recvFromJs(&bridge, "materSet", R"({"id":8,"localizedName":"Card"})");
+        QCOMPARE(setting.currentMaterInfo.localizedName, QStringLiteral("Card"));
+        // "getCustom" re-reads the file and answers with the last built text.
+        setting._recvFromJs(&bridge, "getCustom", QString());
+        QCOMPARE(setting.customMaterials.size(), 1);
+        QCOMPARE(toPage.count(), 1);
+        QCOMPARE(toPage.first().first().toString(), QStringLiteral("getCustom"));
+        setting.updateMaterList();
+        const QJsonObject text = QJsonDocument::fromJson(setting.customMaterialText.toUtf8()).object();
+        QCOMPARE(text.value("materialTypeId").toInt(), -29);
+        QCOMPARE(text.value("sourceMaterialVOList").toArray().size(), 1);
     }
 
     void uploadMaterialListToTheSettingsPage()
