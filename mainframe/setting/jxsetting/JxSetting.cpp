@@ -34,8 +34,12 @@ JxSetting::JxSetting(QObject* parent) : QObject(parent)
 
 JxSetting::~JxSetting()
 {
-    // The tool settings of the current series have no parent.
-    qDeleteAll(m_currentToolConfigs);
+    // The tool settings loaded for the current series have no parent; tools
+    // a page handed in belong to their materials.
+    for (ToolConfig* tool : qAsConst(m_currentToolConfigs)) {
+        if (tool && !tool->parent())
+            delete tool;
+    }
 }
 
 bool JxSetting::qmlEditorRuns() const

@@ -146,8 +146,10 @@ void JxSetting::getCuttingTools()
     m_currentToolConfigs = loadToolsBySeries(content, Common::Instance()->getCurrentDevice().series);
     emit currentToolConfigsChanged();
     // QML has read the new list by now; the old settings have no parent.
-    for (ToolConfig* tool : old)
-        tool->deleteLater();
+    for (ToolConfig* tool : old) {
+        if (tool && !tool->parent())
+            tool->deleteLater();
+    }
 }
 
 QList<ToolConfig*> JxSetting::loadToolsBySeries(const QByteArray& json, const QString& series)
