@@ -339,7 +339,7 @@ void MaterialTypeModel::addCustomMaterial(MaterialModel* material)
     if (m_customTypes.isEmpty()) {
         MaterialTypeItem item;
         item.typeId = kCustomTypeId;
-        item.typeName = QStringLiteral("cut_CustomMater");
+        item.typeName = QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_CustomMater"));
         item.materials << copy;
         m_customTypes << item;
     } else {

@@ -160,22 +160,22 @@ void JxSetting::init(const QJsonObject& info)
     takeList("paperData", m_cuttingSize);
     takeList("model", m_machines);
 
-    m_languageList = QStringList{QStringLiteral("cut_FollowSystem"), QStringLiteral("cut_English"),
-                                 QStringLiteral("cut_fr"), QStringLiteral("cut_de"), QStringLiteral("cut_es"),
-                                 QStringLiteral("cut_it"), QStringLiteral("cut_Japanese"),
-                                 QStringLiteral("cut_language_Chinese"), QStringLiteral("cut_ru"),
-                                 QStringLiteral("cut_Turkish")};
+    m_languageList = QStringList{QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_FollowSystem")), QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_English")),
+                                 QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_fr")), QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_de")), QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_es")),
+                                 QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_it")), QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_Japanese")),
+                                 QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_language_Chinese")), QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_ru")),
+                                 QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_Turkish"))};
     if (Common::Instance()->currentMachineType() == QLatin1String("K8") && m_connected) {
-        m_screenBrightness = QStringList{QStringLiteral("cut_brightest"), QStringLiteral("cut_bright"),
-                                         QStringLiteral("cut_moderate"), QStringLiteral("cut_dark"),
-                                         QStringLiteral("cut_Darkest")};
+        m_screenBrightness = QStringList{QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_brightest")), QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_bright")),
+                                         QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_moderate")), QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_dark")),
+                                         QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_Darkest"))};
         m_machineIconPath = QStringLiteral("qrc:/images/common/K8.png");
         if (info.contains(QStringLiteral("screenIndex"))) {
             m_screenBrightnessIndex = info.value(QStringLiteral("screenIndex")).toInt(0);
             emit screenBrightnessChanged();
         }
     }
-    m_unitList = QStringList{QStringLiteral("cut_Cm"), QStringLiteral("cut_Inch")};
+    m_unitList = QStringList{QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_Cm")), QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_Inch"))};
 }
 
 void JxSetting::updateLoginStatus(const QByteArray& reply, bool loggedIn)

@@ -73,9 +73,9 @@ void JxSetting::setDeviceInformation(const QJsonObject& info)
     if (k8) {
         m_machineIconPath = QStringLiteral("qrc:/images/common/K8.png");
         emit machineIconPathChanged();
-        m_screenBrightness = QStringList{QStringLiteral("cut_brightest"), QStringLiteral("cut_bright"),
-                                         QStringLiteral("cut_moderate"), QStringLiteral("cut_dark"),
-                                         QStringLiteral("cut_Darkest")};
+        m_screenBrightness = QStringList{QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_brightest")), QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_bright")),
+                                         QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_moderate")), QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_dark")),
+                                         QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_Darkest"))};
     } else {
         m_machineIconPath.clear();
         emit machineIconPathChanged();
@@ -326,12 +326,12 @@ void JxSetting::getMachineLanguageFinished(const QByteArray& reply)
         return;
     }
     static const QHash<int, QString> fixedNames{
-        {0, QStringLiteral("cut_language_Chinese")}, {1, QStringLiteral("cut_English")},
-        {2, QStringLiteral("cut_fr")},               {3, QStringLiteral("cut_de")},
-        {5, QStringLiteral("cut_it")},               {7, QStringLiteral("cut_es")},
-        {8, QStringLiteral("cut_Japanese")},         {13, QStringLiteral("cut_it")}};
-    QList<MachineLanguageEntry> entries{{QStringLiteral("cut_English"), 1, QString()},
-                                        {QStringLiteral("cut_de"), 3, QString()}};
+        {0, QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_language_Chinese"))}, {1, QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_English"))},
+        {2, QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_fr"))},               {3, QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_de"))},
+        {5, QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_it"))},               {7, QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_es"))},
+        {8, QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_Japanese"))},         {13, QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_it"))}};
+    QList<MachineLanguageEntry> entries{{QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_English")), 1, QString()},
+                                        {QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_de")), 3, QString()}};
     for (const QJsonValue& value : dataValue.toArray()) {
         if (!value.isObject())
             continue;

@@ -244,7 +244,7 @@ private slots:
     // install an archive: unpack, copy, remove the mount point.
     void shippedScriptsInstallAnArchive()
     {
-        const QString scripts = QStringLiteral(DORVIK_INSTALLER_SCRIPTS);
+        const QString scripts = testsupport::sourcePath(QStringLiteral("platform/installer/linux"));
         const QString source = dir.filePath("archive-src");
         QDir().mkpath(source + "/Dorvik.app/bin");
         QFile program(source + "/Dorvik.app/bin/Dorvik");
