@@ -389,6 +389,7 @@ private:
     void onAvatarPrepared();
     void onUploadCustomTimer();
     void showSavedToast();
+    void postPressureReport(const QString& requestId, const QJsonArray& items);
     QString materialFolder();
 
     QString m_account;

@@ -470,18 +470,7 @@ void JxSetting::modifyDefaultMaterials(MaterialModel* model)
     }
     if (items.isEmpty())
         return;
-    JxHttp* http = newRequest();
-    connect(http, &JxHttp::signalReceiveResults, this, [this, http](const QString&, const QByteArray& reply) {
-        onReport(reply);
-        http->deleteLater();
-    });
-    connect(http, &JxHttp::signalHttpError, this, [http](const QString& error) {
-        qCWarning(lcSetting) << "/userPressureConfig/report:" << error;
-        http->deleteLater();
-    });
-    http->post(QStringLiteral("HTTP_REQUEST_USER_PRESSURE_CONFIG_REPORT"),
-               Common::Instance()->getHost() + QStringLiteral("/userPressureConfig/report"),
-               QJsonObject{{QStringLiteral("configItemList"), items}});
+    postPressureReport(QStringLiteral("HTTP_REQUEST_USER_PRESSURE_CONFIG_REPORT"), items);
 }
 
 void JxSetting::setMaterialList()
@@ -506,6 +495,11 @@ void JxSetting::setMaterialList()
     }
     if (items.isEmpty())
         return;
+    postPressureReport(QStringLiteral("HTTP_REQUEST_USER_PRESSURE_CONFIG_REPORT2"), items);
+}
+
+void JxSetting::postPressureReport(const QString& requestId, const QJsonArray& items)
+{
     JxHttp* http = newRequest();
     connect(http, &JxHttp::signalReceiveResults, this, [this, http](const QString&, const QByteArray& reply) {
         onReport(reply);
@@ -515,7 +509,7 @@ void JxSetting::setMaterialList()
         qCWarning(lcSetting) << "/userPressureConfig/report:" << error;
         http->deleteLater();
     });
-    http->post(QStringLiteral("HTTP_REQUEST_USER_PRESSURE_CONFIG_REPORT2"),
+    http->post(requestId,
                Common::Instance()->getHost() + QStringLiteral("/userPressureConfig/report"),
                QJsonObject{{QStringLiteral("configItemList"), items}});
 }
