@@ -8,6 +8,7 @@
 #include "JxDeviceMgr.h"
 #include "JxLoginMgr.h"
 #include "JxMainFrame.h"
+#include "JxSceneGraph.h"
 #include "jxmainwindow.h"
 #include "JxTitleMgr.h"
 #include "JxTrack.h"
@@ -26,6 +27,15 @@ JxWebComFrameHost::JxWebComFrameHost(JxMainFrame* frame)
     connect(frame, &JxMainFrame::i18nNameChange, this, &JxWebComHost::i18nNameChange);
     connect(frame, &JxMainFrame::sigLogin, this, &JxWebComHost::sigLogin);
     connect(frame, &JxMainFrame::sigLogout, this, &JxWebComHost::sigLogout);
+    connect(JxSceneGraph::install(), &JxSceneGraph::sig_sendMsg, this,
+            [this](const QString& page, const QString& method, const QString& payload) {
+                m_frame->sendMsg(page, method, payload);
+            });
+}
+
+void JxWebComFrameHost::getPhoto(const QString& logo, int operateTypeId, int type)
+{
+    emit JxSceneGraph::install()->sigGetPhoto(logo, operateTypeId, type);
 }
 
 JxWebComCanvas* JxWebComFrameHost::canvas()

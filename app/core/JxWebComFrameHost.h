@@ -49,7 +49,8 @@ public:
     void restartApplication() override;
     void quitApplication() override;
     void destroyBeginnerGuide() override;
-    void getPhoto(const QString&, int, int) override {}
+    // Product mock-ups of the main page (JxSceneGraph answers "getPhotoList").
+    void getPhoto(const QString& logo, int operateTypeId, int type) override;
     void requestPaperEjectionRightNow() override;
     void execCommand(int command) override;
     void registerCommonProperties(const std::string& json) override;

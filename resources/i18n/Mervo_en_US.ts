@@ -2894,6 +2894,10 @@
 <context>
     <name>WebPages</name>
     <message>
+        <source>make_material_name_taken</source>
+        <translation>A custom material with this name exists already.</translation>
+    </message>
+    <message>
         <source>app_name</source>
         <translation>Dorvik</translation>
     </message>
@@ -4337,6 +4341,116 @@
     <message>
         <source>cut_ContinueToClose</source>
         <translation>Close anyway</translation>
+    </message>
+</context>
+<context>
+    <name>JxSetting</name>
+    <message>
+        <source>cut_FollowSystem</source>
+        <translation>Follow system</translation>
+    </message>
+    <message>
+        <source>cut_English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>cut_fr</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>cut_de</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>cut_es</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>cut_it</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>cut_Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>cut_language_Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>cut_ru</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>cut_Turkish</source>
+        <translation>Türkçe</translation>
+    </message>
+    <message>
+        <source>cut_brightest</source>
+        <translation>Brightest</translation>
+    </message>
+    <message>
+        <source>cut_bright</source>
+        <translation>Bright</translation>
+    </message>
+    <message>
+        <source>cut_moderate</source>
+        <translation>Moderate</translation>
+    </message>
+    <message>
+        <source>cut_dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>cut_Darkest</source>
+        <translation>Darkest</translation>
+    </message>
+    <message>
+        <source>cut_Cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>cut_Inch</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>cut_CustomMater</source>
+        <translation>Custom material</translation>
+    </message>
+    <message>
+        <source>cut_Saved</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>cut_chooseimage</source>
+        <translation>Select images</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpeg *.jpg *.jpe)</source>
+        <translation>Images (*.png *.jpeg *.jpg *.jpe)</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDescriptionView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>cut_Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_UpdateVersion</source>
+        <translation>New version available</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeNow</source>
+        <translation>Upgrade now</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeLater</source>
+        <translation>Upgrade later</translation>
     </message>
 </context>
 </TS>

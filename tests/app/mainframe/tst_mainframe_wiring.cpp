@@ -46,6 +46,9 @@
 #include "jxwebcommgr.h"
 #include "WindowTabButton.h"
 #include "JxWebCommon.h"
+
+#include <QBuffer>
+#include <QJsonArray>
 #include "JxWindowHost.h"
 #include "JxWebEngine.h"
 #include "JxWebView.h"
@@ -342,6 +345,36 @@ private slots:
         QCOMPARE(toShared.count(), 1);
         QCOMPARE(toShared.at(0).at(0).toString(), QStringLiteral("enRequest"));
         QVERIFY(!toShared.at(0).at(1).toString().isEmpty());
+    }
+
+    // A page asking for product mock-ups gets the pictures through the main page.
+    void mockUpsReachTheMainPage()
+    {
+        QImage logo(20, 20, QImage::Format_ARGB32);
+        logo.fill(QColor(200, 30, 30, 180));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        logo.save(&buffer, "PNG");
+        server.route("GET", "/mockup-logo.png", testsupport::FakeResponse::bytes(png, "image/png"));
+        JxWebCommon page;
+        frame->m_webComMgr->connectWebcom(&page);
+        QSignalSpy toShared(Jxen::CommonManager::Instance(), &JxWebCommon::qtToJs);
+        page.getPhotoList(server.url("/mockup-logo.png").toString(), 40, 0);
+        QVERIFY(testsupport::waitUntil([&] {
+            for (const QList<QVariant>& call : toShared) {
+                if (call.at(0).toString() == QLatin1String("getPhotoList"))
+                    return true;
+            }
+            return false;
+        }, 60000));
+        for (const QList<QVariant>& call : toShared) {
+            if (call.at(0).toString() != QLatin1String("getPhotoList"))
+                continue;
+            const QJsonArray pictures = QJsonDocument::fromJson(call.at(1).toString().toUtf8()).array();
+            QCOMPARE(pictures.size(), 2);
+            QVERIFY(pictures.first().toString().startsWith(QStringLiteral("data:image/png;base64,")));
+        }
     }
 
     void connectionTable_data()

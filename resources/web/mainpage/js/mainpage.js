@@ -199,6 +199,26 @@ dorvikPages.register('MainPage', function (root) {
   // The title bar's page: "[0, false]" home, "[1, false, false]" canvas,
   // "[1, true]" make preview and "[1, true, true]" making: the make panel;
   // others keep the view.
+  // Product mock-ups of a logo: the pictures are shown in a gallery over the
+  // page until it is clicked; an empty answer (the logo could not be
+  // fetched) or an empty list shows nothing.
+  on('getPhotoList', function (payload) {
+    var pictures = [];
+    try { pictures = payload ? JSON.parse(payload) : []; } catch (e) { pictures = []; }
+    if (!Array.isArray(pictures)) pictures = [];
+    pictures = pictures.filter(function (src) {
+      return typeof src === 'string' && src.indexOf('data:image/png;base64,') === 0;
+    });
+    var old = document.querySelector('.mockup-gallery');
+    if (old) old.parentNode.removeChild(old);
+    if (!pictures.length) return;
+    var gallery = el('div', { className: 'mockup-gallery', role: 'dialog' }, pictures.map(function (src) {
+      return el('img', { src: src, width: '240', height: '240' });
+    }));
+    gallery.addEventListener('click', function () { gallery.parentNode.removeChild(gallery); });
+    root.appendChild(gallery);
+  });
+
   on('titlerbarClick', function (payload) {
     var value;
     try {

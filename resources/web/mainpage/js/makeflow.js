@@ -294,10 +294,27 @@ window.dorvikMakeFlow = {
       job.custom = materials.parseList(payload, 'custom materials');
       render();
     });
+    // The settings' custom materials ({"sourceMaterialVOList": [...]}; empty
+    // text when there are none).
+    on('getCustom', function (payload) {
+      var group = payload ? dorvikBridge.object(payload, 'getCustom') : null;
+      var list = group && Array.isArray(group.sourceMaterialVOList) ? group.sourceMaterialVOList : [];
+      job.custom = list.filter(materials.isMaterial);
+      render();
+    });
     on('getOfflineGuideMaterial', function (payload) {
       var material = dorvikBridge.object(payload, 'guide material');
       job.suggested = material && materials.isMaterial(material) ? [material] : [];
       render();
+    });
+    // A material was saved in the settings ("0": the custom list changed, so
+    // it is fetched again) or refused ("1": a custom material has that name).
+    on('onSaveMater', function (payload) {
+      if (String(payload) === '1') {
+        main.notice(t('make_material_name_taken'));
+      } else {
+        verb('getCustomMaterData');
+      }
     });
     // The material editor saved (0 added, 1 changed) or deleted (3) a custom
     // material.

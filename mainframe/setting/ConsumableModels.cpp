@@ -1,0 +1,449 @@
+#include "ConsumableModels.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QQmlEngine>
+
+namespace {
+
+int intOf(const QJsonObject& json, const char* key, int fallback = 0)
+{
+    return json.value(QLatin1String(key)).toInt(fallback);
+}
+
+// A material held by the type model: C++ owned for QML, deleted with the
+// last shared pointer (deleteLater keeps a pending QML read safe).
+MaterialPtr share(MaterialModel* material)
+{
+    if (!material)
+        return MaterialPtr();
+    QQmlEngine::setObjectOwnership(material, QQmlEngine::CppOwnership);
+    return MaterialPtr(material, &QObject::deleteLater);
+}
+
+}  // namespace
+
+// ---- BrushConfig ----
+
+BrushConfig* BrushConfig::fromJson(const QJsonObject& json, QObject* parent)
+{
+    auto* pen = new BrushConfig(parent);
+    pen->m_id = intOf(json, "id");
+    pen->m_knifeName = QStringLiteral("cut_pen");
+    pen->m_knifeCode = QStringLiteral("Pen");
+    pen->m_defaultCutPressure = intOf(json, "defaultCutPressure");
+    pen->m_minCutPressure = intOf(json, "minCutPressure");
+    pen->m_maxCutPressure = intOf(json, "maxCutPressure");
+    pen->m_cutPressureOffset = intOf(json, "cutPressureOffset");
+    pen->m_defaultSpeed = intOf(json, "defaultSpeed");
+    pen->m_minSpeed = intOf(json, "minSpeed");
+    pen->m_maxSpeed = intOf(json, "maxSpeed");
+    pen->m_speedOffset = intOf(json, "speedOffset");
+    pen->m_toolRadius = intOf(json, "toolRadius");
+    return pen;
+}
+
+ToolConfig* BrushConfig::clone(QObject* parent) const
+{
+    auto* copy = new BrushConfig(parent);
+    copy->m_knifeCode = m_knifeCode;
+    copy->m_knifeName = m_knifeName;
+    copy->m_defaultCutPressure = m_defaultCutPressure;
+    copy->m_minCutPressure = m_minCutPressure;
+    copy->m_maxCutPressure = m_maxCutPressure;
+    copy->m_cutPressureOffset = m_cutPressureOffset;
+    copy->m_defaultSpeed = m_defaultSpeed;
+    copy->m_minSpeed = m_minSpeed;
+    copy->m_maxSpeed = m_maxSpeed;
+    copy->m_speedOffset = m_speedOffset;
+    copy->m_toolRadius = m_toolRadius;
+    copy->m_id = m_id;
+    return copy;
+}
+
+void BrushConfig::setCutPressureOffset(int value)
+{
+    if (m_cutPressureOffset == value)
+        return;
+    m_cutPressureOffset = value;
+    emit cutPressureOffsetChanged();
+}
+
+void BrushConfig::setSpeedOffset(int value)
+{
+    if (m_speedOffset == value)
+        return;
+    m_speedOffset = value;
+    emit speedOffsetChanged();
+}
+
+QJsonObject BrushConfig::toJson() const
+{
+    return QJsonObject{
+        {QStringLiteral("id"), m_id},
+        {QStringLiteral("defaultCutPressure"), m_defaultCutPressure},
+        {QStringLiteral("minCutPressure"), m_minCutPressure},
+        {QStringLiteral("maxCutPressure"), m_maxCutPressure},
+        {QStringLiteral("cutPressureOffset"), m_cutPressureOffset},
+        {QStringLiteral("defaultSpeed"), m_defaultSpeed},
+        {QStringLiteral("minSpeed"), m_minSpeed},
+        {QStringLiteral("maxSpeed"), m_maxSpeed},
+        {QStringLiteral("speedOffset"), m_speedOffset},
+    };
+}
+
+// ---- KnifeConfig ----
+
+KnifeConfig* KnifeConfig::fromJson(const QJsonObject& json, QObject* parent)
+{
+    auto* knife = new KnifeConfig(parent);
+    knife->m_id = intOf(json, "id");
+    knife->m_knifeName = json.value(QStringLiteral("knifeName")).toString();
+    knife->m_knifeCode = json.value(QStringLiteral("knifeCode")).toString();
+    knife->m_defaultCutTimes = intOf(json, "defaultCutTimes", 1);
+    knife->m_defaultCutPressure = intOf(json, "defaultCutPressure");
+    knife->m_minCutPressure = intOf(json, "minCutPressure");
+    knife->m_maxCutPressure = intOf(json, "maxCutPressure");
+    knife->m_cutPressureOffset = intOf(json, "cutPressureOffset");
+    knife->m_toolRadius = intOf(json, "toolRadius");
+    knife->m_defaultSpeed = intOf(json, "defaultSpeed");
+    knife->m_minSpeed = intOf(json, "minSpeed");
+    knife->m_maxSpeed = intOf(json, "maxSpeed");
+    knife->m_speedOffset = intOf(json, "speedOffset");
+    knife->m_closureCompensation = json.value(QStringLiteral("closeCompensation")).toDouble(0.0);
+    knife->m_shapeAngleCompensation = json.value(QStringLiteral("sharpAngleCompensation")).toDouble(0.0);
+    return knife;
+}
+
+ToolConfig* KnifeConfig::clone(QObject* parent) const
+{
+    auto* copy = new KnifeConfig(parent);
+    copy->m_id = m_id;
+    copy->m_materialId = m_materialId;
+    copy->m_knifeCode = m_knifeCode;
+    copy->m_knifeName = m_knifeName;
+    copy->m_defaultCutPressure = m_defaultCutPressure;
+    copy->m_minCutPressure = m_minCutPressure;
+    copy->m_maxCutPressure = m_maxCutPressure;
+    copy->m_cutPressureOffset = m_cutPressureOffset;
+    copy->m_toolRadius = m_toolRadius;
+    copy->m_defaultSpeed = m_defaultSpeed;
+    copy->m_minSpeed = m_minSpeed;
+    copy->m_maxSpeed = m_maxSpeed;
+    copy->m_speedOffset = m_speedOffset;
+    copy->m_defaultCutTimes = m_defaultCutTimes;
+    copy->m_closureCompensation = m_closureCompensation;
+    copy->m_shapeAngleCompensation = m_shapeAngleCompensation;
+    return copy;
+}
+
+void KnifeConfig::setCutPressureOffset(int value)
+{
+    if (m_cutPressureOffset == value)
+        return;
+    m_cutPressureOffset = value;
+    emit cutPressureOffsetChanged();
+}
+
+void KnifeConfig::setSpeedOffset(int value)
+{
+    if (m_speedOffset == value)
+        return;
+    m_speedOffset = value;
+    emit speedOffsetChanged();
+}
+
+void KnifeConfig::setDefaultCutTimes(int value)
+{
+    if (m_defaultCutTimes == value)
+        return;
+    m_defaultCutTimes = value;
+    emit defaultCutTimesChanged();
+}
+
+QJsonObject KnifeConfig::toJson() const
+{
+    return QJsonObject{
+        {QStringLiteral("id"), m_id},
+        {QStringLiteral("knifeName"), m_knifeName},
+        {QStringLiteral("knifeCode"), m_knifeCode},
+        {QStringLiteral("defaultCutTimes"), m_defaultCutTimes},
+        {QStringLiteral("defaultCutPressure"), m_defaultCutPressure},
+        {QStringLiteral("minCutPressure"), m_minCutPressure},
+        {QStringLiteral("maxCutPressure"), m_maxCutPressure},
+        {QStringLiteral("cutPressureOffset"), m_cutPressureOffset},
+        {QStringLiteral("defaultSpeed"), m_defaultSpeed},
+        {QStringLiteral("minSpeed"), m_minSpeed},
+        {QStringLiteral("maxSpeed"), m_maxSpeed},
+        {QStringLiteral("speedOffset"), m_speedOffset},
+        {QStringLiteral("closeCompensation"), m_closureCompensation},
+        {QStringLiteral("sharpAngleCompensation"), m_shapeAngleCompensation},
+    };
+}
+
+// ---- MaterialModel ----
+
+MaterialModel* MaterialModel::fromJson(const QJsonObject& json, QObject* parent)
+{
+    auto* material = new MaterialModel(parent);
+    material->m_materialTypeId = intOf(json, "materialTypeId");
+    material->m_id = intOf(json, "id");
+    material->m_name = json.value(QStringLiteral("localizedName")).toString();
+    material->m_isCompatible = json.value(QStringLiteral("isCompatible")).toBool(false);
+    material->m_inBookmark = json.value(QStringLiteral("inBookmark")).toBool(false);
+    material->m_penIndex = intOf(json, "penIndex");
+    material->m_localizedMaterialType = json.value(QStringLiteral("localizedMaterialType")).toString();
+    for (const QJsonValue& code : json.value(QStringLiteral("supportSubplateCodeList")).toArray())
+        material->m_supportSubplateCodeList << code.toString();
+    for (const QJsonValue& knife : json.value(QStringLiteral("supportKnifeConfigList")).toArray())
+        material->m_tools << KnifeConfig::fromJson(knife.toObject(), material);
+    const QJsonObject pen = json.value(QStringLiteral("supportPaintingBrushConfig")).toObject();
+    if (!pen.isEmpty()) {
+        material->m_tools << BrushConfig::fromJson(pen, material);
+    } else {
+        for (const QJsonValue& each : json.value(QStringLiteral("supportPaintingBrushConfigList")).toArray())
+            material->m_tools << BrushConfig::fromJson(each.toObject(), material);
+    }
+    return material;
+}
+
+QJsonObject MaterialModel::toJson() const
+{
+    QJsonObject json;
+    json.insert(QStringLiteral("materialTypeId"), m_materialTypeId);
+    json.insert(QStringLiteral("id"), m_id);
+    json.insert(QStringLiteral("localizedName"), m_name);
+    json.insert(QStringLiteral("isCompatible"), m_isCompatible);
+    json.insert(QStringLiteral("inBookmark"), m_inBookmark);
+    json.insert(QStringLiteral("penIndex"), m_penIndex);
+    json.insert(QStringLiteral("localizedMaterialType"), m_localizedMaterialType);
+    json.insert(QStringLiteral("supportSubplateCodeList"), QJsonArray::fromStringList(m_supportSubplateCodeList));
+    QJsonArray knives;
+    bool penWritten = false;
+    for (const ToolConfig* tool : m_tools) {
+        if (tool->toolType() == QLatin1String("knife")) {
+            knives.append(tool->toJson());
+        } else if (!penWritten && tool->toolType() == QLatin1String("brush")) {
+            json.insert(QStringLiteral("supportPaintingBrushConfig"), tool->toJson());
+            penWritten = true;
+        }
+    }
+    json.insert(QStringLiteral("supportKnifeConfigList"), knives);
+    return json;
+}
+
+MaterialModel* MaterialModel::clone(QObject* parent) const
+{
+    auto* copy = new MaterialModel(parent);
+    copy->m_id = m_id;
+    copy->m_name = m_name;
+    copy->m_isCompatible = m_isCompatible;
+    copy->m_inBookmark = m_inBookmark;
+    copy->m_penIndex = m_penIndex;
+    copy->m_materialTypeId = m_materialTypeId;
+    copy->m_supportSubplateCodeList = m_supportSubplateCodeList;
+    copy->m_localizedMaterialType = m_localizedMaterialType;
+    for (const ToolConfig* tool : m_tools)
+        copy->m_tools << tool->clone(copy);
+    return copy;
+}
+
+QList<QObject*> MaterialModel::tools() const
+{
+    QList<QObject*> list;
+    for (ToolConfig* tool : m_tools)
+        list << tool;
+    return list;
+}
+
+// ---- MaterialTypeModel ----
+
+MaterialTypeModel::MaterialTypeModel(QObject* parent) : QAbstractListModel(parent) {}
+
+int MaterialTypeModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_rows.size();
+}
+
+QVariant MaterialTypeModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= m_rows.size())
+        return QVariant();
+    const MaterialTypeItem& item = m_rows.at(index.row());
+    switch (role) {
+    case IdRole:
+        return item.typeId;
+    case NameRole:
+        return item.typeName;
+    case MaterialsRole:
+        return toVariantList(item.materials);
+    default:
+        return QVariant();
+    }
+}
+
+QHash<int, QByteArray> MaterialTypeModel::roleNames() const
+{
+    return {{IdRole, "typeId"}, {NameRole, "typeName"}, {MaterialsRole, "materials"}};
+}
+
+void MaterialTypeModel::loadFromJson(const QByteArray& json, int mode)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(json);
+    if (!document.isArray())
+        return;
+    const QJsonArray array = document.array();
+    QList<MaterialTypeItem> list;
+    if (mode == 0) {
+        if (!array.isEmpty()) {
+            const QJsonObject first = array.first().toObject();
+            MaterialTypeItem item;
+            item.typeId = intOf(first, "materialTypeId");
+            item.typeName = first.value(QStringLiteral("localizedMaterialType")).toString();
+            for (const QJsonValue& value : array) {
+                if (value.isObject())
+                    item.materials << createMaterial(value.toObject());
+            }
+            list << item;
+        }
+    } else if (mode == 1) {
+        for (const QJsonValue& value : array) {
+            if (!value.isObject())
+                continue;
+            const QJsonObject type = value.toObject();
+            MaterialTypeItem item;
+            item.typeId = intOf(type, "materialTypeId");
+            item.typeName = type.value(QStringLiteral("localizedMaterialType")).toString();
+            for (const QJsonValue& material : type.value(QStringLiteral("sourceMaterialVOList")).toArray()) {
+                if (material.isObject())
+                    item.materials << createMaterial(material.toObject());
+            }
+            list << item;
+        }
+    }
+    beginResetModel();
+    if (mode == 0)
+        m_customTypes = list;
+    else
+        m_standardTypes = list;
+    m_rows = m_customTypes + m_standardTypes;
+    endResetModel();
+    emit totalMaterialCountChanged();
+}
+
+void MaterialTypeModel::addCustomMaterial(MaterialModel* material)
+{
+    MaterialPtr copy = cloneMaterial(material);
+    if (!copy)
+        return;
+    if (m_customTypes.isEmpty()) {
+        MaterialTypeItem item;
+        item.typeId = kCustomTypeId;
+        item.typeName = QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_CustomMater"));
+        item.materials << copy;
+        m_customTypes << item;
+    } else {
+        m_customTypes.first().materials.prepend(copy);
+    }
+    mergeModel();
+}
+
+void MaterialTypeModel::updateModel(MaterialModel* material, int list)
+{
+    if (!material)
+        return;
+    MaterialPtr copy = cloneMaterial(material);
+    if (list == 0) {
+        if (m_customTypes.isEmpty())
+            return;
+        QList<MaterialPtr>& materials = m_customTypes.first().materials;
+        for (int i = 0; i < materials.size(); ++i) {
+            if (materials.at(i)->id() == material->id()) {
+                materials[i] = copy;
+                if (!m_rows.isEmpty()) {
+                    m_rows[0] = m_customTypes.first();
+                    emit dataChanged(index(0, 0), index(0, 0), {MaterialsRole});
+                }
+                return;
+            }
+        }
+        return;
+    }
+    for (int t = 0; t < m_standardTypes.size(); ++t) {
+        QList<MaterialPtr>& materials = m_standardTypes[t].materials;
+        for (int i = 0; i < materials.size(); ++i) {
+            if (materials.at(i)->id() != material->id())
+                continue;
+            materials[i] = copy;
+            const int row = t + m_customTypes.size();
+            if (row < m_rows.size()) {
+                m_rows[row] = m_standardTypes.at(t);
+                emit dataChanged(index(row, 0), index(row, 0), {MaterialsRole});
+            }
+            return;
+        }
+    }
+}
+
+void MaterialTypeModel::deleteModel(MaterialModel* material)
+{
+    if (!material || m_customTypes.isEmpty())
+        return;
+    QList<MaterialPtr>& materials = m_customTypes.first().materials;
+    for (int i = 0; i < materials.size(); ++i) {
+        if (materials.at(i)->id() == material->id()) {
+            materials.removeAt(i);
+            mergeModel();
+            return;
+        }
+    }
+}
+
+void MaterialTypeModel::mergeModel()
+{
+    beginResetModel();
+    m_rows = m_customTypes + m_standardTypes;
+    endResetModel();
+    emit totalMaterialCountChanged();
+}
+
+void MaterialTypeModel::clear()
+{
+    beginResetModel();
+    m_customTypes.clear();
+    m_standardTypes.clear();
+    m_rows.clear();
+    endResetModel();
+    emit totalMaterialCountChanged();
+}
+
+int MaterialTypeModel::getCustomQuantity() const
+{
+    return m_customTypes.isEmpty() ? 0 : m_customTypes.first().materials.size();
+}
+
+int MaterialTypeModel::totalMaterialCount() const
+{
+    int total = 0;
+    for (const MaterialTypeItem& item : m_rows)
+        total += item.materials.size();
+    return total;
+}
+
+MaterialPtr MaterialTypeModel::createMaterial(const QJsonObject& json) const
+{
+    return share(MaterialModel::fromJson(json, nullptr));
+}
+
+MaterialPtr MaterialTypeModel::cloneMaterial(const MaterialModel* material) const
+{
+    return material ? share(material->clone(nullptr)) : MaterialPtr();
+}
+
+QVariantList MaterialTypeModel::toVariantList(const QList<MaterialPtr>& materials)
+{
+    QVariantList list;
+    for (const MaterialPtr& material : materials)
+        list << QVariant::fromValue(static_cast<QObject*>(material.data()));
+    return list;
+}

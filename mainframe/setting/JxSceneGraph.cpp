@@ -1,0 +1,238 @@
+#include "JxSceneGraph.h"
+
+#include "Common.h"
+#include "JxAccountManager.h"
+#include "JxConfigManager.h"
+#include "JxHttp.h"
+#include "PhotoDistortion.h"
+#include "SettingResources.h"
+
+#include <QBuffer>
+#include <QFutureWatcher>
+#include <QImage>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUrl>
+#include <QtConcurrent>
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+Q_LOGGING_CATEGORY(lcSceneGraph, "dorvik.scenegraph", QtWarningMsg)
+
+JxSceneGraph* JxSceneGraph::install()
+{
+    static JxSceneGraph instance;
+    return &instance;
+}
+
+JxSceneGraph::JxSceneGraph(QObject* parent) : QObject(parent)
+{
+    ensureSettingResources();
+    connect(this, &JxSceneGraph::sigGetPhoto, this, &JxSceneGraph::getPhotoList);
+}
+
+JxSceneGraph::~JxSceneGraph()
+{
+    qCDebug(lcSceneGraph) << "JxSceneGraph delete";
+}
+
+void JxSceneGraph::init()
+{
+    m_type0.clear();
+    m_type1.clear();
+    m_type0.insert(38, {3, 0, 1, 4, 7});
+    m_type0.insert(39, {6, 2, 1, 4, 7});
+    m_type0.insert(40, {6, 2});
+    m_type0.insert(41, {7, 0});
+    m_type1.insert(38, {3, 0, 1, 4, 7});
+    m_type1.insert(39, {6, 2, 1, 4, 7});
+    m_type1.insert(40, {7, 0});
+    m_type1.insert(41, {6, 2});
+}
+
+QList<int> JxSceneGraph::kindsFor(int operateTypeId, int type) const
+{
+    const QHash<int, QList<int>>* map = type == 0 ? &m_type0 : type == 1 ? &m_type1 : nullptr;
+    if (!map)
+        return {};
+    if (!map->contains(operateTypeId)) {
+        qCDebug(lcSceneGraph) << "OperationType not found for operateTypeId: " << operateTypeId;
+        return {};
+    }
+    return map->value(operateTypeId);
+}
+
+bool JxSceneGraph::trustedHost(const QString& url)
+{
+    const QString host = QUrl(url).host();
+    if (host.isEmpty())
+        return false;
+    auto* config = Jxen::JxConfigManager::instance();
+    return host == QUrl(config->host()).host() || host == QUrl(config->fileHost()).host();
+}
+
+void JxSceneGraph::getPhotoList(const QString& logo, int operateTypeId, int type)
+{
+    init();
+    const QUrl url(logo);
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        qCDebug(lcSceneGraph) << "get img error";
+        answer(QString());
+        return;
+    }
+    const bool trusted = trustedHost(logo);
+    auto* http = new JxHttp(this, trusted);
+    if (trusted)
+        http->setLoginToken(Jxen::JxAccountManager::Instance()->getAccountToken());
+    connect(http, &JxHttp::signalReceiveResults, this, [this, operateTypeId, type](const QString&, const QByteArray& reply) {
+        onGetPhotoList(QString::fromLatin1(reply.toBase64()), operateTypeId, type);
+    });
+    connect(http, &JxHttp::signalHttpError, this, [this](const QString&) {
+        qCDebug(lcSceneGraph) << "get img error";
+        answer(QString());
+    });
+    http->get(QStringLiteral("HTTP_REQUEST_IMAGE_GET"), logo);
+}
+
+void JxSceneGraph::onGetPhotoList(QString logoBase64, int operateTypeId, int type)
+{
+    m_logo = QByteArray::fromBase64(logoBase64.toUtf8());
+    const QList<int> kinds = kindsFor(operateTypeId, type);
+    qCDebug(lcSceneGraph) << kinds.size() << kinds;
+    const QByteArray logo = m_logo;
+    auto* watcher = new QFutureWatcher<QList<QString>>(this);
+    connect(watcher, &QFutureWatcher<QList<QString>>::finished, this, [this, watcher] {
+        QJsonArray array;
+        for (const QString& picture : watcher->result())
+            array.append(picture);
+        watcher->deleteLater();
+        answer(QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)));
+    });
+    watcher->setFuture(QtConcurrent::run([logo, kinds] { return composite(logo, kinds); }));
+}
+
+QList<QString> JxSceneGraph::composite(const QByteArray& logoBytes, const QList<int>& kinds)
+{
+    cv::Mat logo;
+    bool acceptable = !logoBytes.isEmpty() && logoBytes.size() <= kMaxLogoBytes;
+    if (acceptable) {
+        QBuffer buffer;
+        buffer.setData(logoBytes);
+        QImageReader reader(&buffer);
+        const QSize size = reader.size();
+        // Formats Qt cannot size are left to the decoder; known sizes are capped.
+        if (size.isValid() && qint64(size.width()) * size.height() > kMaxLogoPixels)
+            acceptable = false;
+    }
+    if (acceptable) {
+        try {
+            const std::vector<uchar> bytes(logoBytes.begin(), logoBytes.end());
+            logo = cv::imdecode(bytes, cv::IMREAD_UNCHANGED);
+        } catch (const cv::Exception& e) {
+            qCDebug(lcSceneGraph) << "Failed to decode image!" << e.what();
+            logo = cv::Mat();
+        }
+        if (!logo.empty() && qint64(logo.cols) * logo.rows > kMaxLogoPixels)
+            logo = cv::Mat();
+    }
+    if (logo.empty())
+        qCDebug(lcSceneGraph) << "Failed to decode image!";
+
+    QList<QString> pictures;
+    for (int kind : kinds) {
+        cv::Mat picture;
+        if (kind >= 0 && kind <= 7) {
+            const QImage photo(QStringLiteral(":/mockups/%1.png").arg(kind));
+            if (!photo.isNull())
+                picture = imageToMat(photo.convertToFormat(QImage::Format_RGB32));
+        }
+        qCDebug(lcSceneGraph) << "Channels: " << picture.channels() << picture.empty();
+        if (picture.empty() || logo.empty()) {
+            qCWarning(lcSceneGraph) << "Skipping: image or m_logo is empty";
+            continue;
+        }
+        try {
+            Distortion::PhotoDistortion::stick(picture, logo, static_cast<Distortion::stickType>(kind));
+        } catch (const cv::Exception& e) {
+            qCWarning(lcSceneGraph) << "PhotoDistortion::stick: OpenCV exception -" << e.what();
+        } catch (const std::exception& e) {
+            qCWarning(lcSceneGraph) << "PhotoDistortion::stick: std::exception -" << e.what();
+        } catch (...) {
+            qCWarning(lcSceneGraph) << "PhotoDistortion::stick: Unknown exception occurred.";
+        }
+        const QString encoded = matToBase64(picture);
+        if (!encoded.isEmpty())
+            pictures << encoded;
+    }
+    return pictures;
+}
+
+cv::Mat JxSceneGraph::imageToMat(const QImage& image)
+{
+    cv::Mat mat;
+    mat.create(image.height(), image.width(), CV_8UC4);
+    const int bytes = qMin<int>(image.bytesPerLine(), static_cast<int>(mat.step[0]));
+    for (int y = 0; y < image.height(); ++y)
+        memcpy(mat.ptr(y), image.constScanLine(y), static_cast<size_t>(bytes));
+    if (mat.channels() == 3)
+        cv::cvtColor(mat, mat, cv::COLOR_BGR2BGRA);
+    return mat;
+}
+
+QString JxSceneGraph::matToBase64(const cv::Mat& mat)
+{
+    if (mat.empty()) {
+        qCWarning(lcSceneGraph) << "matToBase64: Input mat is empty.";
+        return QString();
+    }
+    try {
+        std::vector<uchar> buffer;
+        if (!cv::imencode(".png", mat, buffer)) {
+            qCWarning(lcSceneGraph) << "matToBase64: imencode failed.";
+            return QString();
+        }
+        const QByteArray png(reinterpret_cast<const char*>(buffer.data()), static_cast<int>(buffer.size()));
+        return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    } catch (const cv::Exception& e) {
+        qCWarning(lcSceneGraph) << "matToBase64: OpenCV exception -" << e.what();
+    } catch (const std::exception& e) {
+        qCWarning(lcSceneGraph) << "matToBase64: std::exception -" << e.what();
+    } catch (...) {
+        qCWarning(lcSceneGraph) << "matToBase64: Unknown exception occurred.";
+    }
+    return QString();
+}
+
+void JxSceneGraph::imageDownloader(const QString& url)
+{
+    auto* manager = new QNetworkAccessManager(this);
+    connect(manager, &QNetworkAccessManager::finished, this, &JxSceneGraph::onDownloadFinished);
+    manager->get(QNetworkRequest(QUrl(url)));
+}
+
+void JxSceneGraph::onDownloadFinished(QNetworkReply* reply)
+{
+    if (reply->error() != QNetworkReply::NoError) {
+        qCDebug(lcSceneGraph) << "Download error:" << reply->errorString();
+    } else {
+        const QByteArray bytes = reply->readAll();
+        if (QImage::fromData(bytes, "PNG").isNull())
+            qCDebug(lcSceneGraph) << "Failed to convert data to QImage.";
+        else
+            m_logo = bytes;
+    }
+    reply->deleteLater();
+}
+
+void JxSceneGraph::answer(const QString& payload)
+{
+    emit sig_sendMsg(QStringLiteral("MainPage"), QStringLiteral("getPhotoList"), payload);
+    emit photoListAnswered(payload);
+}

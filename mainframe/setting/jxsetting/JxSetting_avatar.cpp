@@ -1,0 +1,125 @@
+// Avatar picture preparation: the chosen picture is handed to the crop page
+// as it is when its longest side is at most 4096 px, otherwise decoded at
+// the reduced size on the global thread pool and written to
+// <appdata>/avatar/crop_source.jpg or .png.
+#include "JxSetting.h"
+
+#include "FileUtil.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QtConcurrent>
+
+Q_DECLARE_LOGGING_CATEGORY(lcSetting)
+
+namespace {
+constexpr int kLongestSide = 4096;
+constexpr qint64 kLargestDecodedBytes = 134217728;
+}  // namespace
+
+void JxSetting::getAvatarUrl()
+{
+    QString path;
+    if (avatarFilePicker) {
+        path = avatarFilePicker();
+    } else {
+        path = QFileDialog::getOpenFileName(
+            nullptr, QCoreApplication::translate("JxSetting", "cut_chooseimage"),
+            QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+            QCoreApplication::translate("JxSetting", "Images (*.png *.jpeg *.jpg *.jpe)"));
+    }
+    if (path.isEmpty()) {
+        emit startCropAvatar(QString());
+        return;
+    }
+    prepareAvatarSourceIfNeededAsync(path);
+}
+
+void JxSetting::prepareAvatarSourceIfNeededAsync(const QString& path)
+{
+    if (path.isEmpty()) {
+        emit startCropAvatar(QString());
+        return;
+    }
+    if (avatarWatcher->isRunning()) {
+        qCWarning(lcSetting) << "avatar prepare task is already running";
+        return;
+    }
+    emit compressImage(false);
+    const QString copy = path;
+    avatarWatcher->setFuture(QtConcurrent::run([copy] { return prepareAvatarSource(copy); }));
+}
+
+QString JxSetting::prepareAvatarSource(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile()) {
+        qCWarning(lcSetting) << "avatar source file not found:" << path;
+        return QString();
+    }
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QString format = QString::fromLatin1(reader.format()).toLower();
+    const QSize source = reader.size();
+    if (!source.isValid()) {
+        qCWarning(lcSetting) << "failed to get avatar source size:" << path << "error =" << reader.errorString();
+        return QString();
+    }
+    QSize target = source;
+    const int longer = qMax(source.width(), source.height());
+    if (longer > kLongestSide) {
+        if (source.width() >= source.height())
+            target = QSize(kLongestSide, static_cast<int>(qint64(kLongestSide) * source.height() / source.width()));
+        else
+            target = QSize(static_cast<int>(qint64(kLongestSide) * source.width() / source.height()), kLongestSide);
+    }
+    if (target.width() <= 0 || target.height() <= 0) {
+        qCWarning(lcSetting) << "invalid target size for avatar:" << path << "sourceSize =" << source;
+        return QString();
+    }
+    if (target == source)
+        return path;
+    reader.setScaledSize(target);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        qCWarning(lcSetting) << "failed to read avatar source:" << path;
+        qCWarning(lcSetting) << "error =" << reader.error();
+        qCWarning(lcSetting) << "errorString =" << reader.errorString();
+        qCWarning(lcSetting) << "sourceSize =" << source;
+        qCWarning(lcSetting) << "targetSize =" << target;
+        qCWarning(lcSetting) << "format =" << format;
+        return QString();
+    }
+    if (image.sizeInBytes() > kLargestDecodedBytes) {
+        qCWarning(lcSetting) << "decoded avatar still too large:" << image.size() << "bytes =" << image.sizeInBytes();
+        return QString();
+    }
+    const QString folder = FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("avatar");
+    QDir().mkpath(folder);
+    const bool jpeg = format == QLatin1String("jpg") || format == QLatin1String("jpeg");
+    const QString file = folder + QDir::separator() + (jpeg ? QStringLiteral("crop_source.jpg") : QStringLiteral("crop_source.png"));
+    QImageWriter writer(file, jpeg ? "jpg" : "png");
+    writer.setOptimizedWrite(true);
+    if (jpeg)
+        writer.setQuality(95);
+    if (!writer.write(image)) {
+        qCWarning(lcSetting) << "failed to write avatar crop source:" << file;
+        return QString();
+    }
+    return file;
+}
+
+void JxSetting::onAvatarPrepared()
+{
+    emit compressImage(true);
+    const QString result = avatarWatcher->result();
+    if (!result.isEmpty())
+        emit startCropAvatar(QUrl::fromLocalFile(result).toString());
+}

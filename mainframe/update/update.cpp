@@ -1,0 +1,295 @@
+#include "update.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(lcUpdate, "dorvik.update", QtWarningMsg)
+
+update::update(QObject* parent) : QObject(parent), m_settings(UpdateInstallerSettings::load())
+{
+    quitAction = [] { QCoreApplication::quit(); };
+    connect(this, &update::installationFinished, this, &update::onInstallationFinished);
+}
+
+update::~update() = default;
+
+// ---- download ----
+
+void update::downloadNewVersion(QString latestVersion, QString downloadUrl)
+{
+    Q_UNUSED(latestVersion);
+    FileDownLoader(downloadUrl);
+}
+
+void update::FileDownLoader(QString url)
+{
+    if (!m_downloadedFilePath.isEmpty() && QFile::exists(m_downloadedFilePath))
+        QFile::remove(m_downloadedFilePath);
+    m_stopped = false;
+    m_total = -1;
+    if (!m_settings.acceptsDownloadUrl(url)) {
+        qCWarning(lcUpdate) << "refused download address";
+        emit updateProgress(-1.0);
+        return;
+    }
+    m_manager = new QNetworkAccessManager(this);
+    m_reply = m_manager->get(QNetworkRequest(QUrl(url, QUrl::TolerantMode)));
+    connect(m_reply, &QNetworkReply::downloadProgress, this, &update::onDownloadProgress);
+    connect(m_reply, &QNetworkReply::finished, this, &update::onDownloadFinished);
+    connect(m_reply, &QNetworkReply::readyRead, this, &update::onReadyRead);
+    m_downloadedFilePath = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QDir::separator()
+                           + m_settings.imageName;
+    m_downloadFile.setFileName(m_downloadedFilePath);
+    if (!m_downloadFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qCDebug(lcUpdate) << m_downloadFile.errorString();
+        m_reply->abort();
+        return;
+    }
+    qCDebug(lcUpdate) << "=================download file position is: " << m_downloadedFilePath;
+}
+
+void update::onReadyRead()
+{
+    if (m_reply && m_downloadFile.isOpen())
+        m_downloadFile.write(m_reply->readAll());
+}
+
+void update::onDownloadProgress(qint64 received, qint64 total)
+{
+    if (total <= 0)
+        return;
+    m_total = total;
+    const double value = static_cast<double>(received) / static_cast<double>(total) * 100.0;
+    qCDebug(lcUpdate) << "下载进度:" << value << "%";
+    emit updateProgress(value);
+}
+
+bool update::downloadVerified(qint64 total)
+{
+    const QFileInfo info(m_downloadedFilePath);
+    if (!info.exists())
+        return false;
+    if (total > 0 && info.size() != total) {
+        qCWarning(lcUpdate) << "incomplete download:" << info.size() << "of" << total << "bytes";
+        return false;
+    }
+    if (!m_expectedSha256.isEmpty()) {
+        QFile file(m_downloadedFilePath);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        hash.addData(&file);
+        if (QString::fromLatin1(hash.result().toHex()) != m_expectedSha256) {
+            qCWarning(lcUpdate) << "download checksum mismatch";
+            return false;
+        }
+    }
+    return true;
+}
+
+void update::onDownloadFinished()
+{
+    QNetworkReply* reply = m_reply;
+    if (!reply)
+        return;
+    if (reply->error() == QNetworkReply::NoError && m_downloadFile.isOpen())
+        m_downloadFile.write(reply->readAll());
+    if (m_downloadFile.isOpen()) {
+        m_downloadFile.flush();
+        m_downloadFile.close();
+    }
+    qint64 total = m_total;
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid())
+        total = length.toLongLong();
+    if (reply->error() != QNetworkReply::NoError) {
+        qCDebug(lcUpdate) << "下载失败:" << reply->errorString();
+        emit updateProgress(-1.0);
+    } else if (!downloadVerified(total)) {
+        QFile::remove(m_downloadedFilePath);
+        emit updateProgress(-1.0);
+    } else {
+        qCDebug(lcUpdate) << "下载完成";
+        installUpdate();
+    }
+    reply->deleteLater();
+    if (m_reply == reply)
+        m_reply = nullptr;
+}
+
+// ---- installation ----
+
+bool update::stepFailed(int exitCode, QProcess::ExitStatus status) const
+{
+    return exitCode != 0 || (status == QProcess::CrashExit && !m_stopped);
+}
+
+QProcess* update::ensureProcess(QPointer<QProcess>& slot)
+{
+    if (!slot)
+        slot = new QProcess(this);
+    return slot;
+}
+
+void update::startStep(QPointer<QProcess>& slot, const QString& program, const QStringList& arguments,
+                       std::function<void(bool)> done)
+{
+    QProcess* process = ensureProcess(slot);
+    // Handlers of an earlier attempt never run again.
+    disconnect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this, nullptr);
+    qRegisterMetaType<QProcess::ExitStatus>("QProcess::ExitStatus");
+    const int attempt = m_attempt;
+    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            [this, attempt, done](int exitCode, QProcess::ExitStatus status) {
+                if (attempt != m_attempt)
+                    return;
+                done(!stepFailed(exitCode, status));
+            });
+    process->start(program, arguments, QIODevice::ReadWrite);
+}
+
+void update::reInstall()
+{
+    installUpdate();
+}
+
+void update::installUpdate()
+{
+    ++m_attempt;
+    const int attempt = m_attempt;
+    if (!QDir(m_settings.mountPoint).exists()) {
+        if (QDir().mkpath(m_settings.mountPoint))
+            qCDebug(lcUpdate) << "目录创建成功";
+        else
+            qCDebug(lcUpdate) << "目录创建失败";
+    }
+    startStep(m_mountProcess, m_settings.mountProgram, m_settings.mountArguments(m_downloadedFilePath),
+              [this, attempt](bool mounted) {
+                  if (!mounted) {
+                      qCWarning(lcUpdate) << "Failed to mount .dmg file";
+                      qCWarning(lcUpdate) << "安装失败:" << (m_mountProcess ? m_mountProcess->errorString() : QString());
+                      emit installationCompleted(false);
+                      emit installationFinished(false);
+                      return;
+                  }
+                  QDir(stagingPath()).removeRecursively();
+                  startStep(m_copyProcess, m_settings.copyProgram, m_settings.copyArguments(stagingPath()),
+                            [this, attempt](bool copied) {
+                                // A copy stopped half-way never replaces the installed program.
+                                if (copied && m_copyProcess && m_copyProcess->exitStatus() != QProcess::NormalExit)
+                                    copied = false;
+                                if (copied && !swapStagingIntoTarget())
+                                    copied = false;
+                                if (!copied) {
+                                    QDir(stagingPath()).removeRecursively();
+                                    qCWarning(lcUpdate) << "Failed to copy application";
+                                    qCWarning(lcUpdate)
+                                        << "安装失败:" << (m_copyProcess ? m_copyProcess->errorString() : QString());
+                                    emit installationCompleted(false);
+                                    emit installationFinished(false);
+                                    return;
+                                }
+                                startStep(m_unmountProcess, m_settings.unmountProgram, m_settings.unmountArguments(),
+                                          [this, attempt](bool unmounted) {
+                                              if (attempt != m_attempt)
+                                                  return;
+                                              if (unmounted)
+                                                  emit installationFinished(true);
+                                              else
+                                                  qCWarning(lcUpdate) << "Failed to unmount .dmg file";
+                                          });
+                            });
+              });
+    if (!m_mountProcess->waitForStarted(mountStartTimeoutMs)) {
+        qCWarning(lcUpdate) << "安装程序启动失败!";
+        disconnect(m_mountProcess.data(), QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this, nullptr);
+        emit installationCompleted(false);
+    }
+}
+
+bool update::swapStagingIntoTarget()
+{
+    const QString target = m_settings.installTarget;
+    const QString old = target + QStringLiteral(".old");
+    QDir(old).removeRecursively();
+    const bool hadTarget = QFileInfo::exists(target);
+    if (hadTarget && !QDir().rename(target, old))
+        return false;
+    if (!QDir().rename(stagingPath(), target)) {
+        if (hadTarget)
+            QDir().rename(old, target);
+        return false;
+    }
+    QDir(old).removeRecursively();
+    return true;
+}
+
+void update::onInstallationFinished(bool install)
+{
+    if (!install)
+        return;
+    qCDebug(lcUpdate) << "安装完成!";
+    emit installationCompleted(true);
+    QFile::remove(m_downloadedFilePath);
+}
+
+// ---- restart ----
+
+void update::restart()
+{
+    m_restartRequested = true;
+    QTimer::singleShot(restartDelayMs, this, &update::doRestart);
+}
+
+void update::onRestart()
+{
+    if (m_restartRequested)
+        QTimer::singleShot(restartDelayMs, this, &update::doRestart);
+}
+
+void update::doRestart()
+{
+    qCDebug(lcUpdate) << "准备重启....";
+    emit sig_clearUpdateView();
+    if (QProcess::startDetached(m_settings.restartProgram, QStringList())) {
+        if (quitAction)
+            quitAction();
+    } else {
+        qCCritical(lcUpdate) << "启动程序失败:" << m_settings.restartProgram;
+    }
+}
+
+// ---- stopping ----
+
+void update::clear()
+{
+    for (QProcess* process : {m_mountProcess.data(), m_copyProcess.data(), m_unmountProcess.data()}) {
+        if (process && process->state() != QProcess::NotRunning) {
+            m_stopped = true;
+            process->kill();
+        }
+    }
+    if (m_downloadFile.isOpen()) {
+        m_downloadFile.close();
+        m_downloadFile.remove();
+    }
+    if (m_reply) {
+        disconnect(m_reply, nullptr, this, nullptr);
+        m_reply->abort();
+        m_reply->deleteLater();
+        m_reply = nullptr;
+    }
+    if (m_manager) {
+        m_manager->deleteLater();
+        m_manager = nullptr;
+    }
+}

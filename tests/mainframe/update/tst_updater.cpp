@@ -1,0 +1,311 @@
+#include "TestSupport.h"
+
+#include "FakeHttpServer.h"
+#include "JxConfigManager.h"
+#include "update.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+const char* kHdiutil = R"(#!/bin/sh
+echo "hdiutil $*" >> "$UPDATE_TEST_LOG"
+if [ "$1" = "attach" ]; then
+    [ -n "$FAIL_MOUNT" ] && exit 3
+    mkdir -p "$4/Dorvik.app" && echo new > "$4/Dorvik.app/version"
+    exit 0
+fi
+[ -n "$FAIL_UNMOUNT" ] && exit 4
+exit 0
+)";
+
+const char* kDitto = R"(#!/bin/sh
+echo "ditto $*" >> "$UPDATE_TEST_LOG"
+[ -n "$FAIL_COPY" ] && exit 5
+[ -n "$SLOW_COPY" ] && sleep 30
+for last; do :; done
+mkdir -p "$last" && cp -a "$7/." "$last/"
+)";
+
+void writeScript(const QString& path, const char* text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+}  // namespace
+
+class TestUpdater : public QObject {
+    Q_OBJECT
+    testsupport::FakeHttpServer server;
+    QTemporaryDir dir;
+    QByteArray image = QByteArray(200000, 'd');
+
+    QString log() const { return dir.filePath("steps.log"); }
+    QString target() const { return dir.filePath("Applications/Dorvik.app"); }
+    QStringList steps() const
+    {
+        QFile file(log());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    QString url(const QString& path) const { return server.url(path).toString(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(server.listen());
+        const QString bin = dir.filePath("bin");
+        QDir().mkpath(bin);
+        writeScript(bin + "/hdiutil", kHdiutil);
+        writeScript(bin + "/ditto", kDitto);
+        writeScript(dir.filePath("restart.sh"), "#!/bin/sh\necho started > \"$UPDATE_TEST_MARKER\"\n");
+        qputenv("PATH", QFile::encodeName(bin) + ":" + qgetenv("PATH"));
+        qputenv("UPDATE_TEST_LOG", QFile::encodeName(log()));
+        qputenv("UPDATE_TEST_MARKER", QFile::encodeName(dir.filePath("marker")));
+        auto* config = Jxen::JxConfigManager::instance();
+        config->setValue("update/mountProgram", "hdiutil");
+        config->setValue("update/copyProgram", "ditto");
+        config->setValue("update/unmountProgram", "hdiutil");
+        config->setValue("update/mountPoint", dir.filePath("Volumes/update_install"));
+        config->setValue("update/installTarget", target());
+        config->setValue("update/restartProgram", dir.filePath("restart.sh"));
+        config->setValue("update/allowHttpHost", "127.0.0.1");
+        server.route("GET", "/Dorvik.dmg", testsupport::FakeResponse::bytes(image));
+        testsupport::FakeResponse broken = testsupport::FakeResponse::bytes("no", "text/plain");
+        broken.status = 500;
+        server.route("GET", "/broken.dmg", broken);
+    }
+
+    void init()
+    {
+        QFile::remove(log());
+        QDir(target()).removeRecursively();
+        QDir().mkpath(target());
+        QFile old(target() + "/version");
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old\n");
+        for (const char* name : {"FAIL_MOUNT", "FAIL_COPY", "FAIL_UNMOUNT", "SLOW_COPY"})
+            qunsetenv(name);
+    }
+
+    void installChain_data()
+    {
+        QTest::addColumn<QByteArray>("failing");
+        QTest::addColumn<int>("stepCount");
+        QTest::addColumn<QVariantList>("completions");
+        QTest::addColumn<QString>("installed");
+        QTest::newRow("success") << QByteArray() << 3 << QVariantList{true} << "new";
+        QTest::newRow("mount fails") << QByteArray("FAIL_MOUNT") << 1 << QVariantList{false} << "old";
+        QTest::newRow("copy fails") << QByteArray("FAIL_COPY") << 2 << QVariantList{false} << "old";
+        QTest::newRow("unmount fails") << QByteArray("FAIL_UNMOUNT") << 3 << QVariantList{} << "new";
+    }
+    void installChain()
+    {
+        QFETCH(QByteArray, failing);
+        QFETCH(int, stepCount);
+        QFETCH(QVariantList, completions);
+        QFETCH(QString, installed);
+        if (!failing.isEmpty())
+            qputenv(failing.constData(), "1");
+        update updater;
+        QSignalSpy progress(&updater, &update::updateProgress);
+        QSignalSpy completed(&updater, &update::installationCompleted);
+        updater.downloadNewVersion("1.11.0", url("/Dorvik.dmg"));
+        QVERIFY(testsupport::waitUntil([&] { return steps().size() >= stepCount; }, 30000));
+        if (!completions.isEmpty())
+            QVERIFY(testsupport::waitForSignal(completed, 1, 30000));
+        QVERIFY(testsupport::letTimersFire(100));
+        QCOMPARE(steps().size(), stepCount);
+        QCOMPARE(completed.size(), completions.size());
+        for (int i = 0; i < completions.size(); ++i)
+            QCOMPARE(completed.at(i).first(), completions.at(i));
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last().first().toDouble(), 100.0);
+        const QString image = updater.downloadedFilePath();
+        QVERIFY(image.endsWith("Dorvik.dmg"));
+        const QString mountPoint = dir.filePath("Volumes/update_install");
+        QCOMPARE(steps().first(), "hdiutil attach " + image + " -mountpoint " + mountPoint);
+        if (stepCount >= 2)
+            QCOMPARE(steps().at(1), "ditto --rsrc --arch x86_64 --arch arm64 --preserveHFSCompression " + mountPoint
+                                        + "/Dorvik.app " + updater.stagingPath());
+        if (stepCount >= 3)
+            QCOMPARE(steps().at(2), "hdiutil detach " + mountPoint);
+        QFile version(target() + "/version");
+        QVERIFY(version.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(version.readAll()).trimmed(), installed);
+        QVERIFY(!QFileInfo::exists(updater.stagingPath()));
+        // The image goes after a successful installation only.
+        QCOMPARE(QFile::exists(image), completions != QVariantList{true});
+    }
+
+    void retryRunsTheWholeChainOnce()
+    {
+        qputenv("FAIL_COPY", "1");
+        update updater;
+        QSignalSpy completed(&updater, &update::installationCompleted);
+        updater.downloadNewVersion("1.11.0", url("/Dorvik.dmg"));
+        QVERIFY(testsupport::waitForSignal(completed, 1, 30000));
+        qunsetenv("FAIL_COPY");
+        QFile::remove(log());
+        updater.reInstall();
+        QVERIFY(testsupport::waitForSignal(completed, 2, 30000));
+        QVERIFY(testsupport::letTimersFire(100));
+        QCOMPARE(completed.size(), 2);
+        QCOMPARE(completed.at(1).first().toBool(), true);
+        QCOMPARE(steps().size(), 3);
+        QVERIFY(steps().first().startsWith("hdiutil attach"));
+    }
+
+    void failedDownloadsAndChecks()
+    {
+        auto* config = Jxen::JxConfigManager::instance();
+        update updater;
+        QSignalSpy progress(&updater, &update::updateProgress);
+        updater.downloadNewVersion("1", url("/broken.dmg"));
+        QVERIFY(testsupport::waitForSignal(progress));
+        QCOMPARE(progress.last().first().toDouble(), -1.0);
+        const QString partial = updater.downloadedFilePath();
+        QVERIFY(QFile::exists(partial));
+        // The retry deletes the partial file before its request (here refused: not https).
+        progress.clear();
+        updater.downloadNewVersion("1", "ftp://127.0.0.1/Dorvik.dmg");
+        QVERIFY(!QFile::exists(partial));
+        QCOMPARE(progress.last().first().toDouble(), -1.0);
+
+        // A checksum that does not match: nothing is installed, the file goes.
+        progress.clear();
+        updater.setExpectedSha256(QString(64, '0'));
+        updater.downloadNewVersion("1", url("/Dorvik.dmg"));
+        QVERIFY(testsupport::waitUntil([&] { return !progress.isEmpty() && progress.last().first().toDouble() < 0; }, 30000));
+        QVERIFY(!QFile::exists(updater.downloadedFilePath()));
+        QVERIFY(steps().isEmpty());
+        // The right one installs.
+        QSignalSpy completed(&updater, &update::installationCompleted);
+        updater.setExpectedSha256(QString::fromLatin1(QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex()));
+        updater.downloadNewVersion("1", url("/Dorvik.dmg"));
+        QVERIFY(testsupport::waitForSignal(completed, 1, 30000));
+        QVERIFY(completed.first().first().toBool());
+
+        // Plain http only from the configured test host.
+        config->setValue("update/allowHttpHost", QString());
+        update strict;
+        QSignalSpy strictProgress(&strict, &update::updateProgress);
+        const int before = server.requestCount();
+        strict.downloadNewVersion("1", url("/Dorvik.dmg"));
+        QCOMPARE(strictProgress.last().first().toDouble(), -1.0);
+        QVERIFY(testsupport::letTimersFire(50));
+        QCOMPARE(server.requestCount(), before);
+        config->setValue("update/allowHttpHost", "127.0.0.1");
+    }
+
+    void clearDuringDownload()
+    {
+        testsupport::FakeResponse slow = testsupport::FakeResponse::bytes(image);
+        slow.delayMs = 20000;
+        server.route("GET", "/slow.dmg", slow);
+        update updater;
+        QSignalSpy progress(&updater, &update::updateProgress);
+        QSignalSpy completed(&updater, &update::installationCompleted);
+        updater.downloadNewVersion("1", url("/slow.dmg"));
+        const QString file = updater.downloadedFilePath();
+        QVERIFY(QFile::exists(file));
+        updater.clear();
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(testsupport::letTimersFire(100));
+        QVERIFY(progress.isEmpty());
+        QVERIFY(completed.isEmpty());
+    }
+
+    void clearDuringCopyKeepsTheInstalledProgram()
+    {
+        qputenv("SLOW_COPY", "1");
+        update updater;
+        QSignalSpy completed(&updater, &update::installationCompleted);
+        updater.downloadNewVersion("1", url("/Dorvik.dmg"));
+        QVERIFY(testsupport::waitUntil([&] { return steps().size() >= 2; }, 30000));
+        updater.clear();
+        QVERIFY(testsupport::waitForSignal(completed, 1, 30000));
+        QCOMPARE(completed.first().first().toBool(), false);
+        QFile version(target() + "/version");
+        QVERIFY(version.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(version.readAll()).trimmed(), QStringLiteral("old"));
+        QVERIFY(!QFileInfo::exists(updater.stagingPath()));
+    }
+
+    // The stand-in scripts shipped for systems without the disk-image tools
+    // install an archive: unpack, copy, remove the mount point.
+    void shippedScriptsInstallAnArchive()
+    {
+        const QString scripts = testsupport::sourcePath(QStringLiteral("platform/installer/linux"));
+        const QString source = dir.filePath("archive-src");
+        QDir().mkpath(source + "/Dorvik.app/bin");
+        QFile program(source + "/Dorvik.app/bin/Dorvik");
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.write("new program");
+        program.close();
+        const QString archive = dir.filePath("Dorvik.tar");
+        QCOMPARE(QProcess::execute("tar", {"-cf", archive, "-C", source, "Dorvik.app"}), 0);
+        QFile file(archive);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        server.route("GET", "/archive.dmg", testsupport::FakeResponse::bytes(file.readAll()));
+        auto* config = Jxen::JxConfigManager::instance();
+        config->setValue("update/mountProgram", scripts + "/hdiutil");
+        config->setValue("update/copyProgram", scripts + "/ditto");
+        config->setValue("update/unmountProgram", scripts + "/hdiutil");
+        update updater;
+        QSignalSpy completed(&updater, &update::installationCompleted);
+        updater.downloadNewVersion("1", url("/archive.dmg"));
+        QVERIFY(testsupport::waitForSignal(completed, 1, 30000));
+        QVERIFY(completed.first().first().toBool());
+        QFile installed(target() + "/bin/Dorvik");
+        QVERIFY(installed.open(QIODevice::ReadOnly));
+        QCOMPARE(installed.readAll(), QByteArray("new program"));
+        QVERIFY(!QFileInfo::exists(target() + "/version"));
+        QVERIFY(!QFileInfo::exists(dir.filePath("Volumes/update_install")));
+        config->setValue("update/mountProgram", "hdiutil");
+        config->setValue("update/copyProgram", "ditto");
+        config->setValue("update/unmountProgram", "hdiutil");
+    }
+
+    void restart()
+    {
+        const QString marker = dir.filePath("marker");
+        QFile::remove(marker);
+        update updater;
+        updater.restartDelayMs = 10;
+        int quits = 0;
+        updater.quitAction = [&quits] { ++quits; };
+        QSignalSpy clearView(&updater, &update::sig_clearUpdateView);
+        updater.onRestart();  // nothing requested yet
+        QVERIFY(testsupport::letTimersFire(50));
+        QCOMPARE(quits, 0);
+        updater.restart();
+        QVERIFY(testsupport::waitUntil([&] { return quits == 1; }));
+        QCOMPARE(clearView.count(), 1);
+        QVERIFY(testsupport::waitUntil([&] { return QFile::exists(marker); }));
+        // Every later onRestart schedules it again.
+        updater.onRestart();
+        QVERIFY(testsupport::waitUntil([&] { return quits == 2; }));
+
+        Jxen::JxConfigManager::instance()->setValue("update/restartProgram", dir.filePath("missing"));
+        update broken;
+        broken.restartDelayMs = 10;
+        int brokenQuits = 0;
+        broken.quitAction = [&brokenQuits] { ++brokenQuits; };
+        broken.restart();
+        QVERIFY(testsupport::letTimersFire(50));
+        QCOMPARE(brokenQuits, 0);
+        Jxen::JxConfigManager::instance()->setValue("update/restartProgram", dir.filePath("restart.sh"));
+    }
+};
+
+DORVIK_TEST_MAIN(TestUpdater)
+#include "tst_updater.moc"
