@@ -5,7 +5,7 @@
 #include "view_mainwindow.h"
 
 #include "EditorHost.h"
-#include "JxFontWidget.h"
+#include "jxfont_view.h"
 #include "JxToastEx.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "EditorHost.h"
 #include "FontCache.h"
 #include "JxBubbleWidget.h"
-#include "JxFontWidget.h"
+#include "jxfont_view.h"
 #include "JxHelper.h"
 #include "JxMaskWidgetBase.h"
 #include "JxPushButton.h"
