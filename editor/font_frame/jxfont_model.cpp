@@ -27,9 +27,11 @@ constexpr int kMaterialTypeFont = 2;
 const QString kUnnamedFont = QStringLiteral("Zuvoz-Ovid");
 
 // The "data" of a usable envelope as a JSON document (deciphered when the
-// envelope says so); a null document when the reply is not usable.
-QJsonDocument envelopeData(const QByteArray& reply, bool pageReply)
+// envelope says so; null when that fails); usable false when the reply is
+// not usable at all.
+QJsonDocument envelopeData(const QByteArray& reply, bool pageReply, bool* usable)
 {
+    *usable = false;
     const QJsonDocument doc = QJsonDocument::fromJson(reply);
     if (!doc.isObject())
         return QJsonDocument();
@@ -38,6 +40,7 @@ QJsonDocument envelopeData(const QByteArray& reply, bool pageReply)
         qInfo() << "operator()" << "response is not ok:" << envelope.value(QStringLiteral("code")).toInt();
         return QJsonDocument();
     }
+    *usable = true;
     if (pageReply)
         qInfo() << "operator()" << "response is ok.";
     const QJsonValue data = envelope.value(QStringLiteral("data"));
@@ -85,7 +88,8 @@ JxFontModel::JxFontModel(QObject* parent) : QObject(parent)
 QVector<JxFontModel::FontGroupInfo> JxFontModel::parseFilterReply(const QByteArray& reply)
 {
     QVector<FontGroupInfo> groups;
-    const QJsonDocument data = envelopeData(reply, false);
+    bool usable = false;
+    const QJsonDocument data = envelopeData(reply, false, &usable);
     for (const QJsonValue& entry : data.array()) {
         const QJsonObject object = entry.toObject();
         FontGroupInfo group;
@@ -110,8 +114,9 @@ QVector<JxFontModel::FontGroupInfo> JxFontModel::parseFilterReply(const QByteArr
 QVector<JxFontModel::FontMaterialInfo> JxFontModel::parsePageReply(const QByteArray& reply)
 {
     QVector<FontMaterialInfo> records;
-    const QJsonDocument data = envelopeData(reply, true);
-    if (data.isNull())
+    bool usable = false;
+    const QJsonDocument data = envelopeData(reply, true, &usable);
+    if (!usable)
         return records;
     QJsonObject object;
     if (data.isObject())

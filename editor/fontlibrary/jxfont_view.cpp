@@ -561,8 +561,10 @@ void JxFontWidget::onFilterClosed(bool okBtn)
 
 void JxFontWidget::onScrolled(int value, int tab)
 {
+    // A list that does not scroll (emptied for a fresh request) has not been
+    // scrolled to its end.
     QScrollArea* area = scrollArea(tab);
-    if (!area || value != area->verticalScrollBar()->maximum())
+    if (!area || area->verticalScrollBar()->maximum() <= 0 || value != area->verticalScrollBar()->maximum())
         return;
     // The last page came back short: there is nothing further to fetch.
     if (m_lastPageReached)
