@@ -4056,4 +4056,122 @@
         <translation>Warp</translation>
     </message>
 </context>
+<context>
+    <name>JxFontWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Fonts</translation>
+    </message>
+    <message>
+        <source>cut_Font</source>
+        <translation>Fonts</translation>
+    </message>
+    <message>
+        <source>cut_All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>cut_Collect</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>cut_RecentUsed</source>
+        <translation>Recently used</translation>
+    </message>
+    <message>
+        <source>cut_Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>cut_More</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>cut_SearchFonts</source>
+        <translation>Search fonts</translation>
+    </message>
+    <message>
+        <source>cut_CommClear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>cut_CSearch</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>cut_CommClose</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_DataEmpty</source>
+        <translation>No fonts here yet</translation>
+    </message>
+    <message>
+        <source>cut_LoadingFailed</source>
+        <translation>Loading failed</translation>
+    </message>
+    <message>
+        <source>cut_Loading</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>cut_FontNetworkAbnormality</source>
+        <translation>Network problem. </translation>
+    </message>
+    <message>
+        <source>cut_FontNetworkRefresh</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>cut_FontLoadingFailed</source>
+        <translation>Could not load more fonts. </translation>
+    </message>
+    <message>
+        <source>cut_FavoritesSuccess</source>
+        <translation>Added to favorites</translation>
+    </message>
+    <message>
+        <source>cut_RemoveFavoritesSuccess</source>
+        <translation>Removed from favorites</translation>
+    </message>
+    <message>
+        <source>cut_FavoritesFailed</source>
+        <translation>Could not add to favorites</translation>
+    </message>
+    <message>
+        <source>cut_RemoveFavoritesFailed</source>
+        <translation>Could not remove from favorites</translation>
+    </message>
+</context>
+<context>
+    <name>JxFontFilterWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>cut_Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>cut_CommConfirm</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cut_Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>cut_Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>cut_Stylize</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>cut_All</source>
+        <translation>All</translation>
+    </message>
+</context>
 </TS>

@@ -17,12 +17,15 @@
 #include "JxUnderlineCheckableButton.h"
 #include "jxfont_view.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QImage>
 #include <QDataStream>
 #include <QDate>
 #include <QGridLayout>
 #include <QJsonArray>
 #include <QLabel>
+#include <QMovie>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -171,6 +174,8 @@ private slots:
         JxFontWidget panel;
         QCOMPARE(panel.height(), JxFontWidget::kBaseHeight);
         QCOMPARE(pageName(panel), QString("pageLoading"));
+        QVERIFY(panel.findChild<QLabel*>("labLoading")->movie()->isValid());
+        QVERIFY(!panel.statusStack()->isVisibleTo(&panel));
         QVERIFY(panel.loadingOverlay());
         QCOMPARE(panel.currentTab(), 0);
         QVERIFY(panel.tabButtons().at(0)->isChecked());
@@ -657,6 +662,40 @@ private slots:
         pressCard(cards.at(1));
         QCOMPARE(panel.recentlyUsed().at(0).id, QString("2"));
         QVERIFY(trackedEvents().isEmpty());
+        delete &panel;
+    }
+
+    void previewsOnlyOverTheWebAndCapped()
+    {
+        QImage image(8, 8, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        m_server.route("GET", "/p/small.png", FakeResponse::bytes(png, "image/png"));
+        m_server.route("GET", "/p/huge.png",
+                       FakeResponse::bytes(png + QByteArray(int(JxFontWidget::kMaxPreviewBytes), '\0'), "image/png"));
+        JxFontWidget& panel = readyPanel();
+        QVector<JxFontModel::FontMaterialInfo> records(3);
+        records[0].id = "1";
+        records[0].wrapLineThumbnailFileUrl = m_server.url("/p/small.png").toString();
+        records[1].id = "2";
+        records[1].wrapLineThumbnailFileUrl = QStringLiteral("file:///etc/hosts");
+        records[2].id = "3";
+        records[2].wrapLineThumbnailFileUrl = m_server.url("/p/huge.png").toString();
+        panel.initFontCardsAll(records);
+        const auto cards = cardsOf(panel.grid(1));
+        const auto picture = [](Jxen::JxFontCard* card) {
+            const QPixmap* shown = card->findChild<QLabel*>("labFontPic")->pixmap();
+            return shown ? *shown : QPixmap();
+        };
+        QTRY_VERIFY(!picture(cards.at(0)).isNull());
+        QTRY_COMPARE(m_server.requests("GET", "/p/huge.png").size(), 1);
+        QTest::qWait(0);
+        QVERIFY(picture(cards.at(2)).isNull());
+        QVERIFY(!picture(cards.at(1)).isNull());  // the empty-preview picture
+        QCOMPARE(m_server.requestCount(), 2);  // nothing asked for the file address
         delete &panel;
     }
 
