@@ -687,8 +687,7 @@ private slots:
         panel.initFontCardsAll(records);
         const auto cards = cardsOf(panel.grid(1));
         const auto picture = [](Jxen::JxFontCard* card) {
-            const QPixmap* shown = card->findChild<QLabel*>("labFontPic")->pixmap();
-            return shown ? *shown : QPixmap();
+            return card->findChild<QLabel*>("labFontPic")->pixmap(Qt::ReturnByValue);
         };
         QTRY_VERIFY(!picture(cards.at(0)).isNull());
         QTRY_COMPARE(m_server.requests("GET", "/p/huge.png").size(), 1);
