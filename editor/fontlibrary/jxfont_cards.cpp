@@ -75,20 +75,25 @@ void JxFontWidget::requestFontMaterialData(bool loadMore)
         return;
     enableFontWidget(false);
     if (m_currentTab == TabRecently) {
-        m_row = -1;
-        m_cellCount = 0;
-        deseralizeRecentUsedFontList();
-        if (m_recentList.isEmpty()) {
-            m_stkFontCards->setCurrentWidget(page("pageNodata"));
-        } else {
-            m_stkFontCards->setCurrentWidget(page("pageRecently"));
-            initFontCardsRecently(m_recentList);
-        }
+        showRecentlyList();
         removeOverlay();
         return;
     }
     m_model->queryCardInfo(QueryFontDataType(kind), m_pageNum, m_searchKeyword, m_classificationIds, m_languageIds,
                            m_styleIds, loadMore);
+}
+
+void JxFontWidget::showRecentlyList()
+{
+    m_row = -1;
+    m_cellCount = 0;
+    deseralizeRecentUsedFontList();
+    if (m_recentList.isEmpty()) {
+        m_stkFontCards->setCurrentWidget(page("pageNodata"));
+    } else {
+        m_stkFontCards->setCurrentWidget(page("pageRecently"));
+        initFontCardsRecently(m_recentList);
+    }
 }
 
 // ---- Grids ---------------------------------------------------------------------------------
@@ -236,7 +241,8 @@ void JxFontWidget::onCardSelected(int tab, Jxen::JxFontCard* card, bool selected
 
 void JxFontWidget::onCardCollected(int tab, Jxen::JxFontCard* card, bool collected)
 {
-    if (!isSignedIn()) {
+    // Without a frame to ask (no login hook) the request goes out as is.
+    if (host().loginAccount && !isSignedIn()) {
         m_selecting = true;
         card->setFontCollected(false);
         m_selecting = false;

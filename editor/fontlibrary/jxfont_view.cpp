@@ -416,17 +416,9 @@ void JxFontWidget::onTabToggled(int tab, bool checked)
         m_filterButton->show();
     } else {
         m_records.clear();
-        deseralizeRecentUsedFontList();
-        m_row = -1;
-        m_cellCount = 0;
         qDebug() << "change to recently tab";
         m_currentTab = TabRecently;
-        if (m_recentList.isEmpty()) {
-            m_stkFontCards->setCurrentWidget(page("pageNodata"));
-        } else {
-            m_stkFontCards->setCurrentWidget(page("pageRecently"));
-            initFontCardsRecently(m_recentList);
-        }
+        showRecentlyList();
         showStyleTags();
         m_filterButton->hide();
         setSearchControlsEnabled(false);

@@ -210,6 +210,8 @@ private:
     void setSearchControlsEnabled(bool enable);
     void removeOverlay();
     void clearGrid(QGridLayout* grid);
+    // Reads the recently used list again and shows it (or pageNodata).
+    void showRecentlyList();
     void buildCards(int tab, const QVector<JxFontModel::FontMaterialInfo>& records);
     void requestPreview(Jxen::JxFontCard* card, const QString& url);
     void onCardSelected(int tab, Jxen::JxFontCard* card, bool selected);
