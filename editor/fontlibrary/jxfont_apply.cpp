@@ -181,6 +181,14 @@ void JxFontWidget::onQueryFontFileData(const QString& path, const QString& fontI
 void JxFontWidget::onReceivedFontFileData(const QByteArray& fileContent, const QString& fontId,
                                           const QString& fontName, const QString& fontStyleName)
 {
+    // Nothing arrived: there is no font to store, so nothing is reported to
+    // the design window either (an empty file would be "loaded" as a font
+    // without families and applied to the text).
+    if (fileContent.isEmpty()) {
+        removeFontFolder(fontcache::fontFolder(fontName));
+        emit finishRequest();
+        return;
+    }
     auto* task = new JxLoadFontTask;
     task->setLoadFontId(fontId);
     task->setFontName(fontName);

@@ -893,7 +893,11 @@ private slots:
         QTRY_COMPARE(finished.count(), 1);
         const QString folder = fontcache::cacheRoot() + "/Mono";
         if (!bytes) {
+            // The folder with its ini is gone and no font reaches the text.
             QVERIFY(!QFileInfo::exists(folder));
+            QCOMPARE(fonts.count(), 0);
+            QCOMPARE(nodes.count(), 0);
+            delete &panel;
             return;
         }
         QCOMPARE(fonts.count(), 1);
