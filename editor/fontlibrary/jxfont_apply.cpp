@@ -10,6 +10,7 @@
 #include "FileUtil.h"
 #include "FontCache.h"
 #include "FontFileDownloader.h"
+#include "JxAccountManager.h"
 #include "JxFontCard.h"
 #include "JxHttp.h"
 #include "JxPath.h"
@@ -124,6 +125,7 @@ void JxFontWidget::queryFontFileByFontId(const QString& fontId, const QString&)
         if (client)
             client->deleteLater();
     });
+    http->setLoginToken(Jxen::JxAccountManager::Instance()->getAccountToken());
     http->post(QStringLiteral("HTTP_REQUEST_QUERY_FILEBYFONTID"), Common::Instance()->getHost() + kQueryPath,
                QJsonObject{{QStringLiteral("fontId"), fontId}});
 }

@@ -854,6 +854,7 @@ private slots:
         const RecordedRequest request = m_server.requests("POST", kQueryPath).at(0);
         QCOMPARE(bodyOf(request), (QJsonObject{{"fontId", "9"}}));
         QCOMPARE(request.header("request_code"), QByteArray("HTTP_REQUEST_QUERY_FILEBYFONTID"));
+        QCOMPARE(request.header("token"), QByteArray("account-token"));
         delete &panel;
     }
 
