@@ -18,7 +18,7 @@
 #include "JxMainFrame.h"
 #include "JxPushButton.h"
 #include "SVGDocument/SVGDocument.h"
-#include "SVGElement/SVGElementText.h"
+#include "SVGElementText.h"
 #include "ToolBarItem.h"
 #include "editorview.h"
 #include "jxfont_view.h"
