@@ -219,6 +219,9 @@ void JxFontWidget::startTask(Road road, JxLoadFontTask* task, const QString& fol
             removeFontFolder(folderOnFail);
         emit finishRequest();
     });
+    // The thread ends with the load even when the panel is gone by then.
+    connect(task, &JxLoadFontTask::loadFontSuccess, thread, &QThread::quit);
+    connect(task, &JxLoadFontTask::loadFontFail, thread, &QThread::quit);
     connect(task, &JxLoadFontTask::sig_fontData, this, &JxFontWidget::sig_fontData);
     connect(task, &JxLoadFontTask::sig_SVGFontData, this, &JxFontWidget::sig_SVGFontData);
     connect(task, &JxLoadFontTask::sig_materialData, this, &JxFontWidget::sig_materialData);

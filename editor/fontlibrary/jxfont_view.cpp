@@ -22,6 +22,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QThread>
 #include <QVBoxLayout>
 
 QSet<int> JxFontWidget::m_classificationIds;
@@ -34,6 +35,7 @@ constexpr int kTagGap = 10;
 constexpr int kTagReserve = 99;
 constexpr int kDragArea = 40;
 constexpr int kToastMs = 1000;
+constexpr unsigned long kThreadStopWaitMs = 60000;
 const QString kChineseSimplified = QStringLiteral("中文简体");
 
 QString retryLinkHtml(const QString& text, const QString& link)
@@ -77,6 +79,12 @@ JxFontWidget::JxFontWidget(QWidget* parent) : QWidget(parent)
 
 JxFontWidget::~JxFontWidget()
 {
+    // Download threads are the panel's children: they must end before they
+    // are destroyed (a download answers within the storage client's time-out).
+    for (QThread* thread : findChildren<QThread*>()) {
+        thread->quit();
+        thread->wait(kThreadStopWaitMs);
+    }
     delete m_model.data();
 }
 
