@@ -33,6 +33,7 @@
 #include "captchawidget.h"
 #include "device_manager.h"
 #include "jxSubWinManager.h"
+#include "jxfont_view.h"
 #include "jxwebcommgr.h"
 #include "plt_manager.h"
 #include "DorvikLog.h"
@@ -246,8 +247,11 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
                                 Jxen::JxBubbleWidget::ArrowDirection(0), QString(), QString(), false);
     });
     connect(m_webComMgr, &JxWebComMgr::hideQtView, canvas, &JxCanvasMgr::slot_hideCanvasView);
+    // Hiding the design canvas forgets the font panel's filter choices.
+    connect(m_webComMgr, &JxWebComMgr::hideQtView, this, [] { JxFontWidget::clearFilterData(); });
     connect(m_webComMgr, &JxWebComMgr::recreateWebView, this, &JxMainFrame::recreateWebView);
     connect(JxWebEngine::install(), &JxWebEngine::hideQtView, canvas, &JxCanvasMgr::slot_hideCanvasView);
+    connect(JxWebEngine::install(), &JxWebEngine::hideQtView, this, [] { JxFontWidget::clearFilterData(); });
     connect(JxWebEngine::install(), &JxWebEngine::recreateWebView, this, &JxMainFrame::recreateWebView_page);
     if (JxWebCommon* shared = Jxen::CommonManager::Instance())
         connect(shared, &JxWebCommon::sig_reportEvent, this, &JxMainFrame::reportEvent);

@@ -9,7 +9,7 @@
 #include "jxSubWinManager.h"
 #include "jxmainwindow.h"
 #include "makepagewindow.h"
-#include "JxFontWidget.h"
+#include "jxfont_view.h"
 #include "view_mainwindow.h"
 
 #include <QImage>

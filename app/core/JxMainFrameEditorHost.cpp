@@ -9,7 +9,12 @@
 #include "JxBeginner.h"
 #include "JxCanvasCommon.h"
 #include "JxCanvasMgr.h"
+#include "jxfont_filter.h"
+#include "jxfont_view.h"
 #include "jxmainwindow.h"
+
+#include "Common.h"
+#include "JxAccountManager.h"
 
 void JxMainFrame::installEditorHost()
 {
@@ -53,4 +58,16 @@ void JxMainFrame::installEditorHost()
     host->reportEventHook = [this](const QString& name, const QJsonObject& common, const QJsonObject& properties) {
         reportEvent(name, common, properties);
     };
+
+    // The font panel: the signed-in account, the login view, the shadow
+    // mask and the interface language.
+    JxFontWidget::Host& fonts = JxFontWidget::host();
+    fonts.loginAccount = [] {
+        Jxen::JxAccountManager* account = Jxen::JxAccountManager::Instance();
+        return account->getLoginState() ? account->getAccount() : QString();
+    };
+    fonts.showLoginView = [this] { showLoginView(); };
+    fonts.maskShown = [this] { return m_mainWindow && m_mainWindow->checkMask(); };
+    fonts.interfaceLanguage = [this] { return int(Common::getLanguageType(getLanguage())); };
+    JxFontFilterWidget::interfaceLanguage() = fonts.interfaceLanguage;
 }

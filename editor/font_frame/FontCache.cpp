@@ -177,7 +177,7 @@ CacheCheck runCheck(const QString& fontId, const QString& fontName, const QStrin
             fontPath = QDir(root).canonicalPath() + QDir::separator() + folderName;
             return CacheCheck::Current;
         }
-        FileUtil::deleteDir(folder);
+        removeFontFolder(folder);
         break;
     }
     const QString folder = root + QDir::separator() + fontName;
@@ -207,6 +207,20 @@ CacheCheck checkCache(const QString& fontId, const QString& fontName, const QStr
         return !latest.isValid() || !(cached < latest);
     };
     return runCheck(fontId, fontName, updateTime, fontPath, current);
+}
+
+bool removeFontFolder(const QString& folder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QFileInfo info(folder);
+    if (!info.exists() || info.isSymLink())
+        return false;
+    const QString root = QDir(cacheRoot()).canonicalPath();
+    const QString target = info.canonicalFilePath();
+    if (root.isEmpty() || target.isEmpty() || !target.startsWith(root + QLatin1Char('/')))
+        return false;
+    return FileUtil::deleteDir(target);
 }
 
 bool writeFontListIni(const QString& folder, const FontRecord& record)
@@ -262,6 +276,9 @@ QStringList fontFilePaths(const QString& folder)
     QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         const QFileInfo info(it.next());
+        // A link could loop or lead out of the font's folder.
+        if (info.isSymLink())
+            continue;
         if (info.isDir())
             result.append(fontFilePaths(info.canonicalFilePath()));
         else if (info.baseName() != QLatin1String("fontList"))

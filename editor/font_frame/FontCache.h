@@ -98,6 +98,11 @@ bool checkUpdateInfo(const QString& fontId, const QString& fontName, const QStri
 enum class CacheCheck { Current, Download, Failed };
 CacheCheck checkCache(const QString& fontId, const QString& fontName, const QString& updateTime, QString& fontPath);
 
+// Removes a font's folder with its contents, but only a folder strictly
+// inside the cache root (never the root itself, never an empty path, never
+// through a symbolic link that leads elsewhere). True when it was removed.
+bool removeFontFolder(const QString& folder);
+
 // Writes folder/"fontList.ini" with all eleven keys of the record.
 bool writeFontListIni(const QString& folder, const FontRecord& record);
 // The "fontId" of folder/"fontList.ini" (empty when missing).

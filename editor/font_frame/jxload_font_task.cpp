@@ -85,7 +85,7 @@ void JxLoadFontTask::runTask()
     connect(http, &JxHttp::signalHttpError, this, [this](const QString&) { emit sig_fontRequestError(0); });
     connect(this, &JxLoadFontTask::loadFontFail, this, [this](const QString&) {
         if (!m_currentCopyFolder.isEmpty())
-            FileUtil::deleteDir(m_currentCopyFolder);
+            fontcache::removeFontFolder(m_currentCopyFolder);
     });
     QJsonObject body;
     body.insert(QStringLiteral("fontId"), m_loadFontId);
@@ -129,7 +129,7 @@ void JxLoadFontTask::onQueryReply(const QByteArray& reply)
     fontcache::writeFontListIni(folder, record);
     const QByteArray bytes = CCosManager::instance()->downloadBinaryFileByFileKey(record.chosenKey());
     if (bytes.size() < 1) {
-        FileUtil::deleteDir(folder);
+        fontcache::removeFontFolder(folder);
         emit sig_fontRequestError(1);
         return;
     }

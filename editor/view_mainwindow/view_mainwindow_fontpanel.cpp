@@ -6,7 +6,7 @@
 
 #include "DeleteLater.h"
 #include "EditorHost.h"
-#include "JxFontWidget.h"
+#include "jxfont_view.h"
 #include "JxToastEx.h"
 
 namespace {

@@ -454,6 +454,138 @@
         <source>cut_NothingToCut</source>
         <translation>Nothing on this mat can be cut or drawn by this machine. Give its elements a cut type the machine supports</translation>
     </message>
+    <message>
+        <source>cut_CheckMat</source>
+        <translation>Checking the mat...</translation>
+    </message>
+    <message>
+        <source>cut_Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>cut_CutFailed</source>
+        <translation>Cutting failed. Please try again.</translation>
+    </message>
+    <message>
+        <source>cut_I_know</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>cut_MaterialMissCentre</source>
+        <translation>The material is not in the middle of the machine. Place it in the centre and load it again.</translation>
+    </message>
+    <message>
+        <source>cut_Material_Error</source>
+        <translation>Material error</translation>
+    </message>
+    <message>
+        <source>cut_Presscontinue</source>
+        <translation>Continue anyway</translation>
+    </message>
+    <message>
+        <source>cut_Reposition</source>
+        <translation>Reposition</translation>
+    </message>
+    <message>
+        <source>cut_XaxisError</source>
+        <translation>X-axis motor error</translation>
+    </message>
+    <message>
+        <source>cut_XthanError</source>
+        <translation>The machine is malfunctioning and cannot operate normally. Please contact customer service. (Error: Positive blade X-axis has exceeds the limit.)</translation>
+    </message>
+    <message>
+        <source>cut_YaxisError</source>
+        <translation>Y-axis motor error</translation>
+    </message>
+    <message>
+        <source>cut_blade_seterror</source>
+        <translation>Wrong tool</translation>
+    </message>
+    <message>
+        <source>cut_blade_seterror_guide</source>
+        <translation>The tool in the holder is not the one this cut needs. Please put in the %1, then press Continue.</translation>
+    </message>
+    <message>
+        <source>cut_bladeobstacles</source>
+        <translation>The cut stopped because the tool was blocked. Remove any obstacle and check the tool, then try again.</translation>
+    </message>
+    <message>
+        <source>cut_inch</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>cut_cutError</source>
+        <translation>The cut stopped because the material could not move. Check the rollers and the material, then try again.</translation>
+    </message>
+    <message>
+        <source>cut_cutError1</source>
+        <translation>The material does not fit the machine. The usable size of this mat is %1.</translation>
+    </message>
+    <message>
+        <source>cut_cutError_title</source>
+        <translation>Cutting error</translation>
+    </message>
+    <message>
+        <source>cut_make_checking_fail2</source>
+        <translation>Mat check failed</translation>
+    </message>
+    <message>
+        <source>cut_unplaced_printpaper</source>
+        <translation>The printed marks were not found. Place the printed sheet on the mat as shown and load it again.</translation>
+    </message>
+    <message>
+        <source>cut_unplaced_title</source>
+        <translation>Printed sheet not found</translation>
+    </message>
+    <message>
+        <source>cut_unrecognized</source>
+        <translation>No tool was recognised in the holder. Reposition the tool, or continue without the tool check.</translation>
+    </message>
+    <message>
+        <source>cut_unrecognized_title</source>
+        <translation>Tool not recognised</translation>
+    </message>
+    <message>
+        <source>cut_FinePointBlade</source>
+        <translation>Fine-point blade</translation>
+    </message>
+    <message>
+        <source>cut_DeepPointBlade</source>
+        <translation>Deep-point blade</translation>
+    </message>
+    <message>
+        <source>cut_KnifeBlade</source>
+        <translation>Knife blade</translation>
+    </message>
+    <message>
+        <source>cut_RotaryBlade</source>
+        <translation>Rotary blade</translation>
+    </message>
+    <message>
+        <source>cut_WavyBlade</source>
+        <translation>Wavy blade</translation>
+    </message>
+    <message>
+        <source>cut_PerforationBlade</source>
+        <translation>Perforation blade</translation>
+    </message>
+    <message>
+        <source>cut_SingleScoringWheel</source>
+        <translation>Single scoring wheel</translation>
+    </message>
+    <message>
+        <source>cut_DoubleScoringWheel</source>
+        <translation>Double scoring wheel</translation>
+    </message>
+    <message>
+        <source>cut_EngraveTool</source>
+        <translation>Engraving tool</translation>
+    </message>
+    <message>
+        <source>cut_DebossTool</source>
+        <translation>Debossing tool</translation>
+    </message>
 </context>
 <context>
     <name>CToastWidget</name>
@@ -849,6 +981,10 @@
         <source>cut_Save</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>cut_Make</source>
+        <translation>Make</translation>
+    </message>
 </context>
 <context>
     <name>CutLayerWarnWidget</name>
@@ -859,13 +995,6 @@
     <message>
         <source>cut_ok</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>UpperBar</name>
-    <message>
-        <source>cut_Make</source>
-        <translation>Make</translation>
     </message>
 </context>
 <context>
@@ -3419,141 +3548,6 @@
     </message>
 </context>
 <context>
-    <name>MakePageWindow</name>
-    <message>
-        <source>cut_CheckMat</source>
-        <translation>Checking the mat...</translation>
-    </message>
-    <message>
-        <source>cut_Confirm</source>
-        <translation>Confirm</translation>
-    </message>
-    <message>
-        <source>cut_CutFailed</source>
-        <translation>Cutting failed. Please try again.</translation>
-    </message>
-    <message>
-        <source>cut_I_know</source>
-        <translation>Got it</translation>
-    </message>
-    <message>
-        <source>cut_MaterialMissCentre</source>
-        <translation>The material is not in the middle of the machine. Place it in the centre and load it again.</translation>
-    </message>
-    <message>
-        <source>cut_Material_Error</source>
-        <translation>Material error</translation>
-    </message>
-    <message>
-        <source>cut_Presscontinue</source>
-        <translation>Continue anyway</translation>
-    </message>
-    <message>
-        <source>cut_Reposition</source>
-        <translation>Reposition</translation>
-    </message>
-    <message>
-        <source>cut_XaxisError</source>
-        <translation>X-axis motor error</translation>
-    </message>
-    <message>
-        <source>cut_XthanError</source>
-        <translation>The machine is malfunctioning and cannot operate normally. Please contact customer service. (Error: Positive blade X-axis has exceeds the limit.)</translation>
-    </message>
-    <message>
-        <source>cut_YaxisError</source>
-        <translation>Y-axis motor error</translation>
-    </message>
-    <message>
-        <source>cut_blade_seterror</source>
-        <translation>Wrong tool</translation>
-    </message>
-    <message>
-        <source>cut_blade_seterror_guide</source>
-        <translation>The tool in the holder is not the one this cut needs. Please put in the %1, then press Continue.</translation>
-    </message>
-    <message>
-        <source>cut_bladeobstacles</source>
-        <translation>The cut stopped because the tool was blocked. Remove any obstacle and check the tool, then try again.</translation>
-    </message>
-    <message>
-        <source>cut_inch</source>
-        <translation>in</translation>
-    </message>
-    <message>
-        <source>cut_cutError</source>
-        <translation>The cut stopped because the material could not move. Check the rollers and the material, then try again.</translation>
-    </message>
-    <message>
-        <source>cut_cutError1</source>
-        <translation>The material does not fit the machine. The usable size of this mat is %1.</translation>
-    </message>
-    <message>
-        <source>cut_cutError_title</source>
-        <translation>Cutting error</translation>
-    </message>
-    <message>
-        <source>cut_make_checking_fail2</source>
-        <translation>Mat check failed</translation>
-    </message>
-    <message>
-        <source>cut_unplaced_printpaper</source>
-        <translation>The printed marks were not found. Place the printed sheet on the mat as shown and load it again.</translation>
-    </message>
-    <message>
-        <source>cut_unplaced_title</source>
-        <translation>Printed sheet not found</translation>
-    </message>
-    <message>
-        <source>cut_unrecognized</source>
-        <translation>No tool was recognised in the holder. Reposition the tool, or continue without the tool check.</translation>
-    </message>
-    <message>
-        <source>cut_unrecognized_title</source>
-        <translation>Tool not recognised</translation>
-    </message>
-    <message>
-        <source>cut_FinePointBlade</source>
-        <translation>Fine-point blade</translation>
-    </message>
-    <message>
-        <source>cut_DeepPointBlade</source>
-        <translation>Deep-point blade</translation>
-    </message>
-    <message>
-        <source>cut_KnifeBlade</source>
-        <translation>Knife blade</translation>
-    </message>
-    <message>
-        <source>cut_RotaryBlade</source>
-        <translation>Rotary blade</translation>
-    </message>
-    <message>
-        <source>cut_WavyBlade</source>
-        <translation>Wavy blade</translation>
-    </message>
-    <message>
-        <source>cut_PerforationBlade</source>
-        <translation>Perforation blade</translation>
-    </message>
-    <message>
-        <source>cut_SingleScoringWheel</source>
-        <translation>Single scoring wheel</translation>
-    </message>
-    <message>
-        <source>cut_DoubleScoringWheel</source>
-        <translation>Double scoring wheel</translation>
-    </message>
-    <message>
-        <source>cut_EngraveTool</source>
-        <translation>Engraving tool</translation>
-    </message>
-    <message>
-        <source>cut_DebossTool</source>
-        <translation>Debossing tool</translation>
-    </message>
-</context>
-<context>
     <name>MakePieProgressBar</name>
     <message>
         <source>cut_Completed</source>
@@ -4451,6 +4445,124 @@
     <message>
         <source>cut_UpgradeLater</source>
         <translation>Upgrade later</translation>
+    </message>
+</context>
+<context>
+    <name>JxFontWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Fonts</translation>
+    </message>
+    <message>
+        <source>cut_Font</source>
+        <translation>Fonts</translation>
+    </message>
+    <message>
+        <source>cut_All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>cut_Collect</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>cut_RecentUsed</source>
+        <translation>Recently used</translation>
+    </message>
+    <message>
+        <source>cut_Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>cut_More</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>cut_SearchFonts</source>
+        <translation>Search fonts</translation>
+    </message>
+    <message>
+        <source>cut_CommClear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>cut_CSearch</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>cut_CommClose</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_DataEmpty</source>
+        <translation>No fonts here yet</translation>
+    </message>
+    <message>
+        <source>cut_LoadingFailed</source>
+        <translation>Loading failed</translation>
+    </message>
+    <message>
+        <source>cut_Loading</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>cut_FontNetworkAbnormality</source>
+        <translation>Network problem. </translation>
+    </message>
+    <message>
+        <source>cut_FontNetworkRefresh</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>cut_FontLoadingFailed</source>
+        <translation>Could not load more fonts. </translation>
+    </message>
+    <message>
+        <source>cut_FavoritesSuccess</source>
+        <translation>Added to favorites</translation>
+    </message>
+    <message>
+        <source>cut_RemoveFavoritesSuccess</source>
+        <translation>Removed from favorites</translation>
+    </message>
+    <message>
+        <source>cut_FavoritesFailed</source>
+        <translation>Could not add to favorites</translation>
+    </message>
+    <message>
+        <source>cut_RemoveFavoritesFailed</source>
+        <translation>Could not remove from favorites</translation>
+    </message>
+</context>
+<context>
+    <name>JxFontFilterWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>cut_Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>cut_CommConfirm</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cut_Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>cut_Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>cut_Stylize</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>cut_All</source>
+        <translation>All</translation>
     </message>
 </context>
 </TS>

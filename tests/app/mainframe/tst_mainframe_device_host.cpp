@@ -4,7 +4,7 @@
 
 #include "FakeHttpServer.h"
 #include "JxBeginner.h"
-#include "JxFontWidget.h"
+#include "jxfont_view.h"
 #include "JxMainFrame.h"
 #include "JxMainFrameDeviceHost.h"
 #include "MaskBinder.h"

@@ -8,7 +8,7 @@
 #include "CanvasToolBar.h"
 #include "Common.h"
 #include "EditorHost.h"
-#include "JxFontWidget.h"
+#include "jxfont_view.h"
 #include "JxPushButton.h"
 #include "JxToolMenu.h"
 #include "LayerCtrlFrame.h"

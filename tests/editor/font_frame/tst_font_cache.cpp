@@ -4,6 +4,8 @@
 
 #include "FontTestSupport.h"
 
+#include <QTemporaryDir>
+
 #include <QJsonArray>
 
 namespace {
@@ -189,6 +191,25 @@ private slots:
             names.append(QFileInfo(path).fileName());
         names.sort();
         QCOMPARE(names, (QStringList{"Black_1", "Bold_1", "Regular_1"}));
+    }
+
+    void linksAreNotFollowedOutOfTheFontFolder()
+    {
+        QTemporaryDir outside;
+        FileUtil::writeToFile(outside.path() + "/secret_1", "outside");
+        const QString folder = fonttest::storeCopy("Linked", "4", kTime, {"Regular"}, "x");
+        QVERIFY(QFile::link(outside.path(), folder + "/away"));
+        QVERIFY(QFile::link(folder, folder + "/loop"));
+        QVERIFY(QFile::link(outside.path() + "/secret_1", folder + "/Bold_1"));
+        QStringList names;
+        for (const QString& path : fontcache::fontFilePaths(folder))
+            names.append(QFileInfo(path).fileName());
+        QCOMPARE(names, QStringList{"Regular_1"});
+        // A link to the font's folder is never removed through.
+        QVERIFY(!fontcache::removeFontFolder(folder + "/loop"));
+        QVERIFY(QFileInfo::exists(folder + "/Regular_1"));
+        QVERIFY(fontcache::removeFontFolder(folder));
+        QVERIFY(QFileInfo::exists(outside.path() + "/secret_1"));
     }
 };
 

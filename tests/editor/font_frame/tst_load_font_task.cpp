@@ -307,6 +307,68 @@ private slots:
         QVERIFY(QFileInfo::exists(folder + "/Regular_1"));
     }
 
+    void twoTasksOfOneFontAtOnceBothLoadIt()
+    {
+        m_server.route("POST", kQueryPath,
+                       FakeResponse::json(fonttest::envelope(
+                           fonttest::fontRecord("120", "Twice", kTime, {{"fontRegularStyleFileKey", "fonts/t.ttf"}}))));
+        m_server.route("GET", "/cos/fonts/t.ttf", FakeResponse::bytes(m_font));
+        auto* first = new JxLoadFontTask;
+        first->setLoadFontId("120");
+        auto* second = new JxLoadFontTask;
+        second->setLoadFontId("120");
+        TaskRunner a(first);
+        TaskRunner b(second);
+        QMetaObject::invokeMethod(first, "runTask", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(second, "runTask", Qt::QueuedConnection);
+        QVERIFY(testsupport::waitUntil([&] { return a.report.ended() && b.report.ended(); }, 20000));
+        QVERIFY(a.report.events.endsWith("loadFontSuccess"));
+        QVERIFY(b.report.events.endsWith("loadFontSuccess"));
+        QVERIFY(a.report.families.contains("DejaVu Sans Mono"));
+        QVERIFY(b.report.families.contains("DejaVu Sans Mono"));
+        // One folder with the ini and one enciphered file, readable.
+        const QString folder = fontcache::cacheRoot() + "/Twice";
+        QStringList files = QDir(folder).entryList(QDir::Files);
+        files.sort();
+        QCOMPARE(files, (QStringList{"Regular_1", "fontList.ini"}));
+        QCOMPARE(fontcache::decipherFontFile(FileUtil::readFile(folder + "/Regular_1")), m_font);
+        QVERIFY(Common::Instance()->getSystemFontData().contains("120"));
+    }
+
+    void svgFontIsStoredAsSecondKindAndRegistered()
+    {
+        const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\"><defs><font id=\"f\" horiz-adv-x=\"500\">"
+                               "<font-face font-family=\"Fixture Svg\" units-per-em=\"1000\"/>"
+                               "<glyph unicode=\"A\" d=\"M0 0L500 0L250 700Z\"/></font></defs></svg>";
+        m_server.route("POST", kQueryPath,
+                       FakeResponse::json(fonttest::envelope(fonttest::fontRecord(
+                           "130", "Svg Kind", kTime, {{"fontRegularStyleFileKey", "fonts/kind.svg"}}))));
+        m_server.route("GET", "/cos/fonts/kind.svg", FakeResponse::bytes(svg));
+        auto* task = new JxLoadFontTask;
+        task->setLoadFontId("130");
+        TaskRunner runner(task);
+        QVERIFY(runner.run("runTask"));
+        const Report& r = runner.report;
+        QCOMPARE(r.events, (QStringList{"sig_SVGFontData", "sig_materialData", "loadFontSuccess"}));
+        QCOMPARE(r.fontId, -3);
+        QCOMPARE(r.svgBytes, svg);
+        const QString folder = fontcache::cacheRoot() + "/Svg Kind";
+        QVERIFY(QFileInfo::exists(folder + "/Regular_2"));
+        QVERIFY(!QFileInfo::exists(folder + "/Regular_1"));
+        QVERIFY(Common::Instance()->getSVGFontFamilyData().contains("130"));
+
+        // Loaded again from the cache: answered from the SVG table, no bytes.
+        auto* cached = new JxLoadFontTask;
+        cached->setLocalFontFileState(true);
+        cached->setLoadFontId("130");
+        cached->setFontName("Svg Kind");
+        cached->setZipFileSaveDir(folder);
+        TaskRunner again(cached);
+        QVERIFY(again.run("onLoadFont"));
+        QCOMPARE(again.report.events, (QStringList{"sig_SVGFontData", "sig_materialData", "loadFontSuccess"}));
+        QVERIFY(again.report.svgBytes.isEmpty());
+    }
+
 private:
     FakeHttpServer m_server;
     QByteArray m_font;

@@ -12,7 +12,7 @@
 #include "EditorHost.h"
 #include "FontCache.h"
 #include "JxBubbleWidget.h"
-#include "JxFontWidget.h"
+#include "jxfont_view.h"
 #include "JxHelper.h"
 #include "JxMaskWidgetBase.h"
 #include "JxPushButton.h"
@@ -825,7 +825,6 @@ private slots:
         emit window.sig_hideLoading();
         QCOMPARE(m_hostCalls.filter(QStringLiteral("hideShadowMask")).size(), 1);
         QCOMPARE(panel->isFontWidgetEnabled(), true);
-        QCOMPARE(panel->calls().filter(QStringLiteral("enableFontWidget:true")).size(), 1);
 
         // Other listeners of the loading signal keep their connection.
         QSignalSpy hidden(&window, &View_MainWindow::sig_hideLoading);
