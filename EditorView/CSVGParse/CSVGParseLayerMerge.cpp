@@ -12,6 +12,7 @@
 
 #include "BuiltElement.h"
 
+#include "SVGBooleanOps.h"
 #include "SVGCutStyle.h"
 #include "SVGDocument/SVGDocument.h"
 #include "SVGDocument/SVGDocumentEditCommon.h"
@@ -139,30 +140,15 @@ QPainterPath CSVGParse::layeredSubtractPaths(const QList<QPainterPath>& paths)
 
 QPainterPath CSVGParse::batchUnionSubtract(const QList<QPainterPath>& paths, int lo, int hi)
 {
-    if (lo < 0 || hi >= paths.size() || lo > hi)
-        return QPainterPath();
-    if (lo == hi)
-        return paths.at(hi);
-    QPainterPath a;
-    QPainterPath b;
-    if (hi - lo == 1) {
-        a = paths.at(lo);
-        b = paths.at(hi);
-    } else {
-        const int mid = (lo + hi) / 2;
-        a = batchUnionSubtract(paths, lo, mid);
-        b = batchUnionSubtract(paths, mid + 1, hi);
-    }
-    const QPainterPath u = a.united(b);
-    const QPainterPath i = a.intersected(b);
-    return i.isEmpty() ? u : u.subtracted(i);
+    return CSVGElementMerge::batchUnionSubtract(paths, lo, hi);
 }
 
 void CSVGParse::finishMergeRequest(UndoCommandComposite* composite)
 {
     m_document->parseHandover().sendCommand(composite);
+    // No pause after the result: the document leaves its busy state as soon
+    // as the result is in.
     emit sig_layerMergeResult(composite);
-    finishBuildingRequest();
 }
 
 void CSVGParse::warnNoResult(UndoCommandComposite* composite)
@@ -194,7 +180,7 @@ void CSVGParse::slot_layerMerge(QVector<CSVGElement*> vcSelectShapes, UndoComman
 void CSVGParse::weld(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite)
 {
     CSVGDocument* doc = m_document;
-    QPainterPath outline;
+    QList<QPainterPath> outlines;
     CSVGElement* styleSource = nullptr;
     QVector<GoodsInfo> goods;
     QVector<QString> topics;
@@ -206,7 +192,7 @@ void CSVGParse::weld(const QVector<CSVGElement*>& selection, UndoCommandComposit
             styleSource = leaf;
         goods += leaf->getGoodsInfo();
         topics += leaf->getTopicInfo();
-        outline += outlineOf(leaf);
+        outlines.append(outlineOf(leaf));
         any = true;
     }
     // Nothing visible to weld: the inputs stay (deleting them would lose
@@ -215,6 +201,7 @@ void CSVGParse::weld(const QVector<CSVGElement*>& selection, UndoCommandComposit
         warnNoResult(composite);
         return;
     }
+    const QPainterPath outline = svgbool::unite(outlines);
     auto path = std::make_shared<BuiltElement>(doc->createElement(L"path"));
     copyStyle(styleSource, path->get());
     writeResult(doc, path->get(), outline, tr("cut_weldResult"), true);
@@ -242,28 +229,20 @@ void CSVGParse::combine(const QVector<CSVGElement*>& selection, UndoCommandCompo
             styleSource = leaf;
         outlines.append(outlineOf(leaf));
     }
-    QPainterPath outline;
     const char* nameKey = QT_TR_NOOP("cut_Unify");
-    switch (kind) {
-    case MERGE_UNIFY:
-        for (const QPainterPath& p : outlines)
-            outline += p;
-        break;
-    case MERGE_SUBTRACT:
-    case MERGE_INTERSECT:
-        nameKey = kind == MERGE_SUBTRACT ? QT_TR_NOOP("cut_subtract") : QT_TR_NOOP("cut_intersect");
-        if (!outlines.isEmpty()) {
-            outline = outlines.first();
-            for (int i = 1; i < outlines.size(); ++i)
-                outline = kind == MERGE_SUBTRACT ? outline.subtracted(outlines.at(i))
-                                                 : outline.intersected(outlines.at(i));
-        }
-        break;
-    default:
+    if (kind == MERGE_SUBTRACT)
+        nameKey = QT_TR_NOOP("cut_subtract");
+    else if (kind == MERGE_INTERSECT)
+        nameKey = QT_TR_NOOP("cut_intersect");
+    else if (kind == MERGE_DIFFERENCE)
         nameKey = QT_TR_NOOP("cut_differenceSet");
-        outline = layeredSubtractPaths(outlines);
-        break;
-    }
+    // All operands in one pass of the geometry library, read as the group
+    // reads them when it draws (operands without an outline take no part).
+    QList<QPainterPath> drawn;
+    for (const QPainterPath& p : outlines)
+        if (p.elementCount() > 0)
+            drawn.append(p);
+    const QPainterPath outline = CSVGElementMerge::combine(kind, drawn);
     // An empty result (nothing visible, or nothing left) changes nothing.
     if (outline.elementCount() == 0) {
         warnNoResult(composite);
@@ -273,6 +252,9 @@ void CSVGParse::combine(const QVector<CSVGElement*>& selection, UndoCommandCompo
     group->get()->setMergeType(kind);
     copyStyle(styleSource, group->get());
     writeResult(doc, group->get(), outline, tr(nameKey), false);
+    // The group keeps this outline once its operands are in place: drawing
+    // it on the GUI thread computes nothing again.
+    static_cast<CSVGElementMerge*>(group->get())->keepOutline(drawn, outline);
     doc->runOnDocumentThread([doc, composite, selection, group]() {
         QVector<CSVGElement*> live;
         for (CSVGElement* copy : selection)

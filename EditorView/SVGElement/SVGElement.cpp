@@ -73,8 +73,11 @@ bool CSVGElement::addChild(CSVGElement* child, bool reregister, bool notify)
     child->m_parent = this;
     child->m_ownerDocument = m_ownerDocument;
     child->setAttrChange(true);
+    // Only the new child's subtree needs its ids registered: the rest of
+    // this element is registered already (re-registering all siblings made
+    // adding n children cost n^2).
     if (reregister)
-        resetElement();
+        child->resetElement();
     if (notify)
         SetCheckModify();
     return true;
@@ -90,8 +93,11 @@ bool CSVGElement::pushfront(CSVGElement* child, bool reregister, bool notify)
     child->m_parent = this;
     child->m_ownerDocument = m_ownerDocument;
     child->setAttrChange(true);
+    // Only the new child's subtree needs its ids registered: the rest of
+    // this element is registered already (re-registering all siblings made
+    // adding n children cost n^2).
     if (reregister)
-        resetElement();
+        child->resetElement();
     if (notify)
         SetCheckModify();
     return true;

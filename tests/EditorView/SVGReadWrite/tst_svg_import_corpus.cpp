@@ -135,8 +135,8 @@ std::vector<CSVGElementShape*> leaves(CSVGDocument& doc)
     return out;
 }
 
-// The program's drawing of what it imported: the outline of every leaf
-// (texts by their glyph outlines), pictures drawn by the canvas's own
+// The program's drawing of what it imported: the outline of every shown
+// leaf (texts by their glyph outlines), pictures drawn by the canvas's own
 // element drawing.
 QImage program(CSVGDocument& doc, Mode mode)
 {
@@ -152,6 +152,10 @@ QImage program(CSVGDocument& doc, Mode mode)
     pen.setCosmetic(true);
     pen.setWidthF(1.0);
     for (CSVGElementShape* leaf : leaves(doc)) {
+        // Hidden layers are neither drawn on the canvas nor cut.
+        const std::wstring visibility = leaf->getUseStyle(L"visibility");
+        if (visibility == L"hidden" || visibility == L"collapse" || leaf->getUseStyle(L"display") == L"none")
+            continue;
         if (leaf->getNodeType() == SVGNode::Image) {
             leaf->Draw(&painter, &zoom);
             continue;
@@ -371,6 +375,9 @@ void corpusRows()
     QTest::newRow("image geometry") << "image-geometry.svg" << int(Outline) << true;
     QTest::newRow("gradient and pattern fills") << "gradients.svg" << int(Area) << true;
     QTest::newRow("svg namespace prefix") << "svg-prefix.svg" << int(Outline) << true;
+    QTest::newRow("transform grammar: spaces, commas, signs") << "transform-syntax.svg" << int(Outline) << true;
+    QTest::newRow("hidden content, a visible child of a hidden group") << "hidden-content.svg" << int(Area) << true;
+    QTest::newRow("invalid shapes are not drawn") << "invalid-shapes.svg" << int(Outline) << true;
     QTest::newRow("written before: ; path data") << "old-semicolon-paths.svg" << int(Outline) << true;
     QTest::newRow("written before: text with its runs") << "old-text-runs.svg" << int(Area) << false;
     QTest::newRow("written before: picture placed by its transform") << "old-image-box.svg" << int(Outline)
