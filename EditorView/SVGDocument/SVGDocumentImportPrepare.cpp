@@ -24,6 +24,7 @@
 #include <QLineF>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -184,9 +185,36 @@ std::wstring numberText(double v)
 }
 
 // A font size in user units: a percentage or em of the inherited size.
+// The named font sizes: a step of 1.2 between neighbours around "medium"
+// (16 px), "larger" and "smaller" a step from the inherited size.
+bool namedFontSize(const std::wstring& name, double inherited, double& size)
+{
+    static const std::pair<const wchar_t*, int> steps[] = {{L"xx-small", -3}, {L"x-small", -2}, {L"small", -1},
+                                                           {L"medium", 0},    {L"large", 1},    {L"x-large", 2},
+                                                           {L"xx-large", 3}};
+    const QString lower = QString::fromStdWString(name).toLower();
+    for (const auto& step : steps) {
+        if (lower == QString::fromWCharArray(step.first)) {
+            size = svgunits::kDefaultFontSize * std::pow(1.2, step.second);
+            return true;
+        }
+    }
+    if (lower == QLatin1String("larger")) {
+        size = inherited * 1.2;
+        return true;
+    }
+    if (lower == QLatin1String("smaller")) {
+        size = inherited / 1.2;
+        return true;
+    }
+    return false;
+}
+
 bool fontSizeOf(const std::wstring& text, const svgunits::Viewport& viewport, double inherited, double& size)
 {
     const std::wstring t = trimmed(text);
+    if (namedFontSize(t, inherited, size))
+        return true;
     bool ok = false;
     if (!t.empty() && t.back() == L'%') {
         const double share = svgunits::toUserUnits(t, Axis::X, svgunits::Viewport{100, 100, 100, 100}, 0, &ok);
@@ -244,7 +272,8 @@ void convertLengths(CSVGDocument* doc, CSVGElement* e, LengthContext context, bo
     const std::wstring fontSize = specifiedValue(doc, e, L"font-size");
     if (!fontSize.empty() && fontSizeOf(fontSize, outer, context.fontSize, size)) {
         context.fontSize = size;
-        if (svgunits::hasUnit(fontSize))
+        double named = 0;
+        if (svgunits::hasUnit(fontSize) || namedFontSize(trimmed(fontSize), size, named))
             setProperty(e, L"font-size", numberText(size));
     }
     if (!keepsOwnLengths(e)) {
@@ -937,6 +966,36 @@ private:
 
 // ---- Text properties ---------------------------------------------------------------------------
 
+// The numbers of a coordinate list ("10", "10 20,30").
+QStringList coordinateList(const std::wstring& text)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    return QString::fromStdWString(text).split(separators, Qt::SkipEmptyParts);
+}
+
+// A text's own "dx" / "dy" shift where its characters start: the first
+// shift moves its (single) x / y, and the attributes go, so the canvas and
+// the saved file place the text alike. Shifts of later characters are not
+// kept (logged).
+void foldTextShift(CSVGElement* text)
+{
+    for (const auto& pair : {std::make_pair(L"dx", L"x"), std::make_pair(L"dy", L"y")}) {
+        const std::wstring shift = text->getAttribute(pair.first);
+        if (shift.empty())
+            continue;
+        const QStringList shifts = coordinateList(shift);
+        const QStringList at = coordinateList(text->getAttribute(pair.second));
+        if (shifts.size() > 1)
+            qDebug().noquote() << "import: a text's" << QString::fromWCharArray(pair.first)
+                               << "shifts after the first character are not kept";
+        if (!shifts.isEmpty() && at.size() <= 1) {
+            const double moved = (at.isEmpty() ? 0.0 : at.first().toDouble()) + shifts.first().toDouble();
+            text->setAttribute(pair.second, numberText(moved), true);
+        }
+        text->RemoveAttrByName({pair.first});
+    }
+}
+
 void resolveTextProperties(CSVGDocument* doc, CSVGElement* e)
 {
     for (CSVGElement* child : e->childList()) {
@@ -948,6 +1007,7 @@ void resolveTextProperties(CSVGDocument* doc, CSVGElement* e)
             auto* text = dynamic_cast<CSVGElementText*>(child);
             if (text && !text->hasFileRuns())
                 text->collapseWhiteSpace();
+            foldTextShift(child);
             for (const wchar_t* name : {L"font-size", L"text-anchor", L"letter-spacing", L"font-family", L"font-weight",
                                         L"font-style", L"text-decoration", L"writing-mode"}) {
                 std::wstring value;
@@ -959,6 +1019,20 @@ void resolveTextProperties(CSVGDocument* doc, CSVGElement* e)
                     value = numberText(svgunits::kDefaultFontSize);
                 if (!value.empty())
                     setProperty(child, name, value);
+            }
+            // A run's own style text or class names its font as an
+            // attribute would: the layout reads them as attributes.
+            std::vector<CSVGElement*> runs;
+            child->GetAllElementFlat(runs, false);
+            for (CSVGElement* run : runs) {
+                if (!run || run == child || run->getNodeType() != SVGNode::Tspan)
+                    continue;
+                for (const wchar_t* name : {L"font-size", L"letter-spacing", L"font-family", L"font-weight",
+                                            L"font-style", L"text-decoration", L"fill"}) {
+                    const std::wstring value = specifiedValue(doc, run, name);
+                    if (!value.empty() && value != L"inherit" && run->getAttribute(name) != value)
+                        setProperty(run, name, value);
+                }
             }
             continue;
         }

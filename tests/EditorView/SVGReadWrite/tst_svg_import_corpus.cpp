@@ -378,6 +378,9 @@ void corpusRows()
     QTest::newRow("transform grammar: spaces, commas, signs") << "transform-syntax.svg" << int(Outline) << true;
     QTest::newRow("hidden content, a visible child of a hidden group") << "hidden-content.svg" << int(Area) << true;
     QTest::newRow("invalid shapes are not drawn") << "invalid-shapes.svg" << int(Outline) << true;
+    QTest::newRow("texts from drawing programs: tspans, links, named sizes, shifts")
+        << "text-wild.svg" << int(Area) << true;
+    QTest::newRow("kerned pairs, anchored at the end") << "text-kerning.svg" << int(Area) << true;
     QTest::newRow("written before: ; path data") << "old-semicolon-paths.svg" << int(Outline) << true;
     QTest::newRow("written before: text with its runs") << "old-text-runs.svg" << int(Area) << false;
     QTest::newRow("written before: picture placed by its transform") << "old-image-box.svg" << int(Outline)
