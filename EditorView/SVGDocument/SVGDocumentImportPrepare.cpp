@@ -677,8 +677,12 @@ QPainterPath clipRegion(CSVGDocument* doc, CSVGElement* clipPath, const QRectF& 
         auto* s = static_cast<CSVGElementShape*>(child);
         s->resetPath();
         QPainterPath outline = transformOf(child).map(s->GetOriginalPath());
-        outline.setFillRule(specifiedValue(doc, child, L"clip-rule") == L"evenodd" ? Qt::OddEvenFill
-                                                                                    : Qt::WindingFill);
+        // "clip-rule" is inherited: from the clip path and the groups
+        // around it when the shape does not say.
+        std::wstring rule;
+        for (CSVGElement* at = child; at && rule.empty(); at = at->getParentNode())
+            rule = specifiedValue(doc, at, L"clip-rule");
+        outline.setFillRule(rule == L"evenodd" ? Qt::OddEvenFill : Qt::WindingFill);
         region = region.united(outline.simplified());
     }
     QTransform t = transformOf(clipPath);
@@ -956,6 +960,9 @@ private:
                 path->setAttribute(name, entry.second, false);
         }
         path->setAttribute(L"d", global.pathToSvgData(kept), false);
+        // The clipped outline's holes are odd-even holes: other programs
+        // fill it with that rule too.
+        path->setAttribute(L"fill-rule", L"evenodd", false);
         s->delAttribute(L"id");
         parent->insertBefore(path, s, false, false);
         parent->deleteChild(s);
@@ -1099,12 +1106,43 @@ void applyPhysicalSize(CSVGElement* root)
             setTransform(child, transformOf(child) * size);
 }
 
+// A "transform" in a style text wins over the attribute: it becomes the
+// attribute (and leaves the style text), so the canvas and the saved file
+// both place the element by it.
+void styleTransforms(CSVGElement* e)
+{
+    static const int styleIndex = indexOf(L"style");
+    const std::wstring& style = e->attributeAt(styleIndex);
+    if (!style.empty() && style.find(L"transform") != std::wstring::npos) {
+        std::vector<Declaration> declarations = parseStyle(style);
+        std::wstring transform;
+        std::vector<Declaration> rest;
+        for (const Declaration& d : declarations) {
+            if (d.name == L"transform")
+                transform = d.value;
+            else
+                rest.push_back(d);
+        }
+        if (rest.size() != declarations.size()) {
+            e->setAttribute(L"style", styleText(rest), false);
+            if (transform.empty() || transform == L"none")
+                e->RemoveAttrByName({L"transform"});
+            else
+                e->setAttribute(L"transform", transform, false);
+        }
+    }
+    for (CSVGElement* child : e->childList())
+        if (child)
+            styleTransforms(child);
+}
+
 }  // namespace
 
 void CSVGDocument::prepareImport(CSVGElement* root)
 {
     if (!root)
         return;
+    styleTransforms(root);
     applyPhysicalSize(root);
     LengthContext lengths;
     convertLengths(this, root, lengths, true);

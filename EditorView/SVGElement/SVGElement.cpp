@@ -671,7 +671,9 @@ bool CSVGElement::writeXml(std::wstring& out, int depth, const AttributeOverride
         for (CSVGElement* child : m_children)
             if (child)
                 child->Toxml(out, depth + 1);
-    if (m_nodeType != SVGNode::Text && m_nodeType != SVGNode::Tspan && depth > 0)
+    // The end tag is indented only below children: after characters alone
+    // (a title, a description) the blanks would read back as part of them.
+    if (anyChild && m_nodeType != SVGNode::Text && m_nodeType != SVGNode::Tspan && depth > 0)
         out.append(static_cast<size_t>(depth), L' ');
     out += L"</";
     out += m_tagName;

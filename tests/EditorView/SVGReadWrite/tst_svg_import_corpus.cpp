@@ -376,6 +376,9 @@ void corpusRows()
     QTest::newRow("gradient and pattern fills") << "gradients.svg" << int(Area) << true;
     QTest::newRow("svg namespace prefix") << "svg-prefix.svg" << int(Outline) << true;
     QTest::newRow("transform grammar: spaces, commas, signs") << "transform-syntax.svg" << int(Outline) << true;
+    QTest::newRow("transform in a style text") << "transform-in-style.svg" << int(Area) << true;
+    QTest::newRow("nested svg sized by its parent, inherited clip-rule") << "nested-svg-sizes.svg" << int(Area)
+                                                                           << true;
     QTest::newRow("hidden content, a visible child of a hidden group") << "hidden-content.svg" << int(Area) << true;
     QTest::newRow("invalid shapes are not drawn") << "invalid-shapes.svg" << int(Outline) << true;
     QTest::newRow("texts from drawing programs: tspans, links, named sizes, shifts")
@@ -462,6 +465,25 @@ private slots:
         QVERIFY2(sameOutlines(original, written, Mode(mode), QFileInfo(file).baseName() + QStringLiteral("-saved"),
                               message),
                  qPrintable(message));
+    }
+
+    // A title and a description keep their characters through any number
+    // of saves (the end tag's indent is no part of them).
+    void titleAndDescriptionKeepTheirCharacters()
+    {
+        const QByteArray page = textPage(QStringLiteral("<title>My drawing</title><desc>Two words</desc>"
+                                                        "<rect x=\"10\" y=\"10\" width=\"20\" height=\"20\"/>"));
+        CSVGDocument first;
+        load(first, page);
+        const std::wstring saved = first.ToFileXml();
+        CSVGDocument second;
+        second.LoadFromBuff(saved, QString());
+        CSVGDocument third;
+        third.LoadFromBuff(second.ToFileXml(), QString());
+        const QStringList lines = canonical(third.ToFileXml());
+        QCOMPARE(lines, canonical(saved));
+        QVERIFY2(lines.contains(QStringLiteral("\"My drawing\"")), qPrintable(lines.join('\n')));
+        QVERIFY2(lines.contains(QStringLiteral("\"Two words\"")), qPrintable(lines.join('\n')));
     }
 
     void textFeaturesReachAFixedPoint_data()
