@@ -21,6 +21,8 @@
 #include "SVGUnits.h"
 
 #include <QDebug>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QLineF>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -665,6 +667,61 @@ private:
 
 // ---- Clipping -------------------------------------------------------------------------------
 
+// What a property of a text says, its own or inherited.
+std::wstring inheritedValue(CSVGDocument* doc, CSVGElement* e, const wchar_t* name)
+{
+    std::wstring value;
+    for (CSVGElement* at = e; at && (value.empty() || value == L"inherit"); at = at->getParentNode())
+        value = specifiedValue(doc, at, name);
+    return value == L"inherit" ? std::wstring() : value;
+}
+
+// The glyph outline of a text inside a clip path: its characters in its
+// font, from its x / y, anchored as it says. (The text itself is laid out
+// only once the import places it; a clip needs its outline before.)
+QPainterPath clipTextOutline(CSVGDocument* doc, CSVGElement* e)
+{
+    auto* text = dynamic_cast<CSVGElementText*>(e);
+    if (!text)
+        return QPainterPath();
+    QString characters = QString::fromStdWString(text->GetText());
+    characters.remove(QLatin1Char('\r'));
+    characters.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (characters.trimmed().isEmpty())
+        return QPainterPath();
+    QFont font;
+    QString family = QString::fromStdWString(inheritedValue(doc, e, L"font-family")).section(QLatin1Char(','), 0, 0);
+    family.remove(QLatin1Char('"')).remove(QLatin1Char('\''));
+    if (!family.trimmed().isEmpty())
+        font.setFamily(family.trimmed());
+    double size = svgunits::kDefaultFontSize;
+    bool ok = false;
+    QString sizeText = QString::fromStdWString(inheritedValue(doc, e, L"font-size")).trimmed();
+    if (sizeText.endsWith(QLatin1String("px"), Qt::CaseInsensitive))
+        sizeText.chop(2);
+    const double given = sizeText.toDouble(&ok);
+    if (ok && given > 0)
+        size = given;
+    font.setPixelSize(std::max(1, int(std::lround(size))));
+    const QString weight = QString::fromStdWString(inheritedValue(doc, e, L"font-weight"));
+    font.setBold(weight == QLatin1String("bold") || weight == QLatin1String("bolder") || weight.toInt() >= 600);
+    const QString style = QString::fromStdWString(inheritedValue(doc, e, L"font-style"));
+    font.setItalic(style == QLatin1String("italic") || style == QLatin1String("oblique"));
+    const QStringList xs = QString::fromStdWString(e->getAttribute(L"x")).split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+    const QStringList ys = QString::fromStdWString(e->getAttribute(L"y")).split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+    double x = xs.isEmpty() ? 0.0 : xs.first().toDouble();
+    const double y = ys.isEmpty() ? 0.0 : ys.first().toDouble();
+    const std::wstring anchor = inheritedValue(doc, e, L"text-anchor");
+    const double width = QFontMetricsF(font).horizontalAdvance(characters);
+    if (anchor == L"middle")
+        x -= width / 2;
+    else if (anchor == L"end")
+        x -= width;
+    QPainterPath outline;
+    outline.addText(QPointF(x, y), font, characters);
+    return outline;
+}
+
 // The outline of a clip path's content in the coordinates of the element
 // it clips. `box` is that element's bounding box (for objectBoundingBox).
 QPainterPath clipRegion(CSVGDocument* doc, CSVGElement* clipPath, const QRectF& box)
@@ -672,8 +729,14 @@ QPainterPath clipRegion(CSVGDocument* doc, CSVGElement* clipPath, const QRectF& 
     QPainterPath region;
     region.setFillRule(Qt::WindingFill);
     for (CSVGElement* child : clipPath->childList()) {
-        if (!child || !child->IsShape() || child->getNodeType() == SVGNode::Text)
+        if (!child || !child->IsShape())
             continue;
+        if (child->getNodeType() == SVGNode::Text) {
+            const QPainterPath glyphs = transformOf(child).map(clipTextOutline(doc, child));
+            if (!glyphs.isEmpty())
+                region = region.united(glyphs.simplified());
+            continue;
+        }
         auto* s = static_cast<CSVGElementShape*>(child);
         s->resetPath();
         QPainterPath outline = transformOf(child).map(s->GetOriginalPath());

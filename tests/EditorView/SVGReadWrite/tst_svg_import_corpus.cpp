@@ -366,6 +366,7 @@ void corpusRows()
     QTest::newRow("switch") << "switch.svg" << int(Outline) << true;
     QTest::newRow("clip-path") << "clip-path.svg" << int(Area) << true;
     QTest::newRow("clip-path on texts") << "clip-text.svg" << int(Area) << true;
+    QTest::newRow("clip paths holding texts") << "clip-with-text.svg" << int(Area) << true;
     QTest::newRow("units") << "units.svg" << int(Outline) << true;
     QTest::newRow("quadratic curves") << "quadratic-curves.svg" << int(Outline) << true;
     QTest::newRow("arcs, start after close") << "arcs.svg" << int(Outline) << true;
