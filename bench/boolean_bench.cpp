@@ -13,6 +13,8 @@
 //
 // Exits with 1 when an area disagrees.
 
+#include "bench_support.h"
+
 #include "SVGBooleanOps.h"
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElementMerge.h"
@@ -255,12 +257,6 @@ Run medianOf(int runs, const std::function<Run()>& once)
     return m;
 }
 
-void quiet(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 bool report(const char* name, int n, const Run& ours, const Run& clipper, double tolerance)
 {
     const double error = clipper.area > 0 ? std::fabs(ours.area - clipper.area) / clipper.area : std::fabs(ours.area);
@@ -277,13 +273,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    qInstallMessageHandler(quiet);
-    QList<int> counts;
-    for (const QString& a : app.arguments().mid(1))
-        if (a.toInt() > 0)
-            counts.append(a.toInt());
-    if (counts.isEmpty())
-        counts = {10, 100, 1000};
+    qInstallMessageHandler(bench::quiet);
+    const QList<int> counts = bench::sizesFromArguments({10, 100, 1000});
 
     bool agree = true;
     std::printf("%-12s %6s %12s %12s %8s %14s %8s %14s %10s\n", "command", "N", "document ms", "Clipper ms", "ratio",
