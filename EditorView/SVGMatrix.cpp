@@ -230,7 +230,7 @@ void CSVGMatrix::setText(const std::wstring& value)
     text = value;
     // Work on a copy that ends at the first zero character: parseMatrix may
     // clear the stored text. Transforms are separated by white space and/or
-    // one comma; white space may stand between a name and its "(".
+    // a comma; white space may stand between a name and its "(".
     const std::wstring work(value.c_str());
     size_t pos = 0;
     const size_t n = work.size();

@@ -63,9 +63,7 @@ public:
     void RotateFromVector(float x, float y);
 
     // Reads an SVG transform list ("translate(10,20) scale(2)"): identity,
-    // then each item in order. Items are separated by white space and/or a
-    // comma, white space may stand before "(", and numbers are separated by
-    // white space, a comma, or a sign or point that starts the next one; an
+    // then each item in order. Items are separated by white space only; an
     // item without ")" is ignored.
     void setText(const std::wstring& text);
     // Applies one item such as "rotate(45,10,10" (without ")"). At most six
