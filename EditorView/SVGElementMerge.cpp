@@ -1,5 +1,7 @@
 #include "SVGElementMerge.h"
 
+#include "SVGBooleanOps.h"
+
 namespace {
 
 bool isPaintAttribute(const std::wstring& name)
@@ -13,60 +15,11 @@ bool isPaintAttribute(const std::wstring& name)
     return false;
 }
 
-// Symmetric difference of two outlines.
-QPainterPath exclusive(const QPainterPath& a, const QPainterPath& b)
-{
-    const QPainterPath u = a.united(b);
-    const QPainterPath i = a.intersected(b);
-    return i.isEmpty() ? u : u.subtracted(i);
-}
-
-QPainterPath unionOf(const QList<QPainterPath>& paths)
-{
-    QPainterPath result;
-    for (const QPainterPath& p : paths)
-        result += p;
-    return result;
-}
-
-QPainterPath subtractOf(const QList<QPainterPath>& paths)
-{
-    if (paths.isEmpty())
-        return QPainterPath();
-    QPainterPath result = paths.first();
-    for (int i = 1; i < paths.size(); ++i)
-        result = result.subtracted(paths.at(i));
-    return result;
-}
-
-QPainterPath intersectOf(const QList<QPainterPath>& paths)
-{
-    if (paths.isEmpty())
-        return QPainterPath();
-    QPainterPath result = paths.first();
-    for (int i = 1; i < paths.size(); ++i)
-        result = result.intersected(paths.at(i));
-    result.closeSubpath();
-    return result;
-}
-
 QPainterPath appendedOf(const QList<QPainterPath>& paths)
 {
     QPainterPath result;
     for (const QPainterPath& p : paths)
         result.addPath(p);
-    return result;
-}
-
-QPainterPath differenceFromLeft(const QList<QPainterPath>& paths)
-{
-    if (paths.isEmpty())
-        return QPainterPath();
-    QPainterPath result = paths.first();
-    for (int i = 1; i < paths.size(); ++i) {
-        const QPainterPath& b = paths.at(i);
-        result = result.united(b).subtracted(result.intersected(b));
-    }
     return result;
 }
 
@@ -118,10 +71,34 @@ QPainterPath CSVGElementMerge::batchUnionSubtract(const QList<QPainterPath>& pat
         return QPainterPath();
     if (lo == hi)
         return paths.at(lo);
-    if (hi == lo + 1)
-        return exclusive(paths.at(lo), paths.at(hi));
-    const int mid = (lo + hi) / 2;
-    return exclusive(batchUnionSubtract(paths, lo, mid), batchUnionSubtract(paths, mid + 1, hi));
+    return svgbool::exclusive(paths.mid(lo, hi - lo + 1));
+}
+
+QPainterPath CSVGElementMerge::combine(int kind, const QList<QPainterPath>& outlines)
+{
+    switch (kind) {
+    case MERGE_WELD:
+    case MERGE_UNIFY:
+    case MERGE_MERGE: return svgbool::unite(outlines);
+    case MERGE_SUBTRACT: return svgbool::subtract(outlines);
+    case MERGE_INTERSECT: {
+        QPainterPath result = svgbool::intersect(outlines);
+        result.closeSubpath();
+        return result;
+    }
+    case MERGE_DIFFERENCE:
+        return outlines.size() == 1 ? outlines.first() : svgbool::exclusive(outlines);
+    case MERGE_ATTACH:
+    case MERGE_FLATTEN: return appendedOf(outlines);
+    default: return QPainterPath();
+    }
+}
+
+void CSVGElementMerge::keepOutline(const QList<QPainterPath>& operands, const QPainterPath& outline)
+{
+    m_keptOperands = operands;
+    m_keptOutline = outline;
+    m_hasKept = true;
 }
 
 void CSVGElementMerge::resetPath()
@@ -158,20 +135,16 @@ void CSVGElementMerge::resetPath()
             outlines.append(path);
     }
 
-    m_originalPath = QPainterPath();
-    switch (m_mergeType) {
-    case MERGE_WELD:
-    case MERGE_UNIFY:
-    case MERGE_MERGE: m_originalPath = unionOf(outlines); break;
-    case MERGE_SUBTRACT: m_originalPath = subtractOf(outlines); break;
-    case MERGE_INTERSECT: m_originalPath = intersectOf(outlines); break;
-    case MERGE_DIFFERENCE:
-        if (!outlines.isEmpty())
-            m_originalPath = batchUnionSubtract(outlines, 0, outlines.size() - 1);
-        break;
-    case MERGE_ATTACH:
-    case MERGE_FLATTEN: m_originalPath = appendedOf(outlines); break;
-    default: break;
+    // The outline is rebuilt only when an operand changed since it was
+    // last computed (here or by the layer command that made the group).
+    // A group whose operands are out of it for a moment (an undone merge)
+    // draws nothing and keeps the outline for their return.
+    if (outlines.isEmpty()) {
+        m_originalPath = QPainterPath();
+    } else {
+        if (!m_hasKept || m_keptOperands != outlines)
+            keepOutline(outlines, combine(m_mergeType, outlines));
+        m_originalPath = m_keptOutline;
     }
     CSVGElementShape::resetPath();
 }
@@ -199,14 +172,8 @@ QPainterPath CSVGElementMerge::getMergePath()
     }
 
     switch (m_mergeType) {
-    case MERGE_WELD:
-    case MERGE_UNIFY:
     case MERGE_ATTACH:
-    case MERGE_FLATTEN:
-    case MERGE_MERGE: return unionOf(outlines);
-    case MERGE_SUBTRACT: return subtractOf(outlines);
-    case MERGE_INTERSECT: return intersectOf(outlines);
-    case MERGE_DIFFERENCE: return differenceFromLeft(outlines);
-    default: return QPainterPath();
+    case MERGE_FLATTEN: return svgbool::unite(outlines);
+    default: return combine(m_mergeType, outlines);
     }
 }

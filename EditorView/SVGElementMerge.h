@@ -9,7 +9,7 @@
 //   6 attach, 7 flatten        contours appended (resetPath) / union (getMergePath)
 //   anything else              empty outline
 // resetPath builds the drawn outline from the visible operands, and only
-// when the path-changed mark is set; getMergePath answers the outline of all
+// when the path-changed mark is set and an operand outline changed; getMergePath answers the outline of all
 // operands, hidden ones included, without changing the element.
 
 #include "SVGElementG.h"
@@ -37,7 +37,20 @@ public:
     // valid indices with lo <= hi; anything else gives an empty path.
     static QPainterPath batchUnionSubtract(const QList<QPainterPath>& paths, int lo, int hi);
 
+    // The outline of `kind` over the operand outlines, in one pass of the
+    // geometry library (the table above).
+    static QPainterPath combine(int kind, const QList<QPainterPath>& outlines);
+
+    // Takes an outline already computed from these operand outlines (by the
+    // layer command on its worker): resetPath answers it without computing
+    // again for as long as the visible operands' outlines stay the same.
+    void keepOutline(const QList<QPainterPath>& operands, const QPainterPath& outline);
+
 private:
+    QList<QPainterPath> m_keptOperands;
+    QPainterPath m_keptOutline;
+    bool m_hasKept = false;
+
     // Operands in order: the drawable leaves for attach and flatten, the
     // attach leaves of each direct child otherwise.
     QList<CSVGElement*> collectOperands();

@@ -204,7 +204,9 @@ QFont CSVGElementTextContent::layoutFont() const
 {
     QFont font;
     font.setFamily(QString::fromStdWString(fontFamily));
-    font.setPixelSize(static_cast<int>(fontPixelSize));
+    // Fonts are drawn at whole pixel sizes: a size with a fraction (a named
+    // or relative size, points) takes the nearest one, not the one below.
+    font.setPixelSize(fontPixelSize >= 0.5f ? static_cast<int>(std::lround(fontPixelSize)) : 0);
     font.setUnderline(underline);
     font.setOverline(overline);
     font.setStrikeOut(lineThrough);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -106,6 +107,38 @@ void CSVGElementTextContent::resetTextPathAtBaseline(float x, float baseline)
     resetTextPath(x / s, baseline / s - A + U);
 }
 
+namespace {
+
+// The font's kerning between two neighbouring characters: how much the
+// pair's shaped advance differs from the two advances on their own (the
+// shaper applies the font's pair adjustments, as renderers do).
+class PairKerning
+{
+public:
+    explicit PairKerning(const QFont& font) : m_metrics(withoutSpacing(font)), m_kerning(font.kerning()) {}
+
+    qreal after(QChar c, QChar next) const
+    {
+        if (!m_kerning || next.isNull() || next == QChar(0x0A) || c == QChar(0x0A) || c.isSurrogate() ||
+            next.isSurrogate())
+            return 0;
+        return m_metrics.horizontalAdvance(QString(c) + next) - m_metrics.horizontalAdvance(c) -
+               m_metrics.horizontalAdvance(next);
+    }
+
+private:
+    static QFont withoutSpacing(QFont font)
+    {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+        return font;
+    }
+
+    QFontMetricsF m_metrics;
+    bool m_kerning;
+};
+
+}  // namespace
+
 void CSVGElementTextContent::computeAnchorOffsets()
 {
     textAnchor = getUseStyle(svgtext::attrIndex(L"text-anchor"));
@@ -137,6 +170,7 @@ void CSVGElementTextContent::layoutSystemFont()
     const qreal desc = metrics.descent();
     const qreal lineHeight = asc + desc;
     const qreal spacing = font.letterSpacing();
+    const PairKerning kerning(font);
 
     qreal penX = contentX + lineAnchorOffsets.value(1, 0);
     qreal baseline = contentY + asc;
@@ -170,7 +204,10 @@ void CSVGElementTextContent::layoutSystemFont()
             outline.addText(pen, font, QString(c));
             // The font's own advance: the whole-pixel bearings Qt reports
             // on top of the ink width fall short of it by up to a pixel.
-            advance = metrics.horizontalAdvance(c) + spacing;
+            // The pair kerning with the next character is added to it.
+            const auto next = std::next(it);
+            advance = metrics.horizontalAdvance(c) + spacing +
+                      (next != charValueData.constEnd() ? kerning.after(c, next.value()) : 0);
             glyphOrigins.insert(i, pen);
         } else {
             const qreal w = metrics.averageCharWidth();
@@ -285,15 +322,18 @@ void CSVGElementTextContent::CalculateTextAnchor(const std::wstring& text, QFont
         // rounded once.
         const QFontMetricsF metrics(font);
         const qreal spacing = font.letterSpacing();
+        const PairKerning kerning(font);
         qreal lineWidth = 0;
-        for (const QChar c : value) {
+        for (int i = 0; i < value.size(); ++i) {
+            const QChar c = value.at(i);
             if (c == QChar(0x0A)) {
                 ++line;
                 lineWidth = 0;
                 continue;
             }
-            lineWidth += (doesFontSupportChar(font, c) ? metrics.horizontalAdvance(c) : metrics.averageCharWidth()) +
-                         spacing;
+            const bool drawn = doesFontSupportChar(font, c);
+            lineWidth += (drawn ? metrics.horizontalAdvance(c) : metrics.averageCharWidth()) + spacing +
+                         (drawn && i + 1 < value.size() ? kerning.after(c, value.at(i + 1)) : 0);
             lineWidths[line] = svgToInt(std::round(lineWidth));
         }
         return;

@@ -3,7 +3,9 @@
 #include "SVGGlobal.h"
 
 #include <QString>
+#include <QRegularExpression>
 #include <QStringList>
+#include <QVector>
 
 #include <cmath>
 
@@ -227,12 +229,13 @@ void CSVGMatrix::setText(const std::wstring& value)
     SetEmpty();
     text = value;
     // Work on a copy that ends at the first zero character: parseMatrix may
-    // clear the stored text.
+    // clear the stored text. Transforms are separated by white space and/or
+    // a comma; white space may stand between a name and its "(".
     const std::wstring work(value.c_str());
     size_t pos = 0;
     const size_t n = work.size();
     while (true) {
-        while (pos < n && global.IsWhiteSpaceCode(work[pos]))
+        while (pos < n && (global.IsWhiteSpaceCode(work[pos]) || work[pos] == L','))
             ++pos;
         const size_t close = work.find(L')', pos);
         if (close == std::wstring::npos)
@@ -243,23 +246,44 @@ void CSVGMatrix::setText(const std::wstring& value)
     }
 }
 
+namespace {
+
+// The numbers of a transform's argument list: separated by white space
+// and/or a comma, or by nothing where a sign or a second point starts the
+// next number ("10-5", ".5.5"). A piece without any number counts as 0.
+QVector<float> transformArguments(const QString& args)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    static const QRegularExpression number(
+        QStringLiteral("[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?"));
+    QVector<float> out;
+    for (const QString& piece : args.split(separators, Qt::SkipEmptyParts)) {
+        auto it = number.globalMatch(piece);
+        if (!it.hasNext())
+            out.append(0.0f);
+        while (it.hasNext())
+            out.append(it.next().captured(0).toFloat());
+    }
+    return out;
+}
+
+}  // namespace
+
 void CSVGMatrix::parseMatrix(const wchar_t* item)
 {
     if (!item)
         return;
     const QString whole = QString::fromWCharArray(item);
     const int open = whole.indexOf(QLatin1Char('('));
-    const QString name = open < 0 ? whole : whole.left(open);
+    const QString name = (open < 0 ? whole : whole.left(open)).trimmed();
     const QString args = open < 0 ? whole : whole.mid(open + 1);
-
-    QStringList pieces = args.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    if (pieces.size() == 1)
-        pieces = args.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QVector<float> values = transformArguments(args);
+    const int count = values.size();
 
     // Six argument slots; a seventh and later number is ignored.
     float p[6] = {0, 0, 0, 0, 0, 0};
-    for (int i = 0; i < pieces.size() && i < 6; ++i)
-        p[i] = pieces.at(i).toFloat();
+    for (int i = 0; i < count && i < 6; ++i)
+        p[i] = values.at(i);
 
     auto is = [&name](const char* word) { return name.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; };
     if (is("matrix")) {
@@ -267,9 +291,9 @@ void CSVGMatrix::parseMatrix(const wchar_t* item)
     } else if (is("translate")) {
         multiplyRight(CSVGMatrix(1, 0, 0, 1, p[0], p[1]));
     } else if (is("scale")) {
-        const double p2 = p[1];
-        const float sy = (p2 > -0.0001 && p2 < 0.0001) ? p[0] : p[1];
-        multiplyRight(CSVGMatrix(p[0], 0, 0, sy, 0, 0));
+        // One argument (or a second one of zero) scales both ways alike.
+        const bool same = count < 2 || (p[1] > -0.0001f && p[1] < 0.0001f);
+        multiplyRight(CSVGMatrix(p[0], 0, 0, same ? p[0] : p[1], 0, 0));
     } else if (is("rotate")) {
         multiplyRight(CSVGMatrix(1, 0, 0, 1, p[1], p[2]));
         multiplyRight(rotation(p[0]));

@@ -6,6 +6,8 @@
 //
 // Exits with 1 when a document of 10,000 paths or fewer takes 1 s or more.
 
+#include "bench_support.h"
+
 #include "SVGDocument/SVGDocument.h"
 
 #include <QByteArray>
@@ -62,26 +64,14 @@ double timed(F f)
     return timer.nsecsElapsed() / 1e6;
 }
 
-// The document logs every element it frees; a benchmark keeps quiet.
-void quiet(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    qInstallMessageHandler(quiet);
-    QList<int> counts;
-    for (const QString& a : app.arguments().mid(1))
-        if (a.toInt() > 0)
-            counts.append(a.toInt());
-    if (counts.isEmpty())
-        counts = {1000, 5000, 10000};
+    qInstallMessageHandler(bench::quiet);
+    const QList<int> counts = bench::sizesFromArguments({1000, 5000, 10000});
 
     bool slow = false;
     std::printf("%8s %12s %12s %8s %12s\n", "paths", "document ms", "QtSvg ms", "ratio", "write ms");

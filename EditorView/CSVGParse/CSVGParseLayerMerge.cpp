@@ -12,6 +12,7 @@
 
 #include "BuiltElement.h"
 
+#include "SVGBooleanOps.h"
 #include "SVGCutStyle.h"
 #include "SVGDocument/SVGDocument.h"
 #include "SVGDocument/SVGDocumentEditCommon.h"
@@ -141,30 +142,16 @@ QPainterPath CSVGParse::layeredSubtractPaths(const QList<QPainterPath>& paths, c
 
 QPainterPath CSVGParse::batchUnionSubtract(const QList<QPainterPath>& paths, int lo, int hi, const StopCheck& stop)
 {
-    if (lo < 0 || hi >= paths.size() || lo > hi || (stop && stop()))
+    if (stop && stop())
         return QPainterPath();
-    if (lo == hi)
-        return paths.at(hi);
-    QPainterPath a;
-    QPainterPath b;
-    if (hi - lo == 1) {
-        a = paths.at(lo);
-        b = paths.at(hi);
-    } else {
-        const int mid = (lo + hi) / 2;
-        a = batchUnionSubtract(paths, lo, mid, stop);
-        b = batchUnionSubtract(paths, mid + 1, hi, stop);
-        if (stop && stop())
-            return QPainterPath();
-    }
-    const QPainterPath u = a.united(b);
-    const QPainterPath i = a.intersected(b);
-    return i.isEmpty() ? u : u.subtracted(i);
+    return CSVGElementMerge::batchUnionSubtract(paths, lo, hi);
 }
 
 void CSVGParse::finishMergeRequest(CSVGDocument* doc, UndoCommandComposite* composite)
 {
     doc->parseHandover().sendCommand(composite);
+    // No pause after the result: the document leaves its busy state as soon
+    // as the result is in.
     emit sig_layerMergeResult(composite);
 }
 
@@ -202,7 +189,7 @@ void CSVGParse::weld(DocumentLink::Lease& lease, const QVector<CSVGElement*>& se
                      UndoCommandComposite* composite)
 {
     CSVGDocument* doc = lease.document();
-    QPainterPath outline;
+    QList<QPainterPath> outlines;
     CSVGElement* styleSource = nullptr;
     QVector<GoodsInfo> goods;
     QVector<QString> topics;
@@ -216,7 +203,7 @@ void CSVGParse::weld(DocumentLink::Lease& lease, const QVector<CSVGElement*>& se
             styleSource = leaf;
         goods += leaf->getGoodsInfo();
         topics += leaf->getTopicInfo();
-        outline += outlineOf(leaf);
+        outlines.append(outlineOf(leaf));
         any = true;
     }
     // Nothing visible to weld: the inputs stay (deleting them would lose
@@ -225,6 +212,7 @@ void CSVGParse::weld(DocumentLink::Lease& lease, const QVector<CSVGElement*>& se
         warnNoResult(doc, composite);
         return;
     }
+    const QPainterPath outline = svgbool::unite(outlines);
     auto path = std::make_shared<BuiltElement>(doc->createElement(L"path"));
     copyStyle(styleSource, path->get());
     writeResult(doc, path->get(), outline, tr("cut_weldResult"), true);
@@ -256,37 +244,22 @@ void CSVGParse::combine(DocumentLink::Lease& lease, const QVector<CSVGElement*>&
         outlines.append(outlineOf(leaf));
     }
     const char* nameKey = QT_TR_NOOP("cut_Unify");
-    if (kind == MERGE_SUBTRACT || kind == MERGE_INTERSECT)
-        nameKey = kind == MERGE_SUBTRACT ? QT_TR_NOOP("cut_subtract") : QT_TR_NOOP("cut_intersect");
-    else if (kind != MERGE_UNIFY)
+    if (kind == MERGE_SUBTRACT)
+        nameKey = QT_TR_NOOP("cut_subtract");
+    else if (kind == MERGE_INTERSECT)
+        nameKey = QT_TR_NOOP("cut_intersect");
+    else if (kind == MERGE_DIFFERENCE)
         nameKey = QT_TR_NOOP("cut_differenceSet");
-    // The outline arithmetic (the long part of a boolean) runs on values
-    // with the lease let go, so a document that goes meanwhile does not wait
-    // for it; the work stops between two operations when asked to.
-    const StopCheck stop = [this] { return stopping(); };
+    // All operands in one pass of the geometry library, read as the group
+    // reads them when it draws (operands without an outline take no part).
+    // It runs on values with the lease let go, so a document that goes
+    // meanwhile does not wait for it.
+    QList<QPainterPath> drawn;
+    for (const QPainterPath& p : outlines)
+        if (p.elementCount() > 0)
+            drawn.append(p);
     QPainterPath outline;
-    const bool still = lease.without([&] {
-        switch (kind) {
-        case MERGE_UNIFY:
-            for (const QPainterPath& p : outlines) {
-                if (stop())
-                    return;
-                outline += p;
-            }
-            break;
-        case MERGE_SUBTRACT:
-        case MERGE_INTERSECT:
-            if (!outlines.isEmpty()) {
-                outline = outlines.first();
-                for (int i = 1; i < outlines.size() && !stop(); ++i)
-                    outline = kind == MERGE_SUBTRACT ? outline.subtracted(outlines.at(i))
-                                                     : outline.intersected(outlines.at(i));
-            }
-            break;
-        default: outline = layeredSubtractPaths(outlines, stop); break;
-        }
-    });
-    if (!still)
+    if (!lease.without([&] { outline = CSVGElementMerge::combine(kind, drawn); }))
         return;
     // An empty result (nothing visible, or nothing left) changes nothing.
     if (outline.elementCount() == 0) {
@@ -297,6 +270,9 @@ void CSVGParse::combine(DocumentLink::Lease& lease, const QVector<CSVGElement*>&
     group->get()->setMergeType(kind);
     copyStyle(styleSource, group->get());
     writeResult(doc, group->get(), outline, tr(nameKey), false);
+    // The group keeps this outline once its operands are in place: drawing
+    // it on the GUI thread computes nothing again.
+    static_cast<CSVGElementMerge*>(group->get())->keepOutline(drawn, outline);
     doc->runOnDocumentThread([doc, composite, selection, group]() {
         QVector<CSVGElement*> live;
         for (CSVGElement* copy : selection)

@@ -576,6 +576,78 @@ void applyCutTypeStyle(CSVGDocument* doc, CSVGElement* e, const std::wstring& ma
     }
 }
 
+// A length attribute of a basic shape: its value, and whether it was given.
+float shapeLength(CSVGElement* e, const wchar_t* name, bool& given)
+{
+    const std::wstring text = e->getAttribute(name);
+    given = !text.empty() && text != L"auto";
+    return given ? e->getFloatAttribute(name) : 0.0f;
+}
+
+// A corner or ellipse radius pair as SVG reads it: a negative or missing
+// radius is "auto" and takes the other one.
+void resolveRadii(CSVGElement* e, const wchar_t* xName, const wchar_t* yName, bool zeroWhenBothAuto)
+{
+    bool hasX = false, hasY = false;
+    float rx = shapeLength(e, xName, hasX);
+    float ry = shapeLength(e, yName, hasY);
+    const bool autoX = !hasX || rx < 0, autoY = !hasY || ry < 0;
+    if (!autoX && !autoY)
+        return;
+    if (autoX && !autoY)
+        rx = ry;
+    else if (autoY && !autoX)
+        ry = rx;
+    else if (zeroWhenBothAuto)
+        rx = ry = 0;
+    else
+        return;
+    if (hasX || !autoY)
+        e->setFloatAttribute(xName, rx, true);
+    if (hasY || !autoX)
+        e->setFloatAttribute(yName, ry, true);
+}
+
+QString unrenderedReason(CSVGElementShape* s)
+{
+    if (s->getUseStyle(L"display") == L"none")
+        return QStringLiteral("display none");
+    bool given = false;
+    switch (s->getNodeType()) {
+    case SVGNode::Rect: {
+        bool hasHeight = false;
+        const float w = shapeLength(s, L"width", given);
+        const float h = shapeLength(s, L"height", hasHeight);
+        if (!given || !hasHeight || w <= 0 || h <= 0)
+            return QStringLiteral("no width or height");
+        resolveRadii(s, L"rx", L"ry", true);
+        break;
+    }
+    case SVGNode::Circle:
+        if (shapeLength(s, L"r", given) <= 0)
+            return QStringLiteral("no radius");
+        break;
+    case SVGNode::Ellipse: {
+        resolveRadii(s, L"rx", L"ry", false);
+        bool hasY = false;
+        const float rx = shapeLength(s, L"rx", given);
+        const float ry = shapeLength(s, L"ry", hasY);
+        if (!given || !hasY || rx <= 0 || ry <= 0)
+            return QStringLiteral("no radius");
+        break;
+    }
+    case SVGNode::Path: {
+        const std::wstring d = s->getAttribute(L"d");
+        const size_t first = d.find_first_not_of(L" \t\r\n");
+        if (first == std::wstring::npos || (d[first] != L'M' && d[first] != L'm'))
+            return QStringLiteral("path data without a first move");
+        break;
+    }
+    default: break;
+    }
+    return QString();
+}
+
 }  // namespace importstyle
 
 void CSVGDocument::forgetIdsOf(CSVGElement* element)
@@ -648,6 +720,22 @@ CSVGElement* ElementImport::run(CSVGElement* element)
     const std::wstring outOfRange = attributeOutOfRange(element);
     if (!outOfRange.empty())
         return refuse(element, outOfRange);
+
+    // What the file does not draw is neither drawn nor cut here: content
+    // with "display: none" (its own or an ancestor's), and shapes the SVG
+    // rules leave unrendered (no width or height, no radius, path data that
+    // does not start with a move).
+    const QString unrendered = importstyle::unrenderedReason(shape);
+    if (!unrendered.isEmpty()) {
+        qCDebug(lcDorvik).noquote() << "import:" << QString::fromStdWString(element->getTagName())
+                                    << QString::fromStdWString(element->getAttributeId()) << "is not drawn:" << unrendered;
+        if (CSVGElement* parent = element->getParentNode()) {
+            parent->removeChildOnly(element);
+            m_doc->forgetIdsOf(element);
+            delete element;
+        }
+        return nullptr;
+    }
 
     const unsigned short type = element->getNodeType();
     CSVGElement* result = element;

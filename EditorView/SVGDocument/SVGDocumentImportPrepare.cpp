@@ -22,9 +22,12 @@
 #include "DorvikLog.h"
 
 #include <QDebug>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QLineF>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -185,9 +188,36 @@ std::wstring numberText(double v)
 }
 
 // A font size in user units: a percentage or em of the inherited size.
+// The named font sizes: a step of 1.2 between neighbours around "medium"
+// (16 px), "larger" and "smaller" a step from the inherited size.
+bool namedFontSize(const std::wstring& name, double inherited, double& size)
+{
+    static const std::pair<const wchar_t*, int> steps[] = {{L"xx-small", -3}, {L"x-small", -2}, {L"small", -1},
+                                                           {L"medium", 0},    {L"large", 1},    {L"x-large", 2},
+                                                           {L"xx-large", 3}};
+    const QString lower = QString::fromStdWString(name).toLower();
+    for (const auto& step : steps) {
+        if (lower == QString::fromWCharArray(step.first)) {
+            size = svgunits::kDefaultFontSize * std::pow(1.2, step.second);
+            return true;
+        }
+    }
+    if (lower == QLatin1String("larger")) {
+        size = inherited * 1.2;
+        return true;
+    }
+    if (lower == QLatin1String("smaller")) {
+        size = inherited / 1.2;
+        return true;
+    }
+    return false;
+}
+
 bool fontSizeOf(const std::wstring& text, const svgunits::Viewport& viewport, double inherited, double& size)
 {
     const std::wstring t = trimmed(text);
+    if (namedFontSize(t, inherited, size))
+        return true;
     bool ok = false;
     if (!t.empty() && t.back() == L'%') {
         const double share = svgunits::toUserUnits(t, Axis::X, svgunits::Viewport{100, 100, 100, 100}, 0, &ok);
@@ -245,7 +275,8 @@ void convertLengths(CSVGDocument* doc, CSVGElement* e, LengthContext context, bo
     const std::wstring fontSize = specifiedValue(doc, e, L"font-size");
     if (!fontSize.empty() && fontSizeOf(fontSize, outer, context.fontSize, size)) {
         context.fontSize = size;
-        if (svgunits::hasUnit(fontSize))
+        double named = 0;
+        if (svgunits::hasUnit(fontSize) || namedFontSize(trimmed(fontSize), size, named))
             setProperty(e, L"font-size", numberText(size));
     }
     if (!keepsOwnLengths(e)) {
@@ -637,6 +668,61 @@ private:
 
 // ---- Clipping -------------------------------------------------------------------------------
 
+// What a property of a text says, its own or inherited.
+std::wstring inheritedValue(CSVGDocument* doc, CSVGElement* e, const wchar_t* name)
+{
+    std::wstring value;
+    for (CSVGElement* at = e; at && (value.empty() || value == L"inherit"); at = at->getParentNode())
+        value = specifiedValue(doc, at, name);
+    return value == L"inherit" ? std::wstring() : value;
+}
+
+// The glyph outline of a text inside a clip path: its characters in its
+// font, from its x / y, anchored as it says. (The text itself is laid out
+// only once the import places it; a clip needs its outline before.)
+QPainterPath clipTextOutline(CSVGDocument* doc, CSVGElement* e)
+{
+    auto* text = dynamic_cast<CSVGElementText*>(e);
+    if (!text)
+        return QPainterPath();
+    QString characters = QString::fromStdWString(text->GetText());
+    characters.remove(QLatin1Char('\r'));
+    characters.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (characters.trimmed().isEmpty())
+        return QPainterPath();
+    QFont font;
+    QString family = QString::fromStdWString(inheritedValue(doc, e, L"font-family")).section(QLatin1Char(','), 0, 0);
+    family.remove(QLatin1Char('"')).remove(QLatin1Char('\''));
+    if (!family.trimmed().isEmpty())
+        font.setFamily(family.trimmed());
+    double size = svgunits::kDefaultFontSize;
+    bool ok = false;
+    QString sizeText = QString::fromStdWString(inheritedValue(doc, e, L"font-size")).trimmed();
+    if (sizeText.endsWith(QLatin1String("px"), Qt::CaseInsensitive))
+        sizeText.chop(2);
+    const double given = sizeText.toDouble(&ok);
+    if (ok && given > 0)
+        size = given;
+    font.setPixelSize(std::max(1, int(std::lround(size))));
+    const QString weight = QString::fromStdWString(inheritedValue(doc, e, L"font-weight"));
+    font.setBold(weight == QLatin1String("bold") || weight == QLatin1String("bolder") || weight.toInt() >= 600);
+    const QString style = QString::fromStdWString(inheritedValue(doc, e, L"font-style"));
+    font.setItalic(style == QLatin1String("italic") || style == QLatin1String("oblique"));
+    const QStringList xs = QString::fromStdWString(e->getAttribute(L"x")).split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+    const QStringList ys = QString::fromStdWString(e->getAttribute(L"y")).split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+    double x = xs.isEmpty() ? 0.0 : xs.first().toDouble();
+    const double y = ys.isEmpty() ? 0.0 : ys.first().toDouble();
+    const std::wstring anchor = inheritedValue(doc, e, L"text-anchor");
+    const double width = QFontMetricsF(font).horizontalAdvance(characters);
+    if (anchor == L"middle")
+        x -= width / 2;
+    else if (anchor == L"end")
+        x -= width;
+    QPainterPath outline;
+    outline.addText(QPointF(x, y), font, characters);
+    return outline;
+}
+
 // The outline of a clip path's content in the coordinates of the element
 // it clips. `box` is that element's bounding box (for objectBoundingBox).
 QPainterPath clipRegion(CSVGDocument* doc, CSVGElement* clipPath, const QRectF& box)
@@ -644,13 +730,23 @@ QPainterPath clipRegion(CSVGDocument* doc, CSVGElement* clipPath, const QRectF& 
     QPainterPath region;
     region.setFillRule(Qt::WindingFill);
     for (CSVGElement* child : clipPath->childList()) {
-        if (!child || !child->IsShape() || child->getNodeType() == SVGNode::Text)
+        if (!child || !child->IsShape())
             continue;
+        if (child->getNodeType() == SVGNode::Text) {
+            const QPainterPath glyphs = transformOf(child).map(clipTextOutline(doc, child));
+            if (!glyphs.isEmpty())
+                region = region.united(glyphs.simplified());
+            continue;
+        }
         auto* s = static_cast<CSVGElementShape*>(child);
         s->resetPath();
         QPainterPath outline = transformOf(child).map(s->GetOriginalPath());
-        outline.setFillRule(specifiedValue(doc, child, L"clip-rule") == L"evenodd" ? Qt::OddEvenFill
-                                                                                    : Qt::WindingFill);
+        // "clip-rule" is inherited: from the clip path and the groups
+        // around it when the shape does not say.
+        std::wstring rule;
+        for (CSVGElement* at = child; at && rule.empty(); at = at->getParentNode())
+            rule = specifiedValue(doc, at, L"clip-rule");
+        outline.setFillRule(rule == L"evenodd" ? Qt::OddEvenFill : Qt::WindingFill);
         region = region.united(outline.simplified());
     }
     QTransform t = transformOf(clipPath);
@@ -928,6 +1024,9 @@ private:
                 path->setAttribute(name, entry.second, false);
         }
         path->setAttribute(L"d", global.pathToSvgData(kept), false);
+        // The clipped outline's holes are odd-even holes: other programs
+        // fill it with that rule too.
+        path->setAttribute(L"fill-rule", L"evenodd", false);
         s->delAttribute(L"id");
         parent->insertBefore(path, s, false, false);
         parent->deleteChild(s);
@@ -937,6 +1036,36 @@ private:
 };
 
 // ---- Text properties ---------------------------------------------------------------------------
+
+// The numbers of a coordinate list ("10", "10 20,30").
+QStringList coordinateList(const std::wstring& text)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    return QString::fromStdWString(text).split(separators, Qt::SkipEmptyParts);
+}
+
+// A text's own "dx" / "dy" shift where its characters start: the first
+// shift moves its (single) x / y, and the attributes go, so the canvas and
+// the saved file place the text alike. Shifts of later characters are not
+// kept (logged).
+void foldTextShift(CSVGElement* text)
+{
+    for (const auto& pair : {std::make_pair(L"dx", L"x"), std::make_pair(L"dy", L"y")}) {
+        const std::wstring shift = text->getAttribute(pair.first);
+        if (shift.empty())
+            continue;
+        const QStringList shifts = coordinateList(shift);
+        const QStringList at = coordinateList(text->getAttribute(pair.second));
+        if (shifts.size() > 1)
+            qDebug().noquote() << "import: a text's" << QString::fromWCharArray(pair.first)
+                               << "shifts after the first character are not kept";
+        if (!shifts.isEmpty() && at.size() <= 1) {
+            const double moved = (at.isEmpty() ? 0.0 : at.first().toDouble()) + shifts.first().toDouble();
+            text->setAttribute(pair.second, numberText(moved), true);
+        }
+        text->RemoveAttrByName({pair.first});
+    }
+}
 
 void resolveTextProperties(CSVGDocument* doc, CSVGElement* e)
 {
@@ -949,6 +1078,7 @@ void resolveTextProperties(CSVGDocument* doc, CSVGElement* e)
             auto* text = dynamic_cast<CSVGElementText*>(child);
             if (text && !text->hasFileRuns())
                 text->collapseWhiteSpace();
+            foldTextShift(child);
             for (const wchar_t* name : {L"font-size", L"text-anchor", L"letter-spacing", L"font-family", L"font-weight",
                                         L"font-style", L"text-decoration", L"writing-mode"}) {
                 std::wstring value;
@@ -960,6 +1090,20 @@ void resolveTextProperties(CSVGDocument* doc, CSVGElement* e)
                     value = numberText(svgunits::kDefaultFontSize);
                 if (!value.empty())
                     setProperty(child, name, value);
+            }
+            // A run's own style text or class names its font as an
+            // attribute would: the layout reads them as attributes.
+            std::vector<CSVGElement*> runs;
+            child->GetAllElementFlat(runs, false);
+            for (CSVGElement* run : runs) {
+                if (!run || run == child || run->getNodeType() != SVGNode::Tspan)
+                    continue;
+                for (const wchar_t* name : {L"font-size", L"letter-spacing", L"font-family", L"font-weight",
+                                            L"font-style", L"text-decoration", L"fill"}) {
+                    const std::wstring value = specifiedValue(doc, run, name);
+                    if (!value.empty() && value != L"inherit" && run->getAttribute(name) != value)
+                        setProperty(run, name, value);
+                }
             }
             continue;
         }
@@ -1026,12 +1170,43 @@ void applyPhysicalSize(CSVGElement* root)
             setTransform(child, transformOf(child) * size);
 }
 
+// A "transform" in a style text wins over the attribute: it becomes the
+// attribute (and leaves the style text), so the canvas and the saved file
+// both place the element by it.
+void styleTransforms(CSVGElement* e)
+{
+    static const int styleIndex = indexOf(L"style");
+    const std::wstring& style = e->attributeAt(styleIndex);
+    if (!style.empty() && style.find(L"transform") != std::wstring::npos) {
+        std::vector<Declaration> declarations = parseStyle(style);
+        std::wstring transform;
+        std::vector<Declaration> rest;
+        for (const Declaration& d : declarations) {
+            if (d.name == L"transform")
+                transform = d.value;
+            else
+                rest.push_back(d);
+        }
+        if (rest.size() != declarations.size()) {
+            e->setAttribute(L"style", styleText(rest), false);
+            if (transform.empty() || transform == L"none")
+                e->RemoveAttrByName({L"transform"});
+            else
+                e->setAttribute(L"transform", transform, false);
+        }
+    }
+    for (CSVGElement* child : e->childList())
+        if (child)
+            styleTransforms(child);
+}
+
 }  // namespace
 
 void CSVGDocument::prepareImport(CSVGElement* root)
 {
     if (!root)
         return;
+    styleTransforms(root);
     applyPhysicalSize(root);
     LengthContext lengths;
     convertLengths(this, root, lengths, true);

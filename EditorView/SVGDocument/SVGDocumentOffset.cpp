@@ -12,6 +12,8 @@
 // end on the pool, and Apply is done when its result comes in).
 
 #include "SVGDocument.h"
+
+#include "SVGBooleanOps.h"
 #include "SVGDocumentEditCommon.h"
 
 #include "CNCTool.h"
@@ -270,9 +272,7 @@ QVector<CSVGDocument::OffsetPiece> CSVGDocument::runOffsetJobs(QVector<OffsetJob
     for (const OffsetJob& job : jobs) {
         if (cancel->load())
             break;
-        QPainterPath outline;
-        for (const QPainterPath& p : job.outlines)
-            outline = job.outlines.size() == 1 ? p : outline.united(p);
+        const QPainterPath outline = job.outlines.size() == 1 ? job.outlines.first() : svgbool::unite(job.outlines);
         if (cancel->load())
             break;
         OffsetPiece piece;

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QTransform>
 
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -204,7 +205,15 @@ void CSVGDocument::ParserBuffer(wchar_t* buffer, CSVGElement* parent)
         std::wstring tag(p + 1, nameEnd);
         if (tag.compare(0, 4, L"svg:") == 0)
             tag.erase(0, 4);
+        // A link inside a text is no element of its own: its runs and
+        // characters belong to the element around it (the stack holds that
+        // element once more, for the link's end tag).
+        const bool linkInText = tag == L"a" && std::any_of(stack.begin(), stack.end(), isTextElement);
         CSVGElement* e = createElement(tag);
+        if (linkInText) {
+            delete e;
+            e = nullptr;
+        }
         attach(e);
         p = nameEnd;
         bool stop = false;
@@ -221,6 +230,13 @@ void CSVGDocument::ParserBuffer(wchar_t* buffer, CSVGElement* parent)
             }
             if (*p == L'>') {
                 ++p;
+                if (linkInText) {
+                    if (stack.size() >= kMaxDepth) {
+                        stop = true;
+                        break;
+                    }
+                    stack.push_back(current);
+                }
                 if (e) {
                     if (stack.size() >= kMaxDepth) {
                         stop = true;

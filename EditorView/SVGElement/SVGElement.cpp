@@ -74,8 +74,11 @@ bool CSVGElement::addChild(CSVGElement* child, bool reregister, bool notify)
     child->m_parent = this;
     child->m_ownerDocument = m_ownerDocument;
     child->setAttrChange(true);
+    // Only the new child's subtree needs its ids registered: the rest of
+    // this element is registered already (re-registering all siblings made
+    // adding n children cost n^2).
     if (reregister)
-        resetElement();
+        child->resetElement();
     if (notify)
         SetCheckModify();
     return true;
@@ -91,8 +94,11 @@ bool CSVGElement::pushfront(CSVGElement* child, bool reregister, bool notify)
     child->m_parent = this;
     child->m_ownerDocument = m_ownerDocument;
     child->setAttrChange(true);
+    // Only the new child's subtree needs its ids registered: the rest of
+    // this element is registered already (re-registering all siblings made
+    // adding n children cost n^2).
     if (reregister)
-        resetElement();
+        child->resetElement();
     if (notify)
         SetCheckModify();
     return true;
@@ -666,7 +672,9 @@ bool CSVGElement::writeXml(std::wstring& out, int depth, const AttributeOverride
         for (CSVGElement* child : m_children)
             if (child)
                 child->Toxml(out, depth + 1);
-    if (m_nodeType != SVGNode::Text && m_nodeType != SVGNode::Tspan && depth > 0)
+    // The end tag is indented only below children: after characters alone
+    // (a title, a description) the blanks would read back as part of them.
+    if (anyChild && m_nodeType != SVGNode::Text && m_nodeType != SVGNode::Tspan && depth > 0)
         out.append(static_cast<size_t>(depth), L' ');
     out += L"</";
     out += m_tagName;

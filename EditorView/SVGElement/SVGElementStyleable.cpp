@@ -268,8 +268,8 @@ void CSVGElementStyleable::ResetStyleUsed(CSVGElementStyleable* source)
             const int index = it.key();
             if (index == kDisplay && usedValue(kDisplay) != L"none")
                 m_usedStyle[kDisplay] = std::wstring();
-            if (index == kVisibility && usedValue(kVisibility) != L"hidden")
-                m_usedStyle[kVisibility] = std::wstring();
+            // "visibility" is inherited like any property: a child that
+            // says "visible" is shown inside a hidden group.
             std::wstring& slot = m_usedStyle[index];
             if (slot.empty() && !it.value().empty())
                 slot = it.value();

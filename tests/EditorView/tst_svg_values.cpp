@@ -203,8 +203,17 @@ private slots:
         QTest::newRow("rotate about a centre") << "rotate(90,10,10)" << CSVGMatrix(0, 1, -1, 0, 20, 0);
         QTest::newRow("skewX") << "skewX(45)" << CSVGMatrix(1, 0, 1, 1, 0, 0);
         QTest::newRow("skewY") << "skewY(45)" << CSVGMatrix(1, 1, 0, 1, 0, 0);
-        QTest::newRow("comma between items drops the second")
-            << "translate(10,20),scale(2)" << CSVGMatrix(1, 0, 0, 1, 10, 20);
+        QTest::newRow("comma between items") << "translate(10,20),scale(2)" << CSVGMatrix(2, 0, 0, 2, 10, 20);
+        QTest::newRow("comma and spaces between items")
+            << "translate(10,20) ,  scale(2)" << CSVGMatrix(2, 0, 0, 2, 10, 20);
+        QTest::newRow("spaces around the name and inside")
+            << "  matrix  ( 1 0 0 1 20 30 )  " << CSVGMatrix(1, 0, 0, 1, 20, 30);
+        QTest::newRow("space before the parenthesis") << "translate (100 100)" << CSVGMatrix(1, 0, 0, 1, 100, 100);
+        QTest::newRow("numbers split by their signs") << "translate(60-5)" << CSVGMatrix(1, 0, 0, 1, 60, -5);
+        QTest::newRow("numbers split by a second point") << "scale(.5.25)" << CSVGMatrix(0.5f, 0, 0, 0.25f, 0, 0);
+        QTest::newRow("exponents") << "translate(1e2,5E-1)" << CSVGMatrix(1, 0, 0, 1, 100, 0.5f);
+        QTest::newRow("spaces and a comma between numbers")
+            << "translate(7 ,\n 8)" << CSVGMatrix(1, 0, 0, 1, 7, 8);
         QTest::newRow("missing close ignored") << "translate(10,20" << CSVGMatrix();
         QTest::newRow("last item without close") << "scale(2) translate(5,5" << CSVGMatrix(2, 0, 0, 2, 0, 0);
         QTest::newRow("unknown item skipped") << "foo(1) translate(5,5)" << CSVGMatrix(1, 0, 0, 1, 5, 5);

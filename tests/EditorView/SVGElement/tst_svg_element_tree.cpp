@@ -153,7 +153,9 @@ private slots:
         title->setNodeValue(L"Name", false);
         out.clear();
         title->Toxml(out, 2);
-        QCOMPARE(ws(out), QStringLiteral("  <title>Name  </title>\n"));
+        // No indent before the end tag after characters alone: it would
+        // read back as part of them and grow with every save.
+        QCOMPARE(ws(out), QStringLiteral("  <title>Name</title>\n"));
 
         // Raw markup nodes write their value alone; the next element's
         // indentation follows on the same line.

@@ -112,7 +112,9 @@ private slots:
         c->ResetTextFont(L"", 0, 0);
         QVERIFY2(near(c->getFontPixelSizeF(), expected, 1e-4), qPrintable(QString::number(c->getFontPixelSizeF())));
         QCOMPARE(c->GetFontPixelSize(), static_cast<int>(expected));
-        QCOMPARE(c->layoutFont().pixelSize(), expected >= 1.0f ? static_cast<int>(expected) : -1);
+        // Drawn at the nearest whole pixel size (the font engine takes no
+        // fractions), not the one below.
+        QCOMPARE(c->layoutFont().pixelSize(), expected >= 1.0f ? static_cast<int>(std::lround(expected)) : -1);
     }
 
     void fontStyle_data()
@@ -192,7 +194,7 @@ private slots:
         c->ResetTextFont(L"", 0, 0);
         const QFont f = c->layoutFont();
         QCOMPARE(f.family(), family());
-        QCOMPARE(f.pixelSize(), 21);
+        QCOMPARE(f.pixelSize(), 22);
         QCOMPARE(f.italic(), italic);
         QCOMPARE(f.weight(), weight);
         QVERIFY(f.underline());

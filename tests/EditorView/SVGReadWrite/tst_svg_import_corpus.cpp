@@ -135,8 +135,8 @@ std::vector<CSVGElementShape*> leaves(CSVGDocument& doc)
     return out;
 }
 
-// The program's drawing of what it imported: the outline of every leaf
-// (texts by their glyph outlines), pictures drawn by the canvas's own
+// The program's drawing of what it imported: the outline of every shown
+// leaf (texts by their glyph outlines), pictures drawn by the canvas's own
 // element drawing.
 QImage program(CSVGDocument& doc, Mode mode)
 {
@@ -152,6 +152,10 @@ QImage program(CSVGDocument& doc, Mode mode)
     pen.setCosmetic(true);
     pen.setWidthF(1.0);
     for (CSVGElementShape* leaf : leaves(doc)) {
+        // Hidden layers are neither drawn on the canvas nor cut.
+        const std::wstring visibility = leaf->getUseStyle(L"visibility");
+        if (visibility == L"hidden" || visibility == L"collapse" || leaf->getUseStyle(L"display") == L"none")
+            continue;
         if (leaf->getNodeType() == SVGNode::Image) {
             leaf->Draw(&painter, &zoom);
             continue;
@@ -362,6 +366,7 @@ void corpusRows()
     QTest::newRow("switch") << "switch.svg" << int(Outline) << true;
     QTest::newRow("clip-path") << "clip-path.svg" << int(Area) << true;
     QTest::newRow("clip-path on texts") << "clip-text.svg" << int(Area) << true;
+    QTest::newRow("clip paths holding texts") << "clip-with-text.svg" << int(Area) << true;
     QTest::newRow("units") << "units.svg" << int(Outline) << true;
     QTest::newRow("quadratic curves") << "quadratic-curves.svg" << int(Outline) << true;
     QTest::newRow("arcs, start after close") << "arcs.svg" << int(Outline) << true;
@@ -371,6 +376,15 @@ void corpusRows()
     QTest::newRow("image geometry") << "image-geometry.svg" << int(Outline) << true;
     QTest::newRow("gradient and pattern fills") << "gradients.svg" << int(Area) << true;
     QTest::newRow("svg namespace prefix") << "svg-prefix.svg" << int(Outline) << true;
+    QTest::newRow("transform grammar: spaces, commas, signs") << "transform-syntax.svg" << int(Outline) << true;
+    QTest::newRow("transform in a style text") << "transform-in-style.svg" << int(Area) << true;
+    QTest::newRow("nested svg sized by its parent, inherited clip-rule") << "nested-svg-sizes.svg" << int(Area)
+                                                                           << true;
+    QTest::newRow("hidden content, a visible child of a hidden group") << "hidden-content.svg" << int(Area) << true;
+    QTest::newRow("invalid shapes are not drawn") << "invalid-shapes.svg" << int(Outline) << true;
+    QTest::newRow("texts from drawing programs: tspans, links, named sizes, shifts")
+        << "text-wild.svg" << int(Area) << true;
+    QTest::newRow("kerned pairs, anchored at the end") << "text-kerning.svg" << int(Area) << true;
     QTest::newRow("written before: ; path data") << "old-semicolon-paths.svg" << int(Outline) << true;
     QTest::newRow("written before: text with its runs") << "old-text-runs.svg" << int(Area) << false;
     QTest::newRow("written before: picture placed by its transform") << "old-image-box.svg" << int(Outline)
@@ -452,6 +466,25 @@ private slots:
         QVERIFY2(sameOutlines(original, written, Mode(mode), QFileInfo(file).baseName() + QStringLiteral("-saved"),
                               message),
                  qPrintable(message));
+    }
+
+    // A title and a description keep their characters through any number
+    // of saves (the end tag's indent is no part of them).
+    void titleAndDescriptionKeepTheirCharacters()
+    {
+        const QByteArray page = textPage(QStringLiteral("<title>My drawing</title><desc>Two words</desc>"
+                                                        "<rect x=\"10\" y=\"10\" width=\"20\" height=\"20\"/>"));
+        CSVGDocument first;
+        load(first, page);
+        const std::wstring saved = first.ToFileXml();
+        CSVGDocument second;
+        second.LoadFromBuff(saved, QString());
+        CSVGDocument third;
+        third.LoadFromBuff(second.ToFileXml(), QString());
+        const QStringList lines = canonical(third.ToFileXml());
+        QCOMPARE(lines, canonical(saved));
+        QVERIFY2(lines.contains(QStringLiteral("\"My drawing\"")), qPrintable(lines.join('\n')));
+        QVERIFY2(lines.contains(QStringLiteral("\"Two words\"")), qPrintable(lines.join('\n')));
     }
 
     void textFeaturesReachAFixedPoint_data()

@@ -1,0 +1,318 @@
+// Times the boolean layer commands of the design document (unify, intersect,
+// subtract a frame minus the shapes, symmetric difference) and the offset
+// preview against Clipper called directly on the same points, on random star
+// polygons and 64-sided circles. For each case it prints the median time of
+// the whole command (from the request to the end of the busy state, undo
+// step pushed), Clipper's median, their ratio, the longest stretch the GUI
+// thread worked without returning to its event loop (its own CPU time, so a
+// loaded machine does not inflate it), how many boolean operations ran on
+// the GUI thread, and whether the areas agree within 0.01 %.
+//
+//   boolean_bench [N ...]      (default: 10 100 1000; a 10k-point path is
+//                               always added)
+//
+// Exits with 1 when an area disagrees.
+
+#include "bench_support.h"
+
+#include "SVGBooleanOps.h"
+#include "SVGDocument/SVGDocument.h"
+#include "SVGElementMerge.h"
+#include "SVGGlobal.h"
+#include "Undo/SVGElementUndoCommand.h"
+#include "SVGElementPath.h"
+
+#include <polyclipping/clipper.hpp>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QRandomGenerator>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr double kScale = 1e5;
+
+using Polygon = std::vector<QPointF>;
+
+Polygon star(QRandomGenerator& random, QPointF c, double r, int points)
+{
+    Polygon p;
+    const double turn = random.bounded(2 * M_PI);
+    for (int i = 0; i < 2 * points; ++i) {
+        const double radius = i % 2 ? r * 0.45 : r;
+        const double a = turn + M_PI * i / points;
+        p.emplace_back(c.x() + radius * std::cos(a), c.y() + radius * std::sin(a));
+    }
+    return p;
+}
+
+Polygon circle(QPointF c, double r, int sides)
+{
+    Polygon p;
+    for (int i = 0; i < sides; ++i) {
+        const double a = 2 * M_PI * i / sides;
+        p.emplace_back(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+    }
+    return p;
+}
+
+// Shapes spread so that most overlap a neighbour; with `centred` they all
+// lie around one point, so their intersection is not empty.
+std::vector<Polygon> shapes(int n, bool centred)
+{
+    QRandomGenerator random(quint32(n) * 7 + (centred ? 1 : 0));
+    const double spread = centred ? 5.0 : 30.0 * std::sqrt(double(n));
+    std::vector<Polygon> out;
+    for (int i = 0; i < n; ++i) {
+        const QPointF c(200 + random.bounded(spread), 200 + random.bounded(spread));
+        const double r = 40 + random.bounded(20.0);
+        out.push_back(i % 2 ? circle(c, r, 64) : star(random, c, r, 5 + int(random.bounded(6))));
+    }
+    return out;
+}
+
+QString pathText(const Polygon& p)
+{
+    QString d;
+    for (size_t i = 0; i < p.size(); ++i)
+        d += QStringLiteral("%1%2 %3 ").arg(i ? 'L' : 'M').arg(p[i].x(), 0, 'f', 4).arg(p[i].y(), 0, 'f', 4);
+    return d + 'Z';
+}
+
+CSVGElement* addPath(CSVGDocument& doc, const Polygon& p)
+{
+    CSVGElement* e = doc.createElement(L"path");
+    e->setAttribute(L"id", doc.GenerateId(L"path"), true);
+    e->setAttribute(L"d", pathText(p).toStdWString(), true);
+    static_cast<CSVGElementShape*>(e)->resetPath();
+    doc.updateParentElementRect(e, true, nullptr);
+    doc.GetRootSVGElement()->addChild(e, true, true);
+    return e;
+}
+
+ClipperLib::Path toClipper(const Polygon& p)
+{
+    ClipperLib::Path out;
+    for (const QPointF& q : p)
+        out.emplace_back(ClipperLib::cInt(std::llround(q.x() * kScale)), ClipperLib::cInt(std::llround(q.y() * kScale)));
+    if (ClipperLib::Area(out) < 0)
+        std::reverse(out.begin(), out.end());
+    return out;
+}
+
+double areaOf(const ClipperLib::Paths& paths)
+{
+    double sum = 0;
+    for (const auto& p : paths)
+        sum += ClipperLib::Area(p);
+    return std::fabs(sum) / (kScale * kScale);
+}
+
+struct Run
+{
+    double ms = 0;
+    double longestBlockMs = 0;
+    double area = 0;
+    int guiOperations = 0;
+};
+
+// CPU time of the calling thread, in milliseconds: on a loaded machine the
+// wall clock would count the time the thread waited for a core.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Spins the GUI event loop until `done`, measuring the longest work of the
+// GUI thread between two returns to its loop (in thread CPU time; the
+// request itself counts from `startedCpu`).
+double spinUntil(const std::function<bool()>& done, double startedCpu)
+{
+    double last = threadCpuMs();
+    double longest = last - startedCpu;
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        const double now = threadCpuMs();
+        longest = std::max(longest, now - last);
+        last = now;
+    }
+    return longest;
+}
+
+Run documentCommand(const std::vector<Polygon>& input, MERGE_TYPE kind)
+{
+    CSVGDocument doc;
+    QVector<CSVGElement*> selection;
+    for (const Polygon& p : input)
+        selection.append(addPath(doc, p));
+    QUndoStack* stack = doc.undoManager()->stack();
+    const int before = stack->count();
+    QElapsedTimer clock;
+    clock.start();
+    const double cpu = threadCpuMs();
+    const int onGui = svgbool::mainThreadOperations();
+    doc.requestLayerMerge(selection, new UndoCommandComposite(&doc), kind);
+    Run run;
+    run.longestBlockMs = spinUntil([&] { return !doc.isBusy(); }, cpu);
+    run.ms = clock.nsecsElapsed() / 1e6;
+    run.guiOperations = svgbool::mainThreadOperations() - onGui;
+    if (stack->count() > before) {
+        CSVGElement* group = doc.GetRootSVGElement()->getChild(0);
+        if (group && group->getNodeType() == SVGNode::Merge)
+            run.area = svgbool::area(static_cast<CSVGElementShape*>(group)->GetPainterPath());
+    }
+    return run;
+}
+
+Run documentOffset(const Polygon& input, double distance)
+{
+    CSVGDocument doc;
+    CSVGElement* e = addPath(doc, input);
+    doc.AddToSelect(e);
+    doc.setOffsetSettingsSource([distance] {
+        OFFSET_INFO info;
+        info.distance = float(distance);
+        return info;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    const double cpu = threadCpuMs();
+    doc.layerOffest();
+    Run run;
+    run.longestBlockMs = spinUntil([&] { return !doc.offsetPreviews().isEmpty(); }, cpu);
+    run.ms = clock.nsecsElapsed() / 1e6;
+    for (CSVGElementPath* preview : doc.offsetPreviews())
+        run.area += svgbool::area(static_cast<CSVGElementShape*>(preview)->GetPainterPath());
+    return run;
+}
+
+Run clipperBoolean(const std::vector<Polygon>& input, MERGE_TYPE kind)
+{
+    QElapsedTimer clock;
+    clock.start();
+    ClipperLib::Paths result;
+    if (kind == MERGE_INTERSECT) {
+        result = {toClipper(input.front())};
+        for (size_t i = 1; i < input.size() && !result.empty(); ++i) {
+            ClipperLib::Clipper c;
+            c.AddPaths(result, ClipperLib::ptSubject, true);
+            c.AddPath(toClipper(input[i]), ClipperLib::ptClip, true);
+            ClipperLib::Paths next;
+            c.Execute(ClipperLib::ctIntersection, next, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+            result.swap(next);
+        }
+    } else {
+        ClipperLib::Clipper c;
+        if (kind == MERGE_SUBTRACT) {
+            c.AddPath(toClipper(input.front()), ClipperLib::ptSubject, true);
+            for (size_t i = 1; i < input.size(); ++i)
+                c.AddPath(toClipper(input[i]), ClipperLib::ptClip, true);
+            c.Execute(ClipperLib::ctDifference, result, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+        } else {
+            for (const Polygon& p : input)
+                c.AddPath(toClipper(p), ClipperLib::ptSubject, true);
+            const auto rule = kind == MERGE_DIFFERENCE ? ClipperLib::pftEvenOdd : ClipperLib::pftNonZero;
+            c.Execute(ClipperLib::ctUnion, result, rule, rule);
+        }
+    }
+    Run run;
+    run.ms = clock.nsecsElapsed() / 1e6;
+    run.area = areaOf(result);
+    return run;
+}
+
+Run clipperOffset(const Polygon& input, double distance)
+{
+    QElapsedTimer clock;
+    clock.start();
+    ClipperLib::ClipperOffset offset(2.0, 0.0);
+    offset.AddPath(toClipper(input), ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+    ClipperLib::Paths result;
+    offset.Execute(result, distance * kScale);
+    Run run;
+    run.ms = clock.nsecsElapsed() / 1e6;
+    run.area = areaOf(result);
+    return run;
+}
+
+Run medianOf(int runs, const std::function<Run()>& once)
+{
+    std::vector<Run> all;
+    for (int i = 0; i < runs; ++i)
+        all.push_back(once());
+    std::sort(all.begin(), all.end(), [](const Run& a, const Run& b) { return a.ms < b.ms; });
+    Run m = all[all.size() / 2];
+    for (const Run& r : all)
+        m.longestBlockMs = std::max(m.longestBlockMs, r.longestBlockMs);
+    return m;
+}
+
+bool report(const char* name, int n, const Run& ours, const Run& clipper, double tolerance)
+{
+    const double error = clipper.area > 0 ? std::fabs(ours.area - clipper.area) / clipper.area : std::fabs(ours.area);
+    const bool agrees = error <= tolerance;
+    std::printf("%-12s %6d %12.2f %12.2f %8.2f %14.2f %8d %14.0f %9.4f%% %s\n", name, n, ours.ms, clipper.ms,
+                clipper.ms > 0 ? ours.ms / clipper.ms : 0.0, ours.longestBlockMs, ours.guiOperations, clipper.area,
+                error * 100, agrees ? "" : "AREA DIFFERS");
+    return agrees;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    qInstallMessageHandler(bench::quiet);
+    const QList<int> counts = bench::sizesFromArguments({10, 100, 1000});
+
+    bool agree = true;
+    std::printf("%-12s %6s %12s %12s %8s %14s %8s %14s %10s\n", "command", "N", "document ms", "Clipper ms", "ratio",
+                "GUI block ms", "GUI ops", "area", "area err");
+    const struct
+    {
+        const char* name;
+        MERGE_TYPE kind;
+        bool centred;
+    } kinds[] = {{"unify", MERGE_UNIFY, false},
+                 {"intersect", MERGE_INTERSECT, true},
+                 {"subtract", MERGE_SUBTRACT, false},
+                 {"difference", MERGE_DIFFERENCE, false}};
+    for (int n : counts) {
+        const int runs = n >= 1000 ? 3 : 5;
+        for (const auto& k : kinds) {
+            std::vector<Polygon> input = shapes(n, k.centred);
+            if (k.kind == MERGE_SUBTRACT) {
+                // A frame around all of them, minus the shapes.
+                const double size = 30.0 * std::sqrt(double(n)) + 300;
+                input.insert(input.begin(), Polygon{{100, 100}, {100 + size, 100}, {100 + size, 100 + size},
+                                                    {100, 100 + size}});
+            }
+            const Run ours = medianOf(runs, [&] { return documentCommand(input, k.kind); });
+            const Run clipper = medianOf(runs, [&] { return clipperBoolean(input, k.kind); });
+            agree = report(k.name, n, ours, clipper, 1e-4) && agree;
+        }
+    }
+    // One path of 10,000 points: united with a circle, and offset.
+    QRandomGenerator random(10000);
+    std::vector<Polygon> big{star(random, QPointF(500, 500), 300, 5000), circle(QPointF(700, 500), 150, 64)};
+    const Run ours = medianOf(5, [&] { return documentCommand(big, MERGE_UNIFY); });
+    const Run clipper = medianOf(5, [&] { return clipperBoolean(big, MERGE_UNIFY); });
+    agree = report("unify 10k", 10000, ours, clipper, 1e-4) && agree;
+    // The offset refits curves to the outline it gets back, so its area is
+    // compared more loosely.
+    const Run offset = medianOf(5, [&] { return documentOffset(big.front(), 2.0); });
+    const Run clipperOff = medianOf(5, [&] { return clipperOffset(big.front(), 2.0); });
+    agree = report("offset 10k", 10000, offset, clipperOff, 1e-2) && agree;
+    return agree ? 0 : 1;
+}
