@@ -63,7 +63,7 @@ void JxFlowLayout::insertWidget(int index, QWidget* widget, int, Qt::Alignment)
             --target;
     }
     m_itemList.insert(target, item);
-    updateItemIndex();
+    updateItemIndex(current < 0 ? target : qMin(current, target));
     invalidate();
 }
 
@@ -73,7 +73,7 @@ void JxFlowLayout::insertToWidget(int from, int to)
     if (from < 0 || from >= n || to < 0 || to >= n)
         return;
     m_itemList.move(from, to);
-    updateItemIndex();
+    updateItemIndex(qMin(from, to));
 }
 
 void JxFlowLayout::insertLayoutItem(int index, QLayoutItem* item)
@@ -81,7 +81,7 @@ void JxFlowLayout::insertLayoutItem(int index, QLayoutItem* item)
     if (!item || index < 0 || index > m_itemList.size())
         return;
     m_itemList.insert(index, item);
-    updateItemIndex();
+    updateItemIndex(index);
 }
 
 void JxFlowLayout::insertLayout(int index, QLayoutItem* item)
@@ -153,7 +153,7 @@ QLayoutItem* JxFlowLayout::takeAt(int index)
     if (index < 0 || index >= m_itemList.size())
         return nullptr;
     QLayoutItem* item = m_itemList.takeAt(index);
-    updateItemIndex();
+    updateItemIndex(index);
     return item;
 }
 
@@ -251,12 +251,15 @@ int JxFlowLayout::doLayout(const QRect& rect, bool testOnly) const
     return y + lineHeight - rect.y() + bottom;
 }
 
-void JxFlowLayout::updateItemIndex()
+void JxFlowLayout::updateItemIndex(int from)
 {
+    // Only the items from the first moved one on change their index: a
+    // large list filled or emptied one item at a time stays linear.
     const QList<QLayoutItem*> snapshot = m_itemList;
-    for (QLayoutItem* item : snapshot) {
-        if (QWidget* w = item->widget())
-            w->setProperty(kIndexProperty, m_itemList.indexOf(item));
+    for (int i = qMax(0, from); i < snapshot.size(); ++i) {
+        QWidget* w = snapshot.at(i)->widget();
+        if (w && w->property(kIndexProperty) != QVariant(i))
+            w->setProperty(kIndexProperty, i);
     }
     update();
 }

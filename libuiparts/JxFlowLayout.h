@@ -57,7 +57,7 @@ private:
     int doLayout(const QRect& rect, bool testOnly) const;
     int smartSpacing(QStyle::PixelMetric metric) const;
     int itemGap(QLayoutItem* item, int stored, QStyle::PixelMetric metric, Qt::Orientation orientation) const;
-    void updateItemIndex();
+    void updateItemIndex(int from = 0);
 
     QList<QLayoutItem*> m_itemList;
     int m_hSpace = -1;

@@ -102,7 +102,8 @@ int LayerCtrlFrame::scrollBarWidth() const
 
 void LayerCtrlFrame::emptyPage(Jxen::JxFlowLayout* layout)
 {
-    while (QLayoutItem* item = layout->takeAt(0)) {
+    // From the end: no remaining row changes its place.
+    while (QLayoutItem* item = layout->takeAt(layout->count() - 1)) {
         if (QWidget* widget = item->widget())
             widget->deleteLater();
         delete item;
@@ -347,7 +348,8 @@ void LayerCtrlFrame::clearLayout(QLayout* layout, bool deleteWidgets)
 {
     if (!layout)
         return;
-    while (QLayoutItem* item = layout->takeAt(0)) {
+    // From the end: no remaining row changes its place.
+    while (QLayoutItem* item = layout->takeAt(layout->count() - 1)) {
         if (deleteWidgets && item->widget())
             item->widget()->deleteLater();
         delete item;

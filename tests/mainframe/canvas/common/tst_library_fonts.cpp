@@ -16,6 +16,8 @@
 #include "JxCanvasCommon.h"
 #include "JxCanvasParseThread.h"
 
+#include <QThread>
+
 #include <QJsonDocument>
 #include <QSettings>
 
@@ -82,24 +84,53 @@ struct WorkerRun {
     QSharedPointer<Node_JSON> material;
 };
 
+// The worker lives on a thread of its own, as the front runs it (its
+// storage downloads block, which the GUI thread refuses); its signals are
+// handled here, on the test's thread.
+class WorkerThread {
+public:
+    WorkerThread()
+    {
+        qRegisterMetaType<QSharedPointer<Node_JSON>>("QSharedPointer<Node_JSON>");
+        worker = new JxCanvasParseThread;
+        worker->moveToThread(&thread);
+        QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+        thread.start();
+    }
+    ~WorkerThread()
+    {
+        thread.quit();
+        thread.wait();
+    }
+    template <typename Call>
+    void run(Call call)
+    {
+        QMetaObject::invokeMethod(worker, [w = worker, call] { call(w); }, Qt::QueuedConnection);
+    }
+    JxCanvasParseThread* worker;
+    QObject here;
+    QThread thread;
+};
+
 WorkerRun runWorker(const QString& fontId)
 {
-    JxCanvasParseThread worker;
+    WorkerThread t;
     WorkerRun run;
-    QObject::connect(&worker, &JxCanvasParseThread::sig_parseDataErr, [&] { run.seen << "error"; });
-    QObject::connect(&worker, &JxCanvasParseThread::loadFontSuccess, [&] { run.seen << "success"; });
-    QObject::connect(&worker, &JxCanvasParseThread::sig_fontData,
+    JxCanvasParseThread* worker = t.worker;
+    QObject::connect(worker, &JxCanvasParseThread::sig_parseDataErr, &t.here, [&] { run.seen << "error"; });
+    QObject::connect(worker, &JxCanvasParseThread::loadFontSuccess, &t.here, [&] { run.seen << "success"; });
+    QObject::connect(worker, &JxCanvasParseThread::sig_fontData, &t.here,
                      [&](int, const QString& jsonId, const QString& name, const QStringList& families,
                          const QString& style, bool) {
                          run.seen << "font:" + jsonId + "," + name + QStringLiteral(",%1").arg(!families.isEmpty());
                          run.style = style;
                      });
-    QObject::connect(&worker, &JxCanvasParseThread::sig_materialNodeData,
+    QObject::connect(worker, &JxCanvasParseThread::sig_materialNodeData, &t.here,
                      [&](const QSharedPointer<Node_JSON>& node) {
                          run.seen << "material";
                          run.material = node;
                      });
-    worker.slot_parseFontJson(fontId, QString(), QString());
+    t.run([fontId](JxCanvasParseThread* w) { w->slot_parseFontJson(fontId, QString(), QString()); });
     testsupport::waitUntil([&] { return run.seen.contains("error") || run.seen.contains("success"); }, 30000);
     return run;
 }
@@ -297,11 +328,17 @@ private slots:
     // The font panel's plain download hands the bytes on unchanged.
     void plainDownloadForTheFontPanel()
     {
-        JxCanvasParseThread worker;
-        QSignalSpy datas(&worker, &JxCanvasParseThread::sig_fontDatas);
-        worker.slot_downloadFontData("keys/regular", "F", "Sans", "Bold");
-        worker.slot_downloadFontData("keys/none", "F", "Sans", "Bold");
-        QCOMPARE(datas.count(), 2);
+        WorkerThread t;
+        QList<QVariantList> datas;
+        QObject::connect(t.worker, &JxCanvasParseThread::sig_fontDatas, &t.here,
+                         [&](const QByteArray& bytes, const QString& id, const QString& name, const QString& style) {
+                             datas << QVariantList{bytes, id, name, style};
+                         });
+        t.run([](JxCanvasParseThread* w) {
+            w->slot_downloadFontData("keys/regular", "F", "Sans", "Bold");
+            w->slot_downloadFontData("keys/none", "F", "Sans", "Bold");
+        });
+        QVERIFY(testsupport::waitUntil([&] { return datas.count() == 2; }));
         QCOMPARE(datas.at(0).at(0).toByteArray(), fontBytes());
         QCOMPARE(datas.at(0).mid(1), (QVariantList{"F", "Sans", "Bold"}));
         QVERIFY(datas.at(1).at(0).toByteArray().isEmpty());
