@@ -1190,6 +1190,21 @@
     </message>
 </context>
 <context>
+    <name>ImageProcess</name>
+    <message>
+        <source>cut_LoadingImgFailed</source>
+        <translation>The picture could not be loaded.</translation>
+    </message>
+    <message>
+        <source>cut_NetworkAbnormality</source>
+        <translation>Network error. Please check your connection and try again.</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Conversion failed</translation>
+    </message>
+</context>
+<context>
     <name>Upgrade</name>
     <message>
         <source>cut_btFwUpdate</source>

@@ -1,0 +1,770 @@
+#include "ImageProcess.h"
+
+#include "Common.h"
+#include "FileUtil.h"
+#include "JxAccountManager.h"
+#include "JxConfigManager.h"
+#include "JxHttp.h"
+#include "PhotoHandle.h"
+#include "RIVadirerAIProcess.h"
+#include "imgloader.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <exception>
+
+Q_LOGGING_CATEGORY(lcUploadImage, "dorvik.uploadimage", QtWarningMsg)
+
+namespace {
+
+const char kTaskIdQuery[] = "HTTP_REQUEST_IMAGE_AUTO_CUTOUT_TASKID_QUERY";
+const char kDataQuery[] = "HTTP_REQUEST_IMAGE_AUTO_CUTOUT_DATA_QUERY";
+const char kImageQuery[] = "HTTP_REQUEST_IMAGE_ID_QUERY";
+const char kUploadRequest[] = "HTTP_REQUEST_IMAGE_UPLOAD";
+
+// At most this much of a refused answer body goes to the log.
+constexpr int kLoggedBodyBytes = 512;
+
+QByteArray truncatedBody(const QByteArray& body)
+{
+    return body.size() <= kLoggedBodyBytes ? body : body.left(kLoggedBodyBytes) + "...";
+}
+
+QString textUpToNul(const QByteArray& bytes)
+{
+    const int nul = bytes.indexOf('\0');
+    return QString::fromUtf8(nul < 0 ? bytes : bytes.left(nul));
+}
+
+// The SVG rendered at its default size on transparent ARGB32 (null when the
+// document does not render).
+QImage renderSvg(const QByteArray& svg)
+{
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid())
+        return QImage();
+    const QSize size = renderer.defaultSize();
+    if (size.isEmpty())
+        return QImage();
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+// Any channel count and depth as 8-bit RGBA (red first in memory).
+cv::Mat toRgba8(const cv::Mat& source)
+{
+    cv::Mat eight;
+    switch (source.depth()) {
+    case CV_8U: eight = source; break;
+    case CV_8S: source.convertTo(eight, CV_8U, 1.0, 128.0); break;
+    case CV_16U: source.convertTo(eight, CV_8U, 1.0 / 257.0); break;
+    case CV_16S: source.convertTo(eight, CV_8U, 1.0 / 257.0, 128.0); break;
+    case CV_32F:
+    case CV_64F: source.convertTo(eight, CV_8U, 255.0); break;
+    default: source.convertTo(eight, CV_8U); break;
+    }
+    cv::Mat rgba;
+    switch (eight.channels()) {
+    case 1: cv::cvtColor(eight, rgba, cv::COLOR_GRAY2RGBA); break;
+    case 2: {
+        std::vector<cv::Mat> planes;
+        cv::split(eight, planes);
+        cv::merge(std::vector<cv::Mat>{planes[0], planes[0], planes[0], planes[1]}, rgba);
+        break;
+    }
+    case 3: cv::cvtColor(eight, rgba, cv::COLOR_BGR2RGBA); break;
+    default: {
+        cv::Mat four = eight;
+        if (eight.channels() > 4) {
+            std::vector<cv::Mat> planes;
+            cv::split(eight, planes);
+            planes.resize(4);
+            cv::merge(planes, four);
+        }
+        cv::cvtColor(four, rgba, cv::COLOR_BGRA2RGBA);
+        break;
+    }
+    }
+    return rgba;
+}
+
+bool saveImage(const QImage& image, const QString& path, const char* what)
+{
+    if (image.save(path, "PNG"))
+        return true;
+    qCWarning(lcUploadImage) << "save" << what << "failed!" << path;
+    return false;
+}
+
+} // namespace
+
+ImageProcess::ImageProcess()
+    : QObject(nullptr)
+{
+    auto* config = Jxen::JxConfigManager::instance();
+    m_serviceBase = config->value(QStringLiteral("upload/segmentationHost"),
+                                  QStringLiteral("https://segment.dorvik.example"))
+                        .toString();
+    m_pollMs = config->value(QStringLiteral("upload/segmentationPollMs"), 500).toInt();
+    m_deadlineMs = config->value(QStringLiteral("upload/segmentationDeadlineMs"), 30000).toInt();
+}
+
+ImageProcess::~ImageProcess() = default;
+
+QThread* makeImageProcessThread(ImageProcess*& worker, QObject* threadParent)
+{
+    worker = new ImageProcess();
+    auto* thread = new QThread(threadParent);
+    worker->moveToThread(thread);
+    registerImageDataMetaTypes();
+    QObject::connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    return thread;
+}
+
+// ---------------------------------------------------------------- loading
+
+void ImageProcess::slot_loadLocalImage(const QString& path)
+{
+    const QString dir = UploadWorkDir::ensure();
+    const QString basePath = dir + QLatin1Char('/') + QLatin1String(UploadWorkDir::BaseImage);
+    const QString curPath = dir + QLatin1Char('/') + QLatin1String(UploadWorkDir::CurImage);
+
+    const QImage image = ImgLoader::load(path, 2000);
+    if (image.isNull()) {
+        qCWarning(lcUploadImage) << "picture could not be read" << QFileInfo(path).fileName();
+        emit sig_queryError(tr("cut_LoadingImgFailed"));
+        return;
+    }
+    if (!image.save(basePath)) {
+        qCWarning(lcUploadImage) << "save baseImage failed!";
+        emit sig_queryError(tr("cut_LoadingImgFailed"));
+        return;
+    }
+    if (!image.save(curPath)) {
+        qCWarning(lcUploadImage) << "save curImage failed!";
+        emit sig_queryError(tr("cut_LoadingImgFailed"));
+        return;
+    }
+    const QFileInfo info(path);
+    IMAGE_DATA data;
+    data.name = info.completeBaseName();
+    data.fileType = info.suffix();
+    data.baseImagePath = basePath;
+    data.curImagePath = curPath;
+    data.baseImage = image;
+    data.curImage = image;
+    data.svgPath = QString();
+    data.isSvg = false;
+    qCInfo(lcUploadImage) << "picture loaded" << info.fileName() << image.width() << image.height();
+    emit sig_imageConverResult(data);
+}
+
+void ImageProcess::slot_loadLocalSVG(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qCWarning(lcUploadImage) << "SVG file could not be opened" << QFileInfo(path).fileName();
+        emit sig_queryError(tr("cut_LoadingImgFailed"));
+        return;
+    }
+    const QFileInfo info(path);
+    IMAGE_DATA data;
+    data.svgData = file.readAll();
+    data.name = info.completeBaseName();
+    data.fileType = info.suffix();
+
+    const QImage image = renderSvg(data.svgData);
+    const QString curPath = UploadWorkDir::ensure() + QLatin1Char('/') + QLatin1String(UploadWorkDir::CurImage);
+    if (!image.isNull())
+        saveImage(image, curPath, "curImage");
+    data.curImagePath = curPath;
+    data.svgPath = path;
+    data.isSvg = true;
+    data.baseImage = image;
+    data.curImage = image;
+    qCInfo(lcUploadImage) << "SVG loaded" << info.fileName() << image.width() << image.height();
+    emit sig_imageConverResult(data);
+}
+
+// ------------------------------------------------------- matrix helpers
+
+cv::Mat ImageProcess::QImage2Mat(const QImage& image)
+{
+    QImage source = image;
+    if (source.format() != QImage::Format_RGB32 && source.format() != QImage::Format_ARGB32
+        && source.format() != QImage::Format_ARGB32_Premultiplied)
+        source = source.convertToFormat(QImage::Format_ARGB32);
+    if (source.isNull())
+        return cv::Mat();
+    const cv::Mat view(source.height(), source.width(), CV_8UC4, const_cast<uchar*>(source.constBits()),
+                       static_cast<size_t>(source.bytesPerLine()));
+    return view.clone();
+}
+
+QImage ImageProcess::Mat2QImage(const cv::Mat& mat)
+{
+    if (mat.empty())
+        return QImage();
+    cv::Mat copy = mat.clone();
+    if (copy.depth() == CV_32F)
+        copy.convertTo(copy, CV_8U, 255.0);
+    cv::Mat bgra;
+    switch (copy.channels()) {
+    case 1: cv::cvtColor(copy, bgra, cv::COLOR_GRAY2BGRA); break;
+    case 3: cv::cvtColor(copy, bgra, cv::COLOR_BGR2BGRA); break;
+    case 4: bgra = copy; break;
+    default: return QImage();
+    }
+    QImage image(bgra.cols, bgra.rows, QImage::Format_ARGB32);
+    const size_t rowBytes = std::min<size_t>(static_cast<size_t>(image.bytesPerLine()), bgra.cols * bgra.elemSize());
+    for (int y = 0; y < bgra.rows; ++y)
+        memcpy(image.scanLine(y), bgra.ptr(y), rowBytes);
+    return image;
+}
+
+cv::Mat ImageProcess::loadAndResizeImage(const QString& source, const QString& target, int maxWidth, int maxHeight)
+{
+    const QImage image(source);
+    const cv::Mat mat = QImage2Mat(image);
+    if (image.isNull())
+        return mat;
+    if (image.width() <= maxWidth && image.height() <= maxHeight) {
+        cv::imwrite(target.toStdString(), mat);
+        return mat;
+    }
+    qCInfo(lcUploadImage) << "fitting picture of" << image.width() << image.height();
+    image.scaled(maxWidth, maxHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(target, "PNG");
+    return cv::imread(target.toStdString(), cv::IMREAD_UNCHANGED);
+}
+
+IMAGE_DATA ImageProcess::loadAndResizeImage(const QString& source, int, int)
+{
+    QImageReader reader(source);
+    const QImage loaded = reader.read();
+    if (loaded.isNull())
+        return IMAGE_DATA();
+    const QString dir = UploadWorkDir::ensure();
+    QImage picture;
+    if (loaded.text(QStringLiteral("format")) != QLatin1String("png")) {
+        const QString baseJpg = dir + QLatin1Char('/') + QLatin1String(UploadWorkDir::BaseImageJpg);
+        const QString curJpg = dir + QLatin1Char('/') + QLatin1String(UploadWorkDir::CurImageJpg);
+        for (const QString& target : {baseJpg, curJpg}) {
+            QImageWriter writer(target);
+            writer.setQuality(10);
+            if (!writer.write(loaded)) {
+                qCWarning(lcUploadImage, "Failed to save compressed JPEG: %s", qPrintable(writer.errorString()));
+                return IMAGE_DATA();
+            }
+        }
+        picture = QImage(baseJpg);
+    } else {
+        picture = QImage(dir + QLatin1Char('/') + QLatin1String(UploadWorkDir::BaseImage));
+    }
+    IMAGE_DATA data;
+    data.baseImagePath = dir + QLatin1Char('/') + QLatin1String(UploadWorkDir::BaseImage);
+    data.curImagePath = dir + QLatin1Char('/') + QLatin1String(UploadWorkDir::CurImage);
+    picture.save(data.baseImagePath, "PNG");
+    picture.save(data.curImagePath, "PNG");
+    data.baseImage = picture;
+    data.curImage = picture;
+    qCInfo(lcUploadImage) << "picture format" << picture.format();
+    return data;
+}
+
+QImage ImageProcess::compressJpegToSize(const QString& source, const QString& output, const QString& probe,
+                                        int limitKb)
+{
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcUploadImage) << "Failed to open file.";
+        return QImage();
+    }
+    QImageReader reader(&file);
+    QImage picture = reader.read();
+    if (picture.isNull()) {
+        if (!reader.errorString().isEmpty())
+            qCWarning(lcUploadImage, "Failed to read image: %s", qPrintable(reader.errorString()));
+        qCWarning(lcUploadImage) << "Failed to load image.";
+        return QImage();
+    }
+    const qint64 limit = qint64(limitKb) * 1024;
+    if (file.size() <= limit) {
+        picture.save(probe);
+        picture.save(output);
+        return picture;
+    }
+    qCInfo(lcUploadImage) << "source size KB" << file.size() / 1024;
+    if (file.size() >= 2 * limit)
+        picture = picture.scaled(picture.width() / 2, picture.height() / 2, Qt::KeepAspectRatio,
+                                 Qt::SmoothTransformation);
+    int quality = 100;
+    for (;;) {
+        QImageWriter writer(probe);
+        writer.setQuality(quality);
+        if (!writer.write(picture)) {
+            qCWarning(lcUploadImage, "Failed to save compressed JPEG: %s", qPrintable(writer.errorString()));
+            return QImage();
+        }
+        const qint64 size = QFileInfo(probe).size();
+        qCInfo(lcUploadImage) << "probe KB" << size / 1024 << "limit KB" << limitKb << "quality" << quality;
+        if (size <= limit)
+            break;
+        if (quality > 1) {
+            --quality;
+            continue;
+        }
+        qCInfo(lcUploadImage) << "Could not compress image to desired size.";
+        if (picture.width() < 2 || picture.height() < 2)
+            return QImage(); // nothing left to halve
+        picture = picture.scaled(picture.width() / 2, picture.height() / 2, Qt::KeepAspectRatio,
+                                 Qt::SmoothTransformation);
+        quality = 100;
+    }
+    qCInfo(lcUploadImage) << "JPEG image compressed to size successfully.";
+    QImageWriter out(output);
+    out.setQuality(quality);
+    out.write(picture);
+    QImageReader back(probe);
+    const QImage result = back.read();
+    if (result.isNull())
+        qCWarning(lcUploadImage, "Failed to read image: %s", qPrintable(back.errorString()));
+    return result;
+}
+
+QImage ImageProcess::compressPngToSize(const QString& source, const QString& output, int limitKb)
+{
+    const QImage picture(source);
+    if (picture.isNull()) {
+        qCWarning(lcUploadImage) << "Failed to load image.";
+        return QImage();
+    }
+    const qint64 limit = qint64(limitKb) * 1024;
+    for (int level = 9; level >= 0; --level) {
+        QImageWriter writer(output);
+        writer.setCompression(level);
+        if (!writer.write(picture)) {
+            qCWarning(lcUploadImage, "Failed to save compressed PNG: %s", qPrintable(writer.errorString()));
+            return QImage();
+        }
+        const qint64 size = QFileInfo(output).size();
+        qCInfo(lcUploadImage) << "PNG KB" << size / 1024 << "limit KB" << limitKb << "level" << level;
+        if (size <= limit) {
+            qCInfo(lcUploadImage) << "PNG image compressed to size successfully.";
+            return QImage(output);
+        }
+    }
+    qCInfo(lcUploadImage) << "Could not compress image to desired size.";
+    return QImage();
+}
+
+// ------------------------------------------------------------ conversion
+
+void ImageProcess::stopConverSVG()
+{
+    converActive = false;
+}
+
+bool ImageProcess::isStopConverSVG() const
+{
+    return converActive;
+}
+
+IMAGE_DATA ImageProcess::parseMatLayerData(const std::vector<std::string>& result)
+{
+    QStringList list;
+    for (const std::string& text : result)
+        list << QString::fromStdString(text);
+    return parseMatLayerData(list);
+}
+
+IMAGE_DATA ImageProcess::parseMatLayerData(const QStringList& result)
+{
+    IMAGE_DATA layer;
+    if (result.size() < 2)
+        return layer;
+    layer.svgPath = UploadWorkDir::ensure() + QLatin1Char('/') + QLatin1String(UploadWorkDir::CurSvg);
+    layer.svgData = result.at(0).toUtf8();
+    layer.colors = result.at(1).isEmpty() ? QStringLiteral("#000000") : result.at(1);
+    layer.curImage = renderSvg(layer.svgData);
+    return layer;
+}
+
+void ImageProcess::slot_imageConverToSVG(const QString& path, int count, bool onePass)
+{
+    converActive = true;
+    QList<IMAGE_DATA> list;
+
+    cv::Mat picture;
+    try {
+        const cv::Mat raw = cv::imread(path.toStdString(), cv::IMREAD_UNCHANGED);
+        if (!raw.empty())
+            picture = toRgba8(raw);
+    } catch (const std::exception& e) {
+        qCWarning(lcUploadImage) << "conversion: picture could not be prepared:" << e.what();
+    }
+    if (picture.empty()) {
+        qCWarning(lcUploadImage) << "conversion: loading the picture failed, verify the file path"
+                                 << QFileInfo(path).fileName();
+        emit sig_queryError(tr("Conversion failed"));
+        return;
+    }
+
+    // Runs the tracer; false (after reporting) when it failed.
+    const auto trace = [&](auto&& call, std::vector<std::string>& result, const char* what) {
+        try {
+            result = call();
+        } catch (const std::exception& e) {
+            qCWarning(lcUploadImage) << "==================" << what << "error" << e.what();
+            result.clear();
+        }
+        if (result.size() != 2) {
+            emit sig_queryError(tr("Conversion failed"));
+            return false;
+        }
+        return true;
+    };
+
+    if (count <= 0) {
+        cv::Mat copy = picture.clone();
+        std::vector<std::string> result;
+        if (!trace([&] { return OCTTree::getSingleLayerSvg(copy, 128, false, 1, 1, 1); }, result,
+                   "getSingleLayerSvg"))
+            return;
+        const IMAGE_DATA layer = parseMatLayerData(result);
+        list << layer;
+        emit sig_imageConverResult(layer);
+        if (converActive)
+            emit sig_imageToSVGResult(list);
+        return;
+    }
+
+    const int first = onePass ? count : 1;
+    for (int colours = first; colours <= count; ++colours) {
+        if (!converActive)
+            return;
+        cv::Mat work = picture.clone();
+        std::vector<std::string> result;
+        if (!trace([&] { return OCTTree::getSvg(work, colours, 1, 1, 1); }, result, "getSvg"))
+            return;
+        const IMAGE_DATA layer = parseMatLayerData(result);
+        list << layer;
+        if (converActive)
+            emit sig_imageConverResult(layer);
+    }
+    if (converActive)
+        emit sig_imageToSVGResult(list);
+}
+
+// --------------------------------------------------------- click cut-out
+
+QImage ImageProcess::subtractImage(const QImage& a, const QImage& b)
+{
+    QImage result = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage other = b.convertToFormat(QImage::Format_ARGB32);
+    const int rows = std::min(result.height(), other.height());
+    const int cols = std::min(result.width(), other.width());
+    for (int y = 0; y < rows; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        const auto* ref = reinterpret_cast<const QRgb*>(other.constScanLine(y));
+        for (int x = 0; x < cols; ++x) {
+            if (line[x] == ref[x])
+                line[x] = 0;
+        }
+    }
+    return result;
+}
+
+void ImageProcess::slot_imageMatting(const QPoint& point, IMAGE_DATA data)
+{
+    const QImage current = data.curImage.format() == QImage::Format_ARGB32
+                               ? data.curImage
+                               : data.curImage.convertToFormat(QImage::Format_ARGB32);
+    const QImage base = data.baseImage;
+    const QString dir = UploadWorkDir::ensure();
+
+    if (current.isNull()) {
+        qCInfo(lcUploadImage) << "===============mat empty";
+        emit sig_imageConverResult(data);
+        return;
+    }
+    const cv::Mat source(current.height(), current.width(), CV_8UC4, const_cast<uchar*>(current.constBits()),
+                         static_cast<size_t>(current.bytesPerLine()));
+    cv::Mat result;
+    try {
+        RIVadirer::AIProcess::ImageMatting(source, result, cv::Point(point.x(), point.y()), 20, 20, false);
+    } catch (const std::exception& e) {
+        qCWarning(lcUploadImage) << "click cut-out failed:" << e.what();
+        emit sig_imageConverResult(data);
+        return;
+    }
+
+    const QString curPath = dir + QLatin1Char('/') + QLatin1String(UploadWorkDir::CurImage);
+    QImage reloaded;
+    if (cv::imwrite(curPath.toStdString(), result)) {
+        reloaded = QImage(curPath).convertToFormat(QImage::Format_ARGB32);
+        saveImage(reloaded, curPath, "curImage");
+    } else {
+        qCWarning(lcUploadImage) << "save curImage failed!";
+    }
+    if (reloaded.isNull())
+        reloaded = Mat2QImage(result); // the file could not be written: use the result in memory
+
+    const QImage removed = subtractImage(base, reloaded);
+    saveImage(removed, dir + QLatin1Char('/') + QLatin1String(UploadWorkDir::SubImage), "subImage");
+
+    const QImage edited = subtractImage(current, removed);
+    if (!data.curImagePath.isEmpty())
+        saveImage(edited, data.curImagePath, "cut-out picture");
+    data.curImage = edited;
+    emit sig_imageConverResult(data);
+}
+
+// --------------------------------------------------- background removal
+
+void ImageProcess::initAutoCutHttp()
+{
+    if (autoCutHttp)
+        return;
+    autoCutHttp = new JxHttp(this, false);
+    connect(autoCutHttp, &JxHttp::signalReceiveResults, this, &ImageProcess::onAutoCutReply);
+    connect(autoCutHttp, &JxHttp::signalHttpError, this, &ImageProcess::onAutoCutError);
+}
+
+void ImageProcess::stopAutoCutTimers()
+{
+    if (autoCutTimer)
+        autoCutTimer->stop();
+    if (autoCutPollTimer)
+        autoCutPollTimer->stop();
+}
+
+void ImageProcess::queryAutoCutOutKey(const QString& filePath)
+{
+    // An answer of an earlier request still on its way must not be taken for
+    // this one's: that client is dropped with its request.
+    if (autoCutHttp && m_awaitingAnswer) {
+        autoCutHttp->disconnect(this);
+        autoCutHttp->deleteLater();
+        autoCutHttp = nullptr;
+    }
+    initAutoCutHttp();
+    stopAutoCutTimers();
+    autoCutTimedOut = false;
+    autoCutActive = true;
+    autoCutStage = 0;
+    QJsonObject fields;
+    fields.insert(QStringLiteral("image_file"), filePath);
+    fields.insert(QStringLiteral("sync"), QStringLiteral("0"));
+    m_awaitingAnswer = true;
+    autoCutHttp->postImage(QLatin1String(kTaskIdQuery), m_serviceBase + QStringLiteral("/api/tasks/visual/segmentation"),
+                           fields);
+}
+
+void ImageProcess::queryAutoCutOutData(const QString& taskId)
+{
+    if (!autoCutActive) {
+        stopAutoCutTimers();
+        return;
+    }
+    autoCutStage = 1;
+    if (!autoCutTimer) {
+        autoCutTimer = new QTimer(this);
+        autoCutTimer->setSingleShot(true);
+        connect(autoCutTimer, &QTimer::timeout, this, &ImageProcess::onAutoCutDeadline);
+    }
+    if (!autoCutTimer->isActive()) {
+        autoCutTimer->setInterval(m_deadlineMs);
+        autoCutTimer->start();
+    }
+    if (autoCutTimedOut)
+        return;
+    initAutoCutHttp();
+    m_awaitingAnswer = true;
+    autoCutHttp->getImage(QLatin1String(kDataQuery),
+                          m_serviceBase + QStringLiteral("/api/tasks/visual/segmentation/") + taskId);
+}
+
+void ImageProcess::queryAutoCutOutImage(const QString& imgUrl)
+{
+    if (!autoCutActive)
+        return;
+    autoCutStage = 2;
+    const QUrl url(imgUrl);
+    const QString scheme = url.scheme().toLower();
+    if (imgUrl.isEmpty() || !url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        || url.host().isEmpty()) {
+        qCWarning(lcUploadImage) << "queryAutoCutOutImage: refused result address";
+        finishAutoCut(tr("cut_NetworkAbnormality"));
+        return;
+    }
+    initAutoCutHttp();
+    m_awaitingAnswer = true;
+    autoCutHttp->get(QLatin1String(kImageQuery), imgUrl);
+}
+
+void ImageProcess::scheduleStatusQuery(const QString& taskId)
+{
+    m_pendingTaskId = taskId;
+    if (!autoCutPollTimer) {
+        autoCutPollTimer = new QTimer(this);
+        autoCutPollTimer->setSingleShot(true);
+        connect(autoCutPollTimer, &QTimer::timeout, this, [this] { queryAutoCutOutData(m_pendingTaskId); });
+    }
+    autoCutPollTimer->start(std::max(0, m_pollMs));
+}
+
+void ImageProcess::finishAutoCut(const QString& error)
+{
+    stopAutoCutTimers();
+    const bool wasActive = autoCutActive.exchange(false);
+    if (wasActive)
+        emit sig_queryError(error);
+}
+
+void ImageProcess::onAutoCutDeadline()
+{
+    if (!autoCutActive)
+        return;
+    qCWarning(lcUploadImage) << "downloading the cut-out result timed out";
+    autoCutTimedOut = true;
+    finishAutoCut(tr("cut_NetworkAbnormality"));
+}
+
+void ImageProcess::onAutoCutError(const QString& error)
+{
+    m_awaitingAnswer = false;
+    if (!autoCutActive)
+        return;
+    static const char* const names[] = {"queryAutoCutOutKey", "queryAutoCutOutData", "queryAutoCutOutImage"};
+    qCWarning(lcUploadImage) << names[qBound(0, autoCutStage, 2)] << error;
+    finishAutoCut(tr("cut_NetworkAbnormality"));
+}
+
+void ImageProcess::onAutoCutReply(const QString& requestId, const QByteArray& body)
+{
+    m_awaitingAnswer = false;
+    if (!autoCutActive) {
+        stopAutoCutTimers();
+        return;
+    }
+    if (autoCutStage == 2) {
+        const QString path = UploadWorkDir::ensure() + QLatin1Char('/') + QLatin1String(UploadWorkDir::CurImage);
+        const QImage picture = QImage::fromData(body);
+        if (picture.isNull()) {
+            qCWarning(lcUploadImage) << "queryAutoCutOutImage: the answer is not a picture" << body.size() << "bytes";
+            finishAutoCut(tr("cut_NetworkAbnormality"));
+            return;
+        }
+        saveImage(picture, path, "curImage");
+        stopAutoCutTimers();
+        if (autoCutActive.exchange(false))
+            emit sig_updateImageData(picture, path);
+        return;
+    }
+
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
+        qCWarning(lcUploadImage) << requestId << "answer is not a JSON object:" << parseError.errorString()
+                                 << truncatedBody(body);
+        finishAutoCut(tr("cut_NetworkAbnormality"));
+        return;
+    }
+    const QJsonObject root = doc.object();
+    const QJsonObject data = root.value(QStringLiteral("data")).toObject();
+    const QString taskId = data.value(QStringLiteral("task_id")).toString();
+    if (autoCutStage == 0) {
+        queryAutoCutOutData(taskId);
+        return;
+    }
+
+    qCInfo(lcUploadImage) << "segmentation status" << root.value(QStringLiteral("status")).toBool()
+                          << root.value(QStringLiteral("message")).toString() << QJsonDocument(data).toJson(QJsonDocument::Compact);
+    const int state = data.value(QStringLiteral("state")).toString().toInt();
+    const QString image = data.value(QStringLiteral("image")).toString();
+    if (state == 1 || !image.isEmpty()) {
+        if (autoCutTimer)
+            autoCutTimer->stop();
+        queryAutoCutOutImage(image);
+        return;
+    }
+    const char* meaning = nullptr;
+    switch (state) {
+    case -8: meaning = "the service's processing limit of 30 seconds was exceeded"; break;
+    case -7: meaning = "the picture file is invalid"; break;
+    case -5: meaning = "the picture is larger than the service's maximum of 15 MB"; break;
+    case -3: meaning = "the service failed to fetch the source picture"; break;
+    case -2: meaning = "the service failed to store the result picture"; break;
+    case -1: meaning = "the task failed"; break;
+    default: break;
+    }
+    if (meaning) {
+        qCWarning(lcUploadImage) << "segmentation failed:" << state << meaning;
+        finishAutoCut(QString());
+        return;
+    }
+    scheduleStatusQuery(taskId);
+}
+
+void ImageProcess::stopRequest()
+{
+    autoCutActive = false;
+    emit sig_queryError(QString());
+}
+
+// ----------------------------------------------------------- cloud upload
+
+void ImageProcess::slot_uploadSVG(const QString& name, const QString& filePath)
+{
+    auto* http = new JxHttp(this, true);
+    http->setLoginToken(Jxen::JxAccountManager::Instance()->getAccountToken());
+    const QString url = Common::Instance()->getHost() + QStringLiteral("/user/image/upload?userUploadType=6&name=")
+                        + QString::fromLatin1(QUrl::toPercentEncoding(name));
+    connect(http, &JxHttp::signalReceiveResults, this, [this, http](const QString& requestId, const QByteArray& body) {
+        http->deleteLater();
+        QJsonParseError parseError;
+        const QJsonDocument doc = QJsonDocument::fromJson(body, &parseError);
+        if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
+            qCWarning(lcUploadImage) << requestId << "answer is not a JSON object:" << parseError.errorString()
+                                     << truncatedBody(body);
+            emit sig_queryError(tr("cut_NetworkAbnormality"));
+            return;
+        }
+        const QJsonObject root = doc.object();
+        const QJsonValue okValue = root.value(QStringLiteral("ok"));
+        const bool ok = okValue.isBool() && okValue.toBool();
+        const QJsonObject data = root.value(QStringLiteral("data")).toObject();
+        emit sig_uploadSvgDataSuccess(ok, data.value(QStringLiteral("id")).toString(),
+                                      data.value(QStringLiteral("fileUrl")).toString(),
+                                      data.value(QStringLiteral("imageFileKey")).toString(), textUpToNul(body));
+        if (!ok)
+            qCWarning(lcUploadImage) << "upload refused:" << truncatedBody(body);
+        qCInfo(lcUploadImage) << "upload answered" << ok << root.value(QStringLiteral("msg")).toString();
+    });
+    connect(http, &JxHttp::signalHttpError, this, [this, http](const QString& error) {
+        http->deleteLater();
+        emit sig_queryError(tr("cut_NetworkAbnormality"));
+        qCWarning(lcUploadImage) << "upload failed:" << error;
+    });
+    http->uploadFile(QLatin1String(kUploadRequest), url, filePath);
+}

@@ -1,0 +1,132 @@
+#pragma once
+// ImageProcess: the worker object of the upload pages. Created without a
+// parent and moved to a QThread of its own; requests arrive through queued
+// signals, results leave through the signals below (queued to the GUI
+// thread). Set-up used by every caller (see makeImageProcessThread below):
+//   1. new ImageProcess (no parent) + new QThread, moveToThread;
+//   2. registerImageDataMetaTypes();
+//   3. thread finished -> deleteLater of worker and thread;
+//   4. connect the page's request signal to a slot, the result signals to
+//      the page's handlers;
+//   5. start the thread (inherited priority), then emit the request.
+// A page making a worker for one request quits (and waits for) its thread in
+// the result handler.
+//
+// Threads: every slot runs on the worker's thread. stopConverSVG /
+// isStopConverSVG and stopRequest may be called from the GUI thread; the
+// flags they touch are atomics.
+//
+// Background removal: a remote segmentation service (base address: config
+// "upload/segmentationHost"); each request has its own deadline (config
+// "upload/segmentationDeadlineMs", 30000) started with its first status
+// query, and status queries are spaced by "upload/segmentationPollMs" (500).
+// Every request ends in exactly one sig_updateImageData or sig_queryError.
+//
+// No OpenCV in this header: the matrix helpers take a forward-declared
+// cv::Mat; include <opencv2/core.hpp> where they are called.
+
+#include "ImageData.h"
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+namespace cv {
+class Mat;
+}
+
+class JxHttp;
+class QThread;
+class QTimer;
+
+class ImageProcess : public QObject {
+    Q_OBJECT
+public:
+    ImageProcess();
+    ~ImageProcess() override;
+
+    // Conversion: false stops a running conversion before its next layer.
+    void stopConverSVG();
+    // True while a conversion runs and its results are still wanted.
+    bool isStopConverSVG() const;
+    // Ends the running background removal (GUI thread): later answers are
+    // ignored, sig_queryError("") is emitted at once.
+    void stopRequest();
+
+    // One tracer result {document, colour list} as a layer record.
+    static IMAGE_DATA parseMatLayerData(const std::vector<std::string>& result);
+    static IMAGE_DATA parseMatLayerData(const QStringList& result);
+    // a with every pixel equal to b's (all four channels) made transparent.
+    static QImage subtractImage(const QImage& a, const QImage& b);
+
+    static cv::Mat QImage2Mat(const QImage& image);
+    static QImage Mat2QImage(const cv::Mat& mat);
+    // Sizing and compression helpers (not used by the upload flow).
+    static cv::Mat loadAndResizeImage(const QString& source, const QString& target, int maxWidth, int maxHeight);
+    static IMAGE_DATA loadAndResizeImage(const QString& source, int width, int height);
+    static QImage compressJpegToSize(const QString& source, const QString& output, const QString& probe,
+                                     int limitKb);
+    static QImage compressPngToSize(const QString& source, const QString& output, int limitKb);
+    void getAutoCutOutImageData() {}
+    void getChoseCutOutImageData() {}
+
+    // Background-removal settings of this worker (defaults from config);
+    // set before the first request, from the thread that owns the worker.
+    void setCutOutServiceBase(const QString& base) { m_serviceBase = base; }
+    QString cutOutServiceBase() const { return m_serviceBase; }
+    void setStatusPollInterval(int ms) { m_pollMs = ms; }
+    void setCutOutDeadline(int ms) { m_deadlineMs = ms; }
+
+signals:
+    void sig_updateImageData(QImage image, QString filePath);
+    void sig_uploadSvgDataSuccess(bool success, QString id, QString fileUrl, QString imageFileKey,
+                                  QString msg = QString());
+    void sig_queryError(QString error = QString());
+    void sig_imageToSVGResult(QList<IMAGE_DATA> layers);
+    void sig_imageConverResult(IMAGE_DATA data);
+
+public slots:
+    void slot_imageConverToSVG(const QString& path, int count, bool onePass);
+    void queryAutoCutOutKey(const QString& filePath);
+    void queryAutoCutOutData(const QString& taskId);
+    void queryAutoCutOutImage(const QString& imgUrl);
+    void slot_loadLocalImage(const QString& path);
+    void slot_imageMatting(const QPoint& point, IMAGE_DATA data);
+    void slot_uploadSVG(const QString& name, const QString& filePath);
+    void slot_loadLocalSVG(const QString& path);
+
+private:
+    void initAutoCutHttp();
+    void onAutoCutReply(const QString& requestId, const QByteArray& body);
+    void onAutoCutError(const QString& error);
+    void onAutoCutDeadline();
+    void finishAutoCut(const QString& error);
+    void scheduleStatusQuery(const QString& taskId);
+    void stopAutoCutTimers();
+
+    JxHttp* autoCutHttp = nullptr;
+    QTimer* autoCutTimer = nullptr;     // deadline of the running request
+    QTimer* autoCutPollTimer = nullptr; // pause between status queries
+    bool autoCutTimedOut = false;
+    std::atomic_bool converActive{false};
+    qint32 autoCutStage = 0;
+    std::atomic_bool autoCutActive{false};
+    bool m_awaitingAnswer = false; // a request of autoCutHttp is in flight
+    QString m_pendingTaskId;
+    QString m_serviceBase;
+    int m_pollMs = 500;
+    int m_deadlineMs = 30000;
+};
+
+// Steps 1-3 of the set-up above: a new worker on a new thread (parented to
+// threadParent, may be null), the meta-types registered and finished wired to
+// the deferred deletion of both. The caller connects and then starts the
+// thread.
+QThread* makeImageProcessThread(ImageProcess*& worker, QObject* threadParent);
