@@ -1205,6 +1205,115 @@
     </message>
 </context>
 <context>
+    <name>UploadCanvasView</name>
+    <message>
+        <source>cut_showOriginal</source>
+        <translation>Original</translation>
+    </message>
+</context>
+<context>
+    <name>ClipItem</name>
+    <message>
+        <source>cut_Auto</source>
+        <translation>Auto cut-out</translation>
+    </message>
+    <message>
+        <source>cut_EditPick</source>
+        <translation>Pick</translation>
+    </message>
+    <message>
+        <source>cut_Erase</source>
+        <translation>Eraser</translation>
+    </message>
+    <message>
+        <source>cut_Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>cut_Freestyle</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>2:3</source>
+        <translation>2:3</translation>
+    </message>
+    <message>
+        <source>3:2</source>
+        <translation>3:2</translation>
+    </message>
+    <message>
+        <source>3:4</source>
+        <translation>3:4</translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>cut_out</source>
+        <translation>Cut out</translation>
+    </message>
+    <message>
+        <source>cut_tailor</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>cut_quickbackground</source>
+        <translation>Remove the background automatically in one step.</translation>
+    </message>
+    <message>
+        <source>cut_area_remove</source>
+        <translation>Click an area to remove it.</translation>
+    </message>
+    <message>
+        <source>cut_area_delete</source>
+        <translation>Paint over the areas to erase.</translation>
+    </message>
+    <message>
+        <source>cut_area_restore</source>
+        <translation>Paint over the areas to bring back.</translation>
+    </message>
+    <message>
+        <source>cut_Erasersize</source>
+        <translation>Brush size</translation>
+    </message>
+</context>
+<context>
+    <name>ImageEditPageView</name>
+    <message>
+        <source>cut_ReplaceImage</source>
+        <translation>Replace picture</translation>
+    </message>
+    <message>
+        <source>cut_Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>cut_Warm_Hint</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>cut_ReplaceModifiedImage</source>
+        <translation>The picture was edited. Replace it and lose the edits?</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>cut_EffectGenerating</source>
+        <translation>Generating the effect...</translation>
+    </message>
+</context>
+<context>
     <name>Upgrade</name>
     <message>
         <source>cut_btFwUpdate</source>

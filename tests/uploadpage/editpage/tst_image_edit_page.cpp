@@ -1,0 +1,492 @@
+// The image edit page and its tool panel: history, zoom, replace flow,
+// automatic cut-out against the fake server, tool-panel signals and the
+// brush-size slider.
+
+#include "ClipItem.h"
+#include "FakeHttpServer.h"
+#include "ImageData.h"
+#include "ImageEditPageView.h"
+#include "ImageProcess.h"
+#include "JxToastEx.h"
+#include "JxWarningWidget.h"
+#include "TestSupport.h"
+#include "UploadCanvasView.h"
+#include "UploadSlider.h"
+#include "UploadStyleButton.h"
+#include "UploadToast.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+using testsupport::FakeHttpServer;
+using testsupport::FakeResponse;
+
+namespace {
+
+QImage picture(int w = 200, int h = 100, QColor colour = QColor(200, 120, 80))
+{
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+IMAGE_DATA record(const QImage& image)
+{
+    IMAGE_DATA d;
+    d.name = QStringLiteral("pic");
+    d.baseImage = image;
+    d.curImage = image;
+    d.curImagePath = UploadWorkDir::ensure() + QStringLiteral("/curImage.png");
+    d.baseImagePath = UploadWorkDir::ensure() + QStringLiteral("/baseImage.png");
+    image.save(d.curImagePath);
+    return d;
+}
+
+void mouse(QWidget* w, QEvent::Type type, QPointF pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, pos, w->mapToGlobal(pos.toPoint()), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+// One eraser click at the picture point.
+void eraseAt(ImageEditPageView& page, QPointF picturePoint)
+{
+    UploadCanvasView* canvas = page.canvas();
+    canvas->setCropType(2);
+    const QPointF p = canvas->viewTransform().map(picturePoint);
+    mouse(canvas, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+    mouse(canvas, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+}
+
+struct Page {
+    QWidget window;
+    ImageEditPageView* page;
+    Page()
+    {
+        window.resize(1280, 800);
+        page = new ImageEditPageView(&window, EDIT_OPT_UPLOAD);
+        page->resize(1280, 800);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qWarning("window not exposed");
+    }
+};
+
+QByteArray statusDone(const QString& image)
+{
+    return QJsonDocument(QJsonObject{{"data", QJsonObject{{"task_id", "T9"}, {"state", "1"}, {"image", image}}}})
+        .toJson();
+}
+
+QByteArray pngBytes(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+class TestImageEditPage : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QDir(UploadWorkDir::path()).removeRecursively(); }
+
+    void historyActions_data();
+    void historyActions();
+    void historyIsCapped();
+    void pageZoomButtons();
+    void replaceFlow();
+    void automaticCutOut();
+    void automaticCutOutErrorsAndCancel();
+    void toolPanelClicks_data();
+    void toolPanelClicks();
+    void toolPanelAutoButtonAndReset();
+    void brushSizeFieldAndSlider();
+    void sliderGeometry();
+};
+
+void TestImageEditPage::historyActions_data()
+{
+    // e = erase stroke, u = undo, r = redo, n = new picture (setImageData)
+    QTest::addColumn<QString>("actions");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("undo");
+    QTest::addColumn<bool>("redo");
+    QTest::addColumn<bool>("exitDirectly");
+    QTest::newRow("fresh") << "" << 1 << 0 << false << false << true;
+    QTest::newRow("undo at first does nothing") << "u" << 1 << 0 << false << false << true;
+    QTest::newRow("one erase") << "e" << 2 << 1 << true << false << false;
+    QTest::newRow("erase then undo") << "eu" << 2 << 0 << false << true << true;
+    QTest::newRow("redo at last does nothing") << "eur" << 2 << 1 << true << false << false;
+    QTest::newRow("edit after undo drops redo") << "eeue" << 3 << 2 << true << false << false;
+    QTest::newRow("two undos") << "eeuu" << 3 << 0 << false << true << true;
+    QTest::newRow("new picture restarts") << "een" << 1 << 0 << true << false << true;
+}
+
+void TestImageEditPage::historyActions()
+{
+    QFETCH(QString, actions);
+    QFETCH(int, size);
+    QFETCH(int, position);
+    QFETCH(bool, undo);
+    QFETCH(bool, redo);
+    QFETCH(bool, exitDirectly);
+    Page p;
+    p.page->initData();
+    p.page->setImageData(record(picture()));
+    int x = 10;
+    for (QChar a : actions) {
+        if (a == 'e')
+            eraseAt(*p.page, QPointF(x += 30, 50));
+        else if (a == 'u')
+            p.page->Undo();
+        else if (a == 'r')
+            p.page->Redo();
+        else if (a == 'n')
+            p.page->setImageData(record(picture(120, 80)));
+    }
+    QCOMPARE(p.page->historySize(), size);
+    QCOMPARE(p.page->historyPosition(), position);
+    // After a new picture the buttons keep their states (the page does not refresh them).
+    QCOMPARE(p.page->undoButton()->isEnabled(), undo);
+    QCOMPARE(p.page->redoButton()->isEnabled(), redo);
+    QCOMPARE(p.page->canExitDirectly(), exitDirectly);
+    if (actions == QLatin1String("eu")) // the shown picture is the first state again
+        QCOMPARE(qAlpha(p.page->canvas()->getImageData().curImage.pixel(40, 50)), 255);
+}
+
+void TestImageEditPage::historyIsCapped()
+{
+    Page p;
+    p.page->setHistoryLimit(3);
+    p.page->setImageData(record(picture()));
+    for (int i = 0; i < 5; ++i)
+        eraseAt(*p.page, QPointF(20 + 30 * i, 50));
+    QCOMPARE(p.page->historySize(), 3);
+    QCOMPARE(p.page->historyPosition(), 2);
+    p.page->Undo();
+    p.page->Undo();
+    QVERIFY(!p.page->undoButton()->isEnabled());
+    // The oldest kept state already holds the first three strokes.
+    const QImage oldest = p.page->canvas()->getImageData().curImage;
+    QCOMPARE(qAlpha(oldest.pixel(80, 50)), 0);
+    QCOMPARE(qAlpha(oldest.pixel(140, 50)), 255);
+}
+
+void TestImageEditPage::pageZoomButtons()
+{
+    Page p;
+    p.page->setImageData(record(picture(1000, 500)));
+    for (int expected : {70, 40, 30}) {
+        p.page->zoomOutButton()->click();
+        QCOMPARE(p.page->zoomEdit()->text(), QStringLiteral("%1%").arg(expected));
+    }
+    QVERIFY(!p.page->zoomOutButton()->isEnabled());
+    p.page->zoomEdit()->setText("1000");
+    p.page->slot_scaleEditingFinished();
+    QCOMPARE(p.page->zoomEdit()->text(), QStringLiteral("600%"));
+    // A canvas zoom is followed: 100 % after a new picture.
+    p.page->setImageData(record(picture(1000, 500)));
+    QCOMPARE(p.page->zoomEdit()->text(), QStringLiteral("100%"));
+    QVERIFY(p.page->zoomInButton()->isEnabled() && p.page->zoomOutButton()->isEnabled());
+}
+
+void TestImageEditPage::replaceFlow()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("other.png"));
+    picture(40, 30, Qt::darkGreen).save(file);
+    Page p;
+    int asked = 0;
+    p.page->setFileChooser([&] {
+        ++asked;
+        return file;
+    });
+    p.page->setImageData(record(picture()));
+    QSignalSpy name(p.page, &ImageEditPageView::sig_updateFileName);
+    QSignalSpy hidden(p.page, &ImageEditPageView::sig_hideLoading);
+
+    // No edit: the chooser opens at once.
+    p.page->replaceButton()->click();
+    QCOMPARE(asked, 1);
+    QVERIFY(testsupport::waitForSignal(name));
+    QCOMPARE(name.first().first().toString(), QStringLiteral("other"));
+    QCOMPARE(hidden.count(), 1);
+    QCOMPARE(p.page->historySize(), 1);
+    QCOMPARE(p.page->canvas()->getImageData().curImage.size(), QSize(40, 30));
+
+    // After an erase: asks first; cancelling changes nothing.
+    eraseAt(*p.page, QPointF(20, 15));
+    p.page->replaceButton()->click();
+    QCOMPARE(asked, 1);
+    auto* box = qobject_cast<JxWarningWidget*>(p.page->replaceConfirmation());
+    QVERIFY(box);
+    box->cancelButton()->click();
+    QVERIFY(testsupport::waitUntil([&] { return p.page->replaceConfirmation() == nullptr; }));
+    QCOMPARE(asked, 1);
+    p.page->replaceButton()->click();
+    box = qobject_cast<JxWarningWidget*>(p.page->replaceConfirmation());
+    QVERIFY(box);
+    box->okButton()->click();
+    QCOMPARE(asked, 2);
+    QVERIFY(testsupport::waitForSignal(name, 2));
+    QCOMPARE(p.page->historySize(), 1);
+}
+
+void TestImageEditPage::automaticCutOut()
+{
+    FakeHttpServer server;
+    QVERIFY(server.listen());
+    server.route("POST", "/api/tasks/visual/segmentation",
+                 FakeResponse::json(R"({"data":{"task_id":"T9"}})"));
+    const QString resultUrl = server.baseUrl() + QStringLiteral("/cut.png");
+    server.route("GET", "/api/tasks/visual/segmentation/T9", FakeResponse::json(statusDone(resultUrl)));
+    server.route("GET", "/cut.png", FakeResponse::bytes(pngBytes(QSize(200, 100), QColor(0, 0, 255, 255)), "image/png"));
+
+    Page p;
+    p.page->cutOutWorker()->setCutOutServiceBase(server.baseUrl());
+    p.page->cutOutWorker()->setStatusPollInterval(0);
+    p.page->setImageData(record(picture()));
+    // Erase, then undo: the file on disk still holds the erased state, the
+    // screen the first one; the service must get what is on screen.
+    eraseAt(*p.page, QPointF(100, 50));
+    p.page->Undo();
+
+    ClipItem* panel = p.page->toolPanel();
+    panel->button(MANUAL_AUTO)->click();
+    QVERIFY(p.page->loadingToast());
+    QVERIFY(testsupport::waitUntil([&] { return panel->isAutoActive(); }, 20000));
+    QVERIFY(testsupport::waitUntil([&] { return p.page->loadingToast() == nullptr; }));
+    const auto posts = server.requests("POST", "/api/tasks/visual/segmentation");
+    QCOMPARE(posts.size(), 1);
+    QImage sent;
+    for (const auto& part : posts.first().parts)
+        if (part.name == "image_file")
+            sent = QImage::fromData(part.body);
+    QCOMPARE(qAlpha(sent.pixel(100, 50)), 255); // the picture on screen, not the erased file
+    QCOMPARE(p.page->canvas()->getImageData().curImage.pixelColor(5, 5), QColor(0, 0, 255));
+    QCOMPARE(panel->button(MANUAL_AUTO)->captionText(), QCoreApplication::translate("ClipItem", "cut_Restore"));
+    QVERIFY(panel->button(MANUAL_RESTORE)->isEnabled());
+    const int states = p.page->historySize();
+
+    // Off: back to the base picture; on again: the cached result, no request.
+    panel->button(MANUAL_AUTO)->click();
+    QVERIFY(!panel->isAutoActive());
+    QCOMPARE(p.page->canvas()->getImageData().curImage.pixelColor(5, 5), QColor(200, 120, 80));
+    panel->button(MANUAL_AUTO)->click();
+    QVERIFY(panel->isAutoActive());
+    QCOMPARE(server.requests("POST", "/api/tasks/visual/segmentation").size(), 1);
+    QCOMPARE(p.page->historySize(), states + 2);
+
+    // An erase clears the cache: the next turn-on asks again.
+    eraseAt(*p.page, QPointF(10, 10));
+    QVERIFY(p.page->cachedCutOut().isNull());
+    panel->button(MANUAL_AUTO)->click(); // off
+    panel->button(MANUAL_AUTO)->click(); // on: asks
+    QVERIFY(testsupport::waitUntil(
+        [&] { return server.requests("POST", "/api/tasks/visual/segmentation").size() == 2; }, 20000));
+
+    // Next with the cut-out on marks the record.
+    QVERIFY(testsupport::waitUntil([&] { return panel->isAutoActive(); }, 20000));
+    QSignalSpy next(p.page, &ImageEditPageView::sig_nextPage);
+    p.page->slot_next();
+    QCOMPARE(next.count(), 1);
+    QCOMPARE(next.first().first().toInt(), 2);
+    QVERIFY(p.page->getImageData().aiRemoveBg);
+}
+
+void TestImageEditPage::automaticCutOutErrorsAndCancel()
+{
+    FakeHttpServer server;
+    QVERIFY(server.listen());
+    server.route("POST", "/api/tasks/visual/segmentation", FakeResponse::json(R"({"data":{"task_id":"T9"}})"));
+    server.route("GET", "/api/tasks/visual/segmentation/T9",
+                 FakeResponse::json(R"({"data":{"task_id":"T9","state":"-7"}})"));
+    Page p;
+    p.page->cutOutWorker()->setCutOutServiceBase(server.baseUrl());
+    p.page->cutOutWorker()->setStatusPollInterval(0);
+    p.page->setImageData(record(picture()));
+    ClipItem* panel = p.page->toolPanel();
+
+    // A failure state: the toast closes, no error toast, the cut-out stays off.
+    panel->button(MANUAL_AUTO)->click();
+    QVERIFY(testsupport::waitUntil([&] { return p.page->loadingToast() == nullptr; }, 20000));
+    QVERIFY(!panel->isAutoActive());
+    QCOMPARE(p.window.findChildren<Jxen::JxToastEx*>().size(), 0);
+    QCOMPARE(p.page->historySize(), 1);
+
+    // A transport error: the message is shown.
+    server.route("GET", "/api/tasks/visual/segmentation/T9", FakeResponse::dropped());
+    panel->button(MANUAL_AUTO)->click();
+    QVERIFY(testsupport::waitUntil([&] { return p.page->loadingToast() == nullptr; }, 20000));
+    QVERIFY(!panel->isAutoActive());
+    QCOMPARE(p.window.findChildren<Jxen::JxToastEx*>().size(), 1);
+
+    // Cancel from the toast's close button while the service is busy.
+    server.route("GET", "/api/tasks/visual/segmentation/T9",
+                 FakeResponse::json(R"({"data":{"task_id":"T9","state":"0"}})"));
+    p.page->cutOutWorker()->setStatusPollInterval(50);
+    panel->button(MANUAL_AUTO)->click();
+    QVERIFY(p.page->loadingToast());
+    QVERIFY(testsupport::waitUntil(
+        [&] { return server.requests("GET", "/api/tasks/visual/segmentation/T9").size() >= 3; }, 20000));
+    p.page->loadingToast()->closeButton()->click();
+    QVERIFY(testsupport::waitUntil([&] { return p.page->loadingToast() == nullptr; }));
+    QVERIFY(!panel->isAutoActive());
+    const int sent = server.requests("GET", "/api/tasks/visual/segmentation/T9").size();
+    QVERIFY(testsupport::letTimersFire(200));
+    QVERIFY(server.requests("GET", "/api/tasks/visual/segmentation/T9").size() <= sent + 1);
+    QCOMPARE(p.page->historySize(), 1);
+}
+
+void TestImageEditPage::toolPanelClicks_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<bool>("hintShown");
+    QTest::addColumn<bool>("brushShown");
+    QTest::addColumn<bool>("cropShown");
+    QTest::newRow("auto") << 0 << "cut_quickbackground" << true << false << false;
+    QTest::newRow("pick") << 1 << "cut_area_remove" << true << false << false;
+    QTest::newRow("erase") << 2 << "cut_area_delete" << true << true << false;
+    QTest::newRow("restore") << 3 << "cut_area_restore" << true << true << false;
+    QTest::newRow("free crop after erase") << 4 << "cut_area_delete" << false << false << true;
+    QTest::newRow("4:3 after erase") << 9 << "cut_area_delete" << false << false << true;
+}
+
+void TestImageEditPage::toolPanelClicks()
+{
+    QFETCH(int, tool);
+    QFETCH(QString, hint);
+    QFETCH(bool, hintShown);
+    QFETCH(bool, brushShown);
+    QFETCH(bool, cropShown);
+    QWidget host;
+    auto* panel = new ClipItem(&host, IMAGE_OPT_CUTOUT);
+    host.show();
+    if (tool >= 4)
+        panel->button(MANUAL_ERASE)->click();
+    QSignalSpy types(panel, &ClipItem::sig_optType);
+    QSignalSpy autoCut(panel, &ClipItem::sig_autoCutOut);
+    panel->button(Manual_Type(tool))->click();
+    panel->button(Manual_Type(tool))->click(); // the checked one again: still checked, signalled again
+    QCOMPARE(types.count(), 2);
+    QCOMPARE(types.last().first().value<Manual_Type>(), Manual_Type(tool));
+    QCOMPARE(autoCut.count(), tool == 0 ? 2 : 0);
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(panel->button(Manual_Type(i))->isChecked(), i == tool);
+    QCOMPARE(panel->hintLabel()->text(), QCoreApplication::translate("ClipItem", qPrintable(hint)));
+    QCOMPARE(panel->hintLabel()->isVisible(), hintShown);
+    QCOMPARE(panel->sizeLabel()->isVisible(), brushShown);
+    QCOMPARE(panel->valueEdit()->isVisible(), brushShown);
+    QCOMPARE(panel->slider()->isVisible(), brushShown);
+    QCOMPARE(panel->acceptButton()->isVisible(), cropShown);
+    QCOMPARE(panel->rejectButton()->isVisible(), cropShown);
+}
+
+void TestImageEditPage::toolPanelAutoButtonAndReset()
+{
+    QWidget host;
+    auto* panel = new ClipItem(&host, IMAGE_OPT_CUTOUT);
+    host.show();
+    QSignalSpy autoCut(panel, &ClipItem::sig_autoCutOut);
+    panel->button(MANUAL_AUTO)->click();
+    QCOMPARE(autoCut.last().first().toBool(), true);
+    QVERIFY(!panel->isAutoActive()); // the panel never changes it by itself
+    panel->setAutoActive(true);
+    QCOMPARE(panel->button(MANUAL_AUTO)->captionText(), QCoreApplication::translate("ClipItem", "cut_Restore"));
+    panel->button(MANUAL_AUTO)->click();
+    QCOMPARE(autoCut.last().first().toBool(), false);
+    panel->slot_btnTextChange(false);
+    QCOMPARE(panel->button(MANUAL_AUTO)->captionText(), QCoreApplication::translate("ClipItem", "cut_Auto"));
+
+    panel->setAutoActive(true);
+    panel->button(MANUAL_ERASE)->click();
+    panel->valueEdit()->setText("12");
+    QSignalSpy size(panel, &ClipItem::sig_valueChange);
+    panel->initAutoMatting();
+    panel->initManualMatting();
+    panel->unCheckedAll();
+    QVERIFY(!panel->isAutoActive());
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(!panel->button(Manual_Type(i))->isChecked());
+    QVERIFY(!panel->button(MANUAL_RESTORE)->isEnabled());
+    QCOMPARE(panel->valueEdit()->text(), QStringLiteral("50"));
+    QCOMPARE(panel->slider()->getCurValue(), 50);
+    QCOMPARE(size.last().first().toFloat(), 50.0f);
+    QVERIFY(!panel->slider()->isVisible() && !panel->hintLabel()->isVisible());
+}
+
+void TestImageEditPage::brushSizeFieldAndSlider()
+{
+    QWidget host;
+    auto* panel = new ClipItem(&host, IMAGE_OPT_CUTOUT);
+    host.resize(400, 700);
+    host.show();
+    panel->button(MANUAL_ERASE)->click();
+    QSignalSpy size(panel, &ClipItem::sig_valueChange);
+    QSignalSpy sliderMoves(panel->slider(), &UploadSlider::sig_valueChanged);
+    panel->valueEdit()->setText("7");
+    emit panel->valueEdit()->editingFinished();
+    QCOMPARE(size.count(), 1);
+    QCOMPARE(size.first().first().toFloat(), 7.0f);
+    QCOMPARE(sliderMoves.count(), 0);
+    QCOMPARE(panel->slider()->getCurValue(), 7);
+
+    // Dragging the handle: every move signals; the field shows whole numbers.
+    UploadSlider* slider = panel->slider();
+    const QPointF handle = slider->handleRect().center();
+    mouse(slider, QEvent::MouseButtonPress, handle, Qt::LeftButton, Qt::LeftButton);
+    mouse(slider, QEvent::MouseMove, handle + QPointF(10, 0), Qt::NoButton, Qt::LeftButton);
+    mouse(slider, QEvent::MouseMove, handle + QPointF(23, 0), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(sliderMoves.count(), 2);
+    const float v = size.last().first().toFloat();
+    QCOMPARE(panel->valueEdit()->text(), QString::number(int(v)));
+    QVERIFY(v > 7.0f);
+    // Far past the right end: the maximum, the handle stays.
+    const QRectF before = slider->handleRect();
+    mouse(slider, QEvent::MouseMove, QPointF(5000, handle.y()), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(size.last().first().toFloat(), 100.0f);
+    QCOMPARE(slider->handleRect(), before);
+    QSignalSpy released(slider, &UploadSlider::sig_mouseRelease);
+    mouse(slider, QEvent::MouseButtonRelease, QPointF(5000, handle.y()), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(released.count(), 1);
+    // A click on the track beside the handle does nothing.
+    const int moves = sliderMoves.count();
+    mouse(slider, QEvent::MouseButtonPress, QPointF(30, 13), Qt::LeftButton, Qt::LeftButton);
+    mouse(slider, QEvent::MouseMove, QPointF(60, 13), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(sliderMoves.count(), moves);
+}
+
+void TestImageEditPage::sliderGeometry()
+{
+    UploadSlider slider(nullptr, EDIT_OPT_UPLOAD);
+    slider.resize(320, 25);
+    slider.setRange(1, 100);
+    slider.setCurValue(50);
+    QCOMPARE(slider.trackRect(), QRectF(26, 12, 253, 4));
+    QVERIFY(std::abs(slider.handleRect().center().x() - (26 + 253.0 * 49 / 99)) < 0.01);
+    QCOMPARE(slider.handleRect().center().y(), 14.0);
+    slider.setCurValue(500);
+    QCOMPARE(slider.getCurValue(), 100);
+    slider.setRange(100, 1);
+    QCOMPARE(slider.minValue(), 1);
+    QCOMPARE(slider.maxValue(), 1);
+    UploadSlider other(nullptr, Edit_Opt_Type(1));
+    other.resize(320, 25);
+    QCOMPARE(other.trackRect(), QRectF(14, 12, 282, 4));
+}
+
+DORVIK_TEST_MAIN(TestImageEditPage)
+#include "tst_image_edit_page.moc"
