@@ -10,6 +10,7 @@
 #include "JxToastEx.h"
 #include "JxTrack.h"
 #include "NoDragSplitter.h"
+#include "ImageFilterPageView.h"
 #include "UploadPageWindow.h"
 #include "WindowHostRecorder.h"
 #include "WindowTabButton.h"
@@ -571,7 +572,7 @@ private slots:
         window->showUploadView(2);
         UploadPageWindow* page = window->uploadPage();
         QVERIFY(page);
-        QCOMPARE(page->calls.last(), QStringLiteral("setPreIndex:2"));
+        QCOMPARE(page->preIndex(), 2);
         QCOMPARE(window->upperBar()->isVisible(), fromCanvas);
         QCOMPARE(window->stack()->currentWidget(), page);
         QVERIFY(window->stack()->isVisible() && window->mainPageView()->isVisible());
@@ -601,13 +602,18 @@ private slots:
         emit page->showCanvas();
         QVERIFY(canvasTab() && canvasTab()->isChecked());
         QTRY_COMPARE(window->currentPage(), PAGE_CANVAS);
-        // Added content is reported to the page only while it shows.
-        page->calls.clear();
+        // Added content is reported to the page only while it shows: the
+        // library page's toast and the end of the loading view.
+        const auto toasts = [page] { return page->filterPage()->findChildren<ToastWidget*>().size(); };
+        const int before = toasts();
+        host.calls.clear();
         window->loadSVGSuccess(true);
-        QVERIFY(page->calls.isEmpty());
+        QCOMPARE(toasts(), before);
+        QVERIFY(host.calls.isEmpty());
         window->showUploadView(-1);
         window->loadSVGSuccess(true);
-        QCOMPARE(page->calls.last(), QStringLiteral("loadSVGSuccess:1"));
+        QCOMPARE(toasts(), before + 1);
+        QCOMPARE(host.calls, QStringList{"hideCanvasLoading"});
     }
 
     void webPageRequestsOpenPages_data()
