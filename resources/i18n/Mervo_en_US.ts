@@ -1314,6 +1314,51 @@
     </message>
 </context>
 <context>
+    <name>ConverItem</name>
+    <message>
+        <source>cut_SingleMulti</source>
+        <translation>Single or multiple layers</translation>
+    </message>
+    <message>
+        <source>cut_Separate</source>
+        <translation>The picture is split into colour layers to cut</translation>
+    </message>
+    <message>
+        <source>cut_Flat_image</source>
+        <translation>Flat image</translation>
+    </message>
+    <message>
+        <source>cut_full_color</source>
+        <translation>The picture stays in full colour (print then cut)</translation>
+    </message>
+</context>
+<context>
+    <name>ChoseConverPageView</name>
+    <message>
+        <source>cut_convert</source>
+        <translation>Choose how to convert the picture</translation>
+    </message>
+</context>
+<context>
+    <name>UploadPageWindow</name>
+    <message>
+        <source>cut_ChooseImage</source>
+        <translation>Choose a picture</translation>
+    </message>
+    <message>
+        <source>cut_Pre</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>cut_Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>cut_upload</source>
+        <translation>Upload</translation>
+    </message>
+</context>
+<context>
     <name>Upgrade</name>
     <message>
         <source>cut_btFwUpdate</source>

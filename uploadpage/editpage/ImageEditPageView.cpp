@@ -9,6 +9,7 @@
 #include "JxWarningWidget.h"
 #include "UploadCanvasView.h"
 #include "UploadToast.h"
+#include "UploadZoomSteps.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -531,6 +532,7 @@ void ImageEditPageView::slot_autoCutOut(bool on)
         const QImage shown = m_canvas->getImageData().curImage;
         if (!shown.isNull() && !shown.save(m_data.curImagePath))
             qCWarning(lcUploadEdit) << "saving the work picture failed";
+        m_worker->announceAutoCut();
         emit sig_autoMatting(m_data.curImagePath);
         return;
     }
@@ -586,6 +588,11 @@ void ImageEditPageView::showToast(const QString& text, bool closable)
     toast->raise();
 }
 
+UploadToast* ImageEditPageView::loadingToast() const
+{
+    return m_toast;
+}
+
 void ImageEditPageView::hideToast()
 {
     if (m_toast)
@@ -604,13 +611,11 @@ void ImageEditPageView::setZoomText(int percent)
 void ImageEditPageView::zoomOut()
 {
     const int b = m_zoomEdit->property("scale").toInt();
-    if (b == 30 || b <= 0)
+    const int c = UploadZoomSteps::stepOut(b);
+    if (c == b || b <= 0)
         return;
-    int c = b - 30;
-    if (c <= 30) {
-        c = 30;
+    if (c == UploadZoomSteps::kMin)
         m_zoomOutButton->setEnabled(false);
-    }
     m_zoomInButton->setEnabled(true);
     m_zoomEdit->setProperty("scale", c);
     setZoomText(c);
@@ -620,13 +625,11 @@ void ImageEditPageView::zoomOut()
 void ImageEditPageView::zoomIn()
 {
     const int b = m_zoomEdit->property("scale").toInt();
-    if (b == 600 || b <= 0)
+    const int c = UploadZoomSteps::stepIn(b);
+    if (c == b || b <= 0)
         return;
-    int c = b + 30;
-    if (c >= 600) {
-        c = 600;
+    if (c == UploadZoomSteps::kMax)
         m_zoomInButton->setEnabled(false);
-    }
     m_zoomOutButton->setEnabled(true);
     m_canvas->setScale(float(c) / float(b));
     setZoomText(c);
@@ -635,9 +638,7 @@ void ImageEditPageView::zoomIn()
 
 void ImageEditPageView::slot_scaleEditingFinished()
 {
-    QString text = m_zoomEdit->text();
-    text.remove(QLatin1Char('%'));
-    const int c = qBound(30, text.toInt(), 600);
+    const int c = UploadZoomSteps::typed(m_zoomEdit->text());
     const int b = m_zoomEdit->property("scale").toInt();
     if (b > 0)
         m_canvas->setScale(float(c) / float(b));

@@ -86,7 +86,7 @@ public:
     QPushButton* zoomOutButton() const { return m_zoomOutButton; }
     QLineEdit* zoomEdit() const { return m_zoomEdit; }
     QFrame* spacerFrame() const { return m_spacerFrame; }
-    UploadToast* loadingToast() const { return m_toast; }
+    UploadToast* loadingToast() const;
     QWidget* replaceConfirmation() const { return m_warning; }
     ImageProcess* cutOutWorker() const { return m_worker; }
     int historySize() const { return m_history.size(); }

@@ -2,6 +2,7 @@
 
 #include "AerialView.h"
 #include "ImageProcess.h"
+#include "UploadZoomSteps.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,7 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QSvgRenderer>
+#include <QFile>
 #include <QThread>
 #include <QWheelEvent>
 
@@ -178,15 +179,10 @@ void UploadCanvasView::setImage(const QImage& picture)
 void UploadCanvasView::setImageFilePath(const QString& path)
 {
     cropRect = QRectF();
-    QSvgRenderer renderer(path);
-    const QSize size = renderer.defaultSize();
-    if (!renderer.isValid() || size.isEmpty())
+    QFile file(path);
+    const QImage picture = file.open(QIODevice::ReadOnly) ? renderSvgImage(file.readAll()) : QImage();
+    if (picture.isNull())
         return;
-    QImage picture(size, QImage::Format_ARGB32);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    renderer.render(&painter);
-    painter.end();
     displayImage = picture;
     imageData.curImage = picture;
     imageData.svgPath = path;
@@ -292,13 +288,11 @@ void UploadCanvasView::setZoomText(int percent)
 void UploadCanvasView::slot_canvasIn()
 {
     const int a = qRound(m_zoomEdit->property("scale").toDouble());
-    if (a == 600 || a <= 0)
+    const int b = UploadZoomSteps::stepIn(a);
+    if (b == a || a <= 0)
         return;
-    int b = a + 30;
-    if (b >= 600) {
-        b = 600;
+    if (b == UploadZoomSteps::kMax)
         m_zoomInButton->setEnabled(false);
-    }
     m_zoomOutButton->setEnabled(true);
     setScale(float(double(b) / a));
     setZoomText(b);
@@ -308,13 +302,11 @@ void UploadCanvasView::slot_canvasIn()
 void UploadCanvasView::slot_canvasOut()
 {
     const int a = qRound(m_zoomEdit->property("scale").toDouble());
-    if (a == 30 || a <= 0)
+    const int b = UploadZoomSteps::stepOut(a);
+    if (b == a || a <= 0)
         return;
-    int b = a - 30;
-    if (b <= 30) {
-        b = 30;
+    if (b == UploadZoomSteps::kMin)
         m_zoomOutButton->setEnabled(false);
-    }
     m_zoomInButton->setEnabled(true);
     m_zoomEdit->setProperty("scale", b);
     setZoomText(b);
@@ -323,10 +315,7 @@ void UploadCanvasView::slot_canvasOut()
 
 void UploadCanvasView::slot_scaleEditingFinished()
 {
-    QString text = m_zoomEdit->text();
-    text.remove(QLatin1Char('%'));
-    int c = text.toInt();
-    c = c > 600 ? 600 : (c <= 30 ? 30 : c);
+    const int c = UploadZoomSteps::typed(m_zoomEdit->text());
     const double b = m_zoomEdit->property("scale").toDouble();
     if (b > 0)
         setScale(float(c / b));

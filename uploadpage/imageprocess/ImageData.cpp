@@ -3,11 +3,26 @@
 #include "FileUtil.h"
 
 #include <QDir>
+#include <QPainter>
+#include <QSvgRenderer>
 
 void registerImageDataMetaTypes()
 {
     qRegisterMetaType<IMAGE_DATA>("IMAGE_DATA");
     qRegisterMetaType<QList<IMAGE_DATA>>("QList<IMAGE_DATA>");
+}
+
+QImage renderSvgImage(const QByteArray& svg)
+{
+    QSvgRenderer renderer(svg);
+    const QSize size = renderer.defaultSize();
+    if (!renderer.isValid() || size.isEmpty())
+        return QImage();
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
 }
 
 namespace UploadWorkDir {

@@ -54,6 +54,10 @@ Q_DECLARE_METATYPE(QList<IMAGE_DATA>)
 // Cheap and idempotent; call before connecting a worker's signals.
 void registerImageDataMetaTypes();
 
+// An SVG document rendered at its default size on a transparent ARGB32
+// picture (null when it does not render).
+QImage renderSvgImage(const QByteArray& svg);
+
 // The upload work folder (<appdata>/upload) and its fixed file names.
 namespace UploadWorkDir {
 // The folder path, without creating it.

@@ -18,7 +18,6 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -50,23 +49,6 @@ QString textUpToNul(const QByteArray& bytes)
 {
     const int nul = bytes.indexOf('\0');
     return QString::fromUtf8(nul < 0 ? bytes : bytes.left(nul));
-}
-
-// The SVG rendered at its default size on transparent ARGB32 (null when the
-// document does not render).
-QImage renderSvg(const QByteArray& svg)
-{
-    QSvgRenderer renderer(svg);
-    if (!renderer.isValid())
-        return QImage();
-    const QSize size = renderer.defaultSize();
-    if (size.isEmpty())
-        return QImage();
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    return image;
 }
 
 // Any channel count and depth as 8-bit RGBA (red first in memory).
@@ -193,7 +175,7 @@ void ImageProcess::slot_loadLocalSVG(const QString& path)
     data.name = info.completeBaseName();
     data.fileType = info.suffix();
 
-    const QImage image = renderSvg(data.svgData);
+    const QImage image = renderSvgImage(data.svgData);
     const QString curPath = UploadWorkDir::ensure() + QLatin1Char('/') + QLatin1String(UploadWorkDir::CurImage);
     if (!image.isNull())
         saveImage(image, curPath, "curImage");
@@ -405,7 +387,7 @@ IMAGE_DATA ImageProcess::parseMatLayerData(const QStringList& result)
     layer.svgPath = UploadWorkDir::ensure() + QLatin1Char('/') + QLatin1String(UploadWorkDir::CurSvg);
     layer.svgData = result.at(0).toUtf8();
     layer.colors = result.at(1).isEmpty() ? QStringLiteral("#000000") : result.at(1);
-    layer.curImage = renderSvg(layer.svgData);
+    layer.curImage = renderSvgImage(layer.svgData);
     return layer;
 }
 
@@ -558,8 +540,18 @@ void ImageProcess::stopAutoCutTimers()
         autoCutPollTimer->stop();
 }
 
+void ImageProcess::announceAutoCut()
+{
+    ++m_announced;
+}
+
 void ImageProcess::queryAutoCutOutKey(const QString& filePath)
 {
+    // An announced request (the page's) that was stopped before it began
+    // does not begin: stopRequest gave its answer. Direct calls are not
+    // announced and always begin.
+    if (m_begun.load() < m_announced.load() && ++m_begun <= m_stoppedUpTo.load())
+        return;
     // An answer of an earlier request still on its way must not be taken for
     // this one's: that client is dropped with its request.
     if (autoCutHttp && m_awaitingAnswer) {
@@ -728,8 +720,17 @@ void ImageProcess::onAutoCutReply(const QString& requestId, const QByteArray& bo
 
 void ImageProcess::stopRequest()
 {
-    autoCutActive = false;
-    emit sig_queryError(QString());
+    // Only a running request is answered: one that already ended has sent
+    // its one answer.
+    // A request announced but not begun yet is stopped too: it will not
+    // begin, and this is its one answer.
+    const quint64 announced = m_announced.load();
+    quint64 stopped = m_stoppedUpTo.load();
+    while (stopped < announced && !m_stoppedUpTo.compare_exchange_weak(stopped, announced)) {
+    }
+    const bool notBegun = announced > m_begun.load();
+    if (autoCutActive.exchange(false) || notBegun)
+        emit sig_queryError(QString());
 }
 
 // ----------------------------------------------------------- cloud upload

@@ -57,8 +57,12 @@ public:
     // True while a conversion runs and its results are still wanted.
     bool isStopConverSVG() const;
     // Ends the running background removal (GUI thread): later answers are
-    // ignored, sig_queryError("") is emitted at once.
+    // ignored, sig_queryError("") is emitted at once (nothing when no
+    // request runs).
     void stopRequest();
+    // GUI thread, right before a queued queryAutoCutOutKey is sent: lets a
+    // stopRequest that comes before the worker begins that request stop it.
+    void announceAutoCut();
 
     // One tracer result {document, colour list} as a layer record.
     static IMAGE_DATA parseMatLayerData(const std::vector<std::string>& result);
@@ -119,6 +123,9 @@ private:
     qint32 autoCutStage = 0;
     std::atomic_bool autoCutActive{false};
     bool m_awaitingAnswer = false; // a request of autoCutHttp is in flight
+    std::atomic<quint64> m_announced{0}; // requests announced by the GUI thread
+    std::atomic<quint64> m_begun{0};     // announced requests begun by the worker
+    std::atomic<quint64> m_stoppedUpTo{0};
     QString m_pendingTaskId;
     QString m_serviceBase;
     int m_pollMs = 500;

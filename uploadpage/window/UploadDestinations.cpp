@@ -7,6 +7,7 @@
 #include "ButtonFactory.h"
 #include "Common.h"
 #include "FileUtil.h"
+#include "ChoseConverPageView.h"
 #include "ImageFilterPageView.h"
 #include "ImageProcess.h"
 #include "JxAccountManager.h"
@@ -124,20 +125,19 @@ void UploadPageWindow::slot_upLoadSetClick(const UploadPageWindow::UploadMethod&
         dispatchCloud(method);
         return;
     }
-    switch (method.value) {
-    case 0:
+    if (method.value == 0)
         slot_uploadLocalSvg(m_pendingImage);
-        break;
-    default:
-        // The conversion and layer pages do not exist in this build.
-        break;
-    }
+    else if (method.value == 1 && m_converPage)
+        m_converPage->slot_next();
+    // Method 2 is the layer page's, not part of this build.
 }
 
 void UploadPageWindow::dispatchCloud(const UploadMethod& method)
 {
     if (method.value == 0)
         slot_uploadSvg(m_curImageName, m_pendingImage.svgPath, m_pendingImage);
+    else if (method.value == 1 && m_converPage)
+        m_converPage->slot_next();
 }
 
 void UploadPageWindow::waitForLogin(std::function<void()> resume)

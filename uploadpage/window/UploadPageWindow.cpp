@@ -3,6 +3,7 @@
 #include "ButtonFactory.h"
 #include "UploadToast.h"  // before the edit page, whose header keeps a QPointer to it
 #include "ImageEditPageView.h"
+#include "ChoseConverPageView.h"
 #include "ImageFilterPageView.h"
 #include "ImageProcess.h"
 #include "JxAccountManager.h"
@@ -191,6 +192,33 @@ void UploadPageWindow::createImageEditPageView()
             [this](const QString& name) { m_curImageName = name; });
 }
 
+void UploadPageWindow::createConverPageView()
+{
+    stopConversion();
+    if (m_converPage)
+        return;
+    m_converPage = new ChoseConverPageView(this);
+    m_stack->addWidget(m_converPage);
+    connect(m_converPage, &ChoseConverPageView::sig_nextPage, this, &UploadPageWindow::slot_nextPage);
+    connect(m_converPage, &ChoseConverPageView::sig_prePage, this, &UploadPageWindow::slot_prePage);
+    connect(m_converPage, &ChoseConverPageView::sig_uploadSvg, this, &UploadPageWindow::slot_uploadSvg);
+    connect(m_converPage, &ChoseConverPageView::sig_uploadLocalSvg, this, &UploadPageWindow::slot_uploadLocalSvg);
+    connect(m_converPage, &ChoseConverPageView::sig_converTypeChange, this,
+            [this](Conver_Type type) { slot_converTypeChange(int(type)); });
+    connect(m_converPage, &ChoseConverPageView::sig_imageConverToSVG, this, &UploadPageWindow::sig_imageConverToSVG);
+    connect(this, &UploadPageWindow::sig_imageToSVGResult, m_converPage, &ChoseConverPageView::slot_imageToSVGResult);
+    connect(m_converPage, &ChoseConverPageView::sig_converSuccess, this, [this] { m_continue->setEnabled(true); });
+}
+
+void UploadPageWindow::deleteConverPage()
+{
+    if (!m_converPage)
+        return;
+    m_stack->removeWidget(m_converPage);
+    delete m_converPage;
+    m_converPage = nullptr;
+}
+
 void UploadPageWindow::onEntryEditImg(const QString& text, IMAGE_DATA data, bool isSvg)
 {
     m_curImageName = data.name;
@@ -266,8 +294,8 @@ void UploadPageWindow::deleteEditPage()
 
 void UploadPageWindow::clearConverAndLayerPageCache()
 {
-    // The conversion and layer pages stop the worker before they go.
     stopConversion();
+    deleteConverPage();
     clearLayerPageCache();
 }
 
@@ -318,8 +346,18 @@ void UploadPageWindow::slot_nextPage(int page)
         m_continue->setEnabled(false);
         emit sig_clearEditCount();
         break;
+    case 2:
+        createConverPageView();
+        m_stack->setCurrentWidget(m_converPage);
+        if (m_editPage && m_converPage) {
+            m_converPage->initData();
+            m_converPage->setImageData(m_editPage->getImageData());
+            m_continue->setText(tr("cut_Continue"));
+            m_continue->setEnabled(false);
+        }
+        break;
     default:
-        // The conversion and layer pages are not part of this build yet.
+        // The layer page is not part of this build yet.
         stopConversion();
         break;
     }
@@ -334,6 +372,16 @@ void UploadPageWindow::slot_prePage(int page)
         m_continue->setEnabled(true);
     } else if (page == 2) {
         stopConversion();
+        clearLayerPageCache();
+        if (m_converPage) {
+            m_stack->setCurrentWidget(m_converPage);
+            m_continue->setEnabled(true);
+            m_continue->setText(m_converPage->getConverType() == 1 ? tr("cut_upload") : tr("cut_Continue"));
+            m_back->setText(tr("cut_Pre"));
+        }
+    } else if (page == 3 && m_converPage) {
+        m_stack->setCurrentWidget(m_converPage);
+        m_back->setText(tr("cut_Pre"));
     }
 }
 
@@ -346,7 +394,7 @@ void UploadPageWindow::slot_converTypeChange(int type)
         m_continue->setEnabled(true);
     } else {
         m_continue->setText(tr("cut_Continue"));
-        m_continue->setEnabled(false);
+        m_continue->setEnabled(m_converPage && m_converPage->layersConverted);
     }
 }
 
@@ -367,11 +415,25 @@ void UploadPageWindow::pageNext()
 {
     if (!m_stack || !m_stack->currentWidget())
         return;
-    if (m_stack->currentWidget() == m_editPage)
+    QWidget* current = m_stack->currentWidget();
+    if (current == m_editPage) {
         m_editPage->slot_next();
+    } else if (current == m_converPage) {
+        if (m_converPage->getConverType() == 0)
+            m_converPage->slot_next();
+        else if (Jxen::JxConfigManager::instance()->isFirstUpload())
+            showUploadSetting(UploadMethod{1});
+        else
+            m_converPage->slot_next();
+        m_continue->setText(tr("cut_upload"));
+    }
 }
 
-void UploadPageWindow::pagePrev() {}
+void UploadPageWindow::pagePrev()
+{
+    if (m_stack && m_stack->currentWidget() == m_converPage && m_converPage)
+        m_converPage->slot_prev();
+}
 
 void UploadPageWindow::pageCancel()
 {

@@ -13,9 +13,8 @@
 // a 256 x 256-fitted thumbnail and a row of the upload history.
 //
 // The upload-setting dialog and the page's toasts go over the main window
-// through UploadPageHost; the dialog runner is injectable for tests, and so
-// is the conversion page's and layer page's absence (see the issue notes in
-// the README): pages that do not exist make their operations do nothing.
+// through UploadPageHost; the dialog runner is injectable for tests. Pages that do not exist make their operations do nothing;
+// the layer page is not part of this build, so its roads do nothing yet.
 
 #include "ImageData.h"
 #include "SourceImageInfo.h"
@@ -69,6 +68,7 @@ public:
     QFrame* spacerFrame() const { return m_spacer; }
     ImageFilterPageView* filterPage() const { return m_filterPage; }
     ImageEditPageView* editPage() const { return m_editPage; }
+    ChoseConverPageView* converPage() const { return m_converPage; }
     ImageProcess* conversionWorker() const { return m_converWorker; }
 
     // Runs the upload-setting dialog modally; returns its result code. The
@@ -128,6 +128,8 @@ private:
     void createImageProcess();
     void createFilterPageView();
     void createImageEditPageView();
+    void createConverPageView();
+    void deleteConverPage();
     void onEntryEditImg(const QString& text, IMAGE_DATA data, bool isSvg);
     void updateFooter(int index);
     void showUploadSetting(const UploadMethod& method);
@@ -152,6 +154,7 @@ private:
     QFrame* m_spacer = nullptr;
     ImageFilterPageView* m_filterPage = nullptr;
     ImageEditPageView* m_editPage = nullptr;
+    ChoseConverPageView* m_converPage = nullptr;
     ImageProcess* m_converWorker = nullptr;
     QPointer<QThread> m_converThread;
     QString m_curImageName;

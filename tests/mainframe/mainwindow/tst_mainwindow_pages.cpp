@@ -12,6 +12,11 @@
 #include "NoDragSplitter.h"
 #include "ImageFilterPageView.h"
 #include "UploadPageWindow.h"
+#include "UploadCanvasView.h"
+#include "ChoseConverPageView.h"
+#include "UploadToast.h"
+#include "ImageEditPageView.h"
+#include "UploadPageView.h"
 #include "WindowHostRecorder.h"
 #include "WindowTabButton.h"
 #include "jxmainwindow.h"
@@ -22,6 +27,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QFile>
 #include <QQuickItem>
@@ -614,6 +620,52 @@ private slots:
         window->loadSVGSuccess(true);
         QCOMPARE(toasts(), before + 1);
         QCOMPARE(host.calls, QStringList{"hideCanvasLoading"});
+    }
+
+    void uploadPageOpensTheEditPage()
+    {
+        window->showUploadView(0);
+        UploadPageWindow* page = window->uploadPage();
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("kitten.png"));
+        QImage picture(300, 120, QImage::Format_ARGB32);
+        picture.fill(QColor(30, 140, 90));
+        QVERIFY(picture.save(file));
+        page->filterPage()->filePage()->setDialogRunner([file](const QString&, QString* path) {
+            *path = file;
+            return true;
+        });
+        host.calls.clear();
+        page->filterPage()->filePage()->uploadButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(page->editPage() && page->editPage()->isVisible(), 20000);
+        ImageEditPageView* edit = page->editPage();
+        QCOMPARE(edit->currentData().name, QStringLiteral("kitten"));
+        QCOMPARE(edit->canvas()->getImageData().curImage.size(), QSize(300, 120));
+        QCOMPARE(edit->historySize(), 1);
+        QVERIFY(edit->canExitDirectly());
+        QCOMPARE(host.calls, (QStringList{"showCanvasLoading", "hideCanvasLoading"}));
+
+        // Continue: the conversion-type page, whose layers preview comes from
+        // the window's conversion worker.
+        page->continueButton()->click();
+        ChoseConverPageView* conver = page->converPage();
+        QTRY_VERIFY(conver && conver->isVisible());
+        QVERIFY(!page->continueButton()->isEnabled());  // layers: not converted yet
+        QTRY_VERIFY_WITH_TIMEOUT(conver->layersConverted, 60000);
+        QVERIFY(!conver->layersCard()->storedPreview().isNull());
+        // The flat picture goes onto the canvas and into the local history.
+        QSignalSpy added(page, &UploadPageWindow::sig_addSvgData);
+        conver->flatCard()->click();
+        QVERIFY(page->continueButton()->isEnabled());
+        QCOMPARE(page->continueButton()->text(), UploadPageWindow::tr("cut_upload"));
+        Jxen::JxConfigManager::instance()->setFirstUpload(false);
+        Jxen::JxConfigManager::instance()->setUploadSetting(0);
+        page->continueButton()->click();
+        QTRY_COMPARE(added.count(), 1);
+        QVERIFY(added.first().at(0).toByteArray().contains("<svg"));
+        QCOMPARE(added.first().at(1).toString(), QStringLiteral("kitten"));
+        QVERIFY(!page->editPage() && !page->converPage());
+        QTRY_COMPARE(window->currentPage(), PAGE_CANVAS);
     }
 
     void webPageRequestsOpenPages_data()

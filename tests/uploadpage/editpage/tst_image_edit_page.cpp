@@ -8,6 +8,7 @@
 #include "ImageEditPageView.h"
 #include "ImageProcess.h"
 #include "JxToastEx.h"
+#include "JxTrack.h"
 #include "JxWarningWidget.h"
 #include "TestSupport.h"
 #include "UploadCanvasView.h"
@@ -105,6 +106,7 @@ private slots:
     void historyActions();
     void historyIsCapped();
     void pageZoomButtons();
+    void showRegistersPageAndSpacerFollowsWidth();
     void replaceFlow();
     void automaticCutOut();
     void automaticCutOutErrorsAndCancel();
@@ -200,6 +202,22 @@ void TestImageEditPage::pageZoomButtons()
     p.page->setImageData(record(picture(1000, 500)));
     QCOMPARE(p.page->zoomEdit()->text(), QStringLiteral("100%"));
     QVERIFY(p.page->zoomInButton()->isEnabled() && p.page->zoomOutButton()->isEnabled());
+}
+
+void TestImageEditPage::showRegistersPageAndSpacerFollowsWidth()
+{
+    Jxen::JxTrack::clearRecordedCalls();
+    Page p;
+    bool registered = false;
+    for (const std::string& call : Jxen::JxTrack::recordedCalls())
+        registered = registered || (call.rfind("registerCommonProperties:", 0) == 0
+                                    && call.find("dorpc00024") != std::string::npos
+                                    && call.find("cutout_result") != std::string::npos);
+    QVERIFY(registered);
+    const int expected = p.page->canvas()->width() - p.page->replaceButton()->width() - 255 - 45;
+    QCOMPARE(p.page->spacerFrame()->width(), qMax(0, expected));
+    p.page->resize(500, 600); // narrow: the spacer shrinks to nothing
+    QCOMPARE(p.page->spacerFrame()->width(), 0);
 }
 
 void TestImageEditPage::replaceFlow()
@@ -337,10 +355,11 @@ void TestImageEditPage::automaticCutOutErrorsAndCancel()
     server.route("GET", "/api/tasks/visual/segmentation/T9",
                  FakeResponse::json(R"({"data":{"task_id":"T9","state":"0"}})"));
     p.page->cutOutWorker()->setStatusPollInterval(50);
+    const int before = server.requests("GET", "/api/tasks/visual/segmentation/T9").size();
     panel->button(MANUAL_AUTO)->click();
     QVERIFY(p.page->loadingToast());
     QVERIFY(testsupport::waitUntil(
-        [&] { return server.requests("GET", "/api/tasks/visual/segmentation/T9").size() >= 3; }, 20000));
+        [&] { return server.requests("GET", "/api/tasks/visual/segmentation/T9").size() >= before + 2; }, 20000));
     p.page->loadingToast()->closeButton()->click();
     QVERIFY(testsupport::waitUntil([&] { return p.page->loadingToast() == nullptr; }));
     QVERIFY(!panel->isAutoActive());

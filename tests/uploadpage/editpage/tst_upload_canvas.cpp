@@ -106,6 +106,7 @@ private slots:
     void resizeDuringCropPlacesFreshBox();
     void brushPenFollowsZoom();
     void eraserAndRestore();
+    void eraserStrokeMatchesWholePictureMask();
     void clickCutOutWithWorker();
     void toastPlacement();
 };
@@ -557,6 +558,50 @@ void TestUploadCanvas::eraserAndRestore()
     QCOMPARE(restored.pixel(100, 75), base.pixel(100, 75));
     QCOMPARE(qAlpha(restored.pixel(100, 75)), 120);
     QCOMPARE(restored.pixel(103, 75), base.pixel(103, 75));
+}
+
+void TestUploadCanvas::eraserStrokeMatchesWholePictureMask()
+{
+    // The stroke's mask covers only its grown bounds; the pixels it clears
+    // must be exactly those a mask over the whole picture would clear.
+    Canvas c(QSize(400, 300));
+    const QImage base = plain(300, 200);
+    c.view.setImageData(record(base)); // m22 4/3
+    c.view.setRadius(24);
+    c.view.setCropType(2);
+    // Pointer positions are whole pixels.
+    const QPointF from = c.view.viewTransform().map(QPointF(150, 60)).toPoint();
+    const QPointF to = c.view.viewTransform().map(QPointF(230, 150)).toPoint();
+    press(&c.view, from);
+    drag(&c.view, to);
+    release(&c.view, to);
+    const QImage erased = c.view.getImageData().curImage;
+
+    QImage reference(base.size(), QImage::Format_ARGB32);
+    reference.fill(Qt::transparent);
+    {
+        QPainter painter(&reference);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QTransform inverse = c.view.viewTransform().inverted();
+        painter.setPen(QPen(QColor(0, 0, 255, 50), c.view.brushPenWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath dot;
+        dot.moveTo(from);
+        dot.lineTo(from + QPointF(1, 1));
+        painter.drawPath(inverse.map(dot));
+        QPainterPath segment;
+        segment.moveTo(from);
+        segment.lineTo(to);
+        painter.drawPath(inverse.map(segment));
+    }
+    int cleared = 0;
+    for (int y = 0; y < base.height(); ++y) {
+        for (int x = 0; x < base.width(); ++x) {
+            const bool painted = qAlpha(reference.pixel(x, y)) != 0;
+            QCOMPARE(qAlpha(erased.pixel(x, y)) == 0, painted);
+            cleared += painted;
+        }
+    }
+    QVERIFY(cleared > 1000);
 }
 
 void TestUploadCanvas::clickCutOutWithWorker()

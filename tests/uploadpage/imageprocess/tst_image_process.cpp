@@ -663,11 +663,25 @@ void TestImageProcess::backgroundRemovalStopWhilePolling()
     QVERIFY(server.requests("GET", kStatus).size() <= sent + 1); // at most the one already on its way
     QCOMPARE(rec.terminalCount(), 1);
 
+    // A stop that comes before the worker begins an announced request stops
+    // that request: one empty answer, nothing sent.
+    const int posts = server.requests("POST", kCreate).size();
+    worker.announceAutoCut();
+    worker.stopRequest();
+    QCOMPARE(rec.errors.size(), 2);
+    worker.queryAutoCutOutKey(fixture(QStringLiteral("upload.png"), squareOnGround()));
+    QVERIFY(testsupport::letTimersFire(100));
+    QCOMPARE(server.requests("POST", kCreate).size(), posts);
+    QCOMPARE(rec.terminalCount(), 2);
+    // A stop while nothing runs answers nothing.
+    worker.stopRequest();
+    QCOMPARE(rec.terminalCount(), 2);
+
     // The same worker serves a new request afterwards.
     server.route("GET", kStatus, FakeResponse::json(status("-5")));
     worker.queryAutoCutOutKey(fixture(QStringLiteral("upload.png"), squareOnGround()));
-    QVERIFY(testsupport::waitUntil([&] { return rec.terminalCount() == 2; }));
-    QCOMPARE(rec.errors, (QStringList{QString(), QString()}));
+    QVERIFY(testsupport::waitUntil([&] { return rec.terminalCount() == 3; }));
+    QCOMPARE(rec.errors, (QStringList{QString(), QString(), QString()}));
 }
 
 void TestImageProcess::backgroundRemovalDeadlineBoundsEveryRequest()
