@@ -9,6 +9,8 @@
 #include "JxCommonDialog.h"
 #include "JxFlowLayout.h"
 #include "JxTrack.h"
+#include "JxWarningWidget.h"
+#include "ChoseConverPageView.h"
 #include "LibraryFixture.h"
 #include "TestSupport.h"
 #include "UploadDBManager.h"
@@ -505,6 +507,63 @@ private slots:
         QVERIFY(testsupport::waitForSignal(hidden, 3));
         QVERIFY(testsupport::letTimersFire(200));
         QCOMPARE(server->requests("POST", "/user/image/upload").size(), 1);
+    }
+
+    void pageMovesThroughTheConversionPage_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("exit confirmed") << true;
+        QTest::newRow("exit cancelled") << false;
+    }
+
+    void pageMovesThroughTheConversionPage()
+    {
+        QFETCH(bool, confirm);
+        UploadPageWindow window;
+        QImage picture(40, 30, QImage::Format_ARGB32);
+        picture.fill(Qt::darkGreen);
+        const QString png = files->filePath("p.png");
+        QVERIFY(picture.save(png));
+        IMAGE_DATA data;
+        data.name = QStringLiteral("p");
+        data.baseImage = picture;
+        data.curImage = picture;
+        data.curImagePath = png;
+        data.baseImagePath = png;
+        emit window.filterPage()->sig_entryEditImg(png, data, false);
+        QVERIFY(window.editPage());
+        window.slot_nextPage(2);
+        QVERIFY(window.converPage());
+        QCOMPARE(window.pageStack()->currentWidget(), window.converPage());
+        QCOMPARE(window.continueButton()->text(), UploadPageWindow::tr("cut_Continue"));
+        QVERIFY(!window.continueButton()->isEnabled());
+        QVERIFY(window.backButton()->isVisibleTo(&window));
+        QCOMPARE(window.cancelButton()->text(), UploadPageWindow::tr("cut_Cancel"));
+        window.slot_converTypeChange(1);
+        QCOMPARE(window.continueButton()->text(), UploadPageWindow::tr("cut_upload"));
+        QVERIFY(window.continueButton()->isEnabled());
+        window.slot_converTypeChange(0);
+        QCOMPARE(window.continueButton()->isEnabled(), window.converPage()->layersConverted);
+        // Back to the edit page: the conversion page goes.
+        window.slot_prePage(1);
+        QVERIFY(!window.converPage());
+        QCOMPARE(window.pageStack()->currentWidget(), window.editPage());
+        QVERIFY(window.continueButton()->isEnabled());
+        // Cancel on the conversion page asks first.
+        window.slot_nextPage(2);
+        window.cancelButton()->click();
+        const auto boxes = stage->frame->findChildren<JxWarningWidget*>();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first()->title(), UploadPageWindow::tr("cut_Warm_Hint"));
+        QCOMPARE(boxes.first()->warnContent(), UploadPageWindow::tr("cut_ImageMode"));
+        QCOMPARE(boxes.first()->okButton()->text(), UploadPageWindow::tr("cut_exit"));
+        (confirm ? boxes.first()->okButton() : boxes.first()->cancelButton())->click();
+        if (confirm) {
+            QCOMPARE(window.pageStack()->currentWidget(), window.filterPage());
+            QVERIFY(!window.editPage() && !window.converPage());
+        } else {
+            QCOMPARE(window.pageStack()->currentWidget(), window.converPage());
+        }
     }
 
     void conversionResultsAfterAStopAreDropped()
