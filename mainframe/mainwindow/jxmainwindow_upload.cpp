@@ -87,7 +87,6 @@ void JxMainWindow::installUploadPageHost()
     host->sendMsgHook = [](const QString& page, const QString& method, const QString& value) {
         JxWindowHost::instance()->sendMsg(page, method, value);
     };
-    host->loginFromInvalidLoginHook = [] { JxPageHost::call(JxPageHost::instance()->loginFromInvalidLoginHook); };
     auto* windowHost = JxWindowHost::instance();
     connect(windowHost, &JxWindowHost::exitLoginSuccess, host, &UploadPageHost::exitLoginSuccess,
             Qt::UniqueConnection);

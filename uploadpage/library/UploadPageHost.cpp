@@ -42,5 +42,4 @@ void UploadPageHost::clearHooks()
     showShadowMaskHook = nullptr;
     hideShadowMaskHook = nullptr;
     sendMsgHook = nullptr;
-    loginFromInvalidLoginHook = nullptr;
 }

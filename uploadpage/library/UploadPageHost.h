@@ -26,8 +26,6 @@ public:
     std::function<void(const QString& styleSheet)> showShadowMaskHook;
     std::function<void()> hideShadowMaskHook;
     std::function<void(const QString& page, const QString& method, const QString& value)> sendMsgHook;
-    // Resets the account and shows the login window.
-    std::function<void()> loginFromInvalidLoginHook;
 
     QWidget* mainWindow() const { return mainWindowHook ? mainWindowHook() : nullptr; }
     QWidget* frameWidget() const { return frameWidgetHook ? frameWidgetHook() : nullptr; }
