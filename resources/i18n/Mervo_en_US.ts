@@ -1340,25 +1340,6 @@
     </message>
 </context>
 <context>
-    <name>UploadPageWindow</name>
-    <message>
-        <source>cut_ChooseImage</source>
-        <translation>Choose a picture</translation>
-    </message>
-    <message>
-        <source>cut_Pre</source>
-        <translation>Previous</translation>
-    </message>
-    <message>
-        <source>cut_Continue</source>
-        <translation>Continue</translation>
-    </message>
-    <message>
-        <source>cut_upload</source>
-        <translation>Upload</translation>
-    </message>
-</context>
-<context>
     <name>Upgrade</name>
     <message>
         <source>cut_btFwUpdate</source>

@@ -17,6 +17,7 @@
 #include "UploadToast.h"
 #include "ImageEditPageView.h"
 #include "UploadPageView.h"
+#include "UploadDBManager.h"
 #include "WindowHostRecorder.h"
 #include "WindowTabButton.h"
 #include "jxmainwindow.h"
@@ -617,6 +618,7 @@ private slots:
         QCOMPARE(toasts(), before);
         QVERIFY(host.calls.isEmpty());
         window->showUploadView(-1);
+        host.calls.clear();
         window->loadSVGSuccess(true);
         QCOMPARE(toasts(), before + 1);
         QCOMPARE(host.calls, QStringList{"hideCanvasLoading"});
@@ -653,7 +655,9 @@ private slots:
         QVERIFY(!page->continueButton()->isEnabled());  // layers: not converted yet
         QTRY_VERIFY_WITH_TIMEOUT(conver->layersConverted, 60000);
         QVERIFY(!conver->layersCard()->storedPreview().isNull());
-        // The flat picture goes onto the canvas and into the local history.
+        // The flat picture goes onto the canvas and into the local history
+        // (opened at start-up by the application).
+        UploadDBManager::instance()->init();
         QSignalSpy added(page, &UploadPageWindow::sig_addSvgData);
         conver->flatCard()->click();
         QVERIFY(page->continueButton()->isEnabled());
@@ -692,8 +696,7 @@ private slots:
         QCOMPARE(int(window->currentPage()), opened);
         QCOMPARE(window->aiPanelShown(), page == PAGE_CANVAS_AI);
         if (page == PAGE_UPLOAD) {
-            QCOMPARE(window->uploadPage()->calls.first(),
-                     QStringLiteral("setPreIndex:%1").arg(data.startsWith('{') ? 3 : 0));
+            QCOMPARE(window->uploadPage()->preIndex(), data.startsWith('{') ? 3 : 0);
             // The home tab was checked: the page hangs on it.
             QCOMPARE(window->tabButton(BAR_HOME_TAB)->property("page").toString(), QStringLiteral("upload"));
             QCOMPARE(window->uploadPage()->showType(), 0);
