@@ -6,6 +6,7 @@
 #include "JxMainFrame.h"
 
 #include "JxTestMachine.h"
+#include "UploadPageHost.h"
 #include "makepagewindow.h"
 
 #include "AppLauncher.h"
@@ -146,6 +147,11 @@ void JxMainFrame::installWindowHost()
     connect(this, &JxMainFrame::reloadView, host, &JxWindowHost::reloadView);
     CGlobalNotifyCenter* hub = CGlobalNotifyCenter::instance();
     connect(hub, &CGlobalNotifyCenter::exitLoginSuccess, host, &JxWindowHost::exitLoginSuccess);
+    UploadPageHost* upload = UploadPageHost::instance();
+    connect(hub, &CGlobalNotifyCenter::loginOrSkipLoginOccurs, upload, &UploadPageHost::loginOrSkipLoginOccurs,
+            Qt::UniqueConnection);
+    connect(hub, &CGlobalNotifyCenter::sig_uploadSetChange, upload, &UploadPageHost::uploadSettingChanged,
+            Qt::UniqueConnection);
     connect(hub, &CGlobalNotifyCenter::sig_showLoadding, host, &JxWindowHost::showLoadding);
     connect(hub, &CGlobalNotifyCenter::sig_hideLoadding, host, &JxWindowHost::hideLoadding);
     connect(host, &JxWindowHost::mainWindowMoved, hub, &CGlobalNotifyCenter::sig_mainWindowMovePos);

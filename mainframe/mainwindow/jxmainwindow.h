@@ -376,6 +376,8 @@ public:
     void showUploadView(int preIndex);
     void hideUploadView();
     UploadPageWindow* uploadPage() const { return m_uploadPage; }
+    // Fills the upload pages' host with this window (made with the upload page).
+    void installUploadPageHost();
 
     // Delays of the page flow; tests shorten them.
     struct PageTiming {

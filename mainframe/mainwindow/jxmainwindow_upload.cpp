@@ -8,6 +8,7 @@
 #include "JxWebCommon.h"
 #include "JxWindowHost.h"
 #include "NoDragSplitter.h"
+#include "UploadPageHost.h"
 #include "UploadPageWindow.h"
 #include "view_mainwindow.h"
 #include "DorvikLog.h"
@@ -36,6 +37,7 @@ void JxMainWindow::showUploadView(int preIndex)
     if (m_aiChatWidget)
         m_aiChatWidget->hide();
     if (!m_uploadPage) {
+        installUploadPageHost();
         auto* page = new UploadPageWindow(this);
         m_uploadPage = page;
         if (m_stack)
@@ -67,6 +69,32 @@ void JxMainWindow::showUploadView(int preIndex)
         m_stack->setCurrentWidget(m_uploadPage);
         m_stack->show();
     }
+}
+
+void JxMainWindow::installUploadPageHost()
+{
+    auto* host = UploadPageHost::instance();
+    QPointer<JxMainWindow> self(this);
+    host->mainWindowHook = [self]() -> QWidget* { return self.data(); };
+    host->frameWidgetHook = [self]() -> QWidget* { return self ? self->windowFrame() : nullptr; };
+    host->showShadowMaskHook = [self](const QString& style) {
+        if (self)
+            self->showShadowMask(true, style);
+    };
+    host->hideShadowMaskHook = [self] {
+        if (self)
+            self->hideShadowMask();
+    };
+    host->sendMsgHook = [](const QString& page, const QString& method, const QString& value) {
+        JxWindowHost::instance()->sendMsg(page, method, value);
+    };
+    auto* windowHost = JxWindowHost::instance();
+    connect(windowHost, &JxWindowHost::exitLoginSuccess, host, &UploadPageHost::exitLoginSuccess,
+            Qt::UniqueConnection);
+    connect(windowHost, &JxWindowHost::accountLoggedIn, host, &UploadPageHost::accountLoggedIn,
+            Qt::UniqueConnection);
+    connect(windowHost, &JxWindowHost::mainWindowResized, host, &UploadPageHost::mainWindowResized,
+            Qt::UniqueConnection);
 }
 
 void JxMainWindow::hideUploadView()

@@ -1471,10 +1471,6 @@
 <context>
     <name>UploadPageWindow</name>
     <message>
-        <source>cut_ChooseImage</source>
-        <translation>Choose a picture</translation>
-    </message>
-    <message>
         <source>cut_Pre</source>
         <translation>Previous</translation>
     </message>
@@ -1485,6 +1481,54 @@
     <message>
         <source>cut_upload</source>
         <translation>Upload</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>cut_Warm_Hint</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>cut_ImageMode</source>
+        <translation>The current image has been changed and cannot be recovered after exiting. Still exit?</translation>
+    </message>
+    <message>
+        <source>cut_exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>cut_UploadSettings</source>
+        <translation>Upload Settings</translation>
+    </message>
+    <message>
+        <source>cut_UploadSettingsCtx</source>
+        <translation>Please choose where uploaded images are saved. You can change this anytime in Settings &gt; Upload Settings.</translation>
+    </message>
+    <message>
+        <source>cut_SaveDevice</source>
+        <translation>Save to This Device (Local)</translation>
+    </message>
+    <message>
+        <source>cut_SaveCloud</source>
+        <translation>Save to Cloud (Access Across Devices)</translation>
+    </message>
+    <message>
+        <source>cut_Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>cut_UploadImageSuccess</source>
+        <translation>Image uploaded successful</translation>
+    </message>
+    <message>
+        <source>cut_UploadImageFailed</source>
+        <translation>Image uploaded failed</translation>
     </message>
 </context>
 <context>
@@ -4563,6 +4607,140 @@
     <message>
         <source>cut_All</source>
         <translation>All</translation>
+    </message>
+</context>
+<context>
+    <name>ImageDetailWidget</name>
+    <message>
+        <source>cut_DeleteImage</source>
+        <translation>Delete the layer(s)</translation>
+    </message>
+    <message>
+        <source>cut_AddCanvas</source>
+        <translation>Add to canvas</translation>
+    </message>
+    <message>
+        <source>cut_CopyId</source>
+        <translation>lmage lD %1 copied</translation>
+    </message>
+</context>
+<context>
+    <name>ToastWidget</name>
+    <message>
+        <source>cut_Check</source>
+        <translation>Check</translation>
+    </message>
+</context>
+<context>
+    <name>UploadPageView</name>
+    <message>
+        <source>cut_UploadImage</source>
+        <translation>Upload image(s)</translation>
+    </message>
+    <message>
+        <source>cut_DragImgTo</source>
+        <translation>Drag the image here, or</translation>
+    </message>
+    <message>
+        <source>cut_HereAdd</source>
+        <translation>Click here to Add</translation>
+    </message>
+    <message>
+        <source>cut_SelectUnsupportedType</source>
+        <translation>You have selected an incompatible file type. Please select another file type, or</translation>
+    </message>
+    <message>
+        <source>cut_Types</source>
+        <translation>Types compatible:JPG, JPEG, PNG, GIF, SVG, HEIC, and BMP</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFilterPageView</name>
+    <message>
+        <source>cut_Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>cut_Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>cut_UploadedImages</source>
+        <translation>Uploaded images</translation>
+    </message>
+    <message>
+        <source>cut_DataEmpty</source>
+        <translation>No Data</translation>
+    </message>
+    <message>
+        <source>cut_AddToCanvasSuccess</source>
+        <translation>Added to canvas</translation>
+    </message>
+    <message>
+        <source>cut_AddError</source>
+        <translation>Add failed. Please try again.</translation>
+    </message>
+    <message>
+        <source>cut_Warm_Hint</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>cut_DeleteUploadedTip</source>
+        <translation>This content cannot be recovered after deletion. Still delete it?</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>cut_DeleSuccess</source>
+        <translation>Deletion Successful</translation>
+    </message>
+    <message>
+        <source>cut_DeleteFailed</source>
+        <translation>Deletion failed. Please try again.</translation>
+    </message>
+    <message>
+        <source>cut_NetworkError</source>
+        <translation>Network anomaly. Please try again later.</translation>
+    </message>
+    <message>
+        <source>cut_Upload_failed</source>
+        <translation>Upload failed</translation>
+    </message>
+    <message>
+        <source>cut_filei_ssues</source>
+        <translation>The selected image cannot be uploaded due to file property issues.</translation>
+    </message>
+    <message>
+        <source>cut_I_know</source>
+        <translation>Got it</translation>
+    </message>
+</context>
+<context>
+    <name>UploadSavePageView</name>
+    <message>
+        <source>cut_PleaseEnter</source>
+        <translation>Please enter</translation>
+    </message>
+    <message>
+        <source>cut_ImageName</source>
+        <translation>Image name</translation>
+    </message>
+    <message>
+        <source>cut_NameEmpty</source>
+        <translation>The name cannot be empty.</translation>
+    </message>
+</context>
+<context>
+    <name>UploadWarningWidget</name>
+    <message>
+        <source>cut_I_know</source>
+        <translation>Got it</translation>
     </message>
 </context>
 </TS>

@@ -199,7 +199,7 @@ private slots:
         QVERIFY(qApp->styleSheet().contains(QLatin1String("FIRST_BTN")));
         QVERIFY(JxMainFrame::install()->getMainWindow());
         QVERIFY(JxMainFrame::install()->m_canvasMgr);
-        QVERIFY(UploadDBManager::instance()->isInitialised());
+        QVERIFY(UploadDBManager::instance()->isOpen());
         QVERIFY(jxSubWinManager::instance()->isInitialised());
         QCOMPARE(startupPages().size(), 1);
         QVERIFY(startupPages().constFirst()->isVisible());

@@ -31,6 +31,8 @@
 #include "JxCanvasCommon.h"
 #include "JxMainFrameDeviceHost.h"
 #include "JxMakeToolTips.h"
+#include "ImageFilterPageView.h"
+#include <QLabel>
 #include "UploadPageWindow.h"
 #include "jxmainwindow.h"
 #include "editorview.h"
@@ -842,9 +844,12 @@ private slots:
         window->show();
         window->showUploadView(-1);
         QVERIFY(window->uploadPage());
-        window->uploadPage()->calls.clear();
+        ImageFilterPageView* library = window->uploadPage()->filterPage();
+        const int toastsBefore = library->findChildren<ToastWidget*>().size();
         EditorHost::instance()->loadSvgSuccess(true);
-        QCOMPARE(window->uploadPage()->calls, QStringList{QStringLiteral("loadSVGSuccess:1")});
+        const QList<ToastWidget*> toasts = library->findChildren<ToastWidget*>();
+        QCOMPARE(toasts.size(), toastsBefore + 1);
+        QCOMPARE(toasts.last()->textLabel()->text(), ImageFilterPageView::tr("cut_AddToCanvasSuccess"));
         window->hideUploadView();
         window->setVisible(shown);
 

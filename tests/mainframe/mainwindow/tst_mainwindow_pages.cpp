@@ -10,9 +10,14 @@
 #include "JxToastEx.h"
 #include "JxTrack.h"
 #include "NoDragSplitter.h"
+#include "ImageFilterPageView.h"
 #include "UploadPageWindow.h"
 #include "UploadCanvasView.h"
 #include "ChoseConverPageView.h"
+#include "UploadToast.h"
+#include "ImageEditPageView.h"
+#include "UploadPageView.h"
+#include "UploadDBManager.h"
 #include "WindowHostRecorder.h"
 #include "WindowTabButton.h"
 #include "jxmainwindow.h"
@@ -23,6 +28,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QFile>
 #include <QQuickItem>
@@ -573,7 +579,7 @@ private slots:
         window->showUploadView(2);
         UploadPageWindow* page = window->uploadPage();
         QVERIFY(page);
-        QCOMPARE(page->calls.last(), QStringLiteral("setPreIndex:2"));
+        QCOMPARE(page->preIndex(), 2);
         QCOMPARE(window->upperBar()->isVisible(), fromCanvas);
         QCOMPARE(window->stack()->currentWidget(), page);
         QVERIFY(window->stack()->isVisible() && window->mainPageView()->isVisible());
@@ -603,13 +609,19 @@ private slots:
         emit page->showCanvas();
         QVERIFY(canvasTab() && canvasTab()->isChecked());
         QTRY_COMPARE(window->currentPage(), PAGE_CANVAS);
-        // Added content is reported to the page only while it shows.
-        page->calls.clear();
+        // Added content is reported to the page only while it shows: the
+        // library page's toast and the end of the loading view.
+        const auto toasts = [page] { return page->filterPage()->findChildren<ToastWidget*>().size(); };
+        const int before = toasts();
+        host.calls.clear();
         window->loadSVGSuccess(true);
-        QVERIFY(page->calls.isEmpty());
+        QCOMPARE(toasts(), before);
+        QVERIFY(host.calls.isEmpty());
         window->showUploadView(-1);
+        host.calls.clear();
         window->loadSVGSuccess(true);
-        QCOMPARE(page->calls.last(), QStringLiteral("loadSVGSuccess:1"));
+        QCOMPARE(toasts(), before + 1);
+        QCOMPARE(host.calls, QStringList{"hideCanvasLoading"});
     }
 
     void uploadPageOpensTheEditPage()
@@ -621,35 +633,42 @@ private slots:
         QImage picture(300, 120, QImage::Format_ARGB32);
         picture.fill(QColor(30, 140, 90));
         QVERIFY(picture.save(file));
-        page->setFileChooserForStandIn([file] { return file; });
+        page->filterPage()->filePage()->setDialogRunner([file](const QString&, QString* path) {
+            *path = file;
+            return true;
+        });
         host.calls.clear();
-        page->chooseButtonForStandIn()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(page->editPageForStandIn() && page->editPageForStandIn()->isVisible(), 20000);
-        ImageEditPageView* edit = page->editPageForStandIn();
+        page->filterPage()->filePage()->uploadButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(page->editPage() && page->editPage()->isVisible(), 20000);
+        ImageEditPageView* edit = page->editPage();
         QCOMPARE(edit->currentData().name, QStringLiteral("kitten"));
         QCOMPARE(edit->canvas()->getImageData().curImage.size(), QSize(300, 120));
         QCOMPARE(edit->historySize(), 1);
         QVERIFY(edit->canExitDirectly());
         QCOMPARE(host.calls, (QStringList{"showCanvasLoading", "hideCanvasLoading"}));
 
-        // Next: the conversion-type page, whose layers preview comes from the
-        // window's conversion worker.
-        page->nextButtonForStandIn()->click();
-        ChoseConverPageView* conver = page->converPageForStandIn();
-        QVERIFY(conver && conver->isVisible());
-        QVERIFY(!page->nextButtonForStandIn()->isEnabled()); // layers: no layer page yet
+        // Continue: the conversion-type page, whose layers preview comes from
+        // the window's conversion worker.
+        page->continueButton()->click();
+        ChoseConverPageView* conver = page->converPage();
+        QTRY_VERIFY(conver && conver->isVisible());
+        QVERIFY(!page->continueButton()->isEnabled());  // layers: not converted yet
         QTRY_VERIFY_WITH_TIMEOUT(conver->layersConverted, 60000);
         QVERIFY(!conver->layersCard()->storedPreview().isNull());
-        // The flat picture goes onto the canvas.
+        // The flat picture goes onto the canvas and into the local history
+        // (opened at start-up by the application).
+        UploadDBManager::instance()->init();
         QSignalSpy added(page, &UploadPageWindow::sig_addSvgData);
         conver->flatCard()->click();
-        QVERIFY(page->nextButtonForStandIn()->isEnabled());
+        QVERIFY(page->continueButton()->isEnabled());
+        QCOMPARE(page->continueButton()->text(), UploadPageWindow::tr("cut_upload"));
+        Jxen::JxConfigManager::instance()->setFirstUpload(false);
         Jxen::JxConfigManager::instance()->setUploadSetting(0);
-        page->nextButtonForStandIn()->click();
-        QCOMPARE(added.count(), 1);
+        page->continueButton()->click();
+        QTRY_COMPARE(added.count(), 1);
         QVERIFY(added.first().at(0).toByteArray().contains("<svg"));
         QCOMPARE(added.first().at(1).toString(), QStringLiteral("kitten"));
-        QVERIFY(!page->editPageForStandIn() && !page->converPageForStandIn());
+        QVERIFY(!page->editPage() && !page->converPage());
         QTRY_COMPARE(window->currentPage(), PAGE_CANVAS);
     }
 
@@ -677,8 +696,7 @@ private slots:
         QCOMPARE(int(window->currentPage()), opened);
         QCOMPARE(window->aiPanelShown(), page == PAGE_CANVAS_AI);
         if (page == PAGE_UPLOAD) {
-            QCOMPARE(window->uploadPage()->calls.first(),
-                     QStringLiteral("setPreIndex:%1").arg(data.startsWith('{') ? 3 : 0));
+            QCOMPARE(window->uploadPage()->preIndex(), data.startsWith('{') ? 3 : 0);
             // The home tab was checked: the page hangs on it.
             QCOMPARE(window->tabButton(BAR_HOME_TAB)->property("page").toString(), QStringLiteral("upload"));
             QCOMPARE(window->uploadPage()->showType(), 0);

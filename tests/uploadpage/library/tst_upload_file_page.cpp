@@ -1,0 +1,270 @@
+// The file choice area: the suffix check, the dialog filter, a cancelled
+// dialog, drops inside and outside the frame, loading real files through the
+// worker, and the three picture utilities.
+
+#include "JxTrack.h"
+#include "TestSupport.h"
+#include "UploadPageView.h"
+
+#include <QDropEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+#include <opencv2/core.hpp>
+
+namespace {
+
+std::string stringValue(const sensors_analytics::PropertiesNode& node, const std::string& key)
+{
+    const auto value = node.value(key);
+    return std::holds_alternative<std::string>(value) ? std::get<std::string>(value) : std::string();
+}
+
+// Hands a synthesised drag event to the page's own handlers (no drag runs
+// in the offscreen session, so the application would not route it).
+void deliver(UploadPageView& page, QEvent* event)
+{
+    static_cast<QObject&>(page).event(event);
+}
+
+}  // namespace
+
+class TestUploadFilePage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void suffixCheck_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("Photo.PNG") << QStringLiteral("/nowhere/Photo.PNG") << true;
+        QTest::newRow("a.JPEG") << QStringLiteral("/nowhere/a.JPEG") << true;
+        QTest::newRow("drawing.Svg") << QStringLiteral("/nowhere/drawing.Svg") << true;
+        QTest::newRow("notes.txt") << QStringLiteral("/nowhere/notes.txt") << false;
+        QTest::newRow("archive.tar.gz") << QStringLiteral("/nowhere/archive.tar.gz") << false;
+        QTest::newRow("no dot") << QStringLiteral("/nowhere/picture") << false;
+        QTest::newRow("dot in folder only") << QStringLiteral("/some.png/picture") << false;
+    }
+
+    void suffixCheck()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, accepted);
+        UploadPageView page;
+        QSignalSpy loading(&page, &UploadPageView::sig_showLoading);
+        QSignalSpy entered(&page, &UploadPageView::sig_entryEditImg);
+        page.handleFile(path);
+        QCOMPARE(loading.count(), accepted ? 1 : 0);
+        QCOMPARE(page.hintLabel()->text(), accepted ? page.normalHint() : page.unsupportedHint());
+        QVERIFY(page.hintLabel()->text().contains(QLatin1String("action://blueText")));
+        if (accepted) {
+            // A missing file: the worker fails and the record carries only name and suffix.
+            QVERIFY(testsupport::waitForSignal(entered));
+            QCOMPARE(entered.first().at(3).toBool(), false);
+            const IMAGE_DATA record = entered.first().at(1).value<IMAGE_DATA>();
+            QCOMPARE(record.name, QFileInfo(path).completeBaseName());
+            QCOMPARE(record.fileType, QFileInfo(path).suffix());
+        } else {
+            QVERIFY(testsupport::letTimersFire(0));
+            QCOMPARE(entered.count(), 0);
+        }
+    }
+
+    void dialogFilterAndCancel_data()
+    {
+        QTest::addColumn<int>("showType");
+        QTest::addColumn<QString>("pageCode");
+        QTest::addColumn<QString>("pageName");
+        QTest::newRow("home page") << 0 << "dorpc00001" << "homepage";
+        QTest::newRow("canvas") << 1 << "dorpc00003" << "canvas";
+    }
+
+    void dialogFilterAndCancel()
+    {
+        QFETCH(int, showType);
+        QFETCH(QString, pageCode);
+        QFETCH(QString, pageName);
+        UploadPageView page;
+        page.setShowType(showType);
+        QString seenFilter;
+        page.setDialogRunner([&seenFilter](const QString& filter, QString*) {
+            seenFilter = filter;
+            return false;
+        });
+        page.handleFile(QStringLiteral("notes.txt"));
+        QCOMPARE(page.hintLabel()->text(), page.unsupportedHint());
+        Jxen::JxTrack::clearRecordedCalls();
+        page.uploadButton()->click();
+        QCOMPARE(seenFilter, QStringLiteral("Images (*.svg *.png *.jpg *.jpeg *.bmp *.gif *.heic)"));
+        QCOMPARE(page.hintLabel()->text(), page.normalHint());
+        const auto events = Jxen::JxTrack::recordedEvents();
+        QCOMPARE(int(events.size()), 1);
+        QCOMPARE(events.front().name, std::string("PCElementClick"));
+        const auto& node = events.front().properties;
+        QCOMPARE(QString::fromStdString(stringValue(node, "page_code")), pageCode);
+        QCOMPARE(QString::fromStdString(stringValue(node, "page_name")), pageName);
+        QCOMPARE(stringValue(node, "element_type"), std::string("button"));
+        QCOMPARE(stringValue(node, "element_title"), std::string("上传"));
+        QCOMPARE(stringValue(node, "element_name"), std::string("上传文件点击"));
+        const auto calls = Jxen::JxTrack::recordedCalls();
+        QCOMPARE(calls.back(), std::string("flush"));
+        // The link opens the same dialog.
+        seenFilter.clear();
+        emit page.hintLabel()->linkActivated(QStringLiteral("action://blueText"));
+        QVERIFY(!seenFilter.isEmpty());
+        seenFilter.clear();
+        emit page.hintLabel()->linkActivated(QStringLiteral("action://BlueText"));
+        QVERIFY(seenFilter.isEmpty());
+    }
+
+    void loadsRealFiles()
+    {
+        QTemporaryDir dir;
+        QImage picture(60, 40, QImage::Format_ARGB32);
+        picture.fill(Qt::green);
+        const QString png = dir.filePath(QStringLiteral("leaf.png"));
+        QVERIFY(picture.save(png));
+        const QString svg = dir.filePath(QStringLiteral("logo.svg"));
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'><rect width='20' height='10'/></svg>");
+        file.close();
+        UploadPageView page;
+        QSignalSpy entered(&page, &UploadPageView::sig_entryEditImg);
+        QSignalSpy hidden(&page, &UploadPageView::sig_hideLoading);
+        Jxen::JxTrack::clearRecordedCalls();
+        page.handleFile(svg);
+        QVERIFY(testsupport::waitForSignal(entered));
+        QCOMPARE(entered.last().at(0).toString(), QStringLiteral("logo"));
+        QCOMPARE(entered.last().at(2).toBool(), true);
+        QCOMPARE(entered.last().at(3).toBool(), true);
+        IMAGE_DATA record = entered.last().at(1).value<IMAGE_DATA>();
+        QVERIFY(record.isSvg);
+        QCOMPARE(record.svgPath, svg);
+        QCOMPARE(record.baseImagePath, svg);
+        QVERIFY(!record.curImage.isNull());
+        QCOMPARE(hidden.count(), 1);
+        QCOMPARE(Jxen::JxTrack::commonProperties().toJson().find("dorpc00023") != std::string::npos, true);
+
+        page.handleFile(png);
+        QVERIFY(testsupport::waitForSignal(entered, 2));
+        record = entered.last().at(1).value<IMAGE_DATA>();
+        QCOMPARE(entered.last().at(2).toBool(), false);
+        QVERIFY(!record.isSvg);
+        QVERIFY(record.svgPath.isEmpty());
+        QCOMPARE(record.curImage.size(), QSize(60, 40));
+        QCOMPARE(record.curImage.pixelColor(5, 5), record.baseImage.pixelColor(5, 5));
+    }
+
+    void dropsInsideAndOutsideTheFrame()
+    {
+        QTemporaryDir dir;
+        QImage picture(30, 30, QImage::Format_ARGB32);
+        picture.fill(Qt::blue);
+        QList<QUrl> urls;
+        for (const char* name : {"one.png", "two.png"}) {
+            QVERIFY(picture.save(dir.filePath(QString::fromLatin1(name))));
+            urls << QUrl::fromLocalFile(dir.filePath(QString::fromLatin1(name)));
+        }
+        UploadPageView page;
+        page.resize(600, 188);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QPoint cursor = page.dropFrame()->mapToGlobal(QPoint(10, 10));
+        page.setCursorPosition([&cursor] { return cursor; });
+        QSignalSpy loading(&page, &UploadPageView::sig_showLoading);
+        QSignalSpy entered(&page, &UploadPageView::sig_entryEditImg);
+        QMimeData data;
+        data.setUrls(urls);
+
+        QDragMoveEvent move(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        deliver(page, &move);
+        QVERIFY(page.dropFrame()->styleSheet().contains(QLatin1String("#61EEF4")));
+
+        // Outside the frame: nothing is handled.
+        cursor = page.dropFrame()->mapToGlobal(QPoint(-20, -20));
+        QDragMoveEvent moveOut(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        deliver(page, &moveOut);
+        QVERIFY(page.dropFrame()->styleSheet().contains(QLatin1String("dashed  #D1D1D1")));
+        QDropEvent outside(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        deliver(page, &outside);
+        QCOMPARE(loading.count(), 0);
+
+        // Inside: both files load, each with its own result.
+        cursor = page.dropFrame()->mapToGlobal(QPoint(10, 10));
+        QDropEvent inside(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        deliver(page, &inside);
+        QVERIFY(page.dropFrame()->styleSheet().contains(QLatin1String("dashed #D1D1D1")));
+        QCOMPARE(loading.count(), 2);
+        QVERIFY(testsupport::waitForSignal(entered, 2));
+        QStringList names{entered.at(0).at(0).toString(), entered.at(1).at(0).toString()};
+        names.sort();
+        QCOMPARE(names, (QStringList{"one", "two"}));
+    }
+
+    void pictureUtilities()
+    {
+        // Any depth converts to 3-channel BGR.
+        QImage indexed(5, 3, QImage::Format_Indexed8);
+        indexed.setColorTable({qRgb(10, 20, 30)});
+        indexed.fill(0);
+        for (const QImage& image : {indexed, QImage(5, 3, QImage::Format_RGB888), QImage(5, 3, QImage::Format_ARGB32)}) {
+            const cv::Mat mat = UploadPageView::QImage2Mat(image);
+            QCOMPARE(mat.channels(), 3);
+            QCOMPARE(mat.cols, 5);
+            QCOMPARE(mat.rows, 3);
+        }
+        const cv::Mat fromIndexed = UploadPageView::QImage2Mat(indexed);
+        const cv::Vec3b px = fromIndexed.at<cv::Vec3b>(1, 1);
+        QCOMPARE(int(px[0]), 30);
+        QCOMPARE(int(px[1]), 20);
+        QCOMPARE(int(px[2]), 10);
+
+        const QImage white = UploadPageView::Mat2QImage(cv::Mat(4, 6, CV_32FC3, cv::Scalar(1.0, 1.0, 1.0)));
+        QCOMPARE(white.format(), QImage::Format_ARGB32);
+        QCOMPARE(white.size(), QSize(6, 4));
+        QCOMPARE(white.pixel(2, 2), qRgba(255, 255, 255, 255));
+        const QImage blue = UploadPageView::Mat2QImage(cv::Mat(2, 2, CV_8UC3, cv::Scalar(255, 0, 0)));
+        QCOMPARE(blue.pixel(1, 1), qRgba(0, 0, 255, 255));
+        QVERIFY(UploadPageView::Mat2QImage(cv::Mat(2, 2, CV_8UC1, cv::Scalar(9))).isNull());
+        QVERIFY(UploadPageView::Mat2QImage(cv::Mat(2, 2, CV_16UC3, cv::Scalar(9, 9, 9))).isNull());
+    }
+
+    void loadAndResize_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QSize>("result");
+        QTest::newRow("wide") << QSize(4000, 3000) << QSize(2000, 1500);
+        QTest::newRow("fits") << QSize(1000, 800) << QSize(1000, 800);
+        QTest::newRow("tall") << QSize(1000, 3000) << QSize(667, 2000);
+    }
+
+    void loadAndResize()
+    {
+        QFETCH(QSize, source);
+        QFETCH(QSize, result);
+        QTemporaryDir dir;
+        QImage image(source, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        const QString path = dir.filePath(QStringLiteral("in.bmp"));
+        QVERIFY(image.save(path));
+        const cv::Mat mat = UploadPageView::loadAndResizeImage(path, dir.filePath(QStringLiteral("out.png")), 2000, 2000);
+        QCOMPARE(QSize(mat.cols, mat.rows), result);
+    }
+
+    void loadAndResizeOfNothing()
+    {
+        QTemporaryDir dir;
+        QTest::ignoreMessage(QtDebugMsg, "loadAndResizeImage Failed to load the image.");
+        const cv::Mat mat =
+            UploadPageView::loadAndResizeImage(dir.filePath("missing.png"), dir.filePath("out.png"), 2000, 2000);
+        QVERIFY(mat.empty());
+    }
+};
+
+DORVIK_TEST_MAIN(TestUploadFilePage)
+#include "tst_upload_file_page.moc"

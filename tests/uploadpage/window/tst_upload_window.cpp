@@ -1,0 +1,583 @@
+// The upload window on an offscreen stage with the test's own data folder
+// and settings: footer states, cancel, the SVG road with the first-upload
+// dialog, the local upload into the history, the cloud upload against the
+// fake server with its outcome handlers and report, and the login resume.
+
+#include "FileUtil.h"
+#include "ImageDetailItem.h"
+#include "ImageFilterPageView.h"
+#include "JxCommonDialog.h"
+#include "JxFlowLayout.h"
+#include "JxTrack.h"
+#include "JxWarningWidget.h"
+#include "ChoseConverPageView.h"
+#include "LibraryFixture.h"
+#include "TestSupport.h"
+#include "UploadDBManager.h"
+#include "UploadPageWindow.h"
+#include "UploadToast.h"
+#include "ImageEditPageView.h"
+#include "ImageProcess.h"
+#include "UploadPageView.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace librarytest;
+using testsupport::FakeHttpServer;
+using testsupport::FakeResponse;
+
+namespace {
+
+QString writeSvg(const QTemporaryDir& dir, const QString& name, int w, int h)
+{
+    const QString path = dir.filePath(name + QStringLiteral(".svg"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='%1' height='%2'>"
+                                  "<rect width='%1' height='%2' fill='red'/></svg>")
+                       .arg(w)
+                       .arg(h)
+                       .toUtf8());
+    return path;
+}
+
+IMAGE_DATA svgRecord(const QString& path, const QString& name)
+{
+    IMAGE_DATA data;
+    data.name = name;
+    data.svgPath = path;
+    data.baseImagePath = path;
+    data.isSvg = true;
+    data.fileType = QStringLiteral("svg");
+    return data;
+}
+
+QByteArray uploadReply(bool ok)
+{
+    return QJsonDocument(QJsonObject{{"ok", ok},
+                                     {"msg", ok ? "" : "refused"},
+                                     {"data", QJsonObject{{"id", "new-id"}, {"fileUrl", "f/url"}, {"imageFileKey", "k/key"}}}})
+        .toJson(QJsonDocument::Compact);
+}
+
+std::vector<std::string> eventNames()
+{
+    std::vector<std::string> names;
+    for (const std::string& call : Jxen::JxTrack::recordedCalls())
+        if (call.rfind("trackEvent:", 0) == 0)
+            names.push_back(call.substr(11, call.find(':', 11) - 11));
+    return names;
+}
+
+}  // namespace
+
+class TestUploadWindow : public QObject {
+    Q_OBJECT
+
+    FakeHttpServer* server = nullptr;
+    MainWindowStage* stage = nullptr;
+    QTemporaryDir* files = nullptr;
+
+    QString cacheFolder() const { return FileUtil::getAppdataDir() + QStringLiteral("/upload/svg_cache"); }
+
+private slots:
+    void init()
+    {
+        signOut();
+        auto* config = Jxen::JxConfigManager::instance();
+        config->remove(QStringLiteral("upload/setting"));
+        config->setFirstUpload(true);
+        UploadDBManager::instance()->close();
+        QDir(FileUtil::getAppdataDir() + QStringLiteral("/upload")).removeRecursively();
+        UploadDBManager::instance()->init();
+        server = new FakeHttpServer;
+        QVERIFY(server->listen());
+        useServer(*server);
+        server->route("POST", "/userImage/queryPage", FakeResponse::json(R"({"ok":true,"data":{"emptyFlag":true}})"));
+        stage = new MainWindowStage;
+        files = new QTemporaryDir;
+        Jxen::JxTrack::clearRecordedCalls();
+    }
+
+    void cleanup()
+    {
+        delete files;
+        delete stage;
+        delete server;
+        signOut();
+    }
+
+    void footerFollowsThePage()
+    {
+        UploadPageWindow window;
+        QCOMPARE(window.pageStack()->objectName(), QStringLiteral("UPLOAD_STACK_BG"));
+        QCOMPARE(window.footer()->height(), 76);
+        QCOMPARE(window.pageStack()->currentWidget(), window.filterPage());
+        QVERIFY(window.cancelButton()->isVisibleTo(&window));
+        QVERIFY(!window.backButton()->isVisibleTo(&window));
+        QVERIFY(!window.continueButton()->isVisibleTo(&window));
+        QCOMPARE(window.cancelButton()->text(), UploadPageWindow::tr("cut_Cancel"));
+        for (QPushButton* b : {window.backButton(), window.cancelButton(), window.continueButton()}) {
+            QCOMPARE(b->height(), 40);
+            QCOMPARE(b->minimumWidth(), 124);
+            QCOMPARE(b->font().pixelSize(), 24);
+        }
+        // A raster picture enters: the edit page, with Return and Continue.
+        QImage picture(50, 40, QImage::Format_ARGB32);
+        picture.fill(Qt::yellow);
+        const QString png = files->filePath("pic.png");
+        QVERIFY(picture.save(png));
+        IMAGE_DATA data;
+        data.name = QStringLiteral("pic");
+        data.baseImage = picture;
+        data.curImage = picture;
+        data.fileType = QStringLiteral("png");
+        data.curImagePath = png;
+        data.baseImagePath = png;
+        QSignalSpy cleared(&window, &UploadPageWindow::sig_clearEditCount);
+        emit window.filterPage()->sig_entryEditImg(png, data, false);
+        QVERIFY(window.editPage());
+        QCOMPARE(window.pageStack()->currentWidget(), window.editPage());
+        QCOMPARE(cleared.count(), 1);
+        QCOMPARE(window.currentImageName(), QStringLiteral("pic"));
+        QCOMPARE(window.cancelButton()->text(), UploadPageWindow::tr("cut_Return"));
+        QVERIFY(window.continueButton()->isVisibleTo(&window));
+        QVERIFY(!window.backButton()->isVisibleTo(&window));
+        // Cancel on the unchanged edit page: back to the library at once.
+        QVERIFY(window.editPage()->canExitDirectly());
+        window.cancelButton()->click();
+        QCOMPARE(window.pageStack()->currentWidget(), window.filterPage());
+        QVERIFY(!window.editPage());
+        QCOMPARE(window.cancelButton()->text(), UploadPageWindow::tr("cut_Cancel"));
+        QVERIFY(!window.continueButton()->isVisibleTo(&window));
+    }
+
+    void cancelOnTheLibraryLeavesTheWizard()
+    {
+        UploadPageWindow window;
+        window.setPreIndex(4);
+        window.setPreIndex(-1);
+        window.cancelButton()->click();
+        QCOMPARE(stage->messages, QStringList{"MainPage:cancelFromUpload:4"});
+    }
+
+    void entryTypeAndAnalyticsPage()
+    {
+        UploadPageWindow window;
+        QTest::ignoreMessage(QtDebugMsg, "canvas");
+        window.setShowType(1);
+        QCOMPARE(window.filterPage()->filePage()->showType(), 1);
+        QTest::ignoreMessage(QtDebugMsg, "homepage");
+        window.setShowType(0);
+        QCOMPARE(window.filterPage()->filePage()->showType(), 0);
+        window.show();
+        const std::string common = Jxen::JxTrack::commonProperties().toJson();
+        QVERIFY(common.find("\"page_code\":\"dorpc00022\"") != std::string::npos);
+        QVERIFY(common.find("\"page_name\":\"upload\"") != std::string::npos);
+    }
+
+    void firstUploadDialogPreselection_data()
+    {
+        QTest::addColumn<bool>("loggedIn");
+        QTest::addColumn<bool>("cloudChecked");
+        QTest::newRow("signed in") << true << true;
+        QTest::newRow("visitor") << false << false;
+    }
+
+    void firstUploadDialogPreselection()
+    {
+        QFETCH(bool, loggedIn);
+        QFETCH(bool, cloudChecked);
+        if (loggedIn)
+            signIn();
+        UploadPageWindow window;
+        bool ran = false;
+        window.setDialogRunner([&](Jxen::JxCommonDialog* dialog) {
+            ran = true;
+            const auto radios = dialog->findChildren<QRadioButton*>();
+            const auto find = [&](const QString& key) {
+                for (QRadioButton* r : radios)
+                    if (r->text() == UploadPageWindow::tr(qPrintable(key)))
+                        return r;
+                return static_cast<QRadioButton*>(nullptr);
+            };
+            QRadioButton* cloud = find("cut_SaveCloud");
+            QRadioButton* device = find("cut_SaveDevice");
+            if (!cloud || !device)
+                return 0;
+            [&] {
+                QCOMPARE(cloud->isChecked(), cloudChecked);
+                QCOMPARE(device->isChecked(), !cloudChecked);
+                QCOMPARE(cloud->objectName(), QStringLiteral("OFFEST_ROUNDED2"));
+            }();
+            dialog->reject();  // closed without confirming
+            return 0;
+        });
+        QSignalSpy added(&window, &UploadPageWindow::sig_addSvgData);
+        const QString svg = writeSvg(*files, "logo", 50, 50);
+        emit window.filterPage()->sig_entryEditImg(QStringLiteral("logo"), svgRecord(svg, "logo"), true);
+        QVERIFY(ran);
+        QVERIFY(Jxen::JxConfigManager::instance()->isFirstUpload());
+        QVERIFY(!Jxen::JxConfigManager::instance()->hasUploadSetting());
+        QCOMPARE(added.count(), 0);
+        QCOMPARE(stage->masksShown, 1);
+        QCOMPARE(stage->masksHidden, 1);
+        QCOMPARE(UploadDBManager::instance()->queryTotalCount(), 0);
+    }
+
+    void confirmingThisComputerSavesLocally()
+    {
+        UploadPageWindow window;
+        window.setDialogRunner([](Jxen::JxCommonDialog* dialog) {
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->objectName() == QLatin1String("FIRST_BTN_SMALL"))
+                    button->click();
+            return int(dialog->result());
+        });
+        QSignalSpy added(&window, &UploadPageWindow::sig_addSvgData);
+        QSignalSpy canvas(&window, &UploadPageWindow::showCanvas);
+        const QString svg = writeSvg(*files, "logo", 100, 400);
+        emit window.filterPage()->sig_entryEditImg(QStringLiteral("logo"), svgRecord(svg, "logo"), true);
+        QVERIFY(!Jxen::JxConfigManager::instance()->isFirstUpload());
+        QCOMPARE(Jxen::JxConfigManager::instance()->uploadSetting(), 0);
+        const QList<SourceImageInfo> rows = UploadDBManager::instance()->queryImageList(1, 15);
+        QCOMPARE(rows.size(), 1);
+        const SourceImageInfo row = rows.first();
+        QVERIFY(QRegularExpression("^[0-9a-f]{32}$").match(row.id).hasMatch());
+        QCOMPARE(row.materialFileKey, cacheFolder() + "/" + row.id + ".svg");
+        QCOMPARE(row.thumbnailFileUrl, cacheFolder() + "/" + row.id + "_thumb.png");
+        QCOMPARE(row.name, QStringLiteral("logo"));
+        QCOMPARE(row.materialNo, QString());
+        QCOMPARE(row.userId, -1);
+        QVERIFY(QDateTime::fromString(row.updateTime, "yyyy-MM-dd hh:mm:ss.zzz").isValid());
+        QVERIFY(QFile::exists(row.materialFileKey));
+        QCOMPARE(QImage(row.thumbnailFileUrl).size(), QSize(64, 256));
+        QCOMPARE(stage->toastTexts(), QStringList{UploadPageWindow::tr("cut_UploadImageSuccess")});
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(added.first().at(2).toBool(), true);
+        QVERIFY(added.first().at(0).toByteArray().startsWith("<svg"));
+        QCOMPARE(canvas.count(), 1);
+        QCOMPARE(window.filterPage()->localFlow()->itemAt(0)->widget(), window.filterPage()->localTiles().value(row.id));
+        QCOMPARE(window.pageStack()->currentWidget(), window.filterPage());
+    }
+
+    void thumbnailSizes_data()
+    {
+        QTest::addColumn<QSize>("svg");
+        QTest::addColumn<QSize>("thumb");
+        QTest::newRow("tall") << QSize(100, 400) << QSize(64, 256);
+        QTest::newRow("square") << QSize(512, 512) << QSize(256, 256);
+        QTest::newRow("small wide") << QSize(100, 50) << QSize(256, 128);
+        QTest::newRow("empty") << QSize(0, 50) << QSize();
+    }
+
+    void thumbnailSizes()
+    {
+        QFETCH(QSize, svg);
+        QFETCH(QSize, thumb);
+        QCOMPARE(UploadPageWindow::thumbnailSize(svg), thumb);
+        Jxen::JxConfigManager::instance()->setFirstUpload(false);
+        Jxen::JxConfigManager::instance()->setUploadSetting(0);
+        UploadPageWindow window;
+        const QString path = writeSvg(*files, "shape", svg.width(), svg.height());
+        if (thumb.isEmpty())
+            QTest::ignoreMessage(QtDebugMsg, "thumb.png error");
+        window.slot_uploadLocalSvg(svgRecord(path, "shape"));
+        const QList<SourceImageInfo> rows = UploadDBManager::instance()->queryImageList(1, 15);
+        QCOMPARE(rows.size(), 1);
+        const QImage saved(rows.first().thumbnailFileUrl);
+        QCOMPARE(saved.isNull() ? QSize() : saved.size(), thumb);
+    }
+
+    void failedSaveRemovesBothFiles_data()
+    {
+        QTest::addColumn<bool>("databaseDown");
+        QTest::newRow("insert refused") << true;
+        QTest::newRow("copy failed") << false;
+    }
+
+    void failedSaveRemovesBothFiles()
+    {
+        QFETCH(bool, databaseDown);
+        UploadPageWindow window;
+        QSignalSpy added(&window, &UploadPageWindow::sig_addSvgData);
+        QString path = writeSvg(*files, "logo", 40, 40);
+        if (databaseDown)
+            UploadDBManager::instance()->close();
+        else
+            path = files->filePath("missing.svg");
+        window.slot_uploadLocalSvg(svgRecord(path, "logo"));
+        QCOMPARE(added.count(), 0);
+        QCOMPARE(QDir(cacheFolder()).entryList(QDir::Files), QStringList());
+        QCOMPARE(stage->toastTexts(), QStringList{UploadPageWindow::tr("cut_UploadImageFailed")});
+        if (!databaseDown)
+            QCOMPARE(UploadDBManager::instance()->queryTotalCount(), 0);
+    }
+
+    void cloudUpload_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("refused") << false;
+    }
+
+    void cloudUpload()
+    {
+        QFETCH(bool, ok);
+        signIn();
+        Jxen::JxConfigManager::instance()->setFirstUpload(false);
+        Jxen::JxConfigManager::instance()->setUploadSetting(1);
+        server->route("POST", "/user/image/upload", FakeResponse::json(uploadReply(ok)));
+        UploadPageWindow window;
+        QTRY_COMPARE(server->requests("POST", "/userImage/queryPage").size(), 1);
+        QSignalSpy added(&window, &UploadPageWindow::sig_addSvgData);
+        QSignalSpy canvas(&window, &UploadPageWindow::showCanvas);
+        QSignalSpy hidden(&window, &UploadPageWindow::sig_hideLoading);
+        const QString svg = writeSvg(*files, "my logo", 30, 30);
+        emit window.filterPage()->sig_entryEditImg(QStringLiteral("my logo"), svgRecord(svg, "my logo"), true);
+        QVERIFY(testsupport::waitForSignal(hidden));
+        const auto uploads = server->requests("POST", "/user/image/upload");
+        QCOMPARE(uploads.size(), 1);
+        QCOMPARE(uploads.first().query.queryItemValue("userUploadType"), QStringLiteral("6"));
+        QCOMPARE(uploads.first().query.queryItemValue("name", QUrl::FullyDecoded), QStringLiteral("my logo"));
+        QCOMPARE(added.count(), ok ? 1 : 0);
+        QCOMPARE(canvas.count(), ok ? 1 : 0);
+        if (ok) {
+            QCOMPARE(added.first().at(1).toString(), QStringLiteral("my logo"));
+            QVERIFY(added.first().at(0).toByteArray().startsWith("<svg"));
+            // The library looks the new image up by name.
+            QTRY_COMPARE(server->requests("POST", "/userImage/queryPage").size(), 2);
+            const QJsonObject body =
+                QJsonDocument::fromJson(server->requests("POST", "/userImage/queryPage").last().body).object();
+            QCOMPARE(body.value("name").toString(), QStringLiteral("my logo"));
+        }
+        QCOMPARE(stage->toastTexts(), QStringList{UploadPageWindow::tr(ok ? "cut_UploadImageSuccess"
+                                                                          : "cut_UploadImageFailed")});
+        const std::vector<std::string> expected =
+            ok ? std::vector<std::string>{"PCUploadDeviceLog"} : std::vector<std::string>{"PCUploadDeviceLog", "PCUploadFail"};
+        QCOMPARE(eventNames(), expected);
+        if (!ok) {
+            const auto fail = Jxen::JxTrack::recordedEvents().back().properties;
+            QCOMPARE(fail.keys(),
+                     (std::vector<std::string>{"entry_type", "fail_reason", "fail_detail", "is_success", "file_type"}));
+            QCOMPARE(std::get<std::string>(fail.value("entry_type")), std::string("后台返回失败"));
+            QCOMPARE(QString::fromStdString(std::get<std::string>(fail.value("fail_detail"))),
+                     QString::fromUtf8(uploadReply(false)));
+        }
+        // A late second answer would find nothing to act on: each upload ends once.
+        QCOMPARE(hidden.count(), 1);
+    }
+
+    void cloudUploadTransportError()
+    {
+        signIn();
+        Jxen::JxConfigManager::instance()->setFirstUpload(false);
+        Jxen::JxConfigManager::instance()->setUploadSetting(1);
+        FakeResponse broken = FakeResponse::bytes("down", "text/plain");
+        broken.status = 503;
+        server->route("POST", "/user/image/upload", broken);
+        UploadPageWindow window;
+        QSignalSpy hidden(&window, &UploadPageWindow::sig_hideLoading);
+        window.slot_uploadSvg(QString(), writeSvg(*files, "x", 10, 10), svgRecord(QString(), "x"));
+        QVERIFY(testsupport::waitForSignal(hidden));
+        QCOMPARE(eventNames(), std::vector<std::string>{"PCUploadFail"});
+        QCOMPARE(std::get<std::string>(Jxen::JxTrack::recordedEvents().back().properties.value("entry_type")),
+                 std::string("网络异常"));
+        QCOMPARE(stage->toastTexts().size(), 1);
+    }
+
+    void uploadReportMembers_data()
+    {
+        QTest::addColumn<QString>("fileType");
+        QTest::addColumn<QString>("convertType");
+        QTest::addColumn<QString>("cropType");
+        QTest::addColumn<int>("layers");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("layered png") << "png" << "multipleLayer" << "free" << 4 << true
+                                     << QStringList{"layers", "crop_type", "convert_type", "device_sn", "connect_status"}
+                                     << QStringList{};
+        QTest::newRow("SVG") << "SVG" << "multipleLayer" << "" << 4 << false << QStringList{"convert_type"}
+                             << QStringList{"layers", "crop_type", "device_mac", "connect_status"};
+        QTest::newRow("Svg") << "Svg" << "multipleLayer" << "" << 4 << false << QStringList{}
+                             << QStringList{"layers"};
+        QTest::newRow("single layer") << "png" << "singleLayer" << "1x1" << 1 << false << QStringList{"crop_type"}
+                                      << QStringList{"layers"};
+        QTest::newRow("no types") << "jpg" << "" << "" << 9 << false << QStringList{"file_type", "upload_status"}
+                                  << QStringList{"crop_type", "convert_type", "layers"};
+    }
+
+    void uploadReportMembers()
+    {
+        QFETCH(QString, fileType);
+        QFETCH(QString, convertType);
+        QFETCH(QString, cropType);
+        QFETCH(int, layers);
+        QFETCH(bool, connected);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        Jxen::_Jx_DEVICE_DATA device = Common::Instance()->getCurrentDevice();
+        device.isConnected = connected;
+        device.snNumber = QStringLiteral("SN1");
+        Common::Instance()->setCurrentDeviceData(device);
+        IMAGE_DATA data;
+        data.fileType = fileType;
+        data.convertType = convertType;
+        data.cropType = cropType;
+        data.layers = layers;
+        UploadPageWindow::UploadReply reply;
+        reply.ok = true;
+        reply.fileUrl = QStringLiteral("f");
+        reply.imageFileKey = QStringLiteral("k");
+        const QJsonObject report = UploadPageWindow::uploadReport(data, reply, 1);
+        for (const QString& key : present)
+            QVERIFY2(report.contains(key), qPrintable(key));
+        for (const QString& key : absent)
+            QVERIFY2(!report.contains(key), qPrintable(key));
+        if (present.contains("layers"))
+            QCOMPARE(report.value("layers").toInt(), layers);
+        QCOMPARE(report.value("entry_type").toString(), QStringLiteral("canvas"));
+        QCOMPARE(report.value("origin_file_path").toString(), QStringLiteral("f"));
+        QCOMPARE(report.value("upload_file_path").toString(), QStringLiteral("k"));
+        device.isConnected = false;
+        Common::Instance()->setCurrentDeviceData(device);
+    }
+
+    void renameOnTheEditPageWinsTheUpload()
+    {
+        signIn();
+        server->route("POST", "/user/image/upload", FakeResponse::json(uploadReply(true)));
+        UploadPageWindow window;
+        QImage picture(20, 20, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        IMAGE_DATA data;
+        data.name = QStringLiteral("first");
+        data.baseImage = picture;
+        data.curImage = picture;
+        emit window.filterPage()->sig_entryEditImg(QString(), data, false);
+        QVERIFY(window.editPage());
+        emit window.editPage()->sig_updateFileName(QStringLiteral("renamed"));
+        QSignalSpy added(&window, &UploadPageWindow::sig_addSvgData);
+        window.slot_uploadSvg(QStringLiteral("first"), writeSvg(*files, "x", 10, 10), data);
+        QVERIFY(testsupport::waitForSignal(added));
+        QCOMPARE(added.first().at(1).toString(), QStringLiteral("renamed"));
+        QCOMPARE(server->requests("POST", "/user/image/upload").first().query.queryItemValue("name"),
+                 QStringLiteral("renamed"));
+        QVERIFY(!window.editPage());
+    }
+
+    void loginResumesOneUploadOnly()
+    {
+        Jxen::JxConfigManager::instance()->setFirstUpload(true);
+        server->route("POST", "/user/image/upload", FakeResponse::json(uploadReply(true)));
+        UploadPageWindow window;
+        int dialogs = 0;
+        window.setDialogRunner([&dialogs](Jxen::JxCommonDialog* dialog) {
+            ++dialogs;
+            for (QRadioButton* r : dialog->findChildren<QRadioButton*>())
+                if (r->text() == UploadPageWindow::tr("cut_SaveCloud"))
+                    r->click();
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->objectName() == QLatin1String("FIRST_BTN_SMALL"))
+                    button->click();
+            return int(dialog->result());
+        });
+        QSignalSpy login(&window, &UploadPageWindow::loginFromInvalidLogin);
+        QSignalSpy hidden(&window, &UploadPageWindow::sig_hideLoading);
+        const IMAGE_DATA record = svgRecord(writeSvg(*files, "logo", 20, 20), "logo");
+        emit window.filterPage()->sig_entryEditImg(QStringLiteral("logo"), record, true);
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(Jxen::JxConfigManager::instance()->uploadSetting(), 1);
+        // Asked again before anybody signed in.
+        window.slot_upLoadSetClick(UploadPageWindow::UploadMethod{0});
+        QCOMPARE(login.count(), 2);
+        QCOMPARE(hidden.count(), 2);
+        signIn();
+        emit UploadPageHost::instance()->accountLoggedIn();
+        emit UploadPageHost::instance()->accountLoggedIn();
+        QVERIFY(testsupport::waitForSignal(hidden, 3));
+        QVERIFY(testsupport::letTimersFire(200));
+        QCOMPARE(server->requests("POST", "/user/image/upload").size(), 1);
+    }
+
+    void pageMovesThroughTheConversionPage_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("exit confirmed") << true;
+        QTest::newRow("exit cancelled") << false;
+    }
+
+    void pageMovesThroughTheConversionPage()
+    {
+        QFETCH(bool, confirm);
+        UploadPageWindow window;
+        QImage picture(40, 30, QImage::Format_ARGB32);
+        picture.fill(Qt::darkGreen);
+        const QString png = files->filePath("p.png");
+        QVERIFY(picture.save(png));
+        IMAGE_DATA data;
+        data.name = QStringLiteral("p");
+        data.baseImage = picture;
+        data.curImage = picture;
+        data.curImagePath = png;
+        data.baseImagePath = png;
+        emit window.filterPage()->sig_entryEditImg(png, data, false);
+        QVERIFY(window.editPage());
+        window.slot_nextPage(2);
+        QVERIFY(window.converPage());
+        QCOMPARE(window.pageStack()->currentWidget(), window.converPage());
+        QCOMPARE(window.continueButton()->text(), UploadPageWindow::tr("cut_Continue"));
+        QVERIFY(!window.continueButton()->isEnabled());
+        QVERIFY(window.backButton()->isVisibleTo(&window));
+        QCOMPARE(window.cancelButton()->text(), UploadPageWindow::tr("cut_Cancel"));
+        window.slot_converTypeChange(1);
+        QCOMPARE(window.continueButton()->text(), UploadPageWindow::tr("cut_upload"));
+        QVERIFY(window.continueButton()->isEnabled());
+        window.slot_converTypeChange(0);
+        QCOMPARE(window.continueButton()->isEnabled(), window.converPage()->layersConverted);
+        // Back to the edit page: the conversion page goes.
+        window.slot_prePage(1);
+        QVERIFY(!window.converPage());
+        QCOMPARE(window.pageStack()->currentWidget(), window.editPage());
+        QVERIFY(window.continueButton()->isEnabled());
+        // Cancel on the conversion page asks first.
+        window.slot_nextPage(2);
+        window.cancelButton()->click();
+        const auto boxes = stage->frame->findChildren<JxWarningWidget*>();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first()->title(), UploadPageWindow::tr("cut_Warm_Hint"));
+        QCOMPARE(boxes.first()->warnContent(), UploadPageWindow::tr("cut_ImageMode"));
+        QCOMPARE(boxes.first()->okButton()->text(), UploadPageWindow::tr("cut_exit"));
+        (confirm ? boxes.first()->okButton() : boxes.first()->cancelButton())->click();
+        if (confirm) {
+            QCOMPARE(window.pageStack()->currentWidget(), window.filterPage());
+            QVERIFY(!window.editPage() && !window.converPage());
+        } else {
+            QCOMPARE(window.pageStack()->currentWidget(), window.converPage());
+        }
+    }
+
+    void conversionResultsAfterAStopAreDropped()
+    {
+        UploadPageWindow window;
+        QSignalSpy forwarded(&window, &UploadPageWindow::sig_imageConverResult);
+        window.conversionWorker()->stopConverSVG();
+        QMetaObject::invokeMethod(window.conversionWorker(), [&window] {
+            emit window.conversionWorker()->sig_imageConverResult(IMAGE_DATA());
+        });
+        QVERIFY(testsupport::letTimersFire(50));
+        QCOMPARE(forwarded.count(), 0);
+    }
+};
+
+DORVIK_TEST_MAIN(TestUploadWindow)
+#include "tst_upload_window.moc"

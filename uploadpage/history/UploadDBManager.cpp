@@ -1,0 +1,157 @@
+#include "UploadDBManager.h"
+
+#include "FileUtil.h"
+
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtDebug>
+
+UploadDBManager::UploadDBManager(QObject* parent) : QObject(parent) {}
+
+UploadDBManager* UploadDBManager::instance()
+{
+    static UploadDBManager manager;
+    return &manager;
+}
+
+QString UploadDBManager::connectionName()
+{
+    return QStringLiteral("Dorvik_upload.db");
+}
+
+QString UploadDBManager::tableName()
+{
+    return QStringLiteral("upload_local");
+}
+
+QString UploadDBManager::folderPath()
+{
+    return FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("upload") + QDir::separator() +
+           QStringLiteral("db");
+}
+
+QString UploadDBManager::filePath()
+{
+    return folderPath() + QDir::separator() + connectionName();
+}
+
+void UploadDBManager::init()
+{
+    const QString folder = folderPath();
+    if (!FileUtil::isDirExist(folder))
+        FileUtil::createDir(folder);
+    if (QSqlDatabase::contains(connectionName()))
+        m_db = QSqlDatabase::database(connectionName(), false);
+    else
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName());
+    m_db.setDatabaseName(filePath());
+    if (!m_db.open()) {
+        qDebug() << "open db failed:" << m_db.lastError().text();
+        return;
+    }
+    if (m_db.tables(QSql::Tables).contains(tableName()))
+        return;
+    QSqlQuery query(m_db);
+    if (query.exec(QStringLiteral("CREATE TABLE upload_local (id TEXT PRIMARY KEY,materialFileKey TEXT,name TEXT,"
+                                  "materialNo TEXT,thumbnailFileUrl TEXT,updateTime TEXT,userId INTEGER)")))
+        qDebug() << "Table created!" << tableName();
+    else
+        qDebug() << "Error: Fail to create table. " << query.lastError().text();
+    if (!query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_updateTime ON upload_local(updateTime DESC)")))
+        qDebug() << "create index idx_updateTime failed:" << query.lastError().text();
+}
+
+void UploadDBManager::close()
+{
+    m_db.close();
+    m_db = QSqlDatabase();
+    if (QSqlDatabase::contains(connectionName()))
+        QSqlDatabase::removeDatabase(connectionName());
+}
+
+QSqlDatabase UploadDBManager::database() const
+{
+    // Never opens a connection that init() did not open.
+    if (!m_db.isValid() || !m_db.isOpen())
+        return QSqlDatabase();
+    return m_db;
+}
+
+bool UploadDBManager::insertImage(const SourceImageInfo& row)
+{
+    QSqlDatabase db = database();
+    if (!db.isValid())
+        return false;
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO %1 (id,materialFileKey,name,materialNo,thumbnailFileUrl,"
+                                 "updateTime,userId) VALUES (?,?,?,?,?,?,?)")
+                      .arg(tableName()));
+    query.addBindValue(row.id);
+    query.addBindValue(row.materialFileKey);
+    query.addBindValue(row.name);
+    query.addBindValue(row.materialNo);
+    query.addBindValue(row.thumbnailFileUrl);
+    query.addBindValue(row.updateTime);
+    query.addBindValue(row.userId);
+    qDebug() << query.lastQuery();
+    const bool ok = query.exec();
+    if (!ok)
+        qDebug() << "insert image failed:" << query.lastError().text();
+    return ok;
+}
+
+bool UploadDBManager::deleteImage(const QString& id)
+{
+    QSqlDatabase db = database();
+    if (!db.isValid())
+        return false;
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("DELETE FROM %1 WHERE id=?").arg(tableName()));
+    query.addBindValue(id);
+    const bool ok = query.exec();
+    if (!ok)
+        qDebug() << "delete image failed:" << query.lastError().text();
+    return ok;
+}
+
+QList<SourceImageInfo> UploadDBManager::queryImageList(int page, int size)
+{
+    QList<SourceImageInfo> rows;
+    QSqlDatabase db = database();
+    if (!db.isValid() || size <= 0)
+        return rows;
+    const qint64 offset = qint64(size) * qint64(qMax(page, 1) - 1);
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT * FROM %1 ORDER BY updateTime DESC LIMIT %2 OFFSET %3")
+                      .arg(tableName())
+                      .arg(size)
+                      .arg(offset));
+    if (!query.exec()) {
+        qDebug() << "query image list failed:" << query.lastError().text();
+        return rows;
+    }
+    while (query.next()) {
+        SourceImageInfo info;
+        info.id = query.value(QStringLiteral("id")).toString();
+        info.materialFileKey = query.value(QStringLiteral("materialFileKey")).toString();
+        info.name = query.value(QStringLiteral("name")).toString();
+        info.materialNo = query.value(QStringLiteral("materialNo")).toString();
+        info.thumbnailFileUrl = query.value(QStringLiteral("thumbnailFileUrl")).toString();
+        info.updateTime = query.value(QStringLiteral("updateTime")).toString();
+        info.userId = query.value(QStringLiteral("userId")).toInt();
+        rows.append(info);
+    }
+    return rows;
+}
+
+int UploadDBManager::queryTotalCount()
+{
+    QSqlDatabase db = database();
+    if (!db.isValid())
+        return 0;
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tableName())) && query.next())
+        return query.value(0).toInt();
+    return 0;
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The file choice area at the top of the image library page: a drop frame
+// with an upload button and a hint whose link opens the file dialog. A
+// chosen or dropped file of an accepted kind ("svg", "png", "jpg", "jpeg",
+// "bmp", "gif", "heic"; the suffix is the last dot-part of the whole path,
+// lower-cased) is loaded on a worker thread of its own (ImageProcess) and
+// reported with sig_entryEditImg; another kind shows the unsupported hint and
+// loads nothing. The dialog is injectable (setDialogRunner) for tests.
+//
+// The three picture utilities are pure functions (OpenCV stays in the
+// source): QImage2Mat gives 3-channel BGR of any image (converted to ARGB32
+// first); Mat2QImage accepts 3-channel 8-bit or float matrices (float scaled
+// by 255) and gives ARGB32 with alpha 255, a null image otherwise;
+// loadAndResizeImage never enlarges.
+
+#include "ImageData.h"
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+namespace cv {
+class Mat;
+}
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class UploadPageView : public QWidget {
+    Q_OBJECT
+public:
+    explicit UploadPageView(QWidget* parent = nullptr);
+
+    static const QStringList& acceptedSuffixes();
+    // "Images (*.svg *.png ...)" from the accepted suffixes.
+    static QString nameFilter();
+    // The suffix as the check sees it (no dot: the whole path), lower-cased.
+    static QString suffixOf(const QString& path);
+
+    void setShowType(int type) { m_showType = type; }
+    int showType() const { return m_showType; }
+    void openFile();
+    void handleFile(const QString& path);
+    void UploadElementClick();
+    void initData();
+
+    // Runs the open dialog: returns true with the chosen path, false when
+    // cancelled. The default is a modal QFileDialog with nameFilter().
+    using DialogRunner = std::function<bool(const QString& filter, QString* path)>;
+    void setDialogRunner(DialogRunner runner) { m_dialogRunner = std::move(runner); }
+    // Where the cursor is in global coordinates (default QCursor::pos).
+    void setCursorPosition(std::function<QPoint()> provider) { m_cursorPos = std::move(provider); }
+
+    QString normalHint() const;
+    QString unsupportedHint() const;
+    QLabel* hintLabel() const { return m_hint; }
+    QFrame* dropFrame() const { return m_frame; }
+    QPushButton* uploadButton() const { return m_upload; }
+
+    static cv::Mat QImage2Mat(const QImage& image);
+    static QImage Mat2QImage(const cv::Mat& mat);
+    static cv::Mat loadAndResizeImage(const QString& source, const QString& pngPath, int maxWidth, int maxHeight);
+
+signals:
+    void sig_entryEditImg(const QString& text, IMAGE_DATA data, bool isSvg, bool ok);
+    void sig_showLoading();
+    void sig_hideLoading();
+    void sig_loadLocalImage(const QString& path);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void initWin();
+    bool cursorInFrame() const;
+    void registerResultPage();
+
+    int m_showType = 0;
+    QFrame* m_frame = nullptr;
+    QPushButton* m_upload = nullptr;
+    QLabel* m_hint = nullptr;
+    QLabel* m_types = nullptr;
+    DialogRunner m_dialogRunner;
+    std::function<QPoint()> m_cursorPos;
+};

@@ -1,0 +1,169 @@
+#pragma once
+// The upload wizard, one page of the main window's stack (never closed).
+// Page stack "UPLOAD_STACK_BG": 0 library (kept), 1 edit, 2 conversion and
+// 3 layers (created on the way forward, deleted on the way back or when the
+// wizard returns to the library), with the footer "Foot" (back, spacer,
+// cancel, continue) following the current page.
+//
+// One conversion worker (ImageProcess) lives on the window's own thread;
+// its results are forwarded only while no stop was requested. Every cloud
+// upload gets a worker and thread of its own; its two outcome handlers run
+// at most once per upload (the first to run disconnects both). The local
+// upload copies the SVG into "<app data>/upload/svg_cache/<32 hex>.svg" with
+// a 256 x 256-fitted thumbnail and a row of the upload history.
+//
+// The upload-setting dialog and the page's toasts go over the main window
+// through UploadPageHost; the dialog runner is injectable for tests. Pages that do not exist make their operations do nothing;
+// the layer page is not part of this build, so its roads do nothing yet.
+
+#include "ImageData.h"
+#include "SourceImageInfo.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QMetaObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class ChoseConverPageView;
+class ImageEditPageView;
+class ImageFilterPageView;
+class ImageProcess;
+class QFrame;
+class QPushButton;
+class QStackedWidget;
+class QThread;
+
+namespace Jxen {
+class JxCommonDialog;
+}
+
+class UploadPageWindow : public QWidget {
+    Q_OBJECT
+public:
+    struct UploadMethod {
+        int value = 0;  // 0 pending SVG, 1 flat image, 2 layers
+    };
+
+    explicit UploadPageWindow(QWidget* parent = nullptr);
+    ~UploadPageWindow() override;
+
+    void setShowType(int type);
+    int showType() const { return m_showType; }
+    int preIndex() const { return m_preIndex; }
+    void loadSVGSuccess(bool ok);
+
+    int uploadSetting() const { return m_uploadSetting; }
+    QString currentImageName() const { return m_curImageName; }
+    IMAGE_DATA pendingImage() const { return m_pendingImage; }
+
+    QStackedWidget* pageStack() const { return m_stack; }
+    QFrame* footer() const { return m_foot; }
+    QPushButton* continueButton() const { return m_continue; }
+    QPushButton* backButton() const { return m_back; }
+    QPushButton* cancelButton() const { return m_cancel; }
+    QFrame* spacerFrame() const { return m_spacer; }
+    ImageFilterPageView* filterPage() const { return m_filterPage; }
+    ImageEditPageView* editPage() const { return m_editPage; }
+    ChoseConverPageView* converPage() const { return m_converPage; }
+    ImageProcess* conversionWorker() const { return m_converWorker; }
+
+    // Runs the upload-setting dialog modally; returns its result code. The
+    // default runs exec(); tests replace it.
+    using DialogRunner = std::function<int(Jxen::JxCommonDialog* dialog)>;
+    void setDialogRunner(DialogRunner runner) { m_dialogRunner = std::move(runner); }
+
+    // What the upload worker answered.
+    struct UploadReply {
+        bool ok = false;
+        QString id;
+        QString fileUrl;
+        QString imageFileKey;
+        QString reply;
+    };
+    // The "PCUploadDeviceLog" object of one upload reply.
+    static QJsonObject uploadReport(const IMAGE_DATA& data, const UploadReply& reply, int entryType);
+
+    // The thumbnail size of an SVG whose default size is given: fitted into
+    // 256 x 256 (also enlarged); empty when the given size is empty.
+    static QSize thumbnailSize(const QSize& svgSize);
+
+public slots:
+    void setPreIndex(int index);
+    void slot_nextPage(int page);
+    void slot_prePage(int page);
+    void slot_uploadSvg(const QString& name, const QString& filePath, IMAGE_DATA data);
+    void slot_uploadLocalSvg(IMAGE_DATA data);
+    void slot_upLoadSetClick(const UploadPageWindow::UploadMethod& method);
+    void slot_converTypeChange(int type);
+    void slot_replaceImage();
+    void slot_cancelBtnClick();
+    void onLoginOrSkipLoginOccurs();
+
+    void pageNext();
+    void pagePrev();
+    void pageCancel();
+
+signals:
+    void showCanvas();
+    void sig_addSvgData(QByteArray svg, QString name, bool jump);
+    void sig_uploadSvg(const QString& name, const QString& filePath);
+    void loginFromInvalidLogin();
+    void sig_showLoading();
+    void sig_hideLoading();
+    void sig_clearEditCount();
+    void sig_imageConverToSVG(QString path, int count, bool onePass);
+    void sig_imageToSVGResult(QList<IMAGE_DATA> layers);
+    void sig_imageConverResult(IMAGE_DATA data);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void initWin();
+    void createImageProcess();
+    void createFilterPageView();
+    void createImageEditPageView();
+    void createConverPageView();
+    void deleteConverPage();
+    void onEntryEditImg(const QString& text, IMAGE_DATA data, bool isSvg);
+    void updateFooter(int index);
+    void showUploadSetting(const UploadMethod& method);
+    void dispatchCloud(const UploadMethod& method);
+    void waitForLogin(std::function<void()> resume);
+    void backToLibrary();
+    void deleteEditPage();
+    void clearConverAndLayerPageCache();
+    void clearLayerPageCache();
+    void clearCache();
+    void stopConversion();
+    void onUploadResult(const IMAGE_DATA& data, const QString& filePath, QThread* thread, const UploadReply& reply);
+    static void trackUploadFail(const char* entryType, const QString& detail, const QString& fileType);
+    void onUploadError(const IMAGE_DATA& data, QThread* thread, const QString& error);
+    static bool loggedIn();
+
+    QStackedWidget* m_stack = nullptr;
+    QFrame* m_foot = nullptr;
+    QPushButton* m_continue = nullptr;
+    QPushButton* m_back = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QFrame* m_spacer = nullptr;
+    ImageFilterPageView* m_filterPage = nullptr;
+    ImageEditPageView* m_editPage = nullptr;
+    ChoseConverPageView* m_converPage = nullptr;
+    ImageProcess* m_converWorker = nullptr;
+    QPointer<QThread> m_converThread;
+    QString m_curImageName;
+    int m_preIndex = 0;
+    int m_showType = 0;
+    int m_uploadSetting = 0;
+    IMAGE_DATA m_pendingImage;
+    QMetaObject::Connection m_loginResume;
+    DialogRunner m_dialogRunner;
+};
+
+Q_DECLARE_METATYPE(UploadPageWindow::UploadMethod)
