@@ -259,7 +259,11 @@ void CSVGParse::combine(DocumentLink::Lease& lease, const QVector<CSVGElement*>&
         if (p.elementCount() > 0)
             drawn.append(p);
     QPainterPath outline;
-    if (!lease.without([&] { outline = CSVGElementMerge::combine(kind, drawn); }))
+    const bool still = lease.without([&] {
+        if (!stopping())
+            outline = CSVGElementMerge::combine(kind, drawn);
+    });
+    if (!still || stopping())
         return;
     // An empty result (nothing visible, or nothing left) changes nothing.
     if (outline.elementCount() == 0) {

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Draws the pictures of the image library into uploadpage/library/images/:
-the tile's delete and add buttons, the copy mark of the id button, the
-toast's success and failure marks, the fall-back thumbnail and the
-empty-library picture. Run once after changing a drawing; the results are
+"""Draws the pictures of the upload pages into uploadpage/library/images/
+(one bundle for every upload page): the tile's delete and add buttons, the
+copy mark of the id button, the toast's success and failure marks, the
+fall-back thumbnail and the empty-library picture; the edit page's tool
+icons (pick, erase, crops, accept and reject, slider handle, pick cursor)
+and the destination dialog's checked box. Run once after changing a drawing; the results are
 committed.
 
     python3 uploadpage/library/tools/make_library_icons.py
@@ -52,6 +54,34 @@ def main():
             (rrect(30, 40, 170, 160, 16), pale),
             (ring(100, 100, 30, 5), grey),
             (segment(121, 121, 145, 145, 5), grey)]),
+        "upload_page/chose.png": render(24, 24, [
+            (union(segment(6, 4, 6, 18, 1.2), segment(6, 18, 10, 14, 1.2), segment(10, 14, 16, 14, 1.2),
+                   segment(16, 14, 6, 4, 1.2)), grey)]),
+        "upload_page/mouse_chose.png": render(24, 24, [
+            (union(segment(6, 4, 6, 18, 1.2), segment(6, 18, 10, 14, 1.2), segment(10, 14, 16, 14, 1.2),
+                   segment(16, 14, 6, 4, 1.2)), teal)]),
+        "upload_page/erase.png": render(24, 24, [
+            (minus(rrect(4, 9, 20, 17, 2), rrect(5.4, 10.4, 18.6, 15.6, 1)), grey),
+            (segment(11, 9.5, 11, 16.5, 0.7), grey)]),
+        "upload_page/freeCrop.png": render(24, 24, [
+            (union(segment(6, 3, 6, 18, 1), segment(3, 6, 18, 6, 1), segment(18, 6, 18, 21, 1),
+                   segment(6, 18, 21, 18, 1)), grey)]),
+        "upload_page/crop1x1.png": render(24, 24, [(minus(rect(4, 4, 20, 20), rect(5.4, 5.4, 18.6, 18.6)), grey)]),
+        "upload_page/crop2x3.png": render(24, 24, [(minus(rect(6, 3, 18, 21), rect(7.4, 4.4, 16.6, 19.6)), grey)]),
+        "upload_page/crop3x2.png": render(24, 24, [(minus(rect(3, 6, 21, 18), rect(4.4, 7.4, 19.6, 16.6)), grey)]),
+        "upload_page/crop3x4.png": render(24, 24, [(minus(rect(5, 4, 19, 20), rect(6.4, 5.4, 17.6, 18.6)), grey)]),
+        "upload_page/crop4x3.png": render(24, 24, [(minus(rect(4, 5, 20, 19), rect(5.4, 6.4, 18.6, 17.6)), grey)]),
+        "upload_page/OKCrop.png": render(24, 24, [
+            (disc(12, 12, 11.5), teal),
+            (union(segment(7, 12.5, 10.5, 16, 1.3), segment(10.5, 16, 17, 8.5, 1.3)), white)]),
+        "upload_page/close24x24.png": render(24, 24, [
+            (disc(12, 12, 11.5), grey),
+            (segment(8, 8, 16, 16, 1.3), white),
+            (segment(16, 8, 8, 16, 1.3), white)]),
+        "upload_page/handle.png": render(16, 16, [(disc(8, 8, 7.5), white), (ring(8, 8, 7, 1.5), teal)]),
+        "ToolBar_icon/checkedbox2.png": render(16, 16, [
+            (rrect(1, 1, 15, 15, 3), teal),
+            (union(segment(4.5, 8.5, 7, 11, 1.1), segment(7, 11, 11.5, 5.5, 1.1)), white)]),
     }
     for name, rows in pictures.items():
         path = os.path.join(OUT, name)

@@ -245,6 +245,11 @@ dorvikPages.register('MainPage', function (root) {
   on('showMainPage', function () { showView('home'); });
   // The save dialog opens over the canvas.
   on('showCanvas', function () { showView('canvas'); });
+  // The upload wizard was left: back to the page it was opened from (the
+  // canvas, or else the home page).
+  on('cancelFromUpload', function (payload) {
+    showView(payload === '1' ? 'canvas' : 'home');
+  });
 
   on('NewCanvas', function () { askReplace('new_canvas_title', 'new_canvas_text', '1'); });
   on('ReplaceCanvas', function () { askReplace('replace_title', 'replace_text', '0'); });
