@@ -17,6 +17,7 @@
 #include "JxButton.h"
 #include "JxCanvasMgr.h"
 #include "JxConfigManager.h"
+#include "JxHttp.h"
 #include "JxLineEditInputName.h"
 #include "JxPageHost.h"
 #include "JxSaveDialog.h"
@@ -103,6 +104,15 @@ signals:
 };
 
 }  // namespace
+
+// Every request the manager sent has been answered and its answer handled:
+// its clients (children of the manager) go once their reply is in, and an
+// answer that sends a further request makes a new one.
+static bool requestsSettled(QObject* mgr)
+{
+    return testsupport::waitUntil(
+        [mgr] { return mgr->findChildren<JxHttp*>(QString(), Qt::FindDirectChildrenOnly).isEmpty(); });
+}
 
 class TestProjectSaving : public QObject {
     Q_OBJECT
@@ -613,7 +623,7 @@ private slots:
         server.route("POST", "/canvas/save", FakeResponse::json(saveReply));
         mgr->onSaveBtnClicked(true, QStringLiteral("Failing"));
         QVERIFY(waitForStatus(1));
-        QTest::qWait(50);  // a late reply would add a second status
+        QVERIFY(requestsSettled(mgr.get()));  // a late reply would add a second status
         QCOMPARE(statuses(), QStringList({"ProjectSaveStatus=0"}));
         QCOMPARE(server.requests("POST", "/canvas/save").size(), saveReply.isEmpty() ? 0 : 1);
         QVERIFY(mgr->projectUploadInfo.projectFile.fileKey.isEmpty());
@@ -637,7 +647,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^/canvas/file/upload:"));
         mgr->onSaveBtnClicked(true, QStringLiteral("Run"));
         QVERIFY(waitForStatus(1));
-        QTest::qWait(100);
+        QVERIFY(requestsSettled(mgr.get()));
         QCOMPARE(server.requests("POST", "/canvas/save").size(), 0);
 
         server.route("POST", "/canvas/file/upload", [](const RecordedRequest& r) {
@@ -800,7 +810,7 @@ private slots:
         phrase ? emit window->savePhraseBtnClicked(true, QStringLiteral("Name"))
                : emit window->saveProjectBtnClicked(true, QStringLiteral("Name"));
         QVERIFY(waitForStatus(1));
-        QTest::qWait(350);
+        QVERIFY(requestsSettled(mgr.get()));
         QCOMPARE(statuses(), QStringList({"ProjectSaveStatus=0"}));
         QCOMPARE(server.requests("POST", "/creation/upload/phrase").size()
                      + server.requests("POST", "/creation/upload/project").size(),

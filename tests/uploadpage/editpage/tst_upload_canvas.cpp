@@ -109,6 +109,7 @@ private slots:
     void eraserStrokeMatchesWholePictureMask();
     void clickCutOutWithWorker();
     void toastPlacement();
+    void roundedLabelClipsTheFrameCorners();
 };
 
 void TestUploadCanvas::fit_data()
@@ -639,6 +640,40 @@ void TestUploadCanvas::clickCutOutWithWorker()
     QCOMPARE(d.curImage.pixel(30, 30), qRgba(255, 0, 0, 255)); // the second click did not run
     QCOMPARE(c.view.viewTransform(), zoomed);
     QVERIFY(!c.view.isMattingPending());
+}
+
+// The rounded picture label draws the movie's current frame with corners of
+// radius 15 cut off; nothing is drawn without a movie.
+void TestUploadCanvas::roundedLabelClipsTheFrameCorners()
+{
+    QMovie movie(qEnvironmentVariable("DORVIK_SOURCE_DIR") + "/editor/images/Layer_icon/layer_attach.gif");
+    QVERIFY(movie.jumpToFrame(0));
+    const QImage frame = movie.currentImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(frame.size(), QSize(160, 100));
+    RadiusLabel label;
+    label.resize(frame.size());
+    const QColor marker(1, 2, 3);
+    auto paint = [&] {
+        QImage image(frame.size(), QImage::Format_ARGB32);
+        image.fill(marker);
+        label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    QCOMPARE(paint().pixelColor(80, 50), marker);  // no movie: nothing drawn
+    label.setRadiusMovie(&movie);
+    const QImage drawn = paint();
+    QCOMPARE(drawn.pixelColor(0, 0), marker);
+    QCOMPARE(drawn.pixelColor(159, 99), marker);
+    int compared = 0;
+    for (int y = 15; y < 85; y += 7) {
+        for (int x = 15; x < 145; x += 7) {
+            if (frame.pixelColor(x, y).alpha() != 255)
+                continue;
+            QCOMPARE(drawn.pixelColor(x, y), frame.pixelColor(x, y));
+            ++compared;
+        }
+    }
+    QVERIFY(compared > 0);
 }
 
 void TestUploadCanvas::toastPlacement()
