@@ -13,6 +13,7 @@
 #include "JxQuickWidget.h"
 #include "JxWarningWidget.h"
 #include "calibridge.h"
+#include "cutsavewarnwidget.h"
 #include "JxTrack.h"
 #include "jxSubWinManager.h"
 #include "jxmainwindow.h"
@@ -477,6 +478,7 @@ void JxCanvasMgr::replaceCanvas(bool fresh, bool toMake)
         JxPageHost::call(JxPageHost::instance()->setProjectNameHook, projectUploadInfo.projectName);
         if (m_canvasCommon)
             m_canvasCommon->loadProject(toMake, static_cast<ProjectType>(m_projectType));
+        CutSaveWarnWidget::setOptType(CutSaveWarnWidget::OPT_DEFAULT);
         return;
     }
     window->showCanvasView();
@@ -494,6 +496,7 @@ void JxCanvasMgr::replaceCanvas(bool fresh, bool toMake)
         resetProjectId(QString());
         emit sig_sendMsg(kMainPage, QStringLiteral("ProjectLoadingCompleted"), QStringLiteral("0"));
     }
+    CutSaveWarnWidget::setOptType(CutSaveWarnWidget::OPT_DEFAULT);
 }
 
 void JxCanvasMgr::slot_projectDatas(QList<QSharedPointer<Node_JSON>> datas, ProjectJsonInfo info, bool editProject)

@@ -25,6 +25,7 @@
 #include "JxToastEx.h"
 #include "JxTrack.h"
 #include "JxWindowHost.h"
+#include "cutsavewarnwidget.h"
 #include "jxmainwindow.h"
 #include "view_mainwindow.h"
 
@@ -107,6 +108,7 @@ void JxCanvasMgr::stopGuideRevertCanvas()
     emit manualCanvasAreaClicked();
     design->newCanvas();
     JxPageHost::call(JxPageHost::instance()->setProjectNameHook, projectUploadInfo.projectName);
+    CutSaveWarnWidget::setOptType(CutSaveWarnWidget::OPT_DEFAULT);
 }
 
 void JxCanvasMgr::modifyCanvasProjectName()
