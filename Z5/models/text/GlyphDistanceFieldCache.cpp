@@ -1,6 +1,7 @@
 #include "GlyphDistanceFieldCache.h"
 
 #include "DorvikLog.h"
+#include "TextRasterInternal.h"
 
 #include <QDeadlineTimer>
 #include <QMetaObject>
@@ -384,44 +385,14 @@ QImage topologyMask(const QImage& grey)
     if (mask.isNull())
         return QImage();
     mask.fill(0);
-    std::vector<uchar> visited;
-    std::vector<int> list;
-    try {
-        visited.assign(size_t(w) * size_t(h), 0);
-        list.reserve(size_t(w) * 2 + size_t(h) * 2);
-    } catch (const std::bad_alloc&) {
+    const std::vector<unsigned char> outside = TextRasterInternal::edgeConnectedZeros(grey);
+    if (outside.size() != size_t(w) * size_t(h))
         return QImage();
-    }
-    auto visit = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= w || y >= h)
-            return;
-        const size_t index = size_t(y) * size_t(w) + size_t(x);
-        if (visited[index] || grey.constScanLine(y)[x] != 0)
-            return;
-        visited[index] = 1;
-        list.push_back(int(index));
-    };
-    for (int x = 0; x < w; ++x) {
-        visit(x, 0);
-        visit(x, h - 1);
-    }
-    for (int y = 1; y + 1 < h; ++y) {
-        visit(0, y);
-        visit(w - 1, y);
-    }
-    for (size_t i = 0; i < list.size(); ++i) {
-        const int x = list[i] % w;
-        const int y = list[i] / w;
-        visit(x - 1, y);
-        visit(x + 1, y);
-        visit(x, y - 1);
-        visit(x, y + 1);
-    }
     for (int y = 0; y < h; ++y) {
         const uchar* src = grey.constScanLine(y);
         uchar* dst = mask.scanLine(y);
         for (int x = 0; x < w; ++x) {
-            if (src[x] == 0 && !visited[size_t(y) * size_t(w) + size_t(x)])
+            if (src[x] == 0 && !outside[size_t(y) * size_t(w) + size_t(x)])
                 dst[x] = 255;
         }
     }
@@ -504,13 +475,8 @@ QSharedPointer<Field> Cache::get(const TextLayoutEngine::GlyphInstance& glyph, d
     const QString k = key(glyph, qs, sp);
     {
         QMutexLocker lock(&m_mutex);
-        auto found = m_records.constFind(k);
-        if (found != m_records.constEnd()) {
-            ++m_useTick;
-            ++m_hits;
-            (*found)->lastUse = m_useTick;
-            return (*found)->field;
-        }
+        if (QSharedPointer<Field> cached = hitLocked(k))
+            return cached;
         ++m_misses;
         if (m_failed.contains(k))
             return {};
@@ -521,13 +487,8 @@ QSharedPointer<Field> Cache::get(const TextLayoutEngine::GlyphInstance& glyph, d
         m_failed.insert(k);
         return field;
     }
-    auto found = m_records.constFind(k);
-    if (found != m_records.constEnd()) {
-        ++m_useTick;
-        ++m_hits;
-        (*found)->lastUse = m_useTick;
-        return (*found)->field;
-    }
+    if (QSharedPointer<Field> cached = hitLocked(k))
+        return cached;  // another thread inserted it meanwhile
     QSharedPointer<Record> record(new Record);
     record->field = field;
     record->lastUse = ++m_useTick;
@@ -538,6 +499,17 @@ QSharedPointer<Field> Cache::get(const TextLayoutEngine::GlyphInstance& glyph, d
     m_entries = m_records.size();
     trimLocked();
     return field;
+}
+
+QSharedPointer<Field> Cache::hitLocked(const QString& key)
+{
+    auto found = m_records.constFind(key);
+    if (found == m_records.constEnd())
+        return {};
+    ++m_useTick;
+    ++m_hits;
+    (*found)->lastUse = m_useTick;
+    return (*found)->field;
 }
 
 bool Cache::resolvedLocked(const QString& key) const

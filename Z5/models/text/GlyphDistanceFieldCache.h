@@ -131,6 +131,8 @@ private:
     struct PrewarmJob;
 
     void trimLocked();
+    // The record's field on a hit (counted, use tick renewed), else null.
+    QSharedPointer<Field> hitLocked(const QString& key);
     bool resolvedLocked(const QString& key) const;
     void runWorker(const QVector<TextLayoutEngine::GlyphInstance>& slice, double scale, int spread, quint64 jobId,
                    quint64 generation, const QSharedPointer<PrewarmJob>& job);

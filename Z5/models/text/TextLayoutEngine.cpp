@@ -150,6 +150,22 @@ bool positive(const QRectF& r)
     return r.width() > 0 && r.height() > 0;
 }
 
+// The font, glyph indexes and positions of a glyph run; count is the number
+// of glyphs that have both.
+struct RunGlyphs
+{
+    explicit RunGlyphs(const QGlyphRun& run)
+        : font(run.rawFont()), indexes(run.glyphIndexes()), positions(run.positions()),
+          count(std::min(indexes.size(), positions.size()))
+    {
+    }
+    bool usable() const { return font.isValid() && count > 0; }
+    QRawFont font;
+    QVector<quint32> indexes;
+    QVector<QPointF> positions;
+    int count;
+};
+
 // Line breaking of one paragraph; y is the running line top.
 void layoutParagraph(QTextLayout& layout, const TextLayoutEngine::LayoutRequest& request, double* y, double* bottom)
 {
@@ -197,13 +213,14 @@ void appendGlyphRuns(const QList<QGlyphRun>& runs, QPainterPath* linePath,
 {
     if (!linePath)
         return;
-    for (const QGlyphRun& run : runs) {
-        const QRawFont font = run.rawFont();
-        const QVector<quint32> indexes = run.glyphIndexes();
-        const QVector<QPointF> positions = run.positions();
-        const int n = std::min(indexes.size(), positions.size());
-        if (!font.isValid() || n == 0)
+    for (const QGlyphRun& glyphRun : runs) {
+        const RunGlyphs run(glyphRun);
+        if (!run.usable())
             continue;
+        const QRawFont& font = run.font;
+        const QVector<quint32>& indexes = run.indexes;
+        const QVector<QPointF>& positions = run.positions;
+        const int n = run.count;
         QSet<quint32> blanks;
         if (!buildPath) {
             const QVector<quint32> blankIndexes =
@@ -276,13 +293,14 @@ TextLayoutEngine::ColorGlyphInstance colorCluster(const QList<QGlyphRun>& runs, 
     cluster.textStart = textStart;
     cluster.textLength = textLength;
     bool haveBounds = false;
-    for (const QGlyphRun& run : runs) {
-        const QRawFont font = run.rawFont();
-        const QVector<quint32> indexes = run.glyphIndexes();
-        const QVector<QPointF> positions = run.positions();
-        const int n = std::min(indexes.size(), positions.size());
-        if (!font.isValid() || n == 0)
+    for (const QGlyphRun& glyphRun : runs) {
+        const RunGlyphs run(glyphRun);
+        if (!run.usable())
             continue;
+        const QRawFont& font = run.font;
+        const QVector<quint32>& indexes = run.indexes;
+        const QVector<QPointF>& positions = run.positions;
+        const int n = run.count;
         TextLayoutEngine::ColorGlyphRun colorRun;
         colorRun.rawFont = font;
         colorRun.glyphIndexes = indexes.mid(0, n);

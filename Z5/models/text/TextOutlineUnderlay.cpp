@@ -1,5 +1,7 @@
 #include "TextOutlineUnderlay.h"
 
+#include "TextRasterInternal.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -49,37 +51,13 @@ void fillCounters(QImage& image)
     const int h = image.height();
     if (w <= 1 || h <= 1)
         return;
-    std::vector<uchar> visited(size_t(w) * size_t(h), 0);
-    std::vector<int> list;
-    auto visit = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= w || y >= h)
-            return;
-        const size_t index = size_t(y) * size_t(w) + size_t(x);
-        if (visited[index] || image.constScanLine(y)[x] != 0)
-            return;
-        visited[index] = 1;
-        list.push_back(int(index));
-    };
-    for (int x = 0; x < w; ++x) {
-        visit(x, 0);
-        visit(x, h - 1);
-    }
-    for (int y = 0; y < h; ++y) {
-        visit(0, y);
-        visit(w - 1, y);
-    }
-    for (size_t i = 0; i < list.size(); ++i) {
-        const int x = list[i] % w;
-        const int y = list[i] / w;
-        visit(x + 1, y);
-        visit(x - 1, y);
-        visit(x, y + 1);
-        visit(x, y - 1);
-    }
+    const std::vector<unsigned char> outside = TextRasterInternal::edgeConnectedZeros(image);
+    if (outside.size() != size_t(w) * size_t(h))
+        return;
     for (int y = 0; y < h; ++y) {
         uchar* row = image.scanLine(y);
         for (int x = 0; x < w; ++x) {
-            if (row[x] == 0 && !visited[size_t(y) * size_t(w) + size_t(x)])
+            if (row[x] == 0 && !outside[size_t(y) * size_t(w) + size_t(x)])
                 row[x] = 255;
         }
     }

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QStringList>
 
@@ -42,6 +43,13 @@ inline TextLayoutEngine::LayoutRequest request(const QString& text, double width
     r.font = font(pixelSize);
     r.layoutWidth = width;
     return r;
+}
+
+inline QPainterPath rectPath(const QRectF& r)
+{
+    QPainterPath p;
+    p.addRect(r);
+    return p;
 }
 
 // Collects the messages of the text library's log category while it lives.
