@@ -202,7 +202,9 @@ private slots:
         f->chat->refreshAiChatNetworkState();
         QVERIFY(f->chat->aiNetworkRefreshing());
         QTRY_COMPARE_WITH_TIMEOUT(f->server.heldCount("GET", kStylesPath), 1, 30000);
-        QVERIFY(f->server.releaseHeld("GET", kStylesPath, FakeResponse::dropped()));
+        FakeResponse failure = FakeResponse::bytes("down", "text/plain");
+        failure.status = 503;
+        QVERIFY(f->server.releaseHeld("GET", kStylesPath, failure));
         QTRY_VERIFY_WITH_TIMEOUT(!f->chat->aiNetworkRefreshing(), 30000);
         QCOMPARE(refreshing.count(), 2);
         QCOMPARE(f->toasts(), QStringList{"cut_NetworkError"});
@@ -233,6 +235,7 @@ private slots:
         f->server.route("POST", kGeneratePath, FakeResponse::held());
         f->chat->selectCount(0);
         f->chat->selectScaleStyle(1);
+        f->chat->ensureCurrentUser();
         QSignalSpy flag(f->chat.get(), &AIChatController::generationInFlightChanged);
         f->chat->sendMessage(QStringLiteral("   "));
         QCOMPARE(flag.count(), 0);
@@ -304,20 +307,20 @@ private slots:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("drop");
         QTest::addColumn<QString>("toast");
-        const QByteArray pictures = R"({"taskId": 5, "imageList": [{"imageUrl": "http://h/a.png", "imageId": "1"}]})";
-        QTest::newRow("success without ok and code") << QByteArray(R"({"data": )" + pictures + "}") << false << "";
-        QTest::newRow("task id as text") << QByteArray(R"({"ok": true, "data": {"taskId": "6", "imageList": [{"imageUrl": "http://h/a.png"}]}})")
+        const QByteArray pictures = "{\"taskId\": 5, \"imageList\": [{\"imageUrl\": \"http://h/a.png\", \"imageId\": \"1\"}]}";
+        QTest::newRow("success without ok and code") << QByteArray("{\"data\": " + pictures + "}") << false << "";
+        QTest::newRow("task id as text") << QByteArray("{\"ok\": true, \"data\": {\"taskId\": \"6\", \"imageList\": [{\"imageUrl\": \"http://h/a.png\"}]}}")
                                          << false << "";
-        QTest::newRow("ok false") << QByteArray(R"({"ok": false, "data": )" + pictures + "}") << false << "cut_Send_failed2";
-        QTest::newRow("code 200") << QByteArray(R"({"ok": true, "code": 200, "data": )" + pictures + "}") << false
+        QTest::newRow("ok false") << QByteArray("{\"ok\": false, \"data\": " + pictures + "}") << false << "cut_Send_failed2";
+        QTest::newRow("code 200") << QByteArray("{\"ok\": true, \"code\": 200, \"data\": " + pictures + "}") << false
                                   << "cut_Send_failed2";
         QTest::newRow("invalid json") << QByteArray("<html>") << false << "cut_Send_failed";
         QTest::newRow("array") << QByteArray("[1]") << false << "cut_Send_failed";
-        QTest::newRow("empty image list") << QByteArray(R"({"ok": true, "data": {"taskId": 5, "imageList": []}})") << false
+        QTest::newRow("empty image list") << QByteArray("{\"ok\": true, \"data\": {\"taskId\": 5, \"imageList\": []}}") << false
                                           << "cut_Send_failed2";
-        QTest::newRow("no object pictures") << QByteArray(R"({"ok": true, "data": {"taskId": 5, "imageList": [1, "x"]}})")
+        QTest::newRow("no object pictures") << QByteArray("{\"ok\": true, \"data\": {\"taskId\": 5, \"imageList\": [1, \"x\"]}}")
                                             << false << "cut_Send_failed2";
-        QTest::newRow("task id 0") << QByteArray(R"({"ok": true, "data": {"taskId": 0, "imageList": [{"imageUrl": "u"}]}})")
+        QTest::newRow("task id 0") << QByteArray("{\"ok\": true, \"data\": {\"taskId\": 0, \"imageList\": [{\"imageUrl\": \"u\"}]}}")
                                    << false << "cut_Send_failed2";
         QTest::newRow("transport error") << QByteArray() << true << "cut_Send_failed";
     }
@@ -349,7 +352,7 @@ private slots:
     void resendUsesTheFailedEntrysParameters()
     {
         QVERIFY(f->loadStyles(styleReply({{0, {1, 2}}})));
-        f->server.route("POST", kGeneratePath, FakeResponse::json(R"({"ok": false})"));
+        f->server.route("POST", kGeneratePath, FakeResponse::json("{\"ok\": false}"));
         f->chat->selectImageStyle(2);
         f->chat->selectScaleStyle(2);
         f->chat->selectCount(2);
@@ -541,7 +544,7 @@ private slots:
                 m.userKey = user;
                 m.timestamp = QDateTime::currentDateTime().addSecs(-i);
                 m.receiveId = 100 + i;
-                m.imageUrls = {QStringLiteral("http://127.0.0.1:9/%1.png").arg(i)};
+                m.imageUrls = QStringList{QStringLiteral("http://127.0.0.1:9/%1.png").arg(i)};
                 QVERIFY(store.insertMessage(m));
             }
         }
@@ -572,7 +575,7 @@ private slots:
             m.userKey = f->chat->shownUserKey();
             m.timestamp = QDateTime::currentDateTime();
             m.receiveId = 3;
-            m.imageUrls = {QStringLiteral("http://127.0.0.1:9/x.png")};
+            m.imageUrls = QStringList{QStringLiteral("http://127.0.0.1:9/x.png")};
             QVERIFY(store.insertMessage(m));
         }
         f->chat->loadMessages();
