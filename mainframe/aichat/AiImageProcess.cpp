@@ -119,6 +119,12 @@ QByteArray AiImageProcess::convert(const QString& path, int type, bool* ok)
         qCDebug(lcDorvik) << "图像加载失败，请检查文件路径";
         return {};
     }
+    // The colour conversion takes three or four channels only: a grey or
+    // two-channel picture is not converted.
+    if (mat.channels() != 3 && mat.channels() != 4) {
+        qCWarning(lcDorvik) << "AI picture conversion: unsupported channel count" << mat.channels();
+        return {};
+    }
     cv::Mat rgba;
     cv::cvtColor(mat, rgba, cv::COLOR_BGR2RGBA);
     if (type == 1) {

@@ -3259,6 +3259,14 @@
         <translation>Home</translation>
     </message>
     <message>
+        <source>canvas_ai</source>
+        <translation>AI Creation</translation>
+    </message>
+    <message>
+        <source>canvas_ai_close</source>
+        <translation>Close AI Creation</translation>
+    </message>
+    <message>
         <source>canvas_close</source>
         <translation>Close</translation>
     </message>

@@ -88,6 +88,9 @@ inline QByteArray generateReply(qint64 taskId, const QStringList& urls)
                             {"data", QJsonObject{{"taskId", taskId}, {"imageList", list}}}});
 }
 
+// A one-channel grey PNG (written by OpenCV, so it reads back grey).
+bool writeGreyPng(const QString& path);
+
 inline void signInAs(const QString& accountId)
 {
     Jxen::JxAccountManager* account = Jxen::JxAccountManager::Instance();

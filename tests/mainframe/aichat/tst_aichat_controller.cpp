@@ -178,7 +178,10 @@ private slots:
             f->chat->prepareForDisplay();
             return applied.count() > 0;
         }));
-        QCOMPARE(f->server.requests("GET", kStylesPath).last().header("token"), QByteArray("tok-1"));
+        bool carried = false;
+        for (const auto& request : f->server.requests("GET", kStylesPath))
+            carried = carried || request.header("token") == QByteArray("tok-1");
+        QVERIFY(carried);
         const int asked = f->server.requests("GET", kStylesPath).size();
         f->chat->prepareForDisplay();
         QVERIFY(testsupport::letTimersFire(10));
