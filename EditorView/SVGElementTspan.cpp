@@ -81,6 +81,36 @@ void CSVGElementTspan::setAttribute(const std::wstring& name, const std::wstring
         CSVGElementStyleable::setAttribute(name, value, notify);
 }
 
+void CSVGElementTspan::passStylesTo(CSVGElementTspan* inner)
+{
+    if (!inner)
+        return;
+    for (const auto& attribute : m_attrs) {
+        const std::wstring name = global.getAttrNameByIndex(attribute.first);
+        if (name.empty() || positional(name) || name == L"name")
+            continue;
+        if (name == L"style") {
+            // The inner style text comes last, so its properties win.
+            const std::wstring own = inner->CSVGElement::getAttribute(L"style");
+            inner->setAttribute(L"style", own.empty() ? attribute.second : attribute.second + L";" + own, false);
+        } else if (!inner->storedAttributes().count(attribute.first)) {
+            inner->setAttribute(name, attribute.second, false);
+        }
+    }
+}
+
+CSVGElementTspan* CSVGElementTspan::continuation()
+{
+    if (!m_ownerDocument || !m_parent)
+        return nullptr;
+    auto* next = dynamic_cast<CSVGElementTspan*>(m_ownerDocument->createElement(L"tspan"));
+    if (!next)
+        return nullptr;
+    m_parent->addChild(next, false, false);
+    passStylesTo(next);
+    return next;
+}
+
 std::wstring CSVGElementTspan::getNodeValue()
 {
     if (m_children.size() == 1 && m_children.front() && m_children.front()->getNodeType() == SVGNode::TextContent)

@@ -53,6 +53,15 @@ public:
     // The box of the only text content child, (0, 0, 0, 0) otherwise.
     CSVGRectF GetTextBox(const std::wstring& text, float x, float y);
 
+    // A tspan inside this one is read as a run of the text of its own,
+    // after this one, that takes this one's styles where it gives none
+    // (a tspan lays out only the runs it holds itself).
+    void passStylesTo(CSVGElementTspan* inner);
+    // The run that carries on this tspan's characters after a tspan it held:
+    // a new tspan at the end of the text with this one's styles and no
+    // position.
+    CSVGElementTspan* continuation();
+
     float getX() const { return x; }
     float getY() const { return y; }
     float getDx() const { return dx; }

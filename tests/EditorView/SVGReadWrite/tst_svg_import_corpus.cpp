@@ -385,6 +385,11 @@ void corpusRows()
     QTest::newRow("texts from drawing programs: tspans, links, named sizes, shifts")
         << "text-wild.svg" << int(Area) << true;
     QTest::newRow("kerned pairs, anchored at the end") << "text-kerning.svg" << int(Area) << true;
+    QTest::newRow("nested tspans, tspan lines, shifts, sizes, families, spacing") << "text-tspans.svg" << int(Area)
+                                                                                  << true;
+    QTest::newRow("anchors: own, in style, inherited, over tspans") << "text-anchors.svg" << int(Area) << true;
+    QTest::newRow("decorations: under, over, through, on a tspan") << "text-decoration.svg" << int(Area) << true;
+    QTest::newRow("textLength: spacing, spacing and glyphs, squeezed") << "text-length.svg" << int(Area) << true;
     QTest::newRow("written before: ; path data") << "old-semicolon-paths.svg" << int(Outline) << true;
     QTest::newRow("written before: text with its runs") << "old-text-runs.svg" << int(Area) << false;
     QTest::newRow("written before: picture placed by its transform") << "old-image-box.svg" << int(Outline)
@@ -468,6 +473,31 @@ private slots:
                  qPrintable(message));
     }
 
+    // What the program writes reads back to the same document: a second
+    // save of the reopened file writes the first save again.
+    void savedFileIsAFixedPoint_data()
+    {
+        corpusRows();
+        QTest::newRow("writing modes: tb, vertical-rl, vertical-lr") << "text-vertical.svg" << int(Area) << true;
+    }
+    void savedFileIsAFixedPoint()
+    {
+        QFETCH(QString, file);
+        CSVGDocument first;
+        load(first, corpus(file));
+        const std::wstring saved = first.ToFileXml();
+        CSVGDocument second;
+        second.LoadFromBuff(saved, QString());
+        const std::wstring again = second.ToFileXml();
+        const QStringList a = canonical(saved);
+        const QStringList b = canonical(again);
+        if (a != b)
+            qInfo().noquote() << "first save:" << QString::fromStdWString(saved) << "\nsecond save:"
+                              << QString::fromStdWString(again);
+        QCOMPARE(b, a);
+        QCOMPARE(textCharacters(again), textCharacters(saved));
+    }
+
     // A title and a description keep their characters through any number
     // of saves (the end tag's indent is no part of them).
     void titleAndDescriptionKeepTheirCharacters()
@@ -497,6 +527,12 @@ private slots:
         QTest::newRow("tspan lines") << "<text x=\"10\" y=\"60\"><tspan x=\"10\" y=\"60\">First</tspan>"
                                         "<tspan x=\"10\" y=\"85\">Second</tspan></text>"
                                      << QStringList{"FirstSecond"};
+        QTest::newRow("tspans inside tspans") << "<text x=\"10\" y=\"30\">a<tspan font-weight=\"bold\">b<tspan "
+                                                 "font-style=\"italic\">c</tspan>d</tspan>e</text>"
+                                              << QStringList{"abcde"};
+        QTest::newRow("a link inside a tspan") << "<text x=\"10\" y=\"30\"><tspan>ab<a href=\"#x\">cd</a>ef</tspan>"
+                                                  "</text>"
+                                               << QStringList{"abcdef"};
         QTest::newRow("tspan shifts") << "<text x=\"100\" y=\"100\">A<tspan dx=\"5\" dy=\"-4\">b</tspan>c</text>"
                                       << QStringList{"Abc"};
         QTest::newRow("anchor middle") << "<text x=\"100\" y=\"50\" text-anchor=\"middle\">Mid</text>"
