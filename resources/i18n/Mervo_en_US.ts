@@ -4743,4 +4743,234 @@
         <translation>Got it</translation>
     </message>
 </context>
+<context>
+    <name>I18n</name>
+    <message>
+        <source>cut_Agreement</source>
+        <translation>By continuing you agree to the</translation>
+    </message>
+    <message>
+        <source>cut_BindEmail</source>
+        <translation>Bind an email address</translation>
+    </message>
+    <message>
+        <source>cut_CommCancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>cut_Email1</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>cut_Email_PhoneNumber</source>
+        <translation>Email or phone number</translation>
+    </message>
+    <message>
+        <source>cut_ForgetPassword</source>
+        <translation>Forgot password?</translation>
+    </message>
+    <message>
+        <source>cut_ForgetPasswordUsingEmail</source>
+        <translation>Reset with email</translation>
+    </message>
+    <message>
+        <source>cut_ForgetPasswordUsingPhone</source>
+        <translation>Reset with phone number</translation>
+    </message>
+    <message>
+        <source>cut_Incorrect_Account_Password</source>
+        <translation>Incorrect account or password</translation>
+    </message>
+    <message>
+        <source>cut_Loading</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>cut_Login</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <source>cut_Login_Apple</source>
+        <translation>Continue with Apple</translation>
+    </message>
+    <message>
+        <source>cut_Login_Create</source>
+        <translation>Create an account</translation>
+    </message>
+    <message>
+        <source>cut_Login_Email_coderetry</source>
+        <translation>Send the code again</translation>
+    </message>
+    <message>
+        <source>cut_Login_Emailphone</source>
+        <translation>Continue with email or phone</translation>
+    </message>
+    <message>
+        <source>cut_Login_EnterPhoneNumTitle</source>
+        <translation>The phone number is not registered</translation>
+    </message>
+    <message>
+        <source>cut_Login_Facebook</source>
+        <translation>Continue with Facebook</translation>
+    </message>
+    <message>
+        <source>cut_Login_Google</source>
+        <translation>Continue with Google</translation>
+    </message>
+    <message>
+        <source>cut_Login_Phone_registered</source>
+        <translation>The phone number has been registered</translation>
+    </message>
+    <message>
+        <source>cut_Login_Register</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>cut_Login_gologin</source>
+        <translation>log in</translation>
+    </message>
+    <message>
+        <source>cut_NoData</source>
+        <translation>No data</translation>
+    </message>
+    <message>
+        <source>cut_Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>cut_Password_confirm</source>
+        <translation>Confirm password</translation>
+    </message>
+    <message>
+        <source>cut_Phone1</source>
+        <translation>Phone number</translation>
+    </message>
+    <message>
+        <source>cut_PrivacyPolicy</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>cut_Pw_inconsistency</source>
+        <translation>The passwords do not match</translation>
+    </message>
+    <message>
+        <source>cut_RegisterUsingEmail</source>
+        <translation>Sign up with email</translation>
+    </message>
+    <message>
+        <source>cut_RegisterUsingPhone</source>
+        <translation>Sign up with phone number</translation>
+    </message>
+    <message>
+        <source>cut_Register_Email1_didnotreceive2</source>
+        <translation>Check your spam folder, or try again in a moment.</translation>
+    </message>
+    <message>
+        <source>cut_Register_Email_codewrong</source>
+        <translation>Invalid code</translation>
+    </message>
+    <message>
+        <source>cut_Register_Email_didnotreceive1</source>
+        <translation>Didn't receive the code?</translation>
+    </message>
+    <message>
+        <source>cut_Register_Email_enterpwtips2</source>
+        <translation>6 to 20 characters: letters, digits and symbols, no spaces</translation>
+    </message>
+    <message>
+        <source>cut_Register_Email_error</source>
+        <translation>Failed to access. Please try again later.</translation>
+    </message>
+    <message>
+        <source>cut_Register_Email_frequent</source>
+        <translation>You have made too many attempts. Please try again later.</translation>
+    </message>
+    <message>
+        <source>cut_Register_Email_tips1</source>
+        <translation>Enter a valid email address</translation>
+    </message>
+    <message>
+        <source>cut_Register_phone_tips1</source>
+        <translation>Enter a valid phone number</translation>
+    </message>
+    <message>
+        <source>cut_Restore</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>cut_Restorepw</source>
+        <translation>Reset password</translation>
+    </message>
+    <message>
+        <source>cut_Search_country</source>
+        <translation>Search country or region</translation>
+    </message>
+    <message>
+        <source>cut_Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>cut_SignUp</source>
+        <translation>Sign up</translation>
+    </message>
+    <message>
+        <source>cut_UnableVerificationCode</source>
+        <translation>Didn't receive the code?</translation>
+    </message>
+    <message>
+        <source>cut_UserAgreement</source>
+        <translation>User Agreement</translation>
+    </message>
+    <message>
+        <source>cut_Verification_invalid</source>
+        <translation>The code has expired. Request a new one</translation>
+    </message>
+    <message>
+        <source>cut_codeEnter</source>
+        <translation>Verification code</translation>
+    </message>
+    <message>
+        <source>cut_email_noregistered</source>
+        <translation>This email is not registered</translation>
+    </message>
+    <message>
+        <source>cut_email_registered</source>
+        <translation>This email has been registered</translation>
+    </message>
+    <message>
+        <source>cut_or</source>
+        <translation>or</translation>
+    </message>
+    <message>
+        <source>cut_sentcode</source>
+        <translation>Verification code has been sent.</translation>
+    </message>
+    <message>
+        <source>cut_verify_again</source>
+        <translation>Send again</translation>
+    </message>
+    <message>
+        <source>cut_welcomeSigned</source>
+        <translation>Sign up for Dorvik</translation>
+    </message>
+    <message>
+        <source>cut_welcomelogin</source>
+        <translation>Log in to Dorvik</translation>
+    </message>
+</context>
+<context>
+    <name>SubBridge</name>
+    <message>
+        <source>cut_ExternalSignInRefused</source>
+        <translation>The sign-in could not be verified. Please try again.</translation>
+    </message>
+    <message>
+        <source>cut_NetworkError</source>
+        <translation>Network anomaly. Please try again later.</translation>
+    </message>
+</context>
 </TS>
