@@ -116,6 +116,11 @@ QString JxConfigManager::designHost() const
     return value(QStringLiteral("server/designHost"), QStringLiteral("https://design.dorvik.example")).toString();
 }
 
+QString JxConfigManager::midHost() const
+{
+    return value(QStringLiteral("server/midHost"), QStringLiteral("https://account.dorvik.example")).toString();
+}
+
 QString JxConfigManager::helpHost() const
 {
     return value(QStringLiteral("server/helpHost"), QStringLiteral("help.dorvik.example")).toString();

@@ -9,6 +9,7 @@
 //   server/fileHost     file host used by Common::replaceHost ["https://files.dorvik.example"]
 //   server/cosPreUrl    object storage base URL ["https://storage.dorvik.example"]
 //   server/designHost   content administration server ["https://design.dorvik.example"]
+//   server/midHost      account service (middle-tier server) ["https://account.dorvik.example"]
 //   server/testPageUrl  main page address in test mode ["http://localhost:3000/index.html"]
 //   server/helpHost     host of the help centre and support site (no scheme) ["help.dorvik.example"]
 //   http/reloginCodes   envelope codes that mean "token refused", comma separated ["401"]
@@ -47,6 +48,7 @@ public:
     QString fileHost() const;
     QString cosPreUrl() const;
     QString designHost() const;
+    QString midHost() const;
     QString testPageUrl() const;
     QString helpHost() const;
 

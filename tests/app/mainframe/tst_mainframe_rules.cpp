@@ -208,15 +208,14 @@ private slots:
     void callJournalsAreOffByDefaultAndCapped()
     {
         Jxen::JxTrack::clearRecordedCalls();
-        SubBridge bridge;
-        bridge.m_callsForStandIn.clear();
+        QStringList journal;
         CallJournal::setRecording(false);
         Jxen::JxTrack::trackEvent("PCElementClick");
         Jxen::JxTrack::flush();
-        bridge.queryLatestFirmwareVersion();
+        CallJournal::record(journal, QStringLiteral("call"));
         CallJournal::setRecording(true);
         QVERIFY(Jxen::JxTrack::recordedCalls().empty());
-        QVERIFY(bridge.m_callsForStandIn.isEmpty());
+        QVERIFY(journal.isEmpty());
 
         for (int i = 0; i < CallJournal::kMaxEntries + 5; ++i)
             Jxen::JxTrack::trackEvent("event" + std::to_string(i));

@@ -8,6 +8,7 @@
 #include "CCosManager.h"
 #include "Common.h"
 #include "Encrypt.h"
+#include "FakeAccountService.h"
 #include "FakeHttpServer.h"
 #include "JxAccountManager.h"
 #include "JxConfigManager.h"
@@ -90,6 +91,7 @@ class TestLoginManager : public QObject {
     Q_OBJECT
 
     testsupport::FakeHttpServer server;
+    testsupport::FakeAccountService* accounts = nullptr;
     JxMemoryCredentialStore* store = nullptr;
     QList<QStringList> messages;  // page, method, value
     int guides = 0;
@@ -120,6 +122,10 @@ private slots:
         server.route("GET", "/verify/getTime", FakeResponse::json("{\"ok\":true,\"data\":1000}"));
         server.route("POST", "/login", FakeResponse::json("{\"ok\":true,\"data\":{\"token\":\"VISITOR-T\"}}"));
         server.route("GET", "/user/getInfo", FakeResponse::json("{\"ok\":true,\"data\":{}}"));
+        config->setValue(QStringLiteral("server/midHost"), server.baseUrl());
+        accounts = new testsupport::FakeAccountService(&server, this);
+        accounts->addUser(QStringLiteral("ann@example.com"), QStringLiteral("pw"));
+        accounts->acceptAccessToken(QStringLiteral("CRED"), QStringLiteral("ann@example.com"));
     }
 
     void init()
@@ -135,7 +141,6 @@ private slots:
         Common::Instance()->m_isVisitor.store(false);
         Jxen::JxAccountManager::Instance()->resetAccount();
         Jxen::JxTrack::clearRecordedCalls();
-        jxSubWinManager::instance()->getSubBridge()->m_callsForStandIn.clear();
         clientMs() = 1000;
     }
 
@@ -149,6 +154,9 @@ private slots:
             delete manager;
             QVERIFY(drained);
         }
+        // The account bridge's requests too.
+        JxHttp* bridgeClient = jxSubWinManager::instance()->getSubBridge()->client();
+        QVERIFY(testsupport::waitUntil([bridgeClient] { return bridgeClient->findChildren<QNetworkReply*>().isEmpty(); }));
     }
 
     // --- envelopes ---
@@ -271,15 +279,17 @@ private slots:
         QTest::addColumn<bool>("visitorLogin");
         QTest::addColumn<bool>("firstStart");
         QTest::addColumn<int>("guidesStarted");
-        QTest::addColumn<QStringList>("bridgeCalls");
+        QTest::addColumn<QStringList>("bridgeLogin");  // the fields of the account-service login
         QTest::newRow("first start") << 0 << 0 << true << true << 0 << QStringList();
         QTest::newRow("later start") << 1 << 0 << true << false << 1 << QStringList();
-        QTest::newRow("remembered password") << 1 << 1 << false << false << 1
-                                             << QStringList{"onLoginBtnClick:ann@example.com"};
+        QTest::newRow("remembered password")
+            << 1 << 1 << false << false << 1
+            << QStringList{"account=ann@example.com", "authType=1", "device=web", "password=pw"};
         QTest::newRow("remembered credential") << 1 << 2 << false << false << 1
-                                               << QStringList{"setLoginType:3", "onLoginFromThree"};
-        QTest::newRow("remembered, never logged") << 0 << 1 << false << false << 0
-                                                  << QStringList{"onLoginBtnClick:ann@example.com"};
+                                               << QStringList{"accessToken=CRED", "authType=3", "device=web"};
+        QTest::newRow("remembered, never logged")
+            << 0 << 1 << false << false << 0
+            << QStringList{"account=ann@example.com", "authType=1", "device=web", "password=pw"};
     }
 
     void sessionStart()
@@ -289,7 +299,7 @@ private slots:
         QFETCH(bool, visitorLogin);
         QFETCH(bool, firstStart);
         QFETCH(int, guidesStarted);
-        QFETCH(QStringList, bridgeCalls);
+        QFETCH(QStringList, bridgeLogin);
         if (remembered) {
             JxRecentLogin record;
             record.account = QStringLiteral("ann@example.com");
@@ -301,12 +311,32 @@ private slots:
         }
         Jxen::JxConfigManager::instance()->setUserAlreadyLogged(alreadyLogged);
         JxLoginMgr* manager = newManager();
+        SubBridge* bridge = jxSubWinManager::instance()->getSubBridge();
+        // What the sub-window manager connects in the program.
+        connect(bridge, &SubBridge::sig_login, manager, &JxLoginMgr::onlogin2);
         manager->showView();
         QCOMPARE(Common::Instance()->m_isVisitor.load(), visitorLogin);
         QCOMPARE(manager->m_firstStart, firstStart);
         QCOMPARE(Jxen::JxConfigManager::instance()->getUserAlreadyLogged(), visitorLogin ? 1 : alreadyLogged);
         QCOMPARE(guides, guidesStarted);
-        QCOMPARE(jxSubWinManager::instance()->getSubBridge()->m_callsForStandIn, bridgeCalls);
+        bridge->setLoginType(1);
+        if (!bridgeLogin.isEmpty()) {
+            QVERIFY(testsupport::waitUntil([this] { return !accounts->requests("/logister/api/login").isEmpty(); }));
+            QStringList fields;
+            const QMap<QString, QString> sent = testsupport::FakeAccountService::fields(accounts->requests("/logister/api/login").first());
+            for (auto it = sent.cbegin(); it != sent.cend(); ++it)
+                fields << it.key() + "=" + it.value();
+            QCOMPARE(fields, bridgeLogin);
+            // The bridge's token login completes the session and is remembered.
+            QVERIFY(testsupport::waitUntil([manager] { return manager->getLoginAccount() == "ann@example.com"; }));
+            QCOMPARE(manager->recentLogin().token, accounts->tokenOf("ann@example.com"));
+            JxRecentLogin stored;
+            QVERIFY(JxRecentLogin::read(&stored, store));
+            QCOMPARE(stored.token, accounts->tokenOf("ann@example.com"));
+            QCOMPARE(stored.credential, remembered == 2 ? QStringLiteral("CRED") : QString());
+        } else {
+            QVERIFY(accounts->requests("/logister/api/login").isEmpty());
+        }
         if (visitorLogin)
             QVERIFY(testsupport::waitUntil([this] { return postsTo("/login") == 1; }));
 
