@@ -27,6 +27,7 @@
 // tables; it is never held while a field is built (containsAll extracts
 // outlines under it).
 
+#include "GlyphCacheCore.h"
 #include "TextLayoutEngine.h"
 
 #include <QAtomicInt>
@@ -96,8 +97,6 @@ public:
     static Cache& instance();
 
     Cache();
-    // Waits (bounded) for the prewarm workers still running on this cache.
-    ~Cache();
     Cache(const Cache&) = delete;
     Cache& operator=(const Cache&) = delete;
 
@@ -122,39 +121,12 @@ public:
     quint64 jobGeneration(quint64 jobId) const;
 
 private:
-    struct Record
-    {
-        QSharedPointer<Field> field;
-        quint64 lastUse = 0;
-        qint64 bytes = 0;
-    };
     struct PrewarmJob;
 
-    void trimLocked();
-    // The record's field on a hit (counted, use tick renewed), else null.
-    QSharedPointer<Field> hitLocked(const QString& key);
-    bool resolvedLocked(const QString& key) const;
     void runWorker(const QVector<TextLayoutEngine::GlyphInstance>& slice, double scale, int spread, quint64 jobId,
                    quint64 generation, const QSharedPointer<PrewarmJob>& job);
 
-    mutable QMutex m_mutex;
-    QHash<QString, QSharedPointer<Record>> m_records;
-    QHash<QString, int> m_pending;
-    QHash<quint64, quint64> m_generations;
-    QHash<quint64, quint64> m_signatures;
-    QHash<quint64, QSet<QString>> m_jobKeys;
-    QHash<quint64, QPointer<QObject>> m_owners;
-    QSet<QString> m_failed;
-    quint64 m_generationCounter = 0;
-    quint64 m_useTick = 0;
-    qint64 m_hits = 0;
-    qint64 m_misses = 0;
-    qint64 m_inserts = 0;
-    qint64 m_evictions = 0;
-    qint64 m_canceled = 0;
-    qint64 m_bytes = 0;
-    int m_entries = 0;
-    qint64 m_memoryLimit = 0x3000000;
+    GlyphCacheCore<Field> m_core;
 };
 
 }  // namespace GlyphDistanceFieldCache
