@@ -1,5 +1,6 @@
 #include "CanvasTextNodeEngine.h"
 
+#include "CanvasGlyphAtlasRenderer.h"
 #include "DorvikLog.h"
 #include "TextDistanceFieldMaterial.h"
 
@@ -113,25 +114,6 @@ QRectF scaled(const QRectF& r, double s)
 bool opaque(const QColor& c)
 {
     return c.isValid() && c.alpha() == 255;
-}
-
-// A premultiplied image whose every channel is the fill coverage (blue) of a
-// distance-field tile.
-QImage coverageOf(const QImage& tile)
-{
-    const QImage src = tile.format() == QImage::Format_RGBA8888 ? tile : tile.convertToFormat(QImage::Format_RGBA8888);
-    QImage out(src.size(), QImage::Format_ARGB32_Premultiplied);
-    if (out.isNull())
-        return out;
-    for (int y = 0; y < src.height(); ++y) {
-        const uchar* s = src.constScanLine(y);
-        QRgb* d = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < src.width(); ++x) {
-            const uint c = s[4 * x + 2];
-            d[x] = (c << 24) | (c << 16) | (c << 8) | c;
-        }
-    }
-    return out;
 }
 
 // --- distance-field material -----------------------------------------------
@@ -753,7 +735,7 @@ void CanvasTextNodeEngine::appendDistanceFieldNodes(QQuickWindow* window, QSGNod
             QSGTexture* distance =
                 window->createTextureFromImage(tile, QQuickWindow::TextureHasAlphaChannel);
             QSGTexture* coverage = window->createTextureFromImage(
-                coverageOf(tile), QQuickWindow::CreateTextureOptions(QQuickWindow::TextureHasAlphaChannel
+                CanvasGlyphAtlasRenderer::coverageImage(tile), QQuickWindow::CreateTextureOptions(QQuickWindow::TextureHasAlphaChannel
                                                                      | QQuickWindow::TextureHasMipmaps));
             if (distance && coverage) {
                 distance->setFiltering(QSGTexture::Linear);
