@@ -1,6 +1,7 @@
 #include "CanvasGlyphAtlasRenderer.h"
 
 #include "DorvikLog.h"
+#include "GlyphAtlasInternal.h"
 #include "GlyphDistanceFieldCache.h"
 
 #include <QElapsedTimer>
@@ -605,46 +606,13 @@ void CanvasGlyphAtlasRenderer::writeQuads(const AtlasPage& page, Chunk& chunk,
                                           const QVector<QPair<const Glyph*, const Placement*>>& glyphs,
                                           const QPointF& origin)
 {
-    QSGGeometry* geometry = chunk.node->geometry();
-    QSGGeometry::TexturedPoint2D* v = geometry->vertexDataAsTexturedPoint2D();
-    quint16* index = geometry->indexDataAsUShort();
     const QSize ts = page.fieldTexture->textureSize();
     const QRectF S = page.fieldTexture->normalizedTextureSubRect();
-    const double tw = std::max(ts.width(), 1);
-    const double th = std::max(ts.height(), 1);
     chunk.positions.clear();
     for (int i = 0; i < glyphs.size(); ++i) {
-        const Glyph& g = *glyphs.at(i).first;
         const Placement& p = *glyphs.at(i).second;
-        QRectF T = p.rect;
-        QRectF R(p.offset, p.size);
-        if (T.width() > 8 && T.height() > 8) {
-            const double ux = R.width() / T.width();
-            const double uy = R.height() / T.height();
-            T.adjust(4, 4, -4, -4);
-            R.adjust(4 * ux, 4 * uy, -4 * ux, -4 * uy);
-        }
-        const double left = g.position.x() + origin.x() + R.x();
-        const double top = g.position.y() + origin.y() + R.y();
-        const double right = left + R.width();
-        const double bottom = top + R.height();
-        const double u0 = S.x() + T.x() * S.width() / tw;
-        const double v0 = S.y() + T.y() * S.height() / th;
-        const double u1 = u0 + T.width() * S.width() / tw;
-        const double v1 = v0 + T.height() * S.height() / th;
-        v[4 * i + 0].set(float(left), float(top), float(u0), float(v0));
-        v[4 * i + 1].set(float(right), float(top), float(u1), float(v0));
-        v[4 * i + 2].set(float(right), float(bottom), float(u1), float(v1));
-        v[4 * i + 3].set(float(left), float(bottom), float(u0), float(v1));
-        chunk.positions << QPointF(left, top) << QPointF(right, top) << QPointF(right, bottom)
-                        << QPointF(left, bottom);
-        const quint16 b = quint16(4 * i);
-        index[6 * i + 0] = b;
-        index[6 * i + 1] = quint16(b + 1);
-        index[6 * i + 2] = quint16(b + 2);
-        index[6 * i + 3] = b;
-        index[6 * i + 4] = quint16(b + 2);
-        index[6 * i + 5] = quint16(b + 3);
+        GlyphAtlasInternal::writeQuad(chunk.node->geometry(), i, glyphs.at(i).first->position, origin, p.rect,
+                                      p.offset, p.size, ts, S, &chunk.positions);
     }
     chunk.node->markDirty(QSGNode::DirtyGeometry);
 }
@@ -793,47 +761,31 @@ void CanvasGlyphAtlasRenderer::setVisible(bool visible)
 void CanvasGlyphAtlasRenderer::applyScale(qreal scale)
 {
     m_previewScale = std::max(scale, qreal(0.01));
-    auto apply = [this](Chunk& chunk) {
-        if (!chunk.node || !chunk.node->geometry())
-            return;
-        QSGGeometry::TexturedPoint2D* v = chunk.node->geometry()->vertexDataAsTexturedPoint2D();
-        const int n = std::min(chunk.positions.size(), chunk.node->geometry()->vertexCount());
-        for (int i = 0; i < n; ++i) {
-            const QPointF p = (chunk.positions.at(i) - m_origin) * m_previewScale + m_origin;
-            v[i].x = float(p.x());
-            v[i].y = float(p.y());
-        }
-        chunk.node->markDirty(QSGNode::DirtyGeometry);
-    };
     for (auto& page : m_pages) {
         for (Chunk& chunk : page->strokes)
-            apply(chunk);
+            GlyphAtlasInternal::previewChunk(chunk, m_origin, m_previewScale);
         for (FillRun& run : page->fillRuns)
-            apply(run.chunk);
+            GlyphAtlasInternal::previewChunk(run.chunk, m_origin, m_previewScale);
     }
 }
 
 void CanvasGlyphAtlasRenderer::commitScale(qreal scale)
 {
     applyScale(scale);
-    auto commit = [this](Chunk& chunk) {
-        for (QPointF& p : chunk.positions)
-            p = (p - m_origin) * m_previewScale + m_origin;
-    };
     for (auto& page : m_pages) {
         for (Chunk& chunk : page->strokes)
-            commit(chunk);
+            GlyphAtlasInternal::commitChunk(chunk, m_origin, m_previewScale);
         for (FillRun& run : page->fillRuns)
-            commit(run.chunk);
+            GlyphAtlasInternal::commitChunk(run.chunk, m_origin, m_previewScale);
     }
-    m_bounds = QRectF((m_bounds.topLeft() - m_origin) * m_previewScale + m_origin, m_bounds.size() * m_previewScale);
+    m_bounds = GlyphAtlasInternal::scaledAbout(m_bounds, m_origin, m_previewScale);
     m_previewScale = 1.0;
 }
 
 QRectF CanvasGlyphAtlasRenderer::visibleBounds() const
 {
     if (m_bounds.width() > 0 && m_bounds.height() > 0 && !qFuzzyCompare(m_previewScale, 1.0))
-        return QRectF((m_bounds.topLeft() - m_origin) * m_previewScale + m_origin, m_bounds.size() * m_previewScale);
+        return GlyphAtlasInternal::scaledAbout(m_bounds, m_origin, m_previewScale);
     return m_bounds;
 }
 

@@ -26,6 +26,7 @@
 // the first) and, with DORVIK_TEXT_PERF_DETAIL above 0,
 // "[TextGlyphAtlasDetail] ..." lines.
 
+#include "GlyphAtlasInternal.h"
 #include "TextLayoutEngine.h"
 
 #include <QColor>
@@ -123,11 +124,7 @@ public:
     static QImage newPageImage();
 
 private:
-    struct Chunk
-    {
-        QSGGeometryNode* node = nullptr;
-        QVector<QPointF> positions;
-    };
+    using Chunk = GlyphAtlasInternal::Chunk;
     struct FillRun
     {
         int start = -1;

@@ -17,6 +17,8 @@
 #include <QSGNode>
 #include <QtTest>
 
+#include <memory>
+
 using Renderer = CanvasGlyphAtlasRenderer;
 using Glyph = TextLayoutEngine::GlyphInstance;
 
@@ -84,9 +86,9 @@ class TestGlyphAtlasRenderer : public QObject
 
     QQuickWindow* m_window = nullptr;
 
-    AtlasHost* host(const QString& text, int pixelSize = 60)
+    std::unique_ptr<AtlasHost> host(const QString& text, int pixelSize = 60)
     {
-        auto* h = new AtlasHost;
+        auto h = std::make_unique<AtlasHost>();
         h->setParentItem(m_window->contentItem());
         h->setSize(QSizeF(600, 200));
         h->glyphs = glyphsOf(text, pixelSize);
@@ -224,7 +226,7 @@ private slots:
     // per distinct glyph however often it appears.
     void prewarmThenBuild()
     {
-        AtlasHost* h = host(QString(1000, QLatin1Char('o')));
+        const auto h = host(QString(1000, QLatin1Char('o')));
         QVERIFY(h->repaint());
         QCOMPARE(h->renderer.lastOp(), QStringLiteral("prewarm-wait-initial"));
         QVERIFY(!h->result);
@@ -238,14 +240,13 @@ private slots:
         QCOMPARE(h->renderer.strokeNodes().size(), 1);
         QCOMPARE(h->renderer.strokeNodes().first()->geometry()->vertexCount(), 4000);
         QCOMPARE(h->renderer.fillNodes().size(), 1);
-        delete h;
     }
 
     // 16-bit indices address 16,384 quads: more glyphs of a page go into
     // further nodes instead of wrapping.
     void manyGlyphsOnOnePage()
     {
-        AtlasHost* h = host(QString(20000, QLatin1Char('i')), 20);
+        const auto h = host(QString(20000, QLatin1Char('i')), 20);
         QVERIFY(h->repaint());
         QTRY_COMPARE_WITH_TIMEOUT(h->renderer.lastOp(), QStringLiteral("atlas-build"), 60000);
         const QVector<QSGGeometryNode*> strokes = h->renderer.strokeNodes();
@@ -255,14 +256,13 @@ private slots:
         const QVector<QPair<int, QSGNode*>> fills = h->renderer.fillNodes();
         QCOMPARE(fills.size(), 2);
         QCOMPARE(fills.at(0).first, fills.at(1).first);
-        delete h;
     }
 
     // Moving the text rebuilds the geometry only, a colour change only the
     // uniforms; a new content node builds at once.
     void levelsOfWork()
     {
-        AtlasHost* h = host(QStringLiteral("Hello"));
+        const auto h = host(QStringLiteral("Hello"));
         h->prepare = true;
         QVERIFY(h->repaint());
         QTRY_COMPARE_WITH_TIMEOUT(h->renderer.lastOp(), QStringLiteral("atlas-build"), 60000);
@@ -283,14 +283,13 @@ private slots:
         QVERIFY(h->repaint());
         QCOMPARE(h->renderer.lastOp(), QStringLiteral("atlas-build"));
         QCOMPARE(h->renderer.parentNode(), h->content);
-        delete h;
     }
 
     // A wider outline than the spread allows while fields are missing: the
     // old atlas stays, its outline limited to spread − 6 texels.
     void spreadGrowsWhileWaiting()
     {
-        AtlasHost* h = host(QStringLiteral("wait"));
+        const auto h = host(QStringLiteral("wait"));
         h->outlineWidth = 1;
         QVERIFY(h->repaint());
         QTRY_COMPARE_WITH_TIMEOUT(h->renderer.lastOp(), QStringLiteral("atlas-build"), 60000);
@@ -304,14 +303,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(h->renderer.lastOp(), QStringLiteral("atlas-build"), 60000);
         QCOMPARE(h->renderer.spread(), 64);
         QCOMPARE(h->renderer.radius(), 40.0);
-        delete h;
     }
 
     // Text ranges with a gap (a colour glyph between) make separate fill
     // runs; touching ranges share one.
     void fillRuns()
     {
-        AtlasHost* h = host(QStringLiteral("ab"));
+        const auto h = host(QStringLiteral("ab"));
         QVector<Glyph> glyphs = h->glyphs;
         QCOMPARE(glyphs.size(), 2);
         glyphs[0].textStart = 0;
@@ -333,14 +331,13 @@ private slots:
         QVERIFY(h->repaint());
         QCOMPARE(h->renderer.fillNodes().size(), 1);
         QCOMPARE(h->content->childCount(), 2);  // one stroke node, one fill node
-        delete h;
     }
 
     // The resize preview moves vertices about the origin, from positions kept
     // in double precision; committing keeps the result.
     void resizePreview()
     {
-        AtlasHost* h = host(QStringLiteral("Pre"));
+        const auto h = host(QStringLiteral("Pre"));
         QVERIFY(h->repaint());
         QTRY_COMPARE_WITH_TIMEOUT(h->renderer.lastOp(), QStringLiteral("atlas-build"), 60000);
         const QRectF bounds = h->renderer.bounds();
@@ -360,7 +357,6 @@ private slots:
         h->renderer.applyScale(0);  // scales by 0.01
         QVERIFY(h->renderer.visibleBounds().width() < bounds.width() * 0.03);
         QCOMPARE(h->renderer.lastOp(), QStringLiteral("atlas-build"));
-        delete h;
     }
 
     // Pixels of the OpenGL scene graph: fill, outline band, inner contour,
@@ -369,7 +365,7 @@ private slots:
     {
         if (m_window->rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
             QSKIP("needs the OpenGL scene graph");
-        AtlasHost* h = host(QStringLiteral("O"), 120);
+        const auto h = host(QStringLiteral("O"), 120);
         h->outlineWidth = 6;
         QVERIFY(h->repaint());
         QTRY_COMPARE_WITH_TIMEOUT(h->renderer.lastOp(), QStringLiteral("atlas-build"), 60000);
@@ -400,7 +396,6 @@ private slots:
         h->renderer.setVisible(false);
         QVERIFY(h->repaint());
         QVERIFY(testsupport::waitUntil([&] { return at(ring) == QColor(Qt::white); }));
-        delete h;
     }
 };
 
