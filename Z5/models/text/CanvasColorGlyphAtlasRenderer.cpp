@@ -24,17 +24,6 @@ namespace {
 constexpr int kGap = CanvasGlyphAtlasRenderer::kTileGap;
 constexpr int kEnd = CanvasGlyphAtlasRenderer::kTileEnd;
 constexpr int kMaxTile = CanvasGlyphAtlasRenderer::kMaxTile;
-constexpr int kMaxQuads = CanvasGlyphAtlasRenderer::kMaxQuadsPerNode;
-
-const char* const kVertexShader = "#version 150\n"
-                                  "in vec4 aVertex;\n"
-                                  "in vec2 aTexCoord;\n"
-                                  "uniform mat4 qt_Matrix;\n"
-                                  "out vec2 uv;\n"
-                                  "void main() {\n"
-                                  "    uv = aTexCoord;\n"
-                                  "    gl_Position = qt_Matrix * aVertex;\n"
-                                  "}\n";
 
 // Textures compare by address only.
 template <typename Material>
@@ -97,7 +86,7 @@ public:
     }
 
 protected:
-    const char* vertexShader() const override { return kVertexShader; }
+    const char* vertexShader() const override { return GlyphAtlasInternal::kVertexShader; }
     void initialize() override
     {
         QOpenGLShaderProgram* p = program();
@@ -498,7 +487,7 @@ bool CanvasColorGlyphAtlasRenderer::rebuildAtlas(QQuickWindow* window, QSGNode* 
         placements.insert(keys.at(i), Placement{place.page, tile, entries.at(i)->offset, entries.at(i)->size});
         placed.append(keys.at(i));
     }
-    std::vector<std::unique_ptr<AtlasPage>> pages;
+    GlyphAtlasInternal::Pages pages;
     for (int p = 0; p < pageTotal; ++p) {
         QSGTexture* outline = makeTexture(window, outlineImages.at(p), QQuickWindow::TextureHasAlphaChannel);
         QSGTexture* color = makeTexture(window, 
@@ -515,7 +504,7 @@ bool CanvasColorGlyphAtlasRenderer::rebuildAtlas(QQuickWindow* window, QSGNode* 
         color->setMipmapFiltering(QSGTexture::Linear);
         auto page = std::make_unique<AtlasPage>();
         page->outlineTexture.reset(outline);
-        page->colorTexture.reset(color);
+        page->fillTexture.reset(color);
         pages.push_back(std::move(page));
     }
     const quint64 request = m_prewarmRequest;
@@ -532,21 +521,13 @@ bool CanvasColorGlyphAtlasRenderer::rebuildAtlas(QQuickWindow* window, QSGNode* 
     return true;
 }
 
-void CanvasColorGlyphAtlasRenderer::removeNode(QSGGeometryNode* node)
-{
-    if (node && m_parentNode && node->parent() == m_parentNode) {
-        m_parentNode->removeChildNode(node);
-        delete node;
-    }
-}
-
 void CanvasColorGlyphAtlasRenderer::ensureChunk(AtlasPage& page, Chunk& chunk, bool colorPass, int count)
 {
     if (!chunk.node) {
         auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4 * count, 6 * count,
                                          QSGGeometry::UnsignedShortType);
         geometry->setDrawingMode(QSGGeometry::DrawTriangles);
-        QSGMaterial* material = colorPass ? static_cast<QSGMaterial*>(new ColorMaterial(page.colorTexture, m_visible))
+        QSGMaterial* material = colorPass ? static_cast<QSGMaterial*>(new ColorMaterial(page.fillTexture, m_visible))
                                           : new OutlineMaterial(page.outlineTexture, m_visible);
         auto* node = new QSGGeometryNode;
         node->setGeometry(geometry);
@@ -563,109 +544,55 @@ void CanvasColorGlyphAtlasRenderer::ensureChunk(AtlasPage& page, Chunk& chunk, b
 void CanvasColorGlyphAtlasRenderer::updateGeometry(const QVector<Cluster>& glyphs, const QPointF& origin)
 {
     using Entry = QPair<const Cluster*, const Placement*>;
-    struct Run
-    {
-        int start = 0;
-        int end = 0;
-        QVector<Entry> glyphs;
-    };
-    std::vector<QVector<Entry>> perPage(m_pages.size());
-    std::vector<QVector<Run>> runs(m_pages.size());
+    std::vector<GlyphAtlasInternal::PageGroup<Entry>> groups(m_pages.size());
     const Cache& cache = Cache::instance();
     for (const Cluster& g : glyphs) {
         auto found = m_placements.constFind(cache.key(g, m_rasterScale, m_spread));
         if (found == m_placements.constEnd() || found->page < 0 || found->page >= int(m_pages.size()))
             continue;
-        const Entry entry(&g, &*found);
-        perPage[size_t(found->page)].append(entry);
-        const int start = g.textStart;
-        const int end = g.textStart + std::max(g.textLength, 0);
-        QVector<Run>& pageRuns = runs[size_t(found->page)];
-        if (!pageRuns.isEmpty() && start <= pageRuns.last().end && pageRuns.last().glyphs.size() < kMaxQuads) {
-            pageRuns.last().end = std::max(pageRuns.last().end, end);
-        } else {
-            const int runStart = (!pageRuns.isEmpty() && start <= pageRuns.last().end) ? pageRuns.last().start : start;
-            pageRuns.append(Run{runStart, end, {}});
-        }
-        pageRuns.last().glyphs.append(entry);
+        groups[size_t(found->page)].add(Entry(&g, &*found), g.textStart, g.textLength);
     }
-    auto write = [&origin](const AtlasPage& page, Chunk& chunk, const QVector<Entry>& list) {
-        const QSize ts = page.outlineTexture->textureSize();
-        const QRectF S = page.outlineTexture->normalizedTextureSubRect();
-        chunk.positions.clear();
-        for (int i = 0; i < list.size(); ++i) {
-            const Placement& p = *list.at(i).second;
-            GlyphAtlasInternal::writeQuad(chunk.node->geometry(), i, anchorOf(*list.at(i).first), origin, p.rect,
-                                          p.offset, p.size, ts, S, &chunk.positions);
-        }
-        chunk.node->markDirty(QSGNode::DirtyGeometry);
-    };
     for (size_t p = 0; p < m_pages.size(); ++p) {
         AtlasPage& page = *m_pages[p];
-        const QVector<Entry>& all = perPage[p];
-        const int chunks = std::max((all.size() + kMaxQuads - 1) / kMaxQuads, 1);
-        while (page.outlines.size() > chunks) {
-            removeNode(page.outlines.last().node);
-            page.outlines.removeLast();
-        }
-        while (page.outlines.size() < chunks)
-            page.outlines.append(Chunk());
-        for (int c = 0; c < chunks; ++c) {
-            const QVector<Entry> part = all.mid(c * kMaxQuads, kMaxQuads);
-            ensureChunk(page, page.outlines[c], false, part.size());
-            write(page, page.outlines[c], part);
-        }
-        const QVector<Run>& pageRuns = runs[p];
-        while (page.fillRuns.size() > pageRuns.size()) {
-            removeNode(page.fillRuns.last().chunk.node);
-            page.fillRuns.removeLast();
-        }
-        while (page.fillRuns.size() < pageRuns.size())
-            page.fillRuns.append(FillRun());
-        for (int j = 0; j < pageRuns.size(); ++j) {
-            page.fillRuns[j].start = pageRuns.at(j).start;
-            ensureChunk(page, page.fillRuns[j].chunk, true, pageRuns.at(j).glyphs.size());
-            write(page, page.fillRuns[j].chunk, pageRuns.at(j).glyphs);
-        }
+        GlyphAtlasInternal::syncPage(
+            page, groups[p], [this, &page](Chunk& chunk, bool fill, int n) { ensureChunk(page, chunk, fill, n); },
+            [&page, &origin](Chunk& chunk, const QVector<Entry>& entries) {
+                // Coordinates of the distance-field texture serve the colour
+                // texture too: same page size, same tile places.
+                const QSize ts = page.outlineTexture->textureSize();
+                const QRectF S = page.outlineTexture->normalizedTextureSubRect();
+                chunk.positions.clear();
+                for (int i = 0; i < entries.size(); ++i) {
+                    const Placement& pl = *entries.at(i).second;
+                    GlyphAtlasInternal::writeQuad(chunk.node->geometry(), i, anchorOf(*entries.at(i).first), origin,
+                                                  pl.rect, pl.offset, pl.size, ts, S, &chunk.positions);
+                }
+                chunk.node->markDirty(QSGNode::DirtyGeometry);
+            },
+            [this](QSGGeometryNode* node) { GlyphAtlasInternal::removeChild(m_parentNode, node); });
     }
 }
 
 void CanvasColorGlyphAtlasRenderer::updateMaterial(const QColor& outlineColor, qreal radius)
 {
     m_radius = radius;
-    for (auto& page : m_pages) {
-        for (Chunk& chunk : page->outlines) {
-            if (!chunk.node)
-                continue;
-            setOutlineState(static_cast<OutlineMaterial*>(chunk.node->material()), outlineColor, radius, m_visible,
-                            m_spread);
-            chunk.node->markDirty(QSGNode::DirtyMaterial);
-        }
-    }
+    GlyphAtlasInternal::forEachChunk(m_pages, [&](Chunk& chunk, bool fill) {
+        if (!chunk.node || fill)
+            return;
+        setOutlineState(static_cast<OutlineMaterial*>(chunk.node->material()), outlineColor, radius, m_visible,
+                        m_spread);
+        chunk.node->markDirty(QSGNode::DirtyMaterial);
+    });
 }
 
 QVector<QPair<int, QSGNode*>> CanvasColorGlyphAtlasRenderer::fillNodes() const
 {
-    QVector<QPair<int, QSGNode*>> nodes;
-    for (const auto& page : m_pages) {
-        for (const FillRun& run : page->fillRuns) {
-            if (run.chunk.node)
-                nodes.append(qMakePair(run.start, static_cast<QSGNode*>(run.chunk.node)));
-        }
-    }
-    return nodes;
+    return GlyphAtlasInternal::fillNodesOf(m_pages);
 }
 
 QVector<QSGGeometryNode*> CanvasColorGlyphAtlasRenderer::outlineNodes() const
 {
-    QVector<QSGGeometryNode*> nodes;
-    for (const auto& page : m_pages) {
-        for (const Chunk& chunk : page->outlines) {
-            if (chunk.node)
-                nodes.append(chunk.node);
-        }
-    }
-    return nodes;
+    return GlyphAtlasInternal::outlineNodesOf(m_pages);
 }
 
 void CanvasColorGlyphAtlasRenderer::setVisible(bool visible)
@@ -673,20 +600,15 @@ void CanvasColorGlyphAtlasRenderer::setVisible(bool visible)
     if (visible == m_visible)
         return;
     m_visible = visible;
-    for (auto& page : m_pages) {
-        for (Chunk& chunk : page->outlines) {
-            if (!chunk.node)
-                continue;
-            static_cast<OutlineMaterial*>(chunk.node->material())->layerVisible = visible && m_radius > 0.001;
-            chunk.node->markDirty(QSGNode::DirtyMaterial);
-        }
-        for (FillRun& run : page->fillRuns) {
-            if (!run.chunk.node)
-                continue;
-            static_cast<ColorMaterial*>(run.chunk.node->material())->layerVisible = visible;
-            run.chunk.node->markDirty(QSGNode::DirtyMaterial);
-        }
-    }
+    GlyphAtlasInternal::forEachChunk(m_pages, [this](Chunk& chunk, bool fill) {
+        if (!chunk.node)
+            return;
+        if (fill)
+            static_cast<ColorMaterial*>(chunk.node->material())->layerVisible = m_visible;
+        else
+            static_cast<OutlineMaterial*>(chunk.node->material())->layerVisible = m_visible && m_radius > 0.001;
+        chunk.node->markDirty(QSGNode::DirtyMaterial);
+    });
 }
 
 void CanvasColorGlyphAtlasRenderer::applyScale(qreal scale)
@@ -698,12 +620,8 @@ void CanvasColorGlyphAtlasRenderer::applyScale(qreal scale)
         m_previewScale = s;
         origin = m_origin;
     }
-    for (auto& page : m_pages) {
-        for (Chunk& chunk : page->outlines)
-            GlyphAtlasInternal::previewChunk(chunk, origin, s);
-        for (FillRun& run : page->fillRuns)
-            GlyphAtlasInternal::previewChunk(run.chunk, origin, s);
-    }
+    GlyphAtlasInternal::forEachChunk(
+        m_pages, [&](Chunk& chunk, bool) { GlyphAtlasInternal::previewChunk(chunk, origin, s); });
 }
 
 void CanvasColorGlyphAtlasRenderer::commitScale(qreal scale)
@@ -715,12 +633,8 @@ void CanvasColorGlyphAtlasRenderer::commitScale(qreal scale)
         QMutexLocker lock(&m_scaleMutex);
         origin = m_origin;
     }
-    for (auto& page : m_pages) {
-        for (Chunk& chunk : page->outlines)
-            GlyphAtlasInternal::commitChunk(chunk, origin, s);
-        for (FillRun& run : page->fillRuns)
-            GlyphAtlasInternal::commitChunk(run.chunk, origin, s);
-    }
+    GlyphAtlasInternal::forEachChunk(m_pages,
+                                     [&](Chunk& chunk, bool) { GlyphAtlasInternal::commitChunk(chunk, origin, s); });
     QMutexLocker lock(&m_scaleMutex);
     m_bounds = GlyphAtlasInternal::scaledAbout(m_bounds, m_origin, s);
     m_previewScale = 1.0;
@@ -741,12 +655,8 @@ void CanvasColorGlyphAtlasRenderer::clear()
         Cache::instance().cancelPrewarm(m_prewarmRequest);
         m_prewarmRequest = 0;
     }
-    for (auto& page : m_pages) {
-        for (const Chunk& chunk : qAsConst(page->outlines))
-            removeNode(chunk.node);
-        for (const FillRun& run : qAsConst(page->fillRuns))
-            removeNode(run.chunk.node);
-    }
+    GlyphAtlasInternal::forEachChunk(
+        m_pages, [this](Chunk& chunk, bool) { GlyphAtlasInternal::removeChild(m_parentNode, chunk.node); });
     m_pages.clear();
     m_placements.clear();
     m_signature.clear();

@@ -115,18 +115,7 @@ public:
 
 private:
     using Chunk = GlyphAtlasInternal::Chunk;
-    struct FillRun
-    {
-        int start = -1;
-        Chunk chunk;
-    };
-    struct AtlasPage
-    {
-        QSharedPointer<QSGTexture> outlineTexture;
-        QSharedPointer<QSGTexture> colorTexture;
-        QVector<Chunk> outlines;
-        QVector<FillRun> fillRuns;
-    };
+    using AtlasPage = GlyphAtlasInternal::AtlasPage;
     struct Choice
     {
         bool sameNode = false;
@@ -139,11 +128,10 @@ private:
                   bool resetSpread) const;
     void adoptRequest(quint64 id);
     void ensureChunk(AtlasPage& page, Chunk& chunk, bool colorPass, int count);
-    void removeNode(QSGGeometryNode* node);
     void storeBounds(const QVector<TextLayoutEngine::ColorGlyphInstance>& glyphs, qreal outlineWidth,
                      const QPointF& origin);
 
-    std::vector<std::unique_ptr<AtlasPage>> m_pages;
+    GlyphAtlasInternal::Pages m_pages;
     QVector<QString> m_signature;
     QHash<QString, Placement> m_placements;
     QSGNode* m_parentNode = nullptr;

@@ -106,18 +106,7 @@ protected:
         m_visible = p->uniformLocation("layerVisible");
         m_aaLimit = p->uniformLocation("aaLimit");
     }
-    const char* vertexShader() const override
-    {
-        return "#version 150\n"
-               "in vec4 aVertex;\n"
-               "in vec2 aTexCoord;\n"
-               "uniform mat4 qt_Matrix;\n"
-               "out vec2 uv;\n"
-               "void main() {\n"
-               "    uv = aTexCoord;\n"
-               "    gl_Position = qt_Matrix * aVertex;\n"
-               "}\n";
-    }
+    const char* vertexShader() const override { return GlyphAtlasInternal::kVertexShader; }
     const char* fragmentShader() const override
     {
         return "#version 150\n"
@@ -551,8 +540,8 @@ bool CanvasGlyphAtlasRenderer::rebuildAtlas(QQuickWindow* window, QSGNode* node,
         coverageTexture->setFiltering(QSGTexture::Linear);
         coverageTexture->setMipmapFiltering(QSGTexture::Linear);
         auto page = std::make_unique<AtlasPage>();
-        page->fieldTexture.reset(fieldTexture);
-        page->coverageTexture.reset(coverageTexture);
+        page->outlineTexture.reset(fieldTexture);
+        page->fillTexture.reset(coverageTexture);
         m_pages.push_back(std::move(page));
         uploadNs += step.nsecsElapsed();
     }
@@ -574,21 +563,13 @@ bool CanvasGlyphAtlasRenderer::rebuildAtlas(QQuickWindow* window, QSGNode* node,
     return true;
 }
 
-void CanvasGlyphAtlasRenderer::removeNode(QSGGeometryNode* node)
-{
-    if (node && m_parentNode && node->parent() == m_parentNode) {
-        m_parentNode->removeChildNode(node);
-        delete node;
-    }
-}
-
 void CanvasGlyphAtlasRenderer::ensureChunk(AtlasPage& page, Chunk& chunk, bool fillPass, int glyphs)
 {
     if (!chunk.node) {
         auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4 * glyphs, 6 * glyphs,
                                          QSGGeometry::UnsignedShortType);
         geometry->setDrawingMode(QSGGeometry::DrawTriangles);
-        auto* material = new GlyphMaterial(fillPass ? page.coverageTexture : page.fieldTexture, fillPass);
+        auto* material = new GlyphMaterial(fillPass ? page.fillTexture : page.outlineTexture, fillPass);
         material->aaLimit = std::max(m_spread - 6 - material->radiusPx, 0.75);
         auto* node = new QSGGeometryNode;
         node->setGeometry(geometry);
@@ -602,82 +583,34 @@ void CanvasGlyphAtlasRenderer::ensureChunk(AtlasPage& page, Chunk& chunk, bool f
     }
 }
 
-void CanvasGlyphAtlasRenderer::writeQuads(const AtlasPage& page, Chunk& chunk,
-                                          const QVector<QPair<const Glyph*, const Placement*>>& glyphs,
-                                          const QPointF& origin)
-{
-    const QSize ts = page.fieldTexture->textureSize();
-    const QRectF S = page.fieldTexture->normalizedTextureSubRect();
-    chunk.positions.clear();
-    for (int i = 0; i < glyphs.size(); ++i) {
-        const Placement& p = *glyphs.at(i).second;
-        GlyphAtlasInternal::writeQuad(chunk.node->geometry(), i, glyphs.at(i).first->position, origin, p.rect,
-                                      p.offset, p.size, ts, S, &chunk.positions);
-    }
-    chunk.node->markDirty(QSGNode::DirtyGeometry);
-}
-
 void CanvasGlyphAtlasRenderer::updateGeometry(const QVector<Glyph>& glyphs, const QPointF& origin)
 {
     m_origin = origin;
     using Entry = QPair<const Glyph*, const Placement*>;
-    struct Run
-    {
-        int start = 0;
-        int end = 0;
-        QVector<Entry> glyphs;
-    };
-    std::vector<QVector<Entry>> perPage(m_pages.size());
-    std::vector<QVector<Run>> runs(m_pages.size());
+    std::vector<GlyphAtlasInternal::PageGroup<Entry>> groups(m_pages.size());
     const Cache& cache = Cache::instance();
     for (const Glyph& g : glyphs) {
         auto found = m_placements.constFind(cache.key(g, m_rasterScale, m_spread));
         if (found == m_placements.constEnd() || found->page < 0 || found->page >= int(m_pages.size()))
             continue;
-        const int page = found->page;
-        const Entry entry(&g, &*found);
-        perPage[size_t(page)].append(entry);
-        const int start = g.textStart;
-        const int end = g.textStart + std::max(g.textLength, 0);
-        QVector<Run>& pageRuns = runs[size_t(page)];
-        // A run splits where a node would exceed its quads.
-        if (!pageRuns.isEmpty() && start <= pageRuns.last().end
-            && pageRuns.last().glyphs.size() < kMaxQuadsPerNode) {
-            pageRuns.last().end = std::max(pageRuns.last().end, end);
-        } else {
-            const int runStart = (!pageRuns.isEmpty() && start <= pageRuns.last().end) ? pageRuns.last().start : start;
-            pageRuns.append(Run{runStart, end, {}});
-        }
-        pageRuns.last().glyphs.append(entry);
+        groups[size_t(found->page)].add(Entry(&g, &*found), g.textStart, g.textLength);
     }
     for (size_t p = 0; p < m_pages.size(); ++p) {
         AtlasPage& page = *m_pages[p];
-        const QVector<Entry>& all = perPage[p];
-        const int chunks = (all.size() + kMaxQuadsPerNode - 1) / kMaxQuadsPerNode;
-        while (page.strokes.size() > std::max(chunks, 1)) {
-            removeNode(page.strokes.last().node);
-            page.strokes.removeLast();
-        }
-        while (page.strokes.size() < std::max(chunks, 1))
-            page.strokes.append(Chunk());
-        for (int c = 0; c < page.strokes.size(); ++c) {
-            const QVector<Entry> part = all.mid(c * kMaxQuadsPerNode, kMaxQuadsPerNode);
-            ensureChunk(page, page.strokes[c], false, part.size());
-            writeQuads(page, page.strokes[c], part, origin);
-        }
-        const QVector<Run>& pageRuns = runs[p];
-        while (page.fillRuns.size() > pageRuns.size()) {
-            removeNode(page.fillRuns.last().chunk.node);
-            page.fillRuns.removeLast();
-        }
-        while (page.fillRuns.size() < pageRuns.size())
-            page.fillRuns.append(FillRun());
-        for (int j = 0; j < pageRuns.size(); ++j) {
-            FillRun& run = page.fillRuns[j];
-            run.start = pageRuns.at(j).start;
-            ensureChunk(page, run.chunk, true, pageRuns.at(j).glyphs.size());
-            writeQuads(page, run.chunk, pageRuns.at(j).glyphs, origin);
-        }
+        GlyphAtlasInternal::syncPage(
+            page, groups[p], [this, &page](Chunk& chunk, bool fill, int n) { ensureChunk(page, chunk, fill, n); },
+            [&page, &origin](Chunk& chunk, const QVector<Entry>& entries) {
+                const QSize ts = page.outlineTexture->textureSize();
+                const QRectF S = page.outlineTexture->normalizedTextureSubRect();
+                chunk.positions.clear();
+                for (int i = 0; i < entries.size(); ++i) {
+                    const Placement& pl = *entries.at(i).second;
+                    GlyphAtlasInternal::writeQuad(chunk.node->geometry(), i, entries.at(i).first->position, origin,
+                                                  pl.rect, pl.offset, pl.size, ts, S, &chunk.positions);
+                }
+                chunk.node->markDirty(QSGNode::DirtyGeometry);
+            },
+            [this](QSGGeometryNode* node) { GlyphAtlasInternal::removeChild(m_parentNode, node); });
     }
 }
 
@@ -687,54 +620,27 @@ void CanvasGlyphAtlasRenderer::updateMaterials(const QColor& outlineColor, qreal
     m_radius = radius;
     m_fillInnerContour = fillInnerContour;
     const double aaLimit = std::max(m_spread - 6 - radius, 0.75);
-    for (auto& page : m_pages) {
-        for (Chunk& chunk : page->strokes) {
-            if (!chunk.node)
-                continue;
-            auto* m = static_cast<GlyphMaterial*>(chunk.node->material());
-            m->color = outlineColor;
-            m->radiusPx = radius;
-            m->fillInnerContour = fillInnerContour;
-            m->layerVisible = m_visible && radius > 0.001;
-            m->aaLimit = aaLimit;
-            chunk.node->markDirty(QSGNode::DirtyMaterial);
-        }
-        for (FillRun& run : page->fillRuns) {
-            if (!run.chunk.node)
-                continue;
-            auto* m = static_cast<GlyphMaterial*>(run.chunk.node->material());
-            m->color = fillColor;
-            m->radiusPx = radius;
-            m->fillInnerContour = fillInnerContour;
-            m->layerVisible = m_visible;
-            m->aaLimit = aaLimit;
-            run.chunk.node->markDirty(QSGNode::DirtyMaterial);
-        }
-    }
+    GlyphAtlasInternal::forEachChunk(m_pages, [&](Chunk& chunk, bool fill) {
+        if (!chunk.node)
+            return;
+        auto* m = static_cast<GlyphMaterial*>(chunk.node->material());
+        m->color = fill ? fillColor : outlineColor;
+        m->radiusPx = radius;
+        m->fillInnerContour = fillInnerContour;
+        m->layerVisible = m_visible && (fill || radius > 0.001);
+        m->aaLimit = aaLimit;
+        chunk.node->markDirty(QSGNode::DirtyMaterial);
+    });
 }
 
 QVector<QPair<int, QSGNode*>> CanvasGlyphAtlasRenderer::fillNodes() const
 {
-    QVector<QPair<int, QSGNode*>> nodes;
-    for (const auto& page : m_pages) {
-        for (const FillRun& run : page->fillRuns) {
-            if (run.chunk.node)
-                nodes.append(qMakePair(run.start, static_cast<QSGNode*>(run.chunk.node)));
-        }
-    }
-    return nodes;
+    return GlyphAtlasInternal::fillNodesOf(m_pages);
 }
 
 QVector<QSGGeometryNode*> CanvasGlyphAtlasRenderer::strokeNodes() const
 {
-    QVector<QSGGeometryNode*> nodes;
-    for (const auto& page : m_pages) {
-        for (const Chunk& chunk : page->strokes) {
-            if (chunk.node)
-                nodes.append(chunk.node);
-        }
-    }
-    return nodes;
+    return GlyphAtlasInternal::outlineNodesOf(m_pages);
 }
 
 void CanvasGlyphAtlasRenderer::setVisible(bool visible)
@@ -742,42 +648,26 @@ void CanvasGlyphAtlasRenderer::setVisible(bool visible)
     if (visible == m_visible)
         return;
     m_visible = visible;
-    for (auto& page : m_pages) {
-        for (Chunk& chunk : page->strokes) {
-            if (!chunk.node)
-                continue;
-            static_cast<GlyphMaterial*>(chunk.node->material())->layerVisible = visible && m_radius > 0.001;
-            chunk.node->markDirty(QSGNode::DirtyMaterial);
-        }
-        for (FillRun& run : page->fillRuns) {
-            if (!run.chunk.node)
-                continue;
-            static_cast<GlyphMaterial*>(run.chunk.node->material())->layerVisible = visible;
-            run.chunk.node->markDirty(QSGNode::DirtyMaterial);
-        }
-    }
+    GlyphAtlasInternal::forEachChunk(m_pages, [this](Chunk& chunk, bool fill) {
+        if (!chunk.node)
+            return;
+        static_cast<GlyphMaterial*>(chunk.node->material())->layerVisible = m_visible && (fill || m_radius > 0.001);
+        chunk.node->markDirty(QSGNode::DirtyMaterial);
+    });
 }
 
 void CanvasGlyphAtlasRenderer::applyScale(qreal scale)
 {
     m_previewScale = std::max(scale, qreal(0.01));
-    for (auto& page : m_pages) {
-        for (Chunk& chunk : page->strokes)
-            GlyphAtlasInternal::previewChunk(chunk, m_origin, m_previewScale);
-        for (FillRun& run : page->fillRuns)
-            GlyphAtlasInternal::previewChunk(run.chunk, m_origin, m_previewScale);
-    }
+    GlyphAtlasInternal::forEachChunk(
+        m_pages, [this](Chunk& chunk, bool) { GlyphAtlasInternal::previewChunk(chunk, m_origin, m_previewScale); });
 }
 
 void CanvasGlyphAtlasRenderer::commitScale(qreal scale)
 {
     applyScale(scale);
-    for (auto& page : m_pages) {
-        for (Chunk& chunk : page->strokes)
-            GlyphAtlasInternal::commitChunk(chunk, m_origin, m_previewScale);
-        for (FillRun& run : page->fillRuns)
-            GlyphAtlasInternal::commitChunk(run.chunk, m_origin, m_previewScale);
-    }
+    GlyphAtlasInternal::forEachChunk(
+        m_pages, [this](Chunk& chunk, bool) { GlyphAtlasInternal::commitChunk(chunk, m_origin, m_previewScale); });
     m_bounds = GlyphAtlasInternal::scaledAbout(m_bounds, m_origin, m_previewScale);
     m_previewScale = 1.0;
 }
@@ -806,12 +696,8 @@ void CanvasGlyphAtlasRenderer::clear()
         Cache::instance().cancelPrewarm(quint64(quintptr(m_prewarmOwner)));
         m_prewarmOwner = nullptr;
     }
-    for (auto& page : m_pages) {
-        for (const Chunk& chunk : qAsConst(page->strokes))
-            removeNode(chunk.node);
-        for (const FillRun& run : qAsConst(page->fillRuns))
-            removeNode(run.chunk.node);
-    }
+    GlyphAtlasInternal::forEachChunk(
+        m_pages, [this](Chunk& chunk, bool) { GlyphAtlasInternal::removeChild(m_parentNode, chunk.node); });
     m_pages.clear();
     m_placements.clear();
     m_signature.clear();

@@ -67,7 +67,7 @@ public:
     static constexpr int kTileEnd = 1016;
     static constexpr int kMaxTile = 1008;
     // Glyph quads one node addresses with 16-bit indices.
-    static constexpr int kMaxQuadsPerNode = 16384;
+    static constexpr int kMaxQuadsPerNode = GlyphAtlasInternal::kMaxQuads;
 
     CanvasGlyphAtlasRenderer();
     ~CanvasGlyphAtlasRenderer();
@@ -125,18 +125,7 @@ public:
 
 private:
     using Chunk = GlyphAtlasInternal::Chunk;
-    struct FillRun
-    {
-        int start = -1;
-        Chunk chunk;
-    };
-    struct AtlasPage
-    {
-        QSharedPointer<QSGTexture> fieldTexture;
-        QSharedPointer<QSGTexture> coverageTexture;
-        QVector<Chunk> strokes;
-        QVector<FillRun> fillRuns;
-    };
+    using AtlasPage = GlyphAtlasInternal::AtlasPage;
     struct Choice
     {
         bool sameNode = false;
@@ -148,15 +137,11 @@ private:
                   const QVector<TextLayoutEngine::GlyphInstance>& glyphs, qreal outlineWidth) const;
     void adoptPrewarmOwner(QQuickItem* item);
     void ensureChunk(AtlasPage& page, Chunk& chunk, bool fillPass, int glyphs);
-    void writeQuads(const AtlasPage& page, Chunk& chunk,
-                    const QVector<QPair<const TextLayoutEngine::GlyphInstance*, const Placement*>>& glyphs,
-                    const QPointF& origin);
-    void removeNode(QSGGeometryNode* node);
     void computeBounds(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, qreal outlineWidth,
                        const QPointF& origin);
     void logAtlasPerf(const QString& op, qint64 ns, int glyphs);
 
-    std::vector<std::unique_ptr<AtlasPage>> m_pages;
+    GlyphAtlasInternal::Pages m_pages;
     QVector<QString> m_signature;
     QHash<QString, Placement> m_placements;
     QSGNode* m_parentNode = nullptr;

@@ -162,7 +162,7 @@ Cache& Cache::instance()
     return cache;
 }
 
-Cache::Cache() : m_core(0x2000000) {}
+Cache::Cache() : GlyphCacheCore<Entry>(0x2000000) {}
 
 QPointF Cache::origin(const TextLayoutEngine::ColorGlyphInstance& instance)
 {
@@ -209,22 +209,22 @@ QSharedPointer<Entry> Cache::get(const TextLayoutEngine::ColorGlyphInstance& ins
 {
     const QString k = key(instance, scale, spread);
     {
-        QMutexLocker lock(&m_core.mutex);
-        if (QSharedPointer<Entry> cached = m_core.hitLocked(k))
+        QMutexLocker lock(&mutex);
+        if (QSharedPointer<Entry> cached = hitLocked(k))
             return cached;
-        ++m_core.misses;
-        if (m_core.failedLocked(k))
+        ++misses;
+        if (failedLocked(k))
             return {};
     }
     QSharedPointer<Entry> entry;
     if (!instance.runs.isEmpty() && instance.bounds.width() > 0 && instance.bounds.height() > 0)
         entry = generateEntry(instance, scale, spread);
-    QMutexLocker lock(&m_core.mutex);
+    QMutexLocker lock(&mutex);
     if (!entry) {
-        m_core.markFailedLocked(k);
+        markFailedLocked(k);
         return entry;
     }
-    return m_core.insertLocked(k, entry, entry->colorImage.sizeInBytes() + entry->distanceField.sizeInBytes());
+    return insertLocked(k, entry, entry->colorImage.sizeInBytes() + entry->distanceField.sizeInBytes());
 }
 
 bool Cache::containsAll(const QVector<TextLayoutEngine::ColorGlyphInstance>& instances, qreal scale,
@@ -232,9 +232,9 @@ bool Cache::containsAll(const QVector<TextLayoutEngine::ColorGlyphInstance>& ins
 {
     if (instances.isEmpty())
         return true;
-    QMutexLocker lock(&m_core.mutex);
+    QMutexLocker lock(&mutex);
     for (const auto& instance : instances) {
-        if (!m_core.resolvedLocked(key(instance, scale, spread)))
+        if (!resolvedLocked(key(instance, scale, spread)))
             return false;
     }
     return true;
@@ -260,11 +260,11 @@ void Cache::prewarm(const QVector<TextLayoutEngine::ColorGlyphInstance>& instanc
     QSet<QString> pendingKeys;
     quint64 generation = 0;
     {
-        QMutexLocker lock(&m_core.mutex);
+        QMutexLocker lock(&mutex);
         if (requestId != 0)
-            generation = m_core.registerRequestLocked(requestId, receiver, signature, keySet);
+            generation = registerRequestLocked(requestId, receiver, signature, keySet);
         for (int i = 0; i < instances.size(); ++i) {
-            if (pendingKeys.contains(keys.at(i)) || !m_core.scheduleLocked(keys.at(i)))
+            if (pendingKeys.contains(keys.at(i)) || !scheduleLocked(keys.at(i)))
                 continue;
             pendingKeys.insert(keys.at(i));
             pending.append(instances.at(i));
@@ -272,15 +272,7 @@ void Cache::prewarm(const QVector<TextLayoutEngine::ColorGlyphInstance>& instanc
     }
 
     if (pending.isEmpty()) {
-        bool done = false;
-        {
-            QMutexLocker lock(&m_core.mutex);
-            done = m_core.allResolvedLocked(keySet);
-            if (done && requestId != 0)
-                m_core.forgetRequestLocked(requestId);
-        }
-        if (receiver && done)
-            QMetaObject::invokeMethod(receiver, "update", Qt::QueuedConnection);
+        completeIfResolved(keySet, requestId, receiver);
         return;
     }
 
@@ -290,10 +282,10 @@ void Cache::prewarm(const QVector<TextLayoutEngine::ColorGlyphInstance>& instanc
     job->canceled.storeRelaxed(0);
     job->clusters = pending.size();
     job->keys = pendingKeys;
-    m_core.jobStarted();
+    jobStarted();
     QThreadPool::globalInstance()->start(QRunnable::create([this, pending, scale, spread, requestId, generation, job] {
         runTask(pending, scale, spread, requestId, generation, job);
-        m_core.jobEnded();
+        jobEnded();
     }),
                                          -1);
 }
@@ -305,10 +297,10 @@ void Cache::runTask(const QVector<TextLayoutEngine::ColorGlyphInstance>& pending
         const QString k = key(instance, scale, spread);
         bool generate = true;
         if (requestId != 0) {
-            QMutexLocker lock(&m_core.mutex);
-            generate = m_core.stillWantedLocked(requestId, generation, k);
+            QMutexLocker lock(&mutex);
+            generate = stillWantedLocked(requestId, generation, k);
             if (!generate)
-                ++m_core.canceled;
+                ++canceled;
         }
         if (generate)
             get(instance, scale, spread);
@@ -318,99 +310,29 @@ void Cache::runTask(const QVector<TextLayoutEngine::ColorGlyphInstance>& pending
     }
     if (job->pendingWorkers.deref())
         return;
-    QVector<QPointer<QObject>> notify;
-    {
-        QMutexLocker lock(&m_core.mutex);
-        notify = m_core.finishJobLocked(job->keys);
-    }
-    qint64 bytes = 0;
-    int entries = 0;
-    {
-        QMutexLocker lock(&m_core.mutex);
-        bytes = m_core.bytes;
-        entries = m_core.recordCountLocked();
-    }
+    const Finish done = finishJob(job->keys);
     qCInfo(lcDorvik).noquote() << QStringLiteral("[TextColorGlyphCachePerf] op=prewarm total=")
                                       + msText(job->timer.nsecsElapsed()) + QStringLiteral(" clusters=")
                                       + QString::number(job->clusters) + QStringLiteral(" workers=")
                                       + QString::number(job->workers) + QStringLiteral(" canceled=")
                                       + QString::number(job->canceled.loadRelaxed()) + QStringLiteral(" entries=")
-                                      + QString::number(entries) + QStringLiteral(" bytes=")
-                                      + QString::number(bytes);
-    for (const QPointer<QObject>& receiver : qAsConst(notify)) {
-        if (receiver)
-            QMetaObject::invokeMethod(receiver.data(), "update", Qt::QueuedConnection);
-    }
-}
-
-void Cache::cancelPrewarm(quint64 requestId)
-{
-    if (requestId == 0)
-        return;
-    QMutexLocker lock(&m_core.mutex);
-    m_core.cancelRequestLocked(requestId);
-}
-
-void Cache::trimToLimit()
-{
-    QMutexLocker lock(&m_core.mutex);
-    m_core.trimLocked();
-}
-
-void Cache::setMemoryLimitBytes(qint64 bytes)
-{
-    QMutexLocker lock(&m_core.mutex);
-    m_core.setMemoryLimitLocked(bytes);
-}
-
-qint64 Cache::memoryLimitBytes() const
-{
-    QMutexLocker lock(&m_core.mutex);
-    return m_core.memoryLimitLocked();
-}
-
-void Cache::clear()
-{
-    QMutexLocker lock(&m_core.mutex);
-    m_core.clearLocked();
+                                      + QString::number(done.entries) + QStringLiteral(" bytes=")
+                                      + QString::number(done.bytes);
+    notify(done.owners);
 }
 
 Cache::Stats Cache::stats() const
 {
-    QMutexLocker lock(&m_core.mutex);
+    QMutexLocker lock(&mutex);
     Stats s;
-    s.hits = m_core.hits;
-    s.misses = m_core.misses;
-    s.inserts = m_core.inserts;
-    s.evictions = m_core.evictions;
-    s.prewarmCanceled = m_core.canceled;
-    s.bytes = m_core.bytes;
-    s.entries = m_core.recordCountLocked();
+    s.hits = hits;
+    s.misses = misses;
+    s.inserts = inserts;
+    s.evictions = evictions;
+    s.prewarmCanceled = canceled;
+    s.bytes = bytes;
+    s.entries = recordCountLocked();
     return s;
-}
-
-bool Cache::containsKey(const QString& key) const
-{
-    QMutexLocker lock(&m_core.mutex);
-    return m_core.containsLocked(key);
-}
-
-bool Cache::isFailedKey(const QString& key) const
-{
-    QMutexLocker lock(&m_core.mutex);
-    return m_core.failedLocked(key);
-}
-
-bool Cache::isRequestOpen(quint64 requestId) const
-{
-    QMutexLocker lock(&m_core.mutex);
-    return m_core.registeredLocked(requestId);
-}
-
-quint64 Cache::requestGeneration(quint64 requestId) const
-{
-    QMutexLocker lock(&m_core.mutex);
-    return m_core.generationLocked(requestId);
 }
 
 }  // namespace ColorGlyphCache

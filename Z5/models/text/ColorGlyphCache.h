@@ -44,7 +44,7 @@ struct Entry
     int spread = 0;
 };
 
-class Cache
+class Cache : public GlyphCacheCore<Entry>
 {
 public:
     struct Stats
@@ -72,25 +72,13 @@ public:
     bool containsAll(const QVector<TextLayoutEngine::ColorGlyphInstance>& instances, qreal scale, int spread) const;
     void prewarm(const QVector<TextLayoutEngine::ColorGlyphInstance>& instances, qreal scale, int spread,
                  quint64 requestId, QObject* receiver);
-    void cancelPrewarm(quint64 requestId);
-    void trimToLimit();
-    void setMemoryLimitBytes(qint64 bytes);
-    qint64 memoryLimitBytes() const;
-    void clear();
     Stats stats() const;
-
-    // For diagnostics and tests (take the mutex).
-    bool containsKey(const QString& key) const;
-    bool isFailedKey(const QString& key) const;
-    bool isRequestOpen(quint64 requestId) const;
-    quint64 requestGeneration(quint64 requestId) const;
 
 private:
     struct PrewarmJob;
     void runTask(const QVector<TextLayoutEngine::ColorGlyphInstance>& pending, qreal scale, int spread,
                  quint64 requestId, quint64 generation, const QSharedPointer<PrewarmJob>& job);
 
-    GlyphCacheCore<Entry> m_core;
 };
 
 }  // namespace ColorGlyphCache

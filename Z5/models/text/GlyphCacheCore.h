@@ -10,6 +10,7 @@
 // here builds a glyph.
 
 #include <QHash>
+#include <QMetaObject>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QObject>
@@ -27,6 +28,64 @@ template <typename Value>
 class GlyphCacheCore
 {
 public:
+    // --- The public operations both caches offer (each takes the mutex). ---
+
+    // Evicts down to the limit.
+    void trimToLimit()
+    {
+        QMutexLocker lock(&mutex);
+        trimLocked();
+    }
+    // Forgets every record, failed key and request; counters return to 0;
+    // running jobs of non-zero ids skip what they have left.
+    void clear()
+    {
+        QMutexLocker lock(&mutex);
+        clearLocked();
+    }
+    // At least 1024; trims.
+    void setMemoryLimitBytes(qint64 limit)
+    {
+        QMutexLocker lock(&mutex);
+        setMemoryLimitLocked(limit);
+    }
+    qint64 memoryLimitBytes() const
+    {
+        QMutexLocker lock(&mutex);
+        return m_memoryLimit;
+    }
+    // Invalidates the request's running work and forgets it (nothing for 0).
+    void cancelPrewarm(quint64 id)
+    {
+        if (id == 0)
+            return;
+        QMutexLocker lock(&mutex);
+        cancelRequestLocked(id);
+    }
+    // For diagnostics and tests.
+    bool containsKey(const QString& key) const
+    {
+        QMutexLocker lock(&mutex);
+        return m_records.contains(key);
+    }
+    bool isFailedKey(const QString& key) const
+    {
+        QMutexLocker lock(&mutex);
+        return m_failed.contains(key);
+    }
+    // Whether the request id has a generation (registered or cancelled).
+    bool isRequestRegistered(quint64 id) const
+    {
+        QMutexLocker lock(&mutex);
+        return m_generations.contains(id);
+    }
+    quint64 requestGeneration(quint64 id) const
+    {
+        QMutexLocker lock(&mutex);
+        return m_generations.value(id, 0);
+    }
+
+protected:
     struct Record
     {
         QSharedPointer<Value> value;
@@ -236,6 +295,50 @@ public:
     qint64 memoryLimitLocked() const { return m_memoryLimit; }
     bool registeredLocked(quint64 id) const { return m_generations.contains(id); }
     quint64 generationLocked(quint64 id) const { return m_generations.value(id, 0); }
+
+    // A prewarm that scheduled nothing: when every key of its (non-empty)
+    // set is resolved the request is done, forgotten, and its owner called.
+    void completeIfResolved(const QSet<QString>& keys, quint64 id, QObject* owner)
+    {
+        bool done = false;
+        {
+            QMutexLocker lock(&mutex);
+            done = allResolvedLocked(keys);
+            if (done && id != 0)
+                forgetRequestLocked(id);
+        }
+        if (owner && done)
+            QMetaObject::invokeMethod(owner, "update", Qt::QueuedConnection);
+    }
+
+    // What a finished job reports: the owners to notify and the totals.
+    struct Finish
+    {
+        QVector<QPointer<QObject>> owners;
+        qint64 bytes = 0;
+        qint64 evictions = 0;
+        int entries = 0;
+    };
+    Finish finishJob(const QSet<QString>& jobKeys)
+    {
+        Finish f;
+        {
+            QMutexLocker lock(&mutex);
+            f.owners = finishJobLocked(jobKeys);
+        }
+        QMutexLocker lock(&mutex);
+        f.bytes = bytes;
+        f.evictions = evictions;
+        f.entries = m_records.size();
+        return f;
+    }
+    static void notify(const QVector<QPointer<QObject>>& owners)
+    {
+        for (const QPointer<QObject>& owner : owners) {
+            if (owner)
+                QMetaObject::invokeMethod(owner.data(), "update", Qt::QueuedConnection);
+        }
+    }
 
     // Running jobs, so that the cache outlives them.
     void jobStarted()

@@ -416,7 +416,7 @@ Cache& Cache::instance()
     return cache;
 }
 
-Cache::Cache() : m_core(0x3000000) {}
+Cache::Cache() : GlyphCacheCore<Field>(0x3000000) {}
 
 QString Cache::key(const TextLayoutEngine::GlyphInstance& glyph, double scale, int spread) const
 {
@@ -446,20 +446,20 @@ QSharedPointer<Field> Cache::get(const TextLayoutEngine::GlyphInstance& glyph, d
     const int sp = clampSpread(spread);
     const QString k = key(glyph, qs, sp);
     {
-        QMutexLocker lock(&m_core.mutex);
-        if (QSharedPointer<Field> cached = m_core.hitLocked(k))
+        QMutexLocker lock(&mutex);
+        if (QSharedPointer<Field> cached = hitLocked(k))
             return cached;
-        ++m_core.misses;
-        if (m_core.failedLocked(k))
+        ++misses;
+        if (failedLocked(k))
             return {};
     }
     QSharedPointer<Field> field = generateField(glyph, qs, sp);
-    QMutexLocker lock(&m_core.mutex);
+    QMutexLocker lock(&mutex);
     if (!field) {
-        m_core.markFailedLocked(k);
+        markFailedLocked(k);
         return field;
     }
-    return m_core.insertLocked(k, field, field->image.sizeInBytes());
+    return insertLocked(k, field, field->image.sizeInBytes());
 }
 
 void Cache::prewarm(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, double scale, int spread, quint64 jobId,
@@ -487,11 +487,11 @@ void Cache::prewarm(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, doub
     QSet<QString> scheduled;
     quint64 generation = 0;
     {
-        QMutexLocker lock(&m_core.mutex);
+        QMutexLocker lock(&mutex);
         if (jobId != 0)
-            generation = m_core.registerRequestLocked(jobId, owner, signature, keySet);
+            generation = registerRequestLocked(jobId, owner, signature, keySet);
         for (int i = 0; i < unique.size(); ++i) {
-            if (m_core.scheduleLocked(uniqueKeys.at(i))) {
+            if (scheduleLocked(uniqueKeys.at(i))) {
                 scheduled.insert(uniqueKeys.at(i));
                 work.append(unique.at(i));
             }
@@ -499,15 +499,7 @@ void Cache::prewarm(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, doub
     }
 
     if (work.isEmpty()) {
-        bool notify = false;
-        {
-            QMutexLocker lock(&m_core.mutex);
-            notify = m_core.allResolvedLocked(keySet);
-            if (notify && jobId != 0)
-                m_core.forgetRequestLocked(jobId);
-        }
-        if (owner && notify)
-            QMetaObject::invokeMethod(owner, "update", Qt::QueuedConnection);
+        completeIfResolved(keySet, jobId, owner);
         return;
     }
 
@@ -523,10 +515,10 @@ void Cache::prewarm(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, doub
         QVector<TextLayoutEngine::GlyphInstance> slice;
         for (int j = i; j < work.size(); j += job->workers)
             slice.append(work.at(j));
-        m_core.jobStarted();
+        jobStarted();
         QRunnable* runnable = QRunnable::create([this, slice, scale, spread, jobId, generation, job] {
             runWorker(slice, scale, spread, jobId, generation, job);
-            m_core.jobEnded();
+            jobEnded();
         });
         QThreadPool::globalInstance()->start(runnable, -1);
     }
@@ -538,9 +530,9 @@ void Cache::runWorker(const QVector<TextLayoutEngine::GlyphInstance>& slice, dou
     for (const auto& glyph : slice) {
         const QString k = key(glyph, scale, spread);
         if (jobId != 0) {
-            QMutexLocker lock(&m_core.mutex);
-            if (!m_core.stillWantedLocked(jobId, generation, k)) {
-                ++m_core.canceled;
+            QMutexLocker lock(&mutex);
+            if (!stillWantedLocked(jobId, generation, k)) {
+                ++canceled;
                 job->canceled.fetchAndAddRelaxed(1);
                 continue;
             }
@@ -551,50 +543,26 @@ void Cache::runWorker(const QVector<TextLayoutEngine::GlyphInstance>& slice, dou
     if (job->remaining.deref())
         return;
 
-    QVector<QPointer<QObject>> notify;
-    {
-        QMutexLocker lock(&m_core.mutex);
-        notify = m_core.finishJobLocked(job->keys);
-    }
-    qint64 evictions = 0;
-    qint64 bytes = 0;
-    int entries = 0;
-    {
-        QMutexLocker lock(&m_core.mutex);
-        evictions = m_core.evictions;
-        bytes = m_core.bytes;
-        entries = m_core.recordCountLocked();
-    }
+    const Finish done = finishJob(job->keys);
     qCInfo(lcDorvik).noquote() << QStringLiteral("[TextGlyphCachePerf] op=prewarm total=")
                                       + msText(job->timer.nsecsElapsed()) + QStringLiteral(" glyphs=")
                                       + QString::number(job->glyphCount) + QStringLiteral(" spread=")
                                       + QString::number(spread) + QStringLiteral(" workers=")
                                       + QString::number(job->workers) + QStringLiteral(" canceled=")
                                       + QString::number(job->canceled.loadRelaxed()) + QStringLiteral(" entries=")
-                                      + QString::number(entries) + QStringLiteral(" bytes=")
-                                      + QString::number(bytes) + QStringLiteral(" evictions=")
-                                      + QString::number(evictions);
-    for (const QPointer<QObject>& owner : qAsConst(notify)) {
-        if (owner)
-            QMetaObject::invokeMethod(owner.data(), "update", Qt::QueuedConnection);
-    }
-}
-
-void Cache::cancelPrewarm(quint64 jobId)
-{
-    if (jobId == 0)
-        return;
-    QMutexLocker lock(&m_core.mutex);
-    m_core.cancelRequestLocked(jobId);
+                                      + QString::number(done.entries) + QStringLiteral(" bytes=")
+                                      + QString::number(done.bytes) + QStringLiteral(" evictions=")
+                                      + QString::number(done.evictions);
+    notify(done.owners);
 }
 
 bool Cache::containsAll(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, double scale, int spread) const
 {
-    QMutexLocker lock(&m_core.mutex);
+    QMutexLocker lock(&mutex);
     for (const auto& glyph : glyphs) {
         if (!hasOutline(glyph))
             continue;
-        if (!m_core.resolvedLocked(key(glyph, scale, spread)))
+        if (!resolvedLocked(key(glyph, scale, spread)))
             return false;
     }
     return true;
@@ -602,64 +570,16 @@ bool Cache::containsAll(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, 
 
 Cache::Stats Cache::stats() const
 {
-    QMutexLocker lock(&m_core.mutex);
+    QMutexLocker lock(&mutex);
     Stats s;
-    s.hits = m_core.hits;
-    s.misses = m_core.misses;
-    s.inserts = m_core.inserts;
-    s.evictions = m_core.evictions;
-    s.canceled = m_core.canceled;
-    s.bytes = m_core.bytes;
-    s.entries = m_core.recordCountLocked();
+    s.hits = hits;
+    s.misses = misses;
+    s.inserts = inserts;
+    s.evictions = evictions;
+    s.canceled = canceled;
+    s.bytes = bytes;
+    s.entries = recordCountLocked();
     return s;
-}
-
-void Cache::trimToLimit()
-{
-    QMutexLocker lock(&m_core.mutex);
-    m_core.trimLocked();
-}
-
-void Cache::clear()
-{
-    QMutexLocker lock(&m_core.mutex);
-    m_core.clearLocked();
-}
-
-void Cache::setMemoryLimitBytes(qint64 bytes)
-{
-    QMutexLocker lock(&m_core.mutex);
-    m_core.setMemoryLimitLocked(bytes);
-}
-
-qint64 Cache::memoryLimitBytes() const
-{
-    QMutexLocker lock(&m_core.mutex);
-    return m_core.memoryLimitLocked();
-}
-
-bool Cache::containsKey(const QString& key) const
-{
-    QMutexLocker lock(&m_core.mutex);
-    return m_core.containsLocked(key);
-}
-
-bool Cache::isFailedKey(const QString& key) const
-{
-    QMutexLocker lock(&m_core.mutex);
-    return m_core.failedLocked(key);
-}
-
-bool Cache::isJobRegistered(quint64 jobId) const
-{
-    QMutexLocker lock(&m_core.mutex);
-    return m_core.registeredLocked(jobId);
-}
-
-quint64 Cache::jobGeneration(quint64 jobId) const
-{
-    QMutexLocker lock(&m_core.mutex);
-    return m_core.generationLocked(jobId);
 }
 
 }  // namespace GlyphDistanceFieldCache

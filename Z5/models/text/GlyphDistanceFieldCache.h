@@ -80,7 +80,7 @@ struct Field
     int spread = 0;
 };
 
-class Cache
+class Cache : public GlyphCacheCore<Field>
 {
 public:
     struct Stats
@@ -104,21 +104,8 @@ public:
     QSharedPointer<Field> get(const TextLayoutEngine::GlyphInstance& glyph, double scale, int spread);
     void prewarm(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, double scale, int spread, quint64 jobId,
                  QObject* owner);
-    void cancelPrewarm(quint64 jobId);
     bool containsAll(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, double scale, int spread) const;
     Stats stats() const;
-    void trimToLimit();
-    void clear();
-    void setMemoryLimitBytes(qint64 bytes);
-    qint64 memoryLimitBytes() const;
-
-    // Whether a key is cached / remembered as failed (for diagnostics and
-    // tests; takes the mutex).
-    bool containsKey(const QString& key) const;
-    bool isFailedKey(const QString& key) const;
-    // Whether the job id is registered (it has a generation).
-    bool isJobRegistered(quint64 jobId) const;
-    quint64 jobGeneration(quint64 jobId) const;
 
 private:
     struct PrewarmJob;
@@ -126,7 +113,6 @@ private:
     void runWorker(const QVector<TextLayoutEngine::GlyphInstance>& slice, double scale, int spread, quint64 jobId,
                    quint64 generation, const QSharedPointer<PrewarmJob>& job);
 
-    GlyphCacheCore<Field> m_core;
 };
 
 }  // namespace GlyphDistanceFieldCache

@@ -18,51 +18,11 @@ using ColorGlyphCache::Cache;
 using ColorGlyphCache::Entry;
 using Cluster = TextLayoutEngine::ColorGlyphInstance;
 
+using texttest::PoolGate;
+using texttest::poolDone;
+using Receiver = texttest::UpdateCounter;
+
 namespace {
-
-class Receiver : public QObject
-{
-    Q_OBJECT
-public:
-    int updates = 0;
-public slots:
-    void update() { ++updates; }
-};
-
-// Holds the global pool's only thread until released, so prewarm tasks
-// queue behind it.
-class PoolGate
-{
-public:
-    PoolGate()
-    {
-        m_previous = QThreadPool::globalInstance()->maxThreadCount();
-        QThreadPool::globalInstance()->waitForDone(30000);
-        QThreadPool::globalInstance()->setMaxThreadCount(1);
-        QSemaphore* started = &m_started;
-        QSemaphore* release = &m_release;
-        QThreadPool::globalInstance()->start(QRunnable::create([started, release] {
-            started->release();
-            release->acquire();
-        }));
-        m_started.acquire();
-    }
-    ~PoolGate()
-    {
-        m_release.release();
-        QThreadPool::globalInstance()->setMaxThreadCount(m_previous);
-    }
-
-private:
-    QSemaphore m_started;
-    QSemaphore m_release;
-    int m_previous = 1;
-};
-
-bool poolDone()
-{
-    return QThreadPool::globalInstance()->waitForDone(60000);
-}
 
 // The colour clusters of a text of symbol code points.
 QVector<Cluster> clusters(const QString& text, int pixelSize = 40)
@@ -252,7 +212,7 @@ private slots:
         QVERIFY(poolDone());
         QCOMPARE(log.linesStartingWith(QStringLiteral("[TextColorGlyphCachePerf] op=prewarm")).size(), 1);
         // Without a receiver the finished task does not complete it.
-        QVERIFY(cache.isRequestOpen(77));
+        QVERIFY(cache.isRequestRegistered(77));
         cache.setMemoryLimitBytes(0);
         QCOMPARE(cache.stats().entries, 4);
         QVERIFY(cache.stats().bytes > 1024);
@@ -270,7 +230,7 @@ private slots:
         cache.prewarm(list + list, 1.5, 8, 5, &receiver);
         QTRY_COMPARE(receiver.updates, 1);
         QVERIFY(cache.containsAll(list, 1.5, 8));
-        QVERIFY(!cache.isRequestOpen(5));
+        QVERIFY(!cache.isRequestRegistered(5));
         QVERIFY(poolDone());
         const QStringList lines = log.linesStartingWith(QStringLiteral("[TextColorGlyphCachePerf] op=prewarm"));
         QCOMPARE(lines.size(), 1);
@@ -300,7 +260,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(receiver.updates, 0);
         QVERIFY(cache.containsAll(list, 1, 8));
-        QVERIFY(!cache.isRequestOpen(0));
+        QVERIFY(!cache.isRequestRegistered(0));
     }
 
     // The same id and instances twice: one task; an empty vector opens a
@@ -324,14 +284,14 @@ private slots:
 
         Receiver idle;
         cache.prewarm({}, 1, 8, 12, &idle);
-        QVERIFY(cache.isRequestOpen(12));
+        QVERIFY(cache.isRequestRegistered(12));
         QCoreApplication::processEvents();
         QCOMPARE(idle.updates, 0);
         cache.cancelPrewarm(0);
-        QVERIFY(!cache.isRequestOpen(0));
+        QVERIFY(!cache.isRequestRegistered(0));
         // Cancelling an unknown id only records a generation for it.
         cache.cancelPrewarm(99);
-        QVERIFY(cache.isRequestOpen(99) && cache.requestGeneration(99) != 0);
+        QVERIFY(cache.isRequestRegistered(99) && cache.requestGeneration(99) != 0);
     }
 
     // A changed set skips what the new one does not want; cancelling skips
