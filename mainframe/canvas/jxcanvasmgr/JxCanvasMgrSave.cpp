@@ -48,7 +48,6 @@
 #include <QThreadPool>
 #include <QUrl>
 #include <QUrlQuery>
-#include <QUuid>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -116,8 +115,7 @@ void JxCanvasMgr::modifyCanvasProjectName()
 
 void JxCanvasMgr::canvasEmbeddingCleanup()
 {
-    Jxen::JxTrack::refreshMakeSessionId("make_session_id",
-                                        QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString());
+    Jxen::JxTrack::refreshMakeSessionId("make_session_id", std::to_string(Jxen::JxTrackUtils::GenerateTrackId()));
 }
 
 QString JxCanvasMgr::secondGuideFlagPath()

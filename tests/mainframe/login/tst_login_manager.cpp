@@ -23,6 +23,7 @@
 #include "JxWindowHost.h"
 #include "SubBridge.h"
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 #include "jxSubWinManager.h"
 
 #include <QClipboard>
@@ -65,7 +66,7 @@ QString seal(const QByteArray& plain)
 QStringList trackCalls()
 {
     QStringList list;
-    for (const std::string& call : Jxen::JxTrack::recordedCalls())
+    for (const std::string& call : testsupport::TrackRecorder::calls())
         list << QString::fromStdString(call);
     return list;
 }
@@ -134,7 +135,7 @@ private slots:
         Jxen::JxConfigManager::instance()->setShowDeviceSection(false);
         Common::Instance()->m_isVisitor.store(false);
         Jxen::JxAccountManager::Instance()->resetAccount();
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
         jxSubWinManager::instance()->getSubBridge()->m_callsForStandIn.clear();
         clientMs() = 1000;
     }
