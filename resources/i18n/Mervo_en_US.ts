@@ -5139,4 +5139,70 @@
         <translation>The sign-in could not be verified. Please try again.</translation>
     </message>
 </context>
+<context>
+    <name>ElementFileService</name>
+    <message>
+        <source>网络异常，请检查网络设置</source>
+        <translation>Network error. Please check your network settings.</translation>
+    </message>
+    <message>
+        <source>加载失败，请稍后重试</source>
+        <translation>Loading failed. Please try again later.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementMaterialApi</name>
+    <message>
+        <source>网络异常，请检查网络设置</source>
+        <translation>Network error. Please check your network settings.</translation>
+    </message>
+    <message>
+        <source>加载失败，请稍后重试</source>
+        <translation>Loading failed. Please try again later.</translation>
+    </message>
+</context>
+<context>
+    <name>FontFileService</name>
+    <message>
+        <source>网络异常，请检查网络设置</source>
+        <translation>Network error. Please check your network settings.</translation>
+    </message>
+    <message>
+        <source>加载失败，请稍后重试</source>
+        <translation>Loading failed. Please try again later.</translation>
+    </message>
+</context>
+<context>
+    <name>FontMaterialApi</name>
+    <message>
+        <source>网络异常，请检查网络设置</source>
+        <translation>Network error. Please check your network settings.</translation>
+    </message>
+    <message>
+        <source>加载失败，请稍后重试</source>
+        <translation>Loading failed. Please try again later.</translation>
+    </message>
+</context>
+<context>
+    <name>ShapeFileService</name>
+    <message>
+        <source>网络异常，请检查网络设置</source>
+        <translation>Network error. Please check your network settings.</translation>
+    </message>
+    <message>
+        <source>加载失败，请稍后重试</source>
+        <translation>Loading failed. Please try again later.</translation>
+    </message>
+</context>
+<context>
+    <name>ShapeMaterialApi</name>
+    <message>
+        <source>网络异常，请检查网络设置</source>
+        <translation>Network error. Please check your network settings.</translation>
+    </message>
+    <message>
+        <source>加载失败，请稍后重试</source>
+        <translation>Loading failed. Please try again later.</translation>
+    </message>
+</context>
 </TS>
