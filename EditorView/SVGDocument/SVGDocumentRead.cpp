@@ -20,6 +20,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaMethod>
 #include <QTransform>
 
 #include <algorithm>
@@ -424,9 +425,13 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
     ResettoAreaIfChange(root);
 
     // The canvas rows are the records of the root's shape children, the
-    // same list as the top shapes: it is built once and sent as both.
-    const QList<STRUCT_ELEMENT_DATA> shapes = getCanvasELementData();
-    emit sig_svgRootElement(shapes, root->getAttribute(L"id"), shapes);
+    // same list as the top shapes: it is built once and sent as both. A
+    // document nobody lists (the writer's temporary one) builds none.
+    static const QMetaMethod rowsSignal = QMetaMethod::fromSignal(&CSVGDocument::sig_svgRootElement);
+    if (isSignalConnected(rowsSignal)) {
+        const QList<STRUCT_ELEMENT_DATA> shapes = getCanvasELementData();
+        emit sig_svgRootElement(shapes, root->getAttribute(L"id"), shapes);
+    }
     return true;
 }
 
