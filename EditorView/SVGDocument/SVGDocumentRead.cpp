@@ -375,6 +375,9 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
     std::vector<wchar_t> buffer(text.begin(), text.end());
     buffer.push_back(0);
     Clear();
+    // The import moves, groups and shifts the shapes: they are filed in the
+    // grid once, at the end (ResettoAreaIfChange), where they end up.
+    m_fileShapesLater = true;
 
     // The text is read into a holder outside the tree and the tree is put
     // together in one go: no event runs in between (no nested event loop),
@@ -422,6 +425,7 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
         t.translate(-r.x(), -r.y());
         TranslateG(t, child, false);
     }
+    m_fileShapesLater = false;
     ResettoAreaIfChange(root);
 
     // The canvas rows are the records of the root's shape children, the
