@@ -151,8 +151,7 @@ CanvasText::CanvasText(QQuickItem* parent) : CanvasItem(parent)
     m_boxReflowTimer.setInterval(16);
     m_boxScaleSettleTimer.setInterval(220);
     connect(&m_focusLossTimer, &QTimer::timeout, this, [this] {
-        if (m_editing && !m_endingEdit && m_textAreaRoot && !m_styleGestureActive
-            && !m_textAreaRoot->property("editorHasActiveFocus").toBool())
+        if (m_editing && !m_endingEdit && m_textAreaRoot && !m_styleGestureActive && !editorHasFocus())
             finishEdit();
     });
     connect(&m_outlineWidthPreviewTimer, &QTimer::timeout, this, [this] {

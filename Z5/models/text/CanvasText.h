@@ -275,6 +275,7 @@ private:
     void updateTextAreaFlip();
     QString readTextFromArea() const;
     void commitTextFromArea();
+    bool editorHasFocus() const;
     void secondAreaSyncPass();
     void runCompositionCommit(quint64 seq);
     void refitAfterEditorChange(bool wasAtWrap);

@@ -76,6 +76,13 @@ void setAcceptsNothing(QQuickItem* item)
         setAcceptsNothing(child);
 }
 
+// Tells the paper (when it has the method) that its actions may change.
+void notifyPaperActions(QQuickItem* paper)
+{
+    if (paper && paper->metaObject()->indexOfMethod("notifyActionAvailabilityChanged()") >= 0)
+        QMetaObject::invokeMethod(paper, "notifyActionAvailabilityChanged");
+}
+
 }  // namespace
 
 void CanvasText::postToItem(const std::function<void()>& step)
@@ -189,15 +196,17 @@ void CanvasText::updateTextAreaInteraction()
 {
     if (!m_textAreaRoot || !m_textAreaEditor)
         return;
+    if (!m_editing)
+        QMetaObject::invokeMethod(m_textAreaRoot, "clearEditorFocus");
     m_textAreaRoot->setProperty("canvasEditing", m_editing);
     m_textAreaRoot->setAcceptedMouseButtons(Qt::NoButton);
     m_textAreaEditor->setAcceptedMouseButtons(m_editing ? Qt::LeftButton : Qt::NoButton);
     m_textAreaEditor->setAcceptHoverEvents(m_editing);
-    m_textAreaEditor->setProperty("activeFocusOnTab", m_editing);
+    if (m_editing || !m_textAreaEditor->hasActiveFocus())
+        m_textAreaEditor->setActiveFocusOnTab(m_editing);
     if (!m_editing) {
         m_textAreaEditor->unsetCursor();
         setAcceptsNothing(m_textAreaRoot);
-        QMetaObject::invokeMethod(m_textAreaRoot, "clearEditorFocus");
     }
     applyDisplayMode(resolveDisplayMode());
 }
@@ -548,8 +557,7 @@ void CanvasText::beginTextEdit()
     m_pendingCommittedText.clear();
     m_textBeforeEdit = m_text;
     m_editing = true;
-    if (QQuickItem* paper = paperItem())
-        QMetaObject::invokeMethod(paper, "notifyActionAvailabilityChanged");
+    notifyPaperActions(paperItem());
     if (std::abs(m_curveValue) > 0.01 || m_outlineWidth > 0) {
         invalidateLayoutCache();
         m_engine.clearOutlineBake();
@@ -590,8 +598,7 @@ void CanvasText::endTextEdit()
     m_pendingCommittedText.clear();
     ++m_compositionSeq;
     m_editing = false;
-    if (QQuickItem* paper = paperItem())
-        QMetaObject::invokeMethod(paper, "notifyActionAvailabilityChanged");
+    notifyPaperActions(paperItem());
     updateTextAreaInteraction();
     if (m_textAreaRoot) {
         QMetaObject::invokeMethod(m_textAreaRoot, "clearEditorFocus");
@@ -677,10 +684,19 @@ void CanvasText::onTextAreaFocusChanged()
 {
     if (!m_textAreaRoot || m_endingEdit)
         return;
-    if (m_editing && !m_textAreaRoot->property("editorHasActiveFocus").toBool())
+    if (m_editing && !editorHasFocus())
         m_focusLossTimer.start();
     else
         m_focusLossTimer.stop();
+}
+
+bool CanvasText::editorHasFocus() const
+{
+    // The editor itself: the root's "editorHasActiveFocus" binding may lag
+    // behind while the focus signal is delivered.
+    if (m_textAreaEditor)
+        return m_textAreaEditor->hasActiveFocus();
+    return m_textAreaRoot && m_textAreaRoot->property("editorHasActiveFocus").toBool();
 }
 
 void CanvasText::onPlaceholderTextChanged()

@@ -35,7 +35,7 @@ TextArea {
     placeholderText: qsTr("双击输入")
     readOnly: !canvasEditing
     selectByMouse: canvasEditing
-    focusPolicy: canvasEditing ? Qt.StrongFocus : Qt.NoFocus
+    activeFocusOnPress: canvasEditing
     background: null
 
     function paperScale() {
@@ -138,7 +138,7 @@ TextArea {
         interval: 500
         repeat: true
         running: area.visible && area.canvasEditing && !area.readOnly && !area.styleGestureActive && !area.hasSelection()
-        onTriggered: area.caretColor = (area.caretColor == Qt.color("#30CCD8")) ? "transparent" : "#30CCD8"
+        onTriggered: area.caretColor = Qt.colorEqual(area.caretColor, "#30CCD8") ? "transparent" : "#30CCD8"
     }
     Timer {
         id: watchdog
