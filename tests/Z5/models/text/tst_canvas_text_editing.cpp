@@ -131,6 +131,15 @@ private slots:
         QCOMPARE(commits.size(), 1);
         QCOMPARE(commits.first().before, CanvasText::placeholderText());
         QCOMPARE(commits.first().after, QStringLiteral("a"));
+        // The document's "Edit text" command undoes and redoes through
+        // setText, and the box follows the text.
+        const double typedWidth = item->width();
+        item->setText(commits.first().before);
+        QCOMPARE(item->text(), CanvasText::placeholderText());
+        QVERIFY(item->width() > typedWidth);
+        item->setText(commits.first().after);
+        QCOMPARE(item->width(), typedWidth);
+        QCOMPARE(commits.size(), 1);
         // Emptied text comes back as the placeholder and is committed.
         item->beginTextEdit();
         QVERIFY(typeInto(item, QString()));
