@@ -181,6 +181,10 @@ public:
     double irot() const;
     // Product of the ancestors' scales up to and including the paper.
     double effectiveZoom() const;
+    // The paper's pixels per millimetre ("pxPerMm"), or kDefaultPxPerMm
+    // (300 dpi) without a paper.
+    static constexpr double kDefaultPxPerMm = 11.811023622047244;
+    double paperPxPerMm() const;
     void setIx(double v);
     void setIy(double v);
     void setIw(double v);
