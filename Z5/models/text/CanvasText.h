@@ -278,7 +278,9 @@ private:
     bool editorHasFocus() const;
     void secondAreaSyncPass();
     void runCompositionCommit(quint64 seq);
-    void refitAfterEditorChange(bool wasAtWrap);
+    // The fit after the editor changed the text; keepAtlas: hold an atlas
+    // that is showing.
+    void refitAfterEditorChange(bool wasAtWrap, bool keepAtlas = true);
     bool editorDrawsGlyphs(TextDisplayMode mode) const;
     QColor editorForeground(TextDisplayMode mode) const;
     // Handle drags.

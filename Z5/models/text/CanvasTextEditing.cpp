@@ -355,7 +355,7 @@ void CanvasText::commitTextFromArea()
     emit textChanged();
 }
 
-void CanvasText::refitAfterEditorChange(bool wasAtWrap)
+void CanvasText::refitAfterEditorChange(bool wasAtWrap, bool keepAtlas)
 {
     m_fitInProgress = true;
     if (m_itemFitType == ItemAutoFitWidth && !wasAtWrap)
@@ -365,7 +365,7 @@ void CanvasText::refitAfterEditorChange(bool wasAtWrap)
     ensureEditingSizeMatchesLayout();
     m_fitInProgress = false;
     updateTextAreaGeometry();
-    if (isAtlasBacked())
+    if (keepAtlas && isAtlasBacked())
         m_keepPresent = true;
 }
 
@@ -457,16 +457,7 @@ void CanvasText::syncCompositionLayout(QString committedText, QString preeditTex
         ++m_compositionSeq;
         if (layoutDisplayText() != before) {
             invalidateLayoutCache();
-            m_fitInProgress = true;
-            if (m_itemFitType == ItemAutoFitWidth)
-                fitAutoWidthOrWrap();
-            else
-                fitHeightToWidth();
-            ensureEditingSizeMatchesLayout();
-            m_fitInProgress = false;
-            updateTextAreaGeometry();
-            if (isAtlasBacked())
-                m_keepPresent = true;
+            refitAfterEditorChange(false);
             m_selectionDirty = true;
             invalidate();
         }
@@ -514,16 +505,7 @@ void CanvasText::runCompositionCommit(quint64 seq)
     } else {
         invalidateLayoutCache();
         m_engine.clearOutlineBake();
-        m_fitInProgress = true;
-        if (m_itemFitType == ItemAutoFitWidth)
-            fitAutoWidthOrWrap();
-        else
-            fitHeightToWidth();
-        ensureEditingSizeMatchesLayout();
-        m_fitInProgress = false;
-        updateTextAreaGeometry();
-        if (atlasBefore && isAtlasBacked())
-            m_keepPresent = true;
+        refitAfterEditorChange(false, atlasBefore);
         applyStyleToTextArea();
     }
     m_selectionDirty = true;
