@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QQmlEngine>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -81,6 +82,13 @@ double measuredHeight(const TextLayoutEngine::LayoutResult& r, double fallback)
 }  // namespace
 
 // --- Default font ----------------------------------------------------------
+
+void CanvasText::registerQmlType(const char* uri)
+{
+    ensureDefaultFontLoaded();
+    qRegisterMetaType<CanvasText*>("CanvasText*");
+    qmlRegisterType<CanvasText>(uri, 1, 0, "CanvasText");
+}
 
 bool CanvasText::ensureDefaultFontLoaded()
 {

@@ -90,6 +90,11 @@ public:
     explicit CanvasText(QQuickItem* parent = nullptr);
     ~CanvasText() override;
 
+    // Loads the default font, then registers "CanvasText" in the QML module
+    // (the canvas module "Canvas" 1.0 by default). The module's registration
+    // calls it right after "CanvasItem".
+    static void registerQmlType(const char* uri = "Canvas");
+
     // --- The default font (":/font/ZT001.ttf", loaded once per process). ---
     static bool ensureDefaultFontLoaded();
     static QString defaultFontFamily();

@@ -95,6 +95,21 @@ private slots:
         m_window = nullptr;
     }
 
+    // Registered in the canvas module, QML creates the item by its name.
+    void qmlType()
+    {
+        CanvasText::registerQmlType("CanvasTest");
+        QQmlComponent component(m_engine);
+        component.setData("import CanvasTest 1.0\nCanvasText { text: \"From QML\"; fontSize: 20 }", QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        auto* item = qobject_cast<CanvasText*>(object.get());
+        QVERIFY(item);
+        QCOMPARE(item->text(), QStringLiteral("From QML"));
+        QCOMPARE(item->fontSize(), 20);
+        QCOMPARE(item->property("itemType").toString(), QStringLiteral("CanvasText"));
+    }
+
     // The editor is made when the item enters a window, and only once.
     void oneEditor()
     {
