@@ -123,6 +123,8 @@ public:
     virtual bool isGroup() const;
     // Drawn extent in item coordinates; hit tests, handles and frame use it.
     virtual QRectF visualBounds() const;
+    // The box selection frames and group frames enclose: visualBounds().
+    QRectF selectionLocalRect() const { return visualBounds(); }
     virtual QSizeF minimumTransformSize() const;
     virtual bool paperDrawsSelectionFrame() const;
     virtual void onCreated();
