@@ -111,7 +111,12 @@ private slots:
 
         // Second run: its first upload holds both runs' start-up records.
         QJsonArray batch;
-        run(true, [](const QJsonArray& records) { return countOfType(records, QStringLiteral("profile_set")) >= 2; },
+        // The region lookup runs beside the upload: the run goes on until both arrived.
+        run(true,
+            [this](const QJsonArray& records) {
+                return countOfType(records, QStringLiteral("profile_set")) >= 2 &&
+                       !m_server.requests("GET", QStringLiteral("/user/getIPRegion")).isEmpty();
+            },
             &batch);
         if (QTest::currentTestFailed())
             return;
