@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "TextTestSupport.h"
 
+#include "CanvasRegister.h"
 #include "CanvasText.h"
 #include "TestCanvasPaper.h"
 
@@ -95,12 +96,13 @@ private slots:
         m_window = nullptr;
     }
 
-    // Registered in the canvas module, QML creates the item by its name.
+    // Registered in the canvas module "Canvas" 1.0, QML creates the item
+    // by its name.
     void qmlType()
     {
-        CanvasText::registerQmlType("CanvasTest");
+        CanvasRegister::registerQmlTypes();
         QQmlComponent component(m_engine);
-        component.setData("import CanvasTest 1.0\nCanvasText { text: \"From QML\"; fontSize: 20 }", QUrl());
+        component.setData("import Canvas 1.0\nCanvasText { text: \"From QML\"; fontSize: 20 }", QUrl());
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         auto* item = qobject_cast<CanvasText*>(object.get());
