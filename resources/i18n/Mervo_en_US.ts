@@ -5205,4 +5205,18 @@
         <translation>Loading failed. Please try again later.</translation>
     </message>
 </context>
+<context>
+    <name>CanvasText</name>
+    <message>
+        <source>鸿蒙字体</source>
+        <translation>HarmonyOS Sans</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasTextArea</name>
+    <message>
+        <source>双击输入</source>
+        <translation>Double-click to type</translation>
+    </message>
+</context>
 </TS>
