@@ -83,6 +83,7 @@ JxMainWindow::JxMainWindow(QWidget* parent, JxWindowPages* pages)
     m_pages->appendUrl(m_mainPageUrl);
     m_pages->appendUrl(m_aboutPageUrl);
 
+    createAiChatController();
     _createWidget();
     initWin();
 

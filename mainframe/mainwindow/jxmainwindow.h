@@ -470,6 +470,8 @@ private:
     void announceCanvasChange();
     void onLayerPanelHelp();
     void onAiSvgData(const QByteArray& svg, const QString& name, qint64 id);
+    // Makes the one AI chat controller, fills its host and prepares it.
+    void createAiChatController();
     void createMakePage();
     void openMakeStep(int page);
     void onMaterialVerb(const QString& verb, const QString& data);

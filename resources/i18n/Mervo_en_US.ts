@@ -1469,10 +1469,29 @@
     </message>
 </context>
 <context>
+    <name>UploadLayerPageView</name>
+    <message>
+        <source>cut_Single</source>
+        <translation>Single layer</translation>
+    </message>
+    <message>
+        <source>cut_Multi</source>
+        <translation>Multiple layers</translation>
+    </message>
+    <message>
+        <source>cut_layer</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>cut_Loading</source>
+        <translation>Loading...</translation>
+    </message>
+</context>
+<context>
     <name>UploadPageWindow</name>
     <message>
         <source>cut_Pre</source>
-        <translation>Previous</translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>cut_Continue</source>
@@ -3259,6 +3278,14 @@
         <translation>Home</translation>
     </message>
     <message>
+        <source>canvas_ai</source>
+        <translation>AI Creation</translation>
+    </message>
+    <message>
+        <source>canvas_ai_close</source>
+        <translation>Close AI Creation</translation>
+    </message>
+    <message>
         <source>canvas_close</source>
         <translation>Close</translation>
     </message>
@@ -4741,6 +4768,155 @@
     <message>
         <source>cut_I_know</source>
         <translation>Got it</translation>
+    </message>
+</context>
+<context>
+    <name>AIChatController</name>
+    <message>
+        <source>cut_Send_failed</source>
+        <translation>Send failed. Retry</translation>
+    </message>
+    <message>
+        <source>cut_Send_failed2</source>
+        <translation>Generation failed. Please try again.</translation>
+    </message>
+    <message>
+        <source>cut_base</source>
+        <translation>AI cut picture</translation>
+    </message>
+    <message>
+        <source>cut_pen</source>
+        <translation>AI pen drawing</translation>
+    </message>
+    <message>
+        <source>cut_PrintThenCut</source>
+        <translation>AI print then cut picture</translation>
+    </message>
+    <message>
+        <source>cut_Pen</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>cut_CutAfterPrint</source>
+        <translation>Cut after printing</translation>
+    </message>
+    <message>
+        <source>cut_Cutting</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>cut_styleMismatch</source>
+        <translation>Style Mismatch</translation>
+    </message>
+    <message>
+        <source>cut_OutputQuality</source>
+        <translation>Poor Output Quality</translation>
+    </message>
+    <message>
+        <source>cut_others1</source>
+        <translation>Others</translation>
+    </message>
+</context>
+<context>
+    <name>AIChatPanel</name>
+    <message>
+        <source>cut_AICreation</source>
+        <translation>AI Creation</translation>
+    </message>
+    <message>
+        <source>cut_Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>cut_more</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>cut_Describe</source>
+        <translation>Describe what you want to generate</translation>
+    </message>
+    <message>
+        <source>cut_images</source>
+        <translation>images</translation>
+    </message>
+    <message>
+        <source>cut_NetworkError</source>
+        <translation>Network anomaly. Please try again later.</translation>
+    </message>
+    <message>
+        <source>cut_Reload</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>cut_Startcrating</source>
+        <translation>Start Creating!</translation>
+    </message>
+    <message>
+        <source>cut_Generating</source>
+        <translation>Generating…</translation>
+    </message>
+    <message>
+        <source>cut_FailToLoad</source>
+        <translation>Loading failed</translation>
+    </message>
+    <message>
+        <source>cut_Regenerate</source>
+        <translation>Regenerate</translation>
+    </message>
+    <message>
+        <source>cut_All_Styles</source>
+        <translation>All Styles</translation>
+    </message>
+    <message>
+        <source>cut_Pen</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>cut_CutAfterPrint</source>
+        <translation>Cut after printing</translation>
+    </message>
+    <message>
+        <source>cut_Cutting</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>cut_AddToCanvas</source>
+        <translation>Add to canvas</translation>
+    </message>
+    <message>
+        <source>cut_History</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>cut_record</source>
+        <translation>Only keep records from the last 60 days</translation>
+    </message>
+    <message>
+        <source>cut_Loading</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>cut_GoCreate</source>
+        <translation>Go to Create</translation>
+    </message>
+    <message>
+        <source>cut_SendFailed</source>
+        <translation>Send failed</translation>
+    </message>
+    <message>
+        <source>cut_Retry</source>
+        <translation>Retry</translation>
+    </message>
+</context>
+<context>
+    <name>SubBridge</name>
+    <message>
+        <source>cut_NetworkError</source>
+        <translation>Network anomaly. Please try again later.</translation>
     </message>
 </context>
 </TS>
