@@ -61,6 +61,10 @@ void JxMainWindow::showUploadView(int preIndex)
                 [] { JxWindowHost::call(JxWindowHost::instance()->showCanvasLoadingHook); });
         connect(page, &UploadPageWindow::sig_hideLoading, this,
                 [] { JxWindowHost::call(JxWindowHost::instance()->hideCanvasLoadingHook); });
+        connect(page, &UploadPageWindow::sig_reportEvent, this,
+                [](const QString& name, const QJsonObject& pageObject, const QJsonObject& element) {
+                    JxPageHost::call(JxPageHost::instance()->reportEventHook, name, pageObject, element);
+                });
     }
     m_uploadPage->setPreIndex(preIndex);
     if (m_mainPageView)

@@ -1469,10 +1469,29 @@
     </message>
 </context>
 <context>
+    <name>UploadLayerPageView</name>
+    <message>
+        <source>cut_Single</source>
+        <translation>Single layer</translation>
+    </message>
+    <message>
+        <source>cut_Multi</source>
+        <translation>Multiple layers</translation>
+    </message>
+    <message>
+        <source>cut_layer</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>cut_Loading</source>
+        <translation>Loading...</translation>
+    </message>
+</context>
+<context>
     <name>UploadPageWindow</name>
     <message>
         <source>cut_Pre</source>
-        <translation>Previous</translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>cut_Continue</source>

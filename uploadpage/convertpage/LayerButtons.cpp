@@ -102,7 +102,10 @@ void LayerButton::initWin()
 
 void LayerButton::setPixmap(const QPixmap& pixmap)
 {
-    m_label->setPixmap(pixmap.scaled(m_label->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    if (pixmap.isNull())
+        m_label->clear();
+    else
+        m_label->setPixmap(pixmap.scaled(m_label->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     m_label->setStyleSheet(QStringLiteral("background: %1; border:none;border-radius: 8px;").arg(m_data.colors));
 }
 

@@ -10,6 +10,7 @@
 #include "ChoseConverPageView.h"
 #include "ImageFilterPageView.h"
 #include "ImageProcess.h"
+#include "UploadLayerPageView.h"
 #include "JxAccountManager.h"
 #include "JxCommonDialog.h"
 #include "JxConfigManager.h"
@@ -129,7 +130,8 @@ void UploadPageWindow::slot_upLoadSetClick(const UploadPageWindow::UploadMethod&
         slot_uploadLocalSvg(m_pendingImage);
     else if (method.value == 1 && m_converPage)
         m_converPage->slot_next();
-    // Method 2 is the layer page's, not part of this build.
+    else if (method.value == 2 && m_layerPage)
+        m_layerPage->slot_uploadLocal();
 }
 
 void UploadPageWindow::dispatchCloud(const UploadMethod& method)
@@ -138,6 +140,8 @@ void UploadPageWindow::dispatchCloud(const UploadMethod& method)
         slot_uploadSvg(m_curImageName, m_pendingImage.svgPath, m_pendingImage);
     else if (method.value == 1 && m_converPage)
         m_converPage->slot_next();
+    else if (method.value == 2 && m_layerPage)
+        m_layerPage->slot_next();
 }
 
 void UploadPageWindow::waitForLogin(std::function<void()> resume)

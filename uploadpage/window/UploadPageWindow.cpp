@@ -12,6 +12,7 @@
 #include "JxToast.h"
 #include "JxTrack.h"
 #include "JxWarningWidget.h"
+#include "UploadLayerPageView.h"
 #include "UploadPageHost.h"
 
 #include <QButtonGroup>
@@ -208,6 +209,43 @@ void UploadPageWindow::createConverPageView()
     connect(m_converPage, &ChoseConverPageView::sig_imageConverToSVG, this, &UploadPageWindow::sig_imageConverToSVG);
     connect(this, &UploadPageWindow::sig_imageToSVGResult, m_converPage, &ChoseConverPageView::slot_imageToSVGResult);
     connect(m_converPage, &ChoseConverPageView::sig_converSuccess, this, [this] { m_continue->setEnabled(true); });
+    connect(m_converPage, &ChoseConverPageView::loginFromInvalidLogin, this, &UploadPageWindow::loginFromInvalidLogin);
+    connect(m_converPage, &ChoseConverPageView::sig_reportEvent, this, &UploadPageWindow::sig_reportEvent);
+    // The flat upload that waited for a login runs once after it.
+    connect(UploadPageHost::instance(), &UploadPageHost::accountLoggedIn, m_converPage,
+            &ChoseConverPageView::slot_loginSucceeded);
+}
+
+void UploadPageWindow::createLayerPageView()
+{
+    stopConversion();
+    if (m_layerPage)
+        return;
+    m_layerPage = new UploadLayerPageView(this);
+    m_stack->addWidget(m_layerPage);
+    connect(m_layerPage, &UploadLayerPageView::sig_nextPage, this, &UploadPageWindow::slot_nextPage);
+    connect(m_layerPage, &UploadLayerPageView::sig_prePage, this, &UploadPageWindow::slot_prePage);
+    connect(m_layerPage, &UploadLayerPageView::loginFromInvalidLogin, this, &UploadPageWindow::loginFromInvalidLogin);
+    connect(m_layerPage, &UploadLayerPageView::sig_showLoading, this, &UploadPageWindow::sig_showLoading);
+    connect(m_layerPage, &UploadLayerPageView::sig_hideLoading, this, &UploadPageWindow::sig_hideLoading);
+    connect(m_layerPage, &UploadLayerPageView::sig_uploadSvg, this, &UploadPageWindow::slot_uploadSvg);
+    connect(m_layerPage, &UploadLayerPageView::sig_uploadLocalSvg, this, &UploadPageWindow::slot_uploadLocalSvg);
+    connect(m_layerPage, &UploadLayerPageView::sig_imageConverToSVG, this, &UploadPageWindow::sig_imageConverToSVG);
+    connect(this, &UploadPageWindow::sig_imageConverResult, m_layerPage, &UploadLayerPageView::slot_imageConverResult);
+    connect(this, &UploadPageWindow::sig_imageToSVGResult, m_layerPage, &UploadLayerPageView::slot_imageToSVGResult);
+    // The local save of several layers that waited for a login runs once
+    // after it.
+    connect(UploadPageHost::instance(), &UploadPageHost::accountLoggedIn, m_layerPage,
+            &UploadLayerPageView::slot_loginSucceeded);
+}
+
+void UploadPageWindow::deleteLayerPage()
+{
+    if (!m_layerPage)
+        return;
+    m_stack->removeWidget(m_layerPage);
+    delete m_layerPage;
+    m_layerPage = nullptr;
 }
 
 void UploadPageWindow::deleteConverPage()
@@ -302,6 +340,7 @@ void UploadPageWindow::clearConverAndLayerPageCache()
 void UploadPageWindow::clearLayerPageCache()
 {
     stopConversion();
+    deleteLayerPage();
 }
 
 void UploadPageWindow::clearCache()
@@ -356,9 +395,14 @@ void UploadPageWindow::slot_nextPage(int page)
             m_continue->setEnabled(false);
         }
         break;
+    case 3:
+        createLayerPageView();
+        m_stack->setCurrentWidget(m_layerPage);
+        if (m_converPage && m_layerPage)
+            m_layerPage->setImageData(m_converPage->getImageData());
+        m_back->setText(tr("cut_Pre"));
+        break;
     default:
-        // The layer page is not part of this build yet.
-        stopConversion();
         break;
     }
 }
@@ -371,7 +415,6 @@ void UploadPageWindow::slot_prePage(int page)
         m_continue->setText(tr("cut_Continue"));
         m_continue->setEnabled(true);
     } else if (page == 2) {
-        stopConversion();
         clearLayerPageCache();
         if (m_converPage) {
             m_stack->setCurrentWidget(m_converPage);
@@ -382,6 +425,8 @@ void UploadPageWindow::slot_prePage(int page)
     } else if (page == 3 && m_converPage) {
         m_stack->setCurrentWidget(m_converPage);
         m_back->setText(tr("cut_Pre"));
+    } else if (page == 4 && m_layerPage) {
+        m_stack->setCurrentWidget(m_layerPage);
     }
 }
 
@@ -408,7 +453,8 @@ void UploadPageWindow::slot_cancelBtnClick()
 
 void UploadPageWindow::onLoginOrSkipLoginOccurs()
 {
-    // Only the layer page (index 3) keeps a login prompt of its own.
+    if (isVisible() && m_stack && m_stack->currentIndex() == 3 && m_layerPage)
+        m_layerPage->onLoginOrSkipLoginOccurs();
 }
 
 void UploadPageWindow::pageNext()
@@ -426,13 +472,42 @@ void UploadPageWindow::pageNext()
         else
             m_converPage->slot_next();
         m_continue->setText(tr("cut_upload"));
+    } else if (current == m_layerPage) {
+        layerPageNext();
     }
+}
+
+void UploadPageWindow::layerPageNext()
+{
+    auto* config = Jxen::JxConfigManager::instance();
+    if (config->isFirstUpload()) {
+        showUploadSetting(UploadMethod{2});
+    } else if (config->uploadSetting() == 1) {
+        if (!loggedIn()) {
+            qInfo() << "upload: log in before uploading to the cloud";
+            emit sig_hideLoading();
+            emit loginFromInvalidLogin();
+            waitForLogin([this] {
+                if (m_layerPage)
+                    m_layerPage->slot_next();
+            });
+            return;
+        }
+        m_layerPage->slot_next();
+    } else {
+        m_layerPage->slot_uploadLocal();
+    }
+    m_continue->setText(tr("cut_upload"));
 }
 
 void UploadPageWindow::pagePrev()
 {
-    if (m_stack && m_stack->currentWidget() == m_converPage && m_converPage)
+    if (!m_stack || !m_stack->currentWidget())
+        return;
+    if (m_stack->currentWidget() == m_converPage)
         m_converPage->slot_prev();
+    else if (m_stack->currentWidget() == m_layerPage)
+        m_layerPage->slot_prev();
 }
 
 void UploadPageWindow::pageCancel()

@@ -13,8 +13,9 @@
 // a 256 x 256-fitted thumbnail and a row of the upload history.
 //
 // The upload-setting dialog and the page's toasts go over the main window
-// through UploadPageHost; the dialog runner is injectable for tests. Pages that do not exist make their operations do nothing;
-// the layer page is not part of this build, so its roads do nothing yet.
+// through UploadPageHost; the dialog runner is injectable for tests. Pages
+// that do not exist make their operations do nothing. A road waiting for a
+// login resumes once, after the next account login, however often it asked.
 
 #include "ImageData.h"
 #include "SourceImageInfo.h"
@@ -32,6 +33,7 @@ class ChoseConverPageView;
 class ImageEditPageView;
 class ImageFilterPageView;
 class ImageProcess;
+class UploadLayerPageView;
 class QFrame;
 class QPushButton;
 class QStackedWidget;
@@ -69,6 +71,7 @@ public:
     ImageFilterPageView* filterPage() const { return m_filterPage; }
     ImageEditPageView* editPage() const { return m_editPage; }
     ChoseConverPageView* converPage() const { return m_converPage; }
+    UploadLayerPageView* layerPage() const { return m_layerPage; }
     ImageProcess* conversionWorker() const { return m_converWorker; }
 
     // Runs the upload-setting dialog modally; returns its result code. The
@@ -118,6 +121,9 @@ signals:
     void sig_imageConverToSVG(QString path, int count, bool onePass);
     void sig_imageToSVGResult(QList<IMAGE_DATA> layers);
     void sig_imageConverResult(IMAGE_DATA data);
+    // An analytics event of a page for the frame's report (event, page,
+    // element).
+    void sig_reportEvent(const QString& event, const QJsonObject& page, const QJsonObject& element);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -130,6 +136,9 @@ private:
     void createImageEditPageView();
     void createConverPageView();
     void deleteConverPage();
+    void createLayerPageView();
+    void deleteLayerPage();
+    void layerPageNext();
     void onEntryEditImg(const QString& text, IMAGE_DATA data, bool isSvg);
     void updateFooter(int index);
     void showUploadSetting(const UploadMethod& method);
@@ -155,6 +164,7 @@ private:
     ImageFilterPageView* m_filterPage = nullptr;
     ImageEditPageView* m_editPage = nullptr;
     ChoseConverPageView* m_converPage = nullptr;
+    UploadLayerPageView* m_layerPage = nullptr;
     ImageProcess* m_converWorker = nullptr;
     QPointer<QThread> m_converThread;
     QString m_curImageName;

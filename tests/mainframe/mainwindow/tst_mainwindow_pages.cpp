@@ -18,6 +18,9 @@
 #include "ImageEditPageView.h"
 #include "UploadPageView.h"
 #include "UploadDBManager.h"
+#include "UploadLayerPageView.h"
+#include "LayerButtons.h"
+#include "JxAccountManager.h"
 #include "WindowHostRecorder.h"
 #include "WindowTabButton.h"
 #include "jxmainwindow.h"
@@ -78,6 +81,26 @@ class TestMainWindowPages : public QObject {
     }
 
     WindowTabButton* canvasTab() const { return window->tabButton(BAR_CANVAS_TAB); }
+
+    // Opens the upload page, chooses the picture (saved as `file`) on its
+    // file page and waits for the edit page; null when it did not open. The
+    // host's calls are recorded from the choice on.
+    UploadPageWindow* openInUploadPage(const QImage& picture, const QString& file)
+    {
+        window->showUploadView(0);
+        UploadPageWindow* page = window->uploadPage();
+        if (!picture.save(file))
+            return nullptr;
+        page->filterPage()->filePage()->setDialogRunner([file](const QString&, QString* path) {
+            *path = file;
+            return true;
+        });
+        host.calls.clear();
+        page->filterPage()->filePage()->uploadButton()->click();
+        if (!testsupport::waitUntil([page] { return page->editPage() && page->editPage()->isVisible(); }))
+            return nullptr;
+        return page;
+    }
 
     // Messages of the main page's bridge as "method=payload".
     JxWebCommon* mainBridge() const { return pages->getWebCommon(kMain); }
@@ -626,20 +649,11 @@ private slots:
 
     void uploadPageOpensTheEditPage()
     {
-        window->showUploadView(0);
-        UploadPageWindow* page = window->uploadPage();
         QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("kitten.png"));
         QImage picture(300, 120, QImage::Format_ARGB32);
         picture.fill(QColor(30, 140, 90));
-        QVERIFY(picture.save(file));
-        page->filterPage()->filePage()->setDialogRunner([file](const QString&, QString* path) {
-            *path = file;
-            return true;
-        });
-        host.calls.clear();
-        page->filterPage()->filePage()->uploadButton()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(page->editPage() && page->editPage()->isVisible(), 20000);
+        UploadPageWindow* page = openInUploadPage(picture, dir.filePath(QStringLiteral("kitten.png")));
+        QVERIFY(page);
         ImageEditPageView* edit = page->editPage();
         QCOMPARE(edit->currentData().name, QStringLiteral("kitten"));
         QCOMPARE(edit->canvas()->getImageData().curImage.size(), QSize(300, 120));
@@ -670,6 +684,53 @@ private slots:
         QCOMPARE(added.first().at(1).toString(), QStringLiteral("kitten"));
         QVERIFY(!page->editPage() && !page->converPage());
         QTRY_COMPARE(window->currentPage(), PAGE_CANVAS);
+    }
+
+    // The layered road on the real main window: a two-colour picture goes
+    // through the edit and conversion pages to the layer page, whose nine
+    // conversion choices come from the window's worker; the chosen
+    // conversion is saved on this computer and lands on the design canvas.
+    void uploadPageLayeredRoadReachesTheCanvas()
+    {
+        QTemporaryDir dir;
+        QImage picture(90, 60, QImage::Format_ARGB32);
+        picture.fill(QColor(240, 200, 20));
+        for (int y = 15; y < 45; ++y)
+            for (int x = 30; x < 60; ++x)
+                picture.setPixel(x, y, qRgb(20, 20, 140));
+        UploadPageWindow* page = openInUploadPage(picture, dir.filePath(QStringLiteral("badge.png")));
+        QVERIFY(page);
+        page->continueButton()->click();
+        ChoseConverPageView* conver = page->converPage();
+        QTRY_VERIFY(conver && conver->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(conver->layersConverted, 60000);
+        reported.clear();
+        page->continueButton()->click();
+        QCOMPARE(reported, QStringList{"PCElementClick:dorpc00052:single_multiple_layers"});
+        UploadLayerPageView* layers = page->layerPage();
+        QTRY_VERIFY(layers && layers->isVisible());
+        QCOMPARE(page->backButton()->text(), UploadPageWindow::tr("cut_Pre"));
+        QTRY_COMPARE_WITH_TIMEOUT(layers->choiceButtons().size(), 9, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(layers->choiceButtons().last()->isChecked(), 60000);
+        QTRY_VERIFY(!layers->layerButtons().isEmpty());
+        LayerListButton* choice = layers->choiceButtons().at(1);
+        const QByteArray chosen = choice->getImageData().svgData;
+        choice->click();
+        // Saved on this computer by a signed-in user.
+        UploadDBManager::instance()->init();
+        Jxen::JxAccountManager::Instance()->setLoginState(true);
+        Jxen::JxConfigManager::instance()->setFirstUpload(false);
+        Jxen::JxConfigManager::instance()->setUploadSetting(0);
+        QSignalSpy added(page, &UploadPageWindow::sig_addSvgData);
+        const int before = window->designWindow()->getCanvasELementData().size();
+        page->continueButton()->click();
+        Jxen::JxAccountManager::Instance()->setLoginState(false);
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(added.first().at(0).toByteArray(), chosen);
+        QCOMPARE(added.first().at(1).toString(), QStringLiteral("badge"));
+        QVERIFY(!page->layerPage() && !page->converPage() && !page->editPage());
+        QTRY_COMPARE(window->currentPage(), PAGE_CANVAS);
+        QTRY_VERIFY_WITH_TIMEOUT(window->designWindow()->getCanvasELementData().size() > before, 30000);
     }
 
     void webPageRequestsOpenPages_data()

@@ -18,6 +18,8 @@
 #include "UploadToast.h"
 #include "ImageEditPageView.h"
 #include "ImageProcess.h"
+#include "LayerButtons.h"
+#include "UploadLayerPageView.h"
 #include "UploadPageView.h"
 
 #include <QDir>
@@ -66,6 +68,29 @@ QByteArray uploadReply(bool ok)
                                      {"msg", ok ? "" : "refused"},
                                      {"data", QJsonObject{{"id", "new-id"}, {"fileUrl", "f/url"}, {"imageFileKey", "k/key"}}}})
         .toJson(QJsonDocument::Compact);
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// A dialog runner that picks the destination of the text key (none: the
+// preselection) and confirms, counting its runs.
+UploadPageWindow::DialogRunner confirmWith(const char* key, int* runs = nullptr)
+{
+    return [key, runs](Jxen::JxCommonDialog* dialog) {
+        if (runs)
+            ++*runs;
+        for (QRadioButton* r : dialog->findChildren<QRadioButton*>())
+            if (key && r->text() == UploadPageWindow::tr(key))
+                r->click();
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->objectName() == QLatin1String("FIRST_BTN_SMALL"))
+                button->click();
+        return int(dialog->result());
+    };
 }
 
 std::vector<std::string> eventNames()
@@ -236,12 +261,7 @@ private slots:
     void confirmingThisComputerSavesLocally()
     {
         UploadPageWindow window;
-        window.setDialogRunner([](Jxen::JxCommonDialog* dialog) {
-            for (QPushButton* button : dialog->findChildren<QPushButton*>())
-                if (button->objectName() == QLatin1String("FIRST_BTN_SMALL"))
-                    button->click();
-            return int(dialog->result());
-        });
+        window.setDialogRunner(confirmWith(nullptr));
         QSignalSpy added(&window, &UploadPageWindow::sig_addSvgData);
         QSignalSpy canvas(&window, &UploadPageWindow::showCanvas);
         const QString svg = writeSvg(*files, "logo", 100, 400);
@@ -481,16 +501,7 @@ private slots:
         server->route("POST", "/user/image/upload", FakeResponse::json(uploadReply(true)));
         UploadPageWindow window;
         int dialogs = 0;
-        window.setDialogRunner([&dialogs](Jxen::JxCommonDialog* dialog) {
-            ++dialogs;
-            for (QRadioButton* r : dialog->findChildren<QRadioButton*>())
-                if (r->text() == UploadPageWindow::tr("cut_SaveCloud"))
-                    r->click();
-            for (QPushButton* button : dialog->findChildren<QPushButton*>())
-                if (button->objectName() == QLatin1String("FIRST_BTN_SMALL"))
-                    button->click();
-            return int(dialog->result());
-        });
+        window.setDialogRunner(confirmWith("cut_SaveCloud", &dialogs));
         QSignalSpy login(&window, &UploadPageWindow::loginFromInvalidLogin);
         QSignalSpy hidden(&window, &UploadPageWindow::sig_hideLoading);
         const IMAGE_DATA record = svgRecord(writeSvg(*files, "logo", 20, 20), "logo");
@@ -576,6 +587,218 @@ private slots:
         });
         QVERIFY(testsupport::letTimersFire(50));
         QCOMPARE(forwarded.count(), 0);
+    }
+
+    // --- The layer page ---
+
+    // A two-colour picture enters and goes on to the conversion page, whose
+    // layer preview comes from the window's real conversion worker.
+    void reachConversionPage(UploadPageWindow& window)
+    {
+        window.resize(1400, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QImage picture(80, 60, QImage::Format_ARGB32);
+        picture.fill(QColor(230, 40, 40));
+        for (int y = 0; y < 60; ++y)
+            for (int x = 40; x < 80; ++x)
+                picture.setPixel(x, y, qRgb(30, 60, 220));
+        const QString png = files->filePath("two.png");
+        QVERIFY(picture.save(png));
+        IMAGE_DATA data;
+        data.name = QStringLiteral("two");
+        data.baseImage = picture;
+        data.curImage = picture;
+        data.fileType = QStringLiteral("png");
+        data.curImagePath = png;
+        data.baseImagePath = png;
+        emit window.filterPage()->sig_entryEditImg(png, data, false);
+        QVERIFY(window.editPage());
+        window.slot_nextPage(2);
+        QVERIFY(window.converPage());
+        QTRY_VERIFY_WITH_TIMEOUT(window.converPage()->layersConverted, 60000);
+        QVERIFY(window.continueButton()->isEnabled());
+    }
+
+    // ... and on to the layer page, where the nine choices arrive.
+    void reachLayerPage(UploadPageWindow& window)
+    {
+        reachConversionPage(window);
+        if (QTest::currentTestFailed())
+            return;
+        window.continueButton()->click();
+        QVERIFY(window.layerPage());
+        QCOMPARE(window.pageStack()->currentWidget(), window.layerPage());
+        QTRY_COMPARE_WITH_TIMEOUT(window.layerPage()->choiceButtons().size(), 9, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.layerPage()->choiceButtons().last()->isChecked(), 60000);
+    }
+
+    void pageMovesThroughTheLayerPage()
+    {
+        UploadPageWindow window;
+        reachConversionPage(window);
+        ChoseConverPageView* conver = window.converPage();
+        const IMAGE_DATA chosen = conver->getImageData();
+        window.slot_nextPage(3);
+        UploadLayerPageView* layers = window.layerPage();
+        QVERIFY(layers);
+        QCOMPARE(window.pageStack()->indexOf(layers), 3);
+        QCOMPARE(window.pageStack()->currentWidget(), layers);
+        QCOMPARE(layers->basePicture().svgData, chosen.svgData);
+        QCOMPARE(layers->basePicture().name, QStringLiteral("two"));
+        QCOMPARE(window.backButton()->text(), UploadPageWindow::tr("cut_Pre"));
+        QVERIFY(window.backButton()->isVisible() && window.continueButton()->isVisible());
+        QCOMPARE(window.cancelButton()->text(), UploadPageWindow::tr("cut_Cancel"));
+        // The strip holds the layers of the conversion made on page 2.
+        QTRY_COMPARE(layers->layerButtons().size(), chosen.colors.split(';').size());
+        // Back: the layer page goes, its conversion is stopped, and the
+        // conversion page is shown with its layers choice.
+        QPointer<UploadLayerPageView> gone(layers);
+        window.backButton()->click();
+        QVERIFY(!gone);
+        QVERIFY(!window.layerPage());
+        QVERIFY(!window.conversionWorker()->isStopConverSVG());
+        // A conversion result that still comes in is dropped: the marker
+        // posted after it from the worker's thread arrives after the
+        // forwarding would have run.
+        QSignalSpy forwarded(&window, &UploadPageWindow::sig_imageConverResult);
+        QSignalSpy forwardedList(&window, &UploadPageWindow::sig_imageToSVGResult);
+        bool marker = false;
+        ImageProcess* worker = window.conversionWorker();
+        QMetaObject::invokeMethod(worker, [worker, &window, &marker] {
+            emit worker->sig_imageConverResult(IMAGE_DATA());
+            emit worker->sig_imageToSVGResult({});
+            QMetaObject::invokeMethod(&window, [&marker] { marker = true; }, Qt::QueuedConnection);
+        });
+        QTRY_VERIFY(marker);
+        QCOMPARE(forwarded.count() + forwardedList.count(), 0);
+        QCOMPARE(window.pageStack()->currentWidget(), conver);
+        QVERIFY(window.continueButton()->isEnabled());
+        QCOMPARE(window.continueButton()->text(), UploadPageWindow::tr("cut_Continue"));
+        conver->flatCard()->click();
+        QCOMPARE(window.continueButton()->text(), UploadPageWindow::tr("cut_upload"));
+        window.slot_prePage(4);  // no layer page: nothing
+        QCOMPARE(window.pageStack()->currentWidget(), conver);
+        // Cancel on the layer page asks first.
+        conver->layersCard()->click();
+        window.continueButton()->click();
+        QVERIFY(window.layerPage());
+        window.cancelButton()->click();
+        const auto boxes = stage->frame->findChildren<JxWarningWidget*>();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first()->warnContent(), UploadPageWindow::tr("cut_ImageMode"));
+        boxes.first()->okButton()->click();
+        QCOMPARE(window.pageStack()->currentWidget(), window.filterPage());
+        QVERIFY(!window.layerPage() && !window.converPage() && !window.editPage());
+    }
+
+    // The whole layered road with the real worker: the first upload asks
+    // where to save, this computer is chosen, and the chosen conversion
+    // (never a single layer) reaches the history and the canvas.
+    void layeredRoadSavesTheChosenConversion()
+    {
+        signIn();
+        UploadPageWindow window;
+        QSignalSpy reports(&window, &UploadPageWindow::sig_reportEvent);
+        reachLayerPage(window);
+        QCOMPARE(reports.count(), 1);
+        QCOMPARE(reports.first().at(2).toJsonObject().value("element_name").toString(),
+                 QStringLiteral("single_multiple_layers"));
+        UploadLayerPageView* layers = window.layerPage();
+        QTRY_VERIFY(!layers->layerButtons().isEmpty());
+        // The user picks the two-colour choice and looks at one layer.
+        LayerListButton* choice = layers->choiceButtons().at(1);
+        const IMAGE_DATA picked = choice->getImageData();
+        QCOMPARE(picked.colors.split(';').size(), 2);
+        choice->click();
+        QTRY_COMPARE(layers->layerButtons().size(), 2);
+        layers->layerButtons().first()->click();
+        int dialogs = 0;
+        window.setDialogRunner(confirmWith("cut_SaveDevice", &dialogs));
+        QSignalSpy added(&window, &UploadPageWindow::sig_addSvgData);
+        QSignalSpy canvas(&window, &UploadPageWindow::showCanvas);
+        window.continueButton()->click();
+        QCOMPARE(dialogs, 1);
+        QVERIFY(!Jxen::JxConfigManager::instance()->isFirstUpload());
+        QCOMPARE(Jxen::JxConfigManager::instance()->uploadSetting(), 0);
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(added.first().at(0).toByteArray(), picked.svgData);
+        QCOMPARE(added.first().at(1).toString(), QStringLiteral("two"));
+        QCOMPARE(canvas.count(), 1);
+        const QList<SourceImageInfo> rows = UploadDBManager::instance()->queryImageList(1, 15);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().name, QStringLiteral("two"));
+        QCOMPARE(fileBytes(rows.first().materialFileKey), picked.svgData);
+        QCOMPARE(window.pageStack()->currentWidget(), window.filterPage());
+        QVERIFY(!window.layerPage() && !window.converPage() && !window.editPage());
+    }
+
+    // Continue on the layer page with the cloud setting while logged out,
+    // pressed twice: one upload after the login. A local save of several
+    // layers waits for a login too and runs once after it.
+    void layerPageLoginRoads()
+    {
+        Jxen::JxConfigManager::instance()->setFirstUpload(false);
+        Jxen::JxConfigManager::instance()->setUploadSetting(1);
+        server->route("POST", "/user/image/upload", FakeResponse::json(uploadReply(true)));
+        UploadPageWindow window;
+        reachLayerPage(window);
+        QSignalSpy login(&window, &UploadPageWindow::loginFromInvalidLogin);
+        QSignalSpy hidden(&window, &UploadPageWindow::sig_hideLoading);
+        QSignalSpy added(&window, &UploadPageWindow::sig_addSvgData);
+        window.continueButton()->click();
+        window.continueButton()->click();
+        QCOMPARE(login.count(), 2);
+        QCOMPARE(hidden.count(), 2);
+        QVERIFY(server->requests("POST", "/user/image/upload").isEmpty());
+        signIn();
+        emit UploadPageHost::instance()->accountLoggedIn();
+        QVERIFY(testsupport::waitForSignal(added));
+        QCOMPARE(server->requests("POST", "/user/image/upload").size(), 1);
+        QCOMPARE(window.pageStack()->currentWidget(), window.filterPage());
+        emit UploadPageHost::instance()->accountLoggedIn();
+        QVERIFY(testsupport::letTimersFire(50));
+        QCOMPARE(server->requests("POST", "/user/image/upload").size(), 1);
+
+        // This computer, logged out, several layers.
+        signOut();
+        Jxen::JxConfigManager::instance()->setUploadSetting(0);
+        reachLayerPage(window);
+        QSignalSpy saved(window.layerPage(), &UploadLayerPageView::sig_uploadLocalSvg);
+        window.continueButton()->click();
+        window.continueButton()->click();
+        QCOMPARE(login.count(), 4);
+        QVERIFY(window.layerPage()->isWaitingForLogin());
+        const int hiddenBefore = hidden.count();
+        emit UploadPageHost::instance()->loginOrSkipLoginOccurs();  // skipped: no save
+        QCOMPARE(hidden.count(), hiddenBefore + 1);
+        QCOMPARE(saved.count(), 0);
+        signIn();
+        emit UploadPageHost::instance()->accountLoggedIn();
+        QCOMPARE(added.count(), 2);
+        QCOMPARE(UploadDBManager::instance()->queryTotalCount(), 1);
+        QVERIFY(!window.layerPage());
+    }
+
+    // The flat picture of the conversion page with the cloud setting while
+    // logged out: one upload after the login, however often asked.
+    void flatUploadWaitsForOneLogin()
+    {
+        Jxen::JxConfigManager::instance()->setFirstUpload(false);
+        Jxen::JxConfigManager::instance()->setUploadSetting(1);
+        server->route("POST", "/user/image/upload", FakeResponse::json(uploadReply(true)));
+        UploadPageWindow window;
+        reachConversionPage(window);
+        QSignalSpy login(&window, &UploadPageWindow::loginFromInvalidLogin);
+        QSignalSpy added(&window, &UploadPageWindow::sig_addSvgData);
+        window.converPage()->flatCard()->click();
+        window.continueButton()->click();
+        window.continueButton()->click();
+        QCOMPARE(login.count(), 2);
+        signIn();
+        emit UploadPageHost::instance()->accountLoggedIn();
+        QVERIFY(testsupport::waitForSignal(added));
+        QCOMPARE(server->requests("POST", "/user/image/upload").size(), 1);
     }
 };
 

@@ -4,8 +4,9 @@
 copy mark of the id button, the toast's success and failure marks, the
 fall-back thumbnail and the empty-library picture; the edit page's tool
 icons (pick, erase, restore, crops, accept and reject, slider handle,
-pick cursor, view original)
-and the destination dialog's checked box. Run once after changing a drawing; the results are
+pick cursor, view original),
+the destination dialog's checked box, and the layer page's stack button and
+loading spinner. Run once after changing a drawing; the results are
 committed.
 
     python3 uploadpage/library/tools/make_library_icons.py
@@ -18,7 +19,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 OUT = os.path.join(os.path.dirname(HERE), "images")
 sys.path.insert(0, os.path.join(ROOT, "libuiparts", "tools"))
 
-from make_icons import disc, hex_rgba, minus, rect, render, ring, rrect, segment, union, write_png  # noqa: E402
+from make_icons import disc, hex_rgba, minus, rect, render, ring, rrect, segment, union, write_gif, write_png  # noqa: E402
+import math  # noqa: E402
 
 
 def main():
@@ -89,10 +91,27 @@ def main():
             (rrect(1, 1, 15, 15, 3), teal),
             (union(segment(4.5, 8.5, 7, 11, 1.1), segment(7, 11, 11.5, 5.5, 1.1)), white)]),
     }
+    # The layer page's stack button: three layers stacked, offset.
+    dark = hex_rgba("#191A1A")
+    pictures["upload_page/stack.png"] = render(30, 30, [
+        (minus(rrect(3 + 4 * k, 3 + 4 * k, 19 + 4 * k, 19 + 4 * k, 2),
+               rrect(4.5 + 4 * k, 4.5 + 4 * k, 17.5 + 4 * k, 17.5 + 4 * k, 1.2)), dark)
+        for k in range(3)])
     for name, rows in pictures.items():
         path = os.path.join(OUT, name)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         write_png(path, rows)
+    # The layer page's loading spinner: eight dots fading round, on white.
+    frames, count = [], 8
+    for step in range(count):
+        layers = []
+        for dot in range(count):
+            angle = 2 * math.pi * dot / count - math.pi / 2
+            age = (step - dot) % count
+            alpha = int(255 * (1.0 - age / count * 0.85))
+            layers.append((disc(10 + 7 * math.cos(angle), 10 + 7 * math.sin(angle), 2), hex_rgba("#878D99", alpha)))
+        frames.append(render(20, 20, layers))
+    write_gif(os.path.join(OUT, "upload_page/loading.gif"), frames, 8, matte=(0xFF, 0xFF, 0xFF))
 
 
 if __name__ == "__main__":

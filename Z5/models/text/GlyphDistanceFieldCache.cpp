@@ -1,0 +1,839 @@
+#include "GlyphDistanceFieldCache.h"
+
+#include "DorvikLog.h"
+#include "TextRasterInternal.h"
+
+#include <QDeadlineTimer>
+#include <QMetaObject>
+#include <QMutexLocker>
+#include <QPainter>
+#include <QRunnable>
+#include <QThread>
+#include <QThreadPool>
+#include <QWaitCondition>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <limits>
+#include <mutex>
+#include <vector>
+
+void markDistanceFieldBorder(QImage& image, int width)
+{
+    if (image.isNull() || width <= 0 || image.width() <= 0 || image.height() <= 0)
+        return;
+    const QImage::Format format = image.format();
+    if (format != QImage::Format_RGBA8888 && format != QImage::Format_ARGB32
+        && format != QImage::Format_ARGB32_Premultiplied)
+        image = image.convertToFormat(QImage::Format_RGBA8888);
+    const int w = image.width();
+    const int h = image.height();
+    const int b = std::min(width, std::min(w, h) / 2);
+    if (b <= 0)
+        return;
+    const bool rgba = image.format() == QImage::Format_RGBA8888;
+    for (int y = 0; y < h; ++y) {
+        uchar* row = image.scanLine(y);
+        const bool edgeRow = y < b || y >= h - b;
+        for (int x = 0; x < w; ++x) {
+            if (!edgeRow && x >= b && x < w - b)
+                continue;
+            if (rgba) {
+                uchar* p = row + 4 * x;
+                p[0] = 255;
+                p[1] = 0;
+                p[2] = 0;
+                p[3] = 255;
+            } else {
+                reinterpret_cast<QRgb*>(row)[x] = 0xFFFF0000u;
+            }
+        }
+    }
+}
+
+namespace GlyphDistanceFieldCache {
+
+namespace {
+
+constexpr float kFar = 1e12f;
+constexpr int kMaxFieldSide = 1008;
+
+// Scratch arrays of one thread; they keep their capacity between calls.
+struct Scratch
+{
+    std::vector<float> grid;
+    std::vector<float> line;
+    std::vector<float> result;
+    std::vector<int> v;
+    std::vector<float> z;
+    std::vector<float> block;
+};
+
+Scratch& scratch()
+{
+    thread_local Scratch s;
+    return s;
+}
+
+const unsigned char* sqrtTable()
+{
+    static unsigned char table[65026];
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (int i = 0; i <= 65025; ++i) {
+            int r = int(std::sqrt(double(i)));
+            while ((r + 1) * (r + 1) <= i)
+                ++r;
+            while (r * r > i)
+                --r;
+            table[i] = static_cast<unsigned char>(r);
+        }
+    });
+    return table;
+}
+
+struct StepTimes
+{
+    qint64 horizontal = 0;
+    qint64 vertical = 0;
+    qint64 topology = 0;
+    qint64 encode = 0;
+};
+
+void horizontalPass(float* grid, int w, int h, Scratch& s)
+{
+    const int n = std::max(w, h);
+    s.line.resize(size_t(n));
+    s.result.resize(size_t(n));
+    s.v.resize(size_t(n));
+    s.z.resize(size_t(n) + 1);
+    for (int y = 0; y < h; ++y) {
+        float* row = grid + size_t(y) * size_t(w);
+        std::copy(row, row + w, s.line.begin());
+        distanceTransform1D(s.line.data(), s.result.data(), w, s.v.data(), s.z.data());
+        std::copy(s.result.begin(), s.result.begin() + w, row);
+    }
+}
+
+void verticalPass(float* grid, int w, int h, Scratch& s)
+{
+    const int n = std::max(w, h);
+    s.result.resize(size_t(n));
+    s.v.resize(size_t(n));
+    s.z.resize(size_t(n) + 1);
+    s.block.resize(size_t(8) * size_t(h));
+    for (int x0 = 0; x0 < w; x0 += 8) {
+        const int m = std::min(8, w - x0);
+        for (int y = 0; y < h; ++y) {
+            const float* row = grid + size_t(y) * size_t(w) + size_t(x0);
+            for (int j = 0; j < m; ++j)
+                s.block[size_t(j) * size_t(h) + size_t(y)] = row[j];
+        }
+        for (int j = 0; j < m; ++j) {
+            float* column = s.block.data() + size_t(j) * size_t(h);
+            distanceTransform1D(column, s.result.data(), h, s.v.data(), s.z.data());
+            std::copy(s.result.begin(), s.result.begin() + h, column);
+        }
+        for (int y = 0; y < h; ++y) {
+            float* row = grid + size_t(y) * size_t(w) + size_t(x0);
+            for (int j = 0; j < m; ++j)
+                row[j] = s.block[size_t(j) * size_t(h) + size_t(y)];
+        }
+    }
+}
+
+// The steps of the encoding on a greyscale image, each timed when times is
+// given.
+QImage encodeGrey(const QImage& grey, bool withTopology, StepTimes* times)
+{
+    const int w = grey.width();
+    const int h = grey.height();
+    if (w < 1 || h < 1)
+        return QImage();
+    Scratch& s = scratch();
+    QElapsedTimer step;
+    step.start();
+    const size_t count = size_t(w) * size_t(h);
+    try {
+        s.grid.resize(count);
+    } catch (const std::bad_alloc&) {
+        return QImage();
+    }
+    for (int y = 0; y < h; ++y) {
+        const uchar* src = grey.constScanLine(y);
+        float* row = s.grid.data() + size_t(y) * size_t(w);
+        for (int x = 0; x < w; ++x)
+            row[x] = (src[x] & 0x80) ? 0.0f : kFar;
+    }
+    horizontalPass(s.grid.data(), w, h, s);
+    if (times)
+        times->horizontal = step.nsecsElapsed();
+    step.restart();
+    verticalPass(s.grid.data(), w, h, s);
+    if (times)
+        times->vertical = step.nsecsElapsed();
+    step.restart();
+    QImage holes;
+    if (withTopology) {
+        holes = topologyMask(grey);
+        if (holes.isNull())
+            return QImage();
+    }
+    if (times)
+        times->topology = step.nsecsElapsed();
+    step.restart();
+    QImage out(w, h, QImage::Format_RGBA8888);
+    if (out.isNull())
+        return QImage();
+    const unsigned char* table = sqrtTable();
+    for (int y = 0; y < h; ++y) {
+        const uchar* src = grey.constScanLine(y);
+        const uchar* hole = withTopology ? holes.constScanLine(y) : nullptr;
+        const float* row = s.grid.data() + size_t(y) * size_t(w);
+        uchar* dst = out.scanLine(y);
+        for (int x = 0; x < w; ++x) {
+            const float g = row[x];
+            uchar r = 255;
+            if (g < 65025.0f) {
+                const int i = g < 1.0f ? 0 : int(std::floor(g + 0.5f));
+                r = table[std::min(i, 65025)];
+            }
+            dst[4 * x] = r;
+            dst[4 * x + 1] = hole ? hole[x] : 0;
+            dst[4 * x + 2] = src[x];
+            dst[4 * x + 3] = 255;
+        }
+    }
+    if (times)
+        times->encode = step.nsecsElapsed();
+    markDistanceFieldBorder(out, 2);
+    return out;
+}
+
+QString msText(qint64 ns)
+{
+    return QString::number(double(ns) / 1000000.0, 'g', 6) + QStringLiteral("ms");
+}
+
+int scaleBucket(double scale)
+{
+    if (!std::isfinite(scale))
+        scale = 1.0;
+    return int(std::floor(std::clamp(scale, 0.5, 8.0) * 8.0 + 0.5));
+}
+
+int clampSpread(int spread)
+{
+    return std::clamp(spread, 2, 254);
+}
+
+bool hasOutline(const TextLayoutEngine::GlyphInstance& glyph)
+{
+    return glyph.rawFont.isValid() && !glyph.rawFont.pathForGlyph(glyph.glyphIndex).isEmpty();
+}
+
+QSharedPointer<Field> generateField(const TextLayoutEngine::GlyphInstance& glyph, double scale, int spread)
+{
+    QElapsedTimer total;
+    total.start();
+    if (!glyph.rawFont.isValid())
+        return {};
+    const QPainterPath outline = glyph.rawFont.pathForGlyph(glyph.glyphIndex);
+    if (outline.isEmpty())
+        return {};
+    const QRectF b = outline.boundingRect();
+    double c = std::clamp(scale, 0.5, 8.0);
+    double pad = 0;
+    QSizeF size;
+    int w = 0;
+    int h = 0;
+    auto measure = [&] {
+        pad = (spread + 2) / c;
+        size = QSizeF(b.width() + 2 * pad, b.height() + 2 * pad);
+        w = std::max(1, int(std::ceil(c * size.width())));
+        h = std::max(1, int(std::ceil(c * size.height())));
+    };
+    measure();
+    if (w > kMaxFieldSide || h > kMaxFieldSide) {
+        if (!(c > 0.5))
+            return {};
+        bool fits = false;
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            const double t = c * std::min(double(kMaxFieldSide) / w, double(kMaxFieldSide) / h) * 0.995;
+            c = std::max(t, 0.5);
+            measure();
+            if (w <= kMaxFieldSide && h <= kMaxFieldSide) {
+                fits = true;
+                break;
+            }
+            if (!(t > 0.5))
+                break;
+        }
+        if (!fits)
+            return {};
+    }
+    const QPointF origin = b.topLeft() - QPointF(pad, pad);
+
+    QElapsedTimer step;
+    step.start();
+    QImage mask(w, h, QImage::Format_Grayscale8);
+    if (mask.isNull())
+        return {};
+    mask.fill(0);
+    {
+        QPainter painter(&mask);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.translate(-origin.x() * c, -origin.y() * c);
+        painter.scale(c, c);
+        painter.fillPath(outline, Qt::white);
+    }
+    const qint64 maskNs = step.nsecsElapsed();
+    StepTimes times;
+    QImage image = encodeGrey(mask, true, &times);
+    if (image.isNull())
+        return {};
+
+    QSharedPointer<Field> field(new Field);
+    field->image = image;
+    field->origin = origin;
+    field->size = size;
+    field->scale = c;
+    field->spread = spread;
+
+    const qint64 totalNs = total.nsecsElapsed();
+    if (perfDetailEnabled() && totalNs > 1000000) {
+        qCInfo(lcDorvik).noquote()
+            << QStringLiteral("[TextGlyphCacheDetail] op=generate total=") + msText(totalNs)
+                   + QStringLiteral(" mask=") + msText(maskNs) + QStringLiteral(" distance=")
+                   + msText(times.horizontal + times.vertical) + QStringLiteral(" horizontal=")
+                   + msText(times.horizontal) + QStringLiteral(" vertical=") + msText(times.vertical)
+                   + QStringLiteral(" topology=") + msText(times.topology) + QStringLiteral(" encode=")
+                   + msText(times.encode) + QStringLiteral(" glyph=") + QString::number(glyph.glyphIndex)
+                   + QStringLiteral(" size=") + QString::number(w) + QLatin1Char('x') + QString::number(h)
+                   + QStringLiteral(" scale=") + QString::number(c, 'g', 6) + QStringLiteral(" spread=")
+                   + QString::number(spread);
+    }
+    return field;
+}
+
+// Running prewarm workers of every cache, so that a cache being destroyed
+// lets its workers finish first (bounded).
+struct WorkerCount
+{
+    QMutex mutex;
+    QWaitCondition done;
+    QHash<const void*, int> running;
+};
+
+WorkerCount& workerCount()
+{
+    static WorkerCount count;
+    return count;
+}
+
+}  // namespace
+
+void distanceTransform1D(const float* f, float* d, int n, int* v, float* z)
+{
+    if (n <= 0)
+        return;
+    const float inf = std::numeric_limits<float>::infinity();
+    int k = 0;
+    v[0] = 0;
+    z[0] = -inf;
+    z[1] = inf;
+    auto intersection = [&](int q, int vk) {
+        return ((f[q] + float(q * q)) - (float(vk * vk) + f[vk])) / float(2 * (q - vk));
+    };
+    for (int q = 1; q < n; ++q) {
+        float s = intersection(q, v[k]);
+        while (z[k] >= s) {
+            --k;
+            if (k < 0)
+                break;
+            s = intersection(q, v[k]);
+        }
+        ++k;
+        v[k] = q;
+        z[k] = s;
+        z[k + 1] = inf;
+    }
+    k = 0;
+    for (int q = 0; q < n; ++q) {
+        while (z[k + 1] < float(q))
+            ++k;
+        const float dq = float(q - v[k]);
+        d[q] = dq * dq + f[v[k]];
+    }
+}
+
+void distanceTransform2D(float* grid, int width, int height)
+{
+    if (width < 1 || height < 1)
+        return;
+    Scratch& s = scratch();
+    horizontalPass(grid, width, height, s);
+    verticalPass(grid, width, height, s);
+}
+
+QImage topologyMask(const QImage& grey)
+{
+    const int w = grey.width();
+    const int h = grey.height();
+    QImage mask(w, h, QImage::Format_Grayscale8);
+    if (mask.isNull())
+        return QImage();
+    mask.fill(0);
+    const std::vector<unsigned char> outside = TextRasterInternal::edgeConnectedZeros(grey);
+    if (outside.size() != size_t(w) * size_t(h))
+        return QImage();
+    for (int y = 0; y < h; ++y) {
+        const uchar* src = grey.constScanLine(y);
+        uchar* dst = mask.scanLine(y);
+        for (int x = 0; x < w; ++x) {
+            if (src[x] == 0 && !outside[size_t(y) * size_t(w) + size_t(x)])
+                dst[x] = 255;
+        }
+    }
+    return mask;
+}
+
+QImage encodeCoverageDistanceField(const QImage& coverage, bool withTopology)
+{
+    if (coverage.isNull())
+        return QImage();
+    const QImage grey = coverage.format() == QImage::Format_Grayscale8
+        ? coverage
+        : coverage.convertToFormat(QImage::Format_Grayscale8);
+    if (grey.isNull() || grey.width() < 1 || grey.height() < 1)
+        return QImage();
+    return encodeGrey(grey, withTopology, nullptr);
+}
+
+bool perfDetailEnabled()
+{
+    static const bool enabled = qEnvironmentVariableIntValue("DORVIK_TEXT_PERF_DETAIL") > 0;
+    return enabled;
+}
+
+struct Cache::PrewarmJob
+{
+    QElapsedTimer timer;
+    QAtomicInt remaining;
+    int workers = 1;
+    int glyphCount = 0;
+    QAtomicInt canceled;
+    QSet<QString> keys;
+};
+
+Cache& Cache::instance()
+{
+    static Cache cache;
+    return cache;
+}
+
+Cache::Cache() = default;
+
+Cache::~Cache()
+{
+    // Workers hold this cache; give them a bounded time to end.
+    WorkerCount& count = workerCount();
+    QMutexLocker lock(&count.mutex);
+    QDeadlineTimer deadline(10000);
+    while (count.running.value(this) > 0 && !deadline.hasExpired())
+        count.done.wait(&count.mutex, deadline);
+    count.running.remove(this);
+}
+
+QString Cache::key(const TextLayoutEngine::GlyphInstance& glyph, double scale, int spread) const
+{
+    const QRawFont& font = glyph.rawFont;
+    const QChar separator(0x1F);
+    QString k = font.familyName();
+    k += separator;
+    k += font.styleName();
+    k += separator;
+    k += QString::number(font.weight());
+    k += separator;
+    k += QString::number(int(font.style()));
+    k += separator;
+    k += QString::number(qint64(std::floor(font.pixelSize() * 64.0 + 0.5)));
+    k += separator;
+    k += QString::number(glyph.glyphIndex);
+    k += separator;
+    k += QString::number(scaleBucket(scale));
+    k += separator;
+    k += QString::number(clampSpread(spread));
+    return k;
+}
+
+QSharedPointer<Field> Cache::get(const TextLayoutEngine::GlyphInstance& glyph, double scale, int spread)
+{
+    const double qs = scaleBucket(scale) / 8.0;
+    const int sp = clampSpread(spread);
+    const QString k = key(glyph, qs, sp);
+    {
+        QMutexLocker lock(&m_mutex);
+        if (QSharedPointer<Field> cached = hitLocked(k))
+            return cached;
+        ++m_misses;
+        if (m_failed.contains(k))
+            return {};
+    }
+    QSharedPointer<Field> field = generateField(glyph, qs, sp);
+    QMutexLocker lock(&m_mutex);
+    if (!field) {
+        m_failed.insert(k);
+        return field;
+    }
+    if (QSharedPointer<Field> cached = hitLocked(k))
+        return cached;  // another thread inserted it meanwhile
+    QSharedPointer<Record> record(new Record);
+    record->field = field;
+    record->lastUse = ++m_useTick;
+    record->bytes = field->image.sizeInBytes();
+    m_records.insert(k, record);
+    ++m_inserts;
+    m_bytes += record->bytes;
+    m_entries = m_records.size();
+    trimLocked();
+    return field;
+}
+
+QSharedPointer<Field> Cache::hitLocked(const QString& key)
+{
+    auto found = m_records.constFind(key);
+    if (found == m_records.constEnd())
+        return {};
+    ++m_useTick;
+    ++m_hits;
+    (*found)->lastUse = m_useTick;
+    return (*found)->field;
+}
+
+bool Cache::resolvedLocked(const QString& key) const
+{
+    return m_records.contains(key) || m_failed.contains(key);
+}
+
+void Cache::trimLocked()
+{
+    if (m_bytes > m_memoryLimit && !m_records.isEmpty()) {
+        QSet<QString> wanted;
+        for (const QSet<QString>& keys : qAsConst(m_jobKeys))
+            wanted.unite(keys);
+        while (m_bytes > m_memoryLimit && !m_records.isEmpty()) {
+            QString victim;
+            quint64 oldest = 0;
+            bool found = false;
+            for (auto it = m_records.constBegin(); it != m_records.constEnd(); ++it) {
+                if (m_pending.value(it.key()) > 0 || wanted.contains(it.key()))
+                    continue;
+                if (!found || it.value()->lastUse < oldest) {
+                    found = true;
+                    oldest = it.value()->lastUse;
+                    victim = it.key();
+                }
+            }
+            if (!found)
+                break;
+            m_bytes -= m_records.value(victim)->bytes;
+            m_records.remove(victim);
+            ++m_evictions;
+        }
+    }
+    m_entries = m_records.size();
+}
+
+void Cache::prewarm(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, double scale, int spread, quint64 jobId,
+                    QObject* owner)
+{
+    QVector<TextLayoutEngine::GlyphInstance> unique;
+    QVector<QString> uniqueKeys;
+    QSet<QString> keySet;
+    for (const auto& glyph : glyphs) {
+        const QString k = key(glyph, scale, spread);
+        if (keySet.contains(k))
+            continue;
+        keySet.insert(k);
+        unique.append(glyph);
+        uniqueKeys.append(k);
+    }
+    QVector<QString> sorted = uniqueKeys;
+    std::sort(sorted.begin(), sorted.end());
+    quint64 signature = 0x14650FB0739D0383ull;
+    const quint64 prime = 0x100000001B3ull;
+    for (const QString& k : qAsConst(sorted))
+        signature = (((signature ^ quint64(qHash(k, 0))) * prime) ^ quint64(uint(k.size()))) * prime;
+
+    QVector<TextLayoutEngine::GlyphInstance> work;
+    QSet<QString> scheduled;
+    quint64 generation = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (jobId != 0) {
+            if (owner)
+                m_owners.insert(jobId, QPointer<QObject>(owner));
+            auto known = m_signatures.constFind(jobId);
+            if (known == m_signatures.constEnd() || *known != signature) {
+                generation = ++m_generationCounter;
+                m_signatures.insert(jobId, signature);
+                m_generations.insert(jobId, generation);
+            } else {
+                generation = m_generations.value(jobId, 0);
+            }
+            m_jobKeys.insert(jobId, keySet);
+        }
+        for (int i = 0; i < unique.size(); ++i) {
+            const QString& k = uniqueKeys.at(i);
+            if (resolvedLocked(k) || m_pending.value(k) >= 1)
+                continue;
+            scheduled.insert(k);
+            m_pending.insert(k, m_pending.value(k) + 1);
+            work.append(unique.at(i));
+        }
+    }
+
+    if (work.isEmpty()) {
+        bool notify = false;
+        {
+            QMutexLocker lock(&m_mutex);
+            notify = !keySet.isEmpty();
+            for (const QString& k : qAsConst(keySet)) {
+                if (!resolvedLocked(k)) {
+                    notify = false;
+                    break;
+                }
+            }
+            if (notify && jobId != 0) {
+                m_owners.remove(jobId);
+                m_generations.remove(jobId);
+                m_signatures.remove(jobId);
+                m_jobKeys.remove(jobId);
+            }
+        }
+        if (owner && notify)
+            QMetaObject::invokeMethod(owner, "update", Qt::QueuedConnection);
+        return;
+    }
+
+    QSharedPointer<PrewarmJob> job(new PrewarmJob);
+    job->timer.start();
+    job->workers = work.size() < 16 ? 1 : 2;
+    job->remaining.storeRelaxed(job->workers);
+    job->glyphCount = work.size();
+    job->canceled.storeRelaxed(0);
+    job->keys = scheduled;
+
+    for (int i = 0; i < job->workers; ++i) {
+        QVector<TextLayoutEngine::GlyphInstance> slice;
+        for (int j = i; j < work.size(); j += job->workers)
+            slice.append(work.at(j));
+        {
+            WorkerCount& count = workerCount();
+            QMutexLocker lock(&count.mutex);
+            count.running[this] += 1;
+        }
+        QRunnable* runnable = QRunnable::create([this, slice, scale, spread, jobId, generation, job] {
+            runWorker(slice, scale, spread, jobId, generation, job);
+            WorkerCount& count = workerCount();
+            QMutexLocker lock(&count.mutex);
+            count.running[this] -= 1;
+            count.done.wakeAll();
+        });
+        QThreadPool::globalInstance()->start(runnable, -1);
+    }
+}
+
+void Cache::runWorker(const QVector<TextLayoutEngine::GlyphInstance>& slice, double scale, int spread,
+                      quint64 jobId, quint64 generation, const QSharedPointer<PrewarmJob>& job)
+{
+    for (const auto& glyph : slice) {
+        const QString k = key(glyph, scale, spread);
+        if (jobId != 0) {
+            quint64 current = 0;
+            bool wanted = false;
+            {
+                QMutexLocker lock(&m_mutex);
+                current = m_generations.value(jobId, 0);
+                auto keys = m_jobKeys.constFind(jobId);
+                wanted = keys != m_jobKeys.constEnd() && keys->contains(k);
+            }
+            if (current != generation && !wanted) {
+                {
+                    QMutexLocker lock(&m_mutex);
+                    ++m_canceled;
+                }
+                job->canceled.fetchAndAddRelaxed(1);
+                continue;
+            }
+        }
+        get(glyph, scale, spread);
+        QThread::yieldCurrentThread();
+    }
+    if (job->remaining.deref())
+        return;
+
+    QVector<QPointer<QObject>> notify;
+    qint64 evictions = 0;
+    qint64 bytes = 0;
+    int entries = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        for (const QString& k : qAsConst(job->keys)) {
+            const int pending = m_pending.value(k);
+            if (pending >= 2)
+                m_pending.insert(k, pending - 1);
+            else
+                m_pending.remove(k);
+        }
+        QVector<quint64> complete;
+        for (auto it = m_owners.constBegin(); it != m_owners.constEnd(); ++it) {
+            const QSet<QString> keys = m_jobKeys.value(it.key());
+            if (keys.isEmpty())
+                continue;
+            bool all = true;
+            for (const QString& k : keys) {
+                if (!resolvedLocked(k)) {
+                    all = false;
+                    break;
+                }
+            }
+            if (!all)
+                continue;
+            if (it.value())
+                notify.append(it.value());
+            complete.append(it.key());
+        }
+        for (quint64 id : qAsConst(complete)) {
+            m_owners.remove(id);
+            m_generations.remove(id);
+            m_signatures.remove(id);
+            m_jobKeys.remove(id);
+        }
+    }
+    {
+        QMutexLocker lock(&m_mutex);
+        evictions = m_evictions;
+        bytes = m_bytes;
+        entries = m_records.size();
+    }
+    qCInfo(lcDorvik).noquote() << QStringLiteral("[TextGlyphCachePerf] op=prewarm total=")
+                                      + msText(job->timer.nsecsElapsed()) + QStringLiteral(" glyphs=")
+                                      + QString::number(job->glyphCount) + QStringLiteral(" spread=")
+                                      + QString::number(spread) + QStringLiteral(" workers=")
+                                      + QString::number(job->workers) + QStringLiteral(" canceled=")
+                                      + QString::number(job->canceled.loadRelaxed()) + QStringLiteral(" entries=")
+                                      + QString::number(entries) + QStringLiteral(" bytes=")
+                                      + QString::number(bytes) + QStringLiteral(" evictions=")
+                                      + QString::number(evictions);
+    for (const QPointer<QObject>& owner : qAsConst(notify)) {
+        if (owner)
+            QMetaObject::invokeMethod(owner.data(), "update", Qt::QueuedConnection);
+    }
+}
+
+void Cache::cancelPrewarm(quint64 jobId)
+{
+    if (jobId == 0)
+        return;
+    QMutexLocker lock(&m_mutex);
+    ++m_generationCounter;
+    m_generations.insert(jobId, m_generationCounter);
+    m_signatures.remove(jobId);
+    m_jobKeys.remove(jobId);
+    m_owners.remove(jobId);
+}
+
+bool Cache::containsAll(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, double scale, int spread) const
+{
+    QMutexLocker lock(&m_mutex);
+    for (const auto& glyph : glyphs) {
+        if (!hasOutline(glyph))
+            continue;
+        if (!resolvedLocked(key(glyph, scale, spread)))
+            return false;
+    }
+    return true;
+}
+
+Cache::Stats Cache::stats() const
+{
+    QMutexLocker lock(&m_mutex);
+    Stats s;
+    s.hits = m_hits;
+    s.misses = m_misses;
+    s.inserts = m_inserts;
+    s.evictions = m_evictions;
+    s.canceled = m_canceled;
+    s.bytes = m_bytes;
+    s.entries = m_records.size();
+    return s;
+}
+
+void Cache::trimToLimit()
+{
+    QMutexLocker lock(&m_mutex);
+    trimLocked();
+}
+
+void Cache::clear()
+{
+    QMutexLocker lock(&m_mutex);
+    m_records.clear();
+    m_pending.clear();
+    m_generations.clear();
+    m_signatures.clear();
+    m_jobKeys.clear();
+    m_owners.clear();
+    m_failed.clear();
+    ++m_generationCounter;
+    m_useTick = 0;
+    m_hits = 0;
+    m_misses = 0;
+    m_inserts = 0;
+    m_evictions = 0;
+    m_canceled = 0;
+    m_bytes = 0;
+    m_entries = 0;
+}
+
+void Cache::setMemoryLimitBytes(qint64 bytes)
+{
+    QMutexLocker lock(&m_mutex);
+    m_memoryLimit = bytes >= 1025 ? bytes : 1024;
+    trimLocked();
+}
+
+qint64 Cache::memoryLimitBytes() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_memoryLimit;
+}
+
+bool Cache::containsKey(const QString& key) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_records.contains(key);
+}
+
+bool Cache::isFailedKey(const QString& key) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_failed.contains(key);
+}
+
+bool Cache::isJobRegistered(quint64 jobId) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_generations.contains(jobId);
+}
+
+quint64 Cache::jobGeneration(quint64 jobId) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_generations.value(jobId, 0);
+}
+
+}  // namespace GlyphDistanceFieldCache

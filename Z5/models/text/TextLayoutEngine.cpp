@@ -1,0 +1,674 @@
+#include "TextLayoutEngine.h"
+
+#include "DorvikLog.h"
+#include "TextCurveLayout.h"
+#include "TextLayoutInternal.h"
+
+#include <QElapsedTimer>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSet>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+#include <QTextOption>
+#include <QThread>
+
+#include <algorithm>
+#include <cmath>
+
+using Stats = TextLayoutEngine::LayoutPerfStats;
+
+namespace TextLayoutInternal {
+
+Stats*& currentStats()
+{
+    thread_local Stats* stats = nullptr;
+    return stats;
+}
+
+void mergeOutline(QPainterPath* target, QPainterPath piece, bool unite)
+{
+    if (!target || piece.isEmpty())
+        return;
+    piece.setFillRule(Qt::WindingFill);
+    if (target->isEmpty()) {
+        *target = piece;
+    } else if (unite) {
+        StatTimer timer(&Stats::unionNs);
+        *target = target->united(piece);
+        if (Stats* stats = currentStats())
+            ++stats->unionOps;
+    } else {
+        target->addPath(piece);
+        if (Stats* stats = currentStats())
+            ++stats->addOps;
+    }
+    target->setFillRule(Qt::WindingFill);
+}
+
+bool isColorClusterMark(uint cp)
+{
+    return TextLayoutEngine::isEmojiCodePoint(cp) || cp == 0x200D || cp == 0x20E3 || cp == 0xFE0E || cp == 0xFE0F
+        || (cp >= 0xE0020 && cp <= 0xE007F);
+}
+
+}  // namespace TextLayoutInternal
+
+using namespace TextLayoutInternal;
+
+namespace {
+
+thread_local Stats t_lastStats;
+
+// The process-wide log window, shared by every thread that lays out text.
+struct PerfWindow
+{
+    QMutex mutex;
+    QElapsedTimer timer;
+    qint64 sumNs = 0;
+    qint64 count = 0;
+};
+
+PerfWindow& perfWindow()
+{
+    static PerfWindow window;
+    return window;
+}
+
+QString ms(qint64 ns)
+{
+    return QString::number(double(ns) / 1000000.0, 'g', 6) + QStringLiteral("ms");
+}
+
+QString num(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+QString flag(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+void logLayoutPerf(const TextLayoutEngine::LayoutRequest& request, const Stats& stats, qint64 totalNs, int glyphs,
+                   int lines)
+{
+    PerfWindow& window = perfWindow();
+    bool summary = false;
+    qint64 windowSum = 0;
+    qint64 windowCount = 0;
+    {
+        QMutexLocker lock(&window.mutex);
+        const bool first = !window.timer.isValid();
+        if (first)
+            window.timer.start();
+        window.sumNs += totalNs;
+        window.count += 1;
+        const qint64 elapsed = window.timer.elapsed();
+        const bool firstOfWindow = first || window.count == 1;
+        if (!firstOfWindow && totalNs <= 8000000 && elapsed < 1000)
+            return;
+        if (elapsed >= 1000) {
+            summary = true;
+            windowSum = window.sumNs;
+            windowCount = window.count;
+            window.sumNs = 0;
+            window.count = 0;
+            window.timer.restart();
+        }
+    }
+    const QString sample = QStringLiteral("[TextLayoutPerf] sample total=") + ms(totalNs)
+        + QStringLiteral(" qtext=") + ms(stats.qtextNs) + QStringLiteral(" glyphRuns=") + ms(stats.glyphRunsNs)
+        + QStringLiteral(" pathForGlyph=") + ms(stats.pathForGlyphNs) + QStringLiteral(" glyphPath=")
+        + ms(stats.glyphPathNs) + QStringLiteral(" union=") + ms(stats.unionNs) + QStringLiteral(" bounds=")
+        + ms(stats.boundsNs) + QStringLiteral(" curve=") + ms(stats.curveNs) + QStringLiteral(" textLen=")
+        + QString::number(request.text.size()) + QStringLiteral(" paragraphs=") + QString::number(stats.paragraphs)
+        + QStringLiteral(" lines=") + QString::number(lines) + QStringLiteral(" glyphs=") + QString::number(glyphs)
+        + QStringLiteral(" glyphRunCalls=") + QString::number(stats.glyphRunCalls) + QStringLiteral(" pathCalls=")
+        + QString::number(stats.pathCalls) + QStringLiteral(" fallbackAddText=")
+        + QString::number(stats.fallbackAddText) + QStringLiteral(" unionOps=") + QString::number(stats.unionOps)
+        + QStringLiteral(" addOps=") + QString::number(stats.addOps) + QStringLiteral(" letter=")
+        + num(request.letterSpacing) + QStringLiteral(" line=") + num(request.lineSpacing)
+        + QStringLiteral(" resolve=") + flag(request.resolveOverlaps) + QStringLiteral(" buildPath=")
+        + flag(request.buildPath) + QStringLiteral(" outline=") + num(request.outlineWidth)
+        + QStringLiteral(" layoutW=") + num(request.layoutWidth) + QStringLiteral(" thread=0x")
+        + QString::number(quintptr(QThread::currentThreadId()), 16);
+    qCInfo(lcDorvik).noquote() << sample;
+    if (summary) {
+        qCInfo(lcDorvik).noquote() << QStringLiteral("[TextLayoutPerf] op=layout frames=")
+                                          + QString::number(windowCount) + QStringLiteral(" avg.total=")
+                                          + num(double(windowSum) / double(std::max<qint64>(windowCount, 1))
+                                                / 1000000.0)
+                                          + QStringLiteral("ms");
+    }
+}
+
+bool positive(const QRectF& r)
+{
+    return r.width() > 0 && r.height() > 0;
+}
+
+// The font, glyph indexes and positions of a glyph run; count is the number
+// of glyphs that have both.
+struct RunGlyphs
+{
+    explicit RunGlyphs(const QGlyphRun& run)
+        : font(run.rawFont()), indexes(run.glyphIndexes()), positions(run.positions()),
+          count(std::min(indexes.size(), positions.size()))
+    {
+    }
+    bool usable() const { return font.isValid() && count > 0; }
+    QRawFont font;
+    QVector<quint32> indexes;
+    QVector<QPointF> positions;
+    int count;
+};
+
+// Line breaking of one paragraph; y is the running line top.
+void layoutParagraph(QTextLayout& layout, const TextLayoutEngine::LayoutRequest& request, double* y, double* bottom)
+{
+    StatTimer timer(&Stats::qtextNs);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapMode(request.wrapMode & 0xF));
+    if (request.alignment & 0x2)
+        option.setAlignment(Qt::AlignRight);
+    else if (request.alignment & 0x4)
+        option.setAlignment(Qt::AlignHCenter);
+    else
+        option.setAlignment(Qt::AlignLeft);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    const double width = std::max(1.0, request.layoutWidth);
+    double lastTop = 0.0;
+    double lastHeight = 0.0;
+    bool any = false;
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLeadingIncluded(true);
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0.0, *y));
+        lastTop = *y;
+        lastHeight = line.height();
+        any = true;
+        if (Stats* stats = currentStats())
+            ++stats->lines;
+        *y += (request.lineSpacing + 1.0) * line.height();
+    }
+    layout.endLayout();
+    const double end = any ? lastTop + lastHeight : *y;
+    if (bottom)
+        *bottom = end;
+}
+
+// Glyph runs to glyph instances and (with buildPath) outlines merged into the
+// line path.
+void appendGlyphRuns(const QList<QGlyphRun>& runs, QPainterPath* linePath,
+                     QVector<TextLayoutEngine::GlyphInstance>* glyphs, bool unite, bool buildPath, int sourceStart,
+                     int sourceLength)
+{
+    if (!linePath)
+        return;
+    for (const QGlyphRun& glyphRun : runs) {
+        const RunGlyphs run(glyphRun);
+        if (!run.usable())
+            continue;
+        const QRawFont& font = run.font;
+        const QVector<quint32>& indexes = run.indexes;
+        const QVector<QPointF>& positions = run.positions;
+        const int n = run.count;
+        QSet<quint32> blanks;
+        if (!buildPath) {
+            const QVector<quint32> blankIndexes =
+                font.glyphIndexesForString(QString::fromUtf16(u"\u0020\u0009\u00A0\u3000"));
+            for (quint32 index : blankIndexes) {
+                if (index != 0)
+                    blanks.insert(index);
+            }
+        }
+        for (int i = 0; i < n; ++i) {
+            const quint32 index = indexes.at(i);
+            const QPointF position = positions.at(i);
+            QRectF bounds;
+            if (!buildPath) {
+                if (blanks.contains(index))
+                    continue;
+                bounds = font.boundingRect(index).translated(position);
+                if (!positive(bounds))
+                    continue;
+            } else {
+                QPainterPath outline;
+                {
+                    StatTimer timer(&Stats::pathForGlyphNs);
+                    outline = font.pathForGlyph(index);
+                    if (Stats* stats = currentStats())
+                        ++stats->pathCalls;
+                }
+                if (outline.isEmpty())
+                    continue;
+                outline.translate(position);
+                bounds = outline.boundingRect();
+                mergeOutline(linePath, outline, unite);
+            }
+            if (glyphs) {
+                TextLayoutEngine::GlyphInstance glyph;
+                glyph.rawFont = font;
+                glyph.glyphIndex = index;
+                glyph.position = position;
+                glyph.bounds = bounds;
+                glyph.textStart = sourceStart;
+                glyph.textLength = sourceLength;
+                glyphs->append(glyph);
+            }
+        }
+    }
+}
+
+QList<QGlyphRun> timedGlyphRuns(const QTextLine& line, int from, int length)
+{
+    StatTimer timer(&Stats::glyphRunsNs);
+    if (Stats* stats = currentStats())
+        ++stats->glyphRunCalls;
+    return line.glyphRuns(from, length);
+}
+
+bool hasColorMark(const QString& text, int from, int to)
+{
+    for (int i = from; i < to;) {
+        int units = 1;
+        if (isColorClusterMark(codePointAt(text, i, &units)))
+            return true;
+        i += units;
+    }
+    return false;
+}
+
+TextLayoutEngine::ColorGlyphInstance colorCluster(const QList<QGlyphRun>& runs, int textStart, int textLength)
+{
+    TextLayoutEngine::ColorGlyphInstance cluster;
+    cluster.textStart = textStart;
+    cluster.textLength = textLength;
+    bool haveBounds = false;
+    for (const QGlyphRun& glyphRun : runs) {
+        const RunGlyphs run(glyphRun);
+        if (!run.usable())
+            continue;
+        const QRawFont& font = run.font;
+        const QVector<quint32>& indexes = run.indexes;
+        const QVector<QPointF>& positions = run.positions;
+        const int n = run.count;
+        TextLayoutEngine::ColorGlyphRun colorRun;
+        colorRun.rawFont = font;
+        colorRun.glyphIndexes = indexes.mid(0, n);
+        colorRun.positions = positions.mid(0, n);
+        for (int i = 0; i < n; ++i) {
+            const QRectF r = font.boundingRect(indexes.at(i)).translated(positions.at(i));
+            if (!positive(r))
+                continue;
+            cluster.bounds = haveBounds ? (cluster.bounds | r) : r;
+            haveBounds = true;
+        }
+        cluster.runs.append(colorRun);
+    }
+    return cluster;
+}
+
+// Glyphs, colour clusters, placement and underline of every line of one
+// paragraph; the result is the paragraph's outline.
+QPainterPath buildParagraphGlyphs(const QTextLayout& layout, const TextLayoutEngine::LayoutRequest& request,
+                                  const QFont& font, const QString& paragraph, QPainterPath* underlinePath,
+                                  QVector<TextLayoutEngine::GlyphInstance>* glyphs,
+                                  QVector<TextLayoutEngine::ColorGlyphInstance>* colorGlyphs, int paragraphOffset)
+{
+    StatTimer timer(&Stats::glyphPathNs);
+    QPainterPath paragraphPath;
+    paragraphPath.setFillRule(Qt::WindingFill);
+    const QFontMetricsF metrics(font);
+    const bool negativeLetter = request.letterSpacing < 0;
+    const bool uniteGlyphs = request.resolveOverlaps && negativeLetter;
+    const bool uniteLines = request.resolveOverlaps && (negativeLetter || request.lineSpacing < 0);
+    for (int l = 0; l < layout.lineCount(); ++l) {
+        const QTextLine line = layout.lineAt(l);
+        const QString lineText = paragraph.mid(line.textStart(), line.textLength());
+        if (lineText.isEmpty())
+            continue;
+        const double baseline = line.y() + line.ascent();
+        QPainterPath linePath;
+        linePath.setFillRule(Qt::WindingFill);
+        QVector<TextLayoutEngine::GlyphInstance> lineGlyphs;
+        QVector<TextLayoutEngine::ColorGlyphInstance> lineColors;
+        if (!TextLayoutEngine::containsEmojiLikeGlyph(lineText)) {
+            appendGlyphRuns(timedGlyphRuns(line, -1, -1), &linePath, &lineGlyphs, uniteGlyphs, request.buildPath,
+                            paragraphOffset + line.textStart(), line.textLength());
+            if (request.buildPath && linePath.isEmpty()) {
+                if (Stats* stats = currentStats())
+                    ++stats->fallbackAddText;
+                linePath.addText(QPointF(0.0, baseline), font, lineText);
+            }
+        } else {
+            QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, lineText);
+            finder.toStart();
+            int p = 0;
+            for (int n = finder.toNextBoundary(); n != -1; n = finder.toNextBoundary()) {
+                if (n <= p)
+                    continue;
+                const QList<QGlyphRun> runs = timedGlyphRuns(line, line.textStart() + p, n - p);
+                if (hasColorMark(lineText, p, n)) {
+                    TextLayoutEngine::ColorGlyphInstance cluster =
+                        colorCluster(runs, paragraphOffset + line.textStart() + p, n - p);
+                    if (!cluster.runs.isEmpty() && positive(cluster.bounds))
+                        lineColors.append(cluster);
+                } else {
+                    appendGlyphRuns(runs, &linePath, &lineGlyphs, uniteGlyphs, request.buildPath,
+                                    paragraphOffset + line.textStart() + p, n - p);
+                }
+                p = n;
+            }
+        }
+
+        QRectF ink;
+        for (const auto& glyph : qAsConst(lineGlyphs))
+            ink = ink | glyph.bounds;
+        for (const auto& cluster : qAsConst(lineColors))
+            ink = ink | cluster.bounds;
+        double dx = line.x();
+        if (positive(ink) && request.alignByInkBounds) {
+            const double W = request.layoutWidth;
+            if (request.alignment & 0x2)
+                dx = W - (ink.x() + ink.width());
+            else if (request.alignment & 0x4)
+                dx = (W - ink.width()) / 2.0 - ink.x();
+            else
+                dx = -ink.x();
+        }
+        if (!linePath.isEmpty())
+            linePath.translate(dx, 0.0);
+        for (auto& glyph : lineGlyphs) {
+            glyph.position += QPointF(dx, 0.0);
+            glyph.bounds.translate(dx, 0.0);
+            if (glyphs)
+                glyphs->append(glyph);
+        }
+        for (auto& cluster : lineColors) {
+            for (auto& run : cluster.runs) {
+                for (QPointF& position : run.positions)
+                    position += QPointF(dx, 0.0);
+            }
+            cluster.bounds.translate(dx, 0.0);
+            if (colorGlyphs)
+                colorGlyphs->append(cluster);
+        }
+        mergeOutline(&paragraphPath, linePath, uniteLines);
+        if (underlinePath && request.underline) {
+            const double thickness = std::max(metrics.lineWidth(), 1.0);
+            const double y = baseline + metrics.underlinePos();
+            if (positive(ink))
+                underlinePath->addRect(QRectF(dx + ink.x(), y, ink.width(), thickness));
+            else
+                underlinePath->addRect(QRectF(line.x(), y, line.naturalTextWidth(), thickness));
+        }
+    }
+    return paragraphPath;
+}
+
+bool hasLineBreak(const QString& text)
+{
+    for (QChar c : text) {
+        const ushort u = c.unicode();
+        if (u == 0x000A || u == 0x000D || u == 0x2028 || u == 0x2029)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TextLayoutEngine::LayoutResult TextLayoutEngine::layout(const LayoutRequest& request)
+{
+    QElapsedTimer total;
+    total.start();
+    Stats stats;
+    Stats*& current = currentStats();
+    Stats* const saved = current;
+    current = &stats;
+
+    LayoutResult result;
+    result.lineHeightPercent = (request.lineSpacing + 1.0) * 100.0;
+    result.layoutWidth = std::max(1.0, request.layoutWidth);
+    result.pathBuilt = request.buildPath;
+
+    auto finish = [&](int glyphs) {
+        current = saved;
+        t_lastStats = stats;
+        logLayoutPerf(request, stats, total.nsecsElapsed(), glyphs, int(stats.lines));
+    };
+
+    if (request.text.isEmpty() || request.layoutWidth <= 0) {
+        finish(0);
+        return result;
+    }
+
+    QString text = request.text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QChar(0x000D), QChar(0x000A));
+    text.replace(QChar(0x2029), QChar(0x000A));
+    text.replace(QChar(0x2028), QChar(0x000A));
+    const QStringList paragraphs = text.split(QChar(0x000A), Qt::KeepEmptyParts);
+
+    const QFont font = request.font;
+    const QFontMetricsF metrics(font);
+    QPainterPath straight;
+    straight.setFillRule(Qt::WindingFill);
+    QPainterPath underline;
+    underline.setFillRule(Qt::WindingFill);
+    double y = 0.0;
+    double bottom = 0.0;
+    double widest = 0.0;
+    QTextLayout firstLayout(paragraphs.value(0), font, nullptr);
+    bool firstLaidOut = false;
+    const bool uniteLines = request.resolveOverlaps && (request.letterSpacing < 0 || request.lineSpacing < 0);
+
+    int offset = 0;
+    for (int p = 0; p < paragraphs.size(); ++p) {
+        const QString& paragraph = paragraphs.at(p);
+        ++stats.paragraphs;
+        if (paragraph.isEmpty()) {
+            const double h = metrics.height();
+            bottom = y + h;
+            y += (request.lineSpacing + 1.0) * h;
+        } else {
+            QTextLayout fresh;
+            QTextLayout* layout = &firstLayout;
+            if (p != 0) {
+                fresh.setText(paragraph);
+                fresh.setFont(font);
+                layout = &fresh;
+            }
+            layoutParagraph(*layout, request, &y, &bottom);
+            const QPainterPath paragraphPath = buildParagraphGlyphs(
+                *layout, request, font, paragraph, &underline, &result.glyphs, &result.colorGlyphs, offset);
+            mergeOutline(&straight, paragraphPath, uniteLines);
+            for (int l = 0; l < layout->lineCount(); ++l) {
+                const QTextLine line = layout->lineAt(l);
+                widest = std::max({widest, double(line.naturalTextWidth()), double(line.horizontalAdvance())});
+            }
+            if (p == 0)
+                firstLaidOut = true;
+        }
+        offset += paragraph.size() + 1;
+    }
+
+    result.textHeight = bottom;
+    result.contentHeight = bottom;
+    result.straightPath = straight;
+    result.path = straight;
+    result.underlinePath = underline;
+    result.curved = false;
+
+    if (std::abs(request.curveValue) > 0.01 && !hasLineBreak(request.text) && firstLaidOut
+        && firstLayout.lineCount() > 0) {
+        QPainterPath curvedPath;
+        {
+            StatTimer timer(&Stats::curveNs);
+            curvedPath = TextCurveLayout::buildCurvedOutline(firstLayout, paragraphs.value(0), font,
+                                                             request.curveValue);
+        }
+        if (!curvedPath.isEmpty()) {
+            result.path = curvedPath;
+            result.curved = true;
+        }
+    }
+
+    if (request.layoutHeight > 0 && result.contentHeight > 0) {
+        double dy = 0.0;
+        if (request.alignment & Qt::AlignVCenter)
+            dy = (request.layoutHeight - result.contentHeight) / 2.0;
+        else if (request.alignment & Qt::AlignBottom)
+            dy = request.layoutHeight - result.contentHeight;
+        if (dy > 0) {
+            result.straightPath.translate(0.0, dy);
+            result.path.translate(0.0, dy);
+            result.underlinePath.translate(0.0, dy);
+            for (auto& glyph : result.glyphs) {
+                glyph.position.ry() += dy;
+                glyph.bounds.translate(0.0, dy);
+            }
+            for (auto& cluster : result.colorGlyphs) {
+                for (auto& run : cluster.runs) {
+                    for (QPointF& position : run.positions)
+                        position.ry() += dy;
+                }
+                cluster.bounds.translate(0.0, dy);
+            }
+        }
+    }
+
+    {
+        StatTimer timer(&Stats::boundsNs);
+        QRectF bounds = result.path.boundingRect();
+        if (!result.pathBuilt) {
+            for (const auto& glyph : qAsConst(result.glyphs))
+                bounds = bounds | glyph.bounds;
+        }
+        for (const auto& cluster : qAsConst(result.colorGlyphs))
+            bounds = bounds | cluster.bounds;
+
+        if (!positive(bounds) && result.contentHeight > 0)
+            bounds = QRectF(0.0, 0.0, result.layoutWidth, result.contentHeight);
+        if (result.curved) {
+            if (positive(bounds) && bounds.topLeft() != QPointF(0.0, 0.0)) {
+                result.path.translate(-bounds.topLeft());
+                bounds = result.path.boundingRect();
+            }
+            if (positive(bounds))
+                result.contentHeight = std::max(result.contentHeight, bounds.height());
+        }
+        result.bounds = bounds;
+
+        double w = result.straightPath.isEmpty() ? 0.0 : result.straightPath.boundingRect().width();
+        if (!result.pathBuilt && positive(bounds))
+            w = bounds.width();
+        result.naturalWidth = std::max(w, widest);
+        if (result.curved && positive(bounds))
+            result.naturalWidth = std::max(bounds.width(), result.naturalWidth);
+
+        const double o = request.outlineWidth;
+        QRectF colorRect;
+        for (const auto& cluster : qAsConst(result.colorGlyphs)) {
+            QRectF r = cluster.bounds;
+            if (o > 0)
+                r.adjust(-o, -o, o, o);
+            colorRect = colorRect | r;
+        }
+        if (!result.pathBuilt && positive(bounds) && o > 0)
+            result.outlineBounds = bounds.adjusted(-o, -o, o, o);
+        else if (result.path.isEmpty() || o <= 0)
+            result.outlineBounds = bounds;
+        else
+            result.outlineBounds = TextOutlinePainter::outlineBounds(result.path, o);
+        if (positive(colorRect))
+            result.outlineBounds = result.outlineBounds | colorRect;
+    }
+
+    finish(result.glyphs.size() + result.colorGlyphs.size());
+    return result;
+}
+
+QSizeF TextLayoutEngine::naturalSize(const LayoutRequest& request)
+{
+    LayoutRequest copy = request;
+    copy.layoutWidth = 100000.0;
+    copy.layoutHeight = 0.0;
+    copy.alignment = (request.alignment & 0x1E0) | Qt::AlignLeft;
+    const LayoutResult r = layout(copy);
+    double width = r.naturalWidth;
+    double height = r.contentHeight;
+    if (r.curved) {
+        const QSizeF size = positive(r.outlineBounds) ? r.outlineBounds.size() : r.bounds.size();
+        if (size.width() > 0 && size.height() > 0) {
+            width = std::max(size.width(), width);
+            height = std::max(size.height(), height);
+        }
+    }
+    if (width <= 0 && height <= 0) {
+        const QSizeF size = QFontMetricsF(request.font).size(0, request.text);
+        width = size.width();
+        height = size.height();
+    }
+    return QSizeF(width, height);
+}
+
+TextOutlinePainter::LayoutInput TextLayoutEngine::toOutlineLayoutInput(const LayoutRequest& request)
+{
+    TextOutlinePainter::LayoutInput input;
+    input.text = request.text;
+    input.font = request.font;
+    input.layoutWidth = std::max(1.0, request.layoutWidth);
+    input.layoutHeight = request.layoutHeight;
+    input.lineSpacing = request.lineSpacing;
+    input.alignment = request.alignment;
+    input.wrapMode = request.wrapMode;
+    input.resolveOverlaps = request.resolveOverlaps;
+    return input;
+}
+
+bool TextLayoutEngine::isEmojiCodePoint(uint cp)
+{
+    if ((cp >= 0x2300 && cp <= 0x23FF) || (cp >= 0x2B00 && cp <= 0x2BFF) || (cp >= 0x2600 && cp <= 0x27BF)
+        || (cp >= 0x1F000 && cp <= 0x1FAFF))
+        return true;
+    switch (cp) {
+    case 0x00A9:
+    case 0x00AE:
+    case 0x2122:
+    case 0x2139:
+    case 0x3030:
+    case 0x303D:
+    case 0x3297:
+    case 0x3299:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TextLayoutEngine::containsEmojiLikeGlyph(const QString& text)
+{
+    for (int i = 0; i < text.size();) {
+        int units = 1;
+        const uint cp = codePointAt(text, i, &units);
+        if (cp == 0x20E3 || isEmojiCodePoint(cp))
+            return true;
+        i += units;
+    }
+    return false;
+}
+
+TextLayoutEngine::LayoutPerfStats TextLayoutEngine::lastLayoutStats()
+{
+    return t_lastStats;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Pieces shared by the layout engine, the arc step and the outline painter;
+// not part of the text library's interface.
+
+#include "TextLayoutEngine.h"
+
+#include <QElapsedTimer>
+#include <QPainterPath>
+#include <QString>
+
+namespace TextLayoutInternal {
+
+// The statistics of the layout() call running on this thread, or null.
+TextLayoutEngine::LayoutPerfStats*& currentStats();
+
+// Adds the elapsed nanoseconds of a timer to one sum of the current call's
+// statistics (when there is a current call) as it goes out of scope.
+class StatTimer
+{
+public:
+    explicit StatTimer(qint64 TextLayoutEngine::LayoutPerfStats::*sum) : m_sum(sum) { m_timer.start(); }
+    ~StatTimer()
+    {
+        if (TextLayoutEngine::LayoutPerfStats* stats = currentStats())
+            stats->*m_sum += m_timer.nsecsElapsed();
+    }
+    StatTimer(const StatTimer&) = delete;
+    StatTimer& operator=(const StatTimer&) = delete;
+
+private:
+    qint64 TextLayoutEngine::LayoutPerfStats::*m_sum;
+    QElapsedTimer m_timer;
+};
+
+// Merges a piece into a target outline: nothing for an empty piece; a copy
+// into an empty target; otherwise a union (unite) or an appended contour.
+// Both end with winding fill.
+void mergeOutline(QPainterPath* target, QPainterPath piece, bool unite);
+
+// The code point starting at position i of the text and the number of
+// UTF-16 units it takes (a surrogate pair is one code point; any other unit,
+// an unpaired surrogate included, is its own value).
+inline uint codePointAt(const QString& text, int i, int* units)
+{
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+        *units = 2;
+        return QChar::surrogateToUcs4(c, text.at(i + 1));
+    }
+    *units = 1;
+    return c.unicode();
+}
+
+// Marks that make a grapheme cluster a colour cluster: the emoji code
+// points, zero-width joiner, keycap, variation selectors 15 and 16, tags.
+bool isColorClusterMark(uint codePoint);
+
+}  // namespace TextLayoutInternal
