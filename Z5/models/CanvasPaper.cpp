@@ -4,6 +4,7 @@
 #include "CanvasCommand.h"
 #include "CanvasCommandStack.h"
 #include "CanvasPaperCommands.h"
+#include "CanvasSelectionChrome.h"
 #include "CanvasShape.h"
 #include "DorvikLog.h"
 #include "JxConfigManager.h"
@@ -67,10 +68,29 @@ CanvasPaper::CanvasPaper(QQuickItem* parent) : QQuickItem(parent)
     m_unitMode = unitModeFromConfig();
     m_showBleedLines = Jxen::JxConfigManager::instance()->getShowBleedLines();
     m_multiRootFrame = new TemporarySelectionGroupItem(this);
+    m_chrome = new CanvasSelectionChrome(this);
+}
+
+bool CanvasPaper::hasSelectionChrome() const
+{
+    return m_chrome != nullptr;
+}
+
+void CanvasPaper::cancelChromeInteraction()
+{
+    if (m_chrome && m_chrome->interactionActive())
+        m_chrome->cancelInteraction();
+}
+
+void CanvasPaper::syncChrome()
+{
+    if (m_chrome)
+        m_chrome->syncFromPaper();
 }
 
 CanvasPaper::~CanvasPaper()
 {
+    restoreAppCursor();
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeEventFilter(this);
     m_idTable.clear();

@@ -38,6 +38,7 @@
 #include "PaperNeighbourSeam.h"
 
 #include <QColor>
+#include <QCursor>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -49,9 +50,16 @@
 #include <QString>
 #include <QUrl>
 #include <QVariant>
+#include <QVector>
+
+#include <functional>
 
 class CanvasCommand;
 class CanvasCommandStack;
+class CanvasSelectionChrome;
+class QSGGeometryNode;
+class QSGImageNode;
+class QSGRectangleNode;
 class TemporarySelectionGroupItem;
 
 class CanvasPaper : public QQuickItem {
@@ -395,6 +403,54 @@ public:
                                   const QList<CanvasItem::GeomSnapshot>& starts, CanvasGroup* group,
                                   const QRectF& groupStartRect, double groupStartRotation,
                                   const QHash<int, OrientedFrame>& groupFramesAtStart);
+    void beginOuterMoveAt(const QPointF& p);
+    void applyOuterMoveAt(const QPointF& p);
+    void beginOuterResizeAt(int handle, const QPointF& p);
+    void applyOuterResizeAt(const QPointF& p);
+    void beginOuterRotateAt(const QPointF& p, const QPointF& sceneP);
+    void applyOuterRotateAt(const QPointF& p, const QPointF& sceneP);
+    void finishOuterTransform();
+    void applySelectedGroupFramesForPreview(const std::function<QPointF(const QPointF&)>& transform, double scale,
+                                            double rotationDelta);
+    // --- Pointer front end. ---
+    int hitTestOuterHandle(const QPointF& p) const;
+    int hitTestOuterHandleOriented(const OrientedFrame& frame, const QPointF& p) const;
+    int outerHandleCursor(int handle) const;
+    double outerRotateCursorAngle() const;
+    bool tryShowContextMenuAt(const QPointF& p, const QPointF& scenePoint);
+    int outerHandleMode() const { return m_outerHandleMode; }
+    CanvasSelectionChrome* selectionChrome() const { return m_chrome; }
+    bool appCursorActive() const { return m_appCursorActive; }
+
+    // --- Rubber band. ---
+    void beginRubberBandSelection(const QPointF& p, bool additive);
+    void updateRubberBandPreview();
+    void finishRubberBandSelection(const QPointF& p);
+    void applyRubberBandPreviewSelection(const QList<CanvasItem*>& list);
+    QRectF rubberBandRect() const;
+
+    // --- Drawing. ---
+    QRectF sheetRect() const;
+    QVector<QPointF> safeAreaGuideSegments() const;
+    void renderRubberBand(QImage* image, QRectF* rect) const;
+    // Two points per dash; each side starts and ends with a full dash.
+    static void appendDashedSegments(QVector<QPointF>* out, const QPointF& a, const QPointF& b, double dash,
+                                     double gap);
+
+    // --- Align, flip and the layout panel. ---
+    QRectF canvasAlignReferenceBounds() const;
+    QRectF selectionAlignReferenceBounds() const;
+    static bool alignedTopLeft(const QRectF& unit, const QRectF& reference, const QString& key, QPointF* topLeft);
+    bool alignUnitsToReference(const QList<CanvasItem*>& units, const QRectF& reference, const QString& key,
+                               const std::function<QRectF(CanvasItem*)>& bounds,
+                               const std::function<void(CanvasItem*, double, double)>& move);
+    void alignMultiRootUnits(const QString& key);
+    void alignSingleRootToCanvas(const QString& key);
+    void alignSingleGroupToCanvas(const QString& key);
+    void moveRootUnit(CanvasItem* item, double dx, double dy);
+    void moveSelectionBy(double dx, double dy);
+    void moveRigidGroupBy(CanvasGroup* group, double dx, double dy);
+
     bool batchActive() const { return m_batch; }
     bool multiDragActive() const { return m_multiDrag; }
     int outerHandle() const { return m_outerHandle; }
@@ -443,7 +499,40 @@ signals:
 public slots:
     void onItemGeometryCommitted(CanvasItem* item, CanvasItem::GeomSnapshot before, CanvasItem::GeomSnapshot after);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void hoverMoveEvent(QHoverEvent* event) override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+    void releaseResources() override;
+
 private:
+    // A continuous edit of the layout panel (a label scrub).
+    struct PropertyGesture {
+        bool active = false;
+        QList<CanvasItem*> targets;
+        QList<CanvasItem::GeomSnapshot> starts;
+        int groupId = 0;
+        QRectF groupRect;
+        double groupRotation = 0;
+        QHash<int, OrientedFrame> groupFrames;
+    };
+
+    double hitZoom() const;
+    QPointF viewToPaper(double viewX, double viewY) const;
+    bool startOuterGestureAt(const QPointF& p, const QPointF& windowPos);
+    void pressOnBlankOrGroup(const QPointF& p);
+    bool continueOuterGestureAt(const QPointF& p, const QPointF& windowPos);
+    int itemCursorShapeAt(CanvasItem* item, const QPointF& local) const;
+    bool paperIsLive() const;
+    bool focusInWorkspace() const;
+    bool spaceBelongsToText() const;
+    void moveRubberBandTo(const QPointF& p);
+    void commonLayoutEnding();
+    bool panelKind() const;
     void markGuidesDirtyAndUpdate(bool background, bool picture, bool guides);
     // Sets ix and iy, keeping size and rotation, and emits both change signals.
     static void placeTopLeft(CanvasItem* item, const QPointF& topLeft);
@@ -464,6 +553,16 @@ private:
     bool groupHit(CanvasGroup* group, const QPointF& paperPoint) const;
     void syncChrome();
     void cancelChromeInteraction();
+    // Outer gestures.
+    void startOuterGesture(int handle);
+    void resetOuterGesture();
+    void applyPreviewToTargets(const PaperSeam::Preview& preview);
+    void announceOuterFrame();
+    // The application override cursor the paper pushes.
+    void pushAppCursor(const QCursor& cursor);
+    void restoreAppCursor();
+    void clearRotateCursor();
+    void applyOuterRotateCursor(double angle);
 
     // Settings.
     QColor m_backgroundColor = Qt::white;
@@ -519,6 +618,22 @@ private:
     bool m_dragging = false;
     double m_outerRotateAngle = 0;
     QHash<int, OrientedFrame> m_outerGroupFramesAtStart;
+    bool m_outerMoved = false;
+    bool m_pressSelectedGroup = false;
+    int m_pressedGroupId = 0;
+    QPointF m_outerPressPoint;
+    OrientedFrame m_outerStartFrame;
+    QPointF m_rotatePressPoint;
+    QPointF m_rotatePressScene;
+    QPointF m_rotatePivot;
+    QPointF m_rotatePivotScene;
+    QList<CanvasItem*> m_outerTargets;
+    QList<CanvasItem::GeomSnapshot> m_outerStartGeoms;
+    QList<int> m_outerStartFontSizes;
+    QHash<CanvasItem*, quint8> m_pendingGeomSignals;
+    PaperSeam::SessionState m_outerSession;
+    bool m_appCursorActive = false;
+    bool m_rotateCursorActive = false;
     bool m_batch = false;
     bool m_multiDrag = false;
     QList<CanvasItem*> m_dragTargets;
@@ -526,9 +641,24 @@ private:
     QRectF m_dragStartRect;
     double m_dragStartRotation = 0;
 
+    PropertyGesture m_propertyGesture;
+    CanvasSelectionChrome* m_chrome = nullptr;
+
+    // Rubber band.
+    bool m_rubberBandActive = false;
+    bool m_rubberBandAdditive = false;
+    QPointF m_rubberBandStart;
+    QPointF m_rubberBandCurrent;
+    QList<CanvasItem*> m_rubberBandBase;
+
+    // Scene-graph nodes (owned by the scene graph).
+    QSGRectangleNode* m_backgroundNode = nullptr;
+    QSGImageNode* m_pictureNode = nullptr;
+    QSGGeometryNode* m_guidesNode = nullptr;
+    QSGImageNode* m_rubberBandNode = nullptr;
+
     // Input and the rest of the document.
     bool m_spacePanning = false;
-    bool m_rubberBandActive = false;
     QString m_currentFile;
     // The paper's own copy of the last copied items (clipboard document).
     QByteArray m_clipboardBuffer;

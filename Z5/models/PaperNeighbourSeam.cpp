@@ -272,6 +272,133 @@ bool hasActiveOuterSelectionBox(CanvasSelection::Kind kind, bool offered, bool f
     return offered;
 }
 
+SessionState beginMove(const OrientedFrame& frame, const QList<ItemStart>& items, const QPointF& press)
+{
+    SessionState s;
+    s.kind = 1;
+    s.startFrame = frame;
+    s.items = items;
+    s.pressPoint = press;
+    s.startRotation = frame.rotation;
+    return s;
+}
+
+SessionState beginRotate(const OrientedFrame& frame, const QList<ItemStart>& items, const QPointF& pivot,
+                         const QPointF& press, const QPointF& pressScene)
+{
+    SessionState s;
+    s.kind = 2;
+    s.startFrame = frame;
+    s.items = items;
+    s.pivot = pivot;
+    s.pressPoint = press;
+    s.pressScenePoint = pressScene;
+    s.startRotation = frame.rotation;
+    return s;
+}
+
+SessionState beginResize(const OrientedFrame& frame, const QList<ItemStart>& items, int corner, const QPointF& press)
+{
+    SessionState s;
+    s.kind = 3;
+    s.startFrame = frame;
+    s.items = items;
+    s.corner = corner;
+    s.pressPoint = press;
+    s.startRotation = frame.rotation;
+    return s;
+}
+
+Preview previewMove(const SessionState& state, const QPointF& point)
+{
+    Preview p;
+    if (state.kind != 1 || !state.startFrame.isValid())
+        return p;
+    const QPointF d = point - state.pressPoint;
+    p.valid = true;
+    p.translation = d;
+    p.frame = state.startFrame;
+    p.frame.rect.translate(d);
+    for (const ItemStart& s : state.items)
+        p.items.append(PreviewItem{s.x + d.x(), s.y + d.y(), s.w, s.h, s.rotation});
+    return p;
+}
+
+Preview previewRotate(const SessionState& state, const QPointF& current, const QPointF& pivotScene)
+{
+    Preview p;
+    if (state.kind != 2 || !state.startFrame.isValid())
+        return p;
+    const QPointF a = state.pressScenePoint - pivotScene;
+    const QPointF b = current - pivotScene;
+    const double d = qRadiansToDegrees(std::atan2(b.y(), b.x()) - std::atan2(a.y(), a.x()));
+    p.valid = true;
+    p.angle = d;
+    p.frame = state.startFrame;
+    p.frame.rotation = state.startFrame.rotation + d;
+    for (const ItemStart& s : state.items) {
+        const QPointF c(s.x + s.w / 2, s.y + s.h / 2);
+        const QPointF n = state.pivot + rotated(c - state.pivot, d);
+        p.items.append(PreviewItem{n.x() - s.w / 2, n.y() - s.h / 2, s.w, s.h, s.rotation + d});
+    }
+    return p;
+}
+
+QPointF scalePaperPoint(const OrientedFrame& frame, const QPointF& point, const QPointF& anchor, double sx, double sy)
+{
+    const QPointF q = frame.mapFromPaper(point);
+    const QPointF scaled(anchor.x() + (q.x() - anchor.x()) * sx, anchor.y() + (q.y() - anchor.y()) * sy);
+    return frame.mapToPaper(scaled);
+}
+
+Preview previewResize(const SessionState& state, const QPointF& point)
+{
+    Preview p;
+    const OrientedFrame& f = state.startFrame;
+    if (state.kind != 3 || !f.isValid())
+        return p;
+    const double W = f.rect.width();
+    const double H = f.rect.height();
+    double minScale = std::max(10 / W, 10 / H);
+    double maxScale = std::numeric_limits<double>::infinity();
+    for (const ItemStart& s : state.items) {
+        if (s.fontSize > 0) {
+            minScale = std::max(minScale, 6.0 / s.fontSize);
+            maxScale = std::min(maxScale, 240.0 / s.fontSize);
+        } else {
+            if (s.w > 0 && s.minWidth > 0)
+                minScale = std::max(minScale, s.minWidth / s.w);
+            if (s.h > 0 && s.minHeight > 0)
+                minScale = std::max(minScale, s.minHeight / s.h);
+        }
+    }
+    const bool left = state.corner == 0 || state.corner == 2;
+    const bool top = state.corner == 0 || state.corner == 1;
+    const QPointF d = rotated(point - state.pressPoint, -f.rotation);
+    double w = W + (left ? -d.x() : d.x());
+    double h = H + (top ? -d.y() : d.y());
+    w = std::max(w, W * minScale);
+    h = std::max(h, H * minScale);
+    double s = (W * std::max(w, 0.0) + H * std::max(h, 0.0)) / (W * W + H * H);
+    s = std::min(std::max(s, minScale), maxScale);
+    const QPointF anchor(left ? f.rect.right() : f.rect.left(), top ? f.rect.bottom() : f.rect.top());
+    const QPointF anchorPaper = f.mapToPaper(anchor);
+    const QPointF toCentre((left ? -1 : 1) * s * W / 2, (top ? -1 : 1) * s * H / 2);
+    const QPointF centre = anchorPaper + rotated(toCentre, f.rotation);
+    p.valid = true;
+    p.scale = s;
+    p.anchor = anchor;
+    p.frame.rect = QRectF(centre.x() - s * W / 2, centre.y() - s * H / 2, s * W, s * H);
+    p.frame.rotation = f.rotation;
+    for (const ItemStart& it : state.items) {
+        const QPointF c = scalePaperPoint(f, QPointF(it.x + it.w / 2, it.y + it.h / 2), anchor, s, s);
+        const double nw = std::max(it.w * s, 1.0);
+        const double nh = std::max(it.h * s, 1.0);
+        p.items.append(PreviewItem{c.x() - nw / 2, c.y() - nh / 2, nw, nh, it.rotation});
+    }
+    return p;
+}
+
 void groupSelection(CanvasPaper*, const QVariant&) {}
 void ungroupSelection(CanvasPaper*, const QVariant&) {}
 bool dissolveDegenerateGroupIfNeeded(CanvasPaper*, CanvasGroup*) { return false; }
@@ -283,6 +410,11 @@ void finishEdit(CanvasText*) {}
 void beginTextEdit(CanvasText*) {}
 void prepareAfterRestore(CanvasText*) {}
 void setText(CanvasText*, const QString&) {}
+int fontSize(const CanvasText*) { return 0; }
+void beginGroupScalePreview(CanvasText*) {}
+void updateGroupScalePreview(CanvasText*, double, double) {}
+void endGroupScalePreview(CanvasText*) {}
+void applyUniformGroupScaleCentered(CanvasText*, double, const QPointF&, double) {}
 void connectTextSignals(CanvasText*, QObject*, const std::function<void(const QString&, const QString&)>&,
                         const std::function<void()>&)
 {

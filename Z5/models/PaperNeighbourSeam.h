@@ -98,6 +98,45 @@ QList<CanvasItem*> outerTransformTargets(CanvasSelection::Kind kind, CanvasItem*
                                          const std::function<QList<CanvasItem*>(CanvasGroup*)>& flatten);
 bool hasActiveOuterSelectionBox(CanvasSelection::Kind kind, bool offered, bool frameValid);
 
+// --- Group transform session: previews of an outer gesture computed from the
+// captured start state. ---
+struct ItemStart {
+    double x = 0, y = 0, w = 0, h = 0, rotation = 0;
+    int fontSize = 0;
+    double minWidth = 0, minHeight = 0;
+};
+struct SessionState {
+    int kind = 0; // 0 none, 1 move, 2 rotate, 3 resize
+    OrientedFrame startFrame;
+    QPointF pivot;
+    QPointF pressPoint;
+    QPointF pressScenePoint;
+    QList<ItemStart> items;
+    int corner = 0; // 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right
+    double startRotation = 0;
+};
+struct PreviewItem {
+    double x = 0, y = 0, w = 0, h = 0, rotation = 0;
+};
+struct Preview {
+    bool valid = false;
+    OrientedFrame frame;
+    QList<PreviewItem> items;
+    QPointF translation;
+    double angle = 0;   // rotation: the swept angle
+    double scale = 1;   // resize: the uniform scale
+    QPointF anchor;     // resize: the fixed corner in the frame's unrotated coordinates
+};
+SessionState beginMove(const OrientedFrame& frame, const QList<ItemStart>& items, const QPointF& press);
+SessionState beginRotate(const OrientedFrame& frame, const QList<ItemStart>& items, const QPointF& pivot,
+                         const QPointF& press, const QPointF& pressScene);
+SessionState beginResize(const OrientedFrame& frame, const QList<ItemStart>& items, int corner, const QPointF& press);
+Preview previewMove(const SessionState& state, const QPointF& point);
+Preview previewRotate(const SessionState& state, const QPointF& current, const QPointF& pivotScene);
+Preview previewResize(const SessionState& state, const QPointF& point);
+QPointF scalePaperPoint(const OrientedFrame& frame, const QPointF& point, const QPointF& anchor, double sx,
+                        double sy);
+
 // --- Group document operations. ---
 void groupSelection(CanvasPaper* paper, const QVariant& extraData);
 void ungroupSelection(CanvasPaper* paper, const QVariant& extraData);
@@ -112,6 +151,11 @@ void finishEdit(CanvasText* text);
 void beginTextEdit(CanvasText* text);
 void prepareAfterRestore(CanvasText* text);
 void setText(CanvasText* text, const QString& value);
+int fontSize(const CanvasText* text);
+void beginGroupScalePreview(CanvasText* text);
+void updateGroupScalePreview(CanvasText* text, double scale, double width);
+void endGroupScalePreview(CanvasText* text);
+void applyUniformGroupScaleCentered(CanvasText* text, double scale, const QPointF& centre, double rotation);
 // Connects the text's committed edits and outline changes to the handlers.
 void connectTextSignals(CanvasText* text, QObject* receiver,
                         const std::function<void(const QString&, const QString&)>& onEditCommitted,
