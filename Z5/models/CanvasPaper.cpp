@@ -1,6 +1,10 @@
 // The paper: construction, settings, units, zoom, undo and item registration.
 #include "CanvasPaper.h"
 
+#include "CanvasGroupDocumentOps.h"
+#include "CanvasGroupGraph.h"
+#include "CanvasGroupLogic.h"
+
 #include "CanvasCommand.h"
 #include "CanvasCommandStack.h"
 #include "CanvasPaperCommands.h"
@@ -649,9 +653,9 @@ void CanvasPaper::installDuplicatedItems(const QList<CanvasItem*>& items, double
         }
     }
     for (CanvasGroup* group : qAsConst(touched)) {
-        CanvasItem* g = asItem(group);
+        CanvasItem* g = static_cast<CanvasItem*>(group);
         if (g && (!(g->width() > 0) || !(g->height() > 0)))
-            reconcileGroupOrientedFrame(group, this);
+            CanvasGroupDocumentOps::reconcileGroupOrientedFrame(group, this);
     }
     QList<CanvasItem*> chosen;
     for (CanvasItem* root : roots) {

@@ -33,6 +33,10 @@
 // GUI thread only; updatePaintNode runs in Qt Quick's synchronisation step
 // while the GUI thread waits.
 
+#include "CanvasGroup.h"
+#include "CanvasGroupBounds.h"
+#include "CanvasGroupHost.h"
+#include "CanvasGroupTransformSession.h"
 #include "CanvasItem.h"
 #include "CanvasSelection.h"
 #include "PaperNeighbourSeam.h"
@@ -56,13 +60,15 @@
 
 class CanvasCommand;
 class CanvasCommandStack;
+class CanvasText;
+class QJsonArray;
 class CanvasSelectionChrome;
 class QSGGeometryNode;
 class QSGImageNode;
 class QSGRectangleNode;
 class TemporarySelectionGroupItem;
 
-class CanvasPaper : public QQuickItem {
+class CanvasPaper : public QQuickItem, public CanvasGroupHost {
     Q_OBJECT
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor NOTIFY backgroundColorChanged FINAL)
     Q_PROPERTY(QUrl paperImage READ paperImage WRITE setPaperImage NOTIFY paperImageChanged FINAL)
@@ -86,7 +92,7 @@ class CanvasPaper : public QQuickItem {
     Q_PROPERTY(int itemCount READ itemCount NOTIFY itemCountChanged FINAL)
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY canUndoChanged FINAL)
     Q_PROPERTY(bool canRedo READ canRedo NOTIFY canRedoChanged FINAL)
-    Q_PROPERTY(int selectionKind READ selectionKind NOTIFY selectionChanged FINAL)
+    Q_PROPERTY(int selectionKind READ selectionKindValue NOTIFY selectionChanged FINAL)
     Q_PROPERTY(CanvasItem* contextGroup READ contextGroupItem NOTIFY selectionChanged FINAL)
     Q_PROPERTY(QColor selectionColor READ selectionColor WRITE setSelectionColor NOTIFY selectionColorChanged FINAL)
     Q_PROPERTY(bool spacePanning READ spacePanning NOTIFY spacePanningChanged FINAL)
@@ -123,7 +129,26 @@ public:
     };
     Q_ENUM(OuterHandle)
 
-    using OrientedFrame = PaperSeam::OrientedFrame;
+    using OrientedFrame = CanvasGroupBounds::OrientedFrame;
+
+    static CanvasGroup* asGroup(QObject* object) { return qobject_cast<CanvasGroup*>(object); }
+    static void setFrameRect(OrientedFrame& f, const QRectF& rect)
+    {
+        f.x = rect.x();
+        f.y = rect.y();
+        f.w = rect.width();
+        f.h = rect.height();
+    }
+    static OrientedFrame makeFrame(const QRectF& rect, double rotation)
+    {
+        OrientedFrame f;
+        f.x = rect.x();
+        f.y = rect.y();
+        f.w = rect.width();
+        f.h = rect.height();
+        f.rotation = rotation;
+        return f;
+    }
 
     // 300 dots per inch.
     static constexpr double kPxPerMm = 300.0 / 25.4;
@@ -154,7 +179,7 @@ public:
     bool showBleedLines() const { return m_showBleedLines; }
     QColor bleedLineColor() const { return m_bleedLineColor; }
     QColor safeAreaColor() const { return m_safeAreaColor; }
-    QColor selectionColor() const { return m_selectionColor; }
+    QColor selectionColor() const override { return m_selectionColor; }
     double zoom() const { return m_zoom; }
     int zoomPercent() const;
     int minZoomPercent() const { return 16; }
@@ -197,13 +222,32 @@ public:
     void setUnitMode(int mode);
 
     // --- Selection state. ---
-    CanvasItem* selectedItem() const { return m_selectedItem; }
+    CanvasItem* selectedItem() const override { return m_selectedItem; }
     QVariantList selectedItems() const;
     const QList<CanvasItem*>& selectionList() const { return m_selectedItems; }
     int itemCount() const { return m_items.size(); }
-    int selectionKind() const { return m_selectionKind; }
-    CanvasGroup* contextGroup() const { return m_contextGroup; }
-    CanvasItem* contextGroupItem() const { return PaperSeam::asItem(m_contextGroup); }
+    int selectionKindValue() const { return m_selectionKind; }
+    CanvasSelection::Kind selectionKind() const override
+    {
+        return static_cast<CanvasSelection::Kind>(m_selectionKind);
+    }
+    CanvasGroup* contextGroup() const override { return m_contextGroup; }
+    CanvasItem* contextGroupItem() const { return m_contextGroup; }
+
+    // --- CanvasGroupHost. ---
+    QQuickItem* paperItem() override { return this; }
+    QList<CanvasItem*> selection() const override { return m_selectedItems; }
+    void finishTextEdit(CanvasItem* item) override;
+    QByteArray serializeItems(const QList<CanvasItem*>& items) override;
+    QList<CanvasItem*> deserializeItems(const QByteArray& bytes) override;
+    void installDuplicatedItemsIntoGroup(CanvasGroup* group, const QList<CanvasItem*>& items, double dx,
+                                         double dy) override;
+    void insertItemsAboveGroupMembers(CanvasGroup* group, const QList<CanvasItem*>& items);
+    QList<CanvasItem*> itemsForClipboardExport(const QList<CanvasItem*>& selection) const;
+    // Rebuilds membership among freshly read items from the document's ids;
+    // answers the nested groups the caller must discard.
+    QList<CanvasItem*> wireGroupStructureFromClipboard(const QList<CanvasItem*>& items,
+                                                       const QJsonArray& array) const;
 
     // --- Questions the items ask by name. ---
     Q_INVOKABLE bool hasSelectionChrome() const;
@@ -222,9 +266,9 @@ public:
                                                 const QString& cacheKey = QString());
     Q_INVOKABLE CanvasItem* createSvgShape(const QString& svgFilePath = QString(), double x = -1, double y = -1);
     Q_INVOKABLE CanvasItem* createSvgShapeFromData(const QByteArray& svgData, double x = -1, double y = -1);
-    Q_INVOKABLE void deleteItem(CanvasItem* item);
+    Q_INVOKABLE void deleteItem(CanvasItem* item) override;
     Q_INVOKABLE void selectItem(CanvasItem* item);
-    Q_INVOKABLE void clearSelection();
+    Q_INVOKABLE void clearSelection() override;
     Q_INVOKABLE void selectAll();
     Q_INVOKABLE void toggleItemSelection(CanvasItem* item);
     Q_INVOKABLE void addItemToSelection(CanvasItem* item);
@@ -236,7 +280,7 @@ public:
     Q_INVOKABLE void duplicateSelectedItems();
     Q_INVOKABLE void groupSelection(const QVariant& extraData = QVariant());
     Q_INVOKABLE void ungroupSelection(const QVariant& extraData = QVariant());
-    Q_INVOKABLE bool canGroupSelection() const;
+    Q_INVOKABLE bool canGroupSelection() const override;
     Q_INVOKABLE bool canUngroupSelection() const;
     Q_INVOKABLE bool hasClipboardData() const;
     Q_INVOKABLE bool isPureTextMultiSelection() const;
@@ -294,11 +338,11 @@ public:
     Q_INVOKABLE void layerLower(CanvasItem* item);
     Q_INVOKABLE void undo();
     Q_INVOKABLE void redo();
-    Q_INVOKABLE QList<CanvasItem*> items() const { return m_items; }
-    Q_INVOKABLE CanvasItem* itemById(int id) const { return m_idTable.value(id, nullptr); }
+    Q_INVOKABLE QList<CanvasItem*> items() const override { return m_items; }
+    Q_INVOKABLE CanvasItem* itemById(int id) const override { return m_idTable.value(id, nullptr); }
 
     // --- Undo. ---
-    void pushUndo(CanvasCommand* command);
+    void pushUndo(CanvasCommand* command) override;
     CanvasCommandStack* commandStack() const { return m_stack; }
     QQuickItem* enclosingFlickable() const;
 
@@ -311,24 +355,24 @@ public:
     CanvasItem* lastCreatedItem() const { return m_lastCreated.data(); }
     int biggestZ() const;
     void addItemInternal(CanvasItem* item) { addItemInternal(item, -1); }
-    void addItemInternal(CanvasItem* item, int index);
-    void removeItemInternal(CanvasItem* item);
+    void addItemInternal(CanvasItem* item, int index) override;
+    void removeItemInternal(CanvasItem* item) override;
     void installDuplicatedItems(const QList<CanvasItem*>& items, double dx, double dy,
-                                const QList<CanvasItem*>& roots);
-    void connectItemSignals(CanvasItem* item);
+                                const QList<CanvasItem*>& roots) override;
+    void connectItemSignals(CanvasItem* item) override;
 
     // --- Layer order. ---
     bool canBringSelectionToFront() const;
     bool canSendSelectionToBack() const;
     bool canRaiseSelection() const { return canBringSelectionToFront(); }
     bool canLowerSelection() const { return canSendSelectionToBack(); }
-    void restoreItemOrder(const QList<CanvasItem*>& order);
-    void updateGroupMembersZOrder(const QList<CanvasItem*>& members);
+    void restoreItemOrder(const QList<CanvasItem*>& order) override;
+    void updateGroupMembersZOrder(const QList<CanvasItem*>& members) override;
     static QList<CanvasItem*> mergeSiblingOrder(const QList<CanvasItem*>& full, const QList<CanvasItem*>& scope);
 
     // --- Selection model. ---
-    void setSelectedInternal(CanvasItem* item, const QVariant& extra = QVariant());
-    void selectMultipleItems(const QList<CanvasItem*>& items);
+    void setSelectedInternal(CanvasItem* item, const QVariant& extra = QVariant()) override;
+    void selectMultipleItems(const QList<CanvasItem*>& items) override;
     void promoteSelectionToRootUnits();
     void updateMultiSelectState();
     void updateSelectionKind();
@@ -343,7 +387,7 @@ public:
     bool canCopySelection() const { return !m_selectedItems.isEmpty(); }
     bool canCutSelection() const { return !m_selectedItems.isEmpty(); }
     bool canDuplicateSelection() const { return !m_selectedItems.isEmpty(); }
-    void notifyActionAvailabilityChanged();
+    void notifyActionAvailabilityChanged() override;
     void emitCanUndoRedo();
 
     // --- Group-aware click rules. ---
@@ -359,16 +403,18 @@ public:
 
     // --- Group membership. ---
     CanvasGroup* groupById(int id) const;
-    bool attachGroupChild(CanvasGroup* group, CanvasItem* item);
-    bool detachGroupChild(CanvasGroup* group, CanvasItem* item);
-    bool replaceGroupChildren(CanvasGroup* group, const QList<CanvasItem*>& items);
-    bool replaceGroupChildrenByIds(CanvasGroup* group, const QList<int>& ids);
+    // Attaches and answers whether the group graph took the item.
+    bool attachGroupChildChecked(CanvasGroup* group, CanvasItem* item);
+    void attachGroupChild(CanvasGroup* group, CanvasItem* item) override { attachGroupChildChecked(group, item); }
+    bool detachGroupChild(CanvasGroup* group, CanvasItem* item) override;
+    bool replaceGroupChildren(CanvasGroup* group, const QList<CanvasItem*>& items) override;
+    bool replaceGroupChildrenByIds(CanvasGroup* group, const QList<int>& ids) override;
     void reparentItemPreservingPaperTransform(CanvasItem* item, QQuickItem* newParent);
-    QList<CanvasItem*> flattenGroupMembers(CanvasGroup* group) const;
+    QList<CanvasItem*> flattenGroupMembers(CanvasGroup* group) const override;
     void invalidateGroupTopology(CanvasGroup* group);
     void invalidateGroupBoundsChain(CanvasGroup* group);
     bool groupGraphIsValid() const;
-    PaperSeam::Lookup lookup() const;
+    CanvasGroupBounds::IdLookup lookup() const;
 
     // --- Deleting. ---
     void deleteGroupWithMembers(CanvasGroup* group);
@@ -556,7 +602,7 @@ private:
     // Outer gestures.
     void startOuterGesture(int handle);
     void resetOuterGesture();
-    void applyPreviewToTargets(const PaperSeam::Preview& preview);
+    void applyPreviewToTargets(const CanvasGroupTransformSession::GroupTransformPreview& preview);
     void announceOuterFrame();
     // The application override cursor the paper pushes.
     void pushAppCursor(const QCursor& cursor);
@@ -631,7 +677,7 @@ private:
     QList<CanvasItem::GeomSnapshot> m_outerStartGeoms;
     QList<int> m_outerStartFontSizes;
     QHash<CanvasItem*, quint8> m_pendingGeomSignals;
-    PaperSeam::SessionState m_outerSession;
+    CanvasGroupTransformSession::State m_outerSession;
     bool m_appCursorActive = false;
     bool m_rotateCursorActive = false;
     bool m_batch = false;

@@ -2,7 +2,43 @@
 
 #include "CanvasPaper.h"
 
+#include "CanvasGroupDocumentOps.h"
+#include "CanvasGroupGraph.h"
+#include "CanvasGroupLogic.h"
+
 using namespace PaperSeam;
+
+// --- MacroCommand ---
+
+MacroCommand::MacroCommand(const QString& text) : m_text(text) {}
+
+MacroCommand::~MacroCommand()
+{
+    qDeleteAll(m_children);
+}
+
+void MacroCommand::append(CanvasCommand* child)
+{
+    if (child)
+        m_children.append(child);
+}
+
+void MacroCommand::redo()
+{
+    for (int i = m_children.size() - 1; i >= 0; --i)
+        m_children[i]->redo();
+}
+
+void MacroCommand::undo()
+{
+    for (int i = m_children.size() - 1; i >= 0; --i)
+        m_children[i]->undo();
+}
+
+QString MacroCommand::description() const
+{
+    return m_text;
+}
 
 // --- AddItemCommand ---
 
@@ -44,16 +80,16 @@ DeleteItemCommand::DeleteItemCommand(CanvasPaper* paper, CanvasItem* item, int i
         return;
     m_parentGroup = paper->groupById(item->parentGroupId());
     if (m_parentGroup) {
-        m_groupFrame = asItem(m_parentGroup)->snapshot();
-        for (int id : childIds(m_parentGroup)) {
+        m_groupFrame = static_cast<CanvasItem*>(m_parentGroup)->snapshot();
+        for (int id : m_parentGroup->childIds()) {
             if (CanvasItem* member = paper->itemById(id)) {
                 m_groupMembers.append(member);
                 m_groupMemberSnapshots.append(member->snapshot());
             }
         }
     }
-    if (CanvasGroup* own = asGroup(item)) {
-        for (int id : childIds(own)) {
+    if (CanvasGroup* own = CanvasPaper::asGroup(item)) {
+        for (int id : own->childIds()) {
             if (CanvasItem* member = paper->itemById(id))
                 m_ownMembers.append(member);
         }
@@ -66,14 +102,14 @@ void DeleteItemCommand::redo()
         return;
     if (m_parentGroup)
         m_paper->detachGroupChild(m_parentGroup, m_item);
-    if (CanvasGroup* own = asGroup(m_item)) {
+    if (CanvasGroup* own = CanvasPaper::asGroup(m_item)) {
         for (CanvasItem* member : m_ownMembers)
             m_paper->detachGroupChild(own, member);
     }
     m_paper->removeItemInternal(m_item);
     m_item->setParentItem(nullptr);
-    if (m_parentGroup && !childIds(m_parentGroup).isEmpty())
-        syncOrientedFrameBoundsFromMembers(m_parentGroup, m_paper);
+    if (m_parentGroup && !m_parentGroup->childIds().isEmpty())
+        m_parentGroup->syncOrientedFrameBoundsFromMembers(m_paper);
 }
 
 void DeleteItemCommand::undo()
@@ -83,10 +119,10 @@ void DeleteItemCommand::undo()
     m_item->setParentItem(m_paper);
     m_paper->addItemInternal(m_item, m_index);
     const QList<CanvasItem*> onPaper = m_paper->items();
-    if (m_parentGroup && onPaper.contains(asItem(m_parentGroup))) {
+    if (m_parentGroup && onPaper.contains(static_cast<CanvasItem*>(m_parentGroup))) {
         m_paper->attachGroupChild(m_parentGroup, m_item);
         if (m_groupFrame.w != 0 || m_groupFrame.h != 0) {
-            setOrientedFrame(m_parentGroup, QRectF(m_groupFrame.x, m_groupFrame.y, m_groupFrame.w, m_groupFrame.h),
+            m_parentGroup->setOrientedFrame(QRectF(m_groupFrame.x, m_groupFrame.y, m_groupFrame.w, m_groupFrame.h),
                              m_groupFrame.rotation);
             for (int i = 0; i < m_groupMembers.size(); ++i) {
                 CanvasItem* member = m_groupMembers[i];
@@ -97,7 +133,7 @@ void DeleteItemCommand::undo()
             }
         }
     }
-    if (CanvasGroup* own = asGroup(m_item)) {
+    if (CanvasGroup* own = CanvasPaper::asGroup(m_item)) {
         for (CanvasItem* member : m_ownMembers) {
             if (onPaper.contains(member))
                 m_paper->attachGroupChild(own, member);

@@ -12,7 +12,31 @@
 #include <QRectF>
 #include <QString>
 
+class CanvasGroup;
 class CanvasPaper;
+class CanvasText;
+
+// A list of child commands applied and reverted as one step. Both redo() and
+// undo() run the children from the last added to the first; an empty macro
+// does nothing. The macro owns its children.
+class MacroCommand : public CanvasCommand {
+    Q_OBJECT
+public:
+    explicit MacroCommand(const QString& text);
+    ~MacroCommand() override;
+
+    void append(CanvasCommand* child);
+    int childCount() const { return m_children.size(); }
+    CanvasCommand* child(int index) const { return m_children.value(index); }
+
+    void redo() override;
+    void undo() override;
+    QString description() const override;
+
+private:
+    QList<CanvasCommand*> m_children;
+    QString m_text;
+};
 
 // A new item. The item is already on the paper when the command is pushed, so
 // the first redo does nothing; later redos put it back on top (keeping its z
@@ -23,6 +47,7 @@ public:
     AddItemCommand(CanvasPaper* paper, CanvasItem* item, int parentGroupId);
     void redo() override;
     void undo() override;
+    QString description() const override { return QStringLiteral("Command"); }
     CanvasItem* item() const { return m_item; }
 
 private:
@@ -41,6 +66,7 @@ public:
     DeleteItemCommand(CanvasPaper* paper, CanvasItem* item, int index);
     void redo() override;
     void undo() override;
+    QString description() const override { return QStringLiteral("Command"); }
 
 private:
     CanvasPaper* m_paper;
@@ -91,6 +117,7 @@ public:
                           const CanvasItem::GeomSnapshot& after);
     void redo() override;
     void undo() override;
+    QString description() const override { return QStringLiteral("Command"); }
     CanvasItem* item() const { return m_item; }
     CanvasItem::GeomSnapshot before() const { return m_before; }
     CanvasItem::GeomSnapshot after() const { return m_after; }
@@ -109,6 +136,7 @@ public:
                             const QRectF& afterRect, double afterRotation);
     void redo() override;
     void undo() override;
+    QString description() const override { return QStringLiteral("Command"); }
 
 private:
     CanvasPaper* m_paper;

@@ -1,6 +1,10 @@
 // The paper's group bookkeeping and the outer selection frame.
 #include "CanvasPaper.h"
 
+#include "CanvasGroupDocumentOps.h"
+#include "CanvasGroupGraph.h"
+#include "CanvasGroupLogic.h"
+
 #include <cmath>
 
 using namespace PaperSeam;
@@ -18,7 +22,7 @@ double paperAngleOf(QQuickItem* item, QQuickItem* paper, const QPointF& from, co
 
 } // namespace
 
-PaperSeam::Lookup CanvasPaper::lookup() const
+CanvasGroupBounds::IdLookup CanvasPaper::lookup() const
 {
     return [this](int id) { return itemById(id); };
 }
@@ -44,28 +48,28 @@ void CanvasPaper::reparentItemPreservingPaperTransform(CanvasItem* item, QQuickI
                                  item->width(), item->height(), itemAngle - parentAngle);
 }
 
-bool CanvasPaper::attachGroupChild(CanvasGroup* group, CanvasItem* item)
+bool CanvasPaper::attachGroupChildChecked(CanvasGroup* group, CanvasItem* item)
 {
     CanvasGroup* previous = item ? groupById(item->parentGroupId()) : nullptr;
-    if (!attachChild(group, item, lookup()))
+    if (!CanvasGroupGraph::attachChild(group, item, lookup()))
         return false;
-    reparentItemPreservingPaperTransform(item, asItem(group));
+    reparentItemPreservingPaperTransform(item, static_cast<CanvasItem*>(group));
     if (previous) {
-        m_memberCache.remove(asItem(previous)->itemId());
-        invalidateBounds(previous);
+        m_memberCache.remove(static_cast<CanvasItem*>(previous)->itemId());
+        previous->invalidateBounds();
     }
-    m_memberCache.remove(asItem(group)->itemId());
-    invalidateBounds(group);
+    m_memberCache.remove(static_cast<CanvasItem*>(group)->itemId());
+    group->invalidateBounds();
     return true;
 }
 
 bool CanvasPaper::detachGroupChild(CanvasGroup* group, CanvasItem* item)
 {
-    if (!detachChild(group, item))
+    if (!CanvasGroupGraph::detachChild(group, item))
         return false;
     reparentItemPreservingPaperTransform(item, this);
-    m_memberCache.remove(asItem(group)->itemId());
-    invalidateBounds(group);
+    m_memberCache.remove(static_cast<CanvasItem*>(group)->itemId());
+    group->invalidateBounds();
     return true;
 }
 
@@ -73,23 +77,23 @@ bool CanvasPaper::replaceGroupChildren(CanvasGroup* group, const QList<CanvasIte
 {
     QList<CanvasItem*> old;
     if (group) {
-        for (int id : childIds(group)) {
+        for (int id : group->childIds()) {
             if (CanvasItem* member = itemById(id))
                 old.append(member);
         }
     }
-    if (!replaceChildren(group, items, lookup()))
+    if (!CanvasGroupGraph::replaceChildren(group, items, lookup()))
         return false;
     for (CanvasItem* item : items) {
         if (item)
-            reparentItemPreservingPaperTransform(item, asItem(group));
+            reparentItemPreservingPaperTransform(item, static_cast<CanvasItem*>(group));
     }
     for (CanvasItem* member : qAsConst(old)) {
         if (!items.contains(member))
             reparentItemPreservingPaperTransform(member, this);
     }
-    m_memberCache.remove(asItem(group)->itemId());
-    invalidateBounds(group);
+    m_memberCache.remove(static_cast<CanvasItem*>(group)->itemId());
+    group->invalidateBounds();
     return true;
 }
 
@@ -109,11 +113,11 @@ QList<CanvasItem*> CanvasPaper::flattenGroupMembers(CanvasGroup* group) const
 {
     if (!group)
         return {};
-    const int id = asItem(group)->itemId();
+    const int id = static_cast<CanvasItem*>(group)->itemId();
     auto cached = m_memberCache.constFind(id);
     if (cached != m_memberCache.constEnd())
         return cached.value();
-    const QList<CanvasItem*> members = PaperSeam::flattenGroupMembers(group, lookup());
+    const QList<CanvasItem*> members = CanvasGroupBounds::flattenGroupMembers(group, lookup());
     m_memberCache.insert(id, members);
     return members;
 }
@@ -122,19 +126,19 @@ void CanvasPaper::invalidateGroupTopology(CanvasGroup* group)
 {
     if (!group)
         return;
-    m_memberCache.remove(asItem(group)->itemId());
-    invalidateBounds(group);
+    m_memberCache.remove(static_cast<CanvasItem*>(group)->itemId());
+    group->invalidateBounds();
 }
 
 void CanvasPaper::invalidateGroupBoundsChain(CanvasGroup* group)
 {
     if (group)
-        invalidateBounds(group);
+        group->invalidateBounds();
 }
 
 bool CanvasPaper::groupGraphIsValid() const
 {
-    if (!graphConsistent(m_items, lookup()))
+    if (!CanvasGroupGraph::validate(m_items, lookup()).isConsistent())
         return false;
     for (CanvasItem* item : m_items) {
         if (!item)
@@ -145,7 +149,7 @@ bool CanvasPaper::groupGraphIsValid() const
             continue;
         }
         CanvasGroup* group = groupById(item->parentGroupId());
-        if (!group || item->parentItem() != asItem(group))
+        if (!group || item->parentItem() != static_cast<CanvasItem*>(group))
             return false;
     }
     return true;
@@ -169,7 +173,7 @@ double CanvasPaper::multiRootFrameRotation() const
 CanvasPaper::OrientedFrame CanvasPaper::multiRootOrientedFrame() const
 {
     OrientedFrame frame;
-    frame.rect = multiRootFrameRect();
+    setFrameRect(frame, multiRootFrameRect());
     frame.rotation = multiRootFrameRotation();
     return frame;
 }
@@ -200,9 +204,9 @@ void CanvasPaper::syncMultiRootOuterRect(bool resetAngle)
         setMultiRootFrame(QRectF(), 0);
         return;
     }
-    const OrientedFrame frame = orientedFrameForItems(m_selectedItems, this, angle);
-    QRectF rect = frame.rect;
-    if (!frame.isValid())
+    const OrientedFrame frame = CanvasGroupBounds::orientedFrameForItems(m_selectedItems, this, angle);
+    QRectF rect = frame.rect();
+    if (frame.isDegenerate())
         rect = computeMultiSelectBounds();
     setMultiRootFrame(rect, angle);
 }
@@ -226,8 +230,8 @@ QHash<int, CanvasPaper::OrientedFrame> CanvasPaper::selectedRootGroupFrames() co
         CanvasGroup* group = asGroup(item);
         if (!group)
             continue;
-        const OrientedFrame frame = orientedFrame(group);
-        if (frame.isValid())
+        const OrientedFrame frame = group->orientedFrame();
+        if (!frame.isDegenerate())
             frames.insert(item->itemId(), frame);
     }
     return frames;
@@ -237,9 +241,9 @@ void CanvasPaper::syncSingleGroupOuterRect(CanvasGroup* group)
 {
     if (!group)
         return;
-    CanvasItem* g = asItem(group);
+    CanvasItem* g = static_cast<CanvasItem*>(group);
     if (g->width() == 0 && g->height() == 0)
-        resetSelectionFrameFromMembers(group, this, lookup());
+        CanvasGroupBounds::resetSelectionFrameFromMembers(group, this, lookup());
     m_outerRect = QRectF(g->ix(), g->iy(), g->width(), g->height());
 }
 
@@ -249,9 +253,9 @@ void CanvasPaper::recomputeOuterSelRectFromTargets()
         syncMultiRootOuterRect(false);
     } else if (CanvasGroup* group = m_selectionKind == CanvasSelection::SingleGroup ? asGroup(m_selectedItem)
                                                                                      : nullptr) {
-        CanvasItem* g = asItem(group);
+        CanvasItem* g = static_cast<CanvasItem*>(group);
         if ((g->width() == 0 && g->height() == 0) || std::abs(g->irot()) <= 1e-12)
-            syncSelectionFrameKeepAngle(group, this, lookup());
+            CanvasGroupBounds::syncSelectionFrameKeepAngle(group, this, lookup());
         m_outerRect = QRectF(g->ix(), g->iy(), g->width(), g->height());
     } else {
         m_outerRect = computeMultiSelectBounds();
@@ -268,8 +272,8 @@ void CanvasPaper::restoreGroupOrientedFrame(CanvasGroup* group, const QRectF& re
 {
     if (!group)
         return;
-    setOrientedFrame(group, rect, rotation);
-    CanvasItem* g = asItem(group);
+    group->setOrientedFrame(rect, rotation);
+    CanvasItem* g = static_cast<CanvasItem*>(group);
     if (m_selectionKind == CanvasSelection::SingleGroup && m_selectedItem == g) {
         m_outerRect = rect;
         m_outerRectDirty = true;
@@ -309,7 +313,7 @@ QRectF CanvasPaper::itemBoundsInPaper(CanvasItem* item) const
         return QRectF();
     if (CanvasGroup* group = asGroup(item)) {
         if (item->width() > 0 && item->height() > 0)
-            return orientedFrame(group).aabb();
+            return group->orientedFrame().aabb();
         return computeGroupBounds(group);
     }
     const QRectF r = item->visualBounds();
@@ -340,20 +344,20 @@ QRectF CanvasPaper::computeGroupBounds(CanvasGroup* group) const
 {
     if (!group)
         return QRectF();
-    CanvasItem* g = asItem(group);
+    CanvasItem* g = static_cast<CanvasItem*>(group);
     if (g->width() > 0 && g->height() > 0)
-        return orientedFrame(group).aabb();
-    if (boundsStale(group)) {
-        const QRectF bounds = unionItemsInPaper(flattenGroupMembers(group), const_cast<CanvasPaper*>(this));
-        cachePaperBounds(group, bounds);
+        return group->orientedFrame().aabb();
+    if (group->boundsDirty()) {
+        const QRectF bounds = CanvasGroupBounds::unionItemsInPaper(flattenGroupMembers(group), const_cast<CanvasPaper*>(this));
+        group->cachePaperBounds(bounds);
         return bounds;
     }
-    return cachedPaperBounds(group);
+    return group->cachedPaperBounds();
 }
 
 QList<CanvasItem*> CanvasPaper::outerTransformTargets() const
 {
-    return PaperSeam::outerTransformTargets(static_cast<CanvasSelection::Kind>(m_selectionKind), m_selectedItem,
+    return CanvasGroupLogic::outerTransformTargets(static_cast<CanvasSelection::Kind>(m_selectionKind), m_selectedItem,
                                             m_selectedItems,
                                             [this](CanvasGroup* group) { return flattenGroupMembers(group); });
 }
@@ -364,7 +368,7 @@ bool CanvasPaper::hasActiveOuterSelectionBox() const
         return false;
     const bool offered = m_outerHandleMode != 0 && !m_selectedItems.isEmpty();
     const QRectF frame = outerSelectionFrameRect();
-    return PaperSeam::hasActiveOuterSelectionBox(static_cast<CanvasSelection::Kind>(m_selectionKind), offered,
+    return CanvasGroupLogic::hasActiveOuterSelectionBox(static_cast<CanvasSelection::Kind>(m_selectionKind), offered,
                                                  frame.width() > 0 && frame.height() > 0);
 }
 
@@ -391,17 +395,17 @@ QRectF CanvasPaper::outerSelectionVisualRect() const
     switch (m_selectionKind) {
     case CanvasSelection::MultiRoot: {
         const OrientedFrame frame = multiRootOrientedFrame();
-        return frame.isValid() ? frame.aabb() : m_outerRect;
+        return !frame.isDegenerate() ? frame.aabb() : m_outerRect;
     }
     case CanvasSelection::SingleGroup:
         if (CanvasGroup* group = asGroup(m_selectedItem)) {
             if (!(m_selectedItem->width() == 0 && m_selectedItem->height() == 0))
-                return orientedFrame(group).aabb();
+                return group->orientedFrame().aabb();
         }
         return m_outerRect;
     case CanvasSelection::SingleChild:
         if (CanvasGroup* group = m_selectedItem ? groupById(m_selectedItem->parentGroupId()) : nullptr)
-            return orientedFrame(group).aabb();
+            return group->orientedFrame().aabb();
         return m_outerRect;
     default:
         return m_outerRect;
@@ -447,10 +451,10 @@ QPointF CanvasPaper::selectionRotateIconCenter() const
         if (m_selectionKind == CanvasSelection::MultiRoot)
             frame = multiRootOrientedFrame();
         else if (CanvasGroup* group = asGroup(m_selectedItem))
-            frame = orientedFrame(group);
-        if (!frame.isValid()) {
+            frame = group->orientedFrame();
+        if (frame.isDegenerate()) {
             frame = OrientedFrame();
-            frame.rect = m_outerRect;
+            setFrameRect(frame, m_outerRect);
         }
         const double z = m_zoom > 0 ? m_zoom : 1.0;
         return frame.bottomRotateIconRect(28 / z, 10 / z).center();
@@ -463,7 +467,7 @@ QPointF CanvasPaper::outerSelectionTopCenter() const
     QRectF box;
     if (m_selectionKind == CanvasSelection::SingleGroup) {
         if (CanvasGroup* group = asGroup(m_selectedItem))
-            box = orientedFrame(group).aabb();
+            box = group->orientedFrame().aabb();
     } else if (m_selectionKind == CanvasSelection::MultiRoot) {
         box = multiRootOrientedFrame().aabb();
     }
@@ -487,11 +491,11 @@ QPointF CanvasPaper::outerSelectionRotateLabelAnchor() const
     if (m_selectionKind == CanvasSelection::SingleGroup) {
         if (CanvasGroup* group = asGroup(m_selectedItem)) {
             if (!(m_selectedItem->width() == 0 && m_selectedItem->height() == 0))
-                return orientedFrame(group).topCenterPaper();
+                return group->orientedFrame().topCenterPaper();
         }
     } else if (m_selectionKind == CanvasSelection::MultiRoot) {
         const OrientedFrame frame = multiRootOrientedFrame();
-        if (!frame.rect.isNull())
+        if (!frame.rect().isNull())
             return frame.topCenterPaper();
     }
     return outerSelectionTopCenter();

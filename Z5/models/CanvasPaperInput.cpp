@@ -5,6 +5,10 @@
 // Escape, deactivation and the trackpad pinch.
 #include "CanvasPaper.h"
 
+#include "CanvasGroupDocumentOps.h"
+#include "CanvasGroupGraph.h"
+#include "CanvasGroupLogic.h"
+
 #include "CanvasRotateCursor.h"
 #include "CanvasSelectionChrome.h"
 
@@ -48,13 +52,13 @@ QPointF CanvasPaper::viewToPaper(double viewX, double viewY) const
 
 int CanvasPaper::hitTestOuterHandleOriented(const OrientedFrame& frame, const QPointF& p) const
 {
-    if (!frame.isValid())
+    if (frame.isDegenerate())
         return None;
     const double z = hitZoom();
     if (frame.bottomRotateIconRect(kRotateIconScreen / z, kRotateGapScreen / z).contains(p))
         return Rotate;
     const QPointF q = frame.mapFromPaper(p);
-    const QRectF& r = frame.rect;
+    const QRectF& r = frame.rect();
     const double half = kHandleScreen / z / 2;
     const double inset = kHandleInsetScreen / z;
     const struct {
@@ -76,12 +80,12 @@ int CanvasPaper::hitTestOuterHandle(const QPointF& p) const
     if (m_selectionKind == CanvasSelection::SingleGroup) {
         if (CanvasGroup* group = asGroup(m_selectedItem)) {
             if (!(m_selectedItem->width() == 0 && m_selectedItem->height() == 0))
-                return hitTestOuterHandleOriented(orientedFrame(group), p);
+                return hitTestOuterHandleOriented(group->orientedFrame(), p);
         }
     }
     if (m_selectionKind == CanvasSelection::MultiRoot) {
         const OrientedFrame frame = multiRootOrientedFrame();
-        if (frame.isValid())
+        if (!frame.isDegenerate())
             return hitTestOuterHandleOriented(frame, p);
     }
     const QRectF r = m_outerRect;
@@ -90,7 +94,7 @@ int CanvasPaper::hitTestOuterHandle(const QPointF& p) const
     const double z = hitZoom();
     if (m_selectionKind == CanvasSelection::MultiRoot || m_selectionKind == CanvasSelection::SingleGroup) {
         OrientedFrame frame;
-        frame.rect = r;
+        setFrameRect(frame, r);
         if (frame.bottomRotateIconRect(kRotateIconScreen / z, kRotateGapScreen / z).contains(p))
             return Rotate;
     }
@@ -369,7 +373,7 @@ bool CanvasPaper::tryShowContextMenuAt(const QPointF& p, const QPointF& scenePoi
     }
     if (!show && m_contextGroup && m_selectionKind == CanvasSelection::SingleChild) {
         const OrientedFrame frame = contextSelectionFrame();
-        if (!frame.rect.isNull() && frame.containsPaperPoint(p))
+        if (!frame.rect().isNull() && frame.containsPaperPoint(p))
             show = true;
     }
     if (!show) {

@@ -1,6 +1,10 @@
 // The paper's layer order and deleting.
 #include "CanvasPaper.h"
 
+#include "CanvasGroupDocumentOps.h"
+#include "CanvasGroupGraph.h"
+#include "CanvasGroupLogic.h"
+
 #include "CanvasCommandStack.h"
 #include "CanvasPaperCommands.h"
 
@@ -208,7 +212,7 @@ void CanvasPaper::updateGroupMembersZOrder(const QList<CanvasItem*>& members)
         CanvasGroup* group = groupById(member->parentGroupId());
         if (!group)
             continue;
-        CanvasItem* g = asItem(group);
+        CanvasItem* g = static_cast<CanvasItem*>(group);
         const int at = m_items.indexOf(g);
         if (at < 0)
             return;
@@ -282,7 +286,7 @@ void CanvasPaper::deleteGroupWithMembers(CanvasGroup* group)
         if (member && m_items.contains(member))
             deleteItem(member);
     }
-    CanvasItem* g = asItem(group);
+    CanvasItem* g = static_cast<CanvasItem*>(group);
     if (m_items.contains(g))
         deleteItem(g);
 }
@@ -308,9 +312,9 @@ void CanvasPaper::deleteGroupChildrenAndSelectGroup(const QList<CanvasItem*>& ch
         if (child && m_items.contains(child))
             deleteItem(child);
     }
-    CanvasItem* g = asItem(group);
+    CanvasItem* g = static_cast<CanvasItem*>(group);
     if (group && m_items.contains(g)) {
-        if (dissolveDegenerateGroupIfNeeded(this, group))
+        if (CanvasGroupDocumentOps::dissolveDegenerateGroupIfNeeded(this, group))
             return;
         setSelectedInternal(g, QVariant());
         return;

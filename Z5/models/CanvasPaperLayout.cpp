@@ -2,6 +2,10 @@
 // programmatic moves of the selection.
 #include "CanvasPaper.h"
 
+#include "CanvasGroupDocumentOps.h"
+#include "CanvasGroupGraph.h"
+#include "CanvasGroupLogic.h"
+
 #include "CanvasCommand.h"
 #include "CanvasPaperCommands.h"
 
@@ -50,9 +54,9 @@ QRectF CanvasPaper::selectionAlignReferenceBounds() const
     if (m_selectionKind != CanvasSelection::MultiRoot)
         return QRectF();
     const OrientedFrame frame = multiRootOrientedFrame();
-    if (frame.rect.isNull() || !frame.isValid())
+    if (frame.rect().isNull() || frame.isDegenerate())
         return QRectF();
-    return std::abs(frame.rotation) <= 1e-12 ? frame.rect : frame.aabb();
+    return std::abs(frame.rotation) <= 1e-12 ? frame.rect() : frame.aabb();
 }
 
 bool CanvasPaper::alignedTopLeft(const QRectF& unit, const QRectF& reference, const QString& key, QPointF* topLeft)
@@ -207,14 +211,14 @@ void CanvasPaper::flipSelection(const QString& axis)
     OrientedFrame frame;
     if (m_selectionKind == CanvasSelection::SingleGroup) {
         if (CanvasGroup* group = asGroup(m_selectedItem))
-            frame = orientedFrame(group);
+            frame = group->orientedFrame();
     } else if (m_selectionKind == CanvasSelection::MultiRoot) {
         frame = multiRootOrientedFrame();
     } else {
         return;
     }
     const QList<CanvasItem*> targets = outerTransformTargets();
-    if (targets.isEmpty() || !frame.isValid())
+    if (targets.isEmpty() || frame.isDegenerate())
         return;
     QList<CanvasItem*> eligible;
     for (CanvasItem* item : targets) {
@@ -231,7 +235,7 @@ void CanvasPaper::flipSelection(const QString& axis)
     }
     const double sx = bit == 1 ? -1 : 1;
     const double sy = bit == 2 ? -1 : 1;
-    const QPointF pivot = frame.mapFromPaper(frame.rect.center());
+    const QPointF pivot = frame.mapFromPaper(frame.rect().center());
     const double r = frame.rotation;
     const QHash<int, OrientedFrame> groupFrames = selectedRootGroupFrames();
     auto* macro = new MacroCommand(bit == 1 ? QStringLiteral("Flip horizontal") : QStringLiteral("Flip vertical"));
@@ -242,17 +246,17 @@ void CanvasPaper::flipSelection(const QString& axis)
             if (!group)
                 continue;
             const OrientedFrame& g = it.value();
-            const QPointF c = scalePaperPoint(frame, g.rect.center(), pivot, sx, sy);
-            setOrientedFrame(group,
-                             QRectF(c.x() - g.rect.width() / 2, c.y() - g.rect.height() / 2, g.rect.width(),
-                                    g.rect.height()),
+            const QPointF c = CanvasGroupTransformSession::scalePaperPoint(frame, g.rect().center(), pivot, sx, sy);
+            group->setOrientedFrame(
+                             QRectF(c.x() - g.rect().width() / 2, c.y() - g.rect().height() / 2, g.rect().width(),
+                                    g.rect().height()),
                              2 * r - g.rotation);
         }
     }
     for (int i = 0; i < eligible.size(); ++i) {
         CanvasItem* item = eligible[i];
         const CanvasItem::GeomSnapshot& s = before[i];
-        const QPointF c = scalePaperPoint(frame, QPointF(s.x + s.w / 2, s.y + s.h / 2), pivot, sx, sy);
+        const QPointF c = CanvasGroupTransformSession::scalePaperPoint(frame, QPointF(s.x + s.w / 2, s.y + s.h / 2), pivot, sx, sy);
         item->setGeometryBatched(c.x() - s.w / 2, c.y() - s.h / 2, s.w, s.h, 2 * r - s.rotation);
         emit item->ixChanged();
         emit item->iyChanged();
@@ -269,9 +273,9 @@ void CanvasPaper::flipSelection(const QString& axis)
             CanvasGroup* group = groupById(it.key());
             if (!group)
                 continue;
-            asItem(group)->refreshSelectionForZoom();
-            const OrientedFrame now = orientedFrame(group);
-            macro->append(new GroupFrameChangeCommand(this, group, it.value().rect, it.value().rotation, now.rect,
+            static_cast<CanvasItem*>(group)->refreshSelectionForZoom();
+            const OrientedFrame now = group->orientedFrame();
+            macro->append(new GroupFrameChangeCommand(this, group, it.value().rect(), it.value().rotation, now.rect(),
                                                       now.rotation));
         }
         refreshMultiRootGroupHighlights();
@@ -334,7 +338,7 @@ void CanvasPaper::setOuterSelectionSize(double width, double height)
         return;
     const double s = std::abs(sx - 1) >= std::abs(sy - 1) ? sx : sy;
     OrientedFrame frame;
-    frame.rect = frameRect;
+    setFrameRect(frame, frameRect);
     frame.rotation = outerSelectionRotation();
     const QPointF corner = frameRect.topLeft();
     const QPointF newCentre = frame.mapToPaper(QPointF(corner.x() + s * frameRect.width() / 2,
@@ -353,21 +357,21 @@ void CanvasPaper::setOuterSelectionSize(double width, double height)
             CanvasGroup* g = groupById(it.key());
             if (!g)
                 continue;
-            const QPointF c = scalePaperPoint(frame, it.value().rect.center(), corner, s, s);
-            const QSizeF size = it.value().rect.size() * s;
-            setOrientedFrame(g, QRectF(c.x() - size.width() / 2, c.y() - size.height() / 2, size.width(),
+            const QPointF c = CanvasGroupTransformSession::scalePaperPoint(frame, it.value().rect().center(), corner, s, s);
+            const QSizeF size = it.value().rect().size() * s;
+            g->setOrientedFrame(QRectF(c.x() - size.width() / 2, c.y() - size.height() / 2, size.width(),
                                        size.height()),
                              it.value().rotation);
         }
     } else if (group) {
-        setOrientedFrame(group, newRect, frame.rotation);
+        group->setOrientedFrame(newRect, frame.rotation);
     }
     for (int i = 0; i < targets.size(); ++i) {
         CanvasItem* target = targets[i];
         if (!target)
             continue;
         const CanvasItem::GeomSnapshot& g = starts[i];
-        const QPointF c = scalePaperPoint(frame, QPointF(g.x + g.w / 2, g.y + g.h / 2), corner, s, s);
+        const QPointF c = CanvasGroupTransformSession::scalePaperPoint(frame, QPointF(g.x + g.w / 2, g.y + g.h / 2), corner, s, s);
         if (CanvasText* text = asText(target)) {
             applyUniformGroupScaleCentered(text, s, c, g.rotation);
         } else {
@@ -407,19 +411,19 @@ void CanvasPaper::setOuterSelectionRotation(double degrees)
         CanvasGroup* group = asGroup(m_selectedItem);
         if (!group)
             return;
-        const OrientedFrame start = orientedFrame(group);
-        setOrientedFrame(group, start.rect, degrees);
+        const OrientedFrame start = group->orientedFrame();
+        group->setOrientedFrame(start.rect(), degrees);
         commonLayoutEnding();
         if (!m_propertyGesture.active) {
             m_batch = true;
-            commitOuterGeometryMacro(QStringLiteral("Rotate selection"), {}, {}, group, start.rect, start.rotation,
+            commitOuterGeometryMacro(QStringLiteral("Rotate selection"), {}, {}, group, start.rect(), start.rotation,
                                      groupFrames);
             m_batch = false;
         }
         return;
     }
     const OrientedFrame frame = multiRootOrientedFrame();
-    const QPointF pivot = frame.rect.center();
+    const QPointF pivot = frame.rect().center();
     QList<CanvasItem::GeomSnapshot> starts;
     for (CanvasItem* target : targets)
         starts.append(target ? target->snapshot() : CanvasItem::GeomSnapshot());
@@ -428,9 +432,9 @@ void CanvasPaper::setOuterSelectionRotation(double degrees)
         CanvasGroup* g = groupById(it.key());
         if (!g)
             continue;
-        const QPointF c = turned(it.value().rect.center(), pivot, d);
-        const QSizeF size = it.value().rect.size();
-        setOrientedFrame(g, QRectF(c.x() - size.width() / 2, c.y() - size.height() / 2, size.width(), size.height()),
+        const QPointF c = turned(it.value().rect().center(), pivot, d);
+        const QSizeF size = it.value().rect().size();
+        g->setOrientedFrame(QRectF(c.x() - size.width() / 2, c.y() - size.height() / 2, size.width(), size.height()),
                          it.value().rotation + d);
     }
     for (int i = 0; i < targets.size(); ++i) {
@@ -444,8 +448,8 @@ void CanvasPaper::setOuterSelectionRotation(double degrees)
     }
     m_batch = false;
     refreshMultiRootGroupHighlights();
-    setMultiRootFrame(frame.rect, degrees);
-    m_outerRect = frame.rect;
+    setMultiRootFrame(frame.rect(), degrees);
+    m_outerRect = frame.rect();
     commonLayoutEnding();
     if (!m_propertyGesture.active) {
         m_batch = true;
@@ -492,8 +496,8 @@ void CanvasPaper::endOuterPropertyGesture()
     }
     CanvasGroup* group = g.groupId ? groupById(g.groupId) : nullptr;
     m_batch = true;
-    if (group && !CanvasItem::differs(asItem(group)->width(), g.groupRect.width())
-        && !CanvasItem::differs(asItem(group)->height(), g.groupRect.height()))
+    if (group && !CanvasItem::differs(static_cast<CanvasItem*>(group)->width(), g.groupRect.width())
+        && !CanvasItem::differs(static_cast<CanvasItem*>(group)->height(), g.groupRect.height()))
         commitOuterGeometryMacro(QStringLiteral("Edit selection geometry"), {}, {}, group, g.groupRect,
                                  g.groupRotation, g.groupFrames);
     else
@@ -523,7 +527,7 @@ void CanvasPaper::moveSelectionBy(double dx, double dy)
     m_batch = true;
     for (auto it = groupFrames.constBegin(); it != groupFrames.constEnd(); ++it) {
         if (CanvasGroup* g = groupById(it.key()))
-            setOrientedFrame(g, it.value().rect.translated(dx, dy), it.value().rotation);
+            g->setOrientedFrame(it.value().rect().translated(dx, dy), it.value().rotation);
     }
     for (int i = 0; i < targets.size(); ++i) {
         CanvasItem* target = targets[i];
@@ -555,14 +559,14 @@ void CanvasPaper::moveRigidGroupBy(CanvasGroup* group, double dx, double dy)
 {
     if (!group || zeroDelta(dx, dy))
         return;
-    const OrientedFrame start = orientedFrame(group);
-    setOrientedFrame(group, start.rect.translated(dx, dy), start.rotation);
-    CanvasItem* g = asItem(group);
+    const OrientedFrame start = group->orientedFrame();
+    group->setOrientedFrame(start.rect().translated(dx, dy), start.rotation);
+    CanvasItem* g = static_cast<CanvasItem*>(group);
     if (m_selectionKind == CanvasSelection::SingleChild && group == m_contextGroup)
         syncContextSelectionFrame(false);
     else if (m_selectionKind == CanvasSelection::SingleGroup)
         m_outerRect = QRectF(g->ix(), g->iy(), g->width(), g->height());
     commonLayoutEnding();
     if (!m_propertyGesture.active)
-        commitOuterGeometryMacro(QStringLiteral("Move selection"), {}, {}, group, start.rect, start.rotation, {});
+        commitOuterGeometryMacro(QStringLiteral("Move selection"), {}, {}, group, start.rect(), start.rotation, {});
 }

@@ -4,6 +4,10 @@
 // changes nothing.
 #include "CanvasPaper.h"
 
+#include "CanvasGroupDocumentOps.h"
+#include "CanvasGroupGraph.h"
+#include "CanvasGroupLogic.h"
+
 void CanvasPaper::copySelectedItems() {}
 void CanvasPaper::cutSelectedItems() {}
 void CanvasPaper::pasteItems(const QVariant&) {}

@@ -2,6 +2,10 @@
 // safe-area guide, rubber band).
 #include "CanvasPaper.h"
 
+#include "CanvasGroupDocumentOps.h"
+#include "CanvasGroupGraph.h"
+#include "CanvasGroupLogic.h"
+
 #include "CanvasSelectionChrome.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,10 @@
 // The paper's selection model and its group-aware click rules.
 #include "CanvasPaper.h"
 
+#include "CanvasGroupDocumentOps.h"
+#include "CanvasGroupGraph.h"
+#include "CanvasGroupLogic.h"
+
 #include "DorvikLog.h"
 
 #include <QGuiApplication>
@@ -199,7 +203,7 @@ void CanvasPaper::updateSelectionKind()
     const int count = m_selectedItems.size();
     const bool isGroup = m_selectedItem && m_selectedItem->isGroup();
     const int parentId = m_selectedItem ? m_selectedItem->parentGroupId() : 0;
-    const CanvasSelection::Kind kind = inferSelectionKind(count, isGroup, parentId);
+    const CanvasSelection::Kind kind = CanvasGroupLogic::inferSelectionKind(count, isGroup, parentId);
     CanvasGroup* context = nullptr;
     if (kind == CanvasSelection::SingleChild)
         context = groupById(parentId);
@@ -219,7 +223,7 @@ void CanvasPaper::updateMultiSelectState()
             finishTextEditOf(item);
     }
     for (CanvasItem* item : qAsConst(m_items)) {
-        const bool on = shouldHighlightOnly(kind, item, m_selectedItem, item && item->isSelected());
+        const bool on = CanvasGroupLogic::shouldHighlightOnly(kind, item, m_selectedItem, item && item->isSelected());
         if (item && item->highlightOnly() != on)
             item->setHighlightOnly(on);
     }
@@ -279,11 +283,11 @@ void CanvasPaper::syncContextSelectionFrame(bool keepAngle)
         m_contextRect = QRectF();
         return;
     }
-    CanvasItem* g = asItem(m_contextGroup);
+    CanvasItem* g = static_cast<CanvasItem*>(m_contextGroup);
     if (g->width() == 0 && g->height() == 0)
-        resetSelectionFrameFromMembers(m_contextGroup, this, lookup());
+        CanvasGroupBounds::resetSelectionFrameFromMembers(m_contextGroup, this, lookup());
     else if (keepAngle)
-        syncSelectionFrameKeepAngle(m_contextGroup, this, lookup());
+        CanvasGroupBounds::syncSelectionFrameKeepAngle(m_contextGroup, this, lookup());
     m_contextRect = QRectF(g->ix(), g->iy(), g->width(), g->height());
 }
 
@@ -307,23 +311,23 @@ CanvasItem* CanvasPaper::rootSelectableOf(CanvasItem* item) const
 
 bool CanvasPaper::isMemberOfGroup(CanvasItem* item, CanvasGroup* group) const
 {
-    return item && group && item->parentGroupId() == asItem(group)->itemId();
+    return item && group && item->parentGroupId() == static_cast<CanvasItem*>(group)->itemId();
 }
 
 void CanvasPaper::selectParentGroupOf(CanvasItem* item)
 {
     if (CanvasGroup* group = parentGroupOf(item))
-        setSelectedInternal(asItem(group), QVariant());
+        setSelectedInternal(static_cast<CanvasItem*>(group), QVariant());
 }
 
 bool CanvasPaper::canGroupSelection() const
 {
-    return PaperSeam::canGroupSelection(m_selectedItems);
+    return CanvasGroupLogic::canGroupSelection(m_selectedItems);
 }
 
 bool CanvasPaper::canUngroupSelection() const
 {
-    return PaperSeam::canUngroupSelection(m_selectedItem, static_cast<CanvasSelection::Kind>(m_selectionKind),
+    return CanvasGroupLogic::canUngroupSelection(m_selectedItem, static_cast<CanvasSelection::Kind>(m_selectionKind),
                                           m_contextGroup);
 }
 
@@ -331,12 +335,12 @@ void CanvasPaper::groupSelection(const QVariant& extraData)
 {
     if (!canGroupSelection())
         return;
-    PaperSeam::groupSelection(this, extraData);
+    CanvasGroupDocumentOps::groupSelection(this, extraData);
 }
 
 void CanvasPaper::ungroupSelection(const QVariant& extraData)
 {
-    PaperSeam::ungroupSelection(this, extraData);
+    CanvasGroupDocumentOps::ungroupSelection(this, extraData);
 }
 
 // --- Click rules. ---
@@ -347,10 +351,17 @@ void CanvasPaper::onItemClicked(CanvasItem* item)
         return;
     const Qt::KeyboardModifiers mods = QGuiApplication::queryKeyboardModifiers();
     const auto kind = static_cast<CanvasSelection::Kind>(m_selectionKind);
-    const bool drill = shouldDrillIntoGroupMember(kind, m_selectedItem, m_contextGroup, item);
-    const int answer = resolveItemClick(kind, item, mods & Qt::ShiftModifier, mods & Qt::ControlModifier, drill,
-                                        item == m_selectedItem);
-    switch (answer) {
+    CanvasGroupLogic::ItemClickInput input;
+    input.kind = kind;
+    input.selectedItem = m_selectedItem;
+    input.contextGroup = m_contextGroup;
+    input.selection = m_selectedItems;
+    input.item = item;
+    input.shiftHeld = mods & Qt::ShiftModifier;
+    input.controlHeld = mods & Qt::ControlModifier;
+    input.drillIntoMember = CanvasGroupLogic::shouldDrillIntoGroupMember(kind, m_selectedItem, m_contextGroup, item);
+    input.itemInSelection = m_selectedItems.contains(item);
+    switch (static_cast<int>(CanvasGroupLogic::resolveItemClick(input))) {
     case 1:
         setSelectedInternal(item, QVariant());
         break;
@@ -374,12 +385,18 @@ void CanvasPaper::handleItemDoubleClicked(CanvasItem* item)
     if (!item || !m_items.contains(item))
         return;
     const auto kind = static_cast<CanvasSelection::Kind>(m_selectionKind);
-    const bool member = item->parentGroupId() != 0;
-    const bool isText = item->itemType() == QLatin1String("CanvasText");
-    const bool selectedChild = kind == CanvasSelection::SingleChild && m_contextGroup
-                               && item->parentGroupId() == asItem(m_contextGroup)->itemId()
-                               && (item == m_selectedItem || m_selectedItems.contains(item));
-    switch (resolveDoubleClick(kind, item, member, isText, selectedChild)) {
+    CanvasGroupLogic::DoubleClickInput input;
+    input.kind = kind;
+    input.selectedItem = m_selectedItem;
+    input.contextGroup = m_contextGroup;
+    input.selection = m_selectedItems;
+    input.item = item;
+    input.inGroup = item->parentGroupId() != 0;
+    input.isText = item->itemType() == QLatin1String("CanvasText");
+    input.isActiveMember = kind == CanvasSelection::SingleChild && m_contextGroup
+                           && item->parentGroupId() == m_contextGroup->itemId()
+                           && (item == m_selectedItem || m_selectedItems.contains(item));
+    switch (static_cast<int>(CanvasGroupLogic::resolveDoubleClick(input))) {
     case 3:
         if (!(kind != CanvasSelection::MultiRoot && m_selectedItems.size() == 1 && m_selectedItems.first() == item))
             setSelectedInternal(item, QVariant());
@@ -398,29 +415,32 @@ void CanvasPaper::handleItemDoubleClicked(CanvasItem* item)
 
 bool CanvasPaper::groupHit(CanvasGroup* group, const QPointF& paperPoint) const
 {
-    CanvasItem* g = asItem(group);
+    CanvasItem* g = static_cast<CanvasItem*>(group);
     if (!g)
         return false;
     if ((g->width() == 0 && g->height() == 0) || !(g->width() > 0) || !(g->height() > 0)) {
         const QRectF bounds = computeGroupBounds(group);
         return bounds.width() > 0 && bounds.height() > 0 && bounds.contains(paperPoint);
     }
-    return orientedFrame(group).containsPaperPoint(paperPoint);
+    return group->orientedFrame().containsPaperPoint(paperPoint);
 }
 
 bool CanvasPaper::applyPriorityBlankPress(const QPointF& paperPoint)
 {
     const auto kind = static_cast<CanvasSelection::Kind>(m_selectionKind);
-    const bool inside = m_contextGroup && contextSelectionFrame().containsPaperPoint(paperPoint);
+    const OrientedFrame context = contextSelectionFrame();
     CanvasItem* top = topmostItemAt(paperPoint);
-    const bool topIsMember = m_contextGroup && top && top->parentGroupId() == asItem(m_contextGroup)->itemId();
-    const bool insideSingleChild = kind == CanvasSelection::SingleChild
-                                   && contextSelectionFrame().containsPaperPoint(paperPoint);
-    const int answer = resolvePriorityBlankPress(kind, inside, topIsMember, insideSingleChild);
-    if (answer == 0)
+    CanvasGroupLogic::BlankPressInput input;
+    input.point = paperPoint;
+    input.kind = kind;
+    input.contextRect = context.rect();
+    input.insideContextFrame = m_contextGroup && context.containsPaperPoint(paperPoint);
+    input.hitsContextMember = m_contextGroup && top && top->parentGroupId() == m_contextGroup->itemId();
+    input.insideContextFrameAsChild = kind == CanvasSelection::SingleChild && context.containsPaperPoint(paperPoint);
+    if (CanvasGroupLogic::resolvePriorityBlankPress(input) == CanvasGroupLogic::BlankPressAction::None)
         return false;
     if (m_contextGroup)
-        setSelectedInternal(asItem(m_contextGroup), QVariant());
+        setSelectedInternal(static_cast<CanvasItem*>(m_contextGroup), QVariant());
     return true;
 }
 
@@ -428,7 +448,7 @@ bool CanvasPaper::trySelectGroupAt(const QPointF& paperPoint)
 {
     if (m_selectionKind == CanvasSelection::SingleChild && m_contextGroup
         && contextSelectionFrame().containsPaperPoint(paperPoint)) {
-        setSelectedInternal(asItem(m_contextGroup), QVariant());
+        setSelectedInternal(static_cast<CanvasItem*>(m_contextGroup), QVariant());
         return true;
     }
     for (int i = m_items.size() - 1; i >= 0; --i) {
@@ -445,7 +465,7 @@ bool CanvasPaper::tryUnSelectGroupAt(const QPointF& paperPoint)
 {
     if (m_selectionKind == CanvasSelection::SingleChild && m_contextGroup
         && contextSelectionFrame().containsPaperPoint(paperPoint)) {
-        toggleItemSelection(asItem(m_contextGroup));
+        toggleItemSelection(static_cast<CanvasItem*>(m_contextGroup));
         return true;
     }
     for (int i = m_items.size() - 1; i >= 0; --i) {
@@ -473,7 +493,7 @@ CanvasItem* CanvasPaper::topmostItemAt(const QPointF& paperPoint) const
 CanvasPaper::OrientedFrame CanvasPaper::contextSelectionFrame() const
 {
     if (m_contextGroup) {
-        CanvasItem* g = asItem(m_contextGroup);
+        CanvasItem* g = static_cast<CanvasItem*>(m_contextGroup);
         if (m_selectionKind == CanvasSelection::SingleChild) {
             bool memberDragged = m_multiDrag;
             for (CanvasItem* item : m_selectedItems) {
@@ -481,23 +501,23 @@ CanvasPaper::OrientedFrame CanvasPaper::contextSelectionFrame() const
                     memberDragged = true;
             }
             if (memberDragged) {
-                const OrientedFrame frame = groupSelectionFrame(m_contextGroup, const_cast<CanvasPaper*>(this),
+                const OrientedFrame frame = CanvasGroupBounds::groupSelectionFrame(m_contextGroup, const_cast<CanvasPaper*>(this),
                                                                 lookup());
-                if (frame.isValid())
+                if (!frame.isDegenerate())
                     return frame;
             }
         }
         if (!(g->width() == 0 && g->height() == 0))
-            return orientedFrame(m_contextGroup);
+            return m_contextGroup->orientedFrame();
     }
     OrientedFrame frame;
-    frame.rect = m_contextRect;
+    setFrameRect(frame, m_contextRect);
     return frame;
 }
 
 QRectF CanvasPaper::contextSelectionRect() const
 {
-    return contextSelectionFrame().rect;
+    return contextSelectionFrame().rect();
 }
 
 QList<CanvasItem*> CanvasPaper::rootItemsIntersectingRect(const QRectF& rect) const
@@ -516,12 +536,12 @@ QList<CanvasItem*> CanvasPaper::rootItemsIntersectingRect(const QRectF& rect) co
 void CanvasPaper::syncEditedMemberGroupFrame(CanvasItem* item)
 {
     if (!item || m_selectionKind != CanvasSelection::SingleChild || !m_contextGroup
-        || item->parentGroupId() != asItem(m_contextGroup)->itemId())
+        || item->parentGroupId() != static_cast<CanvasItem*>(m_contextGroup)->itemId())
         return;
     CanvasGroup* group = groupById(item->parentGroupId());
-    if (group && !childIds(group).isEmpty())
-        syncSelectionFrameKeepAngle(group, this, lookup());
-    CanvasItem* g = asItem(m_contextGroup);
+    if (group && !group->childIds().isEmpty())
+        CanvasGroupBounds::syncSelectionFrameKeepAngle(group, this, lookup());
+    CanvasItem* g = static_cast<CanvasItem*>(m_contextGroup);
     m_contextRect = QRectF(g->ix(), g->iy(), g->width(), g->height());
     m_outerRectDirty = true;
     m_contextRectDirty = true;
@@ -533,7 +553,7 @@ void CanvasPaper::syncEditedMemberGroupFrame(CanvasItem* item)
 
 bool CanvasPaper::shouldSelectGroupMemberOnClick(CanvasItem* item)
 {
-    return shouldDrillIntoGroupMember(m_selectionKind, m_selectedItem, m_contextGroup, item);
+    return CanvasGroupLogic::shouldDrillIntoGroupMember(selectionKind(), m_selectedItem, m_contextGroup, item);
 }
 
 bool CanvasPaper::isMemberOfSelectedRootGroupInMultiRoot(CanvasItem* item)
@@ -541,7 +561,7 @@ bool CanvasPaper::isMemberOfSelectedRootGroupInMultiRoot(CanvasItem* item)
     if (!item || item->parentGroupId() == 0 || m_selectionKind != CanvasSelection::MultiRoot)
         return false;
     CanvasGroup* group = groupById(item->parentGroupId());
-    return group && m_selectedItems.contains(asItem(group));
+    return group && m_selectedItems.contains(static_cast<CanvasItem*>(group));
 }
 
 bool CanvasPaper::isActiveGroupSelectionMemberItem(CanvasItem* item)
@@ -551,6 +571,6 @@ bool CanvasPaper::isActiveGroupSelectionMemberItem(CanvasItem* item)
     if (m_selectionKind == CanvasSelection::MultiRoot)
         return isMemberOfSelectedRootGroupInMultiRoot(item);
     if (m_selectionKind == CanvasSelection::SingleGroup)
-        return shouldDrillIntoGroupMember(CanvasSelection::SingleGroup, m_selectedItem, m_contextGroup, item);
+        return CanvasGroupLogic::shouldDrillIntoGroupMember(CanvasSelection::SingleGroup, m_selectedItem, m_contextGroup, item);
     return false;
 }

@@ -6,6 +6,10 @@
 // end, when one undo step is recorded for the whole gesture.
 #include "CanvasPaper.h"
 
+#include "CanvasGroupDocumentOps.h"
+#include "CanvasGroupGraph.h"
+#include "CanvasGroupLogic.h"
+
 #include "CanvasRotateCursor.h"
 
 #include <QGuiApplication>
@@ -104,12 +108,12 @@ void CanvasPaper::startOuterGesture(int handle)
     } else if (m_selectionKind == CanvasSelection::SingleGroup && asGroup(m_selectedItem)) {
         CanvasGroup* group = asGroup(m_selectedItem);
         if (m_selectedItem->width() == 0 && m_selectedItem->height() == 0)
-            resetSelectionFrameFromMembers(group, this, lookup());
-        m_outerStartFrame.rect = QRectF(m_selectedItem->ix(), m_selectedItem->iy(), m_selectedItem->width(),
-                                        m_selectedItem->height());
+            CanvasGroupBounds::resetSelectionFrameFromMembers(group, this, lookup());
+        setFrameRect(m_outerStartFrame, QRectF(m_selectedItem->ix(), m_selectedItem->iy(), m_selectedItem->width(),
+                                        m_selectedItem->height()));
         m_outerStartFrame.rotation = m_selectedItem->irot();
     } else {
-        m_outerStartFrame.rect = m_outerRect;
+        setFrameRect(m_outerStartFrame, m_outerRect);
     }
     m_outerTargets = outerTransformTargets();
     m_outerStartGeoms.clear();
@@ -126,28 +130,18 @@ void CanvasPaper::startOuterGesture(int handle)
     }
 }
 
-static QList<ItemStart> itemStartsOf(const QList<CanvasItem*>& targets, const QList<CanvasItem::GeomSnapshot>& geoms,
+using Session = CanvasGroupTransformSession;
+
+static QList<Session::ItemStart> itemStartsOf(const QList<CanvasItem*>& targets, const QList<CanvasItem::GeomSnapshot>& geoms,
                                      const QList<int>& fonts)
 {
-    QList<ItemStart> starts;
+    QList<Session::ItemStart> starts;
     for (int i = 0; i < targets.size(); ++i) {
-        ItemStart s;
-        if (i < geoms.size()) {
-            s.x = geoms[i].x;
-            s.y = geoms[i].y;
-            s.w = geoms[i].w;
-            s.h = geoms[i].h;
-            s.rotation = geoms[i].rotation;
-        }
-        s.fontSize = fonts.value(i, 0);
-        if (targets[i]) {
-            const QSizeF min = targets[i]->minimumTransformSize();
-            s.minWidth = min.width();
-            s.minHeight = min.height();
-        } else {
-            s.minWidth = -1;
-            s.minHeight = -1;
-        }
+        Session::ItemStart s;
+        if (i < geoms.size())
+            s.geom = CanvasGroupBounds::ItemGeom{geoms[i].x, geoms[i].y, geoms[i].w, geoms[i].h, geoms[i].rotation};
+        s.textFontSize = fonts.value(i, 0);
+        s.minSize = targets[i] ? targets[i]->minimumTransformSize() : QSizeF(-1, -1);
         starts.append(s);
     }
     return starts;
@@ -160,16 +154,16 @@ void CanvasPaper::resetOuterGesture()
     m_outerStartFontSizes.clear();
     m_outerGroupFramesAtStart.clear();
     m_pendingGeomSignals.clear();
-    m_outerSession = SessionState();
+    m_outerSession = Session::State();
 }
 
-void CanvasPaper::applyPreviewToTargets(const Preview& preview)
+void CanvasPaper::applyPreviewToTargets(const Session::GroupTransformPreview& preview)
 {
     for (int i = 0; i < m_outerTargets.size() && i < preview.items.size(); ++i) {
         CanvasItem* target = m_outerTargets[i];
         if (!target)
             continue;
-        const PreviewItem& it = preview.items[i];
+        const CanvasGroupBounds::ItemGeom& it = preview.items[i];
         m_pendingGeomSignals[target] |= target->setGeometryBatched(it.x, it.y, it.w, it.h, it.rotation);
     }
 }
@@ -192,9 +186,9 @@ void CanvasPaper::applySelectedGroupFramesForPreview(const std::function<QPointF
         if (!group)
             continue;
         const OrientedFrame& start = it.value();
-        const QPointF centre = transform(start.rect.center());
-        const QSizeF size(start.rect.width() * s, start.rect.height() * s);
-        setOrientedFrame(group,
+        const QPointF centre = transform(start.rect().center());
+        const QSizeF size(start.rect().width() * s, start.rect().height() * s);
+        group->setOrientedFrame(
                          QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(),
                                 size.height()),
                          start.rotation + rotationDelta);
@@ -211,14 +205,14 @@ void CanvasPaper::beginOuterMoveAt(const QPointF& p)
     if (m_selectionKind == CanvasSelection::MultiRoot) {
         for (int i = m_items.size() - 1; i >= 0; --i) {
             CanvasGroup* group = asGroup(m_items[i]);
-            if (group && m_selectedItems.contains(m_items[i]) && orientedFrame(group).containsPaperPoint(p)) {
+            if (group && m_selectedItems.contains(m_items[i]) && group->orientedFrame().containsPaperPoint(p)) {
                 m_pressedGroupId = m_items[i]->itemId();
                 break;
             }
         }
     }
     m_outerPressPoint = p;
-    m_outerSession = beginMove(m_outerStartFrame, itemStartsOf(m_outerTargets, m_outerStartGeoms,
+    m_outerSession = Session::beginMove(m_outerStartFrame, itemStartsOf(m_outerTargets, m_outerStartGeoms,
                                                                 m_outerStartFontSizes),
                                p);
     m_rotateCursorActive = false;
@@ -228,7 +222,7 @@ void CanvasPaper::beginOuterMoveAt(const QPointF& p)
 
 void CanvasPaper::applyOuterMoveAt(const QPointF& p)
 {
-    const Preview preview = previewMove(m_outerSession, p);
+    const Session::GroupTransformPreview preview = Session::previewMove(m_outerSession, p);
     if (!preview.valid)
         return;
     const QPointF d = p - m_outerPressPoint;
@@ -237,12 +231,12 @@ void CanvasPaper::applyOuterMoveAt(const QPointF& p)
     if (m_selectionKind == CanvasSelection::MultiRoot) {
         applySelectedGroupFramesForMove(d);
         applyPreviewToTargets(preview);
-        m_outerRect = preview.frame.rect;
+        m_outerRect = preview.frame.rect();
         setMultiRootFrame(m_outerRect, multiRootFrameRotation());
     } else if (CanvasGroup* group = m_selectionKind == CanvasSelection::SingleGroup ? asGroup(m_selectedItem)
                                                                                      : nullptr) {
-        setOrientedFrame(group, preview.frame.rect, preview.frame.rotation);
-        m_outerRect = preview.frame.rect;
+        group->setOrientedFrame(preview.frame.rect(), preview.frame.rotation);
+        m_outerRect = preview.frame.rect();
         clearMultiRootFrame();
     }
     announceOuterFrame();
@@ -264,9 +258,9 @@ void CanvasPaper::beginOuterResizeAt(int handle, const QPointF& p)
         recomputeDragging();
         return;
     }
-    m_outerSession = beginResize(m_outerStartFrame,
-                                 itemStartsOf(m_outerTargets, m_outerStartGeoms, m_outerStartFontSizes),
-                                 sessionCorner(handle), p);
+    m_outerSession = Session::beginResize(m_outerStartFrame,
+                                          itemStartsOf(m_outerTargets, m_outerStartGeoms, m_outerStartFontSizes),
+                                          static_cast<Session::CornerHandle>(sessionCorner(handle)), p);
     for (CanvasItem* target : qAsConst(m_outerTargets)) {
         if (CanvasText* text = asText(target))
             beginGroupScalePreview(text);
@@ -278,29 +272,29 @@ void CanvasPaper::applyOuterResizeAt(const QPointF& p)
 {
     if (m_outerHandle == None || m_outerHandle == Body || m_outerHandle == Rotate)
         return;
-    if (!(m_outerStartFrame.rect.width() > 0) || !(m_outerStartFrame.rect.height() > 0) || m_outerSession.kind != 3)
+    if (!(m_outerStartFrame.rect().width() > 0) || !(m_outerStartFrame.rect().height() > 0) || m_outerSession.kind != 3)
         return;
-    const Preview preview = previewResize(m_outerSession, p);
+    const Session::GroupTransformPreview preview = Session::previewResize(m_outerSession, p);
     if (!preview.valid)
         return;
     if (QLineF(p, m_outerPressPoint).length() >= 1)
         m_outerMoved = true;
-    const double s = preview.scale;
+    const double s = preview.scaleX;
     const OrientedFrame start = m_outerStartFrame;
     const QPointF anchor = preview.anchor;
     if (m_selectionKind == CanvasSelection::MultiRoot) {
-        applySelectedGroupFramesForPreview([&](const QPointF& c) { return scalePaperPoint(start, c, anchor, s, s); },
+        applySelectedGroupFramesForPreview([&](const QPointF& c) { return CanvasGroupTransformSession::scalePaperPoint(start, c, anchor, s, s); },
                                            s, 0);
-        setMultiRootFrame(preview.frame.rect, preview.frame.rotation);
+        setMultiRootFrame(preview.frame.rect(), preview.frame.rotation);
     } else if (CanvasGroup* group = m_selectionKind == CanvasSelection::SingleGroup ? asGroup(m_selectedItem)
                                                                                      : nullptr) {
-        setOrientedFrame(group, preview.frame.rect, preview.frame.rotation);
+        group->setOrientedFrame(preview.frame.rect(), preview.frame.rotation);
     }
     for (int i = 0; i < m_outerTargets.size() && i < preview.items.size(); ++i) {
         CanvasItem* target = m_outerTargets[i];
         if (!target)
             continue;
-        const PreviewItem& it = preview.items[i];
+        const CanvasGroupBounds::ItemGeom& it = preview.items[i];
         const CanvasItem::GeomSnapshot& g = m_outerStartGeoms[i];
         if (CanvasText* text = asText(target)) {
             updateGroupScalePreview(text, s, it.w);
@@ -320,7 +314,7 @@ void CanvasPaper::applyOuterResizeAt(const QPointF& p)
                 it.x, it.y, std::max(it.w, min.width()), std::max(it.h, min.height()), it.rotation);
         }
     }
-    m_outerRect = preview.frame.rect;
+    m_outerRect = preview.frame.rect();
     notifySelectionRectsChanged();
     m_outerRectDirty = true;
     update();
@@ -336,18 +330,18 @@ void CanvasPaper::beginOuterRotateAt(const QPointF& p, const QPointF& sceneP)
     m_rotatePressPoint = p;
     m_rotatePressScene = scene;
     if (m_selectionKind == CanvasSelection::SingleGroup && asGroup(m_selectedItem)) {
-        m_outerRect = m_outerStartFrame.rect;
-        const QPointF c = m_outerStartFrame.rect.center();
+        m_outerRect = m_outerStartFrame.rect();
+        const QPointF c = m_outerStartFrame.rect().center();
         m_rotatePivot = c.isNull() ? p : c;
     } else {
-        if (!m_outerStartFrame.isValid())
-            m_outerStartFrame.rect = QRectF();
-        m_rotatePivot = m_outerStartFrame.isValid() ? m_outerStartFrame.rect.center() : p;
+        if (m_outerStartFrame.isDegenerate())
+            setFrameRect(m_outerStartFrame, QRectF());
+        m_rotatePivot = !m_outerStartFrame.isDegenerate() ? m_outerStartFrame.rect().center() : p;
     }
     m_rotatePivotScene = mapToScene(m_rotatePivot);
-    m_outerSession = beginRotate(m_outerStartFrame,
-                                 itemStartsOf(m_outerTargets, m_outerStartGeoms, m_outerStartFontSizes),
-                                 m_rotatePivot, p, scene);
+    m_outerSession = Session::beginRotate(m_outerStartFrame,
+                                          itemStartsOf(m_outerTargets, m_outerStartGeoms, m_outerStartFontSizes),
+                                          m_rotatePivot, p, scene);
     m_outerRotateAngle = m_outerStartFrame.rotation;
     applyOuterRotateCursor(m_outerStartFrame.rotation);
     emit outerRotateAngleChanged();
@@ -372,7 +366,7 @@ void CanvasPaper::applyOuterRotateAt(const QPointF& p, const QPointF& sceneP)
         if (std::abs(correction) > 1e-12)
             current = turned(current, m_rotatePivotScene, correction);
     }
-    const Preview preview = previewRotate(m_outerSession, current, m_rotatePivotScene);
+    const Session::GroupTransformPreview preview = Session::previewRotate(m_outerSession, current, m_rotatePivotScene);
     if (!preview.valid)
         return;
     if (QLineF(current, m_rotatePressScene).length() >= 1)
@@ -385,9 +379,9 @@ void CanvasPaper::applyOuterRotateAt(const QPointF& p, const QPointF& sceneP)
         applyPreviewToTargets(preview);
     } else if (CanvasGroup* group = m_selectionKind == CanvasSelection::SingleGroup ? asGroup(m_selectedItem)
                                                                                      : nullptr) {
-        setGroupRotationDeg(group, newRotation);
+        group->setGroupRotationDeg(newRotation);
     }
-    m_outerRect = m_outerStartFrame.rect;
+    m_outerRect = m_outerStartFrame.rect();
     m_outerRotateAngle = newRotation;
     m_outerRectDirty = true;
     if (m_selectionKind == CanvasSelection::MultiRoot)
@@ -450,9 +444,9 @@ void CanvasPaper::finishOuterTransform()
         CanvasGroup* group = m_selectionKind == CanvasSelection::SingleGroup ? asGroup(m_selectedItem) : nullptr;
         const QString text = QStringLiteral("Transform selection");
         if (group && (sessionKind == 1 || sessionKind == 2))
-            commitOuterGeometryMacro(text, {}, {}, group, m_outerStartFrame.rect, m_outerStartFrame.rotation, {});
+            commitOuterGeometryMacro(text, {}, {}, group, m_outerStartFrame.rect(), m_outerStartFrame.rotation, {});
         else if (group)
-            commitOuterGeometryMacro(text, m_outerTargets, m_outerStartGeoms, group, m_outerStartFrame.rect,
+            commitOuterGeometryMacro(text, m_outerTargets, m_outerStartGeoms, group, m_outerStartFrame.rect(),
                                      m_outerStartFrame.rotation, {});
         else
             commitOuterGeometryMacro(text, m_outerTargets, m_outerStartGeoms, nullptr, QRectF(), 0,

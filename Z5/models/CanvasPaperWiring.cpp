@@ -1,6 +1,10 @@
 // The paper's connections to its items and the multi-item drag.
 #include "CanvasPaper.h"
 
+#include "CanvasGroupDocumentOps.h"
+#include "CanvasGroupGraph.h"
+#include "CanvasGroupLogic.h"
+
 #include "CanvasPaperCommands.h"
 
 using namespace PaperSeam;
@@ -66,7 +70,7 @@ void CanvasPaper::onItemGeometryChanged(CanvasItem* item)
         return;
     if (!item->isDragging()) {
         if (CanvasGroup* group = groupById(item->parentGroupId()))
-            invalidateBounds(group);
+            group->invalidateBounds();
         syncEditedMemberGroupFrame(item);
         return;
     }
@@ -114,8 +118,8 @@ void CanvasPaper::onMultiDragStarted(CanvasItem* item)
         m_dragStartRotation = multiRootFrameRotation();
     } else if (m_selectionKind == CanvasSelection::SingleGroup) {
         if (CanvasGroup* group = asGroup(m_selectedItem)) {
-            const OrientedFrame frame = orientedFrame(group);
-            m_dragStartRect = frame.rect;
+            const OrientedFrame frame = group->orientedFrame();
+            m_dragStartRect = frame.rect();
             m_dragStartRotation = frame.rotation;
         }
     }
@@ -146,7 +150,7 @@ void CanvasPaper::onMultiDragMoved(const QPointF& delta)
     } else if (m_selectionKind == CanvasSelection::SingleGroup) {
         if (CanvasGroup* group = asGroup(m_selectedItem)) {
             const QRectF rect = m_dragStartRect.translated(delta);
-            setOrientedFrame(group, rect, m_dragStartRotation);
+            group->setOrientedFrame(rect, m_dragStartRotation);
             m_outerRect = rect;
         }
     } else {
@@ -251,7 +255,7 @@ void CanvasPaper::applySelectedGroupFramesForMove(const QPointF& delta)
 {
     for (auto it = m_outerGroupFramesAtStart.constBegin(); it != m_outerGroupFramesAtStart.constEnd(); ++it) {
         if (CanvasGroup* group = groupById(it.key()))
-            setOrientedFrame(group, it.value().rect.translated(delta), it.value().rotation);
+            group->setOrientedFrame(it.value().rect().translated(delta), it.value().rotation);
     }
 }
 
@@ -270,18 +274,18 @@ void CanvasPaper::commitOuterGeometryMacro(const QString& description, const QLi
             macro->append(new GeometryChangeCommand(item, starts[i], now));
     }
     auto appendFrameChange = [this, macro](CanvasGroup* g, const QRectF& rect, double rotation) {
-        const OrientedFrame now = orientedFrame(g);
-        if (CanvasItem::differs(now.rect.x(), rect.x()) || CanvasItem::differs(now.rect.y(), rect.y())
-            || CanvasItem::differs(now.rect.width(), rect.width())
-            || CanvasItem::differs(now.rect.height(), rect.height())
+        const OrientedFrame now = g->orientedFrame();
+        if (CanvasItem::differs(now.rect().x(), rect.x()) || CanvasItem::differs(now.rect().y(), rect.y())
+            || CanvasItem::differs(now.rect().width(), rect.width())
+            || CanvasItem::differs(now.rect().height(), rect.height())
             || CanvasItem::differs(now.rotation, rotation))
-            macro->append(new GroupFrameChangeCommand(this, g, rect, rotation, now.rect, now.rotation));
+            macro->append(new GroupFrameChangeCommand(this, g, rect, rotation, now.rect(), now.rotation));
     };
     if (group)
         appendFrameChange(group, groupStartRect, groupStartRotation);
     for (auto it = groupFramesAtStart.constBegin(); it != groupFramesAtStart.constEnd(); ++it) {
         if (CanvasGroup* g = groupById(it.key()))
-            appendFrameChange(g, it.value().rect, it.value().rotation);
+            appendFrameChange(g, it.value().rect(), it.value().rotation);
     }
     if (macro->childCount() == 0) {
         delete macro;

@@ -19,7 +19,7 @@
 
 #include <cmath>
 
-using namespace PaperSeam;
+using OrientedFrame = CanvasPaper::OrientedFrame;
 
 namespace {
 
@@ -512,10 +512,10 @@ void CanvasSelectionChrome::paintContextBox()
     if (m_paper->selectionKind() != CanvasSelection::SingleChild)
         return;
     OrientedFrame frame = m_paper->contextSelectionFrame();
-    if (!frame.isValid())
+    if (frame.isDegenerate())
         return;
     const double z = zoom();
-    frame.rect.adjust(-kInset / z, -kInset / z, kInset / z, kInset / z);
+    CanvasPaper::setFrameRect(frame, frame.rect().adjusted(-kInset / z, -kInset / z, kInset / z, kInset / z));
     QList<QPointF> corners;
     for (const QPointF& corner : frame.corners())
         corners.append(snapToDevicePixel(corner));
@@ -529,11 +529,11 @@ void CanvasSelectionChrome::paintGroupHighlights()
     const double z = zoom();
     int used = 0;
     for (CanvasItem* item : m_paper->selectionList()) {
-        CanvasGroup* group = asGroup(item);
+        CanvasGroup* group = CanvasPaper::asGroup(item);
         if (!group || !item->isSelected() || !item->highlightOnly())
             continue;
-        const OrientedFrame frame = orientedFrame(group);
-        if (!frame.isValid())
+        const OrientedFrame frame = group->orientedFrame();
+        if (frame.isDegenerate())
             continue;
         if (used == m_highlightRects.size()) {
             auto* transform = new QSGTransformNode;
@@ -541,8 +541,8 @@ void CanvasSelectionChrome::paintGroupHighlights()
             m_highlightTransforms.append(transform);
             m_highlightRects.append(acquireRect(transform));
         }
-        m_highlightTransforms[used]->setMatrix(rotationAbout(frame.rect.center(), frame.rotation));
-        styleFrame(m_highlightRects[used], frame.rect, kLine / z, m_paper->selectionColor(),
+        m_highlightTransforms[used]->setMatrix(rotationAbout(frame.rect().center(), frame.rotation));
+        styleFrame(m_highlightRects[used], frame.rect(), kLine / z, m_paper->selectionColor(),
                    offAxis(frame.rotation, 0.05));
         ++used;
     }
@@ -561,13 +561,13 @@ void CanvasSelectionChrome::paintOuterBox()
     if (kind == CanvasSelection::MultiRoot) {
         frame = m_paper->multiRootOrientedFrame();
         dashed = true;
-        oriented = frame.isValid();
+        oriented = !frame.isDegenerate();
     } else if (kind == CanvasSelection::SingleGroup) {
         CanvasItem* g = m_paper->selectedItem();
-        if (CanvasGroup* group = asGroup(g)) {
+        if (CanvasGroup* group = CanvasPaper::asGroup(g)) {
             if (!(g->width() == 0 && g->height() == 0)) {
-                frame = orientedFrame(group);
-                oriented = frame.isValid();
+                frame = group->orientedFrame();
+                oriented = !frame.isDegenerate();
             }
         }
     }
@@ -580,8 +580,8 @@ void CanvasSelectionChrome::paintOuterBox()
         if (dashed) {
             setDashedGeometry(m_outerDashed, c, kDash / z, kLine / z / 2);
         } else {
-            m_outerTransform->setMatrix(rotationAbout(frame.rect.center(), frame.rotation));
-            styleFrame(m_outerBox, frame.rect, kLine / z, m_paper->selectionColor(), true);
+            m_outerTransform->setMatrix(rotationAbout(frame.rect().center(), frame.rotation));
+            styleFrame(m_outerBox, frame.rect(), kLine / z, m_paper->selectionColor(), true);
             // The handles sit on the rotated corners, outside the transform.
         }
         const QPointF tl = c[0], tr = c[1], br = c[2], bl = c[3];

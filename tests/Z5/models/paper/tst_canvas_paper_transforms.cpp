@@ -299,7 +299,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::keyPress(&window, Qt::Key_Shift, Qt::ShiftModifier);
         QVERIFY(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier);
-        const QPointF pivot = paper->multiRootOrientedFrame().rect.center();
+        const QPointF pivot = paper->multiRootOrientedFrame().rect().center();
         auto at = [&](double degrees) {
             const double r = qDegreesToRadians(90 + degrees);
             return pivot + QPointF(100 * std::cos(r), 100 * std::sin(r));

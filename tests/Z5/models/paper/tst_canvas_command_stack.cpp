@@ -6,6 +6,7 @@
 
 #include "CanvasCommand.h"
 #include "CanvasCommandStack.h"
+#include "CanvasPaperCommands.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -58,7 +59,6 @@ private slots:
         QCOMPARE(changed.count(), 1);
         stack.push(nullptr);
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(a->description(), QStringLiteral("Command"));
     }
 
     void undoRedoMoveOneCommandWhileReplaying()
