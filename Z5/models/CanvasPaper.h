@@ -62,6 +62,7 @@ class CanvasCommand;
 class CanvasCommandStack;
 class CanvasText;
 class QJsonArray;
+class QMimeData;
 class CanvasSelectionChrome;
 class QSGGeometryNode;
 class QSGImageNode;
@@ -112,6 +113,18 @@ class CanvasPaper : public QQuickItem, public CanvasGroupHost {
     Q_PROPERTY(QRectF contextSelectionRect READ contextSelectionRect NOTIFY contextSelectionRectChanged FINAL)
 
 public:
+    // Where pictures pasted from other programs are stored (the user's
+    // picture library); the paper imports nothing without one.
+    class ImageImporter {
+    public:
+        virtual ~ImageImporter() = default;
+        // A readable local picture file of a kind the library takes.
+        virtual bool isSupportedImage(const QUrl& url) const = 0;
+        // The stored copy's URL; empty on failure.
+        virtual QUrl importImage(const QUrl& url) = 0;
+        virtual QUrl importImage(const QImage& image, const QString& sourceTag) = 0;
+    };
+
     // What a point on the outer selection frame touches, and the running
     // outer gesture.
     enum OuterHandle {
@@ -243,6 +256,12 @@ public:
     void installDuplicatedItemsIntoGroup(CanvasGroup* group, const QList<CanvasItem*>& items, double dx,
                                          double dy) override;
     void insertItemsAboveGroupMembers(CanvasGroup* group, const QList<CanvasItem*>& items);
+    // --- Pasting pictures from other programs. ---
+    void setImageImporter(ImageImporter* importer);
+    static bool hasExternalClipboardImages(const QMimeData* data);
+    bool pasteExternalImagesFromClipboard(const QVariant& extraData);
+    void placeImportedImage(const QUrl& url, const QVariant& point);
+    const QByteArray& clipboardBuffer() const { return m_clipboardBuffer; }
     QList<CanvasItem*> itemsForClipboardExport(const QList<CanvasItem*>& selection) const;
     // Rebuilds membership among freshly read items from the document's ids;
     // answers the nested groups the caller must discard.
@@ -708,6 +727,10 @@ private:
     QString m_currentFile;
     // The paper's own copy of the last copied items (clipboard document).
     QByteArray m_clipboardBuffer;
+    QByteArray m_lastPasteData;
+    QPointF m_lastPasteTopLeft;
+    bool m_hasLastPaste = false;
+    ImageImporter* m_imageImporter = nullptr;
 };
 
 // The invisible item whose position, size and rotation carry the frame of a

@@ -30,7 +30,13 @@
 #include <string>
 #include <vector>
 
+class CanvasItem;
 class QJsonObject;
+class QQuickItem;
+template <typename T>
+class QList;
+template <class Key, class T>
+class QHash;
 
 namespace CanvasJson {
 
@@ -252,6 +258,13 @@ struct LabelInfo {
     void write(detail::Writer& out) const;
     void read(const QJsonObject& o, detail::Reader& r);
 
+    // Replaces controlInfos by one element per convertible item, in order
+    // (geometry in dots: paper pixels x 203/300).
+    void fromCanvasItems(const QList<CanvasItem*>& items, QQuickItem* paper);
+    // New items for the elements, not on any paper, in document order, with
+    // their group membership rebuilt (one level deep).
+    QList<CanvasItem*> toCanvasItems(QQuickItem* paper) const;
+
     // Fills `info` (default-constructed by the caller) from the text. False,
     // with the warning "LabelInfo::FromJson failed:" and the reason, for text
     // that is not JSON or a value of the wrong type; `info` is then not to be
@@ -260,5 +273,11 @@ struct LabelInfo {
     // The document text; empty when writing failed.
     static std::string ToJson(const LabelInfo& info);
 };
+
+// Rebuilds membership among the created items from the elements' ids; the
+// groups nested in other groups are taken out of `created` and deleted.
+void wireGroupRelationsFromLabelElements(const std::vector<LabelElementInfo>& elements,
+                                         const QHash<QString, CanvasItem*>& byDocumentId,
+                                         QList<CanvasItem*>* created);
 
 } // namespace CanvasJson

@@ -320,11 +320,14 @@ private slots:
 
     void foreignClipboardDataTellsTheActions()
     {
-        CanvasPaper paper;
-        QSignalSpy availability(&paper, &CanvasPaper::actionAvailabilityChanged);
+        ThreeShapes s;
+        s.paper.selectItem(s.a);
+        s.paper.copySelectedItems();
+        QVERIFY(!s.paper.clipboardBuffer().isEmpty());
+        QSignalSpy availability(&s.paper, &CanvasPaper::actionAvailabilityChanged);
         QGuiApplication::clipboard()->setText(QStringLiteral("from another program"));
         QTRY_VERIFY_WITH_TIMEOUT(availability.count() >= 1, 10000);
-        QVERIFY(!paper.hasClipboardData());
+        QVERIFY(s.paper.clipboardBuffer().isEmpty());
     }
 
     void destroyingThePaperDeletesItsItems()
