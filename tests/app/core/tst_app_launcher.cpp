@@ -336,9 +336,10 @@ private slots:
         QCOMPARE(Common::Instance()->m_editorModeSub.load(), 1);
         Z5EditorEngine* engine = AppLauncher::editorEngine();
         QVERIFY(engine);
-        QVERIFY(!engine->m_showSplashScreen);
-        QVERIFY(!engine->m_showMainWindowOnStart);
-        QPointer<QQuickWindow> window = engine->m_mainWindow;
+        QVERIFY(!engine->useSplash);
+        QVERIFY(!engine->autoShowMainWindow);
+        QPointer<QQuickWindow> window = engine->mainWindow();
+        QCOMPARE(window->objectName(), QStringLiteral("z5MainWindow"));
         QVERIFY(window);
         QVERIFY(!window->isVisible());  // the start page shows first
 
