@@ -214,30 +214,33 @@ void Z5EditorEngine::watchLoadFailure(QCoreApplication* application, const QUrl&
         Qt::QueuedConnection);
 }
 
-bool Z5EditorEngine::loadSplash(QCoreApplication* application)
+QList<QObject*> Z5EditorEngine::loadDocument(QCoreApplication* application, const QUrl& url,
+                                             const char* failureMessage, const char* emptyMessage)
 {
-    const QUrl url = splashUrl();
-    watchLoadFailure(application, url, "Failed to load Z5 LaunchLoadingDialog:");
+    watchLoadFailure(application, url, failureMessage);
     m_engine.load(url);
     const QList<QObject*> roots = m_engine.rootObjects();
-    if (roots.isEmpty()) {
-        qCCritical(lcDorvik) << "Z5 LaunchLoadingDialog rootObjects is empty";
+    if (roots.isEmpty())
+        qCCritical(lcDorvik) << emptyMessage;
+    return roots;
+}
+
+bool Z5EditorEngine::loadSplash(QCoreApplication* application)
+{
+    const QList<QObject*> roots = loadDocument(application, splashUrl(), "Failed to load Z5 LaunchLoadingDialog:",
+                                               "Z5 LaunchLoadingDialog rootObjects is empty");
+    if (roots.isEmpty())
         return false;
-    }
     m_splashRoot = roots.constFirst();
     return true;
 }
 
 bool Z5EditorEngine::loadMainWindow(QCoreApplication* application)
 {
-    const QUrl url = mainWindowUrl();
-    watchLoadFailure(application, url, "Failed to load Z5 MainWindow:");
-    m_engine.load(url);
-    const QList<QObject*> roots = m_engine.rootObjects();
-    if (roots.isEmpty()) {
-        qCCritical(lcDorvik) << "Z5 MainWindow rootObjects is empty";
+    const QList<QObject*> roots = loadDocument(application, mainWindowUrl(), "Failed to load Z5 MainWindow:",
+                                               "Z5 MainWindow rootObjects is empty");
+    if (roots.isEmpty())
         return false;
-    }
     QQuickWindow* window = nullptr;
     for (QObject* root : roots) {
         if (!root || (m_splashRoot && root == m_splashRoot.data()))

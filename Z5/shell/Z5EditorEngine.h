@@ -87,6 +87,9 @@ private slots:
 private:
     void onLoginReply(const QByteArray& reply);
     void watchLoadFailure(QCoreApplication* application, const QUrl& url, const char* message);
+    // Loads a document; its root objects (all of the engine's), none on failure.
+    QList<QObject*> loadDocument(QCoreApplication* application, const QUrl& url, const char* failureMessage,
+                                 const char* emptyMessage);
 
     QQmlApplicationEngine m_engine;
     QPointer<QQuickWindow> m_mainWindow;

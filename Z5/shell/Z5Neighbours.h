@@ -1,6 +1,7 @@
 #pragma once
-// SEAM, to be replaced when the neighbours land. The editor's start calls
-// two parts of the QML editor that are not in the tree yet:
+// TEMPORARY MINIMAL STAND-IN (a seam, replaced when the neighbours land).
+// The editor's start calls two parts of the QML editor that are not in the
+// tree yet:
 // - the asset file services (ShapeFileService::clearLocalCaches, then
 //   ElementFileService::clearLocalCaches): until they exist no asset cache
 //   is ever written, so clearAssetFileCaches() has nothing to empty and

@@ -9,6 +9,20 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
+
+namespace {
+
+// The first record of the table with the model code, or the table's end.
+QList<Jxen::_Jx_DEVICE_DATA>::const_iterator findMachine(const QList<Jxen::_Jx_DEVICE_DATA>& table,
+                                                          const QString& code)
+{
+    return std::find_if(table.cbegin(), table.cend(),
+                        [&code](const Jxen::_Jx_DEVICE_DATA& machine) { return machine.type == code; });
+}
+
+}  // namespace
+
 const QString Z5SettingController::kMachineListRequest = QStringLiteral("HTTP_REQUEST_DEVICE_SNPREFIX_LIST");
 
 Z5SettingController::Z5SettingController(QObject* parent) : QObject(parent), m_setting(new JxSetting(this))
@@ -88,9 +102,7 @@ void Z5SettingController::onMachineList(const QByteArray& reply)
         const QString code = entry.value(QStringLiteral("typeName")).toString();
         if (code.isEmpty())
             continue;
-        const bool known = std::any_of(machines.cbegin(), machines.cend(),
-                                       [&code](const Jxen::_Jx_DEVICE_DATA& m) { return m.type == code; });
-        if (!known)
+        if (findMachine(machines, code) == machines.cend())
             machines << machineRecord(entry);
     }
     if (!machines.isEmpty())
@@ -119,8 +131,7 @@ void Z5SettingController::applyMachineListToSetting()
         last = names.constFirst();
     const QList<Jxen::_Jx_DEVICE_DATA> table = Common::Instance()->getDevicesData();
     QString series;
-    const auto match = std::find_if(table.cbegin(), table.cend(),
-                                    [&last](const Jxen::_Jx_DEVICE_DATA& m) { return m.type == last; });
+    const auto match = findMachine(table, last);
     if (match != table.cend())
         series = match->series;
     if (series.isEmpty() && !table.isEmpty())
@@ -154,8 +165,7 @@ void Z5SettingController::onSetCurrentMachine(int index)
     }
     const QString code = names.at(index);
     const QList<Jxen::_Jx_DEVICE_DATA> table = Common::Instance()->getDevicesData();
-    const auto match = std::find_if(table.cbegin(), table.cend(),
-                                    [&code](const Jxen::_Jx_DEVICE_DATA& m) { return m.type == code; });
+    const auto match = findMachine(table, code);
     if (match == table.cend()) {
         emit m_setting->setCurrentMachineFinished(index);
         return;

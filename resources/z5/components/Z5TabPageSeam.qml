@@ -1,6 +1,6 @@
 import QtQuick 2.15
 
-// SEAM until the editor tab page lands: the workspace of one canvas tab,
+// TEMPORARY MINIMAL STAND-IN until the editor tab page lands: the workspace of one canvas tab,
 // with the names the window reads of a page (tabId, canvasArea, the paper
 // and the action controller, both null here). The editor page with its
 // paper, side panels and tool bar takes its place.

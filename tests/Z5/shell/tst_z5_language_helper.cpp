@@ -2,7 +2,6 @@
 
 #include "JxHttp.h"
 #include "JxTrack.h"
-#include "JxTrackListener.h"
 #include "Z5LanguageHelper.h"
 
 #include <QQmlComponent>
@@ -13,11 +12,17 @@
 
 namespace {
 
-class LanguageListener : public Jxen::JxTrackListener {
-public:
+// The languages reported to the analytics, in order.
+QStringList reportedLanguages()
+{
     QStringList labels;
-    void languageUpdated(const std::string& label) override { labels << QString::fromStdString(label); }
-};
+    for (const std::string& call : Jxen::JxTrack::recordedCalls()) {
+        const QString text = QString::fromStdString(call);
+        if (text.startsWith(QLatin1String("updateLanguage:")))
+            labels << text.mid(15);
+    }
+    return labels;
+}
 
 // Counts the evaluations of a binding that calls it.
 class EvaluationCounter : public QObject {
@@ -38,13 +43,8 @@ public:
 // the analytics and the QML engine.
 class TestZ5LanguageHelper : public QObject {
     Q_OBJECT
-private:
-    LanguageListener m_listener;
-
 private slots:
-    void initTestCase() { Jxen::JxTrack::setListener(&m_listener); }
-    void cleanupTestCase() { Jxen::JxTrack::setListener(nullptr); }
-    void init() { m_listener.labels.clear(); }
+    void init() { Jxen::JxTrack::clearRecordedCalls(); }
 
     void normalizeLocale_data()
     {
@@ -121,7 +121,7 @@ private slots:
         QVERIFY(helper.locale().isEmpty());
         QVERIFY(helper.localeLabel().isEmpty());
         QCOMPARE(JxHttp::getI18nName(), QStringLiteral("xx-XX"));
-        QVERIFY(m_listener.labels.isEmpty());
+        QVERIFY(reportedLanguages().isEmpty());
     }
 
     // A repeated switch changes the locale once but informs the HTTP client,
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(counter.count, evaluationsBefore + 2);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(helper.locale(), QStringLiteral("ja"));
-        QCOMPARE(m_listener.labels, (QStringList{QStringLiteral("英文"), QStringLiteral("英文")}));
+        QCOMPARE(reportedLanguages(), (QStringList{QStringLiteral("英文"), QStringLiteral("英文")}));
     }
 
     void initLanguage()
@@ -165,7 +165,7 @@ private slots:
         helper.initLanguage(QString());
         QCOMPARE(helper.locale(), QStringLiteral("zh_CN"));
         QCOMPARE(helper.localeLabel(), QStringLiteral("简体中文"));
-        QCOMPARE(m_listener.labels.constLast(), QStringLiteral("中文"));
+        QCOMPARE(reportedLanguages().constLast(), QStringLiteral("中文"));
         helper.initLanguage(QStringLiteral("fr_FR"));
         QCOMPARE(helper.locale(), QStringLiteral("fr"));
         QCOMPARE(JxHttp::getI18nName(), QStringLiteral("fr-FR"));
