@@ -5644,4 +5644,56 @@
         <translation>Update Again</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>画布</source>
+        <translation>Canvas</translation>
+    </message>
+</context>
+<context>
+    <name>Z5TitleBar</name>
+    <message>
+        <source>夏日清凉</source>
+        <translation>Summer Breeze</translation>
+    </message>
+    <message>
+        <source>未命名</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>首页</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>Z5LoadingMask</name>
+    <message>
+        <source>上传中...</source>
+        <translation>Uploading...</translation>
+    </message>
+</context>
+<context>
+    <name>Z5LanguageHelper</name>
+    <message>
+        <source>加载失败，请稍后重试</source>
+        <translation>Loading failed. Please try again later.</translation>
+    </message>
+</context>
 </TS>
