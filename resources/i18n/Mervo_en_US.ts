@@ -5205,4 +5205,18 @@
         <translation>Loading failed. Please try again later.</translation>
     </message>
 </context>
+<context>
+    <name>ElementPickerViewModel</name>
+    <message>
+        <source>加载失败，请稍后重试</source>
+        <translation>Loading failed. Please try again later.</translation>
+    </message>
+</context>
+<context>
+    <name>ShapePickerViewModel</name>
+    <message>
+        <source>加载失败，请稍后重试</source>
+        <translation>Loading failed. Please try again later.</translation>
+    </message>
+</context>
 </TS>
