@@ -14,6 +14,7 @@
 #include "SVGElement/SVGElementEscape.h"
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElementText.h"
+#include "SVGElementTspan.h"
 #include "DorvikLog.h"
 
 #include <QDebug>
@@ -69,9 +70,27 @@ bool isTextElement(CSVGElement* e)
     return e && (e->getNodeType() == SVGNode::Text || e->getTagName() == L"text");
 }
 
-// Blanks after a tspan are characters of the text (they part the runs).
+CSVGElementTspan* tspanOfText(CSVGElement* e)
+{
+    return e && e->getNodeType() == SVGNode::Tspan && isTextElement(e->getParentNode())
+               ? dynamic_cast<CSVGElementTspan*>(e)
+               : nullptr;
+}
+
+// A tspan of a text that holds a run after it: a tspan it held was read
+// into the text after it.
+bool heldATspan(CSVGElement* e)
+{
+    CSVGElementTspan* tspan = tspanOfText(e);
+    return tspan && !tspan->getParentNode()->childList().empty() && tspan->getParentNode()->childList().back() != e;
+}
+
+// Blanks after a tspan are characters of the text (they part the runs), and
+// so are those that open a tspan; the text collapses them after reading.
 bool readsAfterTspan(CSVGElement* e)
 {
+    if (tspanOfText(e))
+        return true;
     auto* text = e && e->getNodeType() == SVGNode::Text ? dynamic_cast<CSVGElementText*>(e) : nullptr;
     return text && text->readsAfterTspan();
 }
@@ -116,6 +135,14 @@ void CSVGDocument::ParserBuffer(wchar_t* buffer, CSVGElement* parent)
             const wchar_t* end = findChar(p, L'<');
             if (!end)
                 break;
+            // Characters of a tspan after a tspan it held go on in a run of
+            // their own after that one, which stands for it until its end tag.
+            if (heldATspan(current)) {
+                if (CSVGElementTspan* next = tspanOfText(current)->continuation()) {
+                    stack.back() = next;
+                    current = next;
+                }
+            }
             CSVGElementText::takeCharacters(current, SVGEscape::decode(std::wstring(p, end)));
             p = end;
             continue;
@@ -214,7 +241,13 @@ void CSVGDocument::ParserBuffer(wchar_t* buffer, CSVGElement* parent)
             delete e;
             e = nullptr;
         }
-        attach(e);
+        // A tspan inside a tspan becomes a run of the text after the outer
+        // one, with its styles.
+        CSVGElementTspan* outerTspan = tag == L"tspan" ? tspanOfText(current) : nullptr;
+        if (outerTspan && e)
+            outerTspan->getParentNode()->addChild(e, false, false);
+        else
+            attach(e);
         p = nameEnd;
         bool stop = false;
         for (;;) {
@@ -278,6 +311,8 @@ void CSVGDocument::ParserBuffer(wchar_t* buffer, CSVGElement* parent)
                 e->setAttribute(name, SVGEscape::decode(std::wstring(q + 1, close)), false);
             p = close + 1;
         }
+        if (outerTspan && e)
+            outerTspan->passStylesTo(dynamic_cast<CSVGElementTspan*>(e));
         if (stop)
             break;
     }

@@ -4,6 +4,7 @@
 // cut, and after a dropped link the job is cut whole once more.
 
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 
 #include "RoadApp.h"
 #include "RoadGeometry.h"
@@ -39,7 +40,7 @@ QStringList shownWarnings()
 int successfulCutReports()
 {
     int reports = 0;
-    for (const std::string& call : Jxen::JxTrack::recordedCalls())
+    for (const std::string& call : testsupport::TrackRecorder::calls())
         reports += call.rfind("trackEvent:PCPerformanceCutLog:", 0) == 0 && call.find("\"cut_result\":true") != std::string::npos;
     return reports;
 }
@@ -80,7 +81,7 @@ private slots:
         QVERIFY(road::RoadApp::instance().isRunning());
         useHealthyTimeOuts();
     }
-    void init() { Jxen::JxTrack::clearRecordedCalls(); }
+    void init() { testsupport::TrackRecorder::clear(); }
     void cleanup()
     {
         disconnect(m_quiet);
