@@ -1,7 +1,8 @@
 // The upload window on an offscreen stage with the test's own data folder
-// and settings: footer states, cancel, the SVG road with the first-upload
-// dialog, the local upload into the history, the cloud upload against the
-// fake server with its outcome handlers and report, and the login resume.
+// and settings: footer states, cancel, the edit page's click cut-out, the SVG
+// road with the first-upload dialog, the local upload into the history, the
+// cloud upload against the fake server with its outcome handlers and report,
+// and the login resume.
 
 #include "FileUtil.h"
 #include "ImageDetailItem.h"
@@ -17,7 +18,10 @@
 #include "UploadDBManager.h"
 #include "UploadPageWindow.h"
 #include "UploadToast.h"
+#include "ClipItem.h"
 #include "ImageEditPageView.h"
+#include "UploadCanvasView.h"
+#include "UploadStyleButton.h"
 #include "ImageProcess.h"
 #include "LayerButtons.h"
 #include "UploadLayerPageView.h"
@@ -576,6 +580,49 @@ private slots:
         } else {
             QCOMPARE(window.pageStack()->currentWidget(), window.converPage());
         }
+    }
+
+    // The edit page's pick tool: a click on the picture makes the region of
+    // the clicked colour transparent (the matting on the edit page's own
+    // worker), and Continue hands the edited picture to the conversion page.
+    void clickCutOutReachesTheConversionPage()
+    {
+        UploadPageWindow window;
+        window.resize(1400, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QImage picture(80, 60, QImage::Format_ARGB32);
+        picture.fill(QColor(230, 40, 40));
+        for (int y = 0; y < 60; ++y)
+            for (int x = 40; x < 80; ++x)
+                picture.setPixel(x, y, qRgb(30, 60, 220));
+        const QString png = files->filePath("two.png");
+        QVERIFY(picture.save(png));
+        IMAGE_DATA data;
+        data.name = QStringLiteral("two");
+        data.baseImage = picture;
+        data.curImage = picture;
+        data.curImagePath = png;
+        data.baseImagePath = png;
+        emit window.filterPage()->sig_entryEditImg(png, data, false);
+        ImageEditPageView* edit = window.editPage();
+        QVERIFY(edit);
+        edit->toolPanel()->button(MANUAL_PICK)->click();
+        UploadCanvasView* canvas = edit->canvas();
+        QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier,
+                          canvas->viewTransform().map(QPointF(10, 30)).toPoint());
+        QVERIFY(canvas->isMattingPending());
+        QTRY_VERIFY_WITH_TIMEOUT(!canvas->isMattingPending(), 30000);
+        const QImage edited = edit->getImageData().curImage;
+        QCOMPARE(qAlpha(edited.pixel(10, 30)), 0);
+        QCOMPARE(qAlpha(edited.pixel(0, 0)), 0);
+        QCOMPARE(edited.pixel(60, 30), qRgb(30, 60, 220));
+
+        window.continueButton()->click();
+        QVERIFY(window.converPage());
+        const QImage handedOn = window.converPage()->getImageData().curImage;
+        QCOMPARE(qAlpha(handedOn.pixel(10, 30)), 0);
+        QCOMPARE(handedOn.pixel(60, 30), qRgb(30, 60, 220));
     }
 
     void conversionResultsAfterAStopAreDropped()
