@@ -588,23 +588,7 @@ private slots:
     void clickCutOutReachesTheConversionPage()
     {
         UploadPageWindow window;
-        window.resize(1400, 900);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QImage picture(80, 60, QImage::Format_ARGB32);
-        picture.fill(QColor(230, 40, 40));
-        for (int y = 0; y < 60; ++y)
-            for (int x = 40; x < 80; ++x)
-                picture.setPixel(x, y, qRgb(30, 60, 220));
-        const QString png = files->filePath("two.png");
-        QVERIFY(picture.save(png));
-        IMAGE_DATA data;
-        data.name = QStringLiteral("two");
-        data.baseImage = picture;
-        data.curImage = picture;
-        data.curImagePath = png;
-        data.baseImagePath = png;
-        emit window.filterPage()->sig_entryEditImg(png, data, false);
+        reachEditPage(window);
         ImageEditPageView* edit = window.editPage();
         QVERIFY(edit);
         edit->toolPanel()->button(MANUAL_PICK)->click();
@@ -639,9 +623,9 @@ private slots:
 
     // --- The layer page ---
 
-    // A two-colour picture enters and goes on to the conversion page, whose
-    // layer preview comes from the window's real conversion worker.
-    void reachConversionPage(UploadPageWindow& window)
+    // A two-colour picture (red left half, blue right half) enters the shown
+    // window's edit page.
+    void reachEditPage(UploadPageWindow& window)
     {
         window.resize(1400, 900);
         window.show();
@@ -662,6 +646,15 @@ private slots:
         data.baseImagePath = png;
         emit window.filterPage()->sig_entryEditImg(png, data, false);
         QVERIFY(window.editPage());
+    }
+
+    // ... and goes on to the conversion page, whose layer preview comes from
+    // the window's real conversion worker.
+    void reachConversionPage(UploadPageWindow& window)
+    {
+        reachEditPage(window);
+        if (QTest::currentTestFailed())
+            return;
         window.slot_nextPage(2);
         QVERIFY(window.converPage());
         QTRY_VERIFY_WITH_TIMEOUT(window.converPage()->layersConverted, 60000);
