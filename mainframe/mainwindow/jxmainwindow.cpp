@@ -81,6 +81,7 @@ JxMainWindow::JxMainWindow(QWidget* parent, JxWindowPages* pages)
     connect(m_pages, &JxWindowPages::memoryThresholdExceeded, this, &JxMainWindow::onMemoryThresholdExceeded);
     m_pages->appendUrl(m_mainPageUrl);
 
+    createAiChatController();
     _createWidget();
     initWin();
 

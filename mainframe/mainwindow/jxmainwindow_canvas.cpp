@@ -6,6 +6,7 @@
 #include "jxmainwindow.h"
 
 #include "AIChatController.h"
+#include "JxQuickWidget.h"
 #include "Common.h"
 #include "JsonPayload.h"
 #include "JxBeginner.h"
@@ -20,6 +21,8 @@
 #include "DorvikLog.h"
 
 #include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlError>
 #include <QQuickWidget>
@@ -102,12 +105,41 @@ AIChatController* JxMainWindow::aiChatController() const
     return m_aiChatController;
 }
 
+void JxMainWindow::createAiChatController()
+{
+    if (m_aiChatController)
+        return;
+    m_aiChatController = new AIChatController(this);
+    AIChatHost host;
+    QPointer<JxMainWindow> self(this);
+    host.mainWindow = [self]() -> QWidget* { return self.data(); };
+    host.hasCanvasManager = [] { return JxWindowHost::instance()->hasCanvasManager(); };
+    host.reportEvent = [](const QString& event, const QJsonObject& page, const QJsonObject& element) {
+        JxPageHost::call(JxPageHost::instance()->reportEventHook, event, page, element);
+    };
+    // The user centre takes its feedback arguments as texts: each reason
+    // option goes as its compact JSON object.
+    host.showFeedBackView = [](int function, const QVariantList& tagOptions) {
+        QStringList arguments;
+        for (const QVariant& option : tagOptions)
+            arguments << QString::fromUtf8(
+                QJsonDocument(QJsonObject::fromVariantMap(option.toMap())).toJson(QJsonDocument::Compact));
+        JxPageHost::call(JxPageHost::instance()->showFeedBackViewHook, function, arguments);
+    };
+    host.createPreviewWindow = [](QWidget* parent) {
+        auto* window = new JxQuickWidget(parent, true, true);
+        window->setCanClose(true);
+        return AIChatPreviewWindow{window, window->view()};
+    };
+    m_aiChatController->setHost(host);
+    m_aiChatController->prepareForDisplay();
+}
+
 void JxMainWindow::ensureAiChatWidget()
 {
     if (m_aiChatWidget)
         return;
-    if (!m_aiChatController)
-        m_aiChatController = new AIChatController(this);
+    createAiChatController();
     auto* widget = new QQuickWidget(this);
     widget->setResizeMode(QQuickWidget::SizeRootObjectToView);
     widget->setAttribute(Qt::WA_TranslucentBackground);

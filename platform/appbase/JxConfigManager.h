@@ -63,7 +63,10 @@ public:
     int getUserAlreadyLogged() const;
     void setUserAlreadyLogged(int value);
 
-    // Last connected machine.
+    // Last connected machine ("lastDevice/..."). The address, firmware
+    // version, series, model code and serial number are also written under
+    // the keys the analytics library reads: "last_connected_address",
+    // "last_firmware_ver", "last_model", "last_typename", "last_sn".
     QString getLastConnectedModelType() const;
     void setLastConnectedModelType(const QString& modelCode);
     QString getLastConnectedModel() const;
@@ -125,6 +128,7 @@ private:
     JxConfigManager();
     void openLocked() const;
     void secureFileLocked() const;
+    void setLastDeviceValue(const char* key, const char* analyticsKey, const QString& value);
     static QString perSeriesKey(const QString& accountId, const QString& series, const QString& name);
 
     mutable QMutex m_mutex;

@@ -24,6 +24,13 @@ FakeResponse FakeResponse::bytes(const QByteArray& body, const QByteArray& conte
     return r;
 }
 
+FakeResponse FakeResponse::held()
+{
+    FakeResponse r;
+    r.hold = true;
+    return r;
+}
+
 FakeResponse FakeResponse::dropped()
 {
     FakeResponse r;
@@ -83,6 +90,30 @@ void FakeHttpServer::route(const QByteArray& method, const QString& path, Handle
 void FakeHttpServer::enqueue(const QByteArray& method, const QString& path, const FakeResponse& response)
 {
     m_queued[routeKey(method, path)].append(response);
+}
+
+int FakeHttpServer::heldCount(const QByteArray& method, const QString& path) const
+{
+    int count = 0;
+    for (const QPointer<QTcpSocket>& socket : m_held.value(routeKey(method, path)))
+        count += socket ? 1 : 0;
+    return count;
+}
+
+bool FakeHttpServer::releaseHeld(const QByteArray& method, const QString& path, const FakeResponse& response)
+{
+    QList<QPointer<QTcpSocket>>& waiting = m_held[routeKey(method, path)];
+    while (!waiting.isEmpty()) {
+        QPointer<QTcpSocket> socket = waiting.takeFirst();
+        if (!socket)
+            continue;
+        if (response.drop)
+            socket->abort();
+        else
+            send(socket, response);
+        return true;
+    }
+    return false;
 }
 
 void FakeHttpServer::clearRoutes()
@@ -194,6 +225,10 @@ bool FakeHttpServer::tryParse(QTcpSocket* socket, Connection& c)
     if (response.drop) {
         socket->abort();
         return false;
+    }
+    if (response.hold) {
+        m_held[routeKey(req.method, req.path)].append(QPointer<QTcpSocket>(socket));
+        return true;
     }
     if (response.delayMs > 0) {
         QPointer<QTcpSocket> guard(socket);

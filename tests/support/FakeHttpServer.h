@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QPair>
 #include <QString>
 #include <QUrl>
@@ -26,10 +27,13 @@ struct FakeResponse {
     QList<QPair<QByteArray, QByteArray>> headers;
     int delayMs = 0;        // answer only after this delay
     bool drop = false;      // close the connection without answering
+    bool hold = false;      // keep the request unanswered until releaseHeld()
 
     static FakeResponse json(const QByteArray& body, int status = 200);
     static FakeResponse bytes(const QByteArray& body, const QByteArray& contentType = "application/octet-stream");
     static FakeResponse dropped();
+    // The request waits, unanswered, until the test releases it.
+    static FakeResponse held();
 };
 
 struct RecordedPart {
@@ -71,6 +75,11 @@ public:
     // A one-shot answer used before the standing route of the same method and path.
     void enqueue(const QByteArray& method, const QString& path, const FakeResponse& response);
     void clearRoutes();
+    // Held requests of method and path (FakeResponse::held), oldest first:
+    // how many wait, and answering the oldest (false when none waits or its
+    // connection is gone).
+    int heldCount(const QByteArray& method, const QString& path) const;
+    bool releaseHeld(const QByteArray& method, const QString& path, const FakeResponse& response);
 
     QList<RecordedRequest> requests() const { return m_requests; }
     QList<RecordedRequest> requests(const QByteArray& method, const QString& path) const;
@@ -94,6 +103,7 @@ private:
     QHash<QString, QList<FakeResponse>> m_queued;
     QList<RecordedRequest> m_requests;
     QHash<QTcpSocket*, Connection*> m_connections;
+    QHash<QString, QList<QPointer<QTcpSocket>>> m_held;
 };
 
 QList<RecordedPart> parseMultipart(const QByteArray& contentType, const QByteArray& body);

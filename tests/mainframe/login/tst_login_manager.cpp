@@ -24,6 +24,7 @@
 #include "JxWindowHost.h"
 #include "SubBridge.h"
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 #include "jxSubWinManager.h"
 
 #include <QClipboard>
@@ -66,7 +67,7 @@ QString seal(const QByteArray& plain)
 QStringList trackCalls()
 {
     QStringList list;
-    for (const std::string& call : Jxen::JxTrack::recordedCalls())
+    for (const std::string& call : testsupport::TrackRecorder::calls())
         list << QString::fromStdString(call);
     return list;
 }
@@ -140,7 +141,7 @@ private slots:
         Jxen::JxConfigManager::instance()->setShowDeviceSection(false);
         Common::Instance()->m_isVisitor.store(false);
         Jxen::JxAccountManager::Instance()->resetAccount();
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
         clientMs() = 1000;
     }
 

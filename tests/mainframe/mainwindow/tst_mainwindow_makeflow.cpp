@@ -509,7 +509,8 @@ private slots:
         server.clearRequests();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no canvas picture")));
         window->slot_makeLog(1);
-        QVERIFY(window->findChildren<JxHttp*>().isEmpty());
+        // No client of the window's own (the AI chat keeps its own requests).
+        QVERIFY(window->findChildren<JxHttp*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
         QCOMPARE(server.requestCount(), 0);
         QFile::remove(canvasFolder());
     }

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 
 #include "AIChatController.h"
 #include "Common.h"
@@ -30,6 +31,8 @@
 #include "view_mainwindow.h"
 
 #include <QDataStream>
+#include <QQuickItem>
+#include <QQuickWidget>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QLabel>
@@ -209,12 +212,12 @@ private slots:
     void homeRequestRefreshesTheMakeSession()
     {
         window->showCanvasView();
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
         window->titlerbarClick(PAGE_HOME);
         const std::string expected =
             "refreshMakeSessionId:key_session_id=" + Jxen::JxHelper::getDeviceUuid().toUtf8().toStdString();
         QTRY_COMPARE(window->currentPage(), PAGE_HOME);
-        const std::vector<std::string> calls = Jxen::JxTrack::recordedCalls();
+        const std::vector<std::string> calls = testsupport::TrackRecorder::calls();
         QCOMPARE(std::count(calls.begin(), calls.end(), expected), 1);
     }
 
@@ -830,12 +833,16 @@ private slots:
     {
         window->showAiChatPanel();
         window->showCanvasView();
+        // The panel's choices go back to their defaults with the tab.
+        window->aiChatController()->selectCount(2);
+        window->aiChatController()->selectScaleStyle(2);
         WindowTabButton* tab = canvasTab();
         QSignalSpy toMain(mainBridge(), &JxWebCommon::qtToJs);
         window->closeCanvasTab();
         QVERIFY(tab->isHidden());
         QVERIFY(!window->aiPanelShown());
-        QVERIFY(window->aiChatController()->calls.contains(QStringLiteral("resetPanelState")));
+        QCOMPARE(window->aiChatController()->selectedImageCount(), 1);
+        QCOMPARE(window->aiChatController()->selectedScaleType(), 0);
         QCOMPARE(toMain.at(0), (QList<QVariant>{"onCloseCanvasReset", ""}));
         QTRY_COMPARE(window->currentPage(), PAGE_HOME);
         window->addTab(PAGE_CANVAS);
@@ -946,9 +953,17 @@ private slots:
         if (onCanvas)
             window->showCanvasView();
         reported.clear();
+        // Showing the panel prepares it: the loaded panel gets the current
+        // language.
+        Common::Instance()->setLanguageCode(QStringLiteral("de"));
         window->showAiChatPanel();
         QCOMPARE(reported, QStringList{"PCElementClick:dorpc00006:AImake"});
-        QVERIFY(window->aiChatController()->calls.contains(QStringLiteral("prepareForDisplay")));
+        QQuickWidget* panel = window->aiChatController()->attachedWidget();
+        QVERIFY(panel);
+        QTRY_VERIFY(panel->rootObject());
+        window->showAiChatPanel();
+        QCOMPARE(panel->rootObject()->property("i18n").toString(), QStringLiteral("de"));
+        Common::Instance()->setLanguageCode(QStringLiteral("en"));
         window->resizeWeb(QStringLiteral("{\"width\": %1}").arg(webWidth));
         QCOMPARE(window->webWidth(), webWidth);
         if (onCanvas)
@@ -969,9 +984,10 @@ private slots:
         QTRY_COMPARE(window->mainPageView()->width(), 300);
         window->updateAiChatGeometry();
         QVERIFY(window->aiChatWidget()->isVisible());
+        QSignalSpy preview(window->aiChatController(), &AIChatController::previewImageChanged);
         window->hideAiChatPanel();
         QVERIFY(!window->aiChatWidget()->isVisible());
-        QVERIFY(window->aiChatController()->calls.contains(QStringLiteral("closeImagePreview")));
+        QCOMPARE(preview.count(), 1);
     }
 
     // The canvas page has the room it needs: in the default 900 x 600
@@ -1017,8 +1033,10 @@ private slots:
     void aiResultGoesOnTheCanvasOnce()
     {
         AIChatController* controller = window->aiChatController();
+        QQuickWidget* panel = controller->attachedWidget();
         window->ensureAiChatWidget();  // alive: nothing new
-        QCOMPARE(controller->calls.count(QStringLiteral("attachWidget")), 1);
+        QCOMPARE(controller->attachedWidget(), panel);
+        QCOMPARE(window->aiChatWidget(), panel);
         QSignalSpy loading(window->designWindow(), &View_MainWindow::sig_showLoading);
         emit controller->sig_addSvgData(QByteArray("<svg xmlns='http://www.w3.org/2000/svg'/>"),
                                         QStringLiteral("cat"), 42, false);

@@ -79,6 +79,29 @@ private slots:
         QCOMPARE(b->readAll(), QByteArray("standing"));
     }
 
+    // A held request waits, unanswered, until the test answers it; later
+    // requests of the route are held in turn and released oldest first.
+    void heldRequestsWaitForTheTest()
+    {
+        FakeHttpServer server;
+        QVERIFY(server.listen());
+        server.route("GET", "/slow", FakeResponse::held());
+        QNetworkAccessManager nam;
+        std::unique_ptr<QNetworkReply> first(nam.get(QNetworkRequest(server.url("/slow?n=1"))));
+        QTRY_COMPARE_WITH_TIMEOUT(server.heldCount("GET", "/slow"), 1, 30000);
+        std::unique_ptr<QNetworkReply> second(nam.get(QNetworkRequest(server.url("/slow?n=2"))));
+        QTRY_COMPARE_WITH_TIMEOUT(server.heldCount("GET", "/slow"), 2, 30000);
+        QVERIFY(!first->isFinished() && !second->isFinished());
+        QVERIFY(server.releaseHeld("GET", "/slow", FakeResponse::json("{\"n\":1}")));
+        waitFor(first.get());
+        QCOMPARE(first->readAll(), QByteArray("{\"n\":1}"));
+        QVERIFY(!second->isFinished());
+        QVERIFY(server.releaseHeld("GET", "/slow", FakeResponse::json("{\"n\":2}", 500)));
+        waitFor(second.get());
+        QCOMPARE(second->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 500);
+        QVERIFY(!server.releaseHeld("GET", "/slow", FakeResponse::json("{}")));
+    }
+
     void handlersSeeTheRequest()
     {
         FakeHttpServer server;

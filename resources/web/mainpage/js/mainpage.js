@@ -185,6 +185,18 @@ dorvikPages.register('MainPage', function (root) {
   $('canvasMakeBtn').addEventListener('mouseenter', function () { send('makeBtnMouseEvent', 'mouseEnter'); });
   $('canvasMakeBtn').addEventListener('mouseleave', function () { send('makeBtnMouseEvent', 'mouseLeave'); });
   $('canvasHomeBtn').addEventListener('click', function () { dorvikBridge.call('showTargetPage', 0, ''); });
+  // The AI chat panel takes the room of this page beside the canvas: the
+  // page narrows to a strip with its close button while the panel shows.
+  $('canvasAiBtn').addEventListener('click', function () {
+    root.classList.add('ai-open');
+    dorvikBridge.call('showTargetPage', 10, '');
+    send('resizeWeb', { width: 80 });
+  });
+  $('aiCloseBtn').addEventListener('click', function () {
+    root.classList.remove('ai-open');
+    send('hideAiPanel', {});
+    send('resizeWeb', { width: 360 });
+  });
   $('noticeClose').addEventListener('click', function () { notice(''); });
   // Tips of the title area, shown by the program over the main window.
   Array.prototype.forEach.call(root.querySelectorAll('[data-tip]'), function (element) {
