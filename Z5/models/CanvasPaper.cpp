@@ -9,7 +9,10 @@
 #include "CanvasCommandStack.h"
 #include "CanvasPaperCommands.h"
 #include "CanvasSelectionChrome.h"
+#include "CanvasImage.h"
+#include "CanvasImageCache.h"
 #include "CanvasShape.h"
+#include "CanvasSvgShape.h"
 #include "DorvikLog.h"
 #include "JxConfigManager.h"
 
@@ -543,38 +546,62 @@ CanvasItem* CanvasPaper::createShape(int shapeType, double x, double y)
 
 CanvasItem* CanvasPaper::createImage(const QUrl& source, double x, double y)
 {
-    Q_UNUSED(source)
-    Q_UNUSED(x)
-    Q_UNUSED(y)
-    qCWarning(lcDorvik) << "[CanvasPaper] createImage: no picture item kind is available";
-    return nullptr;
+    auto* image = new CanvasImage(this);
+    image->setSourceKind(CanvasImage::UploadSource);
+    if (!source.isEmpty())
+        image->setSource(source);
+    return finishCreateItem(image, x, y, false, false, false);
 }
 
 CanvasItem* CanvasPaper::createImageFromData(const QByteArray& imageData, double x, double y,
                                              const QString& cacheKey)
 {
-    Q_UNUSED(imageData)
-    Q_UNUSED(x)
-    Q_UNUSED(y)
-    Q_UNUSED(cacheKey)
-    qCWarning(lcDorvik) << "[CanvasPaper] createImageFromData: no picture item kind is available";
-    return nullptr;
+    auto* image = new CanvasImage(this);
+    image->setSourceKind(CanvasImage::ElementSource);
+    CanvasImageCache& cache = CanvasImageCache::instance();
+    if (!cacheKey.isEmpty() && !cache.get(cacheKey).isNull()) {
+        image->applyImageCacheKey(cacheKey);
+    } else if (!imageData.isEmpty()) {
+        QImage picture;
+        if (picture.loadFromData(imageData)) {
+            if (!cacheKey.isEmpty()) {
+                cache.put(cacheKey, picture);
+                image->applyImageCacheKey(cacheKey);
+            } else {
+                image->setSourceImage(picture);
+            }
+        } else {
+            qCWarning(lcDorvik) << "[CanvasPaper] createImageFromData: loadFromData failed, bytes=" << imageData.size();
+        }
+    }
+    return finishCreateItem(image, x, y, false, false, false);
 }
 
 CanvasItem* CanvasPaper::createSvgShape(const QString& svgFilePath, double x, double y)
 {
     qCDebug(lcDorvik) << "[SVG] createSvgShape called with path=" << svgFilePath << "x=" << x << "y=" << y;
-    qCWarning(lcDorvik) << "[CanvasPaper] createSvgShape: no artwork item kind is available";
-    return nullptr;
+    auto* shape = new CanvasSvgShape(this);
+    finishCreateItem(shape, x, y, false, false, false);
+    qCDebug(lcDorvik) << "[SVG] after finishCreateItem: item size=" << shape->width() << "x" << shape->height()
+                      << "pos=" << shape->ix() << "," << shape->iy() << "parent=" << shape->parentItem();
+    if (!svgFilePath.isEmpty()) {
+        const bool loaded = shape->loadSvgFile(svgFilePath);
+        qCDebug(lcDorvik) << "[SVG] loadSvgFile returned:" << (loaded ? "true" : "false");
+    }
+    return shape;
 }
 
 CanvasItem* CanvasPaper::createSvgShapeFromData(const QByteArray& svgData, double x, double y)
 {
-    Q_UNUSED(svgData)
-    Q_UNUSED(x)
-    Q_UNUSED(y)
-    qCWarning(lcDorvik) << "[CanvasPaper] createSvgShapeFromData: no artwork item kind is available";
-    return nullptr;
+    auto* shape = new CanvasSvgShape(this);
+    if (!svgData.isEmpty()) {
+        const int end = svgData.indexOf('\0');
+        const QString text = QString::fromUtf8(end < 0 ? svgData : svgData.left(end));
+        const bool loaded = shape->loadSvgData(text);
+        qCDebug(lcDorvik) << "[SVG] createSvgShapeFromData loadSvgData returned:" << (loaded ? "true" : "false")
+                          << "bytes=" << svgData.size();
+    }
+    return finishCreateItem(shape, x, y, false, false, false);
 }
 
 // --- Registering items. ---
