@@ -24,7 +24,6 @@
 
 #include <cmath>
 
-using namespace PaperSeam;
 
 namespace {
 
@@ -498,7 +497,7 @@ CanvasItem* CanvasPaper::finishCreateItem(CanvasItem* item, double x, double y, 
     addItemInternal(item, -1);
     if (restoring) {
         if (CanvasText* text = asText(item))
-            prepareAfterRestore(text);
+            text->prepareAfterRestore();
     }
     connectItemSignals(item);
     if (!keepSelection)
@@ -516,15 +515,11 @@ CanvasItem* CanvasPaper::createText()
 
 CanvasItem* CanvasPaper::createText(double x, double y)
 {
-    CanvasItem* text = newText(this);
-    if (!text) {
-        qCWarning(lcDorvik) << "[CanvasPaper] createText: no text item kind is available";
-        return nullptr;
-    }
+    auto* text = new CanvasText(this);
     if (x < 0 && y < 0) {
         text->setVisible(false);
         finishCreateItem(text, 0, 0, false, true, true);
-        beginTextEdit(asText(text));
+        text->beginTextEdit();
         const QPointF p = resolveCreateTopLeft(text->createPlacementKind(), text->width(), text->height(), -1, -1);
         placeTopLeft(text, p);
         rememberCreatedItem(text);
@@ -532,7 +527,7 @@ CanvasItem* CanvasPaper::createText(double x, double y)
         setSelectedInternal(text, QVariant());
     } else {
         finishCreateItem(text, x, y, false, false, false);
-        beginTextEdit(asText(text));
+        text->beginTextEdit();
     }
     return text;
 }
@@ -661,7 +656,7 @@ void CanvasPaper::installDuplicatedItems(const QList<CanvasItem*>& items, double
         placeTopLeft(item, QPointF(item->ix() + dx, item->iy() + dy));
         addItemInternal(item, -1);
         if (CanvasText* text = asText(item))
-            prepareAfterRestore(text);
+            text->prepareAfterRestore();
         connectItemSignals(item);
         pushUndo(new AddItemCommand(this, item, item->parentGroupId()));
         emit itemAdded(item);

@@ -39,7 +39,7 @@
 #include "CanvasGroupTransformSession.h"
 #include "CanvasItem.h"
 #include "CanvasSelection.h"
-#include "PaperNeighbourSeam.h"
+#include "CanvasText.h"
 
 #include <QColor>
 #include <QCursor>
@@ -145,6 +145,7 @@ public:
     using OrientedFrame = CanvasGroupBounds::OrientedFrame;
 
     static CanvasGroup* asGroup(QObject* object) { return qobject_cast<CanvasGroup*>(object); }
+    static CanvasText* asText(QObject* object) { return qobject_cast<CanvasText*>(object); }
     static void setFrameRect(OrientedFrame& f, const QRectF& rect)
     {
         f.x = rect.x();

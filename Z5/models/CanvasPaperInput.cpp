@@ -20,7 +20,6 @@
 
 #include <cmath>
 
-using namespace PaperSeam;
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "CanvasCommandStack.h"
 #include "CanvasPaperCommands.h"
 
-using namespace PaperSeam;
 
 // --- Layer order. ---
 

@@ -1,5 +1,6 @@
 #include "ChoseConverPageView.h"
 
+#include "DorvikLog.h"
 #include "JxAccountManager.h"
 #include "JxConfigManager.h"
 #include "JxTrack.h"
@@ -7,14 +8,11 @@
 #include <QButtonGroup>
 #include <QFile>
 #include <QHBoxLayout>
-#include <QLoggingCategory>
 #include <QMovie>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QTextStream>
 #include <QVBoxLayout>
-
-Q_LOGGING_CATEGORY(lcUploadConvert, "dorvik.uploadconvert", QtWarningMsg)
 
 namespace {
 
@@ -134,10 +132,10 @@ IMAGE_DATA ConverItem::getImageData()
     if (m_type == CONVER_FLAT_IMAGE) {
         QFile file(m_data.svgPath);
         if (m_data.svgPath.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            qCWarning(lcUploadConvert) << "ConverItem Failed to open file.";
-            qCDebug(lcUploadConvert) << file.errorString() << m_data.svgPath;
+            qCWarning(lcDorvik) << "ConverItem Failed to open file.";
+            qCDebug(lcDorvik) << file.errorString() << m_data.svgPath;
         } else if (file.write(m_data.svgData) == m_data.svgData.size()) {
-            qCDebug(lcUploadConvert) << "Data successfully written to the file.";
+            qCDebug(lcDorvik) << "Data successfully written to the file.";
         }
     }
     return m_data;
@@ -188,7 +186,7 @@ ChoseConverPageView::ChoseConverPageView(QWidget* parent)
 
 ChoseConverPageView::~ChoseConverPageView()
 {
-    qCDebug(lcUploadConvert) << "conversion-type page destroyed";
+    qCDebug(lcDorvik) << "conversion-type page destroyed";
 }
 
 void ChoseConverPageView::initWin()
@@ -336,10 +334,10 @@ void ChoseConverPageView::slot_next()
 {
     const bool flat = getConverType() == CONVER_FLAT_IMAGE;
     if (flat) {
-        qCInfo(lcUploadConvert) << "flat-image upload pressed";
+        qCInfo(lcDorvik) << "flat-image upload pressed";
         const bool cloud = Jxen::JxConfigManager::instance()->uploadSetting() == 1;
         if (cloud && !Jxen::JxAccountManager::Instance()->getLoginState()) {
-            qCInfo(lcUploadConvert) << "not logged in: the login comes first";
+            qCInfo(lcDorvik) << "not logged in: the login comes first";
             emit loginFromInvalidLogin();
             m_retryAfterLogin = true; // one retry however often Next was pressed
             return;
@@ -364,10 +362,10 @@ void ChoseConverPageView::slot_next()
         }
         reportNext(true);
         if (cloud) {
-            qCInfo(lcUploadConvert) << "flat image to the cloud";
+            qCInfo(lcDorvik) << "flat image to the cloud";
             emit sig_uploadSvg(m_data.name, m_data.svgPath, m_data);
         } else {
-            qCInfo(lcUploadConvert) << "flat image to this computer";
+            qCInfo(lcDorvik) << "flat image to this computer";
             emit sig_uploadLocalSvg(m_data);
         }
     } else {

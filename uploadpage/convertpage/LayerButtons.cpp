@@ -1,15 +1,15 @@
 #include "LayerButtons.h"
 
+#include "DorvikLog.h"
+
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLoggingCategory>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextStream>
 #include <QVBoxLayout>
 
-Q_LOGGING_CATEGORY(lcUploadLayers, "dorvik.uploadlayers", QtWarningMsg)
 
 namespace {
 
@@ -42,7 +42,7 @@ QString saveLayerSvgFile(const IMAGE_DATA& layer)
     const QString path = UploadWorkDir::ensure() + QStringLiteral("/buttonLayer.svg");
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Text)) {
-        qCWarning(lcUploadLayers) << "the layer file could not be opened";
+        qCWarning(lcDorvik) << "the layer file could not be opened";
         return path;
     }
     file.resize(0);
@@ -61,7 +61,7 @@ QList<IMAGE_DATA> splitLayers(const IMAGE_DATA& conversion, const QStringList& c
         head = lines.takeFirst();
     }
     if (lines.size() < colours.size())
-        qCWarning(lcUploadLayers) << "conversion has" << lines.size() << "path lines for" << colours.size()
+        qCWarning(lcDorvik) << "conversion has" << lines.size() << "path lines for" << colours.size()
                                   << "colours; the colours without a line get no layer";
     QList<IMAGE_DATA> result;
     for (int i = 0; i < colours.size() && i < lines.size(); ++i) {

@@ -570,7 +570,7 @@ void UploadLayerPageView::updateLayerListSize()
 {
     if (m_stripGroup) {
         const int n = m_stripGroup->buttons().size();
-        m_stripPanel->setFixedWidth(std::min(51 * n + 12 * n + 123, m_stacked->width() - 160));
+        m_stripPanel->setFixedWidth(std::max(0, std::min(51 * n + 12 * n + 123, m_stacked->width() - 160)));
     }
     const int x = (width() - kChoicePanelWidth - m_stripPanel->width()) / 2;
     const int y = height() - m_stripPanel->height() - 16;
@@ -585,7 +585,7 @@ void UploadLayerPageView::updateStripScrollBar()
     const QScrollBar* areaBar = m_stripArea->horizontalScrollBar();
     m_stripBar->setRange(areaBar->minimum(), areaBar->maximum());
     m_stripBar->setValue(areaBar->value());
-    m_stripBar->setFixedSize(m_stripPanel->width() - 171, kStripBarHeight);
+    m_stripBar->setFixedSize(std::max(0, m_stripPanel->width() - 171), kStripBarHeight);
     m_stripBar->move(m_stripArea->x(), m_stripPanel->height() - m_stripBar->height() - 4);
     m_stripBar->setVisible(stripOverflows());
 }

@@ -13,6 +13,7 @@
 #include "JxQuickWidget.h"
 #include "JxWarningWidget.h"
 #include "calibridge.h"
+#include "cutsavewarnwidget.h"
 #include "JxTrack.h"
 #include "jxSubWinManager.h"
 #include "jxmainwindow.h"
@@ -454,9 +455,10 @@ void JxCanvasMgr::addImageToCanvas(const QString& materialId, MaterialType type,
 
 namespace {
 
+// A new make session: the decimal text of a new track id.
 std::string newSessionId()
 {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+    return std::to_string(Jxen::JxTrackUtils::GenerateTrackId());
 }
 
 }  // namespace
@@ -477,6 +479,7 @@ void JxCanvasMgr::replaceCanvas(bool fresh, bool toMake)
         JxPageHost::call(JxPageHost::instance()->setProjectNameHook, projectUploadInfo.projectName);
         if (m_canvasCommon)
             m_canvasCommon->loadProject(toMake, static_cast<ProjectType>(m_projectType));
+        CutSaveWarnWidget::setOptType(CutSaveWarnWidget::OPT_DEFAULT);
         return;
     }
     window->showCanvasView();
@@ -494,6 +497,7 @@ void JxCanvasMgr::replaceCanvas(bool fresh, bool toMake)
         resetProjectId(QString());
         emit sig_sendMsg(kMainPage, QStringLiteral("ProjectLoadingCompleted"), QStringLiteral("0"));
     }
+    CutSaveWarnWidget::setOptType(CutSaveWarnWidget::OPT_DEFAULT);
 }
 
 void JxCanvasMgr::slot_projectDatas(QList<QSharedPointer<Node_JSON>> datas, ProjectJsonInfo info, bool editProject)

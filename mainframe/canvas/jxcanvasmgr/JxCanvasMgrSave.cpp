@@ -25,6 +25,7 @@
 #include "JxToastEx.h"
 #include "JxTrack.h"
 #include "JxWindowHost.h"
+#include "cutsavewarnwidget.h"
 #include "jxmainwindow.h"
 #include "view_mainwindow.h"
 
@@ -48,7 +49,6 @@
 #include <QThreadPool>
 #include <QUrl>
 #include <QUrlQuery>
-#include <QUuid>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -107,6 +107,7 @@ void JxCanvasMgr::stopGuideRevertCanvas()
     emit manualCanvasAreaClicked();
     design->newCanvas();
     JxPageHost::call(JxPageHost::instance()->setProjectNameHook, projectUploadInfo.projectName);
+    CutSaveWarnWidget::setOptType(CutSaveWarnWidget::OPT_DEFAULT);
 }
 
 void JxCanvasMgr::modifyCanvasProjectName()
@@ -116,8 +117,7 @@ void JxCanvasMgr::modifyCanvasProjectName()
 
 void JxCanvasMgr::canvasEmbeddingCleanup()
 {
-    Jxen::JxTrack::refreshMakeSessionId("make_session_id",
-                                        QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString());
+    Jxen::JxTrack::refreshMakeSessionId("make_session_id", std::to_string(Jxen::JxTrackUtils::GenerateTrackId()));
 }
 
 QString JxCanvasMgr::secondGuideFlagPath()

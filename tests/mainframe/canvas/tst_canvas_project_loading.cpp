@@ -15,6 +15,7 @@
 #include "JxPageHost.h"
 #include "main_window_fixture.h"
 #include "view_mainwindow.h"
+#include "cutsavewarnwidget.h"
 
 #include <cmath>
 #include <memory>
@@ -223,7 +224,9 @@ private slots:
         Common::Instance()->setGuide(guide);
         QSignalSpy messages(mgr.get(), &JxCanvasMgr::sig_sendMsg);
         QSignalSpy hint(mgr.get(), &JxCanvasMgr::sig_showCanvasGuide);
+        CutSaveWarnWidget::setOptType(static_cast<CutSaveWarnWidget::OPT_TYPE>(2));
         mgr->replaceCanvas(true, false);
+        QCOMPARE(int(CutSaveWarnWidget::getOptType()), 0);  // the save option starts over
         QCOMPARE(elements(), 0);
         QCOMPARE(hint.count(), 1);
         QCOMPARE(QFileInfo::exists(dir), folder);
@@ -244,7 +247,9 @@ private slots:
                          QStringLiteral("{}"), true);
         QCOMPARE(requests.count(), 0);
         QVERIFY(fixture.host.calls.contains("sendMsg:MainPage:ReplaceCanvas:"));
+        CutSaveWarnWidget::setOptType(static_cast<CutSaveWarnWidget::OPT_TYPE>(2));
         mgr->replaceCanvas(false, true);
+        QCOMPARE(int(CutSaveWarnWidget::getOptType()), 0);
         QCOMPARE(elements(), 0);
         QCOMPARE(requests.count(), 1);
         QCOMPARE(requests.first(), (QVariantList{"cloud/p.json", "P1", "One", QVariant::fromValue(ProjectType_Cloud),

@@ -22,6 +22,8 @@
 #include "JxPageHost.h"
 #include "JxSaveDialog.h"
 #include "JxWindowHost.h"
+#include "JxToastEx.h"
+#include "cutsavewarnwidget.h"
 #include "main_window_fixture.h"
 #include "view_mainwindow.h"
 
@@ -825,6 +827,73 @@ private slots:
         Jxen::JxConfigManager::instance()->setValue(QStringLiteral("app/designToolMode"), designerBefore);
     }
 
+    void transportErrors_data()
+    {
+        QTest::addColumn<QString>("request");  // the request whose connection drops
+        QTest::newRow("cloud project record") << "/canvas/save";
+        QTest::newRow("phrase creation") << "/creation/upload/phrase";
+        QTest::newRow("project creation") << "/creation/upload/project";
+    }
+
+    // The record and creation requests losing their connection: the network
+    // failure is reported, the loading view goes, nothing is recorded, the
+    // account stays signed in, and the user can try again (the name window
+    // stays open; the next save is not refused).
+    void transportErrors()
+    {
+        QFETCH(QString, request);
+        const bool record = request == QLatin1String("/canvas/save");
+        const bool phrase = request.endsWith(QLatin1String("phrase"));
+        putTextOnCanvas();
+        signIn(true);
+        server.route("POST", "/canvas/file/upload", [](const RecordedRequest& r) {
+            return FakeResponse::json(uploadReply(r.query.queryItemValue("userUploadType") == "2" ? "IMG" : "PRJ"));
+        });
+        server.route("POST", "/support/file/upload", [](const RecordedRequest& r) {
+            return FakeResponse::json(uploadReply(r.query.queryItemValue("folder") == "10" ? "THUMB" : "DOC"));
+        });
+        server.route("POST", request, FakeResponse::dropped());
+        QPointer<NameWindow> window;
+        const auto start = [&] {
+            if (record) {
+                mgr->onSaveBtnClicked(true, QStringLiteral("Offline"));
+                return;
+            }
+            phrase ? emit window->savePhraseBtnClicked(true, QStringLiteral("Offline"))
+                   : emit window->saveProjectBtnClicked(true, QStringLiteral("Offline"));
+        };
+        if (!record) {
+            phrase ? mgr->slot_showUploadPhraseWindows() : mgr->slot_showUploadProjectWindows();
+            window = qobject_cast<NameWindow*>(mgr->uploadWindow());
+            QVERIFY(window);
+        }
+        start();
+        QVERIFY(waitForStatus(1));
+        QVERIFY(requestsSettled(mgr.get()));
+        QCOMPARE(statuses(), QStringList({"ProjectSaveStatus=0"}));
+        // (The network stack may send it again once on a dropped connection.)
+        const int asked = server.requests("POST", request).size();
+        QVERIFY(asked >= 1);
+        auto* toast = qobject_cast<Jxen::JxToastEx*>(mgr->lastToast());
+        QVERIFY(toast);
+        QCOMPARE(toast->textLabel()->text(), JxCanvasMgr::tr("cut_NetworkAbnormality"));
+        QVERIFY(!mgr->loadingView() || !mgr->loadingView()->isVisible());
+        QVERIFY(!mgr->isSaving());
+        QVERIFY(Jxen::JxAccountManager::Instance()->getLoginState());
+        QVERIFY(!fixture.host.calls.contains("showLoginView"));
+        QVERIFY(mgr->projectUploadInfo.cloudProjectId.isEmpty());
+        if (!record)
+            QVERIFY(!window.isNull());
+        // Tried again once the connection is back.
+        server.route("POST", request,
+                     FakeResponse::json(record ? R"({"ok":true,"data":{"id":"C5","updateTime":"t"}})"
+                                               : R"({"ok":true,"data":{}})"));
+        start();
+        QVERIFY(waitForStatus(2));
+        QCOMPARE(statuses().last(), QStringLiteral("ProjectSaveStatus=1"));
+        QCOMPARE(server.requests("POST", request).size(), asked + 1);
+    }
+
     void unwritableUploadDocument()
     {
         putTextOnCanvas();
@@ -867,7 +936,9 @@ private slots:
         mgr->projectUploadInfo.projectName = QStringLiteral("Shown");
         projectNames.clear();
         QSignalSpy cleared(mgr.get(), &JxCanvasMgr::manualCanvasAreaClicked);
+        CutSaveWarnWidget::setOptType(static_cast<CutSaveWarnWidget::OPT_TYPE>(2));
         mgr->stopGuideRevertCanvas();
+        QCOMPARE(int(CutSaveWarnWidget::getOptType()), 0);  // the save option starts over
         QCOMPARE(cleared.count(), 1);
         QVERIFY(design()->getCanvasELementData().isEmpty());
         QCOMPARE(projectNames, QStringList({"Shown"}));
