@@ -639,6 +639,21 @@ void CanvasPaper::removeItemInternal(CanvasItem* item)
     }
 }
 
+bool CanvasPaper::installCopy(CanvasItem* item, double dx, double dy, CanvasGroup* group)
+{
+    item->setSelectionColor(m_selectionColor);
+    item->setParentItem(this);
+    placeTopLeft(item, QPointF(item->ix() + dx, item->iy() + dy));
+    addItemInternal(item, -1);
+    if (CanvasText* text = asText(item))
+        text->prepareAfterRestore();
+    connectItemSignals(item);
+    const bool attached = group && attachGroupChildChecked(group, item);
+    pushUndo(new AddItemCommand(this, item, item->parentGroupId()));
+    emit itemAdded(item);
+    return attached;
+}
+
 void CanvasPaper::installDuplicatedItems(const QList<CanvasItem*>& items, double dx, double dy,
                                          const QList<CanvasItem*>& roots)
 {
@@ -651,15 +666,7 @@ void CanvasPaper::installDuplicatedItems(const QList<CanvasItem*>& items, double
     for (CanvasItem* item : items) {
         if (!item)
             continue;
-        item->setSelectionColor(m_selectionColor);
-        item->setParentItem(this);
-        placeTopLeft(item, QPointF(item->ix() + dx, item->iy() + dy));
-        addItemInternal(item, -1);
-        if (CanvasText* text = asText(item))
-            text->prepareAfterRestore();
-        connectItemSignals(item);
-        pushUndo(new AddItemCommand(this, item, item->parentGroupId()));
-        emit itemAdded(item);
+        installCopy(item, dx, dy, nullptr);
         if (CanvasGroup* own = asGroup(item))
             touch(own);
         else if (item->parentGroupId() != 0)

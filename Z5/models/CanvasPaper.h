@@ -588,6 +588,11 @@ private:
     };
 
     double hitZoom() const;
+    int cornerHandleAt(const QRectF& frameRect, const QPointF& unrotatedPoint) const;
+    // Puts one pasted or duplicated copy on the paper (moved, registered,
+    // connected, recorded); with a group, attaches it and answers whether it joined.
+    bool installCopy(CanvasItem* item, double dx, double dy, CanvasGroup* group);
+    void moveSelectionToEnd(bool front);
     QPointF viewToPaper(double viewX, double viewY) const;
     bool startOuterGestureAt(const QPointF& p, const QPointF& windowPos);
     void pressOnBlankOrGroup(const QPointF& p);

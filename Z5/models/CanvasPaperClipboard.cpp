@@ -465,17 +465,7 @@ void CanvasPaper::installDuplicatedItemsIntoGroup(CanvasGroup* group, const QLis
     for (CanvasItem* item : items) {
         if (!item || item->isGroup())
             continue;
-        item->setSelectionColor(m_selectionColor);
-        item->setParentItem(this);
-        placeTopLeft(item, QPointF(item->ix() + dx, item->iy() + dy));
-        addItemInternal(item, -1);
-        if (CanvasText* text = asText(item))
-            text->prepareAfterRestore();
-        connectItemSignals(item);
-        const bool ok = attachGroupChildChecked(group, item);
-        pushUndo(new AddItemCommand(this, item, item->parentGroupId()));
-        emit itemAdded(item);
-        if (ok)
+        if (installCopy(item, dx, dy, group))
             attached.append(item);
     }
     emit itemCountChanged();

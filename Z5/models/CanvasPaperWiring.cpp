@@ -154,16 +154,8 @@ void CanvasPaper::onMultiDragMoved(const QPointF& delta)
     } else {
         moveTargets();
     }
-    m_outerRectDirty = true;
-    m_contextRectDirty = true;
-    if (m_selectionKind == CanvasSelection::MultiRoot)
-        setMultiRootFrame(m_outerRect, multiRootFrameRotation());
-    else
-        clearMultiRootFrame();
-    emit outerSelectionRectChanged();
-    emit contextSelectionRectChanged();
     syncChrome();
-    update();
+    commonLayoutEnding();
 }
 
 void CanvasPaper::onMultiDragFinished()
