@@ -306,6 +306,11 @@ void CSVGElementText::takeCharacters(CSVGElement* element, const std::wstring& c
             text->appendRun(characters);
             return;
         }
+    // A tspan's characters may come in parts (around a link).
+    if (element->getNodeType() == SVGNode::Tspan) {
+        element->setNodeValue(element->getNodeValue() + characters, false);
+        return;
+    }
     element->setNodeValue(characters, false);
 }
 

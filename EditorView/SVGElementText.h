@@ -213,6 +213,14 @@ private:
     void placeOutlines(QRectF r, Step step);
     // The share of a chunk's width its anchor moves it left by (0, 0.5, 1).
     double anchorShare();
+    // "textLength" on the laid-out runs: the characters spread (or the
+    // glyphs stretch too, with "lengthAdjust" "spacingAndGlyphs") so that
+    // the text spans that length, anchored as before.
+    void applyTextLength(const std::vector<CSVGElementTextContent*>& runs, double share);
+    // A vertical writing mode turns the laid-out line downwards from the
+    // text's position: glyphs turned a quarter clockwise about the line's
+    // central baseline, full-width (CJK) characters upright.
+    void applyVerticalMode(const std::vector<CSVGElementTextContent*>& runs);
     // Lays the runs and tspans out one after another from the text's
     // position, each chunk moved left by its shift; `widths` receives the
     // width of every chunk, `run` and `tspanDone` see each laid-out child.

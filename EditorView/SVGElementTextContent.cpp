@@ -71,8 +71,37 @@ std::wstring faceOfSvg(const std::wstring& fontWeight, const std::wstring& fontS
     return italic ? L"Italic" : L"Regular";
 }
 
-std::vector<std::pair<std::wstring, std::wstring>> svgOfFace(const std::wstring& face)
+namespace {
+
+// Whether an element above gives the property a value that is not normal:
+// a text by its face, anything else by its attribute.
+bool givenAbove(CSVGElement* parent, const std::wstring& name)
 {
+    for (CSVGElement* e = parent; e; e = e->getParentNode()) {
+        if (e->getNodeType() == SVGNode::Text) {
+            for (const auto& entry : svgOfFace(e->getAttribute(L"font-style")))
+                if (entry.first == name && !entry.second.empty())
+                    return true;
+            continue;
+        }
+        const std::wstring value = e->getAttribute(name);
+        if (!value.empty() && value != L"normal")
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::wstring, std::wstring>> svgOfFace(const std::wstring& face, CSVGElement* parent)
+{
+    if (parent) {
+        auto written = svgOfFace(face);
+        for (auto& entry : written)
+            if (entry.second.empty() && givenAbove(parent, entry.first))
+                entry.second = L"normal";
+        return written;
+    }
     bool bold, italic, regular, medium, black, mediumItalic, boldItalic, blackItalic;
     std::tie(bold, italic, regular, medium, black, mediumItalic, boldItalic, blackItalic) = faceFlags(face);
     const bool slanted = italic || mediumItalic || boldItalic || blackItalic;

@@ -12,6 +12,7 @@
 // them through the setters and writes the bent outlines and the curve guide
 // directly. No locks: one caller at a time, on the caller's thread.
 
+#include <functional>
 #include <initializer_list>
 #include <tuple>
 #include "SVGElement/SVGElementShape.h"
@@ -126,6 +127,10 @@ public:
     int GetTextBoxIndex(float x, float y);
     void updateMat(QTransform t);
     void updateMatForRect(QTransform t);
+    // Moves every laid-out glyph by the transform `placeOf` gives for it
+    // from its character and its box in the layout (pen x, line top,
+    // advance, line height); the run's outline, boxes and pen points follow.
+    void placeGlyphs(const std::function<QTransform(QChar, const QRectF&)>& placeOf);
     QList<int> updateSelectIndex(CSVGRectF sel);
 
 private:
@@ -192,6 +197,12 @@ constexpr float kMaxFontSize = 10000.0f;
 bool parseFontSize(const std::wstring& value, float& size);
 // Attribute index of a style name in the global table.
 int attrIndex(const wchar_t* name);
+// A "writing-mode" that lays text out top to bottom ("tb", "tb-rl",
+// "vertical-rl", "vertical-lr"; a single line is placed alike in all).
+bool isVerticalMode(const std::wstring& mode);
+// Characters a vertical line sets upright (CJK ideographs, kana, hangul,
+// full-width forms); the others are turned with the line.
+bool uprightInVerticalText(QChar c);
 // The face flags of a "font-style" value, compared without case: bold,
 // italic, regular, medium, black, medium italic, bold italic, black italic;
 // at most one is set.
@@ -203,7 +214,10 @@ std::tuple<bool, bool, bool, bool, bool, bool, bool, bool> faceFlags(const std::
 std::wstring faceOfSvg(const std::wstring& fontWeight, const std::wstring& fontStyle);
 // SVG's "font-weight" and "font-style" for a face name of the model, as
 // attribute overrides of a file (an empty value leaves the attribute out).
-std::vector<std::pair<std::wstring, std::wstring>> svgOfFace(const std::wstring& face);
+// Under a `parent` that gives a weight or a slant of its own, a regular or
+// upright face writes "normal" so that it reads back as it is.
+std::vector<std::pair<std::wstring, std::wstring>> svgOfFace(const std::wstring& face,
+                                                             CSVGElement* parent = nullptr);
 // The union of the non-empty boxes of the children of the given kinds.
 CSVGRectF unionOfChildBoxes(const std::vector<CSVGElement*>& children, std::initializer_list<unsigned short> kinds);
 }

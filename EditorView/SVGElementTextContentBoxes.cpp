@@ -217,3 +217,45 @@ QList<int> CSVGElementTextContent::updateSelectIndex(CSVGRectF sel)
     }
     return hits;
 }
+
+void CSVGElementTextContent::placeGlyphs(const std::function<QTransform(QChar, const QRectF&)>& placeOf)
+{
+    m_originalPath = QPainterPath();
+    QTransform last;
+    bool first = true;
+    for (auto it = charValueData.constBegin(); it != charValueData.constEnd(); ++it) {
+        const int i = it.key();
+        const auto box = baseBoundingRects.constFind(i);
+        if (box == baseBoundingRects.constEnd())
+            continue;
+        const CSVGRectF b = box.value();
+        const QRectF r(static_cast<qreal>(b.x), static_cast<qreal>(b.y), static_cast<qreal>(b.width),
+                       static_cast<qreal>(b.height));
+        const QTransform t = placeOf(it.value(), r);
+        // The boxes are the mapped boxes' bounds (a vertical line's boxes
+        // stand upright).
+        auto mapped = [&t](const CSVGRectF& from) {
+            const QRectF m = t.mapRect(QRectF(static_cast<qreal>(from.x), static_cast<qreal>(from.y),
+                                              static_cast<qreal>(from.width), static_cast<qreal>(from.height)));
+            return CSVGRectF(static_cast<float>(m.x()), static_cast<float>(m.y()), static_cast<float>(m.width()),
+                             static_cast<float>(m.height()));
+        };
+        if (first && baseBoundingRects.contains(0))
+            baseBoundingRects[0] = mapped(baseBoundingRects.value(0));
+        first = false;
+        last = t;
+        baseBoundingRects[i] = mapped(b);
+        const auto glyph = basePaths.find(i);
+        if (glyph != basePaths.end()) {
+            glyph.value() = t.map(glyph.value());
+            m_originalPath.addPath(glyph.value());
+        }
+        const auto origin = glyphOrigins.find(i);
+        if (origin != glyphOrigins.end())
+            origin.value() = t.map(origin.value());
+    }
+    m_endPen = last.map(m_endPen);
+    paths = basePaths;
+    boundingRects = baseBoundingRects;
+    refreshBox();
+}

@@ -188,25 +188,43 @@ void CSVGElementText::resetPath(bool curved)
         for (float w : widths)
             shifts.push_back(static_cast<float>(share * static_cast<double>(w)));
     }
-    QList<QPainterPath> glyphs;
+    // The runs in reading order; those of tspans are not bent.
+    std::vector<CSVGElementTextContent*> runs;
+    std::vector<bool> ownRun;
+    std::vector<CSVGElementTspan*> tspans;
     flowChildren(
         shifts, nullptr,
         [&](CSVGElementTextContent* content) {
-            if (curved && curvature != 0.0f)
-                applyCurvatureToContent(content, curvature, baseAngle, false);
-            mergeChildPaths(content, svgFont, glyphs);
-            if (curved && curvature != 0.0f) {
-                for (const QPainterPath& p : content->curvedPaths) {
-                    accumulated.addPath(p);
-                    curvedPathList.append(p);
-                }
-            }
+            runs.push_back(content);
+            ownRun.push_back(true);
         },
         [&](CSVGElementTspan* tspan) {
-            for (CSVGElement* run : tspan->childList())
-                if (run && run->getNodeType() == SVGNode::TextContent)
-                    mergeChildPaths(static_cast<CSVGElementTextContent*>(run), svgFont, glyphs);
+            tspans.push_back(tspan);
+            for (CSVGElement* run : tspan->childList()) {
+                if (run && run->getNodeType() == SVGNode::TextContent) {
+                    runs.push_back(static_cast<CSVGElementTextContent*>(run));
+                    ownRun.push_back(false);
+                }
+            }
         });
+    applyTextLength(runs, share);
+    applyVerticalMode(runs);
+    for (CSVGElementTspan* tspan : tspans)
+        tspan->takeRunOutlines();
+    QList<QPainterPath> glyphs;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        CSVGElementTextContent* content = runs[i];
+        const bool bend = ownRun[i] && curved && curvature != 0.0f;
+        if (bend)
+            applyCurvatureToContent(content, curvature, baseAngle, false);
+        mergeChildPaths(content, svgFont, glyphs);
+        if (bend) {
+            for (const QPainterPath& p : content->curvedPaths) {
+                accumulated.addPath(p);
+                curvedPathList.append(p);
+            }
+        }
+    }
     if (!svgFont)
         m_originalPath = unitedOutlines(glyphs);
     if (curved && curvature != 0.0f) {
@@ -332,7 +350,7 @@ bool CSVGElementText::Toxml(std::wstring& out, int depth)
     if (svgtext::parseFontSize(getUseStyle(svgtext::attrIndex(L"font-size")), size))
         overrides.push_back({L"font-size", global.ftostring(size)});
     // The face as SVG names it.
-    for (const auto& face : svgtext::svgOfFace(getAttribute(L"font-style")))
+    for (const auto& face : svgtext::svgOfFace(getAttribute(L"font-style"), m_parent))
         overrides.push_back(face);
     // The runs write their characters in their places among the tspans.
     const std::wstring none;

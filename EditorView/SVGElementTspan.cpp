@@ -3,6 +3,7 @@
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElementTextContent.h"
 #include "SVGGlobal.h"
+#include "SVGElementTextServices.h"
 
 #include <algorithm>
 
@@ -81,6 +82,36 @@ void CSVGElementTspan::setAttribute(const std::wstring& name, const std::wstring
         CSVGElementStyleable::setAttribute(name, value, notify);
 }
 
+void CSVGElementTspan::passStylesTo(CSVGElementTspan* inner)
+{
+    if (!inner)
+        return;
+    for (const auto& attribute : m_attrs) {
+        const std::wstring name = global.getAttrNameByIndex(attribute.first);
+        if (name.empty() || positional(name) || name == L"name")
+            continue;
+        if (name == L"style") {
+            // The inner style text comes last, so its properties win.
+            const std::wstring own = inner->CSVGElement::getAttribute(L"style");
+            inner->setAttribute(L"style", own.empty() ? attribute.second : attribute.second + L";" + own, false);
+        } else if (!inner->storedAttributes().count(attribute.first)) {
+            inner->setAttribute(name, attribute.second, false);
+        }
+    }
+}
+
+CSVGElementTspan* CSVGElementTspan::continuation()
+{
+    if (!m_ownerDocument || !m_parent)
+        return nullptr;
+    auto* next = dynamic_cast<CSVGElementTspan*>(m_ownerDocument->createElement(L"tspan"));
+    if (!next)
+        return nullptr;
+    m_parent->addChild(next, false, false);
+    passStylesTo(next);
+    return next;
+}
+
 std::wstring CSVGElementTspan::getNodeValue()
 {
     if (m_children.size() == 1 && m_children.front() && m_children.front()->getNodeType() == SVGNode::TextContent)
@@ -94,7 +125,7 @@ bool CSVGElementTspan::Toxml(std::wstring& out, int depth)
         return CSVGElementShape::Toxml(out, depth);
     const std::wstring value = getNodeValue();
     // The face as SVG names it.
-    return writeXml(out, depth, svgtext::svgOfFace(getAttribute(L"font-style")), &value, false);
+    return writeXml(out, depth, svgtext::svgOfFace(getAttribute(L"font-style"), m_parent), &value, false);
 }
 
 void CSVGElementTspan::setNodeValue(const std::wstring& value, bool notify)
@@ -127,7 +158,9 @@ QPointF CSVGElementTspan::layoutFrom(const QPointF& pen, float anchorShift)
     y = yText.empty() ? static_cast<float>(pen.y()) : global.atof_3(yText);
     dx = dxText.empty() ? 0.0f : global.atof_3(dxText);
     dy = dyText.empty() ? 0.0f : global.atof_3(dyText);
-    QPointF next(static_cast<qreal>(x + dx), static_cast<qreal>(y + dy));
+    // A shifted baseline holds for the tspan's own runs only.
+    const qreal shift = baselineShift();
+    QPointF next(static_cast<qreal>(x + dx), static_cast<qreal>(y + dy) - shift);
     for (CSVGElement* child : m_children) {
         if (!child || child->getNodeType() != SVGNode::TextContent)
             continue;
@@ -137,7 +170,43 @@ QPointF CSVGElementTspan::layoutFrom(const QPointF& pen, float anchorShift)
         next = content->endPen();
     }
     calBBox();
-    return next;
+    return next + QPointF(0, shift);
+}
+
+qreal CSVGElementTspan::baselineShift()
+{
+    std::wstring value = getAttribute(L"baseline-shift");
+    if (value.empty()) {
+        QMap<int, std::wstring> style;
+        ParseStyle(style, CSVGElement::getAttribute(L"style"));
+        value = style.value(global.getIndexByAttrName(L"baseline-shift"));
+    }
+    const QString text = QString::fromStdWString(value).trimmed().toLower();
+    if (text.isEmpty() || text == QLatin1String("baseline") || text == QLatin1String("inherit"))
+        return 0;
+    float size = 0;
+    if (!svgtext::parseFontSize(getUseStyle(svgtext::attrIndex(L"font-size")), size))
+        size = 16;
+    const qreal em = static_cast<qreal>(size);
+    // The shifts the common renderers give the keywords.
+    if (text == QLatin1String("super"))
+        return 0.4 * em;
+    if (text == QLatin1String("sub"))
+        return -0.2 * em;
+    if (text.endsWith(QLatin1Char('%')))
+        return text.chopped(1).toDouble() / 100.0 * em;
+    if (text.endsWith(QLatin1String("em")))
+        return text.chopped(2).toDouble() * em;
+    return static_cast<qreal>(global.atof_3(value));
+}
+
+void CSVGElementTspan::takeRunOutlines()
+{
+    m_originalPath = QPainterPath();
+    for (CSVGElement* child : m_children)
+        if (child && child->getNodeType() == SVGNode::TextContent)
+            m_originalPath.addPath(static_cast<CSVGElementShape*>(child)->GetOriginalPath());
+    calBBox();
 }
 
 float CSVGElementTspan::rightExtent() const

@@ -48,10 +48,22 @@ public:
     float chunkStart(const QPointF& pen) const;
     // The right end of the widest line of its runs.
     float rightExtent() const;
+    // Takes its outline and box again from its runs (after the text moved
+    // their glyphs).
+    void takeRunOutlines();
     // Moves the tspan's own position (not its shifts) by (dx, dy).
     void movePosition(float dx, float dy);
     // The box of the only text content child, (0, 0, 0, 0) otherwise.
     CSVGRectF GetTextBox(const std::wstring& text, float x, float y);
+
+    // A tspan inside this one is read as a run of the text of its own,
+    // after this one, that takes this one's styles where it gives none
+    // (a tspan lays out only the runs it holds itself).
+    void passStylesTo(CSVGElementTspan* inner);
+    // The run that carries on this tspan's characters after a tspan it held:
+    // a new tspan at the end of the text with this one's styles and no
+    // position.
+    CSVGElementTspan* continuation();
 
     float getX() const { return x; }
     float getY() const { return y; }
@@ -63,6 +75,11 @@ public:
     std::wstring getDyText() const { return dyText; }
 
 private:
+    // How far "baseline-shift" (attribute or style text) raises the
+    // tspan's runs: "super" 0.4 em, "sub" 0.2 em down, a length, "em" or a
+    // percentage of the font size.
+    qreal baselineShift();
+
     float x = 0.0f;
     float y = 0.0f;
     float dx = 0.0f;

@@ -6,7 +6,10 @@
 // step pushed), Clipper's median, their ratio, the longest stretch the GUI
 // thread worked without returning to its event loop (its own CPU time, so a
 // loaded machine does not inflate it), how many boolean operations ran on
-// the GUI thread, and whether the areas agree within 0.01 %.
+// the GUI thread, and whether the areas agree within 0.01 %. The command is
+// run once more with the design window's layer panel listening, as in the
+// program, for the longest GUI stretch including the panel's rebuild of its
+// rows ("with panel").
 //
 //   boolean_bench [N ...]      (default: 10 100 1000; a 10k-point path is
 //                               always added)
@@ -15,6 +18,7 @@
 
 #include "bench_support.h"
 
+#include "LayerCtrlFrame.h"
 #include "SVGBooleanOps.h"
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElementMerge.h"
@@ -25,7 +29,7 @@
 #include <polyclipping/clipper.hpp>
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QRandomGenerator>
 #include <QUndoStack>
 
@@ -34,6 +38,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -122,6 +127,7 @@ struct Run
     double longestBlockMs = 0;
     double area = 0;
     int guiOperations = 0;
+    double panelBlockMs = -1;
 };
 
 // CPU time of the calling thread, in milliseconds: on a loaded machine the
@@ -149,9 +155,16 @@ double spinUntil(const std::function<bool()>& done, double startedCpu)
     return longest;
 }
 
-Run documentCommand(const std::vector<Polygon>& input, MERGE_TYPE kind)
+Run documentCommand(const std::vector<Polygon>& input, MERGE_TYPE kind, bool withPanel = false)
 {
     CSVGDocument doc;
+    std::unique_ptr<LayerCtrlFrame> panel;
+    if (withPanel) {
+        panel = std::make_unique<LayerCtrlFrame>();
+        panel->resize(260, 700);
+        panel->show();
+        QObject::connect(&doc, &CSVGDocument::sig_svgRootElement, panel.get(), &LayerCtrlFrame::addSvgRootElement);
+    }
     QVector<CSVGElement*> selection;
     for (const Polygon& p : input)
         selection.append(addPath(doc, p));
@@ -261,9 +274,12 @@ bool report(const char* name, int n, const Run& ours, const Run& clipper, double
 {
     const double error = clipper.area > 0 ? std::fabs(ours.area - clipper.area) / clipper.area : std::fabs(ours.area);
     const bool agrees = error <= tolerance;
-    std::printf("%-12s %6d %12.2f %12.2f %8.2f %14.2f %8d %14.0f %9.4f%% %s\n", name, n, ours.ms, clipper.ms,
-                clipper.ms > 0 ? ours.ms / clipper.ms : 0.0, ours.longestBlockMs, ours.guiOperations, clipper.area,
-                error * 100, agrees ? "" : "AREA DIFFERS");
+    char panel[32] = "-";
+    if (ours.panelBlockMs >= 0)
+        std::snprintf(panel, sizeof panel, "%.2f", ours.panelBlockMs);
+    std::printf("%-12s %6d %12.2f %12.2f %8.2f %14.2f %12s %8d %14.0f %9.4f%% %s\n", name, n, ours.ms, clipper.ms,
+                clipper.ms > 0 ? ours.ms / clipper.ms : 0.0, ours.longestBlockMs, panel, ours.guiOperations,
+                clipper.area, error * 100, agrees ? "" : "AREA DIFFERS");
     return agrees;
 }
 
@@ -272,13 +288,13 @@ bool report(const char* name, int n, const Run& ours, const Run& clipper, double
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     qInstallMessageHandler(bench::quiet);
     const QList<int> counts = bench::sizesFromArguments({10, 100, 1000});
 
     bool agree = true;
-    std::printf("%-12s %6s %12s %12s %8s %14s %8s %14s %10s\n", "command", "N", "document ms", "Clipper ms", "ratio",
-                "GUI block ms", "GUI ops", "area", "area err");
+    std::printf("%-12s %6s %12s %12s %8s %14s %12s %8s %14s %10s\n", "command", "N", "document ms", "Clipper ms",
+                "ratio", "GUI block ms", "with panel", "GUI ops", "area", "area err");
     const struct
     {
         const char* name;
@@ -298,7 +314,8 @@ int main(int argc, char** argv)
                 input.insert(input.begin(), Polygon{{100, 100}, {100 + size, 100}, {100 + size, 100 + size},
                                                     {100, 100 + size}});
             }
-            const Run ours = medianOf(runs, [&] { return documentCommand(input, k.kind); });
+            Run ours = medianOf(runs, [&] { return documentCommand(input, k.kind); });
+            ours.panelBlockMs = documentCommand(input, k.kind, true).longestBlockMs;
             const Run clipper = medianOf(runs, [&] { return clipperBoolean(input, k.kind); });
             agree = report(k.name, n, ours, clipper, 1e-4) && agree;
         }

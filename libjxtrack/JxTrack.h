@@ -1,65 +1,140 @@
 #pragma once
-// TEMPORARY MINIMAL STAND-IN for the analytics library: the facade
-// Jxen::JxTrack with its calls, and nothing collected or sent. While call
-// journals record (CallJournal.h: the test programs switch them on; off in
-// the running program) every call is recorded in order (recordedCalls, and
-// recordedEvents for events with a property node) so callers can see what
-// they reported, up to the journal cap; init and cleanup only
-// keep the values they were given. updateConnectedDeviceData registers the
-// six connected-machine properties from the last-connected values of the
-// configuration.
+// The usage analytics facade of the program. Every operation is static; the
+// state lives in static members. init starts the analytics kit
+// (SensorsAnalyticsSdk.h) against the collector, registers the super
+// properties every later event carries, and hands every upload to a worker
+// thread of its own (TrackWorker); cleanup stops that thread. Before init
+// and after the kit is shut down the reports reach no kit and are lost;
+// after cleanup they stay queued (on disk) and are not sent.
+//
+// Settings (the analytics configuration, JxTrackUtils::configPath(), read
+// in one place, trackSetting(), and never logged):
+//   analytics/collector      scheme and host of the collector
+//                            ["http://collector.dorvik.example"]; records
+//                            go to it + "/sa?project=default"
+//   analytics/sendTimeoutMs  time a batch may take [3000]
+//   analytics/regionTimeoutMs time the region lookup may take [10000]
+//
+// Threads: the program calls from any of its threads; every registration
+// and recording is serialised by one lock of the facade (the region lookup
+// registers from a pool thread). The flush runs on the worker thread. Debug
+// lines go to the category "dorvik.jxtrack"; neither the region reply nor
+// the collector address is logged.
+//
+// Tests see what the program reported through a listener
+// (JxTrackListener.h, setListener).
+
+#include "JxTrackListener.h"
+#include "JxTrackUtils.h"
+#include "PropertiesNode.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QVariant>
 
 #include <string>
 #include <vector>
 
-#include "PropertiesNode.h"
+class QThread;
 
 namespace Jxen {
 
-class JxTrack {
-public:
-    static std::string m_strDeviceUuid;
+class TrackWorker;
 
+class JxTrack : public QObject
+{
+    Q_OBJECT
+public:
+    // Switches the kit's console log and its append-to-disk mode on (the
+    // program never makes an instance).
+    explicit JxTrack(QObject* parent = nullptr);
+
+    // This computer's identifier; the program sets it before init.
+    static std::string m_strDeviceUuid;
+    // Events tracked without a debug line.
+    static const std::vector<std::string> filterEvents;
+    // Tool-type code to display name (16 entries).
+    static const QHash<QString, QString> toolTypeMap;
+
+    static constexpr int kMaxStagingRecords = 200;
+
+    // Starts analytics for the process; ignored while a worker runs.
     static void init(const std::string& userId, bool isLogin, const std::string& httpPrefix,
                      const std::string& appVersion);
+    // Starts the kit and registers the start-up properties.
+    static void init(const std::string& stagingFile, const std::string& serverUrl, const std::string& distinctId,
+                     bool isLoginId, int maxStagingRecords, const std::string& appVersion);
+    static void enableLog(bool on);
+
+    // The twelve session properties, the connected machine and (on the
+    // global pool) the region.
+    static void registerCommonProperties();
+    static void registerCommonProperties(const sensors_analytics::PropertiesNode& properties);
+    static void registerCommonProperties(const std::string& json);
+    static void updateLanguage(const std::string& label);
+    // Asks the application server for the caller's region (blocks its thread
+    // for up to the region time-out) and registers "tova_ip",
+    // "tova_country", "tova_city" and "tova_province".
+    static void updateIpRegionProperties();
+    // "is_connected", "connect_status", "firmware", "model", "MAC", "SN"
+    // from the last connected machine.
+    static void updateConnectedDeviceData();
+    // Sets key to value among the session properties and registers all of
+    // them again.
+    static void refreshMakeSessionId(const std::string& key, const std::string& value);
+    // A JSON object as properties: keys in ascending order; booleans, numbers
+    // (as floating numbers), texts and the text elements of arrays; null and
+    // objects left out. Invalid JSON gives an empty node and a warning.
+    static sensors_analytics::PropertiesNode jsonToPropertiesNode(const std::string& json);
+
+    static void trackEvent(const std::string& name);
+    static void trackEvent(const std::string& name, const sensors_analytics::PropertiesNode& properties);
+    // "exposure_batch" is unpacked by handleExposureBatch.
+    static void trackEvent(const std::string& name, const std::string& json);
+    // {"list": [{"event": name, "params": {...}}, ...]}: one event per entry.
+    static void handleExposureBatch(const std::string& json);
+
+    // Marks the user signed in ("dorvik_" is put before the id).
+    static void login(const std::string& userId);
+    // Binds the analytics identity to a user (isLogin) or to this computer;
+    // a leading "dorvik_" is taken off the id.
+    static void Identify(const std::string& userId, bool isLogin);
+
+    // Asks the worker thread to upload; nothing before init or after cleanup.
+    static void flush();
+    // Destroys the kit's instance.
+    static void shutdown();
+    // Stops and deletes the worker thread (waits for an upload in progress).
     static void cleanup();
 
-    static void updateLanguage(const std::string& label);
-    static void registerCommonProperties(const std::string& json);
-    static void registerCommonProperties(const sensors_analytics::PropertiesNode& properties);
-    static void trackEvent(const std::string& name);
-    static void trackEvent(const std::string& name, const std::string& json);
-    static void trackEvent(const std::string& name, const sensors_analytics::PropertiesNode& properties);
-    static void flush();
-    // Sets one super property (sent with every later event) and registers
-    // the super properties again; recorded as "refreshMakeSessionId:<key>=<value>".
-    static void refreshMakeSessionId(const std::string& key, const std::string& value);
-    // Registers "is_connected", "connect_status", "firmware", "model", "MAC"
-    // and "SN" from the last connected machine kept in the configuration.
-    static void updateConnectedDeviceData();
-    // Ties later events to a user id (loggedIn: an account, not a visitor);
-    // recorded as "Identify:<id>,<0|1>".
-    static void Identify(const std::string& id, bool loggedIn);
+    // The listener told of every report (nullptr: none).
+    static void setListener(JxTrackListener* listener);
 
-    // What the calls above received, in order, as "updateLanguage:<label>",
-    // "registerCommonProperties:<json>", "trackEvent:<name>",
-    // "trackEvent:<name>:<json>",
-    // "updateConnectedDeviceData" and "flush" (nodes written as JSON text).
-    static std::vector<std::string> recordedCalls();
-    static void clearRecordedCalls();
+    // The collector URL, "<analytics/collector>/sa?project=default".
+    static std::string collectorUrl();
+    // A setting of the analytics configuration ("analytics/<key>").
+    static QVariant trackSetting(const QString& key, const QVariant& defaultValue);
+    // The text without a leading "dorvik_".
+    static std::string withoutUserPrefix(const std::string& id);
+    // -60 × the whole hours of an offset from UTC in seconds, as text.
+    static std::string timezoneOffsetText(int offsetSeconds);
+    // Whether the worker thread runs.
+    static bool isRunning();
 
-    struct RecordedEvent {
-        std::string name;
-        sensors_analytics::PropertiesNode properties;
-    };
-    // Events tracked with a property node, in order (cleared with the calls).
-    static std::vector<RecordedEvent> recordedEvents();
-    // The common properties registered so far, merged.
-    static sensors_analytics::PropertiesNode commonProperties();
+private:
+    static void registerSuper(const sensors_analytics::PropertiesNode& properties);
+    static void recordEvent(const std::string& name, const sensors_analytics::PropertiesNode& properties);
+    static void setProfile(bool loggedIn);
+    static void registerConnectedDevice();
+    // Asks the worker for an upload (nothing without one).
+    static void requestFlush();
 
-    // Whether init ran and cleanup has not run since.
-    static bool isStarted();
-    static std::string requestPrefix();
+    static std::string m_strHttpPrefix;
+    static std::string m_strLanguage;
+    static sensors_analytics::PropertiesNode m_superProperties;
+    static QThread* m_pWorkerThread;
+    static TrackWorker* m_pWorker;
 };
 
 }  // namespace Jxen

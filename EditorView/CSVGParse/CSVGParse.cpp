@@ -53,9 +53,28 @@ bool CSVGParse::isCloseedPath(const QPainterPath& path)
     return points <= 1 || first == last;
 }
 
+namespace {
+
+std::function<void()>& pauseForTests()
+{
+    static std::function<void()> pause;
+    return pause;
+}
+
+}  // namespace
+
+void CSVGParse::setPauseForTests(std::function<void()> pause)
+{
+    pauseForTests() = std::move(pause);
+}
+
 void CSVGParse::finishBuildingRequest()
 {
-    QThread::msleep(kBuildPauseMs);
+    emit sig_requestAnswered();
+    if (const std::function<void()>& pause = pauseForTests())
+        pause();
+    else
+        QThread::msleep(kBuildPauseMs);
 }
 
 void CSVGParse::dropComposite(CSVGDocument* doc, UndoCommandComposite* composite)

@@ -49,6 +49,10 @@ class CSVGParse : public QObject
     Q_OBJECT
 public:
     static constexpr unsigned long kBuildPauseMs = 50;
+    // What the pause does (sleeping kBuildPauseMs when none is set); tests
+    // set their own to hold the worker inside its pause. Set it while no
+    // worker runs a request.
+    static void setPauseForTests(std::function<void()> pause);
 
     explicit CSVGParse(QObject* parent = nullptr);
     ~CSVGParse() override;
@@ -127,6 +131,10 @@ signals:
     void sig_layerCurvatureResult(CSVGElement* pElement, UndoCommandComposite* pCompositeAction,
                                   bool bUpdate = false);
     void sig_showWarnContent(QString content);
+    // A building request has emitted everything it will: sent before the
+    // pause that ends it, so the document need not wait out the pause to
+    // leave its busy state.
+    void sig_requestAnswered();
 
 private:
     // Emit done: pause (outside any lease).

@@ -1182,7 +1182,11 @@ private:
     void sendToWorker(const std::function<void()>& emitRequest, std::function<void()> done = {});
     // Frees the copies lent for a request that the worker did not take.
     void freeLent(const QVector<CSVGElement*>& copies);
-    void leaveBusy(const std::function<void()>& done = {});
+    // The notice queued behind a request: the worker is done with it.
+    void leaveBusy();
+    // The worker has answered the request it is on (before its pause).
+    void requestAnswered();
+    void finishOldestRequest();
     // True (and logged) when a user edit must wait for the worker.
     bool refuseWhileBusy(const char* what) const;
     void renumber();
@@ -1321,6 +1325,13 @@ private:
     // Shared with the worker, its only way here (see DocumentLink).
     std::shared_ptr<DocumentLink> m_link;
     int m_pendingRequests = 0;
+    // The requests sent to the worker whose notice is still to come, oldest
+    // first: the step that ends each and whether it has ended.
+    struct RequestInFlight {
+        std::function<void()> done;
+        bool answered = false;
+    };
+    std::deque<RequestInFlight> m_requestsInFlight;
     int m_workerWaitMs = kDefaultWorkerWaitMs;
     ParseHandover m_handover;
     // Life serials of the copy list's elements, by position.
@@ -1332,6 +1343,9 @@ private:
     mutable QMutex m_idMutex;
     mutable QMutex m_gridMutex;
     std::set<CSVGElementShape*> m_filedShapes;
+    // While a file is read into the document, shapes are filed in the grid
+    // once, where they end up, not at each step of the import.
+    bool m_fileShapesLater = false;
     // The list of large shapes, made when the first one is filed.
     AreaManager* m_largeShapes = nullptr;
     std::function<bool()> m_unitProvider;

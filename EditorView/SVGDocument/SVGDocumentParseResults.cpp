@@ -78,6 +78,7 @@ void CSVGDocument::connectSVGParse()
     connect(w, &CSVGParse::sig_layerCurvatureResult, this, &CSVGDocument::slot_layerCurvatureResult,
             Qt::QueuedConnection);
     connect(w, &CSVGParse::sig_showWarnContent, this, &CSVGDocument::sig_showWarnContent);
+    connect(w, &CSVGParse::sig_requestAnswered, this, &CSVGDocument::requestAnswered);
     connect(w, &CSVGParse::sig_pasteResult, this, [this](QVector<CSVGElement*> elements) { onPasteResult(elements); });
     connect(w, &CSVGParse::sig_parseResult, this,
             [this](CSVGElement* parsed, QString name, QVector<GoodsInfo> goods, QVector<QString> topics,
@@ -88,9 +89,10 @@ void CSVGDocument::sendToWorker(const std::function<void()>& emitRequest, std::f
 {
     if (++m_pendingRequests == 1)
         emit sig_busyChanged(true);
+    m_requestsInFlight.push_back({std::move(done), false});
     emitRequest();
     if (!m_svgParse || !m_parseThread || !m_parseThread->isRunning()) {
-        leaveBusy(done);
+        leaveBusy();
         return;
     }
     // Queued behind the request on the worker thread: by the time it runs
@@ -98,22 +100,41 @@ void CSVGDocument::sendToWorker(const std::function<void()>& emitRequest, std::f
     // it to this thread, ahead of the notice posted from here.
     // The lease keeps the document while the notice is posted to it; a
     // document that goes afterwards drops the notice.
-    QMetaObject::invokeMethod(m_svgParse, [link = m_link, done]() {
+    QMetaObject::invokeMethod(m_svgParse, [link = m_link]() {
         DocumentLink::Lease doc(link);
         if (CSVGDocument* document = doc.document())
-            QMetaObject::invokeMethod(document, [document, done]() { document->leaveBusy(done); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(document, [document]() { document->leaveBusy(); }, Qt::QueuedConnection);
     }, Qt::QueuedConnection);
 }
 
-void CSVGDocument::leaveBusy(const std::function<void()>& done)
+// The worker takes the requests in order and answers each one (when it
+// does) before the notice queued behind it: both concern the oldest request
+// in flight. Whichever comes first finishes it: runs its own last step
+// (freeing what was lent for it) and leaves the busy state once no request
+// is left.
+void CSVGDocument::finishOldestRequest()
 {
+    if (m_requestsInFlight.empty() || m_requestsInFlight.front().answered)
+        return;
+    RequestInFlight& request = m_requestsInFlight.front();
+    request.answered = true;
+    const std::function<void()> done = std::move(request.done);
     if (done)
         done();
-    if (m_pendingRequests <= 0)
-        return;
-    if (--m_pendingRequests == 0)
+    if (m_pendingRequests > 0 && --m_pendingRequests == 0)
         emit sig_busyChanged(false);
+}
+
+void CSVGDocument::leaveBusy()
+{
+    finishOldestRequest();
+    if (!m_requestsInFlight.empty())
+        m_requestsInFlight.pop_front();
+}
+
+void CSVGDocument::requestAnswered()
+{
+    finishOldestRequest();
 }
 
 void CSVGDocument::freeLent(const QVector<CSVGElement*>& copies)

@@ -14,11 +14,13 @@
 #include "SVGElement/SVGElementEscape.h"
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElementText.h"
+#include "SVGElementTspan.h"
 #include "DorvikLog.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaMethod>
 #include <QTransform>
 
 #include <algorithm>
@@ -69,9 +71,27 @@ bool isTextElement(CSVGElement* e)
     return e && (e->getNodeType() == SVGNode::Text || e->getTagName() == L"text");
 }
 
-// Blanks after a tspan are characters of the text (they part the runs).
+CSVGElementTspan* tspanOfText(CSVGElement* e)
+{
+    return e && e->getNodeType() == SVGNode::Tspan && isTextElement(e->getParentNode())
+               ? dynamic_cast<CSVGElementTspan*>(e)
+               : nullptr;
+}
+
+// A tspan of a text that holds a run after it: a tspan it held was read
+// into the text after it.
+bool heldATspan(CSVGElement* e)
+{
+    CSVGElementTspan* tspan = tspanOfText(e);
+    return tspan && !tspan->getParentNode()->childList().empty() && tspan->getParentNode()->childList().back() != e;
+}
+
+// Blanks after a tspan are characters of the text (they part the runs), and
+// so are those that open a tspan; the text collapses them after reading.
 bool readsAfterTspan(CSVGElement* e)
 {
+    if (tspanOfText(e))
+        return true;
     auto* text = e && e->getNodeType() == SVGNode::Text ? dynamic_cast<CSVGElementText*>(e) : nullptr;
     return text && text->readsAfterTspan();
 }
@@ -116,6 +136,14 @@ void CSVGDocument::ParserBuffer(wchar_t* buffer, CSVGElement* parent)
             const wchar_t* end = findChar(p, L'<');
             if (!end)
                 break;
+            // Characters of a tspan after a tspan it held go on in a run of
+            // their own after that one, which stands for it until its end tag.
+            if (heldATspan(current)) {
+                if (CSVGElementTspan* next = tspanOfText(current)->continuation()) {
+                    stack.back() = next;
+                    current = next;
+                }
+            }
             CSVGElementText::takeCharacters(current, SVGEscape::decode(std::wstring(p, end)));
             p = end;
             continue;
@@ -214,7 +242,13 @@ void CSVGDocument::ParserBuffer(wchar_t* buffer, CSVGElement* parent)
             delete e;
             e = nullptr;
         }
-        attach(e);
+        // A tspan inside a tspan becomes a run of the text after the outer
+        // one, with its styles.
+        CSVGElementTspan* outerTspan = tag == L"tspan" ? tspanOfText(current) : nullptr;
+        if (outerTspan && e)
+            outerTspan->getParentNode()->addChild(e, false, false);
+        else
+            attach(e);
         p = nameEnd;
         bool stop = false;
         for (;;) {
@@ -278,6 +312,8 @@ void CSVGDocument::ParserBuffer(wchar_t* buffer, CSVGElement* parent)
                 e->setAttribute(name, SVGEscape::decode(std::wstring(q + 1, close)), false);
             p = close + 1;
         }
+        if (outerTspan && e)
+            outerTspan->passStylesTo(dynamic_cast<CSVGElementTspan*>(e));
         if (stop)
             break;
     }
@@ -339,6 +375,9 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
     std::vector<wchar_t> buffer(text.begin(), text.end());
     buffer.push_back(0);
     Clear();
+    // The import moves, groups and shifts the shapes: they are filed in the
+    // grid once, at the end (ResettoAreaIfChange), where they end up.
+    m_fileShapesLater = true;
 
     // The text is read into a holder outside the tree and the tree is put
     // together in one go: no event runs in between (no nested event loop),
@@ -386,12 +425,17 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
         t.translate(-r.x(), -r.y());
         TranslateG(t, child, false);
     }
+    m_fileShapesLater = false;
     ResettoAreaIfChange(root);
 
     // The canvas rows are the records of the root's shape children, the
-    // same list as the top shapes: it is built once and sent as both.
-    const QList<STRUCT_ELEMENT_DATA> shapes = getCanvasELementData();
-    emit sig_svgRootElement(shapes, root->getAttribute(L"id"), shapes);
+    // same list as the top shapes: it is built once and sent as both. A
+    // document nobody lists (the writer's temporary one) builds none.
+    static const QMetaMethod rowsSignal = QMetaMethod::fromSignal(&CSVGDocument::sig_svgRootElement);
+    if (isSignalConnected(rowsSignal)) {
+        const QList<STRUCT_ELEMENT_DATA> shapes = getCanvasELementData();
+        emit sig_svgRootElement(shapes, root->getAttribute(L"id"), shapes);
+    }
     return true;
 }
 

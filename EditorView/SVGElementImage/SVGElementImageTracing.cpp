@@ -3,7 +3,6 @@
 // and the element is moved so the cropped picture stays where it was.
 
 #include "SVGElementImage.h"
-#include "SVGImageTraceServices.h"
 
 #include "PhotoHandle.h"
 
@@ -69,9 +68,11 @@ void CSVGElementImage::querySVGLayer(const std::wstring&)
         latin.truncate(nul);
     const std::wstring svgText = QString::fromLatin1(latin).toStdWString();
 
+    // The traced layers read by the document's reader, in the picture's
+    // coordinates (no document, no layers).
     QList<STRUCT_ELEMENT_DATA> records;
     if (m_ownerDocument)
-        records = svgtrace::LoadImageBuff(m_ownerDocument, svgText);
+        records = m_ownerDocument->LoadImageBuff(svgText);
 
     QPainterPath outline;
     for (const STRUCT_ELEMENT_DATA& record : records)

@@ -304,6 +304,16 @@ double CanvasItem::effectiveZoom() const
     return z > 0 ? z : 1;
 }
 
+double CanvasItem::paperPxPerMm() const
+{
+    QQuickItem* paper = paperItem();
+    if (!paper)
+        return kDefaultPxPerMm;
+    bool ok = false;
+    const double value = paper->property("pxPerMm").toDouble(&ok);
+    return ok ? value : kDefaultPxPerMm;
+}
+
 void CanvasItem::applyPaperGeometry(double x, double y, double w, double h, double rot)
 {
     QQuickItem* parent = parentItem();

@@ -123,6 +123,8 @@ public:
     virtual bool isGroup() const;
     // Drawn extent in item coordinates; hit tests, handles and frame use it.
     virtual QRectF visualBounds() const;
+    // The box selection frames and group frames enclose: visualBounds().
+    QRectF selectionLocalRect() const { return visualBounds(); }
     virtual QSizeF minimumTransformSize() const;
     virtual bool paperDrawsSelectionFrame() const;
     virtual void onCreated();
@@ -181,6 +183,10 @@ public:
     double irot() const;
     // Product of the ancestors' scales up to and including the paper.
     double effectiveZoom() const;
+    // The paper's pixels per millimetre ("pxPerMm"), or kDefaultPxPerMm
+    // (300 dpi) without a paper.
+    static constexpr double kDefaultPxPerMm = 11.811023622047244;
+    double paperPxPerMm() const;
     void setIx(double v);
     void setIy(double v);
     void setIw(double v);

@@ -8,6 +8,7 @@ static void registerBundles()
 {
     Q_INIT_RESOURCE(app);
     Q_INIT_RESOURCE(qml);
+    Q_INIT_RESOURCE(account);
     Q_INIT_RESOURCE(calication);
     Q_INIT_RESOURCE(library);
     Q_INIT_RESOURCE(resources);

@@ -198,6 +198,8 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
             &CGlobalNotifyCenter::loginOrSkipLoginOccurs);
     connect(m_loginMgr, &JxLoginMgr::sig_hideLoginView, this, &JxMainFrame::hideLoginView);
     connect(m_loginMgr, &JxLoginMgr::sig_accountLoggedIn, this, &JxMainFrame::sigLogin);
+    if (SubBridge* bridge = jxSubWinManager::instance()->getSubBridge())
+        connect(bridge, &SubBridge::sig_closeLogin, this, &JxMainFrame::hideLoginView);
     relayManagersToWindowHost();
     installPageHost();
 
@@ -390,6 +392,12 @@ JxUserInfoViewMgr* JxMainFrame::createUserInfoViewMgr()
     });
     connect(manager, &JxUserInfoViewMgr::sig_materialEditorForStandIn, this,
             [this] { openCustomMaterialEditor(); });
+    if (SubBridge* bridge = jxSubWinManager::instance()->getSubBridge()) {
+        connect(bridge, &SubBridge::sig_requestSettingView, manager, &JxUserInfoViewMgr::showSettingView);
+        connect(bridge, &SubBridge::sig_requestHelpCenter, manager, &JxUserInfoViewMgr::openHelpCenter);
+        connect(bridge, &SubBridge::sig_requestAbout, manager, [manager] { manager->showAboutView(false, false); });
+        connect(bridge, &SubBridge::sig_requestFirmwareVersion, this, &JxMainFrame::queryLastestFirmwareVersion);
+    }
     connect(manager, &JxUserInfoViewMgr::sig_manualForStandIn, this, [this] {
         if (!m_mainWindow)
             return;

@@ -30,6 +30,7 @@
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElementData.h"
 
+#include <QLayoutItem>
 #include <QFrame>
 #include <QHash>
 #include <QList>

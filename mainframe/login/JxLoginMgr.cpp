@@ -50,6 +50,22 @@ JxLoginMgr::JxLoginMgr(QObject* parent, JxCredentialStore* store)
     getCosTempSecretKeyInfo();
     m_loginTimer.setSingleShot(true);
     connect(&m_loginTimer, &QTimer::timeout, this, &JxLoginMgr::onLoginTimeout);
+    // The account bridge's successful token logins are the remembered
+    // sign-in of the next start.
+    if (SubBridge* bridge = jxSubWinManager::instance()->getSubBridge())
+        connect(bridge, &SubBridge::sig_saveLoginRecord, this, &JxLoginMgr::rememberSignIn);
+}
+
+void JxLoginMgr::rememberSignIn(const QString& account, const QString& password, const QString& token,
+                                const QString& refreshToken, const QString& credential, int loginType)
+{
+    m_recent.account = account;
+    m_recent.password = password;
+    m_recent.token = token;
+    m_recent.refreshToken = refreshToken;
+    m_recent.credential = credential;
+    m_recent.loginType = loginType;
+    serializeRecentLoginInfo(false);
 }
 
 QString JxLoginMgr::loginPage() const
@@ -59,9 +75,7 @@ QString JxLoginMgr::loginPage() const
 
 QString JxLoginMgr::maskAccount(const QString& account)
 {
-    if (account.size() <= 4)
-        return QString(account.size(), QLatin1Char('*'));
-    return account.left(2) + QString(account.size() - 4, QLatin1Char('*')) + account.right(2);
+    return SubBridge::maskAccount(account);
 }
 
 // --- recent-login record ---

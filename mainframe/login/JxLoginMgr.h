@@ -68,6 +68,10 @@ public:
 
     // Recent-login record.
     void deserializeRecentLoginInfo();
+    // A successful token login of the account bridge: kept in the record and
+    // written (its secrets to the credential store).
+    void rememberSignIn(const QString& account, const QString& password, const QString& token,
+                        const QString& refreshToken, const QString& credential, int loginType);
     void serializeRecentLoginInfo(bool clear);
     const JxRecentLogin& recentLogin() const { return m_recent; }
 

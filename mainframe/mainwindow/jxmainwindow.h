@@ -453,6 +453,9 @@ private:
     void onCloseRequested();
     void onLoginClicked();
     void onMsgBoxPageMessage(const QString& name, const QString& data);
+    // The message box page announced itself: a box posted to it before then
+    // (and so lost) is posted again while it shows.
+    void onMsgBoxPageReady();
     // Sends "CloseWindow" to the main page; quits when the page has no
     // bridge (after flushing the canvas save), and with the flag also when
     // the page registry reports the main page missing or failed.
@@ -492,6 +495,8 @@ private:
     bool m_deviceSelectionShown = false;
     QPointer<JxWindowPages> m_pages;  // the web-view pool of this window
     QString m_msgBoxJson;
+    bool m_msgBoxPageAnnounced = false;  // the box page announced itself since it was made
+    bool m_msgBoxUnheard = false;        // a box was posted before the page announced itself
     JxQuickWidget* m_quickMsgBox = nullptr;
     QButtonGroup* m_tabGroup = nullptr;
     QStackedWidget* m_stack = nullptr;

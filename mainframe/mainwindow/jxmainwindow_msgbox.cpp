@@ -52,11 +52,14 @@ void JxMainWindow::_createMsgBox()
     bool created = false;
     m_msgBoxView = m_pages->acquire(m_msgBoxUrl, this, created, nullptr);
     m_msgBoxContainer = m_pages->getContainer(m_msgBoxUrl);
+    m_msgBoxPageAnnounced = false;
+    m_msgBoxUnheard = false;
     if (m_msgBoxContainer)
         m_msgBoxContent = new QWidget(m_msgBoxContainer);
     if (JxWebCommon* bridge = m_pages->viewBridge(m_pages->getWebViewFromUrl(m_msgBoxUrl))) {
         JxWindowHost::call(JxWindowHost::instance()->connectWebcomHook, bridge);
         connect(bridge, &JxWebCommon::recvFromJs, this, &JxMainWindow::onMsgBoxPageMessage, Qt::UniqueConnection);
+        connect(bridge, &JxWebCommon::jsInit, this, &JxMainWindow::onMsgBoxPageReady, Qt::UniqueConnection);
     }
     if (m_msgBoxContainer) {
         m_msgBoxContainer->hide();
@@ -79,6 +82,17 @@ void JxMainWindow::onMsgBoxPageMessage(const QString& name, const QString& data)
     }
 }
 
+void JxMainWindow::onMsgBoxPageReady()
+{
+    m_msgBoxPageAnnounced = true;
+    if (!m_msgBoxUnheard)
+        return;
+    m_msgBoxUnheard = false;
+    if (m_msgBoxContainer && m_msgBoxContainer->isVisible())
+        _sendMsg(m_msgBoxUrl, QStringLiteral("MsgBoxInfo"),
+                 textOf(JsonPayload(m_msgBoxJson).object, "contentText").toUtf8());
+}
+
 void JxMainWindow::showMsgBox(const QString& description)
 {
     m_msgBoxJson = description;
@@ -97,6 +111,10 @@ void JxMainWindow::showMsgBox(const QString& description)
     if (existed) {
         m_msgBoxContainer->show();
         m_msgBoxContainer->raise();
+        // A page still loading (it is made with the window) drops what it
+        // is sent before it announces itself; it gets the box again then.
+        if (!m_msgBoxPageAnnounced)
+            m_msgBoxUnheard = true;
         _sendMsg(m_msgBoxUrl, QStringLiteral("MsgBoxInfo"), contentText);
     } else {
         if (payload.object.value(QLatin1String("isClickHide")).toBool())

@@ -11,6 +11,7 @@
 #include "JxConfigManager.h"
 
 #include <QString>
+#include <QUrl>
 
 namespace webcomsettings {
 
@@ -19,6 +20,17 @@ inline QString agreementHost()
     return Jxen::JxConfigManager::instance()
         ->value(QStringLiteral("server/agreementHost"), QStringLiteral("www.dorvik.example"))
         .toString();
+}
+
+// The agreement page of a path prefix ("/agreement/user_agreement_",
+// "/agreement/privacy_policy_") in a language ("en-US" ...), over HTTPS.
+inline QString agreementUrl(const QString& pathPrefix, const QString& language)
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(agreementHost());
+    url.setPath(pathPrefix + language);
+    return url.toString();
 }
 
 inline QString captchaLoaderHost()

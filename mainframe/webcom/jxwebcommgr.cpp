@@ -66,12 +66,7 @@ QString utf8UpToZero(const QByteArray& bytes)
 
 QString agreementUrl(const QString& pathPrefix)
 {
-    const QString host = webcomsettings::agreementHost();
-    QUrl url;
-    url.setScheme(QStringLiteral("https"));
-    url.setHost(host);
-    url.setPath(pathPrefix + utf8UpToZero(JxHttp::getLang()));
-    return url.toString();
+    return webcomsettings::agreementUrl(pathPrefix, utf8UpToZero(JxHttp::getLang()));
 }
 
 // The heartbeat's view access over the registry of the web engine.

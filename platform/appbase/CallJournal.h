@@ -1,6 +1,6 @@
 #pragma once
-// The call journals that stand-ins of missing neighbours and the analytics
-// facade keep, so that tests can read what the program asked of them. In the
+// The call journals that stand-ins of missing neighbours keep, so that
+// tests can read what the program asked of them. In the
 // running program they stay empty: nothing is recorded unless the process
 // asks for it (the test programs do, with the environment variable
 // DORVIK_RECORD_CALLS=1 or setRecording), and a journal keeps only its

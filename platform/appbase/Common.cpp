@@ -246,12 +246,20 @@ Common::Common(QObject* parent)
 
 // ---- hosts ----------------------------------------------------------------
 
-QString Common::getHost() const
+namespace {
+
+QString withoutTrailingSlashes(QString host)
 {
-    QString host = Jxen::JxConfigManager::instance()->host();
     while (host.endsWith(QLatin1Char('/')))
         host.chop(1);
     return host;
+}
+
+}  // namespace
+
+QString Common::getHost() const
+{
+    return withoutTrailingSlashes(Jxen::JxConfigManager::instance()->host());
 }
 
 QString Common::getHostNoSSL() const
@@ -260,6 +268,11 @@ QString Common::getHostNoSSL() const
     if (host.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
         host = QStringLiteral("http://") + host.mid(8);
     return host;
+}
+
+QString Common::getMidHost() const
+{
+    return withoutTrailingSlashes(Jxen::JxConfigManager::instance()->midHost());
 }
 
 QString Common::replaceHost(const QString& url) const

@@ -5,7 +5,8 @@
 //
 // Choices of this layer that other components rely on:
 // - Hosts: getHost() is config.ini "server/host"; getHostNoSSL() is the same
-//   address with "http://" in place of "https://"; replaceHost(url) moves a
+//   address with "http://" in place of "https://"; getMidHost() is config.ini
+//   "server/midHost" (the account service); replaceHost(url) moves a
 //   resource URL onto config.ini "server/fileHost" (scheme, host and port
 //   replaced, path and query kept; relative paths get the host prepended).
 // - Families: the current device's model code decides K7 / K8 / K9 through
@@ -94,6 +95,7 @@ public:
     // Hosts.
     QString getHost() const;
     QString getHostNoSSL() const;
+    QString getMidHost() const;
     QString replaceHost(const QString& url) const;
 
     // Current machine and its family.

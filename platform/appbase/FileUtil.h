@@ -35,6 +35,8 @@ public:
     // Extracts a zip archive (stored or deflated entries, no zip64) into the
     // folder, creating it. Entries whose names are absolute or contain ".."
     // are refused and never written; symbolic links are not created. Each
-    // entry's CRC is checked. True only when every entry was written.
+    // entry's CRC is checked. An archive of more than 4096 entries, or whose
+    // entries come to more than 512 MiB once extracted, is refused before
+    // anything is written. True only when every entry was written.
     static bool decompressZipFile(const QString& archive, const QString& folder);
 };

@@ -116,6 +116,11 @@ QString JxConfigManager::designHost() const
     return value(QStringLiteral("server/designHost"), QStringLiteral("https://design.dorvik.example")).toString();
 }
 
+QString JxConfigManager::midHost() const
+{
+    return value(QStringLiteral("server/midHost"), QStringLiteral("https://account.dorvik.example")).toString();
+}
+
 QString JxConfigManager::helpHost() const
 {
     return value(QStringLiteral("server/helpHost"), QStringLiteral("help.dorvik.example")).toString();
@@ -137,18 +142,28 @@ bool JxConfigManager::debugH5() const { return value(QStringLiteral("app/debugH5
 int JxConfigManager::getUserAlreadyLogged() const { return value(QStringLiteral("userAlreadyLogged"), 0).toInt(); }
 void JxConfigManager::setUserAlreadyLogged(int v) { setValue(QStringLiteral("userAlreadyLogged"), v); }
 
+void JxConfigManager::setLastDeviceValue(const char* key, const char* analyticsKey, const QString& value)
+{
+    QMutexLocker lock(&m_mutex);
+    openLocked();
+    m_settings->setValue(QLatin1String(key), value);
+    m_settings->setValue(QLatin1String(analyticsKey), value);
+    m_settings->sync();
+    secureFileLocked();
+}
+
 QString JxConfigManager::getLastConnectedModelType() const { return value(QStringLiteral("lastDevice/modelType")).toString(); }
-void JxConfigManager::setLastConnectedModelType(const QString& v) { setValue(QStringLiteral("lastDevice/modelType"), v); }
+void JxConfigManager::setLastConnectedModelType(const QString& v) { setLastDeviceValue("lastDevice/modelType", "last_typename", v); }
 QString JxConfigManager::getLastConnectedModel() const { return value(QStringLiteral("lastDevice/model")).toString(); }
-void JxConfigManager::setLastConnectedModel(const QString& v) { setValue(QStringLiteral("lastDevice/model"), v); }
+void JxConfigManager::setLastConnectedModel(const QString& v) { setLastDeviceValue("lastDevice/model", "last_model", v); }
 QString JxConfigManager::getLastConnectedDeviceName() const { return value(QStringLiteral("lastDevice/deviceName")).toString(); }
 void JxConfigManager::setLastConnectedDeviceName(const QString& v) { setValue(QStringLiteral("lastDevice/deviceName"), v); }
 QString JxConfigManager::getLastConnectedSN() const { return value(QStringLiteral("lastDevice/sn")).toString(); }
-void JxConfigManager::setLastConnectedSN(const QString& v) { setValue(QStringLiteral("lastDevice/sn"), v); }
+void JxConfigManager::setLastConnectedSN(const QString& v) { setLastDeviceValue("lastDevice/sn", "last_sn", v); }
 QString JxConfigManager::getLastConnectedAddress() const { return value(QStringLiteral("lastDevice/address")).toString(); }
-void JxConfigManager::setLastConnectedAddress(const QString& v) { setValue(QStringLiteral("lastDevice/address"), v); }
+void JxConfigManager::setLastConnectedAddress(const QString& v) { setLastDeviceValue("lastDevice/address", "last_connected_address", v); }
 QString JxConfigManager::getLastConnectedFirmwareVer() const { return value(QStringLiteral("lastDevice/firmwareVer")).toString(); }
-void JxConfigManager::setLastConnectedFirmwareVer(const QString& v) { setValue(QStringLiteral("lastDevice/firmwareVer"), v); }
+void JxConfigManager::setLastConnectedFirmwareVer(const QString& v) { setLastDeviceValue("lastDevice/firmwareVer", "last_firmware_ver", v); }
 QString JxConfigManager::getLastConnectedModelToMake() const { return value(QStringLiteral("lastDevice/modelToMake")).toString(); }
 void JxConfigManager::setLastConnectedModelToMake(const QString& v) { setValue(QStringLiteral("lastDevice/modelToMake"), v); }
 

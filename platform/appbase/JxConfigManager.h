@@ -9,6 +9,7 @@
 //   server/fileHost     file host used by Common::replaceHost ["https://files.dorvik.example"]
 //   server/cosPreUrl    object storage base URL ["https://storage.dorvik.example"]
 //   server/designHost   content administration server ["https://design.dorvik.example"]
+//   server/midHost      account service (middle-tier server) ["https://account.dorvik.example"]
 //   server/testPageUrl  main page address in test mode ["http://localhost:3000/index.html"]
 //   server/helpHost     host of the help centre and support site (no scheme) ["help.dorvik.example"]
 //   http/reloginCodes   envelope codes that mean "token refused", comma separated ["401"]
@@ -47,6 +48,7 @@ public:
     QString fileHost() const;
     QString cosPreUrl() const;
     QString designHost() const;
+    QString midHost() const;
     QString testPageUrl() const;
     QString helpHost() const;
 
@@ -61,7 +63,10 @@ public:
     int getUserAlreadyLogged() const;
     void setUserAlreadyLogged(int value);
 
-    // Last connected machine.
+    // Last connected machine ("lastDevice/..."). The address, firmware
+    // version, series, model code and serial number are also written under
+    // the keys the analytics library reads: "last_connected_address",
+    // "last_firmware_ver", "last_model", "last_typename", "last_sn".
     QString getLastConnectedModelType() const;
     void setLastConnectedModelType(const QString& modelCode);
     QString getLastConnectedModel() const;
@@ -123,6 +128,7 @@ private:
     JxConfigManager();
     void openLocked() const;
     void secureFileLocked() const;
+    void setLastDeviceValue(const char* key, const char* analyticsKey, const QString& value);
     static QString perSeriesKey(const QString& accountId, const QString& series, const QString& name);
 
     mutable QMutex m_mutex;

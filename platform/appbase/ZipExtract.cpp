@@ -15,6 +15,10 @@ constexpr quint32 kEndOfCentralDir = 0x06054b50;
 constexpr quint32 kCentralHeader = 0x02014b50;
 constexpr quint32 kLocalHeader = 0x04034b50;
 constexpr qint64 kMaxEntrySize = 1024LL * 1024 * 1024;
+// The budget of one archive (archives come from the network): entries and
+// the sum of their sizes once extracted.
+constexpr int kMaxEntries = 4096;
+constexpr qint64 kMaxTotalSize = 512LL * 1024 * 1024;
 
 quint16 u16(const QByteArray& d, qint64 at)
 {
@@ -78,6 +82,24 @@ bool FileUtil::decompressZipFile(const QString& archive, const QString& folder)
         return false;
     const int count = u16(data, eocd + 10);
     qint64 at = u32(data, eocd + 16);
+
+    // Over budget: refused before anything is written. Inflating never
+    // writes more than an entry's recorded size.
+    if (count > kMaxEntries) {
+        qCWarning(lcDorvik) << "zip: refused, too many entries" << count;
+        return false;
+    }
+    qint64 total = 0;
+    for (int i = 0, walk = int(at); i < count; ++i) {
+        if (qint64(walk) + 46 > data.size() || u32(data, walk) != kCentralHeader)
+            return false;
+        total += u32(data, walk + 24);
+        if (total > kMaxTotalSize) {
+            qCWarning(lcDorvik) << "zip: refused, entries larger than" << kMaxTotalSize << "bytes in all";
+            return false;
+        }
+        walk += 46 + u16(data, walk + 28) + u16(data, walk + 30) + u16(data, walk + 32);
+    }
 
     bool allWritten = true;
     for (int i = 0; i < count; ++i) {

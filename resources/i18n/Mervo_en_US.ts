@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>cut_DontTip</source>
-        <translation>Don't remind me again</translation>
+        <translation>Don&apos;t remind me again</translation>
     </message>
     <message>
         <source>cut_Hidden</source>
@@ -625,11 +625,11 @@
     </message>
     <message>
         <source>cut_K7LinkKeyMissing</source>
-        <translation>Dorvik has no link key for this machine, so it cannot talk to it. Set the machine's link key (the setting device/k7LinkKey in config.ini, 16 characters) and connect again.</translation>
+        <translation>Dorvik has no link key for this machine, so it cannot talk to it. Set the machine&apos;s link key (the setting device/k7LinkKey in config.ini, 16 characters) and connect again.</translation>
     </message>
     <message>
         <source>cut_K7LinkKeyRefused</source>
-        <translation>The machine does not answer to Dorvik's link key (the setting device/k7LinkKey in config.ini). Check the key and connect again.</translation>
+        <translation>The machine does not answer to Dorvik&apos;s link key (the setting device/k7LinkKey in config.ini). Check the key and connect again.</translation>
     </message>
     <message>
         <source>cut_DeviceConnected</source>
@@ -1107,7 +1107,7 @@
     </message>
     <message>
         <source>cut_NotWorkAbove</source>
-        <translation>If above solutions didn't work</translation>
+        <translation>If above solutions didn&apos;t work</translation>
     </message>
     <message>
         <source>cut_NeedHelp</source>
@@ -1558,7 +1558,7 @@
     </message>
     <message>
         <source>cut_btFwUpdateDesc</source>
-        <translation>A new version of the machine's Bluetooth module is available. Upgrading improves the wireless connection.</translation>
+        <translation>A new version of the machine&apos;s Bluetooth module is available. Upgrading improves the wireless connection.</translation>
     </message>
     <message>
         <source>cut_UpgradeNow</source>
@@ -2006,7 +2006,7 @@
     </message>
     <message>
         <source>cut_unify_explain</source>
-        <translation>Unify the operation type and color of the graphics with the first selected graphic's</translation>
+        <translation>Unify the operation type and color of the graphics with the first selected graphic&apos;s</translation>
     </message>
     <message>
         <source>cut_subtract</source>
@@ -2086,7 +2086,7 @@
     </message>
     <message>
         <source>不保存</source>
-        <translation>Don't save</translation>
+        <translation>Don&apos;t save</translation>
     </message>
     <message>
         <source>取消</source>
@@ -2250,7 +2250,7 @@
     </message>
     <message>
         <source>cut_howtoconnect_guide1</source>
-        <translation>Join the printer's Wi-Fi network.</translation>
+        <translation>Join the printer&apos;s Wi-Fi network.</translation>
     </message>
     <message>
         <source>cut_howtoconnect_guide2</source>
@@ -3074,6 +3074,222 @@
     <message>
         <source>cut_createAlignFrame</source>
         <translation>Create aid frame</translation>
+    </message>
+    <message>
+        <source>cut_Agreement</source>
+        <translation>By continuing you agree to the</translation>
+    </message>
+    <message>
+        <source>cut_BindEmail</source>
+        <translation>Bind an email address</translation>
+    </message>
+    <message>
+        <source>cut_CommCancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>cut_Email1</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>cut_Email_PhoneNumber</source>
+        <translation>Email or phone number</translation>
+    </message>
+    <message>
+        <source>cut_ForgetPassword</source>
+        <translation>Forgot password?</translation>
+    </message>
+    <message>
+        <source>cut_ForgetPasswordUsingEmail</source>
+        <translation>Reset with email</translation>
+    </message>
+    <message>
+        <source>cut_ForgetPasswordUsingPhone</source>
+        <translation>Reset with phone number</translation>
+    </message>
+    <message>
+        <source>cut_Incorrect_Account_Password</source>
+        <translation>Incorrect account or password</translation>
+    </message>
+    <message>
+        <source>cut_Loading</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>cut_Login</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <source>cut_Login_Apple</source>
+        <translation>Continue with Apple</translation>
+    </message>
+    <message>
+        <source>cut_Login_Create</source>
+        <translation>Create an account</translation>
+    </message>
+    <message>
+        <source>cut_Login_Email_coderetry</source>
+        <translation>Send the code again</translation>
+    </message>
+    <message>
+        <source>cut_Login_Emailphone</source>
+        <translation>Continue with email or phone</translation>
+    </message>
+    <message>
+        <source>cut_Login_EnterPhoneNumTitle</source>
+        <translation>The phone number is not registered</translation>
+    </message>
+    <message>
+        <source>cut_Login_Facebook</source>
+        <translation>Continue with Facebook</translation>
+    </message>
+    <message>
+        <source>cut_Login_Google</source>
+        <translation>Continue with Google</translation>
+    </message>
+    <message>
+        <source>cut_Login_Phone_registered</source>
+        <translation>The phone number has been registered</translation>
+    </message>
+    <message>
+        <source>cut_Login_Register</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>cut_Login_gologin</source>
+        <translation>log in</translation>
+    </message>
+    <message>
+        <source>cut_NoData</source>
+        <translation>No data</translation>
+    </message>
+    <message>
+        <source>cut_Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>cut_Password_confirm</source>
+        <translation>Confirm password</translation>
+    </message>
+    <message>
+        <source>cut_Phone1</source>
+        <translation>Phone number</translation>
+    </message>
+    <message>
+        <source>cut_PrivacyPolicy</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>cut_Pw_inconsistency</source>
+        <translation>The passwords do not match</translation>
+    </message>
+    <message>
+        <source>cut_RegisterUsingEmail</source>
+        <translation>Sign up with email</translation>
+    </message>
+    <message>
+        <source>cut_RegisterUsingPhone</source>
+        <translation>Sign up with phone number</translation>
+    </message>
+    <message>
+        <source>cut_Register_Email1_didnotreceive2</source>
+        <translation>Check your spam folder, or try again in a moment.</translation>
+    </message>
+    <message>
+        <source>cut_Register_Email_codewrong</source>
+        <translation>Invalid code</translation>
+    </message>
+    <message>
+        <source>cut_Register_Email_didnotreceive1</source>
+        <translation>Didn&apos;t receive the code?</translation>
+    </message>
+    <message>
+        <source>cut_Register_Email_enterpwtips2</source>
+        <translation>6 to 20 characters: letters, digits and symbols, no spaces</translation>
+    </message>
+    <message>
+        <source>cut_Register_Email_error</source>
+        <translation>Failed to access. Please try again later.</translation>
+    </message>
+    <message>
+        <source>cut_Register_Email_frequent</source>
+        <translation>You have made too many attempts. Please try again later.</translation>
+    </message>
+    <message>
+        <source>cut_Register_Email_tips1</source>
+        <translation>Enter a valid email address</translation>
+    </message>
+    <message>
+        <source>cut_Register_phone_tips1</source>
+        <translation>Enter a valid phone number</translation>
+    </message>
+    <message>
+        <source>cut_Restore</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>cut_Restorepw</source>
+        <translation>Reset password</translation>
+    </message>
+    <message>
+        <source>cut_Search_country</source>
+        <translation>Search country or region</translation>
+    </message>
+    <message>
+        <source>cut_Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>cut_SignUp</source>
+        <translation>Sign up</translation>
+    </message>
+    <message>
+        <source>cut_UnableVerificationCode</source>
+        <translation>Didn&apos;t receive the code?</translation>
+    </message>
+    <message>
+        <source>cut_UserAgreement</source>
+        <translation>User Agreement</translation>
+    </message>
+    <message>
+        <source>cut_Verification_invalid</source>
+        <translation>The code has expired. Request a new one</translation>
+    </message>
+    <message>
+        <source>cut_codeEnter</source>
+        <translation>Verification code</translation>
+    </message>
+    <message>
+        <source>cut_email_noregistered</source>
+        <translation>This email is not registered</translation>
+    </message>
+    <message>
+        <source>cut_email_registered</source>
+        <translation>This email has been registered</translation>
+    </message>
+    <message>
+        <source>cut_or</source>
+        <translation>or</translation>
+    </message>
+    <message>
+        <source>cut_sentcode</source>
+        <translation>Verification code has been sent.</translation>
+    </message>
+    <message>
+        <source>cut_verify_again</source>
+        <translation>Send again</translation>
+    </message>
+    <message>
+        <source>cut_welcomeSigned</source>
+        <translation>Sign up for Dorvik</translation>
+    </message>
+    <message>
+        <source>cut_welcomelogin</source>
+        <translation>Log in to Dorvik</translation>
     </message>
 </context>
 <context>
@@ -4092,7 +4308,7 @@
     </message>
     <message>
         <source>cut_NoSetMultiObjectProperties</source>
-        <translation>It doesn't support property settings on multiple operation objects.</translation>
+        <translation>It doesn&apos;t support property settings on multiple operation objects.</translation>
     </message>
     <message>
         <source>cut_NoSetProperties</source>
@@ -4917,6 +5133,90 @@
     <message>
         <source>cut_NetworkError</source>
         <translation>Network anomaly. Please try again later.</translation>
+    </message>
+    <message>
+        <source>cut_ExternalSignInRefused</source>
+        <translation>The sign-in could not be verified. Please try again.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementFileService</name>
+    <message>
+        <source>网络异常，请检查网络设置</source>
+        <translation>Network error. Please check your network settings.</translation>
+    </message>
+    <message>
+        <source>加载失败，请稍后重试</source>
+        <translation>Loading failed. Please try again later.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementMaterialApi</name>
+    <message>
+        <source>网络异常，请检查网络设置</source>
+        <translation>Network error. Please check your network settings.</translation>
+    </message>
+    <message>
+        <source>加载失败，请稍后重试</source>
+        <translation>Loading failed. Please try again later.</translation>
+    </message>
+</context>
+<context>
+    <name>FontFileService</name>
+    <message>
+        <source>网络异常，请检查网络设置</source>
+        <translation>Network error. Please check your network settings.</translation>
+    </message>
+    <message>
+        <source>加载失败，请稍后重试</source>
+        <translation>Loading failed. Please try again later.</translation>
+    </message>
+</context>
+<context>
+    <name>FontMaterialApi</name>
+    <message>
+        <source>网络异常，请检查网络设置</source>
+        <translation>Network error. Please check your network settings.</translation>
+    </message>
+    <message>
+        <source>加载失败，请稍后重试</source>
+        <translation>Loading failed. Please try again later.</translation>
+    </message>
+</context>
+<context>
+    <name>ShapeFileService</name>
+    <message>
+        <source>网络异常，请检查网络设置</source>
+        <translation>Network error. Please check your network settings.</translation>
+    </message>
+    <message>
+        <source>加载失败，请稍后重试</source>
+        <translation>Loading failed. Please try again later.</translation>
+    </message>
+</context>
+<context>
+    <name>ShapeMaterialApi</name>
+    <message>
+        <source>网络异常，请检查网络设置</source>
+        <translation>Network error. Please check your network settings.</translation>
+    </message>
+    <message>
+        <source>加载失败，请稍后重试</source>
+        <translation>Loading failed. Please try again later.</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasText</name>
+    <message>
+        <source>鸿蒙字体</source>
+        <translation>HarmonyOS Sans</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasTextArea</name>
+    <message>
+        <source>双击输入</source>
+        <translation>Double-click to type</translation>
     </message>
 </context>
 <context>

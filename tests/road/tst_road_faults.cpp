@@ -4,6 +4,7 @@
 // cut, and after a dropped link the job is cut whole once more.
 
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 
 #include "RoadApp.h"
 #include "RoadGeometry.h"
@@ -39,7 +40,7 @@ QStringList shownWarnings()
 int successfulCutReports()
 {
     int reports = 0;
-    for (const std::string& call : Jxen::JxTrack::recordedCalls())
+    for (const std::string& call : testsupport::TrackRecorder::calls())
         reports += call.rfind("trackEvent:PCPerformanceCutLog:", 0) == 0 && call.find("\"cut_result\":true") != std::string::npos;
     return reports;
 }
@@ -80,9 +81,11 @@ private slots:
         QVERIFY(road::RoadApp::instance().isRunning());
         useHealthyTimeOuts();
     }
-    void init() { Jxen::JxTrack::clearRecordedCalls(); }
+    void init() { testsupport::TrackRecorder::clear(); }
     void cleanup()
     {
+        disconnect(m_quiet);
+        useHealthyTimeOuts();
         road::RoadApp& app = road::RoadApp::instance();
         app.unplugMachine();
         // Each test ends on the canvas; after a failed one the user closes
@@ -320,12 +323,6 @@ void TestRoadFaults::silentMachineEndsTheJobWithAMessage_data()
 void TestRoadFaults::silentMachineEndsTheJobWithAMessage()
 {
     QFETCH(QString, family);
-    // Known fault: after the earlier roads of this run, a K8 or K9 that goes
-    // quiet once the cut data starts is waited for without end (no failure
-    // box within 30 s); alone, the same road passes. Until that is mended
-    // these rows are not run.
-    if (family != QLatin1String("K7"))
-        QSKIP("a silent K8/K9 after the earlier roads of the run is waited for without end");
     road::RoadApp& app = road::RoadApp::instance();
     const QString notReady = readyToStart(family);
     QVERIFY2(notReady.isEmpty(), qPrintable(notReady));
@@ -347,11 +344,17 @@ void TestRoadFaults::silentMachineEndsTheJobWithAMessage()
                 link->setSilent(true);
         });
     }
+    // The K8 / K9 reply watchdog guards cut-data packets only, and the one
+    // packet it guards here is never answered: a short time-out ends the job
+    // while every healthy step keeps its long one. (The healthy time-out is
+    // as long as the wait below, so with it the box could not come in time.)
+    testsupport::setMachineTimeOuts(Jxen::DeviceManager::instance(),
+                                    {Jxen::DeviceAdapterK7::kDefaultResendIntervalMs, 200});
     QVERIFY(app.chooseMaterialAndStart(readyMessage()));
-    QVERIFY2(testsupport::waitUntil(
-                 [&] { return shownWarnings().contains(QStringLiteral("Cutting error|Cutting failed. Please try again.")); },
-                 30000),
-             qPrintable(shownWarnings().join('\n')));
+    const bool told = testsupport::waitUntil(
+        [&] { return shownWarnings().contains(QStringLiteral("Cutting error|Cutting failed. Please try again.")); });
+    useHealthyTimeOuts();
+    QVERIFY2(told, qPrintable(shownWarnings().join('\n')));
     disconnect(m_quiet);
     QVERIFY(!app.pageMessages().join(QLatin1Char('\n')).contains(QStringLiteral("onCutAllFinish")));
     QCOMPARE(successfulCutReports(), 0);

@@ -13,6 +13,7 @@
 #include "SimulatedK7.h"
 #include "SimulatedMachine.h"
 #include "device_manager.h"
+#include "WindowTabButton.h"
 #include "jxmainwindow.h"
 #include "makepagewindow.h"
 
@@ -75,19 +76,23 @@ private slots:
         QFETCH(QByteArray, programKey);
         QFETCH(QByteArray, machineKey);
         QFETCH(QString, told);
-        // Known fault: the machine is let go (its first heartbeat finds no
-        // usable key and disconnects it), but the main page keeps reading
-        // "Connected" and the notice does not show; until that is mended
-        // this road is not run.
-        QSKIP("a K7 let go for its link key still reads as connected on the main page");
         road::RoadApp& app = road::RoadApp::instance();
         app.setProgramK7LinkKey(programKey);
         app.plugMachine(QStringLiteral("K7"), machineKey);
+        Jxen::DeviceManager& manager = Jxen::DeviceManager::instance();
+        QSignalSpy refused(&manager, &Jxen::DeviceManager::sig_linkKeyRefused);
         QVERIFY(app.clickMainPage("#connectBtn"));
         QVERIFY(app.chooseInDialog());
-        // Let go: the main page is not left saying "Connected".
+        // The machine connects, then its heartbeats show the key is of no use.
+        QVERIFY(testsupport::waitForSignal(refused));
+        QCOMPARE(refused.first().first().toBool(), programKey.isEmpty());
+
+        // Let go: neither the main page nor the title bar says "Connected"
+        // or names the machine, and a box says why.
+        QTRY_VERIFY_WITH_TIMEOUT(!manager.isDeviceConnected(), 20000);
         QVERIFY(app.waitMainPage(road::textScript("deviceState"), "Not connected"));
-        QVERIFY(!Jxen::DeviceManager::instance().isDeviceConnected());
+        QTRY_COMPARE_WITH_TIMEOUT(app.window()->tabButton(BAR_DEVICE_BTN)->tabText(), QStringLiteral("Connect device"),
+                                  20000);
         QTRY_VERIFY_WITH_TIMEOUT(app.window()->msgBoxContainer() && app.window()->msgBoxContainer()->isVisible(),
                                  20000);
         QWidget* box = app.window()->msgBoxView();
@@ -97,6 +102,17 @@ private slots:
                               "true");
         const QString text = road::RoadApp::evalIn(box, road::textScript("boxText")).toString();
         QVERIFY2(text.contains(told) && text.contains(QLatin1String("device/k7LinkKey")), qPrintable(text));
+        QCOMPARE(refused.count(), 1);
+
+        // With the machine's key set, the same machine clicked again in the
+        // dialog that is still open connects and stays.
+        road::RoadApp::evalIn(box, QStringLiteral("document.querySelector('#boxButtons [data-value=ok]').click()"));
+        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->msgBoxContainer()->isVisible(), 20000);
+        app.setProgramK7LinkKey(machineKey);
+        QVERIFY(app.connectInDialog());
+        QVERIFY(app.waitMainPage(road::textScript("deviceState"), "Connected"));
+        QCOMPARE(app.window()->tabButton(BAR_DEVICE_BTN)->tabText(), QStringLiteral("Simulated K7"));
+        QCOMPARE(refused.count(), 1);
     }
 
     // The machine holds another tool than the material's blade: one box asks

@@ -174,10 +174,10 @@ private slots:
 
 void TestRoadMultiMat::halfShownCardIsTheOneClicked()
 {
-    if (!road::RoadApp::testStartFamily().isEmpty())
-        QSKIP("the test start cuts one job");
+    // Any family lays the design out on cards; the test start offers its own.
+    const QString testStart = road::RoadApp::testStartFamily();
     road::RoadApp& app = road::RoadApp::instance();
-    app.plugMachine(QStringLiteral("K8"));
+    app.plugMachine(testStart.isEmpty() ? QStringLiteral("K8") : testStart);
     QVERIFY(app.connectMachine());
     QVERIFY(app.openCanvas());
     QVERIFY(app.openDesign(writeFourMatDesign(folder.path())));

@@ -17,6 +17,9 @@
 
 namespace testsupport {
 
+// Installs the listener of TrackRecorder.h on the analytics facade.
+void installTrackRecorder();
+
 // Runs a test offscreen (unless the test runner chose a platform) and keeps
 // every standard location inside Qt's test folders, never the user's. Each
 // test program gets a home folder of its own, so test programs running side
@@ -34,6 +37,8 @@ inline void prepareTestEnvironment()
     QStandardPaths::setTestModeEnabled(true);
     // Stand-ins keep their call journals for the tests (CallJournal.h).
     qputenv("DORVIK_RECORD_CALLS", "1");
+    // What the program reports through the analytics facade (TrackRecorder.h).
+    installTrackRecorder();
 }
 
 inline void nameApplication()

@@ -3,14 +3,12 @@
 #include "DorvikLog.h"
 #include "TextRasterInternal.h"
 
-#include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <QPainter>
 #include <QRunnable>
 #include <QThread>
 #include <QThreadPool>
-#include <QWaitCondition>
 
 #include <algorithm>
 #include <atomic>
@@ -317,21 +315,6 @@ QSharedPointer<Field> generateField(const TextLayoutEngine::GlyphInstance& glyph
     return field;
 }
 
-// Running prewarm workers of every cache, so that a cache being destroyed
-// lets its workers finish first (bounded).
-struct WorkerCount
-{
-    QMutex mutex;
-    QWaitCondition done;
-    QHash<const void*, int> running;
-};
-
-WorkerCount& workerCount()
-{
-    static WorkerCount count;
-    return count;
-}
-
 }  // namespace
 
 void distanceTransform1D(const float* f, float* d, int n, int* v, float* z)
@@ -433,18 +416,7 @@ Cache& Cache::instance()
     return cache;
 }
 
-Cache::Cache() = default;
-
-Cache::~Cache()
-{
-    // Workers hold this cache; give them a bounded time to end.
-    WorkerCount& count = workerCount();
-    QMutexLocker lock(&count.mutex);
-    QDeadlineTimer deadline(10000);
-    while (count.running.value(this) > 0 && !deadline.hasExpired())
-        count.done.wait(&count.mutex, deadline);
-    count.running.remove(this);
-}
+Cache::Cache() : GlyphCacheCore<Field>(0x3000000) {}
 
 QString Cache::key(const TextLayoutEngine::GlyphInstance& glyph, double scale, int spread) const
 {
@@ -474,76 +446,20 @@ QSharedPointer<Field> Cache::get(const TextLayoutEngine::GlyphInstance& glyph, d
     const int sp = clampSpread(spread);
     const QString k = key(glyph, qs, sp);
     {
-        QMutexLocker lock(&m_mutex);
+        QMutexLocker lock(&mutex);
         if (QSharedPointer<Field> cached = hitLocked(k))
             return cached;
-        ++m_misses;
-        if (m_failed.contains(k))
+        ++misses;
+        if (failedLocked(k))
             return {};
     }
     QSharedPointer<Field> field = generateField(glyph, qs, sp);
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(&mutex);
     if (!field) {
-        m_failed.insert(k);
+        markFailedLocked(k);
         return field;
     }
-    if (QSharedPointer<Field> cached = hitLocked(k))
-        return cached;  // another thread inserted it meanwhile
-    QSharedPointer<Record> record(new Record);
-    record->field = field;
-    record->lastUse = ++m_useTick;
-    record->bytes = field->image.sizeInBytes();
-    m_records.insert(k, record);
-    ++m_inserts;
-    m_bytes += record->bytes;
-    m_entries = m_records.size();
-    trimLocked();
-    return field;
-}
-
-QSharedPointer<Field> Cache::hitLocked(const QString& key)
-{
-    auto found = m_records.constFind(key);
-    if (found == m_records.constEnd())
-        return {};
-    ++m_useTick;
-    ++m_hits;
-    (*found)->lastUse = m_useTick;
-    return (*found)->field;
-}
-
-bool Cache::resolvedLocked(const QString& key) const
-{
-    return m_records.contains(key) || m_failed.contains(key);
-}
-
-void Cache::trimLocked()
-{
-    if (m_bytes > m_memoryLimit && !m_records.isEmpty()) {
-        QSet<QString> wanted;
-        for (const QSet<QString>& keys : qAsConst(m_jobKeys))
-            wanted.unite(keys);
-        while (m_bytes > m_memoryLimit && !m_records.isEmpty()) {
-            QString victim;
-            quint64 oldest = 0;
-            bool found = false;
-            for (auto it = m_records.constBegin(); it != m_records.constEnd(); ++it) {
-                if (m_pending.value(it.key()) > 0 || wanted.contains(it.key()))
-                    continue;
-                if (!found || it.value()->lastUse < oldest) {
-                    found = true;
-                    oldest = it.value()->lastUse;
-                    victim = it.key();
-                }
-            }
-            if (!found)
-                break;
-            m_bytes -= m_records.value(victim)->bytes;
-            m_records.remove(victim);
-            ++m_evictions;
-        }
-    }
-    m_entries = m_records.size();
+    return insertLocked(k, field, field->image.sizeInBytes());
 }
 
 void Cache::prewarm(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, double scale, int spread, quint64 jobId,
@@ -571,50 +487,19 @@ void Cache::prewarm(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, doub
     QSet<QString> scheduled;
     quint64 generation = 0;
     {
-        QMutexLocker lock(&m_mutex);
-        if (jobId != 0) {
-            if (owner)
-                m_owners.insert(jobId, QPointer<QObject>(owner));
-            auto known = m_signatures.constFind(jobId);
-            if (known == m_signatures.constEnd() || *known != signature) {
-                generation = ++m_generationCounter;
-                m_signatures.insert(jobId, signature);
-                m_generations.insert(jobId, generation);
-            } else {
-                generation = m_generations.value(jobId, 0);
-            }
-            m_jobKeys.insert(jobId, keySet);
-        }
+        QMutexLocker lock(&mutex);
+        if (jobId != 0)
+            generation = registerRequestLocked(jobId, owner, signature, keySet);
         for (int i = 0; i < unique.size(); ++i) {
-            const QString& k = uniqueKeys.at(i);
-            if (resolvedLocked(k) || m_pending.value(k) >= 1)
-                continue;
-            scheduled.insert(k);
-            m_pending.insert(k, m_pending.value(k) + 1);
-            work.append(unique.at(i));
+            if (scheduleLocked(uniqueKeys.at(i))) {
+                scheduled.insert(uniqueKeys.at(i));
+                work.append(unique.at(i));
+            }
         }
     }
 
     if (work.isEmpty()) {
-        bool notify = false;
-        {
-            QMutexLocker lock(&m_mutex);
-            notify = !keySet.isEmpty();
-            for (const QString& k : qAsConst(keySet)) {
-                if (!resolvedLocked(k)) {
-                    notify = false;
-                    break;
-                }
-            }
-            if (notify && jobId != 0) {
-                m_owners.remove(jobId);
-                m_generations.remove(jobId);
-                m_signatures.remove(jobId);
-                m_jobKeys.remove(jobId);
-            }
-        }
-        if (owner && notify)
-            QMetaObject::invokeMethod(owner, "update", Qt::QueuedConnection);
+        completeIfResolved(keySet, jobId, owner);
         return;
     }
 
@@ -630,17 +515,10 @@ void Cache::prewarm(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, doub
         QVector<TextLayoutEngine::GlyphInstance> slice;
         for (int j = i; j < work.size(); j += job->workers)
             slice.append(work.at(j));
-        {
-            WorkerCount& count = workerCount();
-            QMutexLocker lock(&count.mutex);
-            count.running[this] += 1;
-        }
+        jobStarted();
         QRunnable* runnable = QRunnable::create([this, slice, scale, spread, jobId, generation, job] {
             runWorker(slice, scale, spread, jobId, generation, job);
-            WorkerCount& count = workerCount();
-            QMutexLocker lock(&count.mutex);
-            count.running[this] -= 1;
-            count.done.wakeAll();
+            jobEnded();
         });
         QThreadPool::globalInstance()->start(runnable, -1);
     }
@@ -652,19 +530,9 @@ void Cache::runWorker(const QVector<TextLayoutEngine::GlyphInstance>& slice, dou
     for (const auto& glyph : slice) {
         const QString k = key(glyph, scale, spread);
         if (jobId != 0) {
-            quint64 current = 0;
-            bool wanted = false;
-            {
-                QMutexLocker lock(&m_mutex);
-                current = m_generations.value(jobId, 0);
-                auto keys = m_jobKeys.constFind(jobId);
-                wanted = keys != m_jobKeys.constEnd() && keys->contains(k);
-            }
-            if (current != generation && !wanted) {
-                {
-                    QMutexLocker lock(&m_mutex);
-                    ++m_canceled;
-                }
+            QMutexLocker lock(&mutex);
+            if (!stillWantedLocked(jobId, generation, k)) {
+                ++canceled;
                 job->canceled.fetchAndAddRelaxed(1);
                 continue;
             }
@@ -675,80 +543,22 @@ void Cache::runWorker(const QVector<TextLayoutEngine::GlyphInstance>& slice, dou
     if (job->remaining.deref())
         return;
 
-    QVector<QPointer<QObject>> notify;
-    qint64 evictions = 0;
-    qint64 bytes = 0;
-    int entries = 0;
-    {
-        QMutexLocker lock(&m_mutex);
-        for (const QString& k : qAsConst(job->keys)) {
-            const int pending = m_pending.value(k);
-            if (pending >= 2)
-                m_pending.insert(k, pending - 1);
-            else
-                m_pending.remove(k);
-        }
-        QVector<quint64> complete;
-        for (auto it = m_owners.constBegin(); it != m_owners.constEnd(); ++it) {
-            const QSet<QString> keys = m_jobKeys.value(it.key());
-            if (keys.isEmpty())
-                continue;
-            bool all = true;
-            for (const QString& k : keys) {
-                if (!resolvedLocked(k)) {
-                    all = false;
-                    break;
-                }
-            }
-            if (!all)
-                continue;
-            if (it.value())
-                notify.append(it.value());
-            complete.append(it.key());
-        }
-        for (quint64 id : qAsConst(complete)) {
-            m_owners.remove(id);
-            m_generations.remove(id);
-            m_signatures.remove(id);
-            m_jobKeys.remove(id);
-        }
-    }
-    {
-        QMutexLocker lock(&m_mutex);
-        evictions = m_evictions;
-        bytes = m_bytes;
-        entries = m_records.size();
-    }
+    const Finish done = finishJob(job->keys);
     qCInfo(lcDorvik).noquote() << QStringLiteral("[TextGlyphCachePerf] op=prewarm total=")
                                       + msText(job->timer.nsecsElapsed()) + QStringLiteral(" glyphs=")
                                       + QString::number(job->glyphCount) + QStringLiteral(" spread=")
                                       + QString::number(spread) + QStringLiteral(" workers=")
                                       + QString::number(job->workers) + QStringLiteral(" canceled=")
                                       + QString::number(job->canceled.loadRelaxed()) + QStringLiteral(" entries=")
-                                      + QString::number(entries) + QStringLiteral(" bytes=")
-                                      + QString::number(bytes) + QStringLiteral(" evictions=")
-                                      + QString::number(evictions);
-    for (const QPointer<QObject>& owner : qAsConst(notify)) {
-        if (owner)
-            QMetaObject::invokeMethod(owner.data(), "update", Qt::QueuedConnection);
-    }
-}
-
-void Cache::cancelPrewarm(quint64 jobId)
-{
-    if (jobId == 0)
-        return;
-    QMutexLocker lock(&m_mutex);
-    ++m_generationCounter;
-    m_generations.insert(jobId, m_generationCounter);
-    m_signatures.remove(jobId);
-    m_jobKeys.remove(jobId);
-    m_owners.remove(jobId);
+                                      + QString::number(done.entries) + QStringLiteral(" bytes=")
+                                      + QString::number(done.bytes) + QStringLiteral(" evictions=")
+                                      + QString::number(done.evictions);
+    notify(done.owners);
 }
 
 bool Cache::containsAll(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, double scale, int spread) const
 {
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(&mutex);
     for (const auto& glyph : glyphs) {
         if (!hasOutline(glyph))
             continue;
@@ -760,80 +570,16 @@ bool Cache::containsAll(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, 
 
 Cache::Stats Cache::stats() const
 {
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(&mutex);
     Stats s;
-    s.hits = m_hits;
-    s.misses = m_misses;
-    s.inserts = m_inserts;
-    s.evictions = m_evictions;
-    s.canceled = m_canceled;
-    s.bytes = m_bytes;
-    s.entries = m_records.size();
+    s.hits = hits;
+    s.misses = misses;
+    s.inserts = inserts;
+    s.evictions = evictions;
+    s.canceled = canceled;
+    s.bytes = bytes;
+    s.entries = recordCountLocked();
     return s;
-}
-
-void Cache::trimToLimit()
-{
-    QMutexLocker lock(&m_mutex);
-    trimLocked();
-}
-
-void Cache::clear()
-{
-    QMutexLocker lock(&m_mutex);
-    m_records.clear();
-    m_pending.clear();
-    m_generations.clear();
-    m_signatures.clear();
-    m_jobKeys.clear();
-    m_owners.clear();
-    m_failed.clear();
-    ++m_generationCounter;
-    m_useTick = 0;
-    m_hits = 0;
-    m_misses = 0;
-    m_inserts = 0;
-    m_evictions = 0;
-    m_canceled = 0;
-    m_bytes = 0;
-    m_entries = 0;
-}
-
-void Cache::setMemoryLimitBytes(qint64 bytes)
-{
-    QMutexLocker lock(&m_mutex);
-    m_memoryLimit = bytes >= 1025 ? bytes : 1024;
-    trimLocked();
-}
-
-qint64 Cache::memoryLimitBytes() const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_memoryLimit;
-}
-
-bool Cache::containsKey(const QString& key) const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_records.contains(key);
-}
-
-bool Cache::isFailedKey(const QString& key) const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_failed.contains(key);
-}
-
-bool Cache::isJobRegistered(quint64 jobId) const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_generations.contains(jobId);
-}
-
-quint64 Cache::jobGeneration(quint64 jobId) const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_generations.value(jobId, 0);
 }
 
 }  // namespace GlyphDistanceFieldCache

@@ -27,6 +27,7 @@
 // tables; it is never held while a field is built (containsAll extracts
 // outlines under it).
 
+#include "GlyphCacheCore.h"
 #include "TextLayoutEngine.h"
 
 #include <QAtomicInt>
@@ -79,7 +80,7 @@ struct Field
     int spread = 0;
 };
 
-class Cache
+class Cache : public GlyphCacheCore<Field>
 {
 public:
     struct Stats
@@ -96,8 +97,6 @@ public:
     static Cache& instance();
 
     Cache();
-    // Waits (bounded) for the prewarm workers still running on this cache.
-    ~Cache();
     Cache(const Cache&) = delete;
     Cache& operator=(const Cache&) = delete;
 
@@ -105,56 +104,15 @@ public:
     QSharedPointer<Field> get(const TextLayoutEngine::GlyphInstance& glyph, double scale, int spread);
     void prewarm(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, double scale, int spread, quint64 jobId,
                  QObject* owner);
-    void cancelPrewarm(quint64 jobId);
     bool containsAll(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, double scale, int spread) const;
     Stats stats() const;
-    void trimToLimit();
-    void clear();
-    void setMemoryLimitBytes(qint64 bytes);
-    qint64 memoryLimitBytes() const;
-
-    // Whether a key is cached / remembered as failed (for diagnostics and
-    // tests; takes the mutex).
-    bool containsKey(const QString& key) const;
-    bool isFailedKey(const QString& key) const;
-    // Whether the job id is registered (it has a generation).
-    bool isJobRegistered(quint64 jobId) const;
-    quint64 jobGeneration(quint64 jobId) const;
 
 private:
-    struct Record
-    {
-        QSharedPointer<Field> field;
-        quint64 lastUse = 0;
-        qint64 bytes = 0;
-    };
     struct PrewarmJob;
 
-    void trimLocked();
-    // The record's field on a hit (counted, use tick renewed), else null.
-    QSharedPointer<Field> hitLocked(const QString& key);
-    bool resolvedLocked(const QString& key) const;
     void runWorker(const QVector<TextLayoutEngine::GlyphInstance>& slice, double scale, int spread, quint64 jobId,
                    quint64 generation, const QSharedPointer<PrewarmJob>& job);
 
-    mutable QMutex m_mutex;
-    QHash<QString, QSharedPointer<Record>> m_records;
-    QHash<QString, int> m_pending;
-    QHash<quint64, quint64> m_generations;
-    QHash<quint64, quint64> m_signatures;
-    QHash<quint64, QSet<QString>> m_jobKeys;
-    QHash<quint64, QPointer<QObject>> m_owners;
-    QSet<QString> m_failed;
-    quint64 m_generationCounter = 0;
-    quint64 m_useTick = 0;
-    qint64 m_hits = 0;
-    qint64 m_misses = 0;
-    qint64 m_inserts = 0;
-    qint64 m_evictions = 0;
-    qint64 m_canceled = 0;
-    qint64 m_bytes = 0;
-    int m_entries = 0;
-    qint64 m_memoryLimit = 0x3000000;
 };
 
 }  // namespace GlyphDistanceFieldCache

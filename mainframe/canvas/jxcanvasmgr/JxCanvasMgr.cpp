@@ -455,9 +455,10 @@ void JxCanvasMgr::addImageToCanvas(const QString& materialId, MaterialType type,
 
 namespace {
 
+// A new make session: the decimal text of a new track id.
 std::string newSessionId()
 {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+    return std::to_string(Jxen::JxTrackUtils::GenerateTrackId());
 }
 
 }  // namespace

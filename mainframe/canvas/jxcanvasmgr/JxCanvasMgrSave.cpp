@@ -49,7 +49,6 @@
 #include <QThreadPool>
 #include <QUrl>
 #include <QUrlQuery>
-#include <QUuid>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -118,8 +117,7 @@ void JxCanvasMgr::modifyCanvasProjectName()
 
 void JxCanvasMgr::canvasEmbeddingCleanup()
 {
-    Jxen::JxTrack::refreshMakeSessionId("make_session_id",
-                                        QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString());
+    Jxen::JxTrack::refreshMakeSessionId("make_session_id", std::to_string(Jxen::JxTrackUtils::GenerateTrackId()));
 }
 
 QString JxCanvasMgr::secondGuideFlagPath()

@@ -255,6 +255,14 @@ void DeviceListView::onItemClicked(QListWidgetItem* clicked)
         else
             widget->setChecked(false, true);
     }
-    if (chosen)
+    if (!chosen)
+        return;
+    // A row left checked by a connection that ended without the user (the
+    // machine was unplugged or let go) asks again: the machine is not
+    // connected, so the click is a new attempt.
+    const CONNECTION_STATUS status = chosen->connectionStatus();
+    if (chosen->isChecked() && status != CONNECTION_DOING && status != CONNECTION_SUCCESS)
+        chosen->doConnection();
+    else
         chosen->setChecked(true, true);
 }

@@ -10,6 +10,7 @@
 
 #include "parse_fixtures.h"
 
+#include "CSVGParse/CSVGParse.h"
 #include "SVGBooleanOps.h"
 #include "SVGElementMerge.h"
 #include "Undo/SVGElementUndoCommand.h"
@@ -18,6 +19,7 @@
 
 #include <QRandomGenerator>
 #include <QSemaphore>
+#include <QSignalSpy>
 #include <QUndoStack>
 
 #include <atomic>
@@ -185,7 +187,11 @@ class TestBooleanBatch : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { svgbool::setOperationHook(nullptr); }
+    void cleanup()
+    {
+        svgbool::setOperationHook(nullptr);
+        CSVGParse::setPauseForTests(nullptr);
+    }
 
     void areasAgreeWithClipper_data()
     {
@@ -366,6 +372,42 @@ private slots:
         QVERIFY(busyWhenHandled);
         QVERIFY(held->load() > 0);
         QCOMPARE(onGui->load(), 0);
+    }
+
+    // The command is over once its result is in: the busy state ends while
+    // the worker still pauses after answering (held here until the end), and
+    // what was lent to the worker is freed with it.
+    void busyStateEndsWithTheResultNotAfterTheWorkersPause()
+    {
+        auto release = std::make_shared<QSemaphore>(0);
+        auto pausing = std::make_shared<std::atomic<int>>(0);
+        CSVGParse::setPauseForTests([release, pausing]() {
+            ++*pausing;
+            // Bounded only so that a broken build fails instead of hanging.
+            release->tryAcquire(1, 60000);
+        });
+        {
+            CSVGDocument doc;
+            QVector<CSVGElement*> selection;
+            for (const QPolygonF& p : randomShapes(6, 10, 80))
+                selection << addPathElement(doc, pathOf(p));
+            QSignalSpy busy(&doc, &CSVGDocument::sig_busyChanged);
+            UndoCommandComposite* composite = mergeThroughDocument(doc, selection, MERGE_SUBTRACT);
+            QVERIFY(composite);
+            QTRY_COMPARE(pausing->load(), 1);
+            QCOMPARE(busy.count(), 2);
+            QCOMPARE(busy.at(1).at(0).toBool(), false);
+            QCOMPARE(doc.parseHandover().lentCount(), 0);
+            // A second command while the worker still pauses waits its turn
+            // and ends alike.
+            QVector<CSVGElement*> more;
+            for (const QPolygonF& p : randomShapes(7, 4, 60))
+                more << addPathElement(doc, pathOf(p));
+            release->release(1);
+            QVERIFY(mergeThroughDocument(doc, more, MERGE_UNIFY));
+            QTRY_COMPARE(pausing->load(), 2);
+            release->release(1);
+        }
     }
 };
 

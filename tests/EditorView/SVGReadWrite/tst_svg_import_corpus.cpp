@@ -26,6 +26,7 @@
 #include <QXmlStreamReader>
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -354,7 +355,10 @@ QByteArray textPage(const QString& content)
 // The corpus, one file per feature. A file the program wrote before its
 // files followed SVG in every point is read as the program wrote it: the
 // reference for it is the same design as the program writes it now.
-void corpusRows()
+// The reference renderer keeps "textLength" but does not apply it, so the
+// file with set lengths is judged by its geometry (setLengthsAreApplied)
+// and left out of the comparison of the import with the renderer.
+void corpusRows(bool withSetLengths = true)
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("mode");
@@ -385,6 +389,15 @@ void corpusRows()
     QTest::newRow("texts from drawing programs: tspans, links, named sizes, shifts")
         << "text-wild.svg" << int(Area) << true;
     QTest::newRow("kerned pairs, anchored at the end") << "text-kerning.svg" << int(Area) << true;
+    QTest::newRow("nested tspans, tspan lines, shifts, sizes, families, spacing") << "text-tspans.svg" << int(Area)
+                                                                                  << true;
+    QTest::newRow("anchors: own, in style, inherited, over tspans") << "text-anchors.svg" << int(Area) << true;
+    QTest::newRow("decorations: under, over, through, on a tspan") << "text-decoration.svg" << int(Area) << true;
+    QTest::newRow("weights, relative sizes, em spacing, baseline shifts") << "text-baselines.svg" << int(Area)
+                                                                         << true;
+    if (withSetLengths)
+        QTest::newRow("textLength: spacing, spacing and glyphs, squeezed") << "text-length.svg" << int(Area) << true;
+    QTest::newRow("writing modes: tb, vertical-rl, upright ideographs") << "text-vertical.svg" << int(Area) << true;
     QTest::newRow("written before: ; path data") << "old-semicolon-paths.svg" << int(Outline) << true;
     QTest::newRow("written before: text with its runs") << "old-text-runs.svg" << int(Area) << false;
     QTest::newRow("written before: picture placed by its transform") << "old-image-box.svg" << int(Outline)
@@ -404,7 +417,7 @@ private slots:
             QFAIL("rsvg-convert (Debian package librsvg2-bin, see scripts/install-deps.sh) is needed as reference");
     }
 
-    void importMatchesReferenceRenderer_data() { corpusRows(); }
+    void importMatchesReferenceRenderer_data() { corpusRows(false); }
     void importMatchesReferenceRenderer()
     {
         QFETCH(QString, file);
@@ -468,6 +481,27 @@ private slots:
                  qPrintable(message));
     }
 
+    // What the program writes reads back to the same document: a second
+    // save of the reopened file writes the first save again.
+    void savedFileIsAFixedPoint_data() { corpusRows(); }
+    void savedFileIsAFixedPoint()
+    {
+        QFETCH(QString, file);
+        CSVGDocument first;
+        load(first, corpus(file));
+        const std::wstring saved = first.ToFileXml();
+        CSVGDocument second;
+        second.LoadFromBuff(saved, QString());
+        const std::wstring again = second.ToFileXml();
+        const QStringList a = canonical(saved);
+        const QStringList b = canonical(again);
+        if (a != b)
+            qInfo().noquote() << "first save:" << QString::fromStdWString(saved) << "\nsecond save:"
+                              << QString::fromStdWString(again);
+        QCOMPARE(b, a);
+        QCOMPARE(textCharacters(again), textCharacters(saved));
+    }
+
     // A title and a description keep their characters through any number
     // of saves (the end tag's indent is no part of them).
     void titleAndDescriptionKeepTheirCharacters()
@@ -497,6 +531,12 @@ private slots:
         QTest::newRow("tspan lines") << "<text x=\"10\" y=\"60\"><tspan x=\"10\" y=\"60\">First</tspan>"
                                         "<tspan x=\"10\" y=\"85\">Second</tspan></text>"
                                      << QStringList{"FirstSecond"};
+        QTest::newRow("tspans inside tspans") << "<text x=\"10\" y=\"30\">a<tspan font-weight=\"bold\">b<tspan "
+                                                 "font-style=\"italic\">c</tspan>d</tspan>e</text>"
+                                              << QStringList{"abcde"};
+        QTest::newRow("a link inside a tspan") << "<text x=\"10\" y=\"30\"><tspan>ab<a href=\"#x\">cd</a>ef</tspan>"
+                                                  "</text>"
+                                               << QStringList{"abcdef"};
         QTest::newRow("tspan shifts") << "<text x=\"100\" y=\"100\">A<tspan dx=\"5\" dy=\"-4\">b</tspan>c</text>"
                                       << QStringList{"Abc"};
         QTest::newRow("anchor middle") << "<text x=\"100\" y=\"50\" text-anchor=\"middle\">Mid</text>"
@@ -547,6 +587,133 @@ private slots:
                               QStringLiteral("text-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'),
                               message),
                  qPrintable(message));
+    }
+
+    // "textLength" spreads the characters (or stretches the glyphs too) so
+    // that their advances span the length, from the anchor as the anchor
+    // says: each glyph keeps its shape with "spacing" and is widened by the
+    // same factor as the whole with "spacingAndGlyphs".
+    void setLengthsAreApplied_data()
+    {
+        QTest::addColumn<QString>("anchor");
+        QTest::addColumn<QString>("adjust");
+        QTest::addColumn<double>("length");
+        QTest::newRow("spacing, wider") << "start" << "spacing" << 150.0;
+        QTest::newRow("spacing, narrower") << "start" << "spacing" << 40.0;
+        QTest::newRow("spacing, middle") << "middle" << "spacing" << 150.0;
+        QTest::newRow("spacing, end") << "end" << "spacing" << 90.0;
+        QTest::newRow("glyphs, wider") << "start" << "spacingAndGlyphs" << 150.0;
+        QTest::newRow("glyphs, end") << "end" << "spacingAndGlyphs" << 40.0;
+    }
+    void setLengthsAreApplied()
+    {
+        QFETCH(QString, anchor);
+        QFETCH(QString, adjust);
+        QFETCH(double, length);
+        const double x = 100;
+        auto laidOut = [&](const QString& extra) {
+            auto doc = std::make_unique<CSVGDocument>();
+            load(*doc, textPage(QStringLiteral("<text x=\"100\" y=\"100\" text-anchor=\"%1\" %2>Wave</text>")
+                                    .arg(anchor, extra)));
+            return doc;
+        };
+        auto textOf = [](CSVGDocument& doc) {
+            for (CSVGElementShape* leaf : leaves(doc))
+                if (auto* text = dynamic_cast<CSVGElementText*>(leaf))
+                    return text;
+            return static_cast<CSVGElementText*>(nullptr);
+        };
+        // The span of the advances and the glyphs one by one.
+        auto advances = [](CSVGElementText* text) {
+            QRectF span;
+            for (const auto& entry : text->getContentRectData())
+                if (const CSVGRectF& box = entry.second; box.width > 0)
+                    span |= QRectF(double(box.x), double(box.y), double(box.width), double(box.height));
+            return span;
+        };
+        auto glyphWidths = [](CSVGElementText* text) {
+            QList<double> widths;
+            for (const QPainterPath& glyph : text->GetTextPaths())
+                widths << glyph.boundingRect().width();
+            return widths;
+        };
+        const auto plain = laidOut(QString());
+        const auto set = laidOut(QStringLiteral("textLength=\"%1\" lengthAdjust=\"%2\"").arg(length).arg(adjust));
+        CSVGElementText* natural = textOf(*plain);
+        CSVGElementText* adjusted = textOf(*set);
+        QVERIFY(natural && adjusted);
+        const QRectF before = advances(natural), after = advances(adjusted);
+        QVERIFY2(qAbs(after.width() - length) < 0.05, qPrintable(QString::number(after.width())));
+        const double share = anchor == QLatin1String("middle") ? 0.5 : anchor == QLatin1String("end") ? 1.0 : 0.0;
+        QVERIFY2(qAbs(after.left() - (x - share * length)) < 0.05,
+                 qPrintable(QStringLiteral("%1 (without: %2)").arg(after.left()).arg(before.left())));
+        QVERIFY(qAbs(after.top() - before.top()) < 0.01);
+        const QList<double> a = glyphWidths(natural), b = glyphWidths(adjusted);
+        QCOMPARE(b.size(), a.size());
+        const double factor = adjust == QLatin1String("spacing") ? 1.0 : length / before.width();
+        for (int i = 0; i < a.size(); ++i)
+            QVERIFY2(qAbs(b[i] - a[i] * factor) < 0.05,
+                     qPrintable(QStringLiteral("glyph %1: %2 for %3").arg(i).arg(b[i]).arg(a[i] * factor)));
+    }
+
+    // A vertical line is the horizontal one turned downwards from the text's
+    // position, anchored along its own direction (the reference renderer
+    // anchors vertical lines by their height, which other renderers do
+    // not), and every vertical mode places a single line alike.
+    void verticalLinesAreTheHorizontalOnesTurned_data()
+    {
+        QTest::addColumn<QString>("anchor");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("start, tb") << "start" << "tb";
+        QTest::newRow("middle, vertical-rl") << "middle" << "vertical-rl";
+        QTest::newRow("end, vertical-lr") << "end" << "vertical-lr";
+        QTest::newRow("end, tb-rl in a style text") << "end" << "style";
+    }
+    void verticalLinesAreTheHorizontalOnesTurned()
+    {
+        QFETCH(QString, anchor);
+        QFETCH(QString, mode);
+        const QString vertical = mode == QLatin1String("style") ? QStringLiteral("style=\"writing-mode: tb-rl\"")
+                                                                : QStringLiteral("writing-mode=\"%1\"").arg(mode);
+        auto inkOf = [&](const QString& extra) {
+            CSVGDocument doc;
+            load(doc, textPage(QStringLiteral("<text x=\"100\" y=\"100\" text-anchor=\"%1\" %2>Turn</text>")
+                                   .arg(anchor, extra)));
+            QRectF ink;
+            for (CSVGElementShape* leaf : leaves(doc))
+                if (leaf->getNodeType() == SVGNode::Text)
+                    ink = leaf->GetPainterPath().boundingRect();
+            return ink;
+        };
+        const QRectF across = inkOf(QString());
+        const QRectF down = inkOf(vertical);
+        QVERIFY(!across.isEmpty() && !down.isEmpty());
+        // Along the line: the same extents from the position.
+        QVERIFY2(qAbs((down.top() - 100) - (across.left() - 100)) < 0.05 &&
+                     qAbs((down.bottom() - 100) - (across.right() - 100)) < 0.05,
+                 qPrintable(QStringLiteral("down %1..%2, across %3..%4")
+                                .arg(down.top()).arg(down.bottom()).arg(across.left()).arg(across.right())));
+        // Across the line: the height of the glyphs becomes their width.
+        QVERIFY(qAbs(down.width() - across.height()) < 0.05);
+    }
+
+    // Full-width characters of a vertical line stand upright, one em apart,
+    // centred on the line.
+    void uprightIdeographsInVerticalLines()
+    {
+        CSVGDocument doc;
+        load(doc, textPage(QStringLiteral("<text x=\"100\" y=\"20\" writing-mode=\"tb\" font-family=\"Noto Serif CJK "
+                                          "SC\" font-size=\"20\">字字</text>")));
+        CSVGElementText* text = nullptr;
+        for (CSVGElementShape* leaf : leaves(doc))
+            text = text ? text : dynamic_cast<CSVGElementText*>(leaf);
+        QVERIFY(text);
+        const QList<QPainterPath> glyphs = text->GetTextPaths().values();
+        QCOMPARE(glyphs.size(), 2);
+        const QRectF first = glyphs[0].boundingRect(), second = glyphs[1].boundingRect();
+        QVERIFY2(qAbs(second.top() - first.top() - 20) < 0.05, qPrintable(QString::number(second.top() - first.top())));
+        QVERIFY2(qAbs(first.center().x() - 100) < 1.0, qPrintable(QString::number(first.center().x())));
+        QVERIFY(first.top() >= 20 && first.top() < 25);
     }
 
     void paintServersFillTheirShapes()

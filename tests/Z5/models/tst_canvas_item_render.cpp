@@ -5,6 +5,7 @@
 // Content rendering without a window: empty sizes and failed allocations.
 #include "TestSupport.h"
 
+#include "CanvasImage.h"
 #include "CanvasItem.h"
 #include "TestCanvasPaper.h"
 
@@ -207,6 +208,28 @@ private slots:
         s.item->setSelected(false);
         frame = s.window.grabWindow();
         QVERIFY(sameColour(s.pixelAt(frame, 0.5, 25), kRed));
+    }
+
+    // A picture's outline lies outside the item: the image node covers the
+    // texture's margin around it.
+    void pictureOutlineExtendsBeyondTheItem()
+    {
+        Scene s;
+        auto* picture = new CanvasImage(s.paper);
+        picture->setGeometrySilent(200, 200, 100, 50, 0);
+        QImage red(100, 50, QImage::Format_ARGB32);
+        red.fill(kRed);
+        picture->setSourceImage(red);
+        picture->setOutlineWidth(4);
+        QVERIFY(s.exposed());
+        const QImage frame = s.window.grabWindow();
+        const QPoint left = picture->mapToScene(QPointF(-2, 25)).toPoint();
+        const QPoint inside = picture->mapToScene(QPointF(50, 25)).toPoint();
+        const QPoint beyond = picture->mapToScene(QPointF(-8, 25)).toPoint();
+        QVERIFY2(sameColour(frame.pixel(left), kFrame), qPrintable(describe(frame.pixel(left))));
+        QVERIFY(sameColour(frame.pixel(inside), kRed));
+        QVERIFY(sameColour(frame.pixel(beyond), Qt::white));
+        QCOMPARE(picture->appliedContentPad(), 5.0);
     }
 
     void frameAntialiasingOnlyOffTheAxes_data()

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 
 #include "english_frame.h"
 
@@ -144,11 +145,11 @@ private slots:
     {
         ToolBarItem* warp = toolBar()->item(BarItem_Warp);
         QTRY_VERIFY(warp->warpButton()->isEnabled());
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
         QTest::mouseClick(warp->warpButton(), Qt::LeftButton);
         QTRY_VERIFY(warp->distortPopup() && warp->distortPopup()->isVisible());
         bool reported = false;
-        for (const std::string& call : Jxen::JxTrack::recordedCalls())
+        for (const std::string& call : testsupport::TrackRecorder::calls())
             reported = reported || QString::fromStdString(call).startsWith(QLatin1String("trackEvent:PCElementClick"));
         QVERIFY(reported);
         QPointer<JxQuickPopup> popup = warp->distortPopup();

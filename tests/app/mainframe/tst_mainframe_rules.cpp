@@ -1,10 +1,12 @@
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 
 #include "CallJournal.h"
 #include "Common.h"
 #include "JxHttp.h"
 #include "JxMainFrame.h"
 #include "JxTrack.h"
+#include "JxUserInfoViewMgr.h"
 #include "SubBridge.h"
 #include "jxSubWinManager.h"
 
@@ -105,7 +107,7 @@ private slots:
         QCOMPARE(JxMainFrame::analyticsLabelFor(name), label);
 
         JxMainFrame* frame = JxMainFrame::install();
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
         QSignalSpy changed(frame, &JxMainFrame::i18nNameChange);
         frame->setI18nName(name);
         QCOMPARE(changed.count(), 1);
@@ -113,7 +115,7 @@ private slots:
         QCOMPARE(frame->m_i18nName, name);
         QCOMPARE(jxSubWinManager::instance()->getSubBridge()->currentLocale(), subWindowLocale);
         QCOMPARE(JxHttp::getI18nName(), webLocale);
-        const std::vector<std::string> calls = Jxen::JxTrack::recordedCalls();
+        const std::vector<std::string> calls = testsupport::TrackRecorder::calls();
         QCOMPARE(int(calls.size()), 1);
         QCOMPARE(QString::fromStdString(calls.front()), QStringLiteral("updateLanguage:") + label);
     }
@@ -203,28 +205,16 @@ private slots:
         QVERIFY(!frame->m_subGuideSteps.value(2).contains("b"));
     }
 
-    // The journals of stand-ins and of the analytics facade stay empty in
-    // the running program (journals off) and never grow past their cap.
-    void callJournalsAreOffByDefaultAndCapped()
+    // The journals of stand-ins stay empty in the running program (journals
+    // off); their cap is the base library's (tst_appbase_hosts).
+    void callJournalsAreOffByDefault()
     {
-        Jxen::JxTrack::clearRecordedCalls();
-        SubBridge bridge;
-        bridge.m_callsForStandIn.clear();
+        JxUserInfoViewMgr userInfo;
+        userInfo.m_callsForStandIn.clear();
         CallJournal::setRecording(false);
-        Jxen::JxTrack::trackEvent("PCElementClick");
-        Jxen::JxTrack::flush();
-        bridge.queryLatestFirmwareVersion();
+        userInfo.showFeedBackView(1, {});
         CallJournal::setRecording(true);
-        QVERIFY(Jxen::JxTrack::recordedCalls().empty());
-        QVERIFY(bridge.m_callsForStandIn.isEmpty());
-
-        for (int i = 0; i < CallJournal::kMaxEntries + 5; ++i)
-            Jxen::JxTrack::trackEvent("event" + std::to_string(i));
-        const std::vector<std::string> calls = Jxen::JxTrack::recordedCalls();
-        QCOMPARE(int(calls.size()), CallJournal::kMaxEntries);
-        QCOMPARE(calls.front(), std::string("trackEvent:event5"));
-        QCOMPARE(calls.back(), "trackEvent:event" + std::to_string(CallJournal::kMaxEntries + 4));
-        Jxen::JxTrack::clearRecordedCalls();
+        QVERIFY(userInfo.m_callsForStandIn.isEmpty());
     }
 
     void deviceText()

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 
 #include "CGlobalNotifyCenter.h"
 #include "CanvasToolBar.h"
@@ -122,7 +123,7 @@ qint64& clientMs()
 QStringList trackCalls()
 {
     QStringList list;
-    for (const std::string& call : Jxen::JxTrack::recordedCalls())
+    for (const std::string& call : testsupport::TrackRecorder::calls())
         list << QString::fromStdString(call);
     return list;
 }
@@ -988,13 +989,13 @@ private slots:
 
     void reportEvent()
     {
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
         emit Jxen::CommonManager::Instance()->sig_reportEvent(QStringLiteral("click"),
                                                               QJsonObject{{"page", "main"}, {"n", 2}},
                                                               QJsonObject{{"button", "make"}});
         QCOMPARE(trackCalls(), (QStringList{"registerCommonProperties:{\"n\":2,\"page\":\"main\"}",
                                             "trackEvent:click:{\"button\":\"make\"}", "flush"}));
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
         frame->reportEvent(QStringLiteral("view"), QJsonObject(), QJsonObject());
         QCOMPARE(trackCalls(), (QStringList{"trackEvent:view:{}", "flush"}));
     }

@@ -14,6 +14,7 @@
 #include "JxFontCard.h"
 #include "JxFontStyleTagButton.h"
 #include "JxTrack.h"
+#include "TrackRecorder.h"
 #include "JxUnderlineCheckableButton.h"
 #include "jxfont_view.h"
 
@@ -111,7 +112,7 @@ struct CloseCounter : QObject {
 QStringList trackedEvents()
 {
     QStringList events;
-    for (const std::string& call : Jxen::JxTrack::recordedCalls()) {
+    for (const std::string& call : testsupport::TrackRecorder::calls()) {
         const QString text = QString::fromStdString(call);
         if (text.startsWith("trackEvent:"))
             events << text.mid(int(strlen("trackEvent:")));
@@ -159,7 +160,7 @@ private slots:
         m_language = 3;
         JxFontWidget::clearFilterData();
         Jxen::JxAccountManager::Instance()->setAccountToken("account-token");
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
     }
 
     // ---- Start-up ----------------------------------------------------------------------
@@ -605,7 +606,7 @@ private slots:
         QCOMPARE(first->property("sourceMaterialName").toString(), QString("Font 11"));
 
         m_server.route("POST", kQueryPath, FakeResponse::json(envelopeOf(QJsonObject{}, false)));
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
         pressCard(first);
         QCOMPARE(panel.currentCard(), first);
         QCOMPARE(panel.selectedFontId(), QString("11"));
@@ -616,7 +617,7 @@ private slots:
         const QJsonObject properties =
             QJsonDocument::fromJson(events.at(1).section(':', 1).toUtf8()).object();
         bool registered = false;
-        for (const std::string& call : Jxen::JxTrack::recordedCalls())
+        for (const std::string& call : testsupport::TrackRecorder::calls())
             registered = registered || (call.rfind("registerCommonProperties:", 0) == 0
                                         && call.find("dorpc00003") != std::string::npos
                                         && call.find("canvas") != std::string::npos);
@@ -658,7 +659,7 @@ private slots:
         QCOMPARE(cards.size(), 2);
         QCOMPARE(cards.at(0)->property("materialId").toString(), QString("2"));
         QVERIFY(cards.at(0)->property("updateTime").toString().isEmpty());  // not stored
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
         pressCard(cards.at(1));
         QCOMPARE(panel.recentlyUsed().at(0).id, QString("2"));
         QVERIFY(trackedEvents().isEmpty());

@@ -2,6 +2,7 @@
 // and its handling of a change of the current machine.
 
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 
 #include "Common.h"
 #include "CutReportContext.h"
@@ -152,7 +153,7 @@ private slots:
     {
         QFETCH(QString, model);
         QFETCH(QString, last);
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
         mgr->slot_deviceChange(machine(model, QStringLiteral("Series A")));
         QCOMPARE(services, (QStringList{QStringLiteral("setCurrentDevice:%1,1").arg(model), last}));
         QCOMPARE(design.calls, QStringList{QStringLiteral("deviceChange:") + model});
@@ -161,7 +162,7 @@ private slots:
         Common::Instance()->deseralizeRecentUsedMachine(stored);
         QCOMPARE(stored, model);
         QCOMPARE(Jxen::JxConfigManager::instance()->getLastConnectedModelType(), model);
-        const auto calls = Jxen::JxTrack::recordedCalls();
+        const auto calls = testsupport::TrackRecorder::calls();
         QVERIFY(std::find(calls.begin(), calls.end(), "refreshMakeSessionId:model=" + model.toStdString())
                 != calls.end());
     }

@@ -3,6 +3,7 @@
 
 #include "FakeHttpServer.h"
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 
 #include "JxAccountManager.h"
 #include "JxCanvasMgr.h"
@@ -48,7 +49,7 @@ ParentInfo parentRef(const QString& id, int type) { return ParentInfo{id, type};
 QJsonObject lastToMake()
 {
     QJsonObject found;
-    for (const auto& event : Jxen::JxTrack::recordedEvents()) {
+    for (const auto& event : testsupport::TrackRecorder::events()) {
         if (event.name == "PCToMake")
             found = QJsonDocument::fromJson(QByteArray::fromStdString(event.properties.toJson())).object();
     }
@@ -89,7 +90,7 @@ private slots:
         mgr.reset(new JxCanvasMgr);
         mgr->setDesignSource(&design);
         Jxen::JxConfigManager::instance()->setPrinterThenCut(true);
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
         server.clearRequests();
     }
 
@@ -165,7 +166,7 @@ private slots:
         QCOMPARE(texts(event.value(QStringLiteral("resource_type_list"))), types);
         QCOMPARE(event.value(QStringLiteral("tag_id")).toString(), tags.isEmpty() ? QStringLiteral("topic") : tags);
         QCOMPARE(event.value(QStringLiteral("first_entry")).toString(), QStringLiteral("画布"));
-        const auto calls = Jxen::JxTrack::recordedCalls();
+        const auto calls = testsupport::TrackRecorder::calls();
         QCOMPARE(QString::fromStdString(calls.back()), QStringLiteral("flush"));
     }
 

@@ -3,6 +3,7 @@
 // tables of Common.
 
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 #include "make_fixtures.h"
 
 #include "Common.h"
@@ -42,7 +43,7 @@ namespace {
 QStringList registeredPages()
 {
     QStringList pages;
-    for (const std::string& call : Jxen::JxTrack::recordedCalls()) {
+    for (const std::string& call : testsupport::TrackRecorder::calls()) {
         const QString text = QString::fromStdString(call);
         if (text.startsWith(QLatin1String("registerCommonProperties:")))
             pages << text;
@@ -111,7 +112,7 @@ QJsonObject lastMatList(const QSignalSpy& spy)
 QJsonObject trackedEvent(const std::string& name)
 {
     QJsonObject found;
-    for (const auto& event : Jxen::JxTrack::recordedEvents()) {
+    for (const auto& event : testsupport::TrackRecorder::events()) {
         if (event.name == name)
             found = QJsonDocument::fromJson(QByteArray::fromStdString(event.properties.toJson())).object();
     }
@@ -208,7 +209,7 @@ private slots:
     {
         m_mgr->makeBtnClicked(ProjectJsonInfo());
         const QString first = m_mgr->cutProcessId();
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
         m_mgr->makeBtnClicked(ProjectJsonInfo());
         QCOMPARE(first.size(), 38);
         QVERIFY(first.startsWith(QLatin1Char('{')) && first.endsWith(QLatin1Char('}')));
@@ -298,7 +299,7 @@ private slots:
         m_design.elements = {shape(PC, 5, 5)};
         QSignalSpy made(m_mgr.get(), &JxCanvasMgr::sig_make);
         QSignalSpy chooser(m_common.get(), &JxCanvasCommon::sig_showPadSetting);
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
         Jxen::JxBeginner::destroyInstance();
         m_mgr->makeBtnClicked(ProjectJsonInfo());
         Common::Instance()->m_isGuide.store(false);
@@ -424,7 +425,7 @@ private slots:
         m_design.elements = {shape(JC, 5, 5)};
         QSignalSpy made(m_mgr.get(), &JxCanvasMgr::sig_make);
         QSignalSpy chooser(m_common.get(), &JxCanvasCommon::sig_showPadSetting);
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
         m_mgr->makeBtnClicked(ProjectJsonInfo());
         Common::Instance()->setDefaultPlateData(-1);
         QVERIFY(made.isEmpty());
@@ -437,7 +438,7 @@ private slots:
         m_design.elements = {shape(JC, 5, 5), shape(JC, 50, 50)};
         QSignalSpy made(m_mgr.get(), &JxCanvasMgr::sig_make);
         QSignalSpy chooser(m_common.get(), &JxCanvasCommon::sig_showPadSetting);
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
         m_mgr->makeBtnClicked(ProjectJsonInfo());
         QVERIFY(made.isEmpty());
         QCOMPARE(registeredPages().size(), 1);
@@ -478,7 +479,7 @@ private slots:
         QSignalSpy reported(m_mgr.get(), &JxCanvasMgr::sig_reportEvent);
         QSignalSpy made(m_mgr.get(), &JxCanvasMgr::sig_make);
         QSignalSpy chooser(m_common.get(), &JxCanvasCommon::sig_showPadSetting);
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
         m_mgr->makeBtnClicked(ProjectJsonInfo());
         QVERIFY(registeredPages().isEmpty());  // the chooser of the align way registers no page
         QCOMPARE(m_design.sizeQueries, sizeQueries);

@@ -20,6 +20,7 @@
 #include "JxDeviceMgr.h"
 #include "JxDeviceWindowHost.h"
 #include "JxTrack.h"
+#include "TrackRecorder.h"
 #include "device_connection_view.h"
 #include "devicestatustipsview.h"
 #include "newdevicetipsview.h"
@@ -188,7 +189,7 @@ inline void useShortDelays()
 inline QList<sensors_analytics::PropertiesNode> events(const std::string& name)
 {
     QList<sensors_analytics::PropertiesNode> list;
-    for (const Jxen::JxTrack::RecordedEvent& event : Jxen::JxTrack::recordedEvents()) {
+    for (const testsupport::TrackRecorder::Event& event : testsupport::TrackRecorder::events()) {
         if (event.name == name)
             list << event.properties;
     }

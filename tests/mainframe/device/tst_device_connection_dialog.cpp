@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 
 #include "DeviceMgrFixture.h"
 #include "FakeHttpServer.h"
@@ -147,7 +148,7 @@ private slots:
         host->window.show();
         mgr = std::make_unique<JxDeviceMgr>();
         mgr->setWindowHost(host.get());
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
         urls.opened.clear();
     }
 
@@ -858,7 +859,7 @@ private slots:
 
         // A later dialog starts with 0 as well.
         delete dialog;
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
         makeDialog();
         dialog->show();
         QCOMPARE(std::get<std::int64_t>(devicetest::events("$pageview").first().value("$is_first_time")),
@@ -887,7 +888,7 @@ private slots:
 
         // A search error: the failed logs go up, and the log manager's answer
         // sends the report with the error text and no machines.
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
         registry->setBluetoothOutcome(testsupport::SimulatedMachineRegistry::Outcome::SearchError, "scan broke");
         dialog->searchDeviceAgain(0);
         QTRY_COMPARE(dialogReports().size(), 1);

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 
 #include "DeviceMgrFixture.h"
 #include "FakeHttpServer.h"
@@ -92,7 +93,7 @@ private slots:
         config->setLastConnectedModelType(QStringLiteral("previous type"));
         config->setLastConnectedDeviceName(QStringLiteral("previous name"));
         config->setLastConnectedModelToMake(QStringLiteral("Velta Lumo"));
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
         host = std::make_unique<RecordingHost>();
         order.clear();
         pageMessages.clear();
@@ -141,7 +142,7 @@ private slots:
         QCOMPARE(Jxen::JxConfigManager::instance()->getLastConnectedModel(), QStringLiteral("Velta Lumo"));
         QCOMPARE(Jxen::JxConfigManager::instance()->getLastConnectedModelType(), QStringLiteral("M760"));
         QCOMPARE(Jxen::JxConfigManager::instance()->getLastConnectedDeviceName(), record.name);
-        QCOMPARE(Jxen::JxTrack::commonProperties().value("connect_status"),
+        QCOMPARE(testsupport::TrackRecorder::superProperties().value("connect_status"),
                  sensors_analytics::PropertiesNode::Value(true));
         QCOMPARE(toastTexts(), QStringList{"cut_DeviceConnected"});
 

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 
 #include "DeviceMgrFixture.h"
 #include "DeviceReport.h"
@@ -67,7 +68,7 @@ private slots:
         transport().disconnectDevice();
         registry->clear();
         QCoreApplication::processEvents();
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
         server.clearRequests();
     }
 
@@ -129,7 +130,7 @@ private slots:
         QVERIFY(!mgr->firmwareCheckModel());
         QCOMPARE(devicetest::events("PCConnectResults").size(), 1);
         QVERIFY(devicetest::flag(devicetest::events("PCConnectResults").first(), "is_success"));
-        const std::vector<std::string> calls = Jxen::JxTrack::recordedCalls();
+        const std::vector<std::string> calls = testsupport::TrackRecorder::calls();
         QVERIFY(std::find(calls.begin(), calls.end(), "updateConnectedDeviceData") != calls.end());
         QTRY_COMPARE(server.requests("POST", "/device/upload").size(), 1);  // HID: uploaded
 
@@ -272,7 +273,7 @@ private slots:
         QCOMPARE(report.getDeviceCount(), 2);
         QCOMPARE(report.m_beginTime.toMSecsSinceEpoch(), qint64(1234));
         QCOMPARE(report.m_bleStatus, std::string("poweredOn"));
-        QVERIFY(Jxen::JxTrack::recordedCalls().back() == "flush");
+        QVERIFY(testsupport::TrackRecorder::calls().back() == "flush");
     }
 };
 

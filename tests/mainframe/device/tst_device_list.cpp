@@ -187,6 +187,36 @@ private slots:
         QCOMPARE(icon(rowAt(view, 1)), QStringLiteral("doing"));
     }
 
+    // The machine of the checked row was connected, then let go without the
+    // user (unplugged, or refused for its link key): the row stays checked,
+    // and a click on it connects again instead of doing nothing.
+    void clickOnACheckedRowWhoseConnectionEndedAsksAgain()
+    {
+        DeviceListView view;
+        view.resize(400, 300);
+        view.updateDeviceData(machine("A-USB", "usb-1"));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QSignalSpy asked(&view, &DeviceListView::doDeviceConnection);
+        QListWidget* list = listOf(view);
+        auto click = [&] {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        };
+
+        view.setItemConnectionStatus(machine("A-USB", "usb-1"), CONNECTION_SUCCESS);
+        click();  // connected: nothing
+        QCOMPARE(asked.count(), 0);
+
+        view.setItemConnectionStatus(machine("A-USB", "usb-1"), CONNECTION_NONE);
+        QVERIFY(rowAt(view, 0)->isChecked());
+        click();
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(asked.first().first().value<Jxen::_Jx_DEVICE_DATA>().name, QStringLiteral("A-USB"));
+        QCOMPARE(icon(rowAt(view, 0)), QStringLiteral("doing"));
+        click();  // connecting: nothing more
+        QCOMPARE(asked.count(), 1);
+    }
+
     void connectionStates()
     {
         DeviceListView view;

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 
 #include "DeviceMgrFixture.h"
 #include "FakeHttpServer.h"
@@ -55,7 +56,7 @@ private slots:
         registry->setReady(true);
         registry->setBluetoothOutcome(Outcome::Finished);
         QCoreApplication::processEvents();
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
         host = std::make_unique<devicetest::RecordingHost>();
     }
 

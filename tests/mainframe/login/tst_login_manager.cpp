@@ -8,6 +8,7 @@
 #include "CCosManager.h"
 #include "Common.h"
 #include "Encrypt.h"
+#include "FakeAccountService.h"
 #include "FakeHttpServer.h"
 #include "JxAccountManager.h"
 #include "JxConfigManager.h"
@@ -23,6 +24,7 @@
 #include "JxWindowHost.h"
 #include "SubBridge.h"
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 #include "jxSubWinManager.h"
 
 #include <QClipboard>
@@ -65,7 +67,7 @@ QString seal(const QByteArray& plain)
 QStringList trackCalls()
 {
     QStringList list;
-    for (const std::string& call : Jxen::JxTrack::recordedCalls())
+    for (const std::string& call : testsupport::TrackRecorder::calls())
         list << QString::fromStdString(call);
     return list;
 }
@@ -90,6 +92,7 @@ class TestLoginManager : public QObject {
     Q_OBJECT
 
     testsupport::FakeHttpServer server;
+    testsupport::FakeAccountService* accounts = nullptr;
     JxMemoryCredentialStore* store = nullptr;
     QList<QStringList> messages;  // page, method, value
     int guides = 0;
@@ -120,6 +123,10 @@ private slots:
         server.route("GET", "/verify/getTime", FakeResponse::json("{\"ok\":true,\"data\":1000}"));
         server.route("POST", "/login", FakeResponse::json("{\"ok\":true,\"data\":{\"token\":\"VISITOR-T\"}}"));
         server.route("GET", "/user/getInfo", FakeResponse::json("{\"ok\":true,\"data\":{}}"));
+        config->setValue(QStringLiteral("server/midHost"), server.baseUrl());
+        accounts = new testsupport::FakeAccountService(&server, this);
+        accounts->addUser(QStringLiteral("ann@example.com"), QStringLiteral("pw"));
+        accounts->acceptAccessToken(QStringLiteral("CRED"), QStringLiteral("ann@example.com"));
     }
 
     void init()
@@ -134,8 +141,7 @@ private slots:
         Jxen::JxConfigManager::instance()->setShowDeviceSection(false);
         Common::Instance()->m_isVisitor.store(false);
         Jxen::JxAccountManager::Instance()->resetAccount();
-        Jxen::JxTrack::clearRecordedCalls();
-        jxSubWinManager::instance()->getSubBridge()->m_callsForStandIn.clear();
+        testsupport::TrackRecorder::clear();
         clientMs() = 1000;
     }
 
@@ -149,6 +155,9 @@ private slots:
             delete manager;
             QVERIFY(drained);
         }
+        // The account bridge's requests too.
+        JxHttp* bridgeClient = jxSubWinManager::instance()->getSubBridge()->client();
+        QVERIFY(testsupport::waitUntil([bridgeClient] { return bridgeClient->findChildren<QNetworkReply*>().isEmpty(); }));
     }
 
     // --- envelopes ---
@@ -271,15 +280,17 @@ private slots:
         QTest::addColumn<bool>("visitorLogin");
         QTest::addColumn<bool>("firstStart");
         QTest::addColumn<int>("guidesStarted");
-        QTest::addColumn<QStringList>("bridgeCalls");
+        QTest::addColumn<QStringList>("bridgeLogin");  // the fields of the account-service login
         QTest::newRow("first start") << 0 << 0 << true << true << 0 << QStringList();
         QTest::newRow("later start") << 1 << 0 << true << false << 1 << QStringList();
-        QTest::newRow("remembered password") << 1 << 1 << false << false << 1
-                                             << QStringList{"onLoginBtnClick:ann@example.com"};
+        QTest::newRow("remembered password")
+            << 1 << 1 << false << false << 1
+            << QStringList{"account=ann@example.com", "authType=1", "device=web", "password=pw"};
         QTest::newRow("remembered credential") << 1 << 2 << false << false << 1
-                                               << QStringList{"setLoginType:3", "onLoginFromThree"};
-        QTest::newRow("remembered, never logged") << 0 << 1 << false << false << 0
-                                                  << QStringList{"onLoginBtnClick:ann@example.com"};
+                                               << QStringList{"accessToken=CRED", "authType=3", "device=web"};
+        QTest::newRow("remembered, never logged")
+            << 0 << 1 << false << false << 0
+            << QStringList{"account=ann@example.com", "authType=1", "device=web", "password=pw"};
     }
 
     void sessionStart()
@@ -289,7 +300,7 @@ private slots:
         QFETCH(bool, visitorLogin);
         QFETCH(bool, firstStart);
         QFETCH(int, guidesStarted);
-        QFETCH(QStringList, bridgeCalls);
+        QFETCH(QStringList, bridgeLogin);
         if (remembered) {
             JxRecentLogin record;
             record.account = QStringLiteral("ann@example.com");
@@ -301,12 +312,32 @@ private slots:
         }
         Jxen::JxConfigManager::instance()->setUserAlreadyLogged(alreadyLogged);
         JxLoginMgr* manager = newManager();
+        SubBridge* bridge = jxSubWinManager::instance()->getSubBridge();
+        // What the sub-window manager connects in the program.
+        connect(bridge, &SubBridge::sig_login, manager, &JxLoginMgr::onlogin2);
         manager->showView();
         QCOMPARE(Common::Instance()->m_isVisitor.load(), visitorLogin);
         QCOMPARE(manager->m_firstStart, firstStart);
         QCOMPARE(Jxen::JxConfigManager::instance()->getUserAlreadyLogged(), visitorLogin ? 1 : alreadyLogged);
         QCOMPARE(guides, guidesStarted);
-        QCOMPARE(jxSubWinManager::instance()->getSubBridge()->m_callsForStandIn, bridgeCalls);
+        bridge->setLoginType(1);
+        if (!bridgeLogin.isEmpty()) {
+            QVERIFY(testsupport::waitUntil([this] { return !accounts->requests("/logister/api/login").isEmpty(); }));
+            QStringList fields;
+            const QMap<QString, QString> sent = testsupport::FakeAccountService::fields(accounts->requests("/logister/api/login").first());
+            for (auto it = sent.cbegin(); it != sent.cend(); ++it)
+                fields << it.key() + "=" + it.value();
+            QCOMPARE(fields, bridgeLogin);
+            // The bridge's token login completes the session and is remembered.
+            QVERIFY(testsupport::waitUntil([manager] { return manager->getLoginAccount() == "ann@example.com"; }));
+            QCOMPARE(manager->recentLogin().token, accounts->tokenOf("ann@example.com"));
+            JxRecentLogin stored;
+            QVERIFY(JxRecentLogin::read(&stored, store));
+            QCOMPARE(stored.token, accounts->tokenOf("ann@example.com"));
+            QCOMPARE(stored.credential, remembered == 2 ? QStringLiteral("CRED") : QString());
+        } else {
+            QVERIFY(accounts->requests("/logister/api/login").isEmpty());
+        }
         if (visitorLogin)
             QVERIFY(testsupport::waitUntil([this] { return postsTo("/login") == 1; }));
 

@@ -227,6 +227,37 @@ private slots:
         QCOMPARE(sentTo(sent).last(), QStringLiteral("MsgBoxInfo:2"));
     }
 
+    // The box page is made with the window and may still be loading when
+    // the first box comes: what it was sent before it announced itself is
+    // lost, so the box showing then is posted again; a box already hidden,
+    // or one posted after the announcement, is not.
+    void msgBoxPostedBeforeThePageAnnouncedItselfComesAgain_data()
+    {
+        QTest::addColumn<bool>("hiddenFirst");
+        QTest::newRow("still showing") << false;
+        QTest::newRow("hidden meanwhile") << true;
+    }
+
+    void msgBoxPostedBeforeThePageAnnouncedItselfComesAgain()
+    {
+        QFETCH(bool, hiddenFirst);
+        JxWebCommon* bridge = pages->getWebCommon(kMsgBox);
+        QSignalSpy sent(bridge, &JxWebCommon::qtToJs);
+        window->showMsgBox(QStringLiteral("{\"contentText\":\"Early\"}"));
+        QCOMPARE(sentTo(sent), QStringList{"MsgBoxInfo:Early"});
+        if (hiddenFirst)
+            window->hideMsgBox();
+
+        pages->pageReady(kMsgBox);
+        QCOMPARE(sentTo(sent), hiddenFirst ? QStringList{"MsgBoxInfo:Early"}
+                                           : (QStringList{"MsgBoxInfo:Early", "MsgBoxInfo:Early"}));
+        const int before = sent.count();
+        window->showMsgBox(QStringLiteral("{\"contentText\":\"Later\"}"));
+        pages->pageReady(kMsgBox);
+        QCOMPARE(sent.count(), before + 1);
+        QCOMPARE(sentTo(sent).last(), QStringLiteral("MsgBoxInfo:Later"));
+    }
+
     void msgBoxOnANewPageWaitsForThePage_data()
     {
         QTest::addColumn<bool>("clickHide");

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 
 #include "AIChatController.h"
 #include "Common.h"
@@ -211,12 +212,12 @@ private slots:
     void homeRequestRefreshesTheMakeSession()
     {
         window->showCanvasView();
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
         window->titlerbarClick(PAGE_HOME);
         const std::string expected =
             "refreshMakeSessionId:key_session_id=" + Jxen::JxHelper::getDeviceUuid().toUtf8().toStdString();
         QTRY_COMPARE(window->currentPage(), PAGE_HOME);
-        const std::vector<std::string> calls = Jxen::JxTrack::recordedCalls();
+        const std::vector<std::string> calls = testsupport::TrackRecorder::calls();
         QCOMPARE(std::count(calls.begin(), calls.end(), expected), 1);
     }
 

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 
 #include "Common.h"
 #include "FakeWindowPages.h"
@@ -199,7 +200,7 @@ private slots:
         makeWindow();
         Jxen::JxConfigManager::instance()->setShowDeviceSection(true);
         QVERIFY(window->showDeviceSelection());
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
         host.calls.clear();
         QSignalSpy selected(window.get(), &JxMainWindow::sig_selectDevice);
 
@@ -213,10 +214,10 @@ private slots:
         QCOMPARE(remembered, model);
         QVERIFY(!Jxen::JxConfigManager::instance()->isShowDeviceSection());
         QCOMPARE(host.calls, QStringList({next}));
-        const std::vector<std::string> track = Jxen::JxTrack::recordedCalls();
+        const std::vector<std::string> track = testsupport::TrackRecorder::calls();
         QVERIFY(std::find(track.begin(), track.end(), "refreshMakeSessionId:model=" + model.toStdString())
                 != track.end());
-        QCOMPARE(QString::fromStdString(Jxen::JxTrack::commonProperties().toJson()).contains(
+        QCOMPARE(QString::fromStdString(testsupport::TrackRecorder::superProperties().toJson()).contains(
                      QStringLiteral("\"model\":\"%1\"").arg(model)),
                  true);
     }

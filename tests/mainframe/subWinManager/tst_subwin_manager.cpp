@@ -118,11 +118,11 @@ private slots:
         QQuickView* user = manager->getUserView();
         QObject* root = user->rootObject();
         SubBridge* bridge = manager->getSubBridge();
-        bridge->m_callsForStandIn.clear();
+        QSignalSpy firmware(bridge, &SubBridge::sig_requestFirmwareVersion);
         manager->showUserView();
         QVERIFY(user->isVisible());
         QCOMPARE(root->property("refreshes").toInt(), 1);
-        QCOMPARE(bridge->m_callsForStandIn, QStringList{"queryLatestFirmwareVersion"});
+        QCOMPARE(firmware.count(), 1);
 
         // Shown again before the delay ends: stays.
         QCursor::setPos(user->geometry().bottomRight() + QPoint(50, 50));

@@ -14,6 +14,7 @@
 #include "matersetwidget.h"
 
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -109,7 +110,7 @@ inline MATER_INFO rotaryMaterial()
 inline int cutReports()
 {
     int reports = 0;
-    for (const std::string& call : Jxen::JxTrack::recordedCalls())
+    for (const std::string& call : testsupport::TrackRecorder::calls())
         reports += call.rfind("trackEvent:PCPerformanceCutLog:", 0) == 0 && call.find("\"cut_result\":true") != std::string::npos;
     return reports;
 }
@@ -120,7 +121,7 @@ inline void prepareJobTest()
 {
     Common::Instance()->setGuide(false);
     CutReportContext::clear();
-    Jxen::JxTrack::clearRecordedCalls();
+    testsupport::TrackRecorder::clear();
     Jxen::JxConfigManager::instance()->setPressCalibration(false);
     Jxen::DeviceManager::instance().setBackends({std::make_shared<Jxen::JxLoopbackBackend>()});
 }

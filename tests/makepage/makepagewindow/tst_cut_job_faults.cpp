@@ -5,6 +5,7 @@
 // again whole.
 
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 
 #include "MachineTimeOuts.h"
 
@@ -170,7 +171,7 @@ void TestCutJobFaults::lostLinkMidJobThenWholeJobOnceMore()
     }
     QVERIFY(m_cutter->packets().size() >= 3);  // the fault below falls mid-job
     const int packetsOfOneJob = m_cutter->packets().size();
-    Jxen::JxTrack::clearRecordedCalls();
+    testsupport::TrackRecorder::clear();
     CutReportContext::clear();
 
     // The same design made again on the same page, as Make does.
@@ -249,7 +250,7 @@ void TestCutJobFaults::k7LostLinkMidJobResumesWithEveryPackageOnce()
         wholeJob = m_k7->plotData();
     }
     QVERIFY(m_k7->packageSequence().size() >= 4);  // the fault below falls mid-job
-    Jxen::JxTrack::clearRecordedCalls();
+    testsupport::TrackRecorder::clear();
 
     MachinePage page;
     page.show();

@@ -8,6 +8,7 @@
 // endless searches, empty resends, success reported for a refused step).
 
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 
 #include "AppConstants.h"
 #include "Common.h"
@@ -315,7 +316,7 @@ private slots:
         Common::Instance()->setMetric(false);
         Common::Instance()->setK7MakeStepType(0);
         CutReportContext::clear();
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
         Jxen::JxConfigManager::instance()->setPressCalibration(true);
     }
 
@@ -598,7 +599,7 @@ void TestCutJobRun::startWhileGenerationRunsSendsNothing()
     QVERIFY(page.cutDataReady);
     QVERIFY(page.messages.contains(QStringLiteral("onStartCut:0")));
     // The start registers the cut-begin page for every later event.
-    const std::string common = Jxen::JxTrack::commonProperties().toJson();
+    const std::string common = testsupport::TrackRecorder::superProperties().toJson();
     QVERIFY(common.find("\"dorpc00021\"") != std::string::npos);
     QVERIFY(common.find("\"cut_begin\"") != std::string::npos);
     page.slot_responseStartCut();  // while generating: ignored
@@ -1036,7 +1037,7 @@ void TestCutJobRun::k7StatusOneChangesToolOrEndsTheMat()
     QCOMPARE(page.m_knifeSelectList.size(), 2);
     QCOMPARE(tools.last(), QVariantList({0, "#00ff00", "_ct_hb", ""}));
     QCOMPARE(page.front->take(), QStringList{"readyCut"});
-    QVERIFY(Jxen::JxTrack::recordedCalls().size() >= 1);
+    QVERIFY(testsupport::TrackRecorder::calls().size() >= 1);
     // Mat end after the last group: ejections, finished check, job end.
     page.penPacketMap.clear();
     page.knifePacketMap.clear();
@@ -1146,7 +1147,7 @@ void TestCutJobRun::k8ShareEndsAGroupOnce()
     QCOMPARE(rates.at(1).at(0).toInt(), 25);
     // The group end sent one cut report.
     int reports = 0;
-    for (const std::string& call : Jxen::JxTrack::recordedCalls())
+    for (const std::string& call : testsupport::TrackRecorder::calls())
         reports += call.rfind("trackEvent:PCPerformanceCutLog:", 0) == 0;
     QCOMPARE(reports, 1);
 }
@@ -1514,7 +1515,7 @@ void TestCutJobRun::paperFeedChain()
     // one in the process is marked as such.
     const auto firstTimeFlags = []() {
         QStringList flags;
-        for (const std::string& call : Jxen::JxTrack::recordedCalls()) {
+        for (const std::string& call : testsupport::TrackRecorder::calls()) {
             const QString text = QString::fromStdString(call);
             if (text.startsWith("registerCommonProperties:") && text.contains("dorpc00020")
                 && text.contains("$is_first_time"))
@@ -1525,7 +1526,7 @@ void TestCutJobRun::paperFeedChain()
     emit dm.sig_feedPaperStatus(true);
     QCOMPARE(firstTimeFlags(), QStringList({"1", "0"}));
     int pageViews = 0;
-    for (const std::string& call : Jxen::JxTrack::recordedCalls())
+    for (const std::string& call : testsupport::TrackRecorder::calls())
         pageViews += call.rfind("trackEvent:$pageview", 0) == 0;
     QCOMPARE(pageViews, 2);
     // Paper present in another stage: ejected at once.
@@ -1640,7 +1641,7 @@ void TestCutJobRun::matCheckReplies()
     if (!emitted.isEmpty())
         QCOMPARE(checking.first(), emitted);
     bool reported = false;
-    for (const std::string& call : Jxen::JxTrack::recordedCalls())
+    for (const std::string& call : testsupport::TrackRecorder::calls())
         reported = reported || call.rfind("trackEvent:PCPerformanceCutLog:", 0) == 0;
     QCOMPARE(reported, report);
     QCOMPARE(bool(page.m_loadingWidget), overlay);
@@ -1867,7 +1868,7 @@ void TestCutJobRun::cutReportTwiceInARowAndWithUploadedLog()
     page.PCPerformanceCutLog();
     emit JxLogManager::Instance().PCPerformanceCutLog(QStringLiteral("https://logs/1.zip"));
     QStringList reports;
-    for (const std::string& call : Jxen::JxTrack::recordedCalls()) {
+    for (const std::string& call : testsupport::TrackRecorder::calls()) {
         const std::string prefix = "trackEvent:PCPerformanceCutLog:";
         if (call.rfind(prefix, 0) == 0)
             reports << QString::fromStdString(call.substr(prefix.size()));
@@ -2178,7 +2179,7 @@ void TestCutJobRun::transferTimeOutDropsTheTransferState()
     // Both ends report the mat's cut as failed.
     page.slot_failedCut(false);
     int failed = 0;
-    for (const std::string& call : Jxen::JxTrack::recordedCalls()) {
+    for (const std::string& call : testsupport::TrackRecorder::calls()) {
         const QString text = QString::fromStdString(call);
         failed += text.startsWith("trackEvent:PCCutResult") && text.contains("\"is_success\":false");
     }

@@ -2,6 +2,7 @@
 // tree's handlers, placement, the steps between preview and execution, tool
 // codes, cut report records and the job's analytics.
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 
 #include "CSVGParse/ProjectNodes.h"
 #include "Common.h"
@@ -209,7 +210,7 @@ void TestMakePageFrame::init()
     Common::Instance()->setGuide(false);
     Common::Instance()->setMetric(false);
     CutReportContext::clear();
-    Jxen::JxTrack::clearRecordedCalls();
+    testsupport::TrackRecorder::clear();
 }
 
 void TestMakePageFrame::applicationFilterNeverConsumes()
@@ -392,7 +393,7 @@ void TestMakePageFrame::viewsRegisterTheirPageAndShowTheirControls()
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     const auto pageCode = [] {
-        const sensors_analytics::PropertiesNode common = Jxen::JxTrack::commonProperties();
+        const sensors_analytics::PropertiesNode common = testsupport::TrackRecorder::superProperties();
         return std::get<std::string>(common.value("page_code")) + "/"
                + std::get<std::string>(common.value("page_name")) + "/"
                + std::get<std::string>(common.value("$title"));
@@ -1101,7 +1102,7 @@ void TestMakePageFrame::cutResultCarriesPressuresDurationAndBlade()
     page.m_cutEndTime = start.addMSecs(1999);
     page.singleTrack(card, true);
     page.singleTrack(nullptr, true);
-    const auto events = Jxen::JxTrack::recordedEvents();
+    const auto events = testsupport::TrackRecorder::events();
     QCOMPARE(int(events.size()), 1);
     const sensors_analytics::PropertiesNode& n = events.front().properties;
     QCOMPARE(events.front().name, std::string("PCCutResult"));
@@ -1121,9 +1122,9 @@ void TestMakePageFrame::cutResultCarriesPressuresDurationAndBlade()
     layOut(page, {{2, {element(2, 2)}}});
     page.m_cards.value(1)->setCurSelectMater(m);
     page.m_cutStartTime = QDateTime();
-    Jxen::JxTrack::clearRecordedCalls();
+    testsupport::TrackRecorder::clear();
     page.singleTrack(page.m_cards.value(1), false);
-    const sensors_analytics::PropertiesNode& n2 = Jxen::JxTrack::recordedEvents().front().properties;
+    const sensors_analytics::PropertiesNode& n2 = testsupport::TrackRecorder::events().front().properties;
     QCOMPARE(std::get<std::string>(n2.value("paint_pressure")), std::string("0"));
     QCOMPARE(std::get<std::int64_t>(n2.value("event_duration")), std::int64_t(0));
     QCOMPARE(std::get<bool>(n2.value("is_success")), false);
@@ -1148,7 +1149,7 @@ void TestMakePageFrame::cutSuccessAndResources()
     second->hide();
     page.m_cutSeconds = 7;
     page.allTrack();
-    const auto events = Jxen::JxTrack::recordedEvents();
+    const auto events = testsupport::TrackRecorder::events();
     QCOMPARE(int(events.size()), 1);
     QCOMPARE(events.front().name, std::string("PCCutSuccess"));
     const sensors_analytics::PropertiesNode& n = events.front().properties;
@@ -1160,7 +1161,7 @@ void TestMakePageFrame::cutSuccessAndResources()
     QCOMPARE(std::get<std::int64_t>(n.value("event_duration")), std::int64_t(7));
     QCOMPARE(std::get<std::string>(n.value("requset_id")), std::string("PCConnectResults_1"));
     QCOMPARE(std::get<std::string>(n.value("recall_surce")), std::string("PCConnectResults_3"));
-    const sensors_analytics::PropertiesNode common = Jxen::JxTrack::commonProperties();
+    const sensors_analytics::PropertiesNode common = testsupport::TrackRecorder::superProperties();
     QCOMPARE(std::get<std::string>(common.value("page_code")), std::string("dorpc00047"));
 }
 

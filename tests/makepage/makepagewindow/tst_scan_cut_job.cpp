@@ -3,6 +3,7 @@
 // (tool-path calls, framing, counts) and the start of the first tool stage.
 
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 
 #include "cut_job_fixtures.h"
 #include "mat_test_fixtures.h"
@@ -184,7 +185,7 @@ MaterSetWidget* addCard(Page& page, const QMap<int, ELEMENT_INFO>& elements)
 QStringList cutReports()
 {
     QStringList reports;
-    for (const std::string& call : Jxen::JxTrack::recordedCalls())
+    for (const std::string& call : testsupport::TrackRecorder::calls())
         if (QString::fromStdString(call).startsWith(QLatin1String("trackEvent:PCPerformanceCutLog:")))
             reports << QString::fromStdString(call);
     return reports;
@@ -208,7 +209,7 @@ private slots:
         useMachine("M74");
         setOutlineConfig(0, "mm", false);
         CutReportContext::clear();
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
     }
 
     void machineTransformAndPointTruncation()

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "ZipWriter.h"
 
 #include "Common.h"
 #include "FileUtil.h"
@@ -17,66 +18,7 @@
 
 namespace {
 
-// A small zip writer for fixtures: stored or deflated entries.
-class ZipWriter {
-public:
-    void add(const QByteArray& name, const QByteArray& content, bool pack, quint32 unixMode = 0100644,
-             bool breakCrc = false)
-    {
-        QByteArray packed = content;
-        if (pack) {
-            z_stream s{};
-            deflateInit2(&s, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-            packed.resize(int(deflateBound(&s, uLong(content.size()))));
-            s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.constData()));
-            s.avail_in = uInt(content.size());
-            s.next_out = reinterpret_cast<Bytef*>(packed.data());
-            s.avail_out = uInt(packed.size());
-            deflate(&s, Z_FINISH);
-            packed.resize(int(s.total_out));
-            deflateEnd(&s);
-        }
-        quint32 crc = crc32(0L, reinterpret_cast<const Bytef*>(content.constData()), uInt(content.size()));
-        if (breakCrc)
-            crc ^= 1;
-        const quint32 offset = quint32(m_data.size());
-        put32(m_data, 0x04034b50);
-        put16(m_data, 20); put16(m_data, 0); put16(m_data, pack ? 8 : 0);
-        put16(m_data, 0); put16(m_data, 0);
-        put32(m_data, crc); put32(m_data, quint32(packed.size())); put32(m_data, quint32(content.size()));
-        put16(m_data, quint16(name.size())); put16(m_data, 0);
-        m_data += name + packed;
-
-        put32(m_central, 0x02014b50);
-        put16(m_central, 0x0314); put16(m_central, 20); put16(m_central, 0); put16(m_central, pack ? 8 : 0);
-        put16(m_central, 0); put16(m_central, 0);
-        put32(m_central, crc); put32(m_central, quint32(packed.size())); put32(m_central, quint32(content.size()));
-        put16(m_central, quint16(name.size())); put16(m_central, 0); put16(m_central, 0);
-        put16(m_central, 0); put16(m_central, 0); put32(m_central, unixMode << 16); put32(m_central, offset);
-        m_central += name;
-        ++m_count;
-    }
-
-    bool save(const QString& path) const
-    {
-        QByteArray out = m_data;
-        const quint32 centralOffset = quint32(out.size());
-        out += m_central;
-        put32(out, 0x06054b50);
-        put16(out, 0); put16(out, 0); put16(out, m_count); put16(out, m_count);
-        put32(out, quint32(m_central.size())); put32(out, centralOffset); put16(out, 0);
-        QFile f(path);
-        return f.open(QIODevice::WriteOnly) && f.write(out) == out.size();
-    }
-
-private:
-    static void put16(QByteArray& d, quint16 v) { d.append(char(v & 0xFF)).append(char(v >> 8)); }
-    static void put32(QByteArray& d, quint32 v) { put16(d, quint16(v & 0xFFFF)); put16(d, quint16(v >> 16)); }
-
-    QByteArray m_data;
-    QByteArray m_central;
-    quint16 m_count = 0;
-};
+using testsupport::ZipWriter;
 
 // Every message of any thread while it lives (QTest's list of expected
 // messages is read unguarded by the pool's threads).
@@ -183,6 +125,34 @@ private slots:
         all.removeAll(dir.filePath("evil.zip"));
         QCOMPARE(all, QStringList{dir.filePath("deep/out/good.txt")});
         QVERIFY(!QFile::exists("/tmp/evil-dorvik-test.txt"));
+    }
+
+    // Archives come from the network: one that holds too many entries or
+    // claims too much once extracted is refused before anything is written.
+    void zipStopsAtItsBudget_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<qint64>("claimedSize");
+        QTest::addColumn<bool>("extracted");
+        QTest::newRow("within the budget") << 4096 << qint64(-1) << true;
+        QTest::newRow("too many entries") << 4097 << qint64(-1) << false;
+        QTest::newRow("claims 600 MiB") << 2 << qint64(600) * 1024 * 1024 << false;
+    }
+    void zipStopsAtItsBudget()
+    {
+        QFETCH(int, entries);
+        QFETCH(qint64, claimedSize);
+        QFETCH(bool, extracted);
+        QTemporaryDir dir;
+        ZipWriter zip;
+        for (int i = 0; i < entries - 1; ++i)
+            zip.add("f" + QByteArray::number(i), "x", false);
+        zip.add("last.bin", QByteArray(64, '\0'), true, 0100644, false, claimedSize);
+        QVERIFY(zip.save(dir.filePath("a.zip")));
+        QCOMPARE(FileUtil::decompressZipFile(dir.filePath("a.zip"), dir.filePath("out")), extracted);
+        QStringList files;
+        FileUtil::getDirFilePathList(dir.filePath("out"), files);
+        QCOMPARE(files.size(), extracted ? entries : 0);
     }
 
     void zipRejectsDamageAndLinks()

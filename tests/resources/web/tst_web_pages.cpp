@@ -565,6 +565,54 @@ private slots:
         QVERIFY(waitForCall("quitApplication"));
     }
 
+    // The program shows a box while another is still open (or was hidden
+    // by the program without the page knowing): the open question is
+    // answered with nothing, and the new box stays up until it is answered.
+    void aBoxShownOverAnOpenOneStaysUp()
+    {
+        Page& main = page("MainPage");
+        Page& box = page("MsgBox");
+        const QString title = QStringLiteral("document.getElementById('boxTitle').textContent");
+        host.calls.clear();
+        main.bridge->sendToJs("NewCanvas", "MainPage/Canvas/Image");
+        QVERIFY(waitForCall("showMsgBox:"));
+        QVERIFY(waitJs("MsgBox", title, "Start a new canvas?"));
+
+        host.calls.clear();
+        box.sent.clear();
+        box.bridge->sendToJs("MsgBoxInfo",
+                             R"({"from":"MainPage","id":"notice","title":"The machine cannot be used","text":"No key."})");
+        QVERIFY(waitJs("MsgBox", title, "The machine cannot be used"));
+        // Once a message the page sends after showing the new box is in
+        // (messages of one page arrive in order), the page has not asked to
+        // hide the box.
+        const QString hide = QStringLiteral("showMsgBox|{\"type\":0}");
+        evalJs("MsgBox", "dorvikBridge.send('orderMark', '')");
+        QVERIFY(testsupport::waitUntil([&] { return box.sent.contains(QStringLiteral("orderMark|")); }, 15000));
+        QVERIFY2(!box.sent.contains(hide), qPrintable(box.sent.join('\n')));
+        // Its OK closes it.
+        evalJs("MsgBox", click("#boxButtons [data-value=ok]"));
+        QVERIFY(testsupport::waitUntil([&] { return box.sent.contains(hide); }, 15000));
+        QCOMPARE(box.sent.count(hide), 1);
+        QVERIFY(host.calls.filter(QRegularExpression("^replaceCanvas")).isEmpty());
+
+        // The same box posted twice (the program repeats a box the page may
+        // have missed while loading) is one question: its answer still acts.
+        host.calls.clear();
+        main.bridge->sendToJs("NewCanvas", "MainPage/Canvas/Image");
+        QVERIFY(waitForCall("showMsgBox:"));
+        const QString asked = host.calls.filter(QRegularExpression("^showMsgBox:")).first().mid(int(strlen("showMsgBox:")));
+        const QString content = QJsonDocument::fromJson(asked.toUtf8()).object().value("contentText").toString();
+        QVERIFY(!content.isEmpty());
+        QVERIFY(waitJs("MsgBox", title, "Start a new canvas?"));
+        // (A handler linked after the page's own tells when the page has had it.)
+        evalJs("MsgBox", "dorvikBridge.on('MsgBoxInfo', function () { window.repostSeen = true; })");
+        box.bridge->sendToJs("MsgBoxInfo", content);
+        QVERIFY(waitJs("MsgBox", "String(window.repostSeen === true)", "true"));
+        evalJs("MsgBox", click("#boxButtons [data-value=replace]"));
+        QVERIFY(waitForCall("replaceCanvas:1,0"));
+    }
+
     void cipherRoundTrip()
     {
         page("MainPage");

@@ -8,6 +8,7 @@
 #include "JxConfigManager.h"
 #include "JxTrack.h"
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 
 #include <QSignalSpy>
 #include <QSvgRenderer>
@@ -41,7 +42,7 @@ IMAGE_DATA layer(const QByteArray& svg, const QString& colours, QSize size)
 
 bool recorded(const std::string& prefix)
 {
-    for (const std::string& call : Jxen::JxTrack::recordedCalls())
+    for (const std::string& call : testsupport::TrackRecorder::calls())
         if (call.rfind(prefix, 0) == 0)
             return true;
     return false;
@@ -85,14 +86,14 @@ void TestConversionTypePage::cardSizes()
     QFETCH(QSize, card);
     ChoseConverPageView view;
     view.resize(page);
-    Jxen::JxTrack::clearRecordedCalls();
+    testsupport::TrackRecorder::clear();
     view.show();
     QCOMPARE(view.choiceFrame()->size(), frame);
     QCOMPARE(view.layersCard()->size(), card);
     QCOMPARE(view.flatCard()->size(), card);
     QVERIFY(recorded("registerCommonProperties:"));
     bool pageCode = false;
-    for (const std::string& call : Jxen::JxTrack::recordedCalls())
+    for (const std::string& call : testsupport::TrackRecorder::calls())
         pageCode = pageCode || call.find("dorpc00025") != std::string::npos;
     QVERIFY(pageCode);
 }
@@ -118,12 +119,12 @@ void TestConversionTypePage::pictureStartsTheLayersConversion()
     QCOMPARE(view.flatCard()->storedPreview().size(), d.curImage.size());
 
     // A card click is tracked and flushed, and reported as a type change.
-    Jxen::JxTrack::clearRecordedCalls();
+    testsupport::TrackRecorder::clear();
     view.flatCard()->click();
     QCOMPARE(typeChange.last().first().value<Conver_Type>(), CONVER_FLAT_IMAGE);
     QVERIFY(recorded("trackEvent:PCElementClick"));
     QVERIFY(recorded("flush"));
-    const auto events = Jxen::JxTrack::recordedEvents();
+    const auto events = testsupport::TrackRecorder::events();
     QVERIFY(!events.empty());
 }
 

@@ -11,6 +11,7 @@
 #include "JxTrack.h"
 #include "JxWarningWidget.h"
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 #include "UploadCanvasView.h"
 #include "UploadSlider.h"
 #include "UploadStyleButton.h"
@@ -206,10 +207,10 @@ void TestImageEditPage::pageZoomButtons()
 
 void TestImageEditPage::showRegistersPageAndSpacerFollowsWidth()
 {
-    Jxen::JxTrack::clearRecordedCalls();
+    testsupport::TrackRecorder::clear();
     Page p;
     bool registered = false;
-    for (const std::string& call : Jxen::JxTrack::recordedCalls())
+    for (const std::string& call : testsupport::TrackRecorder::calls())
         registered = registered || (call.rfind("registerCommonProperties:", 0) == 0
                                     && call.find("dorpc00024") != std::string::npos
                                     && call.find("cutout_result") != std::string::npos);

@@ -10,6 +10,7 @@
 #include "JxTrack.h"
 #include "LayerButtons.h"
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 #include "UploadCanvasView.h"
 #include "UploadLayerPageView.h"
 
@@ -94,7 +95,7 @@ QByteArray fileBytes(const QString& path)
 
 bool registered(const std::string& part)
 {
-    for (const std::string& call : Jxen::JxTrack::recordedCalls())
+    for (const std::string& call : testsupport::TrackRecorder::calls())
         if (call.rfind("registerCommonProperties:", 0) == 0 && call.find(part) != std::string::npos)
             return true;
     return false;
@@ -142,7 +143,7 @@ private slots:
     void init()
     {
         Jxen::JxAccountManager::Instance()->setLoginState(false);
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
         makePage();
     }
 

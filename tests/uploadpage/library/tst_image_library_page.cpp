@@ -12,6 +12,7 @@
 #include "JxWarningWidget.h"
 #include "LibraryFixture.h"
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 #include "UploadDBManager.h"
 
 #include <QButtonGroup>
@@ -265,7 +266,7 @@ private slots:
         ImageFilterPageView page(nullptr, 0);
         QSignalSpy hidden(&page, &ImageFilterPageView::sig_hideLoading);
         QSignalSpy entered(&page, &ImageFilterPageView::sig_entryEditImg);
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
         IMAGE_DATA record;
         record.name = QStringLiteral("broken");
         record.fileType = QStringLiteral("png");
@@ -275,7 +276,7 @@ private slots:
         const auto warnings = stage->frame->findChildren<UploadWarningWidget*>();
         QCOMPARE(warnings.size(), 1);
         QCOMPARE(warnings.first()->size(), stage->frame->size());
-        const auto events = Jxen::JxTrack::recordedEvents();
+        const auto events = testsupport::TrackRecorder::events();
         QCOMPARE(int(events.size()), 1);
         QCOMPARE(events.front().name, std::string("PCUploadFail"));
         QCOMPARE(events.front().properties.keys(),

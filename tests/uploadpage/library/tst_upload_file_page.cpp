@@ -4,6 +4,7 @@
 
 #include "JxTrack.h"
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 #include "UploadPageView.h"
 
 #include <QDropEvent>
@@ -97,11 +98,11 @@ private slots:
         });
         page.handleFile(QStringLiteral("notes.txt"));
         QCOMPARE(page.hintLabel()->text(), page.unsupportedHint());
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
         page.uploadButton()->click();
         QCOMPARE(seenFilter, QStringLiteral("Images (*.svg *.png *.jpg *.jpeg *.bmp *.gif *.heic)"));
         QCOMPARE(page.hintLabel()->text(), page.normalHint());
-        const auto events = Jxen::JxTrack::recordedEvents();
+        const auto events = testsupport::TrackRecorder::events();
         QCOMPARE(int(events.size()), 1);
         QCOMPARE(events.front().name, std::string("PCElementClick"));
         const auto& node = events.front().properties;
@@ -110,7 +111,7 @@ private slots:
         QCOMPARE(stringValue(node, "element_type"), std::string("button"));
         QCOMPARE(stringValue(node, "element_title"), std::string("上传"));
         QCOMPARE(stringValue(node, "element_name"), std::string("上传文件点击"));
-        const auto calls = Jxen::JxTrack::recordedCalls();
+        const auto calls = testsupport::TrackRecorder::calls();
         QCOMPARE(calls.back(), std::string("flush"));
         // The link opens the same dialog.
         seenFilter.clear();
@@ -136,7 +137,7 @@ private slots:
         UploadPageView page;
         QSignalSpy entered(&page, &UploadPageView::sig_entryEditImg);
         QSignalSpy hidden(&page, &UploadPageView::sig_hideLoading);
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
         page.handleFile(svg);
         QVERIFY(testsupport::waitForSignal(entered));
         QCOMPARE(entered.last().at(0).toString(), QStringLiteral("logo"));
@@ -148,7 +149,7 @@ private slots:
         QCOMPARE(record.baseImagePath, svg);
         QVERIFY(!record.curImage.isNull());
         QCOMPARE(hidden.count(), 1);
-        QCOMPARE(Jxen::JxTrack::commonProperties().toJson().find("dorpc00023") != std::string::npos, true);
+        QCOMPARE(testsupport::TrackRecorder::superProperties().toJson().find("dorpc00023") != std::string::npos, true);
 
         page.handleFile(png);
         QVERIFY(testsupport::waitForSignal(entered, 2));

@@ -13,6 +13,7 @@
 #include "ChoseConverPageView.h"
 #include "LibraryFixture.h"
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 #include "UploadDBManager.h"
 #include "UploadPageWindow.h"
 #include "UploadToast.h"
@@ -96,7 +97,7 @@ UploadPageWindow::DialogRunner confirmWith(const char* key, int* runs = nullptr)
 std::vector<std::string> eventNames()
 {
     std::vector<std::string> names;
-    for (const std::string& call : Jxen::JxTrack::recordedCalls())
+    for (const std::string& call : testsupport::TrackRecorder::calls())
         if (call.rfind("trackEvent:", 0) == 0)
             names.push_back(call.substr(11, call.find(':', 11) - 11));
     return names;
@@ -129,7 +130,7 @@ private slots:
         server->route("POST", "/userImage/queryPage", FakeResponse::json(R"({"ok":true,"data":{"emptyFlag":true}})"));
         stage = new MainWindowStage;
         files = new QTemporaryDir;
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
     }
 
     void cleanup()
@@ -204,7 +205,7 @@ private slots:
         window.setShowType(0);
         QCOMPARE(window.filterPage()->filePage()->showType(), 0);
         window.show();
-        const std::string common = Jxen::JxTrack::commonProperties().toJson();
+        const std::string common = testsupport::TrackRecorder::superProperties().toJson();
         QVERIFY(common.find("\"page_code\":\"dorpc00022\"") != std::string::npos);
         QVERIFY(common.find("\"page_name\":\"upload\"") != std::string::npos);
     }
@@ -385,7 +386,7 @@ private slots:
             ok ? std::vector<std::string>{"PCUploadDeviceLog"} : std::vector<std::string>{"PCUploadDeviceLog", "PCUploadFail"};
         QCOMPARE(eventNames(), expected);
         if (!ok) {
-            const auto fail = Jxen::JxTrack::recordedEvents().back().properties;
+            const auto fail = testsupport::TrackRecorder::events().back().properties;
             QCOMPARE(fail.keys(),
                      (std::vector<std::string>{"entry_type", "fail_reason", "fail_detail", "is_success", "file_type"}));
             QCOMPARE(std::get<std::string>(fail.value("entry_type")), std::string("后台返回失败"));
@@ -409,7 +410,7 @@ private slots:
         window.slot_uploadSvg(QString(), writeSvg(*files, "x", 10, 10), svgRecord(QString(), "x"));
         QVERIFY(testsupport::waitForSignal(hidden));
         QCOMPARE(eventNames(), std::vector<std::string>{"PCUploadFail"});
-        QCOMPARE(std::get<std::string>(Jxen::JxTrack::recordedEvents().back().properties.value("entry_type")),
+        QCOMPARE(std::get<std::string>(testsupport::TrackRecorder::events().back().properties.value("entry_type")),
                  std::string("网络异常"));
         QCOMPARE(stage->toastTexts().size(), 1);
     }

@@ -5,6 +5,7 @@
 #include "JxTrack.h"
 #include "LibraryFixture.h"
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 #include "UploadImageServer.h"
 #include "UploadSavePageView.h"
 
@@ -67,10 +68,10 @@ private slots:
         QCOMPARE(upload.first().at(1).toString(), QStringLiteral("/tmp/a.svg"));
         QCOMPARE(can.last().first().toBool(), false);
         // Showing registers the page and clears the name.
-        Jxen::JxTrack::clearRecordedCalls();
+        testsupport::TrackRecorder::clear();
         page.show();
         QCOMPARE(page.nameEdit()->text(), QString());
-        QVERIFY(Jxen::JxTrack::commonProperties().toJson().find("\"page_code\":\"dorpc00028\"") != std::string::npos);
+        QVERIFY(testsupport::TrackRecorder::superProperties().toJson().find("\"page_code\":\"dorpc00028\"") != std::string::npos);
         signOut();
     }
 

@@ -10,13 +10,17 @@ dorvikPages.register('MsgBox', function () {
   var t = dorvikPages.t;
   var open = null;
 
+  function tell(box, value) {
+    if (/^[A-Za-z]+$/.test(box.from) && typeof box.id === 'string') {
+      dorvikBridge.sendToPage(box.from, 'msgBoxAnswer', { id: box.id, value: value });
+    }
+  }
+
   function answer(value) {
     if (open === null) return;
     var box = open;
     open = null;
-    if (/^[A-Za-z]+$/.test(box.from) && typeof box.id === 'string') {
-      dorvikBridge.sendToPage(box.from, 'msgBoxAnswer', { id: box.id, value: value });
-    }
+    tell(box, value);
     dorvikBridge.send('showMsgBox', { type: 0 });
   }
 
@@ -43,8 +47,12 @@ dorvikPages.register('MsgBox', function () {
   dorvikBridge.on('MsgBoxInfo', function (payload) {
     var box = dorvikBridge.object(payload, 'MsgBoxInfo');
     if (!box) return;
-    // A box still open when the next one comes was not answered.
-    if (open !== null) answer('');
+    // A box still open when the next one comes was not answered; the box
+    // stays up with the new content (the program may also have hidden the
+    // old one without telling this page). The same box posted again (the
+    // program repeats a box this page may have missed while it loaded) is
+    // the one still open.
+    if (open !== null && JSON.stringify(open) !== JSON.stringify(box)) tell(open, '');
     open = box;
     render(box);
   });

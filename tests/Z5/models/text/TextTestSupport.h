@@ -11,6 +11,9 @@
 #include <QMutexLocker>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QRunnable>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QStringList>
 
 namespace texttest {
@@ -50,6 +53,53 @@ inline QPainterPath rectPath(const QRectF& r)
     QPainterPath p;
     p.addRect(r);
     return p;
+}
+
+// Counts the queued "update" calls of glyph-cache prewarm requests.
+class UpdateCounter : public QObject
+{
+    Q_OBJECT
+public:
+    int updates = 0;
+public slots:
+    void update() { ++updates; }
+};
+
+// Holds the global pool's only thread until it goes, so that prewarm jobs
+// queue behind it; the pool's thread count comes back afterwards.
+class PoolGate
+{
+public:
+    PoolGate()
+    {
+        m_previous = QThreadPool::globalInstance()->maxThreadCount();
+        QThreadPool::globalInstance()->waitForDone(30000);
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+        QSemaphore* started = &m_started;
+        QSemaphore* release = &m_release;
+        QThreadPool::globalInstance()->start(QRunnable::create([started, release] {
+            started->release();
+            release->acquire();
+        }));
+        m_started.acquire();
+    }
+    ~PoolGate()
+    {
+        m_release.release();
+        QThreadPool::globalInstance()->setMaxThreadCount(m_previous);
+    }
+    PoolGate(const PoolGate&) = delete;
+    PoolGate& operator=(const PoolGate&) = delete;
+
+private:
+    QSemaphore m_started;
+    QSemaphore m_release;
+    int m_previous = 1;
+};
+
+inline bool poolDone()
+{
+    return QThreadPool::globalInstance()->waitForDone(60000);
 }
 
 // Collects the messages of the text library's log category while it lives.

@@ -15,60 +15,11 @@ using GlyphDistanceFieldCache::Cache;
 using GlyphDistanceFieldCache::Field;
 using Glyph = TextLayoutEngine::GlyphInstance;
 
+using texttest::PoolGate;
+using texttest::poolDone;
+using Owner = texttest::UpdateCounter;
+
 namespace {
-
-// Counts the queued "update" calls a prewarm job makes.
-class Owner : public QObject
-{
-    Q_OBJECT
-public:
-    int updates = 0;
-public slots:
-    void update() { ++updates; }
-};
-
-// Holds the global pool's only thread until released, so prewarm workers
-// queue behind it.
-class PoolGate
-{
-public:
-    PoolGate()
-    {
-        m_previous = QThreadPool::globalInstance()->maxThreadCount();
-        QThreadPool::globalInstance()->waitForDone(30000);
-        QThreadPool::globalInstance()->setMaxThreadCount(1);
-        QSemaphore* started = &m_started;
-        QSemaphore* release = &m_release;
-        QThreadPool::globalInstance()->start(QRunnable::create([started, release] {
-            started->release();
-            release->acquire();
-        }));
-        m_started.acquire();
-    }
-    ~PoolGate()
-    {
-        open();
-        QThreadPool::globalInstance()->setMaxThreadCount(m_previous);
-    }
-    void open()
-    {
-        if (!m_open) {
-            m_open = true;
-            m_release.release();
-        }
-    }
-
-private:
-    QSemaphore m_started;
-    QSemaphore m_release;
-    int m_previous = 1;
-    bool m_open = false;
-};
-
-bool poolDone()
-{
-    return QThreadPool::globalInstance()->waitForDone(60000);
-}
 
 QVector<Glyph> glyphs(const QString& letters, int pixelSize = 40)
 {
@@ -237,7 +188,7 @@ private slots:
         cache.prewarm(list, 1, 8, 42, nullptr);
         QVERIFY(poolDone());
         QCOMPARE(log.linesStartingWith(QStringLiteral("[TextGlyphCachePerf] op=prewarm")).size(), 1);
-        QVERIFY(cache.isJobRegistered(42));
+        QVERIFY(cache.isRequestRegistered(42));
         cache.setMemoryLimitBytes(0);
         QCOMPARE(cache.stats().entries, 2);
         cache.cancelPrewarm(42);
@@ -258,7 +209,7 @@ private slots:
         cache.prewarm(list, 1, 8, 7, &owner);
         QCOMPARE(owner.updates, 0);  // queued, not called at once
         QTRY_COMPARE(owner.updates, 1);
-        QVERIFY(!cache.isJobRegistered(7));
+        QVERIFY(!cache.isRequestRegistered(7));
         QVERIFY(poolDone());
         QVERIFY(log.linesStartingWith(QStringLiteral("[TextGlyphCachePerf]")).isEmpty());
     }
@@ -269,13 +220,13 @@ private slots:
         Cache cache;
         Owner owner;
         cache.prewarm({}, 1, 8, 11, &owner);
-        QVERIFY(cache.isJobRegistered(11));
+        QVERIFY(cache.isRequestRegistered(11));
         QCoreApplication::processEvents();
         QCOMPARE(owner.updates, 0);
         cache.cancelPrewarm(0);  // does nothing
-        QVERIFY(!cache.isJobRegistered(0));
+        QVERIFY(!cache.isRequestRegistered(0));
         cache.clear();
-        QVERIFY(!cache.isJobRegistered(11));
+        QVERIFY(!cache.isRequestRegistered(11));
     }
 
     // A job builds its glyphs on the pool and calls its owner once.
@@ -314,17 +265,17 @@ private slots:
         {
             PoolGate gate;
             cache.prewarm(list, 1, 8, 5, &owner);
-            const quint64 generation = cache.jobGeneration(5);
+            const quint64 generation = cache.requestGeneration(5);
             QVERIFY(generation != 0);
             cache.prewarm(list, 1, 8, 5, &owner);
-            QCOMPARE(cache.jobGeneration(5), generation);
+            QCOMPARE(cache.requestGeneration(5), generation);
             // Pending keys are protected as well.
             cache.setMemoryLimitBytes(0);
         }
         QVERIFY(poolDone());
         QTRY_COMPARE(owner.updates, 1);
         QCOMPARE(log.linesStartingWith(QStringLiteral("[TextGlyphCachePerf]")).size(), 1);
-        QVERIFY(!cache.isJobRegistered(5));
+        QVERIFY(!cache.isRequestRegistered(5));
         // Done: nothing protects the records any more.
         cache.trimToLimit();
         QCOMPARE(cache.stats().entries, 0);
@@ -341,9 +292,9 @@ private slots:
         {
             PoolGate gate;
             cache.prewarm(first, 1, 8, 5, &owner);
-            const quint64 generation = cache.jobGeneration(5);
+            const quint64 generation = cache.requestGeneration(5);
             cache.prewarm(second, 1, 8, 5, &owner);
-            QVERIFY(cache.jobGeneration(5) > generation);
+            QVERIFY(cache.requestGeneration(5) > generation);
         }
         QVERIFY(poolDone());
         QTRY_COMPARE(owner.updates, 1);
@@ -401,7 +352,7 @@ private slots:
         cache.prewarm(list, 1, 8, 21, &owner);
         QTRY_COMPARE(owner.updates, 1);
         QVERIFY(cache.containsAll(list, 1, 8));
-        QVERIFY(!cache.isJobRegistered(21));
+        QVERIFY(!cache.isRequestRegistered(21));
         QCOMPARE(cache.stats().entries, 1);
         // A second request finds everything resolved at once.
         cache.prewarm(list, 1, 8, 21, &owner);

@@ -1,0 +1,35 @@
+#include "CanvasRegister.h"
+
+#include "CanvasGroup.h"
+#include "CanvasImage.h"
+#include "CanvasItem.h"
+#include "CanvasRuler.h"
+#include "CanvasSelection.h"
+#include "CanvasShape.h"
+#include "CanvasSvgShape.h"
+#include "CanvasText.h"
+
+#include <QQmlEngine>
+
+// The registrations in their order. The module's other types take their
+// places in this order as their areas provide them: the text item's default
+// font before everything, "CanvasPaper" and "CanvasActionController" first,
+// "CanvasText" after "CanvasItem", and "ColorHistoryManager", the
+// "UploadImageManager" singleton, "FontPickerViewModel",
+// "ShapePickerViewModel" and "ElementPickerViewModel" last.
+void CanvasRegister::registerQmlTypes()
+{
+    const char* const uri = "Canvas";
+    CanvasText::ensureDefaultFontLoaded();
+    qRegisterMetaType<CanvasItem*>("CanvasItem*");
+    qRegisterMetaType<QList<CanvasItem*>>("QList<CanvasItem*>");
+    qmlRegisterType<CanvasItem>(uri, 1, 0, "CanvasItem");
+    CanvasText::registerQmlType(uri);
+    qmlRegisterType<CanvasShape>(uri, 1, 0, "CanvasShape");
+    qmlRegisterType<CanvasImage>(uri, 1, 0, "CanvasImage");
+    qmlRegisterType<CanvasSvgShape>(uri, 1, 0, "CanvasSvgShape");
+    qmlRegisterType<CanvasGroup>(uri, 1, 0, "CanvasGroup");
+    qmlRegisterUncreatableMetaObject(CanvasSelection::staticMetaObject, uri, 1, 0, "CanvasSelection",
+                                     QStringLiteral("Enums only"));
+    qmlRegisterType<CanvasRuler>(uri, 1, 0, "CanvasRuler");
+}

@@ -1,0 +1,692 @@
+#include "CanvasColorGlyphAtlasRenderer.h"
+
+#include "CanvasGlyphAtlasRenderer.h"
+#include "ColorGlyphCache.h"
+
+#include <QMutexLocker>
+#include <QOpenGLShaderProgram>
+#include <QPainter>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGMaterial>
+#include <QSGMaterialShader>
+#include <QSGTexture>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+using Cluster = TextLayoutEngine::ColorGlyphInstance;
+using ColorGlyphCache::Cache;
+
+namespace {
+
+constexpr int kGap = CanvasGlyphAtlasRenderer::kTileGap;
+constexpr int kEnd = CanvasGlyphAtlasRenderer::kTileEnd;
+constexpr int kMaxTile = CanvasGlyphAtlasRenderer::kMaxTile;
+
+// Textures compare by address only.
+template <typename Material>
+int compareTextures(const Material* a, const QSGMaterial* other)
+{
+    const auto* b = static_cast<const Material*>(other);
+    if (a->texture.data() == b->texture.data())
+        return 0;
+    return a->texture.data() < b->texture.data() ? -1 : 1;
+}
+
+class OutlineMaterial : public QSGMaterial
+{
+public:
+    explicit OutlineMaterial(const QSharedPointer<QSGTexture>& t, bool visible) : texture(t), layerVisible(visible)
+    {
+        setFlag(Blending, true);
+    }
+    QSGMaterialType* type() const override
+    {
+        static QSGMaterialType type;
+        return &type;
+    }
+    QSGMaterialShader* createShader() const override;
+    int compare(const QSGMaterial* other) const override { return compareTextures(this, other); }
+
+    QSharedPointer<QSGTexture> texture;
+    QColor color;
+    double radiusPx = 0.0;
+    bool layerVisible = true;
+    double aaLimit = 1.0;
+};
+
+class ColorMaterial : public QSGMaterial
+{
+public:
+    explicit ColorMaterial(const QSharedPointer<QSGTexture>& t, bool visible) : texture(t), layerVisible(visible)
+    {
+        setFlag(Blending, true);
+    }
+    QSGMaterialType* type() const override
+    {
+        static QSGMaterialType type;
+        return &type;
+    }
+    QSGMaterialShader* createShader() const override;
+    int compare(const QSGMaterial* other) const override { return compareTextures(this, other); }
+
+    QSharedPointer<QSGTexture> texture;
+    bool layerVisible = true;
+};
+
+class AtlasShader : public QSGMaterialShader
+{
+public:
+    const char* const* attributeNames() const override
+    {
+        static const char* const names[] = {"aVertex", "aTexCoord", nullptr};
+        return names;
+    }
+
+protected:
+    const char* vertexShader() const override { return GlyphAtlasInternal::kVertexShader; }
+    void initialize() override
+    {
+        QOpenGLShaderProgram* p = program();
+        m_matrix = p->uniformLocation("qt_Matrix");
+        m_opacity = p->uniformLocation("qt_Opacity");
+        m_source = p->uniformLocation("source");
+        m_visible = p->uniformLocation("layerVisible");
+    }
+    void updateCommon(const RenderState& state, bool visible)
+    {
+        QOpenGLShaderProgram* p = program();
+        if (state.isMatrixDirty())
+            p->setUniformValue(m_matrix, state.combinedMatrix());
+        if (state.isOpacityDirty())
+            p->setUniformValue(m_opacity, state.opacity());
+        p->setUniformValue(m_source, 0);
+        p->setUniformValue(m_visible, GLfloat(visible ? 1 : 0));
+    }
+
+private:
+    int m_matrix = -1, m_opacity = -1, m_source = -1, m_visible = -1;
+};
+
+class OutlineShader : public AtlasShader
+{
+public:
+    void updateState(const RenderState& state, QSGMaterial* newMaterial, QSGMaterial*) override
+    {
+        auto* m = static_cast<OutlineMaterial*>(newMaterial);
+        updateCommon(state, m->layerVisible);
+        QOpenGLShaderProgram* p = program();
+        p->setUniformValue(m_radius, GLfloat(m->radiusPx));
+        p->setUniformValue(m_color, GLfloat(m->color.redF()), GLfloat(m->color.greenF()), GLfloat(m->color.blueF()),
+                           GLfloat(m->color.alphaF()));
+        p->setUniformValue(m_aaLimit, GLfloat(m->aaLimit));
+        if (m->texture)
+            m->texture->bind();
+    }
+
+protected:
+    void initialize() override
+    {
+        AtlasShader::initialize();
+        m_radius = program()->uniformLocation("radiusPx");
+        m_color = program()->uniformLocation("color");
+        m_aaLimit = program()->uniformLocation("aaLimit");
+    }
+    const char* fragmentShader() const override
+    {
+        return "#version 150\n"
+               "in vec2 uv;\n"
+               "uniform sampler2D source;\n"
+               "uniform float qt_Opacity;\n"
+               "uniform float radiusPx;\n"
+               "uniform vec4 color;\n"
+               "uniform float aaLimit;\n"
+               "uniform float layerVisible;\n"
+               "out vec4 fragColor;\n"
+               "void main() {\n"
+               "    vec4 f = texture(source, uv);\n"
+               "    float d = f.r * 255.0;\n"
+               "    float aa = min(max(fwidth(d), 0.75), aaLimit);\n"
+               "    float stroke = (1.0 - smoothstep(radiusPx - aa, radiusPx + aa, d)) * (1.0 - f.b);\n"
+               "    float a = stroke * color.a;\n"
+               "    fragColor = vec4(color.rgb * a, a) * qt_Opacity * layerVisible;\n"
+               "}\n";
+    }
+
+private:
+    int m_radius = -1, m_color = -1, m_aaLimit = -1;
+};
+
+class ColorShader : public AtlasShader
+{
+public:
+    void updateState(const RenderState& state, QSGMaterial* newMaterial, QSGMaterial*) override
+    {
+        auto* m = static_cast<ColorMaterial*>(newMaterial);
+        updateCommon(state, m->layerVisible);
+        if (m->texture)
+            m->texture->bind();
+    }
+
+protected:
+    const char* fragmentShader() const override
+    {
+        return "#version 150\n"
+               "in vec2 uv;\n"
+               "uniform sampler2D source;\n"
+               "uniform float qt_Opacity;\n"
+               "uniform float layerVisible;\n"
+               "out vec4 fragColor;\n"
+               "void main() {\n"
+               "    fragColor = texture(source, uv) * qt_Opacity * layerVisible;\n"
+               "}\n";
+    }
+};
+
+QSGMaterialShader* OutlineMaterial::createShader() const
+{
+    return new OutlineShader;
+}
+
+QSGMaterialShader* ColorMaterial::createShader() const
+{
+    return new ColorShader;
+}
+
+void setOutlineState(OutlineMaterial* m, const QColor& color, qreal radius, bool visible, int spread)
+{
+    m->color = color;
+    m->radiusPx = radius;
+    m->layerVisible = visible && radius > 0.001;
+    m->aaLimit = std::max(spread - 6 - radius, 0.75);
+}
+
+QVector<QString> signatureOf(const QVector<Cluster>& glyphs, qreal scale, int spread)
+{
+    QSet<QString> keys;
+    const Cache& cache = Cache::instance();
+    for (const Cluster& g : glyphs)
+        keys.insert(cache.key(g, scale, spread));
+    QVector<QString> sorted = keys.values().toVector();
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+CanvasColorGlyphAtlasRenderer::TextureFactory g_textureFactory = nullptr;
+
+QSGTexture* makeTexture(QQuickWindow* window, const QImage& image, QQuickWindow::CreateTextureOptions options)
+{
+    if (g_textureFactory)
+        return g_textureFactory(window, image, int(options));
+    return window->createTextureFromImage(image, options);
+}
+
+}  // namespace
+
+void CanvasColorGlyphAtlasRenderer::setTextureFactory(TextureFactory factory)
+{
+    g_textureFactory = factory;
+}
+
+CanvasColorGlyphAtlasRenderer::CanvasColorGlyphAtlasRenderer() = default;
+
+CanvasColorGlyphAtlasRenderer::~CanvasColorGlyphAtlasRenderer()
+{
+    clear();
+}
+
+QPointF CanvasColorGlyphAtlasRenderer::anchorOf(const Cluster& glyph)
+{
+    return Cache::origin(glyph);
+}
+
+qreal CanvasColorGlyphAtlasRenderer::usableScale(const QVector<Cluster>& glyphs, qreal rasterScale, int spread)
+{
+    const int s = std::clamp(spread, 2, 254);
+    const qreal room = kMaxTile - 2 * (s + 4);
+    qreal capped = rasterScale;
+    for (const Cluster& g : glyphs) {
+        const qreal m = std::max(g.bounds.width(), g.bounds.height());
+        qreal cap = 8.0;
+        if (m > 0 && std::isfinite(m))
+            cap = room > 1 ? std::max(room / m * 0.97, qreal(0.5)) : 0.5;
+        capped = std::min(capped, cap);
+    }
+    capped = std::max(capped, qreal(0.5));
+    return std::max(std::min(rasterScale, qRound(capped * 8) / 8.0), 0.5);
+}
+
+QVector<CanvasColorGlyphAtlasRenderer::PackedTile> CanvasColorGlyphAtlasRenderer::pack(const QVector<QSize>& sizes)
+{
+    QVector<int> order(sizes.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&sizes](int a, int b) {
+        if (sizes.at(a).height() != sizes.at(b).height())
+            return sizes.at(a).height() > sizes.at(b).height();
+        return sizes.at(a).width() > sizes.at(b).width();
+    });
+    struct Cursor
+    {
+        int x = kGap, y = kGap, row = 0;
+    };
+    QVector<Cursor> pages;
+    QVector<PackedTile> places(sizes.size());
+    for (int index : qAsConst(order)) {
+        const int w = sizes.at(index).width();
+        const int h = sizes.at(index).height();
+        int chosen = -1;
+        for (int p = 0; p < pages.size() && chosen < 0; ++p) {
+            Cursor& c = pages[p];
+            if (c.x + w <= kEnd && c.y + h <= kEnd) {
+                chosen = p;
+            } else if (w <= kMaxTile && c.y + c.row + kGap + h <= kEnd) {
+                c.x = kGap;
+                c.y = c.y + c.row + kGap;
+                c.row = 0;
+                chosen = p;
+            }
+        }
+        if (chosen < 0) {
+            pages.append(Cursor());
+            chosen = pages.size() - 1;
+        }
+        Cursor& c = pages[chosen];
+        places[index] = PackedTile{chosen, QPoint(c.x, c.y)};
+        c.x += w + kGap;
+        c.row = std::max(c.row, h);
+    }
+    return places;
+}
+
+quint64 CanvasColorGlyphAtlasRenderer::geometryHash(const QVector<Cluster>& glyphs, const QPointF& origin)
+{
+    quint64 h = 0xCBF29CE484222325ull;
+    auto mix = [&h](qint64 v) { h = (h ^ quint64(v)) * 1099511628211ull; };
+    mix(qRound64(origin.x() * 64));
+    mix(qRound64(origin.y() * 64));
+    mix(glyphs.size());
+    for (const Cluster& g : glyphs) {
+        const QPointF anchor = anchorOf(g);
+        mix(g.textStart);
+        mix(qRound64(anchor.x() * 64));
+        mix(qRound64(anchor.y() * 64));
+    }
+    return h == 0 ? 1 : h;
+}
+
+CanvasColorGlyphAtlasRenderer::Choice CanvasColorGlyphAtlasRenderer::choose(QQuickWindow* window, QQuickItem* item,
+                                                                            QSGNode* node,
+                                                                            const QVector<Cluster>& glyphs,
+                                                                            qreal outlineWidth,
+                                                                            bool resetSpread) const
+{
+    Choice c;
+    c.sameNode = m_atlasValid && m_parentNode == node;
+    const qreal raster = CanvasGlyphAtlasRenderer::chooseRasterScale(window, item, c.sameNode, m_rasterScale);
+    c.spread = CanvasGlyphAtlasRenderer::spreadFor(outlineWidth, raster,
+                                                   CanvasGlyphAtlasRenderer::renderScale(window, item));
+    if (!resetSpread && c.sameNode && m_spread >= c.spread)
+        c.spread = m_spread;
+    c.scale = usableScale(glyphs, raster, c.spread);
+    return c;
+}
+
+void CanvasColorGlyphAtlasRenderer::adoptRequest(quint64 id)
+{
+    if (m_prewarmRequest != 0 && m_prewarmRequest != id)
+        Cache::instance().cancelPrewarm(m_prewarmRequest);
+    m_prewarmRequest = id;
+}
+
+bool CanvasColorGlyphAtlasRenderer::prepareResources(QQuickWindow* window, QQuickItem* item, QSGNode* node,
+                                                     const QVector<Cluster>& glyphs, qreal outlineWidth,
+                                                     bool resetSpread)
+{
+    if (!window || !node || outlineWidth < 0 || glyphs.isEmpty())
+        return false;
+    const Choice c = choose(window, item, node, glyphs, outlineWidth, resetSpread);
+    Cache& cache = Cache::instance();
+    if (cache.containsAll(glyphs, c.scale, c.spread))
+        return true;
+    const quint64 id = requestIdFor(item);
+    adoptRequest(id);
+    m_prewarmPending = m_prewarmStale = true;
+    cache.prewarm(glyphs, c.scale, c.spread, id, item);
+    return false;
+}
+
+bool CanvasColorGlyphAtlasRenderer::rebuild(QQuickWindow* window, QQuickItem* item, QSGNode* node,
+                                            const QVector<Cluster>& glyphs, const QColor& outlineColor,
+                                            qreal outlineWidth, const QPointF& origin, bool resetSpread)
+{
+    if (!window || !node || outlineWidth < 0 || glyphs.isEmpty())
+        return false;
+    const Choice c = choose(window, item, node, glyphs, outlineWidth, resetSpread);
+    adoptRequest(requestIdFor(item));
+    Cache& cache = Cache::instance();
+    const QVector<QString> signature = signatureOf(glyphs, c.scale, c.spread);
+    bool needsAtlas = true;
+    bool stale = true;
+    if (m_atlasValid && m_parentNode == node) {
+        needsAtlas = !(signature == m_signature && c.spread == m_spread);
+        stale = m_spread < 1 ? false : signatureOf(glyphs, c.scale, m_spread) != m_signature;
+    }
+    auto radiusAt = [&](int spread) {
+        return std::max(std::min(qreal(std::max(spread - 6, 0)), c.scale * outlineWidth), qreal(0));
+    };
+
+    if (needsAtlas) {
+        if (!cache.containsAll(glyphs, c.scale, c.spread)) {
+            m_prewarmPending = true;
+            m_prewarmStale = stale;
+            cache.prewarm(glyphs, c.scale, c.spread, m_prewarmRequest, item);
+            if (!m_atlasValid || stale) {
+                if (m_atlasValid)
+                    updateMaterial(outlineColor, m_radius);
+                return m_atlasValid;
+            }
+            const quint64 hash = geometryHash(glyphs, origin);
+            if (hash != m_geometryHash) {
+                updateGeometry(glyphs, origin);
+                m_geometryHash = hash;
+            }
+            updateMaterial(outlineColor, radiusAt(m_spread));
+            storeBounds(glyphs, outlineWidth, origin);
+            return true;
+        }
+        if (!rebuildAtlas(window, node, glyphs, c.scale, c.spread))
+            return false;
+        m_geometryHash = geometryHash(glyphs, origin);
+        updateGeometry(glyphs, origin);
+    } else {
+        const quint64 hash = geometryHash(glyphs, origin);
+        if (hash != m_geometryHash) {
+            updateGeometry(glyphs, origin);
+            m_geometryHash = hash;
+        }
+    }
+    updateMaterial(outlineColor, radiusAt(m_spread));
+    storeBounds(glyphs, outlineWidth, origin);
+    {
+        QMutexLocker lock(&m_scaleMutex);
+        m_previewScale = 1.0;
+    }
+    m_atlasValid = true;
+    m_prewarmPending = m_prewarmStale = false;
+    return true;
+}
+
+void CanvasColorGlyphAtlasRenderer::storeBounds(const QVector<Cluster>& glyphs, qreal outlineWidth,
+                                                const QPointF& origin)
+{
+    QRectF b;
+    for (const Cluster& g : glyphs) {
+        const QRectF r(origin + g.bounds.topLeft() - QPointF(outlineWidth, outlineWidth),
+                       g.bounds.size() + QSizeF(2 * outlineWidth, 2 * outlineWidth));
+        b = (b.width() == 0 && b.height() == 0) ? r : (b | r);
+    }
+    QMutexLocker lock(&m_scaleMutex);
+    m_bounds = b;
+    m_origin = origin;
+}
+
+bool CanvasColorGlyphAtlasRenderer::rebuildAtlas(QQuickWindow* window, QSGNode* node, const QVector<Cluster>& glyphs,
+                                                 qreal scale, int spread)
+{
+    Cache& cache = Cache::instance();
+    QVector<QString> keys;
+    QVector<QSharedPointer<ColorGlyphCache::Entry>> entries;
+    QSet<QString> seen;
+    for (const Cluster& g : glyphs) {
+        const QString k = cache.key(g, scale, spread);
+        if (seen.contains(k))
+            continue;
+        seen.insert(k);
+        const QSharedPointer<ColorGlyphCache::Entry> entry = cache.get(g, scale, spread);
+        if (!entry || entry->distanceField.width() > kMaxTile || entry->distanceField.height() > kMaxTile)
+            continue;
+        keys.append(k);
+        entries.append(entry);
+    }
+    if (entries.isEmpty())
+        return false;
+    QVector<QSize> sizes;
+    for (const auto& entry : qAsConst(entries))
+        sizes.append(entry->distanceField.size());
+    const QVector<PackedTile> places = pack(sizes);
+    int pageTotal = 0;
+    for (const PackedTile& place : places)
+        pageTotal = std::max(pageTotal, place.page + 1);
+    QVector<QImage> outlineImages;
+    QVector<QImage> colorImages;
+    for (int p = 0; p < pageTotal; ++p) {
+        outlineImages.append(CanvasGlyphAtlasRenderer::newPageImage());
+        QImage color(CanvasGlyphAtlasRenderer::kPageSize, CanvasGlyphAtlasRenderer::kPageSize,
+                     QImage::Format_ARGB32_Premultiplied);
+        color.fill(Qt::transparent);
+        colorImages.append(color);
+    }
+    QHash<QString, Placement> placements;
+    QVector<QString> placed;
+    for (int i = 0; i < entries.size(); ++i) {
+        const PackedTile& place = places.at(i);
+        const QRect tile(place.at, sizes.at(i));
+        {
+            QPainter painter(&outlineImages[place.page]);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(place.at, entries.at(i)->distanceField);
+        }
+        {
+            QPainter painter(&colorImages[place.page]);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(place.at, entries.at(i)->colorImage);
+        }
+        CanvasGlyphAtlasRenderer::clearTileBorder(outlineImages[place.page], tile, 2);
+        placements.insert(keys.at(i), Placement{place.page, tile, entries.at(i)->offset, entries.at(i)->size});
+        placed.append(keys.at(i));
+    }
+    GlyphAtlasInternal::Pages pages;
+    for (int p = 0; p < pageTotal; ++p) {
+        QSGTexture* outline = makeTexture(window, outlineImages.at(p), QQuickWindow::TextureHasAlphaChannel);
+        QSGTexture* color = makeTexture(window, 
+            colorImages.at(p),
+            QQuickWindow::CreateTextureOptions(QQuickWindow::TextureHasAlphaChannel | QQuickWindow::TextureHasMipmaps));
+        if (!outline || !color) {
+            delete outline;
+            delete color;
+            return false;  // the previous atlas stays
+        }
+        outline->setFiltering(QSGTexture::Linear);
+        outline->setMipmapFiltering(QSGTexture::None);
+        color->setFiltering(QSGTexture::Linear);
+        color->setMipmapFiltering(QSGTexture::Linear);
+        auto page = std::make_unique<AtlasPage>();
+        page->outlineTexture.reset(outline);
+        page->fillTexture.reset(color);
+        pages.push_back(std::move(page));
+    }
+    const quint64 request = m_prewarmRequest;
+    clear();
+    m_prewarmRequest = request;
+    m_pages = std::move(pages);
+    m_placements = placements;
+    std::sort(placed.begin(), placed.end());
+    m_signature = placed;
+    m_parentNode = node;
+    m_rasterScale = scale;
+    m_spread = spread;
+    cache.trimToLimit();
+    return true;
+}
+
+void CanvasColorGlyphAtlasRenderer::ensureChunk(AtlasPage& page, Chunk& chunk, bool colorPass, int count)
+{
+    if (!chunk.node) {
+        auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4 * count, 6 * count,
+                                         QSGGeometry::UnsignedShortType);
+        geometry->setDrawingMode(QSGGeometry::DrawTriangles);
+        QSGMaterial* material = colorPass ? static_cast<QSGMaterial*>(new ColorMaterial(page.fillTexture, m_visible))
+                                          : new OutlineMaterial(page.outlineTexture, m_visible);
+        auto* node = new QSGGeometryNode;
+        node->setGeometry(geometry);
+        node->setMaterial(material);
+        node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
+        if (m_parentNode)
+            m_parentNode->appendChildNode(node);
+        chunk.node = node;
+    } else if (chunk.node->geometry()->vertexCount() != 4 * count) {
+        chunk.node->geometry()->allocate(4 * count, 6 * count);
+    }
+}
+
+void CanvasColorGlyphAtlasRenderer::updateGeometry(const QVector<Cluster>& glyphs, const QPointF& origin)
+{
+    using Entry = QPair<const Cluster*, const Placement*>;
+    std::vector<GlyphAtlasInternal::PageGroup<Entry>> groups(m_pages.size());
+    const Cache& cache = Cache::instance();
+    for (const Cluster& g : glyphs) {
+        auto found = m_placements.constFind(cache.key(g, m_rasterScale, m_spread));
+        if (found == m_placements.constEnd() || found->page < 0 || found->page >= int(m_pages.size()))
+            continue;
+        groups[size_t(found->page)].add(Entry(&g, &*found), g.textStart, g.textLength);
+    }
+    for (size_t p = 0; p < m_pages.size(); ++p) {
+        AtlasPage& page = *m_pages[p];
+        GlyphAtlasInternal::syncPage(
+            page, groups[p], [this, &page](Chunk& chunk, bool fill, int n) { ensureChunk(page, chunk, fill, n); },
+            [&page, &origin](Chunk& chunk, const QVector<Entry>& entries) {
+                // Coordinates of the distance-field texture serve the colour
+                // texture too: same page size, same tile places.
+                const QSize ts = page.outlineTexture->textureSize();
+                const QRectF S = page.outlineTexture->normalizedTextureSubRect();
+                chunk.positions.clear();
+                for (int i = 0; i < entries.size(); ++i) {
+                    const Placement& pl = *entries.at(i).second;
+                    GlyphAtlasInternal::writeQuad(chunk.node->geometry(), i, anchorOf(*entries.at(i).first), origin,
+                                                  pl.rect, pl.offset, pl.size, ts, S, &chunk.positions);
+                }
+                chunk.node->markDirty(QSGNode::DirtyGeometry);
+            },
+            [this](QSGGeometryNode* node) { GlyphAtlasInternal::removeChild(m_parentNode, node); });
+    }
+}
+
+void CanvasColorGlyphAtlasRenderer::updateMaterial(const QColor& outlineColor, qreal radius)
+{
+    m_radius = radius;
+    GlyphAtlasInternal::forEachChunk(m_pages, [&](Chunk& chunk, bool fill) {
+        if (!chunk.node || fill)
+            return;
+        setOutlineState(static_cast<OutlineMaterial*>(chunk.node->material()), outlineColor, radius, m_visible,
+                        m_spread);
+        chunk.node->markDirty(QSGNode::DirtyMaterial);
+    });
+}
+
+QVector<QPair<int, QSGNode*>> CanvasColorGlyphAtlasRenderer::fillNodes() const
+{
+    return GlyphAtlasInternal::fillNodesOf(m_pages);
+}
+
+QVector<QSGGeometryNode*> CanvasColorGlyphAtlasRenderer::outlineNodes() const
+{
+    return GlyphAtlasInternal::outlineNodesOf(m_pages);
+}
+
+void CanvasColorGlyphAtlasRenderer::setVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    GlyphAtlasInternal::forEachChunk(m_pages, [this](Chunk& chunk, bool fill) {
+        if (!chunk.node)
+            return;
+        if (fill)
+            static_cast<ColorMaterial*>(chunk.node->material())->layerVisible = m_visible;
+        else
+            static_cast<OutlineMaterial*>(chunk.node->material())->layerVisible = m_visible && m_radius > 0.001;
+        chunk.node->markDirty(QSGNode::DirtyMaterial);
+    });
+}
+
+void CanvasColorGlyphAtlasRenderer::applyScale(qreal scale)
+{
+    const qreal s = std::max(scale, qreal(0.01));
+    QPointF origin;
+    {
+        QMutexLocker lock(&m_scaleMutex);
+        m_previewScale = s;
+        origin = m_origin;
+    }
+    GlyphAtlasInternal::forEachChunk(
+        m_pages, [&](Chunk& chunk, bool) { GlyphAtlasInternal::previewChunk(chunk, origin, s); });
+}
+
+void CanvasColorGlyphAtlasRenderer::commitScale(qreal scale)
+{
+    const qreal s = std::max(scale, qreal(0.01));
+    applyScale(s);
+    QPointF origin;
+    {
+        QMutexLocker lock(&m_scaleMutex);
+        origin = m_origin;
+    }
+    GlyphAtlasInternal::forEachChunk(m_pages,
+                                     [&](Chunk& chunk, bool) { GlyphAtlasInternal::commitChunk(chunk, origin, s); });
+    QMutexLocker lock(&m_scaleMutex);
+    m_bounds = GlyphAtlasInternal::scaledAbout(m_bounds, m_origin, s);
+    m_previewScale = 1.0;
+}
+
+QRectF CanvasColorGlyphAtlasRenderer::visibleBounds() const
+{
+    QMutexLocker lock(&m_scaleMutex);
+    if (m_bounds.width() > 0 && m_bounds.height() > 0 && !qFuzzyCompare(m_previewScale, 1.0))
+        return GlyphAtlasInternal::scaledAbout(m_bounds, m_origin, m_previewScale);
+    return m_bounds;
+}
+
+void CanvasColorGlyphAtlasRenderer::clear()
+{
+    m_atlasValid = false;
+    if (m_prewarmRequest != 0) {
+        Cache::instance().cancelPrewarm(m_prewarmRequest);
+        m_prewarmRequest = 0;
+    }
+    GlyphAtlasInternal::forEachChunk(
+        m_pages, [this](Chunk& chunk, bool) { GlyphAtlasInternal::removeChild(m_parentNode, chunk.node); });
+    m_pages.clear();
+    m_placements.clear();
+    m_signature.clear();
+    m_parentNode = nullptr;
+    {
+        QMutexLocker lock(&m_scaleMutex);
+        m_origin = QPointF();
+        m_bounds = QRectF();
+        m_previewScale = 1.0;
+    }
+    m_geometryHash = 0;
+    m_radius = 0;
+    m_spread = 0;
+    m_prewarmPending = m_prewarmStale = false;
+}
+
+void CanvasColorGlyphAtlasRenderer::abandon()
+{
+    m_atlasValid = false;
+    if (m_prewarmRequest != 0) {
+        Cache::instance().cancelPrewarm(m_prewarmRequest);
+        m_prewarmRequest = 0;
+    }
+    m_pages.clear();
+    m_placements.clear();
+    m_signature.clear();
+    m_parentNode = nullptr;
+    m_prewarmPending = m_prewarmStale = false;
+    QMutexLocker lock(&m_scaleMutex);
+    m_origin = QPointF();
+    m_bounds = QRectF();
+    m_previewScale = 1.0;
+}

@@ -1,0 +1,760 @@
+#include "CanvasGlyphAtlasRenderer.h"
+
+#include "DorvikLog.h"
+#include "GlyphAtlasInternal.h"
+#include "GlyphDistanceFieldCache.h"
+
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QOpenGLContext>
+#include <QOpenGLShaderProgram>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGGeometry>
+#include <QSGGeometryNode>
+#include <QSGMaterial>
+#include <QSGMaterialShader>
+#include <QSGTexture>
+
+#include <algorithm>
+#include <cmath>
+
+using GlyphDistanceFieldCache::Cache;
+using Glyph = TextLayoutEngine::GlyphInstance;
+
+namespace {
+
+// --- material ----------------------------------------------------------------
+
+class GlyphMaterial : public QSGMaterial
+{
+public:
+    GlyphMaterial(const QSharedPointer<QSGTexture>& tex, bool fill) : texture(tex), fillPass(fill)
+    {
+        setFlag(Blending, true);
+    }
+    ~GlyphMaterial() override = default;
+    QSGMaterialType* type() const override
+    {
+        static QSGMaterialType type;
+        return &type;
+    }
+    QSGMaterialShader* createShader() const override;
+    int compare(const QSGMaterial* other) const override
+    {
+        const auto* o = static_cast<const GlyphMaterial*>(other);
+        if (texture.data() != o->texture.data())
+            return texture.data() < o->texture.data() ? -1 : 1;
+        if (fillPass != o->fillPass)
+            return fillPass ? 1 : -1;
+        if (color.rgba() != o->color.rgba())
+            return color.rgba() < o->color.rgba() ? -1 : 1;
+        if (fillInnerContour != o->fillInnerContour)
+            return fillInnerContour ? 1 : -1;
+        return 0;
+    }
+
+    QSharedPointer<QSGTexture> texture;
+    QColor color;
+    double radiusPx = 0.0;
+    bool fillPass = true;
+    bool fillInnerContour = false;
+    bool layerVisible = true;
+    double aaLimit = 0.75;
+};
+
+class GlyphShader : public QSGMaterialShader
+{
+public:
+    void updateState(const RenderState& state, QSGMaterial* newMaterial, QSGMaterial*) override
+    {
+        auto* m = static_cast<GlyphMaterial*>(newMaterial);
+        QOpenGLShaderProgram* p = program();
+        if (state.isMatrixDirty())
+            p->setUniformValue(m_matrix, state.combinedMatrix());
+        if (state.isOpacityDirty())
+            p->setUniformValue(m_opacity, state.opacity());
+        p->setUniformValue(m_source, 0);
+        p->setUniformValue(m_radius, GLfloat(m->radiusPx));
+        p->setUniformValue(m_color, GLfloat(m->color.redF()), GLfloat(m->color.greenF()), GLfloat(m->color.blueF()),
+                           GLfloat(m->color.alphaF()));
+        p->setUniformValue(m_fillPass, GLfloat(m->fillPass ? 1 : 0));
+        p->setUniformValue(m_inner, GLfloat(m->fillInnerContour ? 1 : 0));
+        p->setUniformValue(m_visible, GLfloat(m->layerVisible ? 1 : 0));
+        p->setUniformValue(m_aaLimit, GLfloat(m->aaLimit));
+        if (m->texture)
+            m->texture->bind();
+    }
+    const char* const* attributeNames() const override
+    {
+        static const char* const names[] = {"aVertex", "aTexCoord", nullptr};
+        return names;
+    }
+
+protected:
+    void initialize() override
+    {
+        QOpenGLShaderProgram* p = program();
+        m_matrix = p->uniformLocation("qt_Matrix");
+        m_opacity = p->uniformLocation("qt_Opacity");
+        m_source = p->uniformLocation("source");
+        m_radius = p->uniformLocation("radiusPx");
+        m_color = p->uniformLocation("color");
+        m_fillPass = p->uniformLocation("fillPass");
+        m_inner = p->uniformLocation("fillInnerContour");
+        m_visible = p->uniformLocation("layerVisible");
+        m_aaLimit = p->uniformLocation("aaLimit");
+    }
+    const char* vertexShader() const override { return GlyphAtlasInternal::kVertexShader; }
+    const char* fragmentShader() const override
+    {
+        return "#version 150\n"
+               "in vec2 uv;\n"
+               "uniform sampler2D source;\n"
+               "uniform float qt_Opacity;\n"
+               "uniform float radiusPx;\n"
+               "uniform vec4 color;\n"
+               "uniform float fillPass;\n"
+               "uniform float fillInnerContour;\n"
+               "uniform float layerVisible;\n"
+               "uniform float aaLimit;\n"
+               "out vec4 fragColor;\n"
+               "void main() {\n"
+               "    vec4 f = texture(source, uv);\n"
+               "    float d = f.r * 255.0;\n"
+               "    float aa = min(max(fwidth(d), 0.75), aaLimit);\n"
+               "    float stroke = (1.0 - smoothstep(radiusPx - aa, radiusPx + aa, d)) * (1.0 - f.b);\n"
+               "    stroke = max(stroke, f.g * fillInnerContour);\n"
+               "    float coverage = mix(stroke, f.b, fillPass);\n"
+               "    float a = coverage * color.a;\n"
+               "    fragColor = vec4(color.rgb * a, a) * qt_Opacity * layerVisible;\n"
+               "}\n";
+    }
+
+private:
+    int m_matrix = -1, m_opacity = -1, m_source = -1, m_radius = -1, m_color = -1, m_fillPass = -1, m_inner = -1,
+        m_visible = -1, m_aaLimit = -1;
+};
+
+QSGMaterialShader* GlyphMaterial::createShader() const
+{
+    return new GlyphShader;
+}
+
+// --- logs --------------------------------------------------------------------
+
+QString ms(qint64 ns)
+{
+    return QString::number(double(ns) / 1000000.0, 'g', 6) + QStringLiteral("ms");
+}
+
+QString flag(bool v)
+{
+    return v ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+struct AtlasPerfWindow
+{
+    QMutex mutex;
+    QElapsedTimer timer;
+    qint64 sum = 0;
+    qint64 count = 0;
+};
+
+struct StepTimes
+{
+    qint64 signature = 0, atlas = 0, geometry = 0, material = 0, bounds = 0;
+};
+
+void logAtlasDetail(const QString& op, qint64 total, const StepTimes& t, int glyphs, int pages, int spread,
+                    bool needsAtlas, bool needsGeometry)
+{
+    qCInfo(lcDorvik).noquote() << QStringLiteral("[TextGlyphAtlasDetail] op=") + op + QStringLiteral(" total=")
+                                      + ms(total) + QStringLiteral(" signature=") + ms(t.signature)
+                                      + QStringLiteral(" atlas=") + ms(t.atlas) + QStringLiteral(" geometry=")
+                                      + ms(t.geometry) + QStringLiteral(" material=") + ms(t.material)
+                                      + QStringLiteral(" bounds=") + ms(t.bounds) + QStringLiteral(" glyphs=")
+                                      + QString::number(glyphs) + QStringLiteral(" pages=") + QString::number(pages)
+                                      + QStringLiteral(" spread=") + QString::number(spread)
+                                      + QStringLiteral(" needsAtlas=") + flag(needsAtlas)
+                                      + QStringLiteral(" needsGeometry=") + flag(needsGeometry);
+}
+
+}  // namespace
+
+// --- rules -------------------------------------------------------------------
+
+qreal CanvasGlyphAtlasRenderer::renderScale(QQuickWindow* window, QQuickItem* item)
+{
+    if (!item)
+        return 1.0;
+    const QPointF o = item->mapToScene(QPointF(0, 0));
+    const QPointF x = item->mapToScene(QPointF(1, 0)) - o;
+    const QPointF y = item->mapToScene(QPointF(0, 1)) - o;
+    const qreal dpr = window ? window->effectiveDevicePixelRatio() : 1.0;
+    const qreal r = std::max(std::hypot(x.x(), x.y()), std::hypot(y.x(), y.y())) * dpr;
+    return std::max(r, qreal(0.01));
+}
+
+qreal CanvasGlyphAtlasRenderer::chooseRasterScale(QQuickWindow* window, QQuickItem* item, bool sameNode,
+                                                  qreal current)
+{
+    const qreal base = (window && item && renderScale(window, item) > 1.6) ? 4.0 : 2.0;
+    if (sameNode && current >= base)
+        return current;
+    return base;
+}
+
+int CanvasGlyphAtlasRenderer::spreadFor(qreal outlineWidth, qreal scale, qreal r)
+{
+    const int need = int(std::ceil(outlineWidth * scale + std::max(scale / r, qreal(0.75)) + 4));
+    if (need <= 13)
+        return 16;
+    if (need <= 29)
+        return 32;
+    if (need <= 61)
+        return 64;
+    if (need <= 125)
+        return 128;
+    return 254;
+}
+
+qreal CanvasGlyphAtlasRenderer::cappedScale(const QVector<Glyph>& glyphs, qreal scale, int spread)
+{
+    const int s = std::clamp(spread, 2, 254);
+    const qreal room = kMaxTile - 2 * (s + 2);
+    qreal result = scale;
+    for (const Glyph& g : glyphs) {
+        const qreal m = std::max(g.bounds.width(), g.bounds.height());
+        qreal cap = 8.0;
+        if (m > 0 && std::isfinite(m))
+            cap = room > 1 ? std::max(room / m * 0.97, qreal(0.5)) : 0.5;
+        result = std::min(result, cap);
+    }
+    return std::max(result, qreal(0.5));
+}
+
+QVector<QString> CanvasGlyphAtlasRenderer::signatureOf(const QVector<Glyph>& glyphs, qreal scale, int spread)
+{
+    QSet<QString> keys;
+    const Cache& cache = Cache::instance();
+    for (const Glyph& g : glyphs)
+        keys.insert(cache.key(g, scale, spread));
+    QVector<QString> sorted = keys.values().toVector();
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+quint64 CanvasGlyphAtlasRenderer::geometryHash(const QVector<Glyph>& glyphs, const QPointF& origin)
+{
+    quint64 h = 0xCBF29CE484222325ull;
+    auto mix = [&h](qint64 v) { h = (h ^ quint64(v)) * 1099511628211ull; };
+    mix(qRound64(origin.x() * 64));
+    mix(qRound64(origin.y() * 64));
+    mix(glyphs.size());
+    for (const Glyph& g : glyphs) {
+        mix(qint64(g.glyphIndex));
+        mix(qRound64(g.position.x() * 64));
+        mix(qRound64(g.position.y() * 64));
+    }
+    return h == 0 ? 1 : h;
+}
+
+QImage CanvasGlyphAtlasRenderer::coverageImage(const QImage& image)
+{
+    if (image.isNull())
+        return QImage();
+    const QImage src = image.format() == QImage::Format_RGBA8888 ? image : image.convertToFormat(QImage::Format_RGBA8888);
+    QImage out(src.size(), QImage::Format_ARGB32_Premultiplied);
+    if (out.isNull())
+        return out;
+    for (int y = 0; y < src.height(); ++y) {
+        const uchar* s = src.constScanLine(y);
+        QRgb* d = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < src.width(); ++x) {
+            const uint c = s[4 * x + 2];
+            d[x] = (c << 24) | (c << 16) | (c << 8) | c;
+        }
+    }
+    return out;
+}
+
+void CanvasGlyphAtlasRenderer::clearTileBorder(QImage& page, const QRect& tile, int width)
+{
+    const QRect r = tile & page.rect();
+    if (r.isEmpty() || width <= 0)
+        return;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        uchar* row = page.scanLine(y);
+        const bool edgeRow = y - tile.top() < width || tile.bottom() - y < width;
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (!edgeRow && x - tile.left() >= width && tile.right() - x >= width)
+                continue;
+            uchar* p = row + 4 * x;
+            p[0] = 255;
+            p[1] = 0;
+            p[2] = 0;
+            p[3] = 255;
+        }
+    }
+}
+
+bool CanvasGlyphAtlasRenderer::blitTile(QImage& page, const QImage& tile, int x, int y)
+{
+    if (page.format() != QImage::Format_RGBA8888 || tile.format() != QImage::Format_RGBA8888 || x < 0 || y < 0
+        || x + tile.width() > page.width() || y + tile.height() > page.height())
+        return false;
+    for (int row = 0; row < tile.height(); ++row)
+        std::copy_n(tile.constScanLine(row), 4 * tile.width(), page.scanLine(y + row) + 4 * x);
+    return true;
+}
+
+QImage CanvasGlyphAtlasRenderer::newPageImage()
+{
+    QImage page(kPageSize, kPageSize, QImage::Format_RGBA8888);
+    if (!page.isNull())
+        page.fill(QColor(255, 0, 0, 255));
+    return page;
+}
+
+// --- renderer ----------------------------------------------------------------
+
+CanvasGlyphAtlasRenderer::CanvasGlyphAtlasRenderer() = default;
+
+CanvasGlyphAtlasRenderer::~CanvasGlyphAtlasRenderer()
+{
+    clear();
+}
+
+CanvasGlyphAtlasRenderer::Choice CanvasGlyphAtlasRenderer::choose(QQuickWindow* window, QQuickItem* item,
+                                                                  QSGNode* node, const QVector<Glyph>& glyphs,
+                                                                  qreal outlineWidth) const
+{
+    Choice c;
+    c.sameNode = m_atlasValid && m_parentNode == node;
+    c.scale = chooseRasterScale(window, item, c.sameNode, m_rasterScale);
+    c.spread = spreadFor(outlineWidth, c.scale, renderScale(window, item));
+    if (c.sameNode && m_spread >= c.spread)
+        c.spread = m_spread;
+    c.scale = cappedScale(glyphs, c.scale, c.spread);
+    return c;
+}
+
+void CanvasGlyphAtlasRenderer::adoptPrewarmOwner(QQuickItem* item)
+{
+    if (m_prewarmOwner && m_prewarmOwner != item)
+        Cache::instance().cancelPrewarm(quint64(quintptr(m_prewarmOwner)));
+    m_prewarmOwner = item;
+}
+
+bool CanvasGlyphAtlasRenderer::prepareResources(QQuickWindow* window, QQuickItem* item, QSGNode* node,
+                                                const QVector<Glyph>& glyphs, qreal outlineWidth)
+{
+    if (!window || !node || outlineWidth < 0 || glyphs.isEmpty())
+        return false;
+    const Choice c = choose(window, item, node, glyphs, outlineWidth);
+    Cache& cache = Cache::instance();
+    if (cache.containsAll(glyphs, c.scale, c.spread))
+        return true;
+    adoptPrewarmOwner(item);
+    m_prewarmPending = m_prewarmStale = true;
+    cache.prewarm(glyphs, c.scale, c.spread, quint64(quintptr(item)), item);
+    return false;
+}
+
+bool CanvasGlyphAtlasRenderer::rebuild(QQuickWindow* window, QQuickItem* item, QSGNode* node,
+                                       const QVector<Glyph>& glyphs, const QColor& outlineColor, qreal outlineWidth,
+                                       const QColor& fillColor, bool fillInnerContour, const QPointF& origin)
+{
+    QElapsedTimer total;
+    total.start();
+    if (!window || !node || outlineWidth < 0 || glyphs.isEmpty())
+        return false;
+    const Choice c = choose(window, item, node, glyphs, outlineWidth);
+    const qreal outlinePx = outlineWidth * c.scale;
+    if (outlinePx + 4 > c.spread)
+        return false;
+    adoptPrewarmOwner(item);
+    Cache& cache = Cache::instance();
+    StepTimes times;
+    QElapsedTimer step;
+    step.start();
+    const QVector<QString> signature = signatureOf(glyphs, c.scale, c.spread);
+    times.signature = step.nsecsElapsed();
+
+    const bool sameParent = m_atlasValid && m_parentNode == node;
+    const bool needsAtlas = !(sameParent && signature == m_signature && c.spread == m_spread);
+    bool stale = true;
+    if (sameParent && m_spread > 0)
+        stale = signatureOf(glyphs, c.scale, m_spread) != m_signature;
+
+    bool build = false;
+    if (!m_atlasValid || (needsAtlas && m_parentNode == node)) {
+        if (cache.containsAll(glyphs, c.scale, c.spread)) {
+            build = true;
+        } else {
+            m_prewarmPending = true;
+            m_prewarmStale = stale;
+            cache.prewarm(glyphs, c.scale, c.spread, quint64(quintptr(item)), item);
+            QString op;
+            if (!m_atlasValid || stale) {
+                if (m_atlasValid)
+                    updateMaterials(outlineColor, m_radius, fillColor, fillInnerContour);
+                op = m_atlasValid ? QStringLiteral("prewarm-wait-signature") : QStringLiteral("prewarm-wait-initial");
+            } else {
+                const quint64 hash = geometryHash(glyphs, origin);
+                if (hash != m_geometryHash) {
+                    updateGeometry(glyphs, origin);
+                    m_geometryHash = hash;
+                }
+                const qreal radius = std::max(std::min(qreal(std::max(m_spread - 6, 0)), outlinePx), qreal(0));
+                updateMaterials(outlineColor, radius, fillColor, fillInnerContour);
+                computeBounds(glyphs, outlineWidth, origin);
+                op = QStringLiteral("prewarm-wait-spread");
+            }
+            logAtlasPerf(op, total.nsecsElapsed(), glyphs.size());
+            return m_atlasValid;
+        }
+    } else if (needsAtlas) {
+        build = true;  // a new content node: build at once
+    }
+
+    bool atlasRebuilt = false;
+    bool geometryRebuilt = false;
+    if (build) {
+        step.restart();
+        if (!rebuildAtlas(window, node, glyphs, c.scale, c.spread))
+            return false;
+        times.atlas = step.nsecsElapsed();
+        step.restart();
+        m_geometryHash = geometryHash(glyphs, origin);
+        updateGeometry(glyphs, origin);
+        times.geometry = step.nsecsElapsed();
+        atlasRebuilt = geometryRebuilt = true;
+    } else {
+        const quint64 hash = geometryHash(glyphs, origin);
+        if (hash != m_geometryHash) {
+            step.restart();
+            updateGeometry(glyphs, origin);
+            times.geometry = step.nsecsElapsed();
+            m_geometryHash = hash;
+            geometryRebuilt = true;
+        }
+    }
+    step.restart();
+    const qreal radius = std::max(std::min(qreal(std::max(m_spread - 6, 0)), outlinePx), qreal(0));
+    updateMaterials(outlineColor, radius, fillColor, fillInnerContour);
+    times.material = step.nsecsElapsed();
+    m_previewScale = 1.0;
+    step.restart();
+    computeBounds(glyphs, outlineWidth, origin);
+    times.bounds = step.nsecsElapsed();
+    m_atlasValid = true;
+    m_prewarmPending = m_prewarmStale = false;
+    const QString op = atlasRebuilt ? QStringLiteral("atlas-build")
+        : geometryRebuilt           ? QStringLiteral("geometry")
+                                    : QStringLiteral("uniform");
+    const qint64 ns = total.nsecsElapsed();
+    logAtlasPerf(op, ns, glyphs.size());
+    if (GlyphDistanceFieldCache::perfDetailEnabled() && (atlasRebuilt || geometryRebuilt || ns >= 2000000))
+        logAtlasDetail(op, ns, times, glyphs.size(), pageCount(), m_spread, atlasRebuilt, geometryRebuilt);
+    return true;
+}
+
+bool CanvasGlyphAtlasRenderer::rebuildAtlas(QQuickWindow* window, QSGNode* node, const QVector<Glyph>& glyphs,
+                                            qreal scale, int spread)
+{
+    QElapsedTimer timer;
+    timer.start();
+    clear();
+    Cache& cache = Cache::instance();
+    std::vector<QImage> images;
+    QVector<QString> placed;
+    int x = kTileGap, y = kTileGap, rowHeight = 0;
+    int unique = 0;
+    qint64 getNs = 0, packNs = 0, uploadNs = 0;
+    QElapsedTimer step;
+    for (const Glyph& g : glyphs) {
+        const QString k = cache.key(g, scale, spread);
+        step.restart();
+        const QSharedPointer<GlyphDistanceFieldCache::Field> field = cache.get(g, scale, spread);
+        getNs += step.nsecsElapsed();
+        if (!field || m_placements.contains(k))
+            continue;
+        ++unique;
+        step.restart();
+        const int w = field->image.width();
+        const int h = field->image.height();
+        if (w > kMaxTile || h > kMaxTile)
+            continue;
+        if (images.empty()) {
+            images.push_back(newPageImage());
+            x = y = kTileGap;
+            rowHeight = 0;
+        } else {
+            if (x + w > kTileEnd) {
+                x = kTileGap;
+                y = y + rowHeight + kTileGap;
+                rowHeight = 0;
+            }
+            if (y + h > kTileEnd) {
+                images.push_back(newPageImage());
+                x = y = kTileGap;
+                rowHeight = 0;
+            }
+        }
+        QImage& page = images.back();
+        if (!blitTile(page, field->image, x, y))
+            continue;
+        const QRect tile(x, y, w, h);
+        clearTileBorder(page, tile, 2);
+        m_placements.insert(k, Placement{int(images.size()) - 1, tile, field->origin, field->size});
+        x += w + kTileGap;
+        rowHeight = std::max(rowHeight, h);
+        placed.append(k);
+        packNs += step.nsecsElapsed();
+    }
+    if (m_placements.isEmpty()) {
+        clear();
+        return false;
+    }
+    for (const QImage& image : images) {
+        step.restart();
+        const QImage field = (image.isNull() || image.format() == QImage::Format_ARGB32
+                              || image.format() == QImage::Format_ARGB32_Premultiplied)
+            ? image
+            : image.convertToFormat(QImage::Format_ARGB32);
+        QSGTexture* fieldTexture = window->createTextureFromImage(field, QQuickWindow::TextureHasAlphaChannel);
+        QSGTexture* coverageTexture = window->createTextureFromImage(
+            coverageImage(image),
+            QQuickWindow::CreateTextureOptions(QQuickWindow::TextureHasAlphaChannel | QQuickWindow::TextureHasMipmaps));
+        if (!fieldTexture || !coverageTexture) {
+            delete fieldTexture;
+            delete coverageTexture;
+            clear();
+            return false;
+        }
+        fieldTexture->setFiltering(QSGTexture::Linear);
+        fieldTexture->setMipmapFiltering(QSGTexture::None);
+        coverageTexture->setFiltering(QSGTexture::Linear);
+        coverageTexture->setMipmapFiltering(QSGTexture::Linear);
+        auto page = std::make_unique<AtlasPage>();
+        page->outlineTexture.reset(fieldTexture);
+        page->fillTexture.reset(coverageTexture);
+        m_pages.push_back(std::move(page));
+        uploadNs += step.nsecsElapsed();
+    }
+    std::sort(placed.begin(), placed.end());
+    m_signature = placed;
+    m_parentNode = node;
+    m_rasterScale = scale;
+    m_spread = spread;
+    cache.trimToLimit();
+    if (GlyphDistanceFieldCache::perfDetailEnabled()) {
+        qCInfo(lcDorvik).noquote() << QStringLiteral("[TextGlyphAtlasDetail] op=atlas-build-detail total=")
+                                          + ms(timer.nsecsElapsed()) + QStringLiteral(" cacheGet=") + ms(getNs)
+                                          + QStringLiteral(" pack=") + ms(packNs) + QStringLiteral(" upload=")
+                                          + ms(uploadNs) + QStringLiteral(" glyphs=") + QString::number(glyphs.size())
+                                          + QStringLiteral(" uniqueGlyphs=") + QString::number(unique)
+                                          + QStringLiteral(" pages=") + QString::number(pageCount())
+                                          + QStringLiteral(" spread=") + QString::number(spread);
+    }
+    return true;
+}
+
+void CanvasGlyphAtlasRenderer::ensureChunk(AtlasPage& page, Chunk& chunk, bool fillPass, int glyphs)
+{
+    if (!chunk.node) {
+        auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4 * glyphs, 6 * glyphs,
+                                         QSGGeometry::UnsignedShortType);
+        geometry->setDrawingMode(QSGGeometry::DrawTriangles);
+        auto* material = new GlyphMaterial(fillPass ? page.fillTexture : page.outlineTexture, fillPass);
+        material->aaLimit = std::max(m_spread - 6 - material->radiusPx, 0.75);
+        auto* node = new QSGGeometryNode;
+        node->setGeometry(geometry);
+        node->setMaterial(material);
+        node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
+        if (m_parentNode)
+            m_parentNode->appendChildNode(node);
+        chunk.node = node;
+    } else if (chunk.node->geometry()->vertexCount() != 4 * glyphs || chunk.node->geometry()->indexCount() != 6 * glyphs) {
+        chunk.node->geometry()->allocate(4 * glyphs, 6 * glyphs);
+    }
+}
+
+void CanvasGlyphAtlasRenderer::updateGeometry(const QVector<Glyph>& glyphs, const QPointF& origin)
+{
+    m_origin = origin;
+    using Entry = QPair<const Glyph*, const Placement*>;
+    std::vector<GlyphAtlasInternal::PageGroup<Entry>> groups(m_pages.size());
+    const Cache& cache = Cache::instance();
+    for (const Glyph& g : glyphs) {
+        auto found = m_placements.constFind(cache.key(g, m_rasterScale, m_spread));
+        if (found == m_placements.constEnd() || found->page < 0 || found->page >= int(m_pages.size()))
+            continue;
+        groups[size_t(found->page)].add(Entry(&g, &*found), g.textStart, g.textLength);
+    }
+    for (size_t p = 0; p < m_pages.size(); ++p) {
+        AtlasPage& page = *m_pages[p];
+        GlyphAtlasInternal::syncPage(
+            page, groups[p], [this, &page](Chunk& chunk, bool fill, int n) { ensureChunk(page, chunk, fill, n); },
+            [&page, &origin](Chunk& chunk, const QVector<Entry>& entries) {
+                const QSize ts = page.outlineTexture->textureSize();
+                const QRectF S = page.outlineTexture->normalizedTextureSubRect();
+                chunk.positions.clear();
+                for (int i = 0; i < entries.size(); ++i) {
+                    const Placement& pl = *entries.at(i).second;
+                    GlyphAtlasInternal::writeQuad(chunk.node->geometry(), i, entries.at(i).first->position, origin,
+                                                  pl.rect, pl.offset, pl.size, ts, S, &chunk.positions);
+                }
+                chunk.node->markDirty(QSGNode::DirtyGeometry);
+            },
+            [this](QSGGeometryNode* node) { GlyphAtlasInternal::removeChild(m_parentNode, node); });
+    }
+}
+
+void CanvasGlyphAtlasRenderer::updateMaterials(const QColor& outlineColor, qreal radius, const QColor& fillColor,
+                                               bool fillInnerContour)
+{
+    m_radius = radius;
+    m_fillInnerContour = fillInnerContour;
+    const double aaLimit = std::max(m_spread - 6 - radius, 0.75);
+    GlyphAtlasInternal::forEachChunk(m_pages, [&](Chunk& chunk, bool fill) {
+        if (!chunk.node)
+            return;
+        auto* m = static_cast<GlyphMaterial*>(chunk.node->material());
+        m->color = fill ? fillColor : outlineColor;
+        m->radiusPx = radius;
+        m->fillInnerContour = fillInnerContour;
+        m->layerVisible = m_visible && (fill || radius > 0.001);
+        m->aaLimit = aaLimit;
+        chunk.node->markDirty(QSGNode::DirtyMaterial);
+    });
+}
+
+QVector<QPair<int, QSGNode*>> CanvasGlyphAtlasRenderer::fillNodes() const
+{
+    return GlyphAtlasInternal::fillNodesOf(m_pages);
+}
+
+QVector<QSGGeometryNode*> CanvasGlyphAtlasRenderer::strokeNodes() const
+{
+    return GlyphAtlasInternal::outlineNodesOf(m_pages);
+}
+
+void CanvasGlyphAtlasRenderer::setVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    GlyphAtlasInternal::forEachChunk(m_pages, [this](Chunk& chunk, bool fill) {
+        if (!chunk.node)
+            return;
+        static_cast<GlyphMaterial*>(chunk.node->material())->layerVisible = m_visible && (fill || m_radius > 0.001);
+        chunk.node->markDirty(QSGNode::DirtyMaterial);
+    });
+}
+
+void CanvasGlyphAtlasRenderer::applyScale(qreal scale)
+{
+    m_previewScale = std::max(scale, qreal(0.01));
+    GlyphAtlasInternal::forEachChunk(
+        m_pages, [this](Chunk& chunk, bool) { GlyphAtlasInternal::previewChunk(chunk, m_origin, m_previewScale); });
+}
+
+void CanvasGlyphAtlasRenderer::commitScale(qreal scale)
+{
+    applyScale(scale);
+    GlyphAtlasInternal::forEachChunk(
+        m_pages, [this](Chunk& chunk, bool) { GlyphAtlasInternal::commitChunk(chunk, m_origin, m_previewScale); });
+    m_bounds = GlyphAtlasInternal::scaledAbout(m_bounds, m_origin, m_previewScale);
+    m_previewScale = 1.0;
+}
+
+QRectF CanvasGlyphAtlasRenderer::visibleBounds() const
+{
+    if (m_bounds.width() > 0 && m_bounds.height() > 0 && !qFuzzyCompare(m_previewScale, 1.0))
+        return GlyphAtlasInternal::scaledAbout(m_bounds, m_origin, m_previewScale);
+    return m_bounds;
+}
+
+void CanvasGlyphAtlasRenderer::computeBounds(const QVector<Glyph>& glyphs, qreal outlineWidth, const QPointF& origin)
+{
+    QRectF b;
+    for (const Glyph& g : glyphs) {
+        const QRectF r(origin + g.bounds.topLeft() - QPointF(outlineWidth, outlineWidth),
+                       g.bounds.size() + QSizeF(2 * outlineWidth, 2 * outlineWidth));
+        b = (b.width() == 0 && b.height() == 0) ? r : (b | r);
+    }
+    m_bounds = b;
+}
+
+void CanvasGlyphAtlasRenderer::clear()
+{
+    if (m_prewarmOwner) {
+        Cache::instance().cancelPrewarm(quint64(quintptr(m_prewarmOwner)));
+        m_prewarmOwner = nullptr;
+    }
+    GlyphAtlasInternal::forEachChunk(
+        m_pages, [this](Chunk& chunk, bool) { GlyphAtlasInternal::removeChild(m_parentNode, chunk.node); });
+    m_pages.clear();
+    m_placements.clear();
+    m_signature.clear();
+    m_parentNode = nullptr;
+    m_atlasValid = false;
+    m_geometryHash = 0;
+    m_bounds = QRectF();
+    m_origin = QPointF();
+    m_radius = 0;
+    m_fillInnerContour = false;
+    m_prewarmPending = m_prewarmStale = false;
+}
+
+void CanvasGlyphAtlasRenderer::abandon()
+{
+    if (m_prewarmOwner) {
+        Cache::instance().cancelPrewarm(quint64(quintptr(m_prewarmOwner)));
+        m_prewarmOwner = nullptr;
+    }
+    m_pages.clear();
+    m_placements.clear();
+    m_signature.clear();
+    m_parentNode = nullptr;
+    m_atlasValid = false;
+    m_geometryHash = 0;
+    m_origin = QPointF();
+    m_radius = 0;
+    m_fillInnerContour = false;
+    m_prewarmPending = m_prewarmStale = false;
+}
+
+void CanvasGlyphAtlasRenderer::logAtlasPerf(const QString& op, qint64 ns, int glyphs)
+{
+    m_lastOp = op;
+    static AtlasPerfWindow window;
+    qint64 sum = 0, count = 0;
+    bool write = false;
+    {
+        QMutexLocker lock(&window.mutex);
+        if (!window.timer.isValid())
+            window.timer.start();
+        write = window.count == 0 || window.timer.elapsed() >= 1000;
+        window.sum += ns;
+        window.count += 1;
+        sum = window.sum;
+        count = window.count;
+        if (write && window.timer.elapsed() >= 1000) {
+            window.sum = 0;
+            window.count = 0;
+            window.timer.restart();
+        }
+    }
+    if (write) {
+        qCInfo(lcDorvik).noquote() << QStringLiteral("[TextGlyphAtlasPerf] op=") + op + QStringLiteral(" total=")
+                                          + ms(ns) + QStringLiteral(" avg=")
+                                          + ms(sum / std::max<qint64>(count, 1)) + QStringLiteral(" glyphs=")
+                                          + QString::number(glyphs) + QStringLiteral(" pages=")
+                                          + QString::number(pageCount());
+    }
+}

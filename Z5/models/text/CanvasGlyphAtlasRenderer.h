@@ -1,0 +1,162 @@
+#pragma once
+// GPU drawing of a canvas text's plain (single-colour) glyphs, with an
+// optional outline, from per-glyph distance fields.
+//
+// The renderer picks a raster scale (2, or 4 when the item is shown larger
+// than 1.6 device pixels a unit; it only grows for one content node) and a
+// distance range ("spread": 16, 32, 64, 128 or 254 texels; it only grows for
+// one content node) for the zoom and the outline width, takes one field per
+// distinct glyph from the process-wide GlyphDistanceFieldCache (preferably
+// prewarmed in the background, the item's "update" slot being called when
+// they are ready), packs them into 1024 × 1024 atlas pages and builds
+// geometry nodes under the item's content node: per page the outline
+// ("stroke") of all its glyphs, and one fill node per run of consecutive
+// text (so that the item can put colour glyphs between them). A node holds
+// at most 16,384 glyph quads (16-bit indices); more glyphs of one page are
+// spread over several nodes. Three levels of work, cheapest first: uniforms
+// only, new vertex data, new atlas. A live resize only scales vertex
+// positions (applyScale / commitScale).
+//
+// Called by the item while its scene-graph content is synchronised (GUI
+// thread blocked); no lock. The GLSL "#version 150" shader needs Qt Quick's
+// OpenGL scene graph. When the item's node tree is dropped and made anew,
+// the item calls abandon() so that the renderer forgets the old nodes.
+//
+// Logs "[TextGlyphAtlasPerf] op=..." (info, at most one a second besides
+// the first) and, with DORVIK_TEXT_PERF_DETAIL above 0,
+// "[TextGlyphAtlasDetail] ..." lines.
+
+#include "GlyphAtlasInternal.h"
+#include "TextLayoutEngine.h"
+
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QPair>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <QSharedPointer>
+#include <QSizeF>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+#include <vector>
+
+class QQuickItem;
+class QQuickWindow;
+class QSGGeometryNode;
+class QSGNode;
+class QSGTexture;
+
+class CanvasGlyphAtlasRenderer
+{
+public:
+    struct Placement
+    {
+        int page = 0;
+        QRect rect;  // the tile in the page, texels
+        QPointF offset;  // the field's top-left relative to the pen position, layout units
+        QSizeF size;  // the field's extent, layout units
+    };
+
+    // Atlas page geometry.
+    static constexpr int kPageSize = 1024;
+    static constexpr int kTileGap = 8;
+    static constexpr int kTileEnd = 1016;
+    static constexpr int kMaxTile = 1008;
+    // Glyph quads one node addresses with 16-bit indices.
+    static constexpr int kMaxQuadsPerNode = GlyphAtlasInternal::kMaxQuads;
+
+    CanvasGlyphAtlasRenderer();
+    ~CanvasGlyphAtlasRenderer();
+    CanvasGlyphAtlasRenderer(const CanvasGlyphAtlasRenderer&) = delete;
+    CanvasGlyphAtlasRenderer& operator=(const CanvasGlyphAtlasRenderer&) = delete;
+
+    bool prepareResources(QQuickWindow* window, QQuickItem* item, QSGNode* node,
+                          const QVector<TextLayoutEngine::GlyphInstance>& glyphs, qreal outlineWidth);
+    bool rebuild(QQuickWindow* window, QQuickItem* item, QSGNode* node,
+                 const QVector<TextLayoutEngine::GlyphInstance>& glyphs, const QColor& outlineColor,
+                 qreal outlineWidth, const QColor& fillColor, bool fillInnerContour, const QPointF& origin);
+    bool rebuildAtlas(QQuickWindow* window, QSGNode* node, const QVector<TextLayoutEngine::GlyphInstance>& glyphs,
+                      qreal scale, int spread);
+    void updateGeometry(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, const QPointF& origin);
+    void updateMaterials(const QColor& outlineColor, qreal radius, const QColor& fillColor, bool fillInnerContour);
+    // Every fill node (first text position, node), pages and runs in order.
+    QVector<QPair<int, QSGNode*>> fillNodes() const;
+    void setVisible(bool visible);
+    void applyScale(qreal scale);
+    void commitScale(qreal scale);
+    QRectF visibleBounds() const;
+    void invalidate() { m_atlasValid = false; }
+    void clear();
+    void abandon();
+
+    bool atlasValid() const { return m_atlasValid; }
+    bool prewarmPending() const { return m_prewarmPending; }
+    bool prewarmStale() const { return m_prewarmStale; }
+    int pageCount() const { return int(m_pages.size()); }
+    qreal rasterScale() const { return m_rasterScale; }
+    int spread() const { return m_spread; }
+    qreal radius() const { return m_radius; }
+    QRectF bounds() const { return m_bounds; }
+    QSGNode* parentNode() const { return m_parentNode; }
+    const QHash<QString, Placement>& placements() const { return m_placements; }
+    // The op of the last rebuild that logged ("atlas-build", "geometry", ...).
+    QString lastOp() const { return m_lastOp; }
+    // The stroke nodes of every page, in order (for tests and diagnostics).
+    QVector<QSGGeometryNode*> strokeNodes() const;
+
+    // The rules, usable on their own.
+    static qreal renderScale(QQuickWindow* window, QQuickItem* item);
+    static qreal chooseRasterScale(QQuickWindow* window, QQuickItem* item, bool sameNode, qreal current);
+    static int spreadFor(qreal outlineWidth, qreal scale, qreal renderScale);
+    static qreal cappedScale(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, qreal scale, int spread);
+    static QVector<QString> signatureOf(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, qreal scale,
+                                        int spread);
+    static quint64 geometryHash(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, const QPointF& origin);
+    // Premultiplied white with the blue channel (fill coverage) as alpha.
+    static QImage coverageImage(const QImage& image);
+    // Resets the outer ring of a tile to "far, no hole, no fill".
+    static void clearTileBorder(QImage& page, const QRect& tile, int width);
+    static bool blitTile(QImage& page, const QImage& tile, int x, int y);
+    static QImage newPageImage();
+
+private:
+    using Chunk = GlyphAtlasInternal::Chunk;
+    using AtlasPage = GlyphAtlasInternal::AtlasPage;
+    struct Choice
+    {
+        bool sameNode = false;
+        qreal scale = 2;
+        int spread = 16;
+    };
+
+    Choice choose(QQuickWindow* window, QQuickItem* item, QSGNode* node,
+                  const QVector<TextLayoutEngine::GlyphInstance>& glyphs, qreal outlineWidth) const;
+    void adoptPrewarmOwner(QQuickItem* item);
+    void ensureChunk(AtlasPage& page, Chunk& chunk, bool fillPass, int glyphs);
+    void computeBounds(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, qreal outlineWidth,
+                       const QPointF& origin);
+    void logAtlasPerf(const QString& op, qint64 ns, int glyphs);
+
+    GlyphAtlasInternal::Pages m_pages;
+    QVector<QString> m_signature;
+    QHash<QString, Placement> m_placements;
+    QSGNode* m_parentNode = nullptr;
+    QRectF m_bounds;
+    QPointF m_origin;
+    qreal m_rasterScale = 2.0;
+    qreal m_previewScale = 1.0;
+    qreal m_radius = 0.0;
+    bool m_fillInnerContour = false;
+    int m_spread = 0;
+    quint64 m_geometryHash = 0;
+    QQuickItem* m_prewarmOwner = nullptr;
+    bool m_atlasValid = false;
+    bool m_prewarmPending = false;
+    bool m_prewarmStale = false;
+    bool m_visible = true;
+    QString m_lastOp;
+};

@@ -1,0 +1,338 @@
+#include "ColorGlyphCache.h"
+
+#include "DorvikLog.h"
+#include "GlyphDistanceFieldCache.h"
+
+#include <QAtomicInt>
+#include <QElapsedTimer>
+#include <QGlyphRun>
+#include <QMetaObject>
+#include <QPainter>
+#include <QRunnable>
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ColorGlyphCache {
+
+namespace {
+
+constexpr int kMaxSide = 1008;
+
+int clampSpread(int spread)
+{
+    return std::clamp(spread, 2, 254);
+}
+
+QString msText(qint64 ns)
+{
+    return QString::number(double(ns) / 1000000.0, 'g', 6) + QStringLiteral("ms");
+}
+
+// One colour glyph is rasterised at a time in the process.
+QMutex& generationMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QSharedPointer<Entry> generateEntry(const TextLayoutEngine::ColorGlyphInstance& instance, qreal scale, int spread)
+{
+    QMutexLocker serial(&generationMutex());
+    QElapsedTimer timer;
+    timer.start();
+    qreal s = Cache::scaleCode(scale) * 0.125;
+    const int d = clampSpread(spread);
+    const QPointF o = Cache::origin(instance);
+    const QRectF b = instance.bounds;
+    qreal p = 0;
+    QSizeF P;
+    int W = 0;
+    int H = 0;
+    auto measure = [&] {
+        p = (d + 4) / s;
+        P = QSizeF(b.width() + 2 * p, b.height() + 2 * p);
+        W = std::max(int(std::ceil(s * P.width())), 1);
+        H = std::max(int(std::ceil(s * P.height())), 1);
+    };
+    measure();
+    if (W > kMaxSide || H > kMaxSide) {
+        if (!(s > 0.5))
+            return {};
+        bool fits = false;
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            const qreal f = std::min(qreal(kMaxSide) / W, qreal(kMaxSide) / H);
+            const int q = qRound(std::max(f * 0.995 * s, 0.5) * 8);
+            s = std::max(q * 0.125, 0.5);
+            measure();
+            if (W <= kMaxSide && H <= kMaxSide) {
+                fits = true;
+                break;
+            }
+            if (!(q * 0.125 > 0.5))
+                break;
+        }
+        if (!fits)
+            return {};
+    }
+
+    QImage color(W, H, QImage::Format_ARGB32_Premultiplied);
+    if (color.isNull())
+        return {};
+    color.fill(Qt::transparent);
+    {
+        QPainter painter;
+        if (!painter.begin(&color))
+            return {};
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.translate(s * (o.x() + p - b.x()), s * (o.y() + p - b.y()));
+        painter.scale(s, s);
+        painter.setPen(Qt::black);
+        for (const auto& run : instance.runs) {
+            if (!run.rawFont.isValid() || run.glyphIndexes.isEmpty())
+                continue;
+            QVector<QPointF> positions = run.positions;
+            for (QPointF& position : positions)
+                position -= o;
+            QGlyphRun glyphs;
+            glyphs.setRawFont(run.rawFont);
+            glyphs.setGlyphIndexes(run.glyphIndexes);
+            glyphs.setPositions(positions);
+            painter.drawGlyphRun(QPointF(0, 0), glyphs);
+        }
+        painter.end();
+    }
+
+    QImage coverage(W, H, QImage::Format_Grayscale8);
+    if (coverage.isNull())
+        return {};
+    bool ink = false;
+    for (int y = 0; y < H; ++y) {
+        const QRgb* src = reinterpret_cast<const QRgb*>(color.constScanLine(y));
+        uchar* dst = coverage.scanLine(y);
+        for (int x = 0; x < W; ++x) {
+            dst[x] = uchar(qAlpha(src[x]));
+            ink = ink || dst[x] != 0;
+        }
+    }
+    if (!ink)
+        return {};
+    QImage field = GlyphDistanceFieldCache::encodeCoverageDistanceField(coverage, false);
+    if (field.isNull())
+        return {};
+    markDistanceFieldBorder(field, 2);
+
+    QSharedPointer<Entry> entry(new Entry);
+    entry->colorImage = color;
+    entry->distanceField = field;
+    entry->offset = QPointF(b.x() - o.x() - p, b.y() - o.y() - p);
+    entry->size = P;
+    entry->scale = s;
+    entry->spread = d;
+    const qint64 ns = timer.nsecsElapsed();
+    if (ns / 1000000 > 2) {
+        qCInfo(lcDorvik).noquote() << QStringLiteral("[TextColorGlyphCachePerf] op=generate total=") + msText(ns)
+                                          + QStringLiteral(" size=") + QString::number(W) + QLatin1Char('x')
+                                          + QString::number(H) + QStringLiteral(" parts=")
+                                          + QString::number(instance.runs.size()) + QStringLiteral(" spread=")
+                                          + QString::number(d);
+    }
+    return entry;
+}
+
+}  // namespace
+
+struct Cache::PrewarmJob
+{
+    QElapsedTimer timer;
+    QAtomicInt pendingWorkers;
+    QAtomicInt canceled;
+    int workers = 1;
+    int clusters = 0;
+    QSet<QString> keys;
+};
+
+Cache& Cache::instance()
+{
+    static Cache cache;
+    return cache;
+}
+
+Cache::Cache() : GlyphCacheCore<Entry>(0x2000000) {}
+
+QPointF Cache::origin(const TextLayoutEngine::ColorGlyphInstance& instance)
+{
+    for (const auto& run : instance.runs) {
+        if (!run.positions.isEmpty())
+            return run.positions.first();
+    }
+    return QPointF(0, 0);
+}
+
+int Cache::scaleCode(qreal scale)
+{
+    if (!std::isfinite(scale))
+        scale = 1.0;
+    return qRound(std::min(std::max(scale, qreal(0.5)), qreal(8)) * 8);
+}
+
+QString Cache::key(const TextLayoutEngine::ColorGlyphInstance& instance, qreal scale, int spread) const
+{
+    const QChar separator(0x1F);
+    const QPointF o = origin(instance);
+    QString k = QString::number(scaleCode(scale));
+    k += separator;
+    k += QString::number(clampSpread(spread));
+    for (const auto& run : instance.runs) {
+        const QRawFont& font = run.rawFont;
+        k += separator + font.familyName();
+        k += separator + font.styleName();
+        k += separator + QString::number(font.weight());
+        k += separator + QString::number(int(font.style()));
+        k += separator + QString::number(qRound(font.pixelSize() * 64));
+        const int n = std::min(run.glyphIndexes.size(), run.positions.size());
+        k += separator + QString::number(n);
+        for (int i = 0; i < n; ++i) {
+            k += separator + QString::number(run.glyphIndexes.at(i));
+            k += separator + QString::number(qRound64((run.positions.at(i).x() - o.x()) * 64));
+            k += separator + QString::number(qRound64((run.positions.at(i).y() - o.y()) * 64));
+        }
+    }
+    return k;
+}
+
+QSharedPointer<Entry> Cache::get(const TextLayoutEngine::ColorGlyphInstance& instance, qreal scale, int spread)
+{
+    const QString k = key(instance, scale, spread);
+    {
+        QMutexLocker lock(&mutex);
+        if (QSharedPointer<Entry> cached = hitLocked(k))
+            return cached;
+        ++misses;
+        if (failedLocked(k))
+            return {};
+    }
+    QSharedPointer<Entry> entry;
+    if (!instance.runs.isEmpty() && instance.bounds.width() > 0 && instance.bounds.height() > 0)
+        entry = generateEntry(instance, scale, spread);
+    QMutexLocker lock(&mutex);
+    if (!entry) {
+        markFailedLocked(k);
+        return entry;
+    }
+    return insertLocked(k, entry, entry->colorImage.sizeInBytes() + entry->distanceField.sizeInBytes());
+}
+
+bool Cache::containsAll(const QVector<TextLayoutEngine::ColorGlyphInstance>& instances, qreal scale,
+                        int spread) const
+{
+    if (instances.isEmpty())
+        return true;
+    QMutexLocker lock(&mutex);
+    for (const auto& instance : instances) {
+        if (!resolvedLocked(key(instance, scale, spread)))
+            return false;
+    }
+    return true;
+}
+
+void Cache::prewarm(const QVector<TextLayoutEngine::ColorGlyphInstance>& instances, qreal scale, int spread,
+                    quint64 requestId, QObject* receiver)
+{
+    QVector<QString> keys;
+    keys.reserve(instances.size());
+    QSet<QString> keySet;
+    for (const auto& instance : instances) {
+        keys.append(key(instance, scale, spread));
+        keySet.insert(keys.last());
+    }
+    QVector<QString> sorted = keySet.values().toVector();
+    std::sort(sorted.begin(), sorted.end());
+    quint64 signature = 0xCBF29CE484222325ull;
+    for (const QString& k : qAsConst(sorted))
+        signature = (signature ^ quint64(qHash(k, 0))) * 0x100000001B3ull;
+
+    QVector<TextLayoutEngine::ColorGlyphInstance> pending;
+    QSet<QString> pendingKeys;
+    quint64 generation = 0;
+    {
+        QMutexLocker lock(&mutex);
+        if (requestId != 0)
+            generation = registerRequestLocked(requestId, receiver, signature, keySet);
+        for (int i = 0; i < instances.size(); ++i) {
+            if (pendingKeys.contains(keys.at(i)) || !scheduleLocked(keys.at(i)))
+                continue;
+            pendingKeys.insert(keys.at(i));
+            pending.append(instances.at(i));
+        }
+    }
+
+    if (pending.isEmpty()) {
+        completeIfResolved(keySet, requestId, receiver);
+        return;
+    }
+
+    QSharedPointer<PrewarmJob> job(new PrewarmJob);
+    job->timer.start();
+    job->pendingWorkers.storeRelaxed(1);
+    job->canceled.storeRelaxed(0);
+    job->clusters = pending.size();
+    job->keys = pendingKeys;
+    jobStarted();
+    QThreadPool::globalInstance()->start(QRunnable::create([this, pending, scale, spread, requestId, generation, job] {
+        runTask(pending, scale, spread, requestId, generation, job);
+        jobEnded();
+    }),
+                                         -1);
+}
+
+void Cache::runTask(const QVector<TextLayoutEngine::ColorGlyphInstance>& pending, qreal scale, int spread,
+                    quint64 requestId, quint64 generation, const QSharedPointer<PrewarmJob>& job)
+{
+    for (const auto& instance : pending) {
+        const QString k = key(instance, scale, spread);
+        bool generate = true;
+        if (requestId != 0) {
+            QMutexLocker lock(&mutex);
+            generate = stillWantedLocked(requestId, generation, k);
+            if (!generate)
+                ++canceled;
+        }
+        if (generate)
+            get(instance, scale, spread);
+        else
+            job->canceled.fetchAndAddRelaxed(1);
+        QThread::yieldCurrentThread();
+    }
+    if (job->pendingWorkers.deref())
+        return;
+    const Finish done = finishJob(job->keys);
+    qCInfo(lcDorvik).noquote() << QStringLiteral("[TextColorGlyphCachePerf] op=prewarm total=")
+                                      + msText(job->timer.nsecsElapsed()) + QStringLiteral(" clusters=")
+                                      + QString::number(job->clusters) + QStringLiteral(" workers=")
+                                      + QString::number(job->workers) + QStringLiteral(" canceled=")
+                                      + QString::number(job->canceled.loadRelaxed()) + QStringLiteral(" entries=")
+                                      + QString::number(done.entries) + QStringLiteral(" bytes=")
+                                      + QString::number(done.bytes);
+    notify(done.owners);
+}
+
+Cache::Stats Cache::stats() const
+{
+    QMutexLocker lock(&mutex);
+    Stats s;
+    s.hits = hits;
+    s.misses = misses;
+    s.inserts = inserts;
+    s.evictions = evictions;
+    s.prewarmCanceled = canceled;
+    s.bytes = bytes;
+    s.entries = recordCountLocked();
+    return s;
+}
+
+}  // namespace ColorGlyphCache
