@@ -8,6 +8,7 @@
 #include "CanvasShape.h"
 #include "CanvasSvgShape.h"
 #include "CanvasText.h"
+#include "ColorHistoryManager.h"
 
 #include <QQmlEngine>
 
@@ -32,4 +33,5 @@ void CanvasRegister::registerQmlTypes()
     qmlRegisterUncreatableMetaObject(CanvasSelection::staticMetaObject, uri, 1, 0, "CanvasSelection",
                                      QStringLiteral("Enums only"));
     qmlRegisterType<CanvasRuler>(uri, 1, 0, "CanvasRuler");
+    qmlRegisterType<ColorHistoryManager>(uri, 1, 0, "ColorHistoryManager");
 }
