@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 
 #include "JxHttp.h"
 #include "JxTrack.h"
@@ -16,7 +17,7 @@ namespace {
 QStringList reportedLanguages()
 {
     QStringList labels;
-    for (const std::string& call : Jxen::JxTrack::recordedCalls()) {
+    for (const std::string& call : testsupport::TrackRecorder::calls()) {
         const QString text = QString::fromStdString(call);
         if (text.startsWith(QLatin1String("updateLanguage:")))
             labels << text.mid(15);
@@ -44,7 +45,7 @@ public:
 class TestZ5LanguageHelper : public QObject {
     Q_OBJECT
 private slots:
-    void init() { Jxen::JxTrack::clearRecordedCalls(); }
+    void init() { testsupport::TrackRecorder::clear(); }
 
     void normalizeLocale_data()
     {
