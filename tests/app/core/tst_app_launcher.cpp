@@ -278,8 +278,9 @@ private slots:
         QFile::remove(JxCanvasParseThread::autoSavePath());
         frame->m_canvasMgr->saveCurrCanvasProject();
         QVERIFY(frame->m_canvasMgr->autoSaveTimer()->isActive());
-        QPointer<QWidget> dialog = new QWidget;
-        frame->m_userInfoViewMgr->m_settingDialog = dialog;
+        frame->m_userInfoViewMgr->showSettingPage();
+        QPointer<QWidget> dialog = frame->m_userInfoViewMgr->settingDialog();
+        QVERIFY(dialog);
         QVERIFY(!AppProcess::hadSharedMemory());
 
         QString program;
@@ -309,7 +310,7 @@ private slots:
         QCOMPARE(program, expected.program);
         QCOMPARE(arguments, expected.arguments);
         QVERIFY(!frame->m_canvasMgr->autoSaveTimer()->isActive());
-        QVERIFY(!frame->m_userInfoViewMgr->m_settingDialog);
+        QVERIFY(!frame->m_userInfoViewMgr->settingDialog());
         QVERIFY(testsupport::waitUntil(
             [&dialog] {
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
