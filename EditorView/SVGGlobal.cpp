@@ -462,14 +462,6 @@ QString CSVGGlobal::GetCorrectUnicode(const QByteArray& bytes) const
     return QString::fromUtf8(zero < 0 ? bytes : bytes.left(zero));
 }
 
-QMap<int, QString> CSVGGlobal::stdmapToQMap(const std::map<int, std::wstring>& map) const
-{
-    QMap<int, QString> result;
-    for (const auto& entry : map)
-        result.insert(entry.first, QString::fromStdWString(entry.second));
-    return result;
-}
-
 QString svgToQString(const std::wstring& text)
 {
     if (text.empty()) {

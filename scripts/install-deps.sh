@@ -15,6 +15,7 @@ PACKAGES=(
   qml-module-qtquick2 qml-module-qtquick-controls2 qml-module-qtquick-window2
   qml-module-qtquick-layouts qml-module-qtqml-models2 qml-module-qttest
   qml-module-qtquick-templates2 qml-module-qtgraphicaleffects
+  qml-module-qtquick-dialogs qml-module-qt-labs-folderlistmodel
   qtwebengine5-dev libqt5webchannel5-dev libqt5svg5-dev qtconnectivity5-dev
   qttools5-dev qttools5-dev-tools
   # image processing, geometry, compression, crypto, devices, data

@@ -13,12 +13,14 @@
 #include "JxUserInfoViewMgr.h"
 #include "UploadDBManager.h"
 #include "Z5EditorEngine.h"
+#include "Z5SettingController.h"
 #include "jxSubWinManager.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QThread>
@@ -72,6 +74,7 @@ class TestAppLauncher : public QObject {
 private:
     QTemporaryDir m_tmp;
     QTranslator m_translator;
+    QList<int> m_editorExits;
 
     bool start(const QString& lastMachine, QString& machine)
     {
@@ -86,6 +89,9 @@ private slots:
     void initTestCase()
     {
         JxMainFrame::windowPagesFactory() = [] { return new FakeWindowPages; };
+        // A QML editor document that fails to load asks the application to
+        // exit; here that is recorded instead.
+        Z5EditorEngine::exitApplication() = [this](int code) { m_editorExits << code; };
         QVERIFY(m_tmp.isValid());
         qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
     }
@@ -322,6 +328,8 @@ private slots:
         const bool started = start(QStringLiteral("Z5"), machine);
         qunsetenv("DORVIK_Z5_MAIN_QML");
         QVERIFY(!started);
+        QVERIFY(testsupport::waitUntil([this] { return m_editorExits == QList<int>{-1}; }));
+        m_editorExits.clear();
         QCOMPARE(machine, QStringLiteral("Z5"));
         QCOMPARE(Common::Instance()->m_editorMode.load(), 1);
         QVERIFY(!AppLauncher::editorEngine());
@@ -337,9 +345,10 @@ private slots:
         QCOMPARE(Common::Instance()->m_editorModeSub.load(), 1);
         Z5EditorEngine* engine = AppLauncher::editorEngine();
         QVERIFY(engine);
-        QVERIFY(!engine->m_showSplashScreen);
-        QVERIFY(!engine->m_showMainWindowOnStart);
-        QPointer<QQuickWindow> window = engine->m_mainWindow;
+        QVERIFY(!engine->useSplash);
+        QVERIFY(!engine->autoShowMainWindow);
+        QPointer<QQuickWindow> window = engine->mainWindow();
+        QCOMPARE(window->objectName(), QStringLiteral("z5MainWindow"));
         QVERIFY(window);
         QVERIFY(!window->isVisible());  // the start page shows first
 
@@ -385,6 +394,86 @@ private slots:
         QVERIFY(AppLauncher::needsHardProcessExit());
         QVERIFY(window);  // forgotten, not deleted: the process ends hard
         delete engine;
+    }
+
+    // In the running program the QML editor's settings overlay shows the
+    // settings dialog of the settings model.
+    void qmlEditorSettingsShowTheSettingsDialog()
+    {
+        QString machine;
+        QVERIFY(start(QStringLiteral("Z5"), machine));
+        closeStartupPages();
+        Z5EditorEngine* engine = AppLauncher::editorEngine();
+        QVERIFY(engine && engine->mainWindow());
+        engine->revealMainWindow();
+        QQuickItem* host = engine->mainWindow()->findChild<QQuickItem*>(QStringLiteral("settingDialogHost"));
+        QVERIFY(host);
+        QVERIFY(!host->isVisible());
+        engine->settingController()->open();
+        QTRY_VERIFY(host->isVisible());
+        QQuickItem* dialog = nullptr;
+        QVERIFY(testsupport::waitUntil([&] {
+            for (QObject* object : host->findChildren<QObject*>()) {
+                if (object->inherits("QQuickLoader") && object->property("status").toInt() == 1)
+                    dialog = object->property("item").value<QQuickItem*>();
+            }
+            return dialog != nullptr;
+        }));
+        QVERIFY(dialog->implicitWidth() > 0);
+        QQuickItem* unavailable = host->findChild<QQuickItem*>(QStringLiteral("settingDialogUnavailable"));
+        QVERIFY(unavailable && !unavailable->isVisible());
+        // The dialog closes itself through its model.
+        emit engine->settingController()->settingModel()->closeSettingDialog();
+        QTRY_VERIFY(!host->isVisible());
+        engine->mainWindow()->hide();
+        AppLauncher::shutdown();
+        delete engine;
+    }
+
+    // Choosing a machine of another family in the QML editor's settings
+    // remembers it and restarts the program, which then starts the widget
+    // editor; a machine of the Z5 family keeps the editor running.
+    void machineSwitchInTheQmlEditorRestarts()
+    {
+        QString machine;
+        QVERIFY(start(QStringLiteral("Z5"), machine));
+        closeStartupPages();
+        Z5EditorEngine* engine = AppLauncher::editorEngine();
+        QVERIFY(engine && engine->settingController());
+        Jxen::_Jx_DEVICE_DATA widgetMachine;
+        widgetMachine.type = QStringLiteral("M760");
+        Jxen::_Jx_DEVICE_DATA z5;
+        z5.type = QStringLiteral("Z5");
+        z5.series = QStringLiteral("Zed");
+        Common::Instance()->setServerDeviceData({widgetMachine, z5});
+        int exitStatus = -100;
+        QStringList arguments;
+        AppLauncher::setRestartHooks({[&](const QString&, const QStringList& a) {
+                                          arguments = a;
+                                          return true;
+                                      },
+                                      [&](int status) { exitStatus = status; }});
+        JxSetting* model = engine->settingController()->settingModel();
+
+        emit model->setCurrentMachine(1);
+        QVERIFY(testsupport::letTimersFire(0));
+        QCOMPARE(exitStatus, -100);
+        QVERIFY(engine->mainWindow());
+
+        emit model->setCurrentMachine(0);
+        QVERIFY(testsupport::waitUntil([&] { return exitStatus != -100; }, 10000));
+        QCOMPARE(exitStatus, 0);
+        QCOMPARE(arguments, AppLauncher::relaunchCommandForThisPlatform().arguments);
+        QString remembered;
+        Common::Instance()->deseralizeRecentUsedMachine(remembered);
+        QCOMPARE(remembered, QStringLiteral("M760"));
+        QVERIFY(!AppLauncher::isQmlEditorMachine(remembered));
+        QVERIFY(!engine->mainWindow()->isVisible());
+
+        // (The hard exit is requested already by the run above.)
+        AppLauncher::shutdown();
+        delete engine;
+        Common::Instance()->setServerDeviceData({});
     }
 };
 

@@ -1,0 +1,3 @@
+#include "Z5CanvasViewModel.h"
+
+Z5CanvasViewModel::Z5CanvasViewModel(QObject* parent) : QObject(parent) {}

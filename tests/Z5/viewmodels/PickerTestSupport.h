@@ -1,0 +1,127 @@
+#pragma once
+// Helpers of the picker tests: the fake application server's catalogue and
+// object-storage answers, a paper that records what the pickers place on it,
+// and a text item that records the fonts it is given.
+
+#include "FakeHttpServer.h"
+#include "TestSupport.h"
+
+#include "CanvasImageCache.h"
+#include "CanvasItem.h"
+#include "CCosManager.h"
+#include "JxConfigManager.h"
+
+#include <QBuffer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickItem>
+
+namespace pickertest {
+
+// The application server and object storage ("/cos/<file key>") of the
+// program at the fake server.
+inline void useServer(const testsupport::FakeHttpServer& server)
+{
+    Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"), server.baseUrl());
+    CCosManager::instance()->setPreUrl(server.baseUrl() + QStringLiteral("/cos"));
+}
+
+inline QByteArray okReply(const QJsonValue& data)
+{
+    return QJsonDocument(QJsonObject{{"ok", true}, {"code", 0}, {"msg", "success"}, {"data", data}})
+        .toJson(QJsonDocument::Compact);
+}
+
+inline QByteArray refusedReply()
+{
+    return QByteArrayLiteral("{\"ok\":false,\"code\":500,\"msg\":\"server says no\"}");
+}
+
+inline QByteArray pngBytes(const QColor& color = Qt::red, int side = 4)
+{
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+inline QByteArray svgBytes(int width = 10)
+{
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 %1 10\"><rect width=\"%1\" "
+                          "height=\"10\"/></svg>")
+        .arg(width)
+        .toUtf8();
+}
+
+// The values under the key of each record.
+inline QStringList ids(const QVariantList& records, const QString& key = QStringLiteral("id"))
+{
+    QStringList out;
+    for (const QVariant& record : records)
+        out << record.toMap().value(key).toString();
+    return out;
+}
+
+// The source texts of the asset library's failures (no translator is
+// installed in these tests).
+inline QString loadText()
+{
+    return QStringLiteral("加载失败，请稍后重试");
+}
+inline QString networkText()
+{
+    return QStringLiteral("网络异常，请检查网络设置");
+}
+
+}  // namespace pickertest
+
+// A paper for the pickers: offers the two create calls of the canvas paper
+// under its class name, records them, and files a decoded picture in the
+// image cache under a non-empty key, as the paper does.
+class CanvasPaper : public QQuickItem
+{
+    Q_OBJECT
+public:
+    struct Placement {
+        QString kind;
+        QByteArray data;
+        double x = 0;
+        double y = 0;
+        QString cacheKey;
+    };
+
+    Q_INVOKABLE CanvasItem* createSvgShapeFromData(const QByteArray& svgData, double x = -1, double y = -1)
+    {
+        placements.append({QStringLiteral("svg"), svgData, x, y, QString()});
+        return new CanvasItem(this);
+    }
+    Q_INVOKABLE CanvasItem* createImageFromData(const QByteArray& imageData, double x = -1, double y = -1,
+                                                const QString& cacheKey = QString())
+    {
+        placements.append({QStringLiteral("image"), imageData, x, y, cacheKey});
+        if (!cacheKey.isEmpty() && !CanvasImageCache::instance().contains(cacheKey))
+            CanvasImageCache::instance().put(cacheKey, QImage::fromData(imageData));
+        return new CanvasItem(this);
+    }
+
+    QList<Placement> placements;
+};
+
+// A text item of the canvas as the font picker sees it: a CanvasItem of the
+// kind "CanvasText" with applyLoadedFont.
+class RecordingText : public CanvasItem
+{
+    Q_OBJECT
+public:
+    QString itemType() const override { return QStringLiteral("CanvasText"); }
+    Q_INVOKABLE void applyLoadedFont(const QString& renderFamily, const QString& displayName)
+    {
+        applied.append({renderFamily, displayName});
+    }
+
+    QList<QPair<QString, QString>> applied;
+};
