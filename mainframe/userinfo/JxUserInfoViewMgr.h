@@ -36,6 +36,9 @@
 //   picture; "saveMater" draws distinct tool ids within one material.
 // - Long timers (the launch wait, the display-report wait, the hide delay)
 //   and the cursor and locale are injectable for tests.
+// - Each version query keeps its own time-out and reply flags, so a check
+//   asked for by hand during the launch wait cannot swallow the start-up's
+//   end; a start ends (appUpdateVersionFinished) at most once.
 //
 // GUI thread only, except the pool tasks named in the source.
 
@@ -207,8 +210,10 @@ public:
     UpdateDescriptionView* updatePrompt() const;
     bool updateAvailable() const { return m_updateAvailable; }
     QString latestVersion() const { return m_latestVersion; }
-    // The launch wait in ms (3000).
-    int launchWaitMs = 3000;
+    // The launch wait: starts a wait of ms and calls expired when it is over
+    // (default: a coarse single-shot timer with the manager as context).
+    std::function<void(int ms, std::function<void()> expired)> launchWait;
+    static constexpr int kLaunchWaitMs = 3000;
     // The About dialog's "i18nName" of a frame locale name ("Mervo_zh_CN" ...).
     static QString aboutLocale(const QString& frameLocaleName);
 
@@ -362,9 +367,8 @@ private:
     QString m_downloadUrl;
     QString m_expectedSha256;
     bool m_updateAvailable = false;
-    bool m_timedOut = false;
-    bool m_replied = false;
     bool m_startupPending = true;
+    bool m_launchFinished = false;
     update* m_updater = nullptr;
     QPointer<QQuickView> m_aboutView;
     QPointer<UpdateDescriptionView> m_updatePrompt;

@@ -122,8 +122,8 @@ private slots:
         JxMainFrame::windowPagesFactory() = [] { return new FakeWindowPages; };
         frame = JxMainFrame::install();
         frame->init(&translator, QStringLiteral("Mervo_en_US"), false);
-        // The reply, not the start-up wait, decides here.
-        userCentre()->launchWaitMs = 600000;
+        // The reply, not the start-up wait, decides here: the wait never ends.
+        userCentre()->launchWait = [](int, std::function<void()>) {};
         jxSubWinManager::instance()->initialize();
         frame->getMainWindow()->show();
         QVERIFY(accountWindow());
