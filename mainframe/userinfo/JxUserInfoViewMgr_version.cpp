@@ -93,10 +93,7 @@ void JxUserInfoViewMgr::queryLatestVersion(bool launch)
             qCInfo(lcDorvik) << "query latest app version timeout when launch app.";
             self->finishLaunch();
         };
-        if (launchWait)
-            launchWait(kLaunchWaitMs, expired);
-        else
-            QTimer::singleShot(kLaunchWaitMs, Qt::CoarseTimer, this, expired);
+        wait(kLaunchWaitMs, Qt::CoarseTimer, expired);
     }
     auto* http = new JxHttp(this, false);
     connect(http, &JxHttp::signalReceiveResults, this, [this, http, launch, state](const QString&, const QByteArray& reply) {

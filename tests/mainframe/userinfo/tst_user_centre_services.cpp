@@ -127,15 +127,16 @@ class TestUserCentreServices : public QObject {
 
     int launchEnds() const { return fixture.host.count(QStringLiteral("startDeviceManager")); }
 
-    // The launch waits started and not yet over, with their lengths; the test
-    // ends one with endLaunchWait().
-    QList<std::function<void()>> launchWaits;
-    QList<int> launchWaitLengths;
-    void endLaunchWait()
+    // The long waits the user centre started, by length in ms (3000: the
+    // launch wait, 2000: the display-report wait), and not yet over; the
+    // test ends the oldest with endWait().
+    QMap<int, QList<std::function<void()>>> waits;
+    void endWait(int ms)
     {
-        QVERIFY(!launchWaits.isEmpty());
-        launchWaits.takeFirst()();
+        QVERIFY(!waits.value(ms).isEmpty());
+        waits[ms].takeFirst()();
     }
+    void endLaunchWait() { endWait(JxUserInfoViewMgr::kLaunchWaitMs); }
 
     // A K8 on the loopback link, connected, showing slot `slot` with the pack
     // `lug2` in the downloadable slot.
@@ -209,12 +210,8 @@ private slots:
         delete centre;
         centre = new JxUserInfoViewMgr(this);
         centre->setDeviceMgr(devices);
-        launchWaits.clear();
-        launchWaitLengths.clear();
-        centre->launchWait = [this](int ms, std::function<void()> expired) {
-            launchWaitLengths << ms;
-            launchWaits << std::move(expired);
-        };
+        waits.clear();
+        centre->startWait = [this](int ms, std::function<void()> expired) { waits[ms] << std::move(expired); };
         usercentretest::signIn(QStringLiteral("ada@example.com"));
     }
 
@@ -788,7 +785,8 @@ private slots:
         fixture.server.route("POST", "/app/appInfo", reply == "drop" ? FakeResponse::dropped() : FakeResponse::json(reply));
         QSignalSpy finished(centre, &JxUserInfoViewMgr::getVersionInformationFinished);
         centre->queryLatestVersion(true);
-        QCOMPARE(launchWaitLengths, QList<int>{3000});
+        QCOMPARE(waits.keys(), QList<int>{3000});
+        QCOMPARE(waits.value(3000).size(), 1);
         QTRY_COMPARE(launchEnds(), 1);
         QCOMPARE(fixture.host.count("showLoginView"), 1);
         // The wait ending after the reply ends nothing again.
@@ -833,7 +831,7 @@ private slots:
         QTRY_COMPARE(fixture.server.heldCount("POST", "/app/appInfo"), 1);
         centre->queryLatestVersion(true);
         QTRY_COMPARE(fixture.server.heldCount("POST", "/app/appInfo"), 2);
-        QCOMPARE(launchWaits.size(), 1);  // a check by hand waits for nothing
+        QCOMPARE(waits.value(3000).size(), 1);  // a check by hand waits for nothing
         // The hand check is answered, then the launch wait runs out before
         // the launch's own reply: the wait ends the start-up.
         const FakeResponse same = FakeResponse::json(R"({"ok":true,"data":{"version":"1.10.1"}})");
@@ -1140,6 +1138,35 @@ private slots:
         QVERIFY(!centre->isMachineLanguageBusy());
         QVERIFY(fixture.server.requests("GET", "/packs/5.bin").isEmpty());
         QVERIFY(pack->packets().isEmpty());
+    }
+
+    void machineLanguageGoesOnWithoutTheDisplayReport()
+    {
+        connectK8(2, 5);
+        k8->setLcdSilent(true);
+        const int asked = k8->textCommands().count("SSSGETLCDSHOIFO;");
+        QSignalSpy result(centre->setting(), qOverload<bool, int>(&JxSetting::setMachineLanguageResult));
+        centre->slot_setLanguage(1, 1, QString());
+        // (The connection may still be asking on its own.)
+        QTRY_VERIFY(k8->textCommands().count("SSSGETLCDSHOIFO;") > asked);
+        QCOMPARE(waits.value(JxUserInfoViewMgr::kLcdWaitMs).size(), 1);
+        // The display stays silent: nothing happens until the wait is over,
+        // and a second pick meanwhile is refused.
+        centre->slot_setLanguage(3, 1, QString());
+        QVERIFY(centre->isMachineLanguageBusy());
+        QCOMPARE(result.count(), 0);
+        QCOMPARE(k8->language(), 2);
+        endWait(JxUserInfoViewMgr::kLcdWaitMs);
+        QCOMPARE(result.count(), 1);
+        QCOMPARE(result.first(), (QList<QVariant>{true, 1}));
+        QTRY_COMPARE(k8->language(), 0);
+        QVERIFY(!centre->isMachineLanguageBusy());
+        // The report coming late does not start the change again.
+        k8->setLcdSilent(false);
+        QSignalSpy report(centre, &JxUserInfoViewMgr::sig_getLcdInfoSuccess);
+        Jxen::DeviceManager::instance().checkedK8Lcd(TYPE_MACHINE(0), -1);
+        QVERIFY(testsupport::waitForSignal(report));
+        QCOMPARE(result.count(), 1);
     }
 
     void machineLanguagePack_data()
