@@ -416,8 +416,9 @@ int main(int argc, char** argv)
     const bool panelOnly = QCoreApplication::arguments().contains(QStringLiteral("--panel"));
 
     bool agree = true;
-    std::printf("%-12s %6s %12s %12s %8s %14s %12s %8s %14s %10s\n", "command", "N", "document ms", "Clipper ms",
-                "ratio", "GUI block ms", "with panel", "GUI ops", "area", "area err");
+    if (!panelOnly)
+        std::printf("%-12s %6s %12s %12s %8s %14s %12s %8s %14s %10s\n", "command", "N", "document ms",
+                    "Clipper ms", "ratio", "GUI block ms", "with panel", "GUI ops", "area", "area err");
     const struct
     {
         const char* name;

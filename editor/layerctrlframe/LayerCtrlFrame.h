@@ -25,7 +25,9 @@
 // (LayerPagePlan). A full rebuild gives each row that stays to its element
 // again instead of making it anew, so a command over a thousand shapes makes
 // only the rows of the elements it created. Rows still to be made are made
-// a bounded number per turn of the event loop (rowsPerSlice); between turns
+// a bounded number per turn of the event loop (rowsPerSlice; a row given
+// back costs an eighth of a new one), and a rebuild larger than one slice
+// starts on the turn after its report; between turns
 // the pages show every planned row made so far in its place, the selection
 // the canvas reports for a row still to be made is applied once it exists,
 // and released rows are deleted a bounded number per turn. Reports that
@@ -336,6 +338,8 @@ private:
     void afterFirstSlice();
     void buildSlice(int budget);
     int sliceBudget() const { return m_rowsPerSlice * kNewRowCost; }
+    // What placing the rest of a plan costs in slice budget.
+    static int planCost(const LayerPagePlan& plan);
     void scheduleWork();
     void workTurn();
     void finishPlans();

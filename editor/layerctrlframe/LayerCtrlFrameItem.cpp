@@ -354,6 +354,7 @@ void LayerCtrlFrameItem::repolish()
     // Restyling a row costs; a row out of sight is restyled when it is
     // next painted (selecting a group of a thousand rows restyles only the
     // rows in view).
+    m_lookChecked = checked();
     if (!inView()) {
         m_restylePending = true;
         return;
@@ -378,6 +379,10 @@ bool LayerCtrlFrameItem::inView() const
 
 void LayerCtrlFrameItem::setChecked(const QString& state)
 {
+    // Unchanged and restyled since: the look is right already (or is
+    // restyled at the next paint).
+    if (m_lookChecked == state && checked() == state)
+        return;
     setProperty("checked", state);
     repolish();
 }

@@ -306,6 +306,8 @@ private:
     // Serial of the newest thumbnail render; older results are dropped.
     quint64 m_renderSerial = 0;
     bool m_restylePending = false;
+    // The selection state the look was last restyled for ("" none yet).
+    QString m_lookChecked;
     int m_eyeLook = -1;  // the eye's picture: -1 the initial one, 0 hidden, 1 shown
     QByteArray m_openIcon = "-";  // the arrow's picture set last ("" none, "-" not set yet)
 };

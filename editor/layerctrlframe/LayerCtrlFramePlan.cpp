@@ -485,6 +485,15 @@ void LayerCtrlFrame::finishPlaced(LayerPagePlan& plan, const QList<int>& placed)
     }
 }
 
+int LayerCtrlFrame::planCost(const LayerPagePlan& plan)
+{
+    int cost = 0;
+    for (const PlannedRow& planned : plan.rows)
+        if (!planned.placed)
+            cost += planned.row ? 1 : kNewRowCost;
+    return cost;
+}
+
 void LayerCtrlFrame::placeFirstSlice()
 {
     int budget = sliceBudget();

@@ -168,7 +168,11 @@ void LayerCtrlFrame::addSvgRootElement(QList<STRUCT_ELEMENT_DATA> elements, std:
     // are refreshed and widened slice by slice as they are placed.
     m_rowWidth = m_layerPlan->maxLevel * LayerCtrlFrameItem::kIndentStep + m_baseRowWidth;
     sideways->setValue(0);
-    buildSlice(sliceBudget());
+    // A design that fits one slice is shown before the report returns; a
+    // larger one starts on the next turn, so the report (often the end of a
+    // long command) does not carry a slice of its own.
+    if (planCost(*m_layerPlan) + planCost(*m_colourPlan) <= sliceBudget())
+        buildSlice(sliceBudget());
     connect(sideways, &QScrollBar::valueChanged, this, &LayerCtrlFrame::slot_updateItemOptPos);
     afterFirstSlice();
 

@@ -101,6 +101,11 @@ private slots:
         QSignalSpy complete(&sliced.panel, &LayerCtrlFrame::pagesComplete);
         sliced.panel.addSvgRootElement(records, L"root", {});
         QVERIFY(sliced.panel.isBuilding());
+        // More than one slice: the report itself makes no row.
+        QCOMPARE(sliced.panel.rowsMade(), 0);
+        // One turn of the event loop at a time.
+        for (int turn = 0; turn < 10000 && pageIds(sliced.panel, 0).isEmpty(); ++turn)
+            QCoreApplication::processEvents();
         const QStringList first = pageIds(sliced.panel, 0);
         QVERIFY(first.size() < wanted.size());
         QCOMPARE(first, wanted.mid(0, first.size()));
