@@ -59,7 +59,9 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 class FirmwareUpgradeViewModel;
 class JxCalibrationLauncher;
@@ -179,6 +181,8 @@ public:
     Q_INVOKABLE FeedbackFunction feedbackFunctionFromInt(int functionType) const;
     Q_INVOKABLE void chooseImages(int remainCount);
     Q_INVOKABLE QString compressFeedbackImage(const QString& filePath) const;
+    // The preparation itself: touches nothing of a manager (pool threads).
+    static QString prepareFeedbackImage(const QString& filePath);
     Q_INVOKABLE void uploadFeedbackImages(QStringList paths, const QString& contact, const QString& content,
                                           QList<int> types, int function = 1);
     Q_INVOKABLE void submitFeedbackContent(QStringList fileKeys, const QString& contact, const QString& content,
@@ -364,6 +368,8 @@ private:
 
     // Feedback.
     QPointer<JxQuickWidget> m_feedbackDialog;
+    // Cleared when the manager goes: a picture task stops at its next picture.
+    std::shared_ptr<std::atomic<bool>> m_alive = std::make_shared<std::atomic<bool>>(true);
 
     // Version check and About dialog.
     QString m_latestVersion;

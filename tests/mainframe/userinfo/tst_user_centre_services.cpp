@@ -38,6 +38,7 @@
 #include <QQuickView>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTranslator>
 
 using testsupport::FakeResponse;
@@ -690,6 +691,30 @@ private slots:
             const QVariantMap first = list.first().toMap();
             QCOMPARE(first.value("url").toString(), QUrl::fromLocalFile(first.value("path").toString()).toString());
         }
+    }
+
+    void picturesChosenForAManagerThatWentAreDropped()
+    {
+        QImage picture(20, 20, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        QStringList paths;
+        for (const char* name : {"c.png", "d.png", "e.png"})
+            paths << writeImage(folder.path(), name, picture, "PNG");
+        auto* gone = new JxUserInfoViewMgr(this);
+        gone->imageFilePicker = [paths] { return paths; };
+        QSignalSpy selected(gone, &JxUserInfoViewMgr::imagesSelected);
+        gone->chooseImages(3);
+        delete gone;
+        // The task ends on its own; what it would have handed over goes nowhere.
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(selected.count(), 0);
+        // The manager in use still takes its pictures.
+        centre->imageFilePicker = [paths] { return paths; };
+        QSignalSpy taken(centre, &JxUserInfoViewMgr::imagesSelected);
+        centre->chooseImages(1);
+        QVERIFY(testsupport::waitForSignal(taken));
+        QCOMPARE(taken.first().at(0).toList().size(), 1);
     }
 
     void choosingNothing()
