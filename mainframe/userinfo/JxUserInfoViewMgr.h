@@ -238,6 +238,8 @@ public:
     bool slot_langChange(int slot);
     static QPair<int, int> parseLugValue(int value);
     static int machineLanguageCode(const QPair<int, int>& parsed);
+    // The prompt after a failed pack update (a failed download: retry true,
+    // a pack the machine did not take: false); its button tries again.
     void showLangUpgradError(QPair<int, QString> pack, bool retry);
     bool isMachineLanguageBusy() const { return m_machineLanguageBusy; }
     // The wait for the display report in ms.
@@ -315,7 +317,8 @@ private:
     void reportVersion(bool success, const QString& downloadUrl);
     void showUpdatePrompt(const QJsonObject& info);
     void continueMachineLang(int code, const QString& fileKey, int slot);
-    void onLangPackDownloaded(int code, int slot, const QByteArray& bytes, const QString& error);
+    void onLangPackDownloaded(int code, const QString& fileKey, int slot, const QByteArray& bytes,
+                              const QString& error);
     void finishMachineLang(bool success, int type);
     void showLatestVersionToast();
     // Web page messages (the routing table of _recvFromJs).

@@ -290,17 +290,21 @@ void JxUserInfoViewMgr::continueMachineLang(int code, const QString& fileKey, in
             delete reply;
             return out;
         },
-        [this, code, slot](const PackDownload& result) { onLangPackDownloaded(code, slot, result.bytes, result.error); },
-        [this, code, slot](const QString& error) { onLangPackDownloaded(code, slot, QByteArray(), error); });
+        [this, code, fileKey, slot](const PackDownload& result) {
+            onLangPackDownloaded(code, fileKey, slot, result.bytes, result.error);
+        },
+        [this, code, fileKey, slot](const QString& error) { onLangPackDownloaded(code, fileKey, slot, QByteArray(), error); });
 }
 
-void JxUserInfoViewMgr::onLangPackDownloaded(int code, int slot, const QByteArray& bytes, const QString& error)
+void JxUserInfoViewMgr::onLangPackDownloaded(int code, const QString& fileKey, int slot, const QByteArray& bytes,
+                                             const QString& error)
 {
     if (!error.isEmpty() || bytes.isEmpty()) {
         qCWarning(lcDorvik) << "Download failed:" << error;
         emit Jxen::DeviceManager::instance().sig_closeFromDisconnect();
         emit sig_hideLoading2();
         finishMachineLang(false, 0);
+        showLangUpgradError({code, fileKey}, true);
         return;
     }
     const QString path = languagePackPath(code);
@@ -309,17 +313,19 @@ void JxUserInfoViewMgr::onLangPackDownloaded(int code, int slot, const QByteArra
         qCWarning(lcDorvik) << "language pack not written:" << file.errorString();
         emit sig_hideLoading2();
         finishMachineLang(false, 0);
+        showLangUpgradError({code, fileKey}, true);
         return;
     }
     Jxen::DeviceManager* device = &Jxen::DeviceManager::instance();
     connect(
         device, &Jxen::DeviceManager::sig_upgradeLangStatu, this,
-        [this, device, code, slot](bool ok) {
+        [this, device, code, fileKey, slot](bool ok) {
             disconnect(device, &Jxen::DeviceManager::sig_upgradeLangStatu, this, nullptr);
             qCDebug(lcDorvik) << "K8 respone state" << (ok ? "true" : "false") << code;
             emit sig_hideLoading2();
             if (!ok) {
                 finishMachineLang(false, 0);
+                showLangUpgradError({code, fileKey}, false);
                 return;
             }
             slot_langChange(slot);
@@ -338,6 +344,7 @@ void JxUserInfoViewMgr::showLangUpgradError(QPair<int, QString> pack, bool retry
     if (pack.first == -1 || !window)
         return;
     auto* dialog = new Jxen::JxCommonDialog(window);
+    dialog->setObjectName(QStringLiteral("machineLanguageError"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setDialogSize(480);
     dialog->setTitle(retry ? tr("cut_Fail") : tr("cut_langPack_update_exception"));

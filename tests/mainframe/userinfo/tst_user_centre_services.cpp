@@ -12,6 +12,7 @@
 #include "JxLoopbackLink.h"
 #include "JxPath.h"
 #include "JxQuickWidget.h"
+#include "JxCommonDialog.h"
 #include "JxSwitchLangView.h"
 #include "JxToastEx.h"
 #include "JxWebCommon.h"
@@ -1200,12 +1201,19 @@ private slots:
         QTest::addColumn<int>("verdict");
         QTest::addColumn<bool>("success");
         QTest::addColumn<bool>("streamed");
-        QTest::newRow("downloaded, streamed, selected") << "server" << int(SimulatedLangPack::Ok) << true << true;
-        QTest::newRow("the machine refuses the pack") << "server" << int(SimulatedLangPack::Fail) << false << true;
-        QTest::newRow("download fails") << "missing" << int(SimulatedLangPack::Ok) << false << false;
-        QTest::newRow("not https") << "ftp://127.0.0.1/pack.bin" << int(SimulatedLangPack::Ok) << false << false;
+        QTest::addColumn<QString>("prompt");  // the error prompt's title, "" for none
+        QTest::newRow("downloaded, streamed, selected") << "server" << int(SimulatedLangPack::Ok) << true << true << "";
+        QTest::newRow("the machine refuses the pack") << "server" << int(SimulatedLangPack::Fail) << false << true
+                                                      << "cut_langPack_update_exception";
+        QTest::newRow("download fails") << "missing" << int(SimulatedLangPack::Ok) << false << false << "cut_Fail";
+        QTest::newRow("not https") << "ftp://127.0.0.1/pack.bin" << int(SimulatedLangPack::Ok) << false << false << "";
         QTest::newRow("plain http elsewhere") << "http://packs.invalid/pack.bin" << int(SimulatedLangPack::Ok) << false
-                                              << false;
+                                              << false << "";
+    }
+
+    Jxen::JxCommonDialog* languageErrorPrompt() const
+    {
+        return fixture.window->findChild<Jxen::JxCommonDialog*>(QStringLiteral("machineLanguageError"));
     }
 
     void machineLanguagePack()
@@ -1214,6 +1222,7 @@ private slots:
         QFETCH(int, verdict);
         QFETCH(bool, success);
         QFETCH(bool, streamed);
+        QFETCH(QString, prompt);
         QByteArray body(3000, '\0');
         for (int i = 0; i < body.size(); ++i)
             body[i] = char(i * 7);
@@ -1250,6 +1259,43 @@ private slots:
         else
             QCOMPARE(k8->language(), 2);  // shown before, untouched
         QCOMPARE(result.count(), 1);
+        Jxen::JxCommonDialog* error = languageErrorPrompt();
+        if (prompt.isEmpty()) {
+            QVERIFY(!error);
+            return;
+        }
+        // The prompt's button tries the same pack again.
+        QVERIFY(error);
+        QVERIFY(error->isVisible());
+        QCOMPARE(error->title(), tr(prompt.toLatin1().constData()));
+        auto* again = error->findChild<QPushButton*>(QStringLiteral("FIRST_BTN_SMALL"));
+        QVERIFY(again);
+        fixture.server.clearRequests();
+        QSignalSpy loading(centre, &JxUserInfoViewMgr::sig_showLanguageLoading);
+        again->click();
+        QCOMPARE(loading.count(), 1);
+        QVERIFY(centre->isMachineLanguageBusy());
+        QTRY_COMPARE_WITH_TIMEOUT(result.count(), 2, 20000);
+        QCOMPARE(result.at(1), (QList<QVariant>{false, 0}));
+        QCOMPARE(fixture.server.requests("GET", QUrl(address).path()).size(), 1);
+        // Each failure asks anew; the first prompt is gone.
+        QTRY_COMPARE(fixture.window->findChildren<Jxen::JxCommonDialog*>(QStringLiteral("machineLanguageError")).size(), 1);
+        delete languageErrorPrompt();
+    }
+
+    void languageErrorPromptWithoutAMachineOpensTheConnection()
+    {
+        centre->showLangUpgradError({-1, QString()}, true);
+        QVERIFY(!languageErrorPrompt());  // no pack: nothing
+        centre->showLangUpgradError({5, QStringLiteral("https://x/5.bin")}, true);
+        Jxen::JxCommonDialog* error = languageErrorPrompt();
+        QVERIFY(error);
+        QSignalSpy loading(centre, &JxUserInfoViewMgr::sig_showLanguageLoading);
+        error->findChild<QPushButton*>(QStringLiteral("FIRST_BTN_SMALL"))->click();
+        QCOMPARE(loading.count(), 0);
+        QVERIFY(!centre->isMachineLanguageBusy());
+        QTRY_VERIFY(devices->connectionView() && devices->connectionView()->isVisible());
+        QTRY_VERIFY(!languageErrorPrompt());
     }
 
     // --- firmware and help ---
