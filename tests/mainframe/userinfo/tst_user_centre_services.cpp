@@ -12,6 +12,7 @@
 #include "JxLoopbackLink.h"
 #include "JxPath.h"
 #include "JxQuickWidget.h"
+#include "CCosManager.h"
 #include "JxCommonDialog.h"
 #include "JxSwitchLangView.h"
 #include "JxToastEx.h"
@@ -40,6 +41,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QtConcurrent>
 #include <QTranslator>
 
 using testsupport::FakeResponse;
@@ -1063,6 +1065,39 @@ private slots:
         QVERIFY(!centre->isForSwitchLanguageRestartApp());
         centre->saveLanguageForRestart();
         QCOMPARE(usercentretest::readFile(path), QByteArray());
+    }
+
+    void languageFileIsFetchedBesideTheSwitch_data()
+    {
+        QTest::addColumn<QString>("fileKey");
+        QTest::newRow("with a file") << "lang/fr.json";
+        QTest::newRow("without a file") << "";
+    }
+
+    void languageFileIsFetchedBesideTheSwitch()
+    {
+        QFETCH(QString, fileKey);
+        CCosManager* cos = CCosManager::instance();
+        cos->setPreUrl(fixture.server.url("/bucket/").toString());
+        cos->setCosTempSecret("sid-1", "secret", "token", 0);
+        fixture.server.route("GET", "/bucket/lang/fr.json", FakeResponse::bytes("{\"cut_Saved\":\"Enregistré\"}"));
+        fixture.server.route("GET", "/bucket/done.json", FakeResponse::bytes("{}"));
+        page("onLanguageChange",
+             QStringLiteral(R"({"changeType":"language","languageIndex":4,"fileKey":"%1"})").arg(fileKey));
+        // The prompt comes at once, without waiting for the file.
+        JxSwitchLangView* prompt = centre->switchLangView();
+        QVERIFY(prompt);
+        if (fileKey.isEmpty()) {
+            // A later fetch is the first the server sees.
+            QFuture<QString> later = QtConcurrent::run([cos] { return cos->downloadFileByFileKey("done.json"); });
+            QTRY_VERIFY(later.isFinished());
+            QCOMPARE(fixture.server.requests().last().path, QStringLiteral("/bucket/done.json"));
+            QVERIFY(fixture.server.requests("GET", "/bucket/lang/fr.json").isEmpty());
+        } else {
+            QTRY_COMPARE(fixture.server.requests("GET", "/bucket/lang/fr.json").size(), 1);
+        }
+        prompt->findChild<QPushButton*>("btnCancel")->click();
+        QTRY_VERIFY(!centre->switchLangView());
     }
 
     void languagePromptCancelled_data()
