@@ -31,7 +31,9 @@
 //   and refuses a new language change while one runs. The pack download
 //   reports its outcome on the GUI thread; only https packs (http for the
 //   configured test host) of at most 16 MiB are taken, written through a
-//   temporary file; a pack file that could not be written reports (false, 0).
+//   temporary file; a pack file that could not be written reports (false, 0);
+//   a download that gets no data for a minute fails, and a failed pack asks
+//   in the error prompt whether to try again.
 // - "getImg" refuses payloads above 8 MiB and anything that is not a
 //   picture; "saveMater" draws distinct tool ids within one material.
 // - Long timers (the launch wait, the display-report wait, the hide delay)
@@ -247,6 +249,8 @@ public:
     static QString languagePackPath(int code);
     static bool isAcceptedPackAddress(const QUrl& url);
     static constexpr qint64 kMaxPackBytes = 16 * 1024 * 1024;
+    // A pack download without data for this long (ms) fails.
+    int packStallMs = 60000;
 
     // --- firmware, help, calibration ---
     void queryLatestFirmwareVersion();

@@ -263,11 +263,14 @@ void JxUserInfoViewMgr::continueMachineLang(int code, const QString& fileKey, in
     }
     Common::runAsyncWithWatcher(
         this,
-        [address]() -> PackDownload {
+        [address, stallMs = packStallMs]() -> PackDownload {
             PackDownload out;
             QNetworkAccessManager manager;
             QNetworkRequest request(address);
             request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+            // A server that stops answering ends the download (and the
+            // change, which refuses others while it runs) instead of holding it.
+            request.setTransferTimeout(stallMs);
             QNetworkReply* reply = manager.get(request);
             QEventLoop loop;
             QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);

@@ -1318,6 +1318,21 @@ private slots:
         delete languageErrorPrompt();
     }
 
+    void aStalledPackDownloadEndsTheChange()
+    {
+        fixture.server.route("GET", "/packs/stalled.bin", FakeResponse::held());
+        connectK8(2, 4);
+        centre->packStallMs = 300;
+        QSignalSpy result(centre->setting(), qOverload<bool, int>(&JxSetting::setMachineLanguageResult));
+        centre->checkMachineLang(6, fixture.server.url("/packs/stalled.bin").toString());
+        QTRY_COMPARE(fixture.server.heldCount("GET", "/packs/stalled.bin"), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(result.count(), 1, 20000);
+        QCOMPARE(result.first(), (QList<QVariant>{false, 0}));
+        QVERIFY(!centre->isMachineLanguageBusy());
+        QVERIFY(pack->packets().isEmpty());
+        delete languageErrorPrompt();
+    }
+
     void languageErrorPromptWithoutAMachineOpensTheConnection()
     {
         centre->showLangUpgradError({-1, QString()}, true);
