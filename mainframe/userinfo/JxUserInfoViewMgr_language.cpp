@@ -241,6 +241,12 @@ void JxUserInfoViewMgr::checkMachineLang(int code, const QString& fileKey)
 
 void JxUserInfoViewMgr::continueMachineLang(int code, const QString& fileKey, int slot)
 {
+    if (!Common::Instance()->getCurrentDevice().isConnected) {
+        qCWarning(lcDorvik) << "the machine went while its display report was awaited";
+        emit sig_hideLoading2();
+        finishMachineLang(false, 0);
+        return;
+    }
     if (!m_lcdInfo.contains(QStringLiteral("Lug2")))
         m_lcdInfo.insert(QStringLiteral("Lug2"), 0);
     const int present = m_lcdInfo.value(QStringLiteral("Lug2"));

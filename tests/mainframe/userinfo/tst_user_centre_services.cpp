@@ -1230,6 +1230,22 @@ private slots:
         QCOMPARE(result.count(), 1);
     }
 
+    void machineGoneDuringTheDisplayWait()
+    {
+        connectK8(0, 0);
+        k8->setLcdSilent(true);
+        QSignalSpy result(centre->setting(), qOverload<bool, int>(&JxSetting::setMachineLanguageResult));
+        QSignalSpy hidden(centre, &JxUserInfoViewMgr::sig_hideLoading2);
+        centre->slot_setLanguage(3, 1, QString());
+        QCOMPARE(waits.value(JxUserInfoViewMgr::kLcdWaitMs).size(), 1);
+        disconnectMachine();
+        endWait(JxUserInfoViewMgr::kLcdWaitMs);
+        QCOMPARE(result.count(), 1);
+        QCOMPARE(result.first(), (QList<QVariant>{false, 0}));
+        QCOMPARE(hidden.count(), 1);
+        QVERIFY(!centre->isMachineLanguageBusy());
+    }
+
     void machineLanguagePack_data()
     {
         QTest::addColumn<QString>("address");  // "server" for the fake server's pack
