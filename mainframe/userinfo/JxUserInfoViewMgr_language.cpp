@@ -326,10 +326,25 @@ void JxUserInfoViewMgr::onLangPackDownloaded(int code, const QString& fileKey, i
         return;
     }
     Jxen::DeviceManager* device = &Jxen::DeviceManager::instance();
+    if (!device->isDeviceConnected()) {
+        // The machine went during the download: nothing would answer the transfer.
+        qCWarning(lcDorvik) << "the machine went before its language pack could be sent";
+        emit sig_hideLoading2();
+        finishMachineLang(false, 0);
+        showLangUpgradError({code, fileKey}, true);
+        return;
+    }
+    // The transfer ends with the machine's status or with the link's end,
+    // whichever comes first.
+    auto ended = std::make_shared<bool>(false);
     connect(
         device, &Jxen::DeviceManager::sig_upgradeLangStatu, this,
-        [this, device, code, fileKey, slot](bool ok) {
+        [this, device, ended, code, fileKey, slot](bool ok) {
             disconnect(device, &Jxen::DeviceManager::sig_upgradeLangStatu, this, nullptr);
+            disconnect(device, &Jxen::DeviceManager::sig_deviceDisconnected, this, nullptr);
+            if (*ended)
+                return;
+            *ended = true;
             qCDebug(lcDorvik) << "K8 respone state" << (ok ? "true" : "false") << code;
             emit sig_hideLoading2();
             if (!ok) {
@@ -341,6 +356,20 @@ void JxUserInfoViewMgr::onLangPackDownloaded(int code, const QString& fileKey, i
             finishMachineLang(true, 0);
             if (Common::Instance()->currentMachineIsK8())
                 Jxen::DeviceManager::instance().checkedK8Lcd(TYPE_MACHINE(0), -1);
+        },
+        Qt::QueuedConnection);
+    connect(
+        device, &Jxen::DeviceManager::sig_deviceDisconnected, this,
+        [this, device, ended, code, fileKey] {
+            disconnect(device, &Jxen::DeviceManager::sig_upgradeLangStatu, this, nullptr);
+            disconnect(device, &Jxen::DeviceManager::sig_deviceDisconnected, this, nullptr);
+            if (*ended)
+                return;
+            *ended = true;
+            qCWarning(lcDorvik) << "the machine went during the language pack transfer";
+            emit sig_hideLoading2();
+            finishMachineLang(false, 0);
+            showLangUpgradError({code, fileKey}, false);
         },
         Qt::QueuedConnection);
     device->upgradeLang(path);

@@ -1334,6 +1334,24 @@ private slots:
         delete languageErrorPrompt();
     }
 
+    void machineGoneDuringThePackDownload()
+    {
+        fixture.server.route("GET", "/packs/slow.bin", FakeResponse::held());
+        connectK8(2, 4);
+        QSignalSpy result(centre->setting(), qOverload<bool, int>(&JxSetting::setMachineLanguageResult));
+        centre->checkMachineLang(7, fixture.server.url("/packs/slow.bin").toString());
+        QTRY_COMPARE(fixture.server.heldCount("GET", "/packs/slow.bin"), 1);
+        std::shared_ptr<SimulatedLangPack> seen = pack;
+        disconnectMachine();
+        QVERIFY(fixture.server.releaseHeld("GET", "/packs/slow.bin", FakeResponse::bytes(QByteArray(512, 'p'))));
+        QTRY_COMPARE_WITH_TIMEOUT(result.count(), 1, 20000);
+        QCOMPARE(result.first(), (QList<QVariant>{false, 0}));
+        QVERIFY(!centre->isMachineLanguageBusy());
+        QVERIFY(seen->packets().isEmpty());
+        QVERIFY(languageErrorPrompt());
+        delete languageErrorPrompt();
+    }
+
     void aStalledPackDownloadEndsTheChange()
     {
         fixture.server.route("GET", "/packs/stalled.bin", FakeResponse::held());
