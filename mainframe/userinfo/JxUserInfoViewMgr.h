@@ -32,8 +32,10 @@
 //   reports its outcome on the GUI thread; only https packs (http for the
 //   configured test host) of at most 16 MiB are taken, written through a
 //   temporary file; a pack file that could not be written reports (false, 0);
-//   a download that gets no data for a minute fails, and a failed pack asks
-//   in the error prompt whether to try again.
+//   a download that gets no data for a minute fails, a machine that goes
+//   during the wait, the download or the transfer ends the change with
+//   (false, 0), and a failed pack asks in the error prompt whether to try
+//   again.
 // - "getImg" refuses payloads above 8 MiB and anything that is not a
 //   picture; "saveMater" draws distinct tool ids within one material.
 // - Long timers (the launch wait, the display-report wait, the hide delay)
