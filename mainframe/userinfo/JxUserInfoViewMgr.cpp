@@ -80,6 +80,7 @@ JxUserInfoViewMgr::JxUserInfoViewMgr(QObject* parent)
 
 JxUserInfoViewMgr::~JxUserInfoViewMgr()
 {
+    *m_alive = false;
     m_hideTimer.stop();
     delete m_settingDialog.data();
     delete m_feedbackDialog.data();

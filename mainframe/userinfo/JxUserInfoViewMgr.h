@@ -31,7 +31,11 @@
 //   and refuses a new language change while one runs. The pack download
 //   reports its outcome on the GUI thread; only https packs (http for the
 //   configured test host) of at most 16 MiB are taken, written through a
-//   temporary file; a pack file that could not be written reports (false, 0).
+//   temporary file; a pack file that could not be written reports (false, 0);
+//   a download that gets no data for a minute fails, a machine that goes
+//   during the wait, the download or the transfer ends the change with
+//   (false, 0), and a failed pack asks in the error prompt whether to try
+//   again.
 // - "getImg" refuses payloads above 8 MiB and anything that is not a
 //   picture; "saveMater" draws distinct tool ids within one material.
 // - Long timers (the launch wait, the display-report wait, the hide delay)
@@ -59,7 +63,9 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 class FirmwareUpgradeViewModel;
 class JxCalibrationLauncher;
@@ -179,6 +185,8 @@ public:
     Q_INVOKABLE FeedbackFunction feedbackFunctionFromInt(int functionType) const;
     Q_INVOKABLE void chooseImages(int remainCount);
     Q_INVOKABLE QString compressFeedbackImage(const QString& filePath) const;
+    // The preparation itself: touches nothing of a manager (pool threads).
+    static QString prepareFeedbackImage(const QString& filePath);
     Q_INVOKABLE void uploadFeedbackImages(QStringList paths, const QString& contact, const QString& content,
                                           QList<int> types, int function = 1);
     Q_INVOKABLE void submitFeedbackContent(QStringList fileKeys, const QString& contact, const QString& content,
@@ -234,6 +242,8 @@ public:
     bool slot_langChange(int slot);
     static QPair<int, int> parseLugValue(int value);
     static int machineLanguageCode(const QPair<int, int>& parsed);
+    // The prompt after a failed pack update (a failed download: retry true,
+    // a pack the machine did not take: false); its button tries again.
     void showLangUpgradError(QPair<int, QString> pack, bool retry);
     bool isMachineLanguageBusy() const { return m_machineLanguageBusy; }
     // The wait for the display report in ms.
@@ -241,6 +251,8 @@ public:
     static QString languagePackPath(int code);
     static bool isAcceptedPackAddress(const QUrl& url);
     static constexpr qint64 kMaxPackBytes = 16 * 1024 * 1024;
+    // A pack download without data for this long (ms) fails.
+    int packStallMs = 60000;
 
     // --- firmware, help, calibration ---
     void queryLatestFirmwareVersion();
@@ -311,7 +323,8 @@ private:
     void reportVersion(bool success, const QString& downloadUrl);
     void showUpdatePrompt(const QJsonObject& info);
     void continueMachineLang(int code, const QString& fileKey, int slot);
-    void onLangPackDownloaded(int code, int slot, const QByteArray& bytes, const QString& error);
+    void onLangPackDownloaded(int code, const QString& fileKey, int slot, const QByteArray& bytes,
+                              const QString& error);
     void finishMachineLang(bool success, int type);
     void showLatestVersionToast();
     // Web page messages (the routing table of _recvFromJs).
@@ -364,6 +377,8 @@ private:
 
     // Feedback.
     QPointer<JxQuickWidget> m_feedbackDialog;
+    // Cleared when the manager goes: a picture task stops at its next picture.
+    std::shared_ptr<std::atomic<bool>> m_alive = std::make_shared<std::atomic<bool>>(true);
 
     // Version check and About dialog.
     QString m_latestVersion;

@@ -14,6 +14,7 @@
 #include "DorvikLog.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -118,14 +119,18 @@ void JxUserInfoViewMgr::chooseImages(int remainCount)
     if (paths.isEmpty())
         return;
     emit feedbackShowLoading();
+    // The task holds no pointer it dereferences: it prepares the files with
+    // the static preparation, stops when the manager is gone, and hands the
+    // result to the GUI thread, where the guarded pointer is looked at.
     QPointer<JxUserInfoViewMgr> self(this);
-    QThreadPool::globalInstance()->start([self, paths, remainCount] {
+    const std::shared_ptr<std::atomic<bool>> alive = m_alive;
+    QThreadPool::globalInstance()->start([self, alive, paths, remainCount] {
         QStringList prepared;
         bool failed = false;
         for (const QString& path : paths) {
-            if (!self)
+            if (!*alive)
                 return;
-            const QString out = self->compressFeedbackImage(path);
+            const QString out = prepareFeedbackImage(path);
             if (out.isEmpty()) {
                 failed = true;
                 continue;
@@ -138,10 +143,11 @@ void JxUserInfoViewMgr::chooseImages(int remainCount)
         for (const QString& path : prepared)
             items << QVariantMap{{QStringLiteral("path"), path},
                                  {QStringLiteral("url"), QUrl::fromLocalFile(path).toString()}};
-        if (!self)
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app || !*alive)
             return;
         QMetaObject::invokeMethod(
-            self.data(),
+            app,
             [self, failed, items] {
                 if (!self)
                     return;
@@ -171,6 +177,11 @@ QSize JxUserInfoViewMgr::feedbackScaledSize(const QSize& decoded)
 }
 
 QString JxUserInfoViewMgr::compressFeedbackImage(const QString& filePath) const
+{
+    return prepareFeedbackImage(filePath);
+}
+
+QString JxUserInfoViewMgr::prepareFeedbackImage(const QString& filePath)
 {
     QImageReader reader(filePath);
     reader.setAutoTransform(true);

@@ -241,6 +241,12 @@ void JxUserInfoViewMgr::checkMachineLang(int code, const QString& fileKey)
 
 void JxUserInfoViewMgr::continueMachineLang(int code, const QString& fileKey, int slot)
 {
+    if (!Common::Instance()->getCurrentDevice().isConnected) {
+        qCWarning(lcDorvik) << "the machine went while its display report was awaited";
+        emit sig_hideLoading2();
+        finishMachineLang(false, 0);
+        return;
+    }
     if (!m_lcdInfo.contains(QStringLiteral("Lug2")))
         m_lcdInfo.insert(QStringLiteral("Lug2"), 0);
     const int present = m_lcdInfo.value(QStringLiteral("Lug2"));
@@ -263,11 +269,14 @@ void JxUserInfoViewMgr::continueMachineLang(int code, const QString& fileKey, in
     }
     Common::runAsyncWithWatcher(
         this,
-        [address]() -> PackDownload {
+        [address, stallMs = packStallMs]() -> PackDownload {
             PackDownload out;
             QNetworkAccessManager manager;
             QNetworkRequest request(address);
             request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+            // A server that stops answering ends the download (and the
+            // change, which refuses others while it runs) instead of holding it.
+            request.setTransferTimeout(stallMs);
             QNetworkReply* reply = manager.get(request);
             QEventLoop loop;
             QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
@@ -290,17 +299,21 @@ void JxUserInfoViewMgr::continueMachineLang(int code, const QString& fileKey, in
             delete reply;
             return out;
         },
-        [this, code, slot](const PackDownload& result) { onLangPackDownloaded(code, slot, result.bytes, result.error); },
-        [this, code, slot](const QString& error) { onLangPackDownloaded(code, slot, QByteArray(), error); });
+        [this, code, fileKey, slot](const PackDownload& result) {
+            onLangPackDownloaded(code, fileKey, slot, result.bytes, result.error);
+        },
+        [this, code, fileKey, slot](const QString& error) { onLangPackDownloaded(code, fileKey, slot, QByteArray(), error); });
 }
 
-void JxUserInfoViewMgr::onLangPackDownloaded(int code, int slot, const QByteArray& bytes, const QString& error)
+void JxUserInfoViewMgr::onLangPackDownloaded(int code, const QString& fileKey, int slot, const QByteArray& bytes,
+                                             const QString& error)
 {
     if (!error.isEmpty() || bytes.isEmpty()) {
         qCWarning(lcDorvik) << "Download failed:" << error;
         emit Jxen::DeviceManager::instance().sig_closeFromDisconnect();
         emit sig_hideLoading2();
         finishMachineLang(false, 0);
+        showLangUpgradError({code, fileKey}, true);
         return;
     }
     const QString path = languagePackPath(code);
@@ -309,23 +322,54 @@ void JxUserInfoViewMgr::onLangPackDownloaded(int code, int slot, const QByteArra
         qCWarning(lcDorvik) << "language pack not written:" << file.errorString();
         emit sig_hideLoading2();
         finishMachineLang(false, 0);
+        showLangUpgradError({code, fileKey}, true);
         return;
     }
     Jxen::DeviceManager* device = &Jxen::DeviceManager::instance();
+    if (!device->isDeviceConnected()) {
+        // The machine went during the download: nothing would answer the transfer.
+        qCWarning(lcDorvik) << "the machine went before its language pack could be sent";
+        emit sig_hideLoading2();
+        finishMachineLang(false, 0);
+        showLangUpgradError({code, fileKey}, true);
+        return;
+    }
+    // The transfer ends with the machine's status or with the link's end,
+    // whichever comes first.
+    auto ended = std::make_shared<bool>(false);
     connect(
         device, &Jxen::DeviceManager::sig_upgradeLangStatu, this,
-        [this, device, code, slot](bool ok) {
+        [this, device, ended, code, fileKey, slot](bool ok) {
             disconnect(device, &Jxen::DeviceManager::sig_upgradeLangStatu, this, nullptr);
+            disconnect(device, &Jxen::DeviceManager::sig_deviceDisconnected, this, nullptr);
+            if (*ended)
+                return;
+            *ended = true;
             qCDebug(lcDorvik) << "K8 respone state" << (ok ? "true" : "false") << code;
             emit sig_hideLoading2();
             if (!ok) {
                 finishMachineLang(false, 0);
+                showLangUpgradError({code, fileKey}, false);
                 return;
             }
             slot_langChange(slot);
             finishMachineLang(true, 0);
             if (Common::Instance()->currentMachineIsK8())
                 Jxen::DeviceManager::instance().checkedK8Lcd(TYPE_MACHINE(0), -1);
+        },
+        Qt::QueuedConnection);
+    connect(
+        device, &Jxen::DeviceManager::sig_deviceDisconnected, this,
+        [this, device, ended, code, fileKey] {
+            disconnect(device, &Jxen::DeviceManager::sig_upgradeLangStatu, this, nullptr);
+            disconnect(device, &Jxen::DeviceManager::sig_deviceDisconnected, this, nullptr);
+            if (*ended)
+                return;
+            *ended = true;
+            qCWarning(lcDorvik) << "the machine went during the language pack transfer";
+            emit sig_hideLoading2();
+            finishMachineLang(false, 0);
+            showLangUpgradError({code, fileKey}, false);
         },
         Qt::QueuedConnection);
     device->upgradeLang(path);
@@ -338,6 +382,7 @@ void JxUserInfoViewMgr::showLangUpgradError(QPair<int, QString> pack, bool retry
     if (pack.first == -1 || !window)
         return;
     auto* dialog = new Jxen::JxCommonDialog(window);
+    dialog->setObjectName(QStringLiteral("machineLanguageError"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setDialogSize(480);
     dialog->setTitle(retry ? tr("cut_Fail") : tr("cut_langPack_update_exception"));

@@ -3,7 +3,8 @@
 // check offers a newer version; the title bar's "Log in now" opens the
 // account window; a user signs in with an account, registers a new account
 // and resets a forgotten password; the user view opens the settings dialog,
-// the help centre and the About dialog; feedback from the make page and the
+// the help centre, the About dialog, the firmware line and the calibration
+// entry; feedback from the make page and the
 // AI chat reaches the server; the user signs out.
 
 #include "TestSupport.h"
@@ -18,7 +19,11 @@
 #include "JxConfigManager.h"
 #include "JxCredentialStore.h"
 #include "JxLoginMgr.h"
+#include "JxDeviceMgr.h"
 #include "JxMainFrame.h"
+#include "JxToastEx.h"
+#include "device_manager.h"
+#include "jxcalibrationlauncher.h"
 #include "JxPageHost.h"
 #include "JxRecentLogin.h"
 #include "JxSetting.h"
@@ -309,6 +314,42 @@ private slots:
         // The page's close button closes the window.
         QVERIFY(QMetaObject::invokeMethod(root, "closeWindow"));
         QVERIFY(testsupport::waitUntil([this] { return !userCentre()->aboutView(); }));
+    }
+
+    void userViewFirmwareAndCalibrationWithoutAMachine()
+    {
+        JxDeviceMgr* devices = frame->m_deviceMgr;
+        QVERIFY(devices);
+        QVERIFY(!Jxen::DeviceManager::instance().isDeviceConnected());
+        // The firmware line of the user view: no machine, no request.
+        server.clearRequests();
+        QSignalSpy notConnected(bridge(), &SubBridge::deviceNotConnected);
+        bridge()->queryLatestFirmwareVersion();
+        QCOMPARE(notConnected.count(), 1);
+        QCOMPARE(server.requestCount(), 0);
+        // Its click while not connected opens the connection dialog.
+        bridge()->onFirmwareUpdateClick(QStringLiteral(R"({"type":1})"));
+        QVERIFY(testsupport::waitUntil([devices] { return devices->isDeviceConnectionVisible(); }));
+        devices->hideDeviceConnectionView();
+        // A newer firmware without its file: the latest-version toast.
+        const QList<Jxen::JxToastEx*> before = frame->getMainWindow()->findChildren<Jxen::JxToastEx*>();
+        bridge()->onFirmwareUpdateClick(QStringLiteral(R"({"type":3,"data":{}})"));
+        QList<Jxen::JxToastEx*> toasts = frame->getMainWindow()->findChildren<Jxen::JxToastEx*>();
+        for (Jxen::JxToastEx* old : before)
+            toasts.removeAll(old);
+        QCOMPARE(toasts.size(), 1);
+        QVERIFY(!devices->firmwareUpgradeView());
+        // The settings dialog's calibration without a machine: the launcher
+        // waits for one and the connection dialog opens.
+        bridge()->showSetting();
+        QVERIFY(userCentre()->settingDialog());
+        QVERIFY(QMetaObject::invokeMethod(userCentre()->setting(), "startMachineCalibration", Q_ARG(int, 0)));
+        QVERIFY(frame->calibrationLauncher()->isWaitingForMachine());
+        QVERIFY(testsupport::waitUntil([devices] { return devices->isDeviceConnectionVisible(); }));
+        devices->hideDeviceConnectionView();
+        frame->calibrationLauncher()->setWaitingForMachine(false);
+        userCentre()->closeSettingDialog();
+        QVERIFY(testsupport::waitUntil([this] { return !userCentre()->settingDialog(); }));
     }
 
     void feedbackReachesTheServer()

@@ -12,6 +12,8 @@
 #include "JxLoopbackLink.h"
 #include "JxPath.h"
 #include "JxQuickWidget.h"
+#include "CCosManager.h"
+#include "JxCommonDialog.h"
 #include "JxSwitchLangView.h"
 #include "JxToastEx.h"
 #include "JxWebCommon.h"
@@ -38,6 +40,8 @@
 #include <QQuickView>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <QtConcurrent>
 #include <QTranslator>
 
 using testsupport::FakeResponse;
@@ -692,6 +696,30 @@ private slots:
         }
     }
 
+    void picturesChosenForAManagerThatWentAreDropped()
+    {
+        QImage picture(20, 20, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        QStringList paths;
+        for (const char* name : {"c.png", "d.png", "e.png"})
+            paths << writeImage(folder.path(), name, picture, "PNG");
+        auto* gone = new JxUserInfoViewMgr(this);
+        gone->imageFilePicker = [paths] { return paths; };
+        QSignalSpy selected(gone, &JxUserInfoViewMgr::imagesSelected);
+        gone->chooseImages(3);
+        delete gone;
+        // The task ends on its own; what it would have handed over goes nowhere.
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(selected.count(), 0);
+        // The manager in use still takes its pictures.
+        centre->imageFilePicker = [paths] { return paths; };
+        QSignalSpy taken(centre, &JxUserInfoViewMgr::imagesSelected);
+        centre->chooseImages(1);
+        QVERIFY(testsupport::waitForSignal(taken));
+        QCOMPARE(taken.first().at(0).toList().size(), 1);
+    }
+
     void choosingNothing()
     {
         int picks = 0;
@@ -1039,6 +1067,39 @@ private slots:
         QCOMPARE(usercentretest::readFile(path), QByteArray());
     }
 
+    void languageFileIsFetchedBesideTheSwitch_data()
+    {
+        QTest::addColumn<QString>("fileKey");
+        QTest::newRow("with a file") << "lang/fr.json";
+        QTest::newRow("without a file") << "";
+    }
+
+    void languageFileIsFetchedBesideTheSwitch()
+    {
+        QFETCH(QString, fileKey);
+        CCosManager* cos = CCosManager::instance();
+        cos->setPreUrl(fixture.server.url("/bucket/").toString());
+        cos->setCosTempSecret("sid-1", "secret", "token", 0);
+        fixture.server.route("GET", "/bucket/lang/fr.json", FakeResponse::bytes("{\"cut_Saved\":\"Enregistré\"}"));
+        fixture.server.route("GET", "/bucket/done.json", FakeResponse::bytes("{}"));
+        page("onLanguageChange",
+             QStringLiteral(R"({"changeType":"language","languageIndex":4,"fileKey":"%1"})").arg(fileKey));
+        // The prompt comes at once, without waiting for the file.
+        JxSwitchLangView* prompt = centre->switchLangView();
+        QVERIFY(prompt);
+        if (fileKey.isEmpty()) {
+            // A later fetch is the first the server sees.
+            QFuture<QString> later = QtConcurrent::run([cos] { return cos->downloadFileByFileKey("done.json"); });
+            QTRY_VERIFY(later.isFinished());
+            QCOMPARE(fixture.server.requests().last().path, QStringLiteral("/bucket/done.json"));
+            QVERIFY(fixture.server.requests("GET", "/bucket/lang/fr.json").isEmpty());
+        } else {
+            QTRY_COMPARE(fixture.server.requests("GET", "/bucket/lang/fr.json").size(), 1);
+        }
+        prompt->findChild<QPushButton*>("btnCancel")->click();
+        QTRY_VERIFY(!centre->switchLangView());
+    }
+
     void languagePromptCancelled_data()
     {
         QTest::addColumn<QString>("button");
@@ -1169,18 +1230,41 @@ private slots:
         QCOMPARE(result.count(), 1);
     }
 
+    void machineGoneDuringTheDisplayWait()
+    {
+        connectK8(0, 0);
+        k8->setLcdSilent(true);
+        QSignalSpy result(centre->setting(), qOverload<bool, int>(&JxSetting::setMachineLanguageResult));
+        QSignalSpy hidden(centre, &JxUserInfoViewMgr::sig_hideLoading2);
+        centre->slot_setLanguage(3, 1, QString());
+        QCOMPARE(waits.value(JxUserInfoViewMgr::kLcdWaitMs).size(), 1);
+        disconnectMachine();
+        endWait(JxUserInfoViewMgr::kLcdWaitMs);
+        QCOMPARE(result.count(), 1);
+        QCOMPARE(result.first(), (QList<QVariant>{false, 0}));
+        QCOMPARE(hidden.count(), 1);
+        QVERIFY(!centre->isMachineLanguageBusy());
+    }
+
     void machineLanguagePack_data()
     {
         QTest::addColumn<QString>("address");  // "server" for the fake server's pack
         QTest::addColumn<int>("verdict");
         QTest::addColumn<bool>("success");
         QTest::addColumn<bool>("streamed");
-        QTest::newRow("downloaded, streamed, selected") << "server" << int(SimulatedLangPack::Ok) << true << true;
-        QTest::newRow("the machine refuses the pack") << "server" << int(SimulatedLangPack::Fail) << false << true;
-        QTest::newRow("download fails") << "missing" << int(SimulatedLangPack::Ok) << false << false;
-        QTest::newRow("not https") << "ftp://127.0.0.1/pack.bin" << int(SimulatedLangPack::Ok) << false << false;
+        QTest::addColumn<QString>("prompt");  // the error prompt's title, "" for none
+        QTest::newRow("downloaded, streamed, selected") << "server" << int(SimulatedLangPack::Ok) << true << true << "";
+        QTest::newRow("the machine refuses the pack") << "server" << int(SimulatedLangPack::Fail) << false << true
+                                                      << "cut_langPack_update_exception";
+        QTest::newRow("download fails") << "missing" << int(SimulatedLangPack::Ok) << false << false << "cut_Fail";
+        QTest::newRow("not https") << "ftp://127.0.0.1/pack.bin" << int(SimulatedLangPack::Ok) << false << false << "";
         QTest::newRow("plain http elsewhere") << "http://packs.invalid/pack.bin" << int(SimulatedLangPack::Ok) << false
-                                              << false;
+                                              << false << "";
+    }
+
+    Jxen::JxCommonDialog* languageErrorPrompt() const
+    {
+        return fixture.window->findChild<Jxen::JxCommonDialog*>(QStringLiteral("machineLanguageError"));
     }
 
     void machineLanguagePack()
@@ -1189,6 +1273,7 @@ private slots:
         QFETCH(int, verdict);
         QFETCH(bool, success);
         QFETCH(bool, streamed);
+        QFETCH(QString, prompt);
         QByteArray body(3000, '\0');
         for (int i = 0; i < body.size(); ++i)
             body[i] = char(i * 7);
@@ -1225,6 +1310,76 @@ private slots:
         else
             QCOMPARE(k8->language(), 2);  // shown before, untouched
         QCOMPARE(result.count(), 1);
+        Jxen::JxCommonDialog* error = languageErrorPrompt();
+        if (prompt.isEmpty()) {
+            QVERIFY(!error);
+            return;
+        }
+        // The prompt's button tries the same pack again.
+        QVERIFY(error);
+        QVERIFY(error->isVisible());
+        QCOMPARE(error->title(), tr(prompt.toLatin1().constData()));
+        auto* again = error->findChild<QPushButton*>(QStringLiteral("FIRST_BTN_SMALL"));
+        QVERIFY(again);
+        fixture.server.clearRequests();
+        QSignalSpy loading(centre, &JxUserInfoViewMgr::sig_showLanguageLoading);
+        again->click();
+        QCOMPARE(loading.count(), 1);
+        QVERIFY(centre->isMachineLanguageBusy());
+        QTRY_COMPARE_WITH_TIMEOUT(result.count(), 2, 20000);
+        QCOMPARE(result.at(1), (QList<QVariant>{false, 0}));
+        QCOMPARE(fixture.server.requests("GET", QUrl(address).path()).size(), 1);
+        // Each failure asks anew; the first prompt is gone.
+        QTRY_COMPARE(fixture.window->findChildren<Jxen::JxCommonDialog*>(QStringLiteral("machineLanguageError")).size(), 1);
+        delete languageErrorPrompt();
+    }
+
+    void machineGoneDuringThePackDownload()
+    {
+        fixture.server.route("GET", "/packs/slow.bin", FakeResponse::held());
+        connectK8(2, 4);
+        QSignalSpy result(centre->setting(), qOverload<bool, int>(&JxSetting::setMachineLanguageResult));
+        centre->checkMachineLang(7, fixture.server.url("/packs/slow.bin").toString());
+        QTRY_COMPARE(fixture.server.heldCount("GET", "/packs/slow.bin"), 1);
+        std::shared_ptr<SimulatedLangPack> seen = pack;
+        disconnectMachine();
+        QVERIFY(fixture.server.releaseHeld("GET", "/packs/slow.bin", FakeResponse::bytes(QByteArray(512, 'p'))));
+        QTRY_COMPARE_WITH_TIMEOUT(result.count(), 1, 20000);
+        QCOMPARE(result.first(), (QList<QVariant>{false, 0}));
+        QVERIFY(!centre->isMachineLanguageBusy());
+        QVERIFY(seen->packets().isEmpty());
+        QVERIFY(languageErrorPrompt());
+        delete languageErrorPrompt();
+    }
+
+    void aStalledPackDownloadEndsTheChange()
+    {
+        fixture.server.route("GET", "/packs/stalled.bin", FakeResponse::held());
+        connectK8(2, 4);
+        centre->packStallMs = 300;
+        QSignalSpy result(centre->setting(), qOverload<bool, int>(&JxSetting::setMachineLanguageResult));
+        centre->checkMachineLang(6, fixture.server.url("/packs/stalled.bin").toString());
+        QTRY_COMPARE(fixture.server.heldCount("GET", "/packs/stalled.bin"), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(result.count(), 1, 20000);
+        QCOMPARE(result.first(), (QList<QVariant>{false, 0}));
+        QVERIFY(!centre->isMachineLanguageBusy());
+        QVERIFY(pack->packets().isEmpty());
+        delete languageErrorPrompt();
+    }
+
+    void languageErrorPromptWithoutAMachineOpensTheConnection()
+    {
+        centre->showLangUpgradError({-1, QString()}, true);
+        QVERIFY(!languageErrorPrompt());  // no pack: nothing
+        centre->showLangUpgradError({5, QStringLiteral("https://x/5.bin")}, true);
+        Jxen::JxCommonDialog* error = languageErrorPrompt();
+        QVERIFY(error);
+        QSignalSpy loading(centre, &JxUserInfoViewMgr::sig_showLanguageLoading);
+        error->findChild<QPushButton*>(QStringLiteral("FIRST_BTN_SMALL"))->click();
+        QCOMPARE(loading.count(), 0);
+        QVERIFY(!centre->isMachineLanguageBusy());
+        QTRY_VERIFY(devices->connectionView() && devices->connectionView()->isVisible());
+        QTRY_VERIFY(!languageErrorPrompt());
     }
 
     // --- firmware and help ---
