@@ -55,6 +55,8 @@ public:
     int mountStartTimeoutMs = 30000;
     int restartDelayMs = 1000;
     std::function<void()> quitAction;
+    // True once restart() was asked for.
+    bool restartRequested() const { return m_restartRequested; }
 
 signals:
     void installationFinished(bool install);

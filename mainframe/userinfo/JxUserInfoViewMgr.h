@@ -387,6 +387,9 @@ private:
     bool m_updateAvailable = false;
     bool m_startupPending = true;
     bool m_launchFinished = false;
+    // "Update now" at start-up: the start ends with the restart, or when
+    // the About dialog closes without one.
+    bool m_launchAwaitsUpdate = false;
     update* m_updater = nullptr;
     QPointer<QQuickView> m_aboutView;
     QPointer<UpdateDescriptionView> m_updatePrompt;

@@ -83,6 +83,7 @@ void JxUserInfoViewMgr::queryLatestVersion(bool launch)
     const auto state = std::make_shared<QueryState>();
     if (launch) {
         m_launchFinished = false;
+        m_launchAwaitsUpdate = false;
         QPointer<JxUserInfoViewMgr> self(this);
         const auto expired = [self, state] {
             if (!self)
@@ -187,8 +188,10 @@ void JxUserInfoViewMgr::showUpdatePrompt(const QJsonObject& info)
         finishLaunch();
     });
     connect(prompt, &UpdateDescriptionView::sig_updateNow, this, [this, prompt, forced] {
-        // The start-up now ends with the restart after the installation.
+        // The start-up now ends with the restart after the installation, or
+        // when the About dialog closes without a restart.
         m_launchFinished = true;
+        m_launchAwaitsUpdate = true;
         showAboutView(forced, true);
         prompt->deleteLater();
     });
@@ -292,6 +295,21 @@ void JxUserInfoViewMgr::hideAboutView()
         m_updateWindow->hide();
     if (m_updater)
         m_updater->clear();
+    if (m_launchAwaitsUpdate) {
+        // The dialog's restart button closes the dialog first and asks for
+        // the restart right after: look once that has run.
+        QPointer<JxUserInfoViewMgr> self(this);
+        QMetaObject::invokeMethod(
+            this,
+            [self] {
+                if (!self || !self->m_launchAwaitsUpdate || (self->m_updater && self->m_updater->restartRequested()))
+                    return;
+                self->m_launchAwaitsUpdate = false;
+                self->m_launchFinished = false;
+                self->finishLaunch();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void JxUserInfoViewMgr::closeAboutView()

@@ -903,6 +903,7 @@ private slots:
         QTest::newRow("close") << "close" << 1 << "";
         QTest::newRow("later") << "later" << 1 << "4.0.0";
         QTest::newRow("now") << "now" << 0 << "";
+        QTest::newRow("now, then restart") << "now-restart" << 0 << "";
     }
 
     void launchPromptAnswers()
@@ -926,13 +927,14 @@ private slots:
             emit prompt->sig_updateLater(QStringLiteral("4.0.0"));
         else
             emit prompt->sig_updateNow();
+        const bool now = answer.startsWith(QLatin1String("now"));
         QTRY_VERIFY(!centre->updatePrompt());
         QCOMPARE(launchEnds(), ends);
         endLaunchWait();  // the wait running out after the answer ends nothing
         QCOMPARE(launchEnds(), ends);
         QCOMPARE(Jxen::JxConfigManager::instance()->getNotUpdateAppVersion(), skipped);
-        if (answer == QLatin1String("now")) {
-            // The About dialog in forced download mode; its closing ends nothing.
+        if (now) {
+            // The About dialog in forced download mode.
             QVERIFY(centre->updater());
             QQuickView* about = centre->aboutView();
             QVERIFY(about);
@@ -940,10 +942,32 @@ private slots:
             QCOMPARE(about->rootObject()->property("forcedMode").toBool(), true);
             QCOMPARE(about->rootObject()->property("isAppLaunch").toBool(), true);
             QCOMPARE(about->rootObject()->property("downloadUrl").toString(), QStringLiteral("https://d/4.exe"));
+            // The page's own close message ends nothing ...
             centre->closeAboutView();
             QCOMPARE(launchEnds(), 0);
-            centre->hideAboutView();
-            QTRY_VERIFY(!centre->aboutView());
+            if (answer == QLatin1String("now")) {
+                // ... but closing the dialog without a restart ends the start
+                // (no dead end with nothing started), once.
+                centre->hideAboutView();
+                QTRY_COMPARE(launchEnds(), 1);
+                QTRY_VERIFY(!centre->aboutView());
+                centre->hideAboutView();
+                bool marker = false;
+                QMetaObject::invokeMethod(centre, [&marker] { marker = true; }, Qt::QueuedConnection);
+                QTRY_VERIFY(marker);
+                QCOMPARE(launchEnds(), 1);
+            } else {
+                // The restart button closes the dialog, then asks for the
+                // restart: the start ends with the restart, not here.
+                centre->updater()->restartDelayMs = 24 * 3600 * 1000;
+                centre->hideAboutView();
+                centre->updater()->restart();
+                bool marker = false;
+                QMetaObject::invokeMethod(centre, [&marker] { marker = true; }, Qt::QueuedConnection);
+                QTRY_VERIFY(marker);
+                QCOMPARE(launchEnds(), 0);
+                QTRY_VERIFY(!centre->aboutView());
+            }
         }
         // The same version at the next launch after "later": no prompt.
         if (answer == QLatin1String("later")) {
