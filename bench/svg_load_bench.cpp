@@ -79,10 +79,17 @@ int main(int argc, char** argv)
         const QByteArray bytes = design(count);
         const std::wstring text = QString::fromUtf8(bytes).toStdWString();
         const int runs = count > 5000 ? 1 : 3;
+        // The design window lists what a load brings: the load makes the
+        // records of its rows for it.
+        int listed = 0;
         const double ours = bestOf(runs, [&]() {
             CSVGDocument document;
+            QObject::connect(&document, &CSVGDocument::sig_svgRootElement,
+                             [&listed](const QList<STRUCT_ELEMENT_DATA>& rows) { listed += rows.size(); });
             return timed([&]() { document.LoadFromBuff(text, QString()); });
         });
+        if (listed == 0)
+            std::printf("the load listed no rows\n");
         const double qt = bestOf(3, [&]() {
             QSvgRenderer renderer;
             return timed([&]() { renderer.load(bytes); });

@@ -513,7 +513,8 @@ void JxTrack::cleanup()
         m_pWorkerThread = nullptr;
         m_pWorker = nullptr;
     }
-    // An upload in progress ends first.
+    // An upload in progress ends first; no further round starts.
+    thread->requestInterruption();
     thread->quit();
     thread->wait();
     delete worker;

@@ -1343,6 +1343,9 @@ private:
     mutable QMutex m_idMutex;
     mutable QMutex m_gridMutex;
     std::set<CSVGElementShape*> m_filedShapes;
+    // While a file is read into the document, shapes are filed in the grid
+    // once, where they end up, not at each step of the import.
+    bool m_fileShapesLater = false;
     // The list of large shapes, made when the first one is filed.
     AreaManager* m_largeShapes = nullptr;
     std::function<bool()> m_unitProvider;

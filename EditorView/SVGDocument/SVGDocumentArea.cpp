@@ -194,7 +194,7 @@ void CSVGDocument::fileLargeShape(CSVGElementShape* shape, const QRectF& bounds)
 
 void CSVGDocument::AddElementToArea(CSVGElementShape* shape)
 {
-    if (!shape)
+    if (!shape || m_fileShapesLater)
         return;
     if (isContainer(shape)) {
         for (CSVGElement* child : shape->childList())
@@ -328,8 +328,9 @@ bool CSVGDocument::filedInCells(CSVGElementShape* shape, const std::vector<AreaM
 
 void CSVGDocument::ReMoveElementFromArea(CSVGElementShape* shape)
 {
-    // A tree resolved in a tree scope was never filed.
-    if (!shape || treeScope())
+    // A tree resolved in a tree scope was never filed, nor one being read
+    // into the document.
+    if (!shape || treeScope() || m_fileShapesLater)
         return;
     {
         QMutexLocker lock(&m_gridMutex);

@@ -20,6 +20,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaMethod>
 #include <QTransform>
 
 #include <algorithm>
@@ -374,6 +375,9 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
     std::vector<wchar_t> buffer(text.begin(), text.end());
     buffer.push_back(0);
     Clear();
+    // The import moves, groups and shifts the shapes: they are filed in the
+    // grid once, at the end (ResettoAreaIfChange), where they end up.
+    m_fileShapesLater = true;
 
     // The text is read into a holder outside the tree and the tree is put
     // together in one go: no event runs in between (no nested event loop),
@@ -421,12 +425,17 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
         t.translate(-r.x(), -r.y());
         TranslateG(t, child, false);
     }
+    m_fileShapesLater = false;
     ResettoAreaIfChange(root);
 
     // The canvas rows are the records of the root's shape children, the
-    // same list as the top shapes: it is built once and sent as both.
-    const QList<STRUCT_ELEMENT_DATA> shapes = getCanvasELementData();
-    emit sig_svgRootElement(shapes, root->getAttribute(L"id"), shapes);
+    // same list as the top shapes: it is built once and sent as both. A
+    // document nobody lists (the writer's temporary one) builds none.
+    static const QMetaMethod rowsSignal = QMetaMethod::fromSignal(&CSVGDocument::sig_svgRootElement);
+    if (isSignalConnected(rowsSignal)) {
+        const QList<STRUCT_ELEMENT_DATA> shapes = getCanvasELementData();
+        emit sig_svgRootElement(shapes, root->getAttribute(L"id"), shapes);
+    }
     return true;
 }
 

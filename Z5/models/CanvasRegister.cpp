@@ -7,6 +7,7 @@
 #include "CanvasSelection.h"
 #include "CanvasShape.h"
 #include "CanvasSvgShape.h"
+#include "CanvasText.h"
 #include "ElementPickerViewModel.h"
 #include "FontPickerViewModel.h"
 #include "ShapePickerViewModel.h"
@@ -23,9 +24,11 @@
 void CanvasRegister::registerQmlTypes()
 {
     const char* const uri = "Canvas";
+    CanvasText::ensureDefaultFontLoaded();
     qRegisterMetaType<CanvasItem*>("CanvasItem*");
     qRegisterMetaType<QList<CanvasItem*>>("QList<CanvasItem*>");
     qmlRegisterType<CanvasItem>(uri, 1, 0, "CanvasItem");
+    CanvasText::registerQmlType(uri);
     qmlRegisterType<CanvasShape>(uri, 1, 0, "CanvasShape");
     qmlRegisterType<CanvasImage>(uri, 1, 0, "CanvasImage");
     qmlRegisterType<CanvasSvgShape>(uri, 1, 0, "CanvasSvgShape");

@@ -10,6 +10,8 @@
 #include "SVGElement/SVGElement.h"
 
 #include <QHBoxLayout>
+#include <QHash>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -44,6 +46,19 @@ constexpr int kSwatchSize = 25;
 QString icon(const char* name)
 {
     return kIconDir + QLatin1String(name);
+}
+
+// The row's button icons, one shared icon per picture: every row showing it
+// draws from the same decoded pixmaps (reading the picture again for each of
+// a thousand rows took most of a row's making).
+const QIcon& rowIcon(const char* name)
+{
+    static QHash<QString, QIcon> icons;
+    const QString path = icon(name);
+    auto it = icons.find(path);
+    if (it == icons.end())
+        it = icons.insert(path, QIcon(path));
+    return it.value();
 }
 
 
@@ -125,11 +140,11 @@ void LayerCtrlFrameItem::initWin()
     m_visibleButton->setIconSize(QSize(kSmallButtonSize, kSmallButtonSize));
     m_visibleButton->hide();
     if (m_pageKind == 0) {
-        m_visibleButton->setIcon(QIcon(icon("display.png")));
+        m_visibleButton->setIcon(rowIcon("display.png"));
         m_visibleButton->setToolTip(tr("cut_Hide"));
         connect(m_visibleButton, &QPushButton::pressed, this, &LayerCtrlFrameItem::slot_visibleClicked);
     } else {
-        m_visibleButton->setIcon(QIcon(icon("drag.png")));
+        m_visibleButton->setIcon(rowIcon("drag.png"));
         m_visibleButton->setToolTip(tr("cut_Drop"));
         m_visibleButton->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -139,7 +154,7 @@ void LayerCtrlFrameItem::initWin()
     m_warnButton->setFixedSize(kSmallButtonSize, kSmallButtonSize);
     m_warnButton->setIconSize(QSize(kSmallButtonSize, kSmallButtonSize));
     m_warnButton->hide();
-    m_warnButton->setIcon(QIcon(icon("warn.png")));
+    m_warnButton->setIcon(rowIcon("warn.png"));
     m_warnButton->setToolTip(tr("cut_Reeor"));
     if (m_pageKind == 0)
         connect(m_warnButton, &QPushButton::pressed, this, &LayerCtrlFrameItem::slot_warnClicked);
@@ -181,7 +196,7 @@ void LayerCtrlFrameItem::setItemType(unsigned short type)
         expandable = m_elementData.mergeType != MERGE_WELD && m_elementData.mergeType != MERGE_MERGE;
     m_openButton->setEnabled(expandable);
     m_openButton->setAttribute(Qt::WA_TransparentForMouseEvents, !expandable);
-    m_openButton->setIcon(expandable ? QIcon(icon("open.png")) : QIcon());
+    m_openButton->setIcon(expandable ? rowIcon("open.png") : QIcon());
 }
 
 void LayerCtrlFrameItem::setItemName(const QString& name)
@@ -343,7 +358,7 @@ void LayerCtrlFrameItem::setHover(const QString& state)
 
 void LayerCtrlFrameItem::applyEyeLook(bool visible)
 {
-    m_visibleButton->setIcon(QIcon(icon(visible ? "display.png" : "undisplay.png")));
+    m_visibleButton->setIcon(rowIcon(visible ? "display.png" : "undisplay.png"));
     m_visibleButton->setToolTip(visible ? tr("cut_Hide") : tr("cut_Unhide"));
 }
 
@@ -414,7 +429,7 @@ void LayerCtrlFrameItem::setChildHide(bool open)
 void LayerCtrlFrameItem::updateOpenStatus()
 {
     m_openState = !m_openState;
-    m_openButton->setIcon(QIcon(icon(m_openState ? "open.png" : "right.png")));
+    m_openButton->setIcon(rowIcon(m_openState ? "open.png" : "right.png"));
     setChildHide(m_openState);
 }
 

@@ -5206,6 +5206,20 @@
     </message>
 </context>
 <context>
+    <name>CanvasText</name>
+    <message>
+        <source>鸿蒙字体</source>
+        <translation>HarmonyOS Sans</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasTextArea</name>
+    <message>
+        <source>双击输入</source>
+        <translation>Double-click to type</translation>
+    </message>
+</context>
+<context>
     <name>ElementPickerViewModel</name>
     <message>
         <source>加载失败，请稍后重试</source>

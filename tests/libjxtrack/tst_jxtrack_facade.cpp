@@ -474,6 +474,35 @@ private slots:
         QCOMPARE(records.last().value("properties").toObject().value("tova_ua").toString(), QStringLiteral("dev-1"));
     }
 
+    // Flushes asked for while an upload waits for the collector arrive in the
+    // worker's wait; they end in one more upload after it instead of a second
+    // upload inside the first (which locked the worker for good).
+    void flushesDuringAnUploadFollowIt()
+    {
+        tracktest::MessageCapture messages;
+        startVisitor(messages);
+        m_server.route("POST", QStringLiteral("/sa"), testsupport::FakeResponse::held());
+        const int before = posts().size();
+        const int flushes = messages.count(QtInfoMsg, QStringLiteral("flush state:"));
+        JxTrack::trackEvent("First");
+        JxTrack::flush();
+        QTRY_VERIFY_WITH_TIMEOUT(posts().size() == before + 1, testsupport::kDefaultWaitMs);
+        JxTrack::trackEvent("Second");
+        JxTrack::flush();
+        JxTrack::flush();
+        collectorAccepts(true);
+        QVERIFY(m_server.releaseHeld("POST", QStringLiteral("/sa"), testsupport::FakeResponse::json("{\"code\":0}")));
+        QTRY_VERIFY_WITH_TIMEOUT(Sdk::QueuedRecords().empty(), testsupport::kDefaultWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(messages.count(QtInfoMsg, QStringLiteral("flush state:")) >= flushes + 2,
+                                 testsupport::kDefaultWaitMs);
+        QVERIFY(flushAndWait(messages));
+        QStringList events;
+        for (const QJsonObject& record : received())
+            events << record.value("event").toString();
+        QVERIFY2(events.indexOf("First") >= 0 && events.indexOf("Second") > events.indexOf("First"),
+                 qPrintable(events.join(',')));
+    }
+
     void flushDoesNothingBeforeInitOrAfterCleanup()
     {
         tracktest::MessageCapture messages;

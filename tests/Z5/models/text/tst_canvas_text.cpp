@@ -1,0 +1,367 @@
+// The canvas text item without its editor: defaults, every setter's limits
+// and signals, the default font, fit modes and the wrap width, property-panel
+// geometry, handle drags, group scales, display modes, visual bounds, the cut
+// path and painting.
+
+#include "TestSupport.h"
+#include "TextTestSupport.h"
+
+#include "CanvasText.h"
+#include "TestCanvasPaper.h"
+
+#include <QPainter>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+struct Fixture
+{
+    Fixture(bool withPaper = true)
+    {
+        if (withPaper) {
+            paper = std::make_unique<CanvasPaper>();
+            paper->setSize(QSizeF(4000, 3000));
+        }
+        item = new CanvasText(paper.get());
+        item->setFontFamily(texttest::font().family());
+    }
+    ~Fixture()
+    {
+        if (!paper)
+            delete item;
+    }
+    std::unique_ptr<CanvasPaper> paper;
+    CanvasText* item = nullptr;
+};
+
+}  // namespace
+
+class TestCanvasText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaults()
+    {
+        CanvasText item;
+        QCOMPARE(item.fontSize(), 34);
+        QCOMPARE(item.color(), QColor(Qt::black));
+        QCOMPARE(item.outlineColor(), QColor(Qt::white));
+        QCOMPARE(item.outlineWidth(), 0.0);
+        QVERIFY(item.fillInnerContour());
+        QCOMPARE(item.curveValue(), 0.0);
+        QCOMPARE(int(item.alignment()), int(Qt::AlignLeft));
+        QCOMPARE(item.itemFitType(), CanvasText::ItemAutoFitWidth);
+        QCOMPARE(item.itemType(), QStringLiteral("CanvasText"));
+        QVERIFY(!item.isEditing());
+        // The shipped default font loads; its family is the default family.
+        QVERIFY(CanvasText::ensureDefaultFontLoaded());
+        QCOMPARE(item.fontFamily(), CanvasText::defaultFontFamily());
+        QCOMPARE(item.fontDisplayName(), CanvasText::defaultFontDisplayName());
+        QVERIFY(CanvasText::isDefaultCanvasFont(QStringLiteral("HarmonyOS Sans SC")));
+        QVERIFY(!CanvasText::isDefaultCanvasFont(QString()));
+        QCOMPARE(CanvasText::placeholderText(), QString::fromUtf8("双击输入"));
+        QCOMPARE(CanvasText::defaultFontDisplayName(), QString::fromUtf8("鸿蒙字体"));
+    }
+
+    void fontSizes_data()
+    {
+        QTest::addColumn<int>("given");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("5") << 5 << 6;
+        QTest::newRow("6") << 6 << 6;
+        QTest::newRow("7") << 7 << 7;
+        QTest::newRow("300") << 300 << 240;
+    }
+    void fontSizes()
+    {
+        QFETCH(int, given);
+        QFETCH(int, stored);
+        Fixture f;
+        QSignalSpy spy(f.item, &CanvasText::fontSizeChanged);
+        f.item->setFontSize(given);
+        QCOMPARE(f.item->fontSize(), stored);
+        QCOMPARE(spy.count(), 1);
+        f.item->setFontSize(given);
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void spacings_data()
+    {
+        QTest::addColumn<bool>("letter");
+        QTest::addColumn<double>("given");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("letter 0.0004") << true << 0.0004 << 0.0;
+        QTest::newRow("letter -0.0004") << true << -0.0004 << 0.0;
+        QTest::newRow("letter 3") << true << 3.0 << 2.0;
+        QTest::newRow("letter -0.3") << true << -0.3 << -0.3;
+        QTest::newRow("line 0.0004") << false << 0.0004 << 0.0004;
+        QTest::newRow("line -5") << false << -5.0 << -1.0;
+    }
+    void spacings()
+    {
+        QFETCH(bool, letter);
+        QFETCH(double, given);
+        QFETCH(double, stored);
+        Fixture f;
+        QSignalSpy letterSpy(f.item, &CanvasText::letterSpacingChanged);
+        QSignalSpy lineSpy(f.item, &CanvasText::lineSpacingChanged);
+        if (letter)
+            f.item->setLetterSpacing(given);
+        else
+            f.item->setLineSpacing(given);
+        QCOMPARE(letter ? f.item->letterSpacing() : f.item->lineSpacing(), stored);
+        QCOMPARE((letter ? letterSpy : lineSpy).count(), stored == 0.0 ? 0 : 1);
+    }
+
+    void outlineAndCurve()
+    {
+        Fixture f;
+        QSignalSpy width(f.item, &CanvasText::outlineWidthChanged);
+        f.item->setOutlineWidth(-5);
+        QCOMPARE(width.count(), 0);
+        f.item->setOutlineWidth(250);
+        QCOMPARE(f.item->outlineWidth(), 100.0);
+        QCOMPARE(width.count(), 1);
+        QSignalSpy curve(f.item, &CanvasText::curveValueChanged);
+        f.item->setCurveValue(150);
+        QCOMPARE(f.item->curveValue(), 100.0);
+        f.item->setCurveValueNoRefit(-300);
+        QCOMPARE(f.item->curveValue(), -100.0);
+        QCOMPARE(curve.count(), 2);
+    }
+
+    void fonts()
+    {
+        Fixture f;
+        QSignalSpy family(f.item, &CanvasText::fontFamilyChanged);
+        f.item->applyLoadedFont(QString(), QStringLiteral("Name"));
+        QCOMPARE(family.count(), 0);
+        const QString current = f.item->fontFamily();
+        f.item->applyLoadedFont(current, QStringLiteral("Shown name"));
+        QCOMPARE(family.count(), 1);
+        QCOMPARE(f.item->fontDisplayName(), QStringLiteral("Shown name"));
+        // The same family again still clears the loaded display name.
+        f.item->setFontFamily(current);
+        QCOMPARE(family.count(), 2);
+        QCOMPARE(f.item->fontDisplayName(), current);
+        f.item->setFontFamily(current);
+        QCOMPARE(family.count(), 2);
+    }
+
+    void sizeWithoutRefit()
+    {
+        Fixture f;
+        QSignalSpy size(f.item, &CanvasText::fontSizeChanged);
+        QSignalSpy fit(f.item, &CanvasText::itemFitTypeChanged);
+        f.item->setFontSizeNoRefit(34);
+        QCOMPARE(f.item->itemFitType(), CanvasText::ItemFixed);
+        QCOMPARE(size.count(), 1);
+        QCOMPARE(fit.count(), 1);
+    }
+
+    void alignments()
+    {
+        Fixture f;
+        f.item->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+        f.item->setHAlign(Qt::AlignHCenter);
+        QCOMPARE(int(f.item->alignment()), int(Qt::AlignHCenter | Qt::AlignBottom));
+        f.item->setVAlign(Qt::AlignVCenter);
+        QCOMPARE(int(f.item->alignment()), int(Qt::AlignHCenter | Qt::AlignVCenter));
+        QCOMPARE(f.item->hAlign(), int(Qt::AlignHCenter));
+        QCOMPARE(f.item->vAlign(), int(Qt::AlignVCenter));
+    }
+
+    // Text from outside the editor is cut to 500 UTF-16 units.
+    void textLimit()
+    {
+        Fixture f;
+        f.item->setText(QString(600, QLatin1Char('x')));
+        QCOMPARE(f.item->text().size(), 500);
+        QVERIFY(f.item->curveEligible());
+        f.item->setText(QStringLiteral("a\nb"));
+        QVERIFY(!f.item->curveEligible());
+    }
+
+    // A short text fits its width; a long line wraps at 50 mm of the paper.
+    void autoWidthAndWrap()
+    {
+        Fixture f;
+        f.item->setText(QStringLiteral("A"));
+        TextLayoutEngine::LayoutRequest r = f.item->makeLayoutRequest(-1);
+        const QSizeF natural = TextLayoutEngine::naturalSize(r);
+        QCOMPARE(f.item->width(), std::max(60.0, std::ceil(natural.width() + 15)));
+        QVERIFY(f.item->height() >= 24);
+
+        f.item->setText(QString(60, QLatin1Char('W')));
+        QCOMPARE(f.item->width(), 50 * 11.811023622047244);
+        QVERIFY(f.item->isAutoWrapWidth());
+        QCOMPARE(f.item->itemFitType(), CanvasText::ItemAutoFitWidth);
+        // Without a paper the wrap width uses 11.81 px/mm.
+        Fixture bare(false);
+        bare.item->setText(QString(60, QLatin1Char('W')));
+        QCOMPARE(bare.item->width(), 50 * 11.81);
+        // A tiny text still gets the minimum box.
+        bare.item->setText(QStringLiteral("."));
+        QCOMPARE(bare.item->width(), 60.0);
+        QVERIFY(bare.item->height() >= 24);
+    }
+
+    void propertyPanelGeometry()
+    {
+        Fixture f;
+        f.item->setText(QStringLiteral("Panel text"));
+        int commits = 0;
+        QObject::connect(f.item, &CanvasItem::geometryCommitted, f.item, [&commits] { ++commits; });
+        // Nothing changed: nothing recorded.
+        f.item->applyLayoutGeometry(f.item->ix(), f.item->iy(), f.item->width(), f.item->height(), 0);
+        QCOMPARE(commits, 0);
+        // Only the height: the font follows the height ratio, fixed box.
+        const int size = f.item->fontSize();
+        f.item->applyLayoutGeometry(f.item->ix(), f.item->iy(), f.item->width(), f.item->height() * 2, 0);
+        QCOMPARE(f.item->itemFitType(), CanvasText::ItemFixed);
+        QCOMPARE(f.item->fontSize(), size * 2);
+        QCOMPARE(commits, 1);
+        // Only the width: auto height, the height refits.
+        f.item->applyLayoutGeometry(f.item->ix(), f.item->iy(), f.item->width() * 3, f.item->height(), 0);
+        QCOMPARE(f.item->itemFitType(), CanvasText::ItemAutoFitHeight);
+        QCOMPARE(commits, 2);
+        QVERIFY(f.item->height() >= 24);
+    }
+
+    // A size change at the wrap width switches back to auto width.
+    void autoWidthSwitch()
+    {
+        Fixture f;
+        f.item->setText(QString(60, QLatin1Char('W')));
+        f.item->setItemFitType(CanvasText::ItemFixed);
+        QSignalSpy fit(f.item, &CanvasText::itemFitTypeChanged);
+        f.item->setFontSize(30);
+        QCOMPARE(f.item->itemFitType(), CanvasText::ItemAutoFitWidth);
+        QVERIFY(fit.count() >= 1);
+    }
+
+    void groupScales()
+    {
+        Fixture f;
+        f.item->setText(QStringLiteral("Group"));
+        f.item->beginGroupScalePreview();
+        QCOMPARE(f.item->itemFitType(), CanvasText::ItemFixed);
+        f.item->updateGroupScalePreview(0, 0);  // treated as 1
+        QCOMPARE(f.item->fontSize(), 34);
+        f.item->updateGroupScalePreview(0.001, 0);  // at least 0.01: 6 points
+        QCOMPARE(f.item->fontSize(), 6);
+        f.item->updateGroupScalePreview(2, 0);
+        QCOMPARE(f.item->fontSize(), 68);
+        f.item->endGroupScalePreview();
+        f.item->applyUniformGroupScaleCentered(100, QPointF(500, 400), 0);
+        QCOMPARE(f.item->fontSize(), 240);
+        QVERIFY(qAbs(f.item->ix() + f.item->width() / 2 - 500) < 1e-6);
+    }
+
+    void displayModes()
+    {
+        Fixture f;
+        f.item->setText(QStringLiteral("Mode"));
+        QCOMPARE(f.item->resolveDisplayMode(), CanvasText::PlainText);
+        f.item->setLetterSpacing(-0.2);
+        QCOMPARE(f.item->resolveDisplayMode(), CanvasText::TrackingFill);
+        f.item->setText(QString::fromUtf16(u"Mode \u2605"));
+        QCOMPARE(f.item->resolveDisplayMode(), CanvasText::PlainText);
+        f.item->setLetterSpacing(0);
+        f.item->setOutlineWidth(3);
+        QCOMPARE(f.item->resolveDisplayMode(), CanvasText::Outline);
+        f.item->setText(QStringLiteral("Mode"));
+        f.item->setCurveValue(40);
+        QCOMPARE(f.item->resolveDisplayMode(), CanvasText::CurveOutline);
+        f.item->setOutlineWidth(0);
+        QCOMPARE(f.item->resolveDisplayMode(), CanvasText::CurveFill);
+        QVERIFY(f.item->qsgOwnsGlyphsForMode(CanvasText::CurveFill));
+        QVERIFY(!f.item->qsgOwnsGlyphsForMode(CanvasText::EditCurvePreview));
+        QVERIFY(!f.item->qsgOwnsGlyphsForMode(CanvasText::PlainText));
+        // Nothing built yet: the tracking and outline modes are not owned.
+        QVERIFY(!f.item->qsgOwnsGlyphsForMode(CanvasText::Outline));
+    }
+
+    void visualBoundsAndCutPath()
+    {
+        Fixture f;
+        f.item->setText(QStringLiteral("Bounds"));
+        QCOMPARE(f.item->visualBounds(), QRectF(0, 0, f.item->width(), f.item->height()));
+        f.item->setOutlineWidth(5);
+        const QRectF grown = f.item->visualBounds();
+        QVERIFY(grown.contains(QRectF(0, 0, f.item->width(), f.item->height())));
+        QVERIFY(!f.item->cutGlyphPath().isEmpty());
+        f.item->setText(QString());
+        QVERIFY(f.item->cutGlyphPath().isEmpty());
+        // Overlapping letters of negative spacing are one contour in the cut.
+        f.item->setText(QStringLiteral("oo"));
+        f.item->setLetterSpacing(-0.6);
+        const QPainterPath cut = f.item->cutGlyphPath();
+        QVERIFY(!cut.isEmpty());
+        QCOMPARE(cut.toSubpathPolygons().size() <= 4, true);
+    }
+
+    // Straight outlined text with filled inner contours paints the underlay
+    // (the counter of an "O" in the outline colour); on an arc the pen
+    // stroke leaves the counter clear.
+    void paintUnderlayVersusStroke()
+    {
+        Fixture f;
+        f.item->setText(QStringLiteral("O"));
+        f.item->setFontSize(120);
+        f.item->setColor(Qt::black);
+        f.item->setOutlineColor(QColor(255, 0, 0));
+        f.item->setOutlineWidth(4);
+        auto render = [&] {
+            QImage image(int(f.item->width()) + 40, int(f.item->height()) + 40, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            f.item->paint(&painter);
+            return image;
+        };
+        const TextLayoutEngine::LayoutResult r = f.item->layoutResult(-1);
+        const QPointF counter = r.bounds.center() + f.item->textContentOrigin();
+        QImage straight = render();
+        QCOMPARE(straight.pixelColor(counter.toPoint()), QColor(255, 0, 0));
+        f.item->setCurveValue(30);
+        const TextLayoutEngine::LayoutResult bent = f.item->layoutResult(-1);
+        QVERIFY(bent.curved);
+        QImage curved = render();
+        const QPointF bentCounter = bent.path.boundingRect().center() + f.item->textContentOrigin();
+        QCOMPARE(qAlpha(curved.pixel(bentCounter.toPoint())), 0);
+    }
+
+    // Colour clusters are painted between the plain glyphs in text order.
+    void paintColourOrder()
+    {
+        Fixture f;
+        f.item->setText(QString::fromUtf16(u"a\u2605b"));
+        f.item->setColor(QColor(0, 0, 255));
+        QImage image(int(f.item->width()) + 10, int(f.item->height()) + 10, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            f.item->paint(&painter);
+        }
+        const TextLayoutEngine::LayoutResult r = f.item->layoutResult(-1);
+        QCOMPARE(r.colorGlyphs.size(), 1);
+        const QPointF star = r.colorGlyphs.first().bounds.center() + f.item->textContentOrigin();
+        // The colour glyph is drawn from its own image (the test font draws it
+        // black), not in the text colour.
+        const QColor c = image.pixelColor(star.toPoint());
+        QVERIFY2(c.alpha() > 0 && c.blue() < 100, qPrintable(c.name(QColor::HexArgb)));
+        // The plain glyphs around it are in the text colour.
+        const QRectF b = r.glyphs.last().bounds.translated(f.item->textContentOrigin());
+        bool blue = false;
+        for (int x = int(b.left()); x < int(b.right()) && !blue; ++x)
+            blue = image.pixelColor(x, int(b.center().y())) == QColor(0, 0, 255);
+        QVERIFY(blue);
+    }
+};
+
+DORVIK_TEST_GUI_MAIN(TestCanvasText)
+#include "tst_canvas_text.moc"

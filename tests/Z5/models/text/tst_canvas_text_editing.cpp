@@ -1,0 +1,303 @@
+// In-place editing of the canvas text through its QML text area (offscreen,
+// in a shown window with a QML engine): the editor is made once, a new item
+// edits its placeholder, typing and committing reach the undo signal once,
+// Escape and a lasting focus loss commit, the 500-unit limit of typing and
+// pasting, input-method composition, and the faded curve preview.
+
+#include "TestSupport.h"
+#include "TextTestSupport.h"
+
+#include "CanvasRegister.h"
+#include "CanvasText.h"
+#include "TestCanvasPaper.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+void typeKeys(QWindow* window, const QString& keys)
+{
+    for (QChar c : keys)
+        QTest::keyClick(window, c.toLatin1());
+}
+
+struct Commit
+{
+    QString before;
+    QString after;
+};
+
+}  // namespace
+
+class TestCanvasTextEditing : public QObject
+{
+    Q_OBJECT
+
+    QQmlEngine* m_engine = nullptr;
+    QQuickWindow* m_window = nullptr;
+    QQuickItem* m_root = nullptr;
+    CanvasPaper* m_paper = nullptr;
+    QQuickItem* m_elsewhere = nullptr;
+
+    CanvasText* newText(const QString& text = QString())
+    {
+        auto* item = new CanvasText(m_paper);
+        item->setFontFamily(texttest::font().family());
+        if (!text.isEmpty())
+            item->setText(text);
+        item->onCreated();
+        return item;
+    }
+
+    QQuickItem* editorOf(CanvasText* item) { return item->textAreaEditor(); }
+
+    bool typeInto(CanvasText* item, const QString& keys)
+    {
+        if (!testsupport::waitUntil([&] { return editorOf(item) && editorOf(item)->hasActiveFocus(); }))
+            return false;
+        typeKeys(m_window, keys);
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_engine = new QQmlEngine(this);
+        m_window = new QQuickWindow;
+        m_window->resize(1200, 600);
+        QQmlComponent rootComponent(m_engine);
+        rootComponent.setData("import QtQuick 2.15\nItem { width: 1200; height: 600 }", QUrl());
+        m_root = qobject_cast<QQuickItem*>(rootComponent.create());
+        QVERIFY(m_root);
+        m_root->setParentItem(m_window->contentItem());
+        m_paper = new CanvasPaper(m_root);
+        m_paper->setSize(QSizeF(1200, 600));
+        QQmlEngine::setContextForObject(m_paper, m_engine->rootContext());
+        m_elsewhere = new QQuickItem(m_root);
+        m_elsewhere->setActiveFocusOnTab(true);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_window->requestActivate();
+        QVERIFY(testsupport::waitUntil([this] { return m_window->isActive(); }));
+    }
+    void cleanupTestCase()
+    {
+        delete m_window;
+        m_window = nullptr;
+    }
+
+    // Registered in the canvas module "Canvas" 1.0, QML creates the item
+    // by its name.
+    void qmlType()
+    {
+        CanvasRegister::registerQmlTypes();
+        QQmlComponent component(m_engine);
+        component.setData("import Canvas 1.0\nCanvasText { text: \"From QML\"; fontSize: 20 }", QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        auto* item = qobject_cast<CanvasText*>(object.get());
+        QVERIFY(item);
+        QCOMPARE(item->text(), QStringLiteral("From QML"));
+        QCOMPARE(item->fontSize(), 20);
+        QCOMPARE(item->property("itemType").toString(), QStringLiteral("CanvasText"));
+    }
+
+    // The editor is made when the item enters a window, and only once.
+    void oneEditor()
+    {
+        CanvasText* item = newText(QStringLiteral("Once"));
+        QVERIFY(item->textAreaRoot());
+        QVERIFY(item->textAreaEditor());
+        item->prepareAfterRestore();
+        item->beginTextEdit();
+        item->finishEdit();
+        QCOMPARE(item->findChildren<QQuickItem*>(QStringLiteral("canvasTextArea")).size(), 1);
+        QCOMPARE(item->textAreaRoot()->property("text").toString(), QStringLiteral("Once"));
+        // The editor's text starts at the item's padding.
+        QCOMPARE(item->textContentOrigin(), QPointF(7, 6));
+        delete item;
+    }
+
+    // A new item edits its placeholder: the first key replaces it, and the
+    // commit carries placeholder → typed text.
+    void placeholderReplaced()
+    {
+        CanvasText* item = newText();
+        QCOMPARE(item->text(), CanvasText::placeholderText());
+        QList<Commit> commits;
+        connect(item, &CanvasText::textEditCommitted, this,
+                [&commits](CanvasText*, QString b, QString a) { commits.append(Commit{b, a}); });
+        item->beginTextEdit();
+        QVERIFY(item->isEditing());
+        QTRY_COMPARE(item->textAreaRoot()->property("selectionEnd").toInt(), CanvasText::placeholderText().size());
+        QCOMPARE(item->textAreaRoot()->property("selectionStart").toInt(), 0);
+        QVERIFY(typeInto(item, QStringLiteral("a")));
+        QTRY_COMPARE(item->text(), QStringLiteral("a"));
+        item->finishEdit();
+        QVERIFY(!item->isEditing());
+        QCOMPARE(commits.size(), 1);
+        QCOMPARE(commits.first().before, CanvasText::placeholderText());
+        QCOMPARE(commits.first().after, QStringLiteral("a"));
+        // The document's "Edit text" command undoes and redoes through
+        // setText, and the box follows the text.
+        const double typedWidth = item->width();
+        item->setText(commits.first().before);
+        QCOMPARE(item->text(), CanvasText::placeholderText());
+        QVERIFY(item->width() > typedWidth);
+        item->setText(commits.first().after);
+        QCOMPARE(item->width(), typedWidth);
+        QCOMPARE(commits.size(), 1);
+        // Emptied text comes back as the placeholder and is committed.
+        item->beginTextEdit();
+        QVERIFY(typeInto(item, QString()));
+        QTest::keyClick(m_window, Qt::Key_Backspace);
+        QTRY_COMPARE(item->text(), QString());
+        item->finishEdit();
+        QCOMPARE(item->text(), CanvasText::placeholderText());
+        QCOMPARE(commits.size(), 2);
+        QCOMPARE(commits.last().after, CanvasText::placeholderText());
+        delete item;
+    }
+
+    void escapeCommits()
+    {
+        CanvasText* item = newText(QStringLiteral("Esc"));
+        QSignalSpy commits(item, &CanvasText::textEditCommitted);
+        item->beginTextEdit();
+        QVERIFY(typeInto(item, QStringLiteral("ape")));
+        QTRY_COMPARE(item->text(), QStringLiteral("Escape"));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QVERIFY(!item->isEditing());
+        QCOMPARE(commits.count(), 1);
+        QCOMPARE(item->text(), QStringLiteral("Escape"));
+        delete item;
+    }
+
+    // A focus loss commits after 350 ms; one shorter than that keeps the
+    // edit open.
+    void focusLoss()
+    {
+        CanvasText* item = newText(QStringLiteral("Focus"));
+        item->beginTextEdit();
+        QVERIFY(testsupport::waitUntil([&] { return editorOf(item)->hasActiveFocus(); }));
+        m_elsewhere->forceActiveFocus();
+        QVERIFY(item->focusLossTimer().isActive());
+        QMetaObject::invokeMethod(item->textAreaRoot(), "forceEditorFocus");
+        QVERIFY(!item->focusLossTimer().isActive());
+        QVERIFY(testsupport::letTimersFire(350));
+        QVERIFY(item->isEditing());
+        QSignalSpy ended(item, &CanvasItem::editingChanged);
+        m_elsewhere->forceActiveFocus();
+        QVERIFY(testsupport::waitForSignal(ended));
+        QVERIFY(!item->isEditing());
+        delete item;
+    }
+
+    // The 500-unit limit: a paste keeps the first 500; typing into a full
+    // text does nothing; a paste over a selection that grows the text by
+    // 1 to 32 units is rejected, by more it is cut.
+    void limits()
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        CanvasText* item = newText(QString(450, QLatin1Char('x')));
+        item->beginTextEdit();
+        QVERIFY(typeInto(item, QString()));
+        clipboard->setText(QString(100, QLatin1Char('p')));
+        QTest::keyClick(m_window, Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE(item->text().size(), 500);
+        QCOMPARE(item->text().left(450), QString(450, QLatin1Char('x')));
+        // Full: typing changes nothing.
+        typeKeys(m_window, QStringLiteral("zz"));
+        QVERIFY(testsupport::letTimersFire(50));
+        QCOMPARE(item->text().size(), 500);
+        QVERIFY(!item->text().contains(QLatin1Char('z')));
+        // 40 over 10 selected: growth 30, rejected.
+        clipboard->setText(QString(40, QLatin1Char('q')));
+        QMetaObject::invokeMethod(item->textAreaRoot(), "select", Q_ARG(QVariant, 0), Q_ARG(QVariant, 10));
+        QTest::keyClick(m_window, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(testsupport::letTimersFire(50));
+        QCOMPARE(item->text().size(), 500);
+        QVERIFY(!item->text().contains(QLatin1Char('q')));
+        // 40 over 5 selected: growth 35, the first 500 are kept.
+        QMetaObject::invokeMethod(item->textAreaRoot(), "select", Q_ARG(QVariant, 0), Q_ARG(QVariant, 5));
+        QTest::keyClick(m_window, Qt::Key_V, Qt::ControlModifier);
+        QTRY_VERIFY(item->text().startsWith(QString(40, QLatin1Char('q'))));
+        QCOMPARE(item->text().size(), 500);
+        item->finishEdit();
+        delete item;
+    }
+
+    // A pre-edit is shown and measured (an auto-width box grows) without
+    // changing the text; its commit changes the text once.
+    void composition()
+    {
+        CanvasText* item = newText(QStringLiteral("ab"));
+        item->beginTextEdit();
+        QVERIFY(testsupport::waitUntil([&] { return editorOf(item)->hasActiveFocus(); }));
+        const double width = item->width();
+        QSignalSpy changes(item, &CanvasText::textChanged);
+        QInputMethodEvent preedit(QStringLiteral("WWW"), {});
+        QCoreApplication::sendEvent(editorOf(item), &preedit);
+        QTRY_VERIFY(item->compositionActive());
+        QVERIFY(item->width() > width);
+        QCOMPARE(item->text(), QStringLiteral("ab"));
+        QCOMPARE(item->layoutDisplayText(), QStringLiteral("abWWW"));
+        QInputMethodEvent commit(QString(), {});
+        commit.setCommitString(QStringLiteral("WWW"));
+        QCoreApplication::sendEvent(editorOf(item), &commit);
+        QTRY_COMPARE(item->text(), QStringLiteral("abWWW"));
+        QVERIFY(!item->compositionActive());
+        QVERIFY(testsupport::letTimersFire(50));
+        QCOMPARE(changes.count(), 1);
+        item->finishEdit();
+        delete item;
+    }
+
+    // Bending a text being edited commits the edit first; editing a curved
+    // text previews the curve in a faded colour.
+    void curveWhileEditing()
+    {
+        CanvasText* item = newText(QStringLiteral("Arc"));
+        QSignalSpy commits(item, &CanvasText::textEditCommitted);
+        item->beginTextEdit();
+        QVERIFY(typeInto(item, QStringLiteral("h")));
+        QTRY_COMPARE(item->text(), QStringLiteral("Arch"));
+        item->setCurveValue(150);
+        QVERIFY(!item->isEditing());
+        QCOMPARE(commits.count(), 1);
+        QCOMPARE(item->curveValue(), 100.0);
+
+        item->setCurveValue(20);
+        item->beginTextEdit();
+        QCOMPARE(item->resolveDisplayMode(), CanvasText::EditCurvePreview);
+        QCOMPARE(item->textAreaRoot()->property("color").value<QColor>().alpha(), 82);
+        item->setCurveValue(0.005);  // not a preview
+        item->beginTextEdit();
+        QCOMPARE(item->resolveDisplayMode(), CanvasText::EditPlain);
+        item->finishEdit();
+        delete item;
+    }
+
+    // A text deleted while a deferred step is queued is never touched.
+    void deletedBeforeDeferredStep()
+    {
+        CanvasText* item = newText(QStringLiteral("Gone"));
+        item->beginTextEdit();
+        item->setAlignment(Qt::AlignRight);  // queues a caret refresh
+        delete item;
+        QVERIFY(testsupport::letTimersFire(10));
+    }
+};
+
+DORVIK_TEST_GUI_MAIN(TestCanvasTextEditing)
+#include "tst_canvas_text_editing.moc"
