@@ -1,0 +1,289 @@
+// Copy, cut, paste and duplicate, and pictures pasted from other programs.
+#include "CanvasPaper.h"
+
+#include "CanvasGroupDocumentOps.h"
+#include "CanvasImage.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QTimer>
+
+using namespace PaperSeam;
+
+namespace {
+
+const char kMime[] = "application/x-canvas-demo-items";
+constexpr double kStep = 59.05511811023622;
+constexpr int kImportDelayMs = 50;
+// The text editor's limit: a longer clipboard text is cut to it.
+constexpr int kPastedTextLimit = 500;
+
+bool isFileUrl(const QUrl& url)
+{
+    return !url.isEmpty() && (url.isLocalFile() || url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0);
+}
+
+QList<QUrl> collectClipboardFileUrls(const QMimeData* data)
+{
+    QList<QUrl> out;
+    if (!data)
+        return out;
+    if (data->hasUrls()) {
+        for (const QUrl& url : data->urls()) {
+            if (isFileUrl(url))
+                out.append(url);
+        }
+        if (!out.isEmpty())
+            return out;
+    }
+    if (data->hasFormat(QStringLiteral("text/uri-list"))) {
+        for (const QByteArray& raw : data->data(QStringLiteral("text/uri-list")).split('\n')) {
+            const QByteArray line = raw.trimmed();
+            if (line.isEmpty() || line.startsWith('#'))
+                continue;
+            const QUrl url = QUrl::fromEncoded(line, QUrl::TolerantMode);
+            if (isFileUrl(url))
+                out.append(url);
+        }
+    }
+    return out;
+}
+
+bool toPoint(const QVariant& v, QPointF* p)
+{
+    if (!v.isValid() || !v.canConvert<QPointF>())
+        return false;
+    *p = v.toPointF();
+    return true;
+}
+
+} // namespace
+
+bool CanvasPaper::hasExternalClipboardImages(const QMimeData* data)
+{
+    if (!data)
+        return false;
+    if (!collectClipboardFileUrls(data).isEmpty())
+        return true;
+    return data->hasImage() && !qvariant_cast<QImage>(data->imageData()).isNull();
+}
+
+void CanvasPaper::setImageImporter(ImageImporter* importer)
+{
+    m_imageImporter = importer;
+}
+
+void CanvasPaper::copySelectedItems()
+{
+    if (m_selectedItems.isEmpty())
+        return;
+    for (CanvasItem* item : qAsConst(m_selectedItems))
+        finishTextEditOf(item);
+    const QByteArray document = serializeItems(itemsForClipboardExport(m_selectedItems));
+    m_clipboardBuffer = document;
+    m_lastPasteData.clear();
+    m_hasLastPaste = false;
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+        auto* data = new QMimeData;
+        data->setData(QLatin1String(kMime), document);
+        clipboard->setMimeData(data, QClipboard::Clipboard);
+    }
+    emit actionAvailabilityChanged();
+}
+
+void CanvasPaper::cutSelectedItems()
+{
+    if (m_selectedItems.isEmpty())
+        return;
+    copySelectedItems();
+    deleteSelectedItems();
+}
+
+bool CanvasPaper::hasClipboardData() const
+{
+    if (!m_clipboardBuffer.isEmpty())
+        return true;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData(QClipboard::Clipboard) : nullptr;
+    if (!data)
+        return false;
+    if (data->hasFormat(QLatin1String(kMime)) || hasExternalClipboardImages(data))
+        return true;
+    return !clipboard->text(QClipboard::Clipboard).isEmpty();
+}
+
+void CanvasPaper::pasteItems(const QVariant& extraData)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData(QClipboard::Clipboard) : nullptr;
+    QByteArray document;
+    if (data) {
+        document = data->data(QLatin1String(kMime));
+        if (!document.isEmpty()) {
+            m_clipboardBuffer = document;
+        } else if (hasExternalClipboardImages(data)) {
+            pasteExternalImagesFromClipboard(extraData);
+            return;
+        } else {
+            document = m_clipboardBuffer;
+        }
+    } else {
+        document = m_clipboardBuffer;
+    }
+    QPointF point;
+    const bool atPoint = toPoint(extraData, &point);
+    if (document.isEmpty()) {
+        QString text = clipboard ? clipboard->text(QClipboard::Clipboard) : QString();
+        if (text.isEmpty())
+            return;
+        text.truncate(kPastedTextLimit);
+        CanvasItem* item = atPoint ? createText(point.x(), point.y()) : createText(-1, -1);
+        if (!item)
+            return;
+        PaperSeam::setText(asText(item), text);
+        if (atPoint)
+            placeTopLeft(item, QPointF(point.x() - item->width() / 2, point.y() - item->height() / 2));
+        return;
+    }
+    const QList<CanvasItem*> items = deserializeItems(document);
+    if (items.isEmpty())
+        return;
+    double left = items.first()->ix();
+    double top = items.first()->iy();
+    double right = left;
+    double bottom = top;
+    for (CanvasItem* item : items) {
+        if (item->isGroup())
+            continue;
+        left = std::min(left, item->ix());
+        top = std::min(top, item->iy());
+        right = std::max(right, item->ix() + item->width());
+        bottom = std::max(bottom, item->iy() + item->height());
+    }
+    const QRectF box(QPointF(left, top), QPointF(right, bottom));
+    QPointF target;
+    if (atPoint)
+        target = point - QPointF(box.width() / 2, box.height() / 2);
+    else if (m_hasLastPaste && m_lastPasteData == document)
+        target = m_lastPasteTopLeft + QPointF(kStep, kStep);
+    else
+        target = box.topLeft() + QPointF(kStep, kStep);
+    QList<CanvasItem*> roots;
+    for (CanvasItem* item : items) {
+        if (item->parentGroupId() == 0)
+            roots.append(item);
+    }
+    installDuplicatedItems(items, target.x() - box.left(), target.y() - box.top(), roots);
+    rememberCreatedItem(items.last());
+    m_lastPasteData = document;
+    m_lastPasteTopLeft = target;
+    m_hasLastPaste = true;
+}
+
+bool CanvasPaper::pasteExternalImagesFromClipboard(const QVariant& extraData)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData(QClipboard::Clipboard) : nullptr;
+    if (!data)
+        return false;
+    const QList<QUrl> urls = collectClipboardFileUrls(data);
+    if (urls.isEmpty()) {
+        if (!data->hasImage())
+            return false;
+        const QImage picture = qvariant_cast<QImage>(data->imageData());
+        if (picture.isNull()) {
+            emit imageImportFailed();
+            return false;
+        }
+        emit externalImageImportStarted();
+        if (window())
+            window()->requestUpdate();
+        QTimer::singleShot(kImportDelayMs, this, [this, picture, extraData] {
+            const QUrl stored = m_imageImporter ? m_imageImporter->importImage(picture, QStringLiteral("clipboard"))
+                                                : QUrl();
+            if (stored.isEmpty())
+                emit imageImportFailed();
+            else
+                placeImportedImage(stored, extraData);
+            emit externalImageImportFinished();
+        });
+        return true;
+    }
+    emit externalImageImportStarted();
+    if (window())
+        window()->requestUpdate();
+    QTimer::singleShot(kImportDelayMs, this, [this, urls, extraData] {
+        // Pending events run between pictures: the paper may go meanwhile.
+        QPointer<CanvasPaper> self(this);
+        int failures = 0;
+        bool pointUsed = false;
+        for (const QUrl& url : urls) {
+            if (!m_imageImporter || !m_imageImporter->isSupportedImage(url)) {
+                ++failures;
+                continue;
+            }
+            const QUrl stored = m_imageImporter->importImage(url);
+            if (stored.isEmpty()) {
+                ++failures;
+                continue;
+            }
+            placeImportedImage(stored, pointUsed ? QVariant() : extraData);
+            pointUsed = true;
+            if (window())
+                window()->requestUpdate();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            if (!self)
+                return;
+        }
+        if (failures > 0)
+            emit imageImportFailed();
+        emit externalImageImportFinished();
+    });
+    return true;
+}
+
+void CanvasPaper::placeImportedImage(const QUrl& url, const QVariant& point)
+{
+    if (url.isEmpty())
+        return;
+    auto* image = new CanvasImage(this);
+    image->setSourceKind(1);
+    image->setProperty("defaultSizePolicy", 1);
+    image->setSource(url);
+    finishCreateItem(image, -1, -1, false, false, false);
+    QPointF p;
+    if (toPoint(point, &p))
+        placeTopLeft(image, QPointF(p.x() - image->width() / 2, p.y() - image->height() / 2));
+}
+
+void CanvasPaper::duplicateSelectedItems()
+{
+    if (m_selectedItems.isEmpty())
+        return;
+    if (m_selectionKind == CanvasSelection::SingleGroup) {
+        CanvasGroupDocumentOps::duplicateGroupAsUnit(this, asGroup(m_selectedItem));
+        return;
+    }
+    if (m_selectionKind == CanvasSelection::SingleChild) {
+        if (CanvasGroup* group = m_selectedItem ? groupById(m_selectedItem->parentGroupId()) : nullptr)
+            CanvasGroupDocumentOps::duplicateIntoParentGroup(this, group);
+        return;
+    }
+    for (CanvasItem* item : qAsConst(m_selectedItems))
+        finishTextEditOf(item);
+    const QByteArray document = serializeItems(itemsForClipboardExport(m_selectedItems));
+    if (document.isEmpty())
+        return;
+    const QList<CanvasItem*> items = deserializeItems(document);
+    if (items.isEmpty())
+        return;
+    QList<CanvasItem*> roots;
+    for (CanvasItem* item : items) {
+        if (item->parentGroupId() == 0)
+            roots.append(item);
+    }
+    installDuplicatedItems(items, kStep, kStep, roots);
+}

@@ -1,0 +1,238 @@
+// Copy, cut, paste and duplicate: what reaches the system clipboard, the paste
+// steps and points, the last-paste record, pasted text, pictures from other
+// programs (through a test picture library), and duplicates.
+#include "TestSupport.h"
+
+#include "CanvasCommandStack.h"
+#include "CanvasImage.h"
+#include "PaperFixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+using namespace paperfixture;
+
+namespace {
+
+constexpr double kStep = 59.05511811023622;
+
+bool near(double a, double b, double eps = 1e-6)
+{
+    return std::abs(a - b) <= eps;
+}
+
+// A picture library that takes PNG files and pictures held in memory and
+// stores them as PNG files in a folder of its own.
+class TestLibrary : public CanvasPaper::ImageImporter {
+public:
+    bool isSupportedImage(const QUrl& url) const override
+    {
+        return url.isLocalFile() && url.toLocalFile().endsWith(QLatin1String(".png"))
+               && QFileInfo(url.toLocalFile()).isReadable();
+    }
+    QUrl importImage(const QUrl& url) override
+    {
+        ++imported;
+        return url;
+    }
+    QUrl importImage(const QImage& image, const QString& tag) override
+    {
+        tags.append(tag);
+        const QString path = dir.filePath(QStringLiteral("stored%1.png").arg(tags.size()));
+        return image.save(path, "PNG") ? QUrl::fromLocalFile(path) : QUrl();
+    }
+    QTemporaryDir dir;
+    int imported = 0;
+    QStringList tags;
+};
+
+QString writePng(const QTemporaryDir& dir, const QString& name, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    const QString path = dir.filePath(name);
+    image.save(path, "PNG");
+    return path;
+}
+
+} // namespace
+
+class TestCanvasPaperClipboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void copyPutsOnlyTheCanvasFormat()
+    {
+        ThreeShapes s;
+        QSignalSpy availability(&s.paper, &CanvasPaper::actionAvailabilityChanged);
+        s.paper.copySelectedItems();
+        QCOMPARE(availability.count(), 0);
+        QVERIFY(s.paper.clipboardBuffer().isEmpty());
+        s.paper.selectItem(s.a);
+        s.paper.copySelectedItems();
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data);
+        QCOMPARE(data->formats(), QStringList{QStringLiteral("application/x-canvas-demo-items")});
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+        QVERIFY(!s.paper.clipboardBuffer().isEmpty());
+        QVERIFY(s.paper.hasClipboardData());
+        QVERIFY(availability.count() >= 1);
+    }
+
+    void pastesStepFromTheSourceAndFromEachOther()
+    {
+        ThreeShapes s;
+        s.paper.selectItem(s.a);
+        s.paper.copySelectedItems();
+        QList<double> lefts;
+        for (int i = 0; i < 3; ++i) {
+            s.paper.pasteItems();
+            lefts.append(s.paper.selectedItem()->ix());
+        }
+        QVERIFY(near(lefts[0], 100 + kStep) && near(lefts[1], 100 + 2 * kStep) && near(lefts[2], 100 + 3 * kStep));
+        QVERIFY(near(s.paper.selectedItem()->iy(), 100 + 3 * kStep));
+        QCOMPARE(s.paper.items().size(), 6);
+        // A paste at a point centres the copy there; the next one steps from it.
+        s.paper.pasteItems(QPointF(1000, 1000));
+        QVERIFY(near(s.paper.selectedItem()->ix(), 950) && near(s.paper.selectedItem()->iy(), 950));
+        s.paper.pasteItems();
+        QVERIFY(near(s.paper.selectedItem()->ix(), 950 + kStep));
+        // Copying again restarts from the source.
+        s.paper.selectItem(s.a);
+        s.paper.copySelectedItems();
+        s.paper.pasteItems();
+        QVERIFY(near(s.paper.selectedItem()->ix(), 100 + kStep));
+        // One undo takes back one pasted item.
+        const int items = s.paper.items().size();
+        s.paper.undo();
+        QCOMPARE(s.paper.items().size(), items - 1);
+    }
+
+    void cutCopiesThenDeletes()
+    {
+        ThreeShapes s;
+        s.paper.selectMultipleItems({s.a, s.b});
+        s.paper.cutSelectedItems();
+        QCOMPARE(names(s.paper.items()), QStringList{"C"});
+        s.paper.pasteItems();
+        QCOMPARE(s.paper.items().size(), 3);
+        QCOMPARE(s.paper.selectionKind(), int(CanvasSelection::MultiRoot));
+    }
+
+    void foreignTextEmptiesTheInternalCopy()
+    {
+        ThreeShapes s;
+        s.paper.selectItem(s.a);
+        s.paper.copySelectedItems();
+        QGuiApplication::clipboard()->setText(QStringLiteral("from elsewhere"));
+        QTRY_VERIFY_WITH_TIMEOUT(s.paper.clipboardBuffer().isEmpty(), 10000);
+        QVERIFY(s.paper.hasClipboardData());
+        // Texts cannot be made yet: the paste leaves the paper as it was.
+        s.paper.pasteItems();
+        QCOMPARE(s.paper.items().size(), 3);
+    }
+
+    void duplicateNeverTouchesTheClipboard()
+    {
+        ThreeShapes s;
+        s.paper.selectItem(s.b);
+        s.paper.copySelectedItems();
+        s.paper.pasteItems();
+        const QByteArray buffer = s.paper.clipboardBuffer();
+        s.paper.selectItem(s.a);
+        s.paper.duplicateSelectedItems();
+        QVERIFY(near(s.paper.selectedItem()->ix(), 100 + kStep));
+        QCOMPARE(s.paper.clipboardBuffer(), buffer);
+        // The next paste still steps from the last paste of B.
+        s.paper.pasteItems();
+        QVERIFY(near(s.paper.selectedItem()->ix(), 300 + 2 * kStep));
+    }
+
+    void picturesFromOtherPrograms()
+    {
+        QTemporaryDir dir;
+        TestLibrary library;
+        ThreeShapes s;
+        s.paper.setImageImporter(&library);
+        auto* data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(writePng(dir, QStringLiteral("a.png"), QSize(40, 20))),
+                       QUrl::fromLocalFile(dir.filePath(QStringLiteral("b.pdf")))});
+        QGuiApplication::clipboard()->setMimeData(data);
+        QVERIFY(CanvasPaper::hasExternalClipboardImages(QGuiApplication::clipboard()->mimeData()));
+        QVERIFY(s.paper.hasClipboardData());
+        QSignalSpy started(&s.paper, &CanvasPaper::externalImageImportStarted);
+        QSignalSpy failed(&s.paper, &CanvasPaper::imageImportFailed);
+        QSignalSpy finished(&s.paper, &CanvasPaper::externalImageImportFinished);
+        s.paper.pasteItems(QPointF(500, 600));
+        QCOMPARE(started.count(), 1);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(library.imported, 1);
+        auto* image = qobject_cast<CanvasImage*>(s.paper.selectedItem());
+        QVERIFY(image);
+        QVERIFY(near(image->ix() + image->width() / 2, 500) && near(image->iy() + image->height() / 2, 600));
+        QCOMPARE(s.paper.items().size(), 4);
+    }
+
+    void pictureDataFromOtherPrograms()
+    {
+        TestLibrary library;
+        ThreeShapes s;
+        s.paper.setImageImporter(&library);
+        auto* data = new QMimeData;
+        QImage picture(16, 16, QImage::Format_ARGB32);
+        picture.fill(Qt::blue);
+        data->setImageData(picture);
+        QGuiApplication::clipboard()->setMimeData(data);
+        QSignalSpy finished(&s.paper, &CanvasPaper::externalImageImportFinished);
+        s.paper.pasteItems();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(library.tags, QStringList{QStringLiteral("clipboard")});
+        QVERIFY(qobject_cast<CanvasImage*>(s.paper.selectedItem()));
+        s.paper.undo();
+        QCOMPARE(s.paper.items().size(), 3);
+
+        // A null picture is only a failure.
+        QSignalSpy started(&s.paper, &CanvasPaper::externalImageImportStarted);
+        QSignalSpy failed(&s.paper, &CanvasPaper::imageImportFailed);
+        auto* broken = new QMimeData;
+        broken->setImageData(QImage());
+        QGuiApplication::clipboard()->setMimeData(broken);
+        QVERIFY(!s.paper.pasteExternalImagesFromClipboard(QVariant()));
+        QCOMPARE(started.count(), 0);
+    }
+
+    // The import waits for the event loop; a paper gone by then imports nothing.
+    void aPaperDestroyedBeforeTheImportImportsNothing()
+    {
+        QTemporaryDir dir;
+        TestLibrary library;
+        auto* paper = new CanvasPaper;
+        paper->setImageImporter(&library);
+        auto* data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(writePng(dir, QStringLiteral("a.png"), QSize(8, 8)))});
+        QGuiApplication::clipboard()->setMimeData(data);
+        QVERIFY(paper->pasteExternalImagesFromClipboard(QVariant()));
+        delete paper;
+        // A later import on a new paper runs; by then the first one is long due.
+        CanvasPaper next;
+        next.setImageImporter(&library);
+        QSignalSpy finished(&next, &CanvasPaper::externalImageImportFinished);
+        QVERIFY(next.pasteExternalImagesFromClipboard(QVariant()));
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(library.imported, 1);
+    }
+};
+
+DORVIK_TEST_GUI_MAIN(TestCanvasPaperClipboard)
+#include "tst_canvas_paper_clipboard.moc"

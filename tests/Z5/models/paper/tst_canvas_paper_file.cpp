@@ -1,0 +1,232 @@
+// Saving the paper as a label document and loading it back: the numbers
+// written, pictures, colours, groups, "file:" paths, failures that leave the
+// paper and the old file alone, and the undo history a load leaves.
+#include "TestSupport.h"
+
+#include "CanvasCommandStack.h"
+#include "CanvasGroup.h"
+#include "CanvasImage.h"
+#include "LabelConversion.h"
+#include "PaperFixture.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+using namespace paperfixture;
+
+namespace {
+
+bool near(double a, double b, double eps = 1e-6)
+{
+    return std::abs(a - b) <= eps;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+QJsonObject firstElement(const QString& path)
+{
+    return QJsonDocument::fromJson(readAll(path)).object().value("controlInfos").toArray().first().toObject();
+}
+
+} // namespace
+
+class TestCanvasPaperFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void numbersAreWrittenInDots()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("label.json"));
+        CanvasPaper paper;
+        CanvasShape* rect = addShape(paper, QStringLiteral("R"), 300, 150, 100, 50);
+        rect->setIrot(-37.8);
+        rect->setBorderWidth(3);
+        QSignalSpy file(&paper, &CanvasPaper::currentFileChanged);
+        QVERIFY(paper.saveToFile(path));
+        QCOMPARE(paper.currentFile(), path);
+        QCOMPARE(file.count(), 1);
+        const QByteArray text = readAll(path);
+        QVERIFY(text.contains("\"width\": 67.66666666666666,"));
+        QVERIFY(text.contains("\"height\": 33.83333333333333,"));
+        QVERIFY(text.contains("\"rotateAngle\": -37"));
+        QVERIFY(text.contains("\"dpi\": 203,"));
+        QVERIFY(text.contains("\"labelName\": \"label\","));
+        QVERIFY(text.contains("\"paperBackgroundColor\": \"#ffffff\","));
+        const QJsonObject location = firstElement(path).value("location").toObject();
+        QCOMPARE(location.value("x").toDouble(), 203.0);
+        QCOMPARE(location.value("y").toDouble(), 101.5);
+        QCOMPARE(location.value("z").toInt(-1), 0);
+
+        CanvasPaper back;
+        QVERIFY(back.loadFromFile(path));
+        QCOMPARE(back.items().size(), 1);
+        CanvasItem* item = back.items().first();
+        QVERIFY(near(item->irot(), -37));
+        QVERIFY(near(item->iw(), 100, 1e-9) && near(item->ih(), 50, 1e-9));
+        QVERIFY(near(item->ix() + item->iw() / 2, rect->ix() + 50, 1e-9));
+        // The border width round-trips.
+        QVERIFY(near(qobject_cast<CanvasShape*>(item)->borderWidth(), 3, 1e-5));
+        // One add record per loaded item.
+        QCOMPARE(back.commandStack()->undoList().size(), 1);
+        QCOMPARE(back.selectedItem(), item);
+    }
+
+    void paperSettingsAndColours()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("paper.json"));
+        CanvasPaper paper;
+        paper.setPaperWmm(80);
+        paper.setBackgroundColor(QColor());
+        QVERIFY(paper.saveToFile(QUrl::fromLocalFile(path).toString()));
+        QCOMPARE(paper.currentFile(), path);
+        QVERIFY(readAll(path).contains("\"paperBackgroundColor\": \"\","));
+        CanvasPaper back;
+        back.setBackgroundColor(Qt::red);
+        QVERIFY(back.loadFromFile(QUrl::fromLocalFile(path).toString()));
+        QCOMPARE(back.backgroundColor(), QColor(Qt::white));
+        QCOMPARE(back.paperWmm(), 80.0);
+        QCOMPARE(back.width(), 80 * back.pxPerMm());
+        QCOMPARE(back.currentFile(), path);
+    }
+
+    void picturesAreCappedAtTwoThousandPixels()
+    {
+        QImage wide(4000, 1000, QImage::Format_ARGB32);
+        wide.fill(Qt::blue);
+        QImage back = CanvasJson::base64ToImage(CanvasJson::imageToBase64(wide).toStdString());
+        QCOMPARE(back.size(), QSize(2000, 500));
+        QImage square(2000, 2000, QImage::Format_ARGB32);
+        square.fill(Qt::blue);
+        back = CanvasJson::base64ToImage(CanvasJson::imageToBase64(square).toStdString());
+        QCOMPARE(back.size(), QSize(2000, 2000));
+        QVERIFY(CanvasJson::imageToBase64(QImage()).isEmpty());
+        QVERIFY(CanvasJson::base64ToImage("").isNull());
+    }
+
+    // A document from elsewhere may declare an enormous picture: it is
+    // refused before it is decoded.
+    void oversizedPicturesAreRefused()
+    {
+        QImage huge(16385, 1, QImage::Format_Mono);
+        huge.fill(0);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(huge.save(&buffer, "PNG"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refusing a picture")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("QImage::fromData returned null")));
+        QVERIFY(CanvasJson::base64ToImage(png.toBase64().toStdString()).isNull());
+    }
+
+    void picturesAndGroupsRoundTrip()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("items.json"));
+        CanvasPaper paper;
+        auto* image = new CanvasImage(&paper);
+        QImage picture(40, 30, QImage::Format_ARGB32);
+        picture.fill(Qt::green);
+        image->setSourceImage(picture);
+        paper.finishCreateItem(image, 50, 60, false, true, true);
+        image->setFlip(1);
+        CanvasShape* a = addShape(paper, QStringLiteral("a"), 300, 100);
+        CanvasShape* b = addShape(paper, QStringLiteral("b"), 450, 100);
+        paper.selectMultipleItems({a, b});
+        paper.groupSelection();
+        QVERIFY(paper.saveToFile(path));
+
+        CanvasPaper back;
+        QVERIFY(back.loadFromFile(path));
+        QCOMPARE(back.items().size(), 4);
+        auto* loadedImage = qobject_cast<CanvasImage*>(back.items().first());
+        QVERIFY(loadedImage);
+        QCOMPARE(loadedImage->image().size(), QSize(40, 30));
+        QCOMPARE(loadedImage->flip(), 1);
+        QVERIFY(near(loadedImage->ix(), 50, 1e-9));
+        CanvasGroup* group = nullptr;
+        for (CanvasItem* item : back.items()) {
+            if (auto* g = qobject_cast<CanvasGroup*>(item))
+                group = g;
+        }
+        QVERIFY(group);
+        QCOMPARE(group->childIds().size(), 2);
+        QVERIFY(back.groupGraphIsValid());
+        QCOMPARE(back.commandStack()->undoList().size(), 4);
+    }
+
+    void nestedGroupsLoadOneLevelDeep()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("nested.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"controlInfos": [
+            {"id": "1", "type": "group", "groupInfo": {"childIds": ["2"]}},
+            {"id": "2", "type": "group", "parentId": "1", "groupInfo": {"childIds": ["3", "4"]}},
+            {"id": "3", "type": "shape", "parentId": "2", "location": {"x": 10, "y": 10, "width": 20, "height": 20},
+             "shapeInfo": {"shapeType": 0}},
+            {"id": "4", "type": "shape", "parentId": "2", "location": {"x": 40, "y": 10, "width": 20, "height": 20},
+             "shapeInfo": {"shapeType": 0}},
+            {"id": "5", "type": "barcode"}
+        ]})");
+        file.close();
+        CanvasPaper paper;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("unknown type")));
+        QVERIFY(paper.loadFromFile(path));
+        QCOMPARE(paper.items().size(), 3);
+        auto* group = qobject_cast<CanvasGroup*>(paper.items().first());
+        QVERIFY(group);
+        QCOMPARE(group->childIds().size(), 2);
+        QVERIFY(group->width() > 0);
+        QVERIFY(paper.groupGraphIsValid());
+    }
+
+    void failuresLeaveThePaperAndTheFile()
+    {
+        QTemporaryDir dir;
+        ThreeShapes s;
+        s.paper.deleteItem(s.c);
+        const int steps = s.paper.commandStack()->undoList().size();
+        const QString bad = dir.filePath(QStringLiteral("bad.json"));
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"labelWidth": "wide"})");
+        file.close();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("LabelInfo::FromJson failed")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("LabelInfo::FromJson failed")));
+        QVERIFY(!s.paper.loadFromFile(bad));
+        QCOMPARE(s.paper.items().size(), 2);
+        QCOMPARE(s.paper.commandStack()->undoList().size(), steps);
+        QVERIFY(s.paper.currentFile().isEmpty());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot load from")));
+        QVERIFY(!s.paper.loadFromFile(dir.filePath(QStringLiteral("missing.json"))));
+
+        // A file that cannot be written keeps what it held; a folder in the
+        // way of the name answers false.
+        const QString good = dir.filePath(QStringLiteral("good.json"));
+        QVERIFY(s.paper.saveToFile(good));
+        const QByteArray before = readAll(good);
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.json")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot save to")));
+        QVERIFY(!s.paper.saveToFile(dir.filePath(QStringLiteral("folder.json"))));
+        QCOMPARE(s.paper.currentFile(), good);
+        QCOMPARE(readAll(good), before);
+    }
+};
+
+DORVIK_TEST_GUI_MAIN(TestCanvasPaperFile)
+#include "tst_canvas_paper_file.moc"
