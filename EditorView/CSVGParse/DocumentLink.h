@@ -7,10 +7,15 @@
 // taken after it answers no document. So a worker that is still running when
 // its document has gone finds nothing to reach.
 //
-// What a lease costs the GUI thread: the cut waits for one step of the
-// worker. The worker checks cancelled() between the elements it builds and
-// lets the lease go around its long computations on values (Lease::without),
-// so a step is one element or one outline, never a whole request.
+// What a lease costs the GUI thread: nothing when the document is let go
+// through cutOrNotify (the owner's way, CSVGDocument::letGo): the link is cut
+// at once when no lease is in hand, else the work is cancelled and the owner
+// is told when the lease in hand has gone, then cuts. cut() itself waits for
+// the lease in hand (a document deleted directly, whose worker is idle or
+// about to give up). The worker checks cancelled() between the elements it
+// builds and lets the lease go around its long computations on values
+// (Lease::without), so a step is one element or one outline, never a whole
+// request.
 //
 // Leases nest on one thread (a builder called inside a request takes its own
 // lease); a lease taken after cancel() answers no document.
@@ -105,6 +110,11 @@ public:
         m_document = nullptr;
         m_gate.unlock();
     }
+    // GUI thread: cancels; cuts the link at once when no lease is in hand
+    // (true). Otherwise (false) `whenFree` runs once, on the thread that
+    // lets the lease in hand go, right after it has; the caller then tries
+    // again (a lease taken meanwhile may hold the link once more).
+    bool cutOrNotify(std::function<void()> whenFree);
     bool isCut() const;
     // True when the calling thread holds a lease.
     bool heldByCurrentThread() const { return m_holder.load() == QThread::currentThreadId(); }
@@ -118,4 +128,6 @@ private:
     std::atomic<Qt::HANDLE> m_holder{nullptr};
     int m_depth = 0;  // leases of the holding thread; only it touches this
     std::function<void()> m_checkHook;
+    QMutex m_notifyGuard;             // guards m_whenFree
+    std::function<void()> m_whenFree;  // set by cutOrNotify, run by the next release
 };

@@ -165,6 +165,32 @@ void CSVGDocument::endParseThread()
     }
 }
 
+void CSVGDocument::letGo(CSVGDocument* document)
+{
+    if (!document)
+        return;
+    document->setParent(nullptr);
+    // Nothing more goes out of it, nor comes in from the worker.
+    document->blockSignals(true);
+    if (document->m_svgParse)
+        disconnect(document->m_svgParse, nullptr, document, nullptr);
+    QCoreApplication::removePostedEvents(document, QEvent::MetaCall);
+    const std::shared_ptr<DocumentLink> link = document->m_link;
+    if (!link) {
+        delete document;
+        return;
+    }
+    QPointer<QCoreApplication> application = QCoreApplication::instance();
+    const bool cut = link->cutOrNotify([document, application] {
+        // On the worker's thread, right after its lease went: the document is
+        // tried again on the GUI thread (never, once the program has ended).
+        if (application)
+            QMetaObject::invokeMethod(application.data(), [document] { letGo(document); }, Qt::QueuedConnection);
+    });
+    if (cut)
+        delete document;
+}
+
 void CSVGDocument::createSVGParse()
 {
     m_link = std::make_shared<DocumentLink>(this);

@@ -298,6 +298,13 @@ public:
     void setRubberBand(const CSVGRectF& r) { m_rubberBand = r; }
     QThread* parseThread() const { return m_parseThread; }
     CSVGParse* svgParse() const { return m_svgParse; }
+    // GUI thread: the owner lets the document go without waiting for its
+    // worker. The document leaves its parent and stops its work; it is
+    // deleted now when the worker holds no lease of it, else (silent,
+    // parentless) as soon as the worker lets its lease go, by a call queued
+    // to the application. (Deleting a document directly waits for the
+    // worker's step in hand.)
+    static void letGo(CSVGDocument* document);
     ParseHandover& parseHandover() { return m_handover; }
     // Runs `step` on the document's thread, after whatever the calling thread
     // posted to the document before (the worker applies its results to live

@@ -12,6 +12,7 @@
 #include "JxUserInfoViewMgr.h"
 #include "UploadDBManager.h"
 #include "Z5EditorEngine.h"
+#include "Z5SettingController.h"
 #include "jxSubWinManager.h"
 #include "jxmainwindow.h"
 #include "DorvikLog.h"
@@ -85,11 +86,14 @@ bool AppLauncher::prepareByMachine(QApplication& app, QTranslator& translator, c
     if (isQmlEditorMachine(machine)) {
         common->m_editorMode = 1;
         common->m_editorModeSub = 1;
+        // A machine of another family chosen in the editor's settings
+        // restarts the program into the widget editor.
+        Z5SettingController::restartForMachineSwitch() = &AppLauncher::restartToApplyMachineSwitch;
         editorEngineState = new Z5EditorEngine(nullptr);
         // The start page stands in for the engine's splash, and the reveal
         // step shows the window.
-        editorEngineState->m_showSplashScreen = false;
-        editorEngineState->m_showMainWindowOnStart = false;
+        editorEngineState->useSplash = false;
+        editorEngineState->autoShowMainWindow = false;
         if (!editorEngineState->start(&app, i18nName)) {
             qCCritical(lcDorvik) << "Z5EditorEngine start failed";
             delete editorEngineState;
@@ -124,7 +128,7 @@ void AppLauncher::releaseEditorWindow()
 {
     if (!editorEngineState)
         return;
-    QQuickWindow* window = editorEngineState->m_mainWindow.data();
+    QQuickWindow* window = editorEngineState->mainWindow();
     if (!window)
         return;
     window->disconnect();

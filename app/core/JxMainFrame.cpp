@@ -200,6 +200,7 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
     connect(m_loginMgr, &JxLoginMgr::sig_accountLoggedIn, this, &JxMainFrame::sigLogin);
     if (SubBridge* bridge = jxSubWinManager::instance()->getSubBridge())
         connect(bridge, &SubBridge::sig_closeLogin, this, &JxMainFrame::hideLoginView);
+    m_userInfoViewMgr->setLoginMgr(m_loginMgr);
     relayManagersToWindowHost();
     installPageHost();
 
@@ -380,30 +381,17 @@ JxUserInfoViewMgr* JxMainFrame::createUserInfoViewMgr()
 {
     auto* manager = new JxUserInfoViewMgr(this);
     connect(manager, &JxUserInfoViewMgr::sig_logout, this, &JxMainFrame::sigLogout);
-    // Start-up goes on (login view, device manager, reconnect loop) once the
-    // version check of the launch is over.
-    connect(manager, &JxUserInfoViewMgr::sig_launchVersionCheckFinished, this, [this] {
-        if (m_mainWindow)
-            m_mainWindow->appUpdateVersionFinished();
+    connect(manager, &JxUserInfoViewMgr::sig_exitLoginSuccess, CGlobalNotifyCenter::instance(),
+            &CGlobalNotifyCenter::exitLoginSuccess);
+    connect(manager, &JxUserInfoViewMgr::sig_uploadSetChange, CGlobalNotifyCenter::instance(),
+            &CGlobalNotifyCenter::sig_uploadSetChange);
+    connect(manager, &JxUserInfoViewMgr::sig_setI18nName, this, &JxMainFrame::setI18nName);
+    connect(manager, &JxUserInfoViewMgr::sig_showLanguageLoading, this, [this] {
+        if (m_canvasMgr)
+            m_canvasMgr->showLoading();
     });
-    connect(manager, &JxUserInfoViewMgr::sig_aboutPageForStandIn, this, [this](bool show) {
-        if (m_mainWindow)
-            m_mainWindow->showAboutPage(show);
-    });
-    connect(manager, &JxUserInfoViewMgr::sig_materialEditorForStandIn, this,
-            [this] { openCustomMaterialEditor(); });
-    if (SubBridge* bridge = jxSubWinManager::instance()->getSubBridge()) {
-        connect(bridge, &SubBridge::sig_requestSettingView, manager, &JxUserInfoViewMgr::showSettingView);
-        connect(bridge, &SubBridge::sig_requestHelpCenter, manager, &JxUserInfoViewMgr::openHelpCenter);
-        connect(bridge, &SubBridge::sig_requestAbout, manager, [manager] { manager->showAboutView(false, false); });
-        connect(bridge, &SubBridge::sig_requestFirmwareVersion, this, &JxMainFrame::queryLastestFirmwareVersion);
-    }
-    connect(manager, &JxUserInfoViewMgr::sig_manualForStandIn, this, [this] {
-        if (!m_mainWindow)
-            return;
-        m_mainWindow->addTab(7);
-        m_mainWindow->showManualView();
-    });
+    manager->setDeviceMgr(m_deviceMgr);
+    manager->setLoginMgr(m_loginMgr);
     return manager;
 }
 

@@ -73,11 +73,6 @@ public:
     // refused moves to a toast and its shadow-mask requests to the main
     // window, whose central frame becomes the parent of its popups.
     void connectMakePage(MakePageWindow* page);
-    // The editor of the user's own materials over the main window (the make
-    // panel's "New material"): each material added, saved or deleted is told
-    // to the main page ("updateMakeMaterial"), the one chosen with Completed
-    // is picked there ("materialPicked"). One editor at a time; answers it.
-    QWidget* openCustomMaterialEditor();
     // The beginner guide ended on the make page: the overlay goes, the web
     // bridges leave guide mode, the device panel closes, the main page stops
     // its guide, the canvas returns to the user's design and the window can
@@ -137,9 +132,9 @@ public:
 
     // Opens the calibration of the kind (Type_MachCal) that suits the
     // connected cutter: the pages' calibration requests end here.
-    // calibrationLauncher() is made on first use; it closes the user centre's
-    // settings dialog before a calibration window opens, and the
-    // calibration's machine-error boxes follow the user centre's language.
+    // calibrationLauncher() is the user centre's (which closes its settings
+    // dialog before a calibration window opens); the calibration's
+    // machine-error boxes follow the user centre's language.
     JxCalibrationLauncher* calibrationLauncher();
 
     // --- Rules kept apart so they can be checked on their own ---
@@ -181,7 +176,7 @@ public:
     JxCanvasMgr* m_canvasMgr = nullptr;
     JxWebComMgr* m_webComMgr = nullptr;
     JxTitleMgr* m_titleMgr = nullptr;
-    JxCalibrationLauncher* m_calibrationLauncher = nullptr;
+    bool m_calibrationLanguageHooked = false;
     QString m_i18nName;
     // What the device manager asks of the main window (kept for the process).
     JxDeviceWindowHost* m_deviceHost = nullptr;

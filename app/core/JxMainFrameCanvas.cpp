@@ -25,5 +25,9 @@ void JxMainFrame::installCanvasAppServices()
     };
     services.restartToApplyMachineSwitch = [] { AppLauncher::restartToApplyMachineSwitch(); };
     services.notifyDeviceChange = [] { emit CGlobalNotifyCenter::instance()->sig_deviceChange(); };
+    services.clearLanguageRestart = [frame] {
+        if (frame && frame->m_userInfoViewMgr)
+            frame->m_userInfoViewMgr->setIsForSwitchLanguageRestartApp(false);
+    };
     m_canvasMgr->setAppServices(services);
 }

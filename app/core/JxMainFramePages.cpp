@@ -188,30 +188,30 @@ void JxMainFrame::installPageHost()
         if (m_userInfoViewMgr)
             m_userInfoViewMgr->showSettingView();
     };
-    host->showFeedBackViewHook = [this](int function, const QStringList& arguments) {
+    // The make page's feedback on a cut: the dialog's own tags.
+    host->showFeedBackViewHook = [this](int function, const QStringList&) {
         if (m_userInfoViewMgr)
-            m_userInfoViewMgr->showFeedBackView(function, arguments);
+            m_userInfoViewMgr->showFeedBackView(m_userInfoViewMgr->feedbackFunctionFromInt(function), QVariantList());
     };
     host->showMachineCalibraViewHook = [this](int type) {
-        calibrationLauncher()->showMachineCalibraView(Type_MachCal(type), true);
+        if (m_userInfoViewMgr)
+            m_userInfoViewMgr->showMachineCalibraView(type, true);
     };
 }
 
 JxCalibrationLauncher* JxMainFrame::calibrationLauncher()
 {
-    if (!m_calibrationLauncher) {
-        m_calibrationLauncher = new JxCalibrationLauncher(this);
-        m_calibrationLauncher->hooks().closeSettingDialog = [this] {
-            if (m_userInfoViewMgr)
-                m_userInfoViewMgr->closeSettingDialog();
-        };
+    if (!m_userInfoViewMgr)
+        m_userInfoViewMgr = createUserInfoViewMgr();
+    if (!m_calibrationLanguageHooked) {
+        m_calibrationLanguageHooked = true;
         QPointer<JxMainFrame> self(this);
         JxMachineCalibration::languageValueHook() = [self] {
             return self && self->m_userInfoViewMgr ? int(self->m_userInfoViewMgr->m_currentLanguage)
                                                    : int(LANG_FOLLOW_SYSTEM);
         };
     }
-    return m_calibrationLauncher;
+    return m_userInfoViewMgr->calibrationLauncher();
 }
 
 void JxMainFrame::connectDesignWindow(View_MainWindow* design)

@@ -58,7 +58,12 @@ EditorView::EditorView(View_MainWindow* window) : QWidget(window), m_pMainWindow
     connectDocument();
 }
 
-EditorView::~EditorView() = default;
+EditorView::~EditorView()
+{
+    // The design goes without the window waiting for a worker still busy
+    // with it (a large paste, say): it goes once the worker has let it go.
+    CSVGDocument::letGo(m_pDoc.data());
+}
 
 CSVGDocument* EditorView::document() const
 {

@@ -46,7 +46,11 @@ AIChatController::~AIChatController()
 {
     if (m_imageProcessThread) {
         m_imageProcessThread->quit();
-        m_imageProcessThread->wait();
+        if (!m_imageProcessThread->wait(ulong(m_workerStopBoundMs))) {
+            qCWarning(lcDorvik) << "AI chat: the picture worker did not end within" << m_workerStopBoundMs
+                                << "ms; it is left to end on its own";
+            m_imageProcessThread->setParent(nullptr);
+        }
     }
 }
 

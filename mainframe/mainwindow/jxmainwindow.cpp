@@ -65,7 +65,6 @@ JxMainWindow::JxMainWindow(QWidget* parent, JxWindowPages* pages)
     const QString base = host()->mainPageUrl();
     m_mainPageUrl = base + QStringLiteral("?page=MainPage");
     m_msgBoxUrl = base + QStringLiteral("?page=MsgBox");
-    m_aboutPageUrl = base + QStringLiteral("?page=AboutPage");
 
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DontCreateNativeAncestors);
@@ -81,7 +80,6 @@ JxMainWindow::JxMainWindow(QWidget* parent, JxWindowPages* pages)
 
     connect(m_pages, &JxWindowPages::memoryThresholdExceeded, this, &JxMainWindow::onMemoryThresholdExceeded);
     m_pages->appendUrl(m_mainPageUrl);
-    m_pages->appendUrl(m_aboutPageUrl);
 
     createAiChatController();
     _createWidget();

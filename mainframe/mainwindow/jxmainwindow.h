@@ -243,9 +243,6 @@ public:
     // A message of the program in the web message box: the title, the text
     // and an OK button.
     void showNotice(const QString& title, const QString& text);
-    // Shows (true) or hides the web About page over the window.
-    void showAboutPage(bool show);
-    QString aboutPageUrl() const { return m_aboutPageUrl; }
     void showMsgbox();
     void showShadowMask(bool raiseDraggable, QString styleSheet);
     void showShadowMask2(bool raiseDraggable, QString styleSheet);
@@ -481,7 +478,6 @@ private:
     QWidget* m_draggableWidget = nullptr;
     QString m_mainPageUrl;
     QString m_msgBoxUrl;
-    QString m_aboutPageUrl;
     QPointer<QWidget> m_msgBoxContainer;
     QPointer<QWidget> m_msgBoxContent;
     QPointer<QWidget> m_msgBoxView;

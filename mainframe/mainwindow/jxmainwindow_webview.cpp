@@ -13,13 +13,6 @@
 #include <QLayout>
 #include <QTimer>
 
-namespace {
-
-constexpr int kAboutWidth = 480;
-constexpr int kAboutHeight = 280;
-
-}  // namespace
-
 bool JxMainWindow::_sendMsg(const QString& url, const QString& name, const QByteArray& data)
 {
     if (!m_pages)
@@ -107,18 +100,6 @@ void JxMainWindow::placeInContainer(QWidget* container, QWidget* view, const QRe
     if (QLayout* layout = container ? container->layout() : nullptr)
         layout->removeWidget(view);
     view->setGeometry(rect);
-}
-
-void JxMainWindow::showAboutPage(bool show)
-{
-    if (!show) {
-        hideWebView(m_aboutPageUrl);
-        return;
-    }
-    // Centred over the dimmed window.
-    bool created = false;
-    showWebView(0, 0, width(), height(), QStringLiteral("background-color: rgba(0, 0, 0, 76);"), kAboutWidth,
-                kAboutHeight, m_aboutPageUrl, QString(), QString(), QString(), QString(), created, nullptr, false, 0);
 }
 
 void JxMainWindow::hideWebView(const QString& url)

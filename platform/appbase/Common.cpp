@@ -523,6 +523,18 @@ QString Common::getHelpLang()
     return current.startsWith(CHINESE_FLAG) ? CHINESE_FLAG : ENGLISH_FLAG;
 }
 
+int Common::getEnumFromIndex(int screenIndex)
+{
+    return screenIndex >= 0 && screenIndex <= 4 ? 5 - screenIndex : 3;
+}
+
+QPair<int, int> Common::getLevelFromBrightness(int brightness)
+{
+    if (brightness < 1 || brightness > 5)
+        return qMakePair(3, 2);
+    return qMakePair(brightness, 5 - brightness);
+}
+
 QRect Common::getMainframeRect() const
 {
     QMutexLocker lock(&m_mutex);

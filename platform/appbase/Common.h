@@ -139,6 +139,18 @@ public:
     static Type_Language getLanguageType(const QString& name);
     static QString getLanguageStr(Type_Language type);
     static QString getHelpLang();
+    // Whether the interface runs in Chinese (set by the language switch).
+    void setChineseLanguage(bool chinese) { m_chineseLanguage.store(chinese); }
+    bool isChineseLanguage() const { return m_chineseLanguage.load(); }
+
+    // Display brightness of machines with a screen: five levels, brightest
+    // first (screen index 0 .. 4), sent to the machine as the values 5 .. 1.
+    // getEnumFromIndex gives the machine value of a screen index (3, the
+    // middle level, for an index outside 0 .. 4); getLevelFromBrightness
+    // gives (machine value, screen index) of a machine value, the middle
+    // level (3, 2) for a value outside 1 .. 5.
+    static int getEnumFromIndex(int screenIndex);
+    static QPair<int, int> getLevelFromBrightness(int brightness);
 
     // Main window rectangle in screen coordinates.
     QRect getMainframeRect() const;
@@ -275,6 +287,7 @@ public:
     std::atomic<bool> m_isCalibration{false};
     // Set while the user works as a visitor.
     std::atomic<bool> m_isVisitor{false};
+    std::atomic<bool> m_chineseLanguage{false};
     // Set while the canvas counts as holding work even when it is empty
     // (the canvas tab then always returns to the canvas page).
     std::atomic<bool> m_holdCanvas{false};

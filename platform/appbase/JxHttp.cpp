@@ -353,24 +353,30 @@ void JxHttp::post(const QString& requestCode, const QString& url, const QByteArr
 
 void JxHttp::uploadFile(const QString& requestCode, const QString& url, const QString& path)
 {
+    uploadMultiFiles(requestCode, url, QStringList{path});
+}
+
+void JxHttp::uploadMultiFiles(const QString& requestCode, const QString& url, const QStringList& paths)
+{
     const QUrl target(url);
     if (!checkUrl(target))
         return;
-    auto* file = new QFile(path);
-    if (!file->open(QIODevice::ReadOnly)) {
-        delete file;
-        failLater(QStringLiteral("Cannot read the file to upload"));
-        return;
-    }
     auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    QHttpPart part;
-    const QString fileName = partToken(QFileInfo(path).fileName());
-    part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                   QStringLiteral("form-data; name=\"file\"; filename=\"%1\"").arg(fileName));
-    part.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
-    part.setBodyDevice(file);
-    file->setParent(multi);
-    multi->append(part);
+    for (const QString& path : paths) {
+        auto* file = new QFile(path, multi);
+        if (!file->open(QIODevice::ReadOnly)) {
+            delete multi;
+            failLater(QStringLiteral("Cannot read the file to upload"));
+            return;
+        }
+        QHttpPart part;
+        const QString fileName = partToken(QFileInfo(path).fileName());
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"file\"; filename=\"%1\"").arg(fileName));
+        part.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
+        part.setBodyDevice(file);
+        multi->append(part);
+    }
     QNetworkReply* reply = manager()->post(buildRequest(requestCode, target), multi);
     multi->setParent(reply);
     track(reply, requestCode);

@@ -36,6 +36,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 class QNetworkAccessManager;
@@ -72,6 +73,8 @@ public:
     void post(const QString& requestCode, const QString& url, const QByteArray& json);
     // Multipart form upload of one file in the part "file".
     void uploadFile(const QString& requestCode, const QString& url, const QString& path);
+    // The same with one part "file" per file, in order.
+    void uploadMultiFiles(const QString& requestCode, const QString& url, const QStringList& paths);
     // Downloads into path through a temporary file of the same folder that is
     // renamed into place at the end. Refuses a path whose file name is empty,
     // "." or "..".

@@ -3291,6 +3291,306 @@
         <source>cut_welcomelogin</source>
         <translation>Log in to Dorvik</translation>
     </message>
+    <message>
+        <source>cut_AboutDorvik</source>
+        <translation>About Dorvik</translation>
+    </message>
+    <message>
+        <source>cut_Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>cut_Brightness</source>
+        <translation>Screen brightness</translation>
+    </message>
+    <message>
+        <source>cut_Calibration</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>cut_ChangeAvatar</source>
+        <translation>Change avatar</translation>
+    </message>
+    <message>
+        <source>cut_CheckForUpdates</source>
+        <translation>Upgrade detection</translation>
+    </message>
+    <message>
+        <source>cut_Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>cut_Consumables</source>
+        <translation>Consumables</translation>
+    </message>
+    <message>
+        <source>cut_Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>cut_DeleteAccount</source>
+        <translation>Delete account</translation>
+    </message>
+    <message>
+        <source>cut_DeleteAccountConfirm</source>
+        <translation>Delete this account and everything in it? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>cut_DetailLoss</source>
+        <translation>Detail loss</translation>
+    </message>
+    <message>
+        <source>cut_Download_failed</source>
+        <translation>Download failed</translation>
+    </message>
+    <message>
+        <source>cut_Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>cut_EnterOfficial</source>
+        <translation>Official website</translation>
+    </message>
+    <message>
+        <source>cut_Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>cut_FirmwareUpdate</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>cut_General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>cut_HelpAndFeedback</source>
+        <translation>Help &amp; Feedback</translation>
+    </message>
+    <message>
+        <source>cut_HelpCenter</source>
+        <translation>Help Center</translation>
+    </message>
+    <message>
+        <source>cut_InnerOutline</source>
+        <translation>Cut inner outlines</translation>
+    </message>
+    <message>
+        <source>cut_Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>cut_LoginNow</source>
+        <translation>Log in now</translation>
+    </message>
+    <message>
+        <source>cut_Logout</source>
+        <translation>Log out</translation>
+    </message>
+    <message>
+        <source>cut_Machine</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>cut_MachineLanguage</source>
+        <translation>Machine display language</translation>
+    </message>
+    <message>
+        <source>cut_Manual2</source>
+        <translation>Machine Manual</translation>
+    </message>
+    <message>
+        <source>cut_MatSize</source>
+        <translation>Mat</translation>
+    </message>
+    <message>
+        <source>cut_MaterialName</source>
+        <translation>Material name</translation>
+    </message>
+    <message>
+        <source>cut_MaterialTorn</source>
+        <translation>Material torn during cutting</translation>
+    </message>
+    <message>
+        <source>cut_NetworkError</source>
+        <translation>Network anomaly. Please try again later.</translation>
+    </message>
+    <message>
+        <source>cut_NewMaterial</source>
+        <translation>New material</translation>
+    </message>
+    <message>
+        <source>cut_Nickname</source>
+        <translation>Nickname</translation>
+    </message>
+    <message>
+        <source>cut_OnExamination</source>
+        <translation>Detecting</translation>
+    </message>
+    <message>
+        <source>cut_OutlineMargin</source>
+        <translation>Outline margin (mm)</translation>
+    </message>
+    <message>
+        <source>cut_PaperSize</source>
+        <translation>Print then cut paper</translation>
+    </message>
+    <message>
+        <source>cut_Pressure</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>cut_PrintCalibration</source>
+        <translation>Print then cut calibration</translation>
+    </message>
+    <message>
+        <source>cut_PrivacyPolicy2</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>cut_Restart</source>
+        <translation>Updated. Restart the app now</translation>
+    </message>
+    <message>
+        <source>cut_Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>cut_Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>cut_SaveFailed</source>
+        <translation>Not saved</translation>
+    </message>
+    <message>
+        <source>cut_Saved</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>cut_SignIn2</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>cut_Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>cut_Submit</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>cut_ThisComputer</source>
+        <translation>This computer</translation>
+    </message>
+    <message>
+        <source>cut_ToolCalibration</source>
+        <translation>Cutting tool calibration</translation>
+    </message>
+    <message>
+        <source>cut_Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>cut_Update_failed</source>
+        <translation>Update failed</translation>
+    </message>
+    <message>
+        <source>cut_UploadImageFailed</source>
+        <translation>The picture could not be added.</translation>
+    </message>
+    <message>
+        <source>cut_UploadTo</source>
+        <translation>Keep uploads on</translation>
+    </message>
+    <message>
+        <source>cut_UserAgreement2</source>
+        <translation>User Agreement</translation>
+    </message>
+    <message>
+        <source>cut_VersionDetected</source>
+        <translation>Update to </translation>
+    </message>
+    <message>
+        <source>cut_VersionLatest</source>
+        <translation>The current version is the latest one.</translation>
+    </message>
+    <message>
+        <source>cut_Version_Update</source>
+        <translation>Version update</translation>
+    </message>
+    <message>
+        <source>cut_aboutdorvik_downloading</source>
+        <translation>Downloading</translation>
+    </message>
+    <message>
+        <source>cut_aboutdorvik_enter_officialwebsite_download</source>
+        <translation>or download it on the official website.</translation>
+    </message>
+    <message>
+        <source>cut_aboutdorvik_upgrading</source>
+        <translation>Updating</translation>
+    </message>
+    <message>
+        <source>cut_aboutdorvik_upgrading_continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>cut_aboutdorvik_upgrading_quit_confirm</source>
+        <translation>Updating will stop if you exit. Still exit?</translation>
+    </message>
+    <message>
+        <source>cut_cutMisaligned</source>
+        <translation>Misaligned cut</translation>
+    </message>
+    <message>
+        <source>cut_cutNotThrough</source>
+        <translation>Not cut through</translation>
+    </message>
+    <message>
+        <source>cut_cutOverThrough</source>
+        <translation>Cut too deep</translation>
+    </message>
+    <message>
+        <source>cut_feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>cut_feedback2</source>
+        <translation>What went wrong?</translation>
+    </message>
+    <message>
+        <source>cut_feedbackHint1</source>
+        <translation>Tell us more about it (optional)</translation>
+    </message>
+    <message>
+        <source>cut_inputEmailAddr</source>
+        <translation>Your email address, if you would like an answer</translation>
+    </message>
+    <message>
+        <source>cut_others1</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>cut_printLocNotFull</source>
+        <translation>Incomplete positioning frame print</translation>
+    </message>
+    <message>
+        <source>cut_printScalingIssus</source>
+        <translation>Print scaling issue</translation>
+    </message>
+    <message>
+        <source>cut_set_up</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>cut_submitFail</source>
+        <translation>Could not submit. Please try again.</translation>
+    </message>
+    <message>
+        <source>cut_submitSuccess</source>
+        <translation>Thank you for your feedback.</translation>
+    </message>
 </context>
 <context>
     <name>Calication</name>
@@ -3798,26 +4098,6 @@
         <translation>standard mat</translation>
     </message>
     <message>
-        <source>about_title</source>
-        <translation>About Dorvik</translation>
-    </message>
-    <message>
-        <source>about_version</source>
-        <translation>Version {version}</translation>
-    </message>
-    <message>
-        <source>about_text</source>
-        <translation>Dorvik drives desktop cutting machines: design on the canvas, lay out on mats and cut.</translation>
-    </message>
-    <message>
-        <source>about_agreement</source>
-        <translation>User agreement</translation>
-    </message>
-    <message>
-        <source>about_privacy</source>
-        <translation>Privacy policy</translation>
-    </message>
-    <message>
         <source>material_title</source>
         <translation>Material</translation>
     </message>
@@ -3832,6 +4112,54 @@
     <message>
         <source>notice_close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>userinfo_signin</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>userinfo_change_avatar</source>
+        <translation>Change avatar</translation>
+    </message>
+    <message>
+        <source>userinfo_settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>userinfo_help</source>
+        <translation>Help &amp; Feedback</translation>
+    </message>
+    <message>
+        <source>userinfo_firmware</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>userinfo_firmware_none</source>
+        <translation>No machine connected</translation>
+    </message>
+    <message>
+        <source>userinfo_firmware_latest</source>
+        <translation>V{version}, the latest</translation>
+    </message>
+    <message>
+        <source>userinfo_firmware_new</source>
+        <translation>V{version} available</translation>
+    </message>
+    <message>
+        <source>userinfo_about</source>
+        <translation>About Dorvik</translation>
+    </message>
+    <message>
+        <source>userinfo_new</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>userinfo_check_update</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>userinfo_logout</source>
+        <translation>Log out</translation>
     </message>
 </context>
 <context>
@@ -5217,6 +5545,152 @@
     <message>
         <source>双击输入</source>
         <translation>Double-click to type</translation>
+    </message>
+</context>
+<context>
+    <name>JxSwitchLangView</name>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_ChangeLanguageContent</source>
+        <translation>Restart to apply language change</translation>
+    </message>
+    <message>
+        <source>cut_ChangeLanguagePrompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>cut_Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_SwitchLanguageRestart</source>
+        <translation>Restart</translation>
+    </message>
+</context>
+<context>
+    <name>JxUserInfoViewMgr</name>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.webp)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
+    </message>
+    <message>
+        <source>cut_Fail</source>
+        <translation>Fail</translation>
+    </message>
+    <message>
+        <source>cut_Inch</source>
+        <translation>Inch</translation>
+    </message>
+    <message>
+        <source>cut_LatestVer</source>
+        <translation>The current version is the latest one.</translation>
+    </message>
+    <message>
+        <source>cut_None</source>
+        <translation>No mat</translation>
+    </message>
+    <message>
+        <source>cut_OnCardMat</source>
+        <translation>On card mat</translation>
+    </message>
+    <message>
+        <source>cut_ReTry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>cut_WithoutMat</source>
+        <translation>Without mat</translation>
+    </message>
+    <message>
+        <source>cut_chooseimage</source>
+        <translation>Choose pictures</translation>
+    </message>
+    <message>
+        <source>cut_cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>cut_langPack_exception</source>
+        <translation>Language pack update failed. To avoid display issues, please try again.</translation>
+    </message>
+    <message>
+        <source>cut_langPack_update_exception</source>
+        <translation>Machine language pack update error</translation>
+    </message>
+    <message>
+        <source>cut_long</source>
+        <translation>Long mat</translation>
+    </message>
+    <message>
+        <source>cut_onMatGeneral</source>
+        <translation>Standard mat</translation>
+    </message>
+    <message>
+        <source>cut_short</source>
+        <translation>Short mat</translation>
+    </message>
+    <message>
+        <source>cut_tryAgain_language</source>
+        <translation>Language update failed. Please try again.</translation>
+    </message>
+    <message>
+        <source>cut_update_again</source>
+        <translation>Update Again</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>画布</source>
+        <translation>Canvas</translation>
+    </message>
+</context>
+<context>
+    <name>Z5TitleBar</name>
+    <message>
+        <source>夏日清凉</source>
+        <translation>Summer Breeze</translation>
+    </message>
+    <message>
+        <source>未命名</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>首页</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>Z5LoadingMask</name>
+    <message>
+        <source>上传中...</source>
+        <translation>Uploading...</translation>
+    </message>
+</context>
+<context>
+    <name>Z5LanguageHelper</name>
+    <message>
+        <source>加载失败，请稍后重试</source>
+        <translation>Loading failed. Please try again later.</translation>
     </message>
 </context>
 <context>

@@ -3,11 +3,14 @@
 
 #include "TestSupport.h"
 #include "editor_fixtures.h"
+#include "../EditorView/detached_shapes.h"
 
 #include "JxConfigManager.h"
 #include "LayerCtrlFrame.h"
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElement.h"
+#include "CSVGParse/CSVGParse.h"
+#include "Undo/SVGElementLife.h"
 #include "editorview.h"
 #include "offestoolWidget.h"
 #include "view_mainwindow.h"
@@ -17,8 +20,13 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPushButton>
+#include <QPointer>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
 
 using editorfx::addShape;
 
@@ -206,6 +214,48 @@ private slots:
             QVERIFY(!view.acceptDrops());
         }
         config->setDesignToolModel(before);
+    }
+
+    // The canvas closes while its worker is inside a large paste, holding
+    // its lease of the design: the view goes at once, the design goes as
+    // soon as the worker has let it go, and nothing the paste made is left.
+    void closingTheCanvasDoesNotWaitForABusyWorker()
+    {
+        const int before = svgElementLife::liveCount();
+        auto view = std::make_unique<EditorView>(nullptr);
+        CSVGDocument* doc = view->document();
+        QVector<CSVGElement*> live;
+        for (int i = 0; i < 40; ++i) {
+            CSVGElement* e =
+                svgfx::detachedShapes(*doc, QStringLiteral("<rect x=\"%1\" width=\"5\" height=\"5\"/>").arg(i * 10))
+                    .value(0);
+            doc->GetRootSVGElement()->addChild(e, true, true);
+            live << e;
+        }
+        const std::shared_ptr<DocumentLink> link = doc->svgParse()->documentLink();
+        std::atomic<int> checks{0};
+        QSemaphore halfWay;
+        QSemaphore goOn;
+        link->setCheckHook([&] {
+            if (++checks != 10)
+                return;
+            halfWay.release();
+            goOn.acquire();
+        });
+        doc->requestPaste(live);
+        QVERIFY(halfWay.tryAcquire(1, testsupport::kDefaultWaitMs));
+        QPointer<CSVGDocument> design = doc;
+        QPointer<QThread> thread = doc->parseThread();
+        testsupport::StuckGuiRescue rescue([&] { goOn.release(); });
+        view.reset();
+        QVERIFY(rescue.back());
+        QVERIFY(design);
+        QVERIFY(!design->parent());
+
+        goOn.release();
+        QTRY_VERIFY_WITH_TIMEOUT(design.isNull(), testsupport::kDefaultWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), testsupport::kDefaultWaitMs);
+        QCOMPARE(svgElementLife::liveCount(), before);
     }
 
     void documentNoticesAreRelayed()

@@ -1,30 +1,34 @@
 // Every control a new user meets on the way does something: the main page's
-// Sign in and the title bar's "Log in now" say that signing in is not
-// available yet, Help opens the bundled manual, About the About page, the
-// sample project comes onto the canvas, and the make panel's New material
-// opens the editor of the user's own materials, whose new material the panel
+// Sign in and the title bar's "Log in now" open the account window, Help
+// opens the help centre in the browser, About the About dialog, the sample
+// project comes onto the canvas, and the make panel's New material opens the
+// consumables page of the settings dialog, whose new material the panel
 // then offers.
 
 #include "TestSupport.h"
 
 #include "RoadApp.h"
 
-#include "JxPdfWidget.h"
+#include "JxMainFrame.h"
+#include "JxQuickWidget.h"
+#include "JxUserInfoViewMgr.h"
 #include "WindowTabButton.h"
+#include "jxSubWinManager.h"
 #include "jxmainwindow.h"
-#include "makecustommaterwidget.h"
 #include "makepagewindow.h"
 #include "view_mainwindow.h"
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QStackedWidget>
-#include <QToolButton>
+#include <QDesktopServices>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QQuickWindow>
 #include <QTest>
 
 class TestRoadControls : public QObject {
     Q_OBJECT
+
+    QList<QUrl> opened;
 
     // Back to the home page, with no box left open.
     static void home()
@@ -36,61 +40,63 @@ class TestRoadControls : public QObject {
         QVERIFY(app.waitMainPage(road::shownScript("homeView"), "true"));
     }
 
+public slots:
+    // Addresses the program gives the desktop's browser.
+    void openUrl(const QUrl& url) { opened << url; }
+
 private slots:
-    void initTestCase() { QVERIFY(road::RoadApp::instance().isRunning()); }
+    void initTestCase()
+    {
+        QVERIFY(road::RoadApp::instance().isRunning());
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
+    }
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
     void init() { home(); }
 
-    void signInSaysItIsNotAvailable_data()
+    void signInOpensTheAccountWindow_data()
     {
         QTest::addColumn<bool>("titleBar");
         QTest::newRow("Sign in on the main page") << false;
         QTest::newRow("Log in now in the title bar") << true;
     }
 
-    void signInSaysItIsNotAvailable()
+    void signInOpensTheAccountWindow()
     {
         QFETCH(bool, titleBar);
         road::RoadApp& app = road::RoadApp::instance();
+        QQuickWindow* account = jxSubWinManager::instance()->getQQuickWindow();
+        QVERIFY(account);
         if (titleBar)
             QTest::mouseClick(app.window()->tabButton(BAR_LOGIN_BTN), Qt::LeftButton);
         else
             QVERIFY(app.clickMainPage("#loginBtn"));
-        QTRY_VERIFY_WITH_TIMEOUT(app.window()->msgBoxContainer() && app.window()->msgBoxContainer()->isVisible(),
-                                 20000);
-        QWidget* box = app.window()->msgBoxView();
-        QVERIFY(road::RoadApp::waitIn(box, road::textScript("boxTitle"), "Sign in"));
-        QVERIFY(road::RoadApp::evalIn(box, road::textScript("boxText"))
-                    .toString()
-                    .contains(QLatin1String("not available")));
-        // Its box is the size of a box, not of the window.
-        QVERIFY(box->width() < app.window()->width() / 2);
-        road::RoadApp::evalIn(box, "document.querySelector('#boxButtons button').click()");
-        QTRY_VERIFY(!app.window()->msgBoxContainer()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(account->isVisible(), 20000);
+        QCOMPARE(account->property("currentIndex").toInt(), 0);
+        QVERIFY(QMetaObject::invokeMethod(account, "closeWindow"));
+        QTRY_VERIFY(!account->isVisible());
     }
 
-    void helpOpensTheManual()
+    void helpOpensTheHelpCentre()
     {
         road::RoadApp& app = road::RoadApp::instance();
+        opened.clear();
         QVERIFY(app.clickMainPage("#helpBtn"));
-        QTRY_VERIFY(app.window()->manualView() && app.window()->manualView()->isVisible());
-        auto* manual = qobject_cast<JxPdfWidget*>(app.window()->manualView());
-        QVERIFY(manual);
-        QVERIFY(manual->view()->getScrollRect().height() > 0);  // a picture shows
-        QCOMPARE(app.window()->stack()->currentWidget(), manual);
+        QTRY_VERIFY_WITH_TIMEOUT(!opened.isEmpty(), 20000);
+        QCOMPARE(opened.first().toString(), JxUserInfoViewMgr::helpCenterUrl());
+        QVERIFY(opened.first().toString().endsWith(QLatin1String("&pl=dorvik")));
     }
 
-    void aboutShowsTheAboutPage()
+    void aboutOpensTheAboutDialog()
     {
         road::RoadApp& app = road::RoadApp::instance();
+        JxUserInfoViewMgr* user = JxMainFrame::install()->m_userInfoViewMgr;
         QVERIFY(app.clickMainPage("#aboutBtn"));
-        QTRY_VERIFY_WITH_TIMEOUT(app.window()->getWebView(QStringLiteral("AboutPage")), 20000);
-        QWidget* about = app.window()->getWebView(QStringLiteral("AboutPage"));
-        QVERIFY(road::RoadApp::waitIn(about, "document.querySelector('.about h2').textContent", "About Dorvik"));
-        // The version comes once the page's bridge is up.
-        QVERIFY(road::RoadApp::waitIn(about, "String(document.getElementById('aboutVersion').textContent.indexOf('Version ') === 0)",
-                                      "true"));
-        road::RoadApp::evalIn(about, "document.getElementById('aboutCloseBtn').click()");
-        QTRY_VERIFY(!app.window()->getWebView(QStringLiteral("AboutPage")));
+        QTRY_VERIFY_WITH_TIMEOUT(user->aboutView() && user->aboutView()->isVisible(), 20000);
+        QQuickItem* about = user->aboutView()->rootObject();
+        QVERIFY(about);
+        QCOMPARE(about->property("currentVersion").toString(), JxUserInfoViewMgr::kCurrentVersion);
+        QVERIFY(QMetaObject::invokeMethod(about, "closeWindow"));
+        QTRY_VERIFY(!user->aboutView());
     }
 
     void sampleProjectComesOntoTheCanvas()
@@ -125,19 +131,19 @@ private slots:
         QVERIFY(app.nextToMaterials());
 
         QVERIFY(app.clickMainPage("#addMaterialBtn"));
-        MakeCustomMaterWidget* editor = nullptr;
-        QVERIFY(testsupport::waitUntil([&] {
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (widget->isVisible() && widget->objectName() == QLatin1String("customMaterialEditor"))
-                    editor = widget->findChild<MakeCustomMaterWidget*>();
-            return editor != nullptr;
-        }));
-        QTest::mouseClick(editor->addMaterButton(), Qt::LeftButton);
-        editor->nameEdit()->setText(QStringLiteral("Road felt"));
-        QTest::mouseClick(editor->newSaveButton(), Qt::LeftButton);
+        JxUserInfoViewMgr* user = JxMainFrame::install()->m_userInfoViewMgr;
+        QTRY_VERIFY_WITH_TIMEOUT(user->settingDialog() && user->settingDialog()->isVisible(), 20000);
+        QQuickItem* dialog = user->settingDialog()->rootObject();
+        QVERIFY(dialog);
+        QTRY_COMPARE(dialog->property("page").toInt(), 3);
+        QCOMPARE(dialog->property("editorMode").toInt(), 0);
+        auto* name = dialog->findChild<QObject*>(QStringLiteral("materialName"));
+        QVERIFY(name);
+        name->setProperty("text", QStringLiteral("Road felt"));
+        QVERIFY(QMetaObject::invokeMethod(dialog, "saveMaterial"));
         QVERIFY(app.waitMainPage("String(document.getElementById('materialGroups').textContent.indexOf('Road felt') >= 0)",
                                  "true"));
-        editor->window()->close();
+        user->closeSettingDialog();
         app.unplugMachine();
         QVERIFY(app.clickMainPage("#makeBackBtn"));
     }

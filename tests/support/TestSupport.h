@@ -8,12 +8,17 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QThreadPool>
 #include <QtTest>
+
+#include <atomic>
+#include <functional>
+#include <thread>
 
 namespace testsupport {
 
@@ -85,6 +90,44 @@ inline bool letTimersFire(int longestMs, int timeoutMs = 30000)
     QTimer::singleShot(longestMs + longestMs / 10 + 2, Qt::PreciseTimer, &context, [&fired] { fired = true; });
     return waitUntil([&fired] { return fired; }, timeoutMs);
 }
+
+// For a test that holds a worker busy while the GUI thread lets go of what
+// the worker works for: should the GUI thread wait for the worker instead,
+// `release` (which lets the worker go on) runs on a thread of this guard
+// after timeoutMs, so that the test fails (rescued()) instead of hanging.
+// Call back() once the GUI thread has come back.
+class StuckGuiRescue
+{
+public:
+    explicit StuckGuiRescue(std::function<void()> release, int timeoutMs = kDefaultWaitMs)
+        : m_thread([this, release = std::move(release), timeoutMs] {
+              if (!m_back.tryAcquire(1, timeoutMs)) {
+                  m_rescued = true;
+                  release();
+              }
+          })
+    {
+    }
+    ~StuckGuiRescue() { back(); }
+    StuckGuiRescue(const StuckGuiRescue&) = delete;
+    StuckGuiRescue& operator=(const StuckGuiRescue&) = delete;
+
+    // The GUI thread came back; true when it did so without the rescue.
+    bool back()
+    {
+        if (m_thread.joinable()) {
+            m_back.release();
+            m_thread.join();
+        }
+        return !m_rescued;
+    }
+    bool rescued() const { return m_rescued; }
+
+private:
+    QSemaphore m_back;
+    std::atomic<bool> m_rescued{false};
+    std::thread m_thread;
+};
 
 // Readable and writable by the owner, nothing for group or others.
 inline bool ownerOnly(const QString& path)

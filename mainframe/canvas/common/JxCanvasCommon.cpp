@@ -43,7 +43,11 @@ JxCanvasCommon::~JxCanvasCommon()
     stopFontThread();
     if (m_thread && m_thread->isRunning()) {
         m_thread->quit();
-        m_thread->wait();
+        if (!m_thread->wait(ulong(m_workerStopBoundMs))) {
+            qCWarning(lcDorvik) << "loading front: the worker did not end within" << m_workerStopBoundMs
+                                << "ms; it is left to end on its own";
+            m_thread->setParent(nullptr);
+        }
     }
 }
 

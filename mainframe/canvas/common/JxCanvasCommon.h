@@ -178,6 +178,11 @@ public:
     bool waitForWorker(int timeoutMs);
     // The worker (lives on its own thread; for connections only).
     JxCanvasParseThread* parseThread() const { return m_parseThread; }
+    // How long the destructor waits for the worker's job in hand (a download
+    // waiting for its reply, say; default 5000 ms). A worker still busy then
+    // is left to end on its own: it and its thread delete themselves.
+    static constexpr int kDefaultWorkerStopBoundMs = 5000;
+    void setWorkerStopBound(int ms) { m_workerStopBoundMs = ms < 0 ? 0 : ms; }
 
 public slots:
     void slot_nextMaterialSet(int index, bool defalult);
@@ -240,6 +245,7 @@ private:
     bool m_editFlag = false;
     QVariantMap m_pendingRequest;
     JxCanvasParseThread* m_parseThread = nullptr;
+    int m_workerStopBoundMs = kDefaultWorkerStopBoundMs;
     QThread* m_thread = nullptr;
     bool m_aboutAdding = false;
     QPointer<QThread> m_fontThread;

@@ -201,6 +201,9 @@ public:
         std::function<void()> restartToApplyMachineSwitch;
         // The process-wide notice that the machine changed.
         std::function<void()> notifyDeviceChange;
+        // User centre: a restart for a language switch no longer waits
+        // (the user abandoned closing in the save prompt).
+        std::function<void()> clearLanguageRestart;
 
     };
     void setAppServices(const AppServices& services) { m_services = services; }

@@ -435,7 +435,8 @@ void JxCanvasMgr::showSaveProjectWindow(bool pageRequest)
             w->raise();
             w->activateWindow();
         }
-        Q_UNUSED(cancelled)
+        if (cancelled && m_services.clearLanguageRestart)
+            m_services.clearLanguageRestart();
     };
     connect(dialog, &JxSaveDialog::closeWindow, this, [release] { release(true); });
     connect(dialog, &JxSaveDialog::closeMainWindow, this, [release] { release(false); });

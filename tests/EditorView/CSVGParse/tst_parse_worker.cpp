@@ -14,6 +14,7 @@
 
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSemaphore>
 
 #include <atomic>
@@ -616,6 +617,61 @@ private slots:
         goOn.release();
         QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 60000);
         QCOMPARE(svgElementLife::liveCount(), before);
+    }
+
+    // Letting a document go never waits for its worker: with no lease in
+    // hand the link is cut at once; with one in hand the work is cancelled,
+    // the caller is told once the holder has let the lease go (a nested
+    // lease's end is not that), and no lease reaches the document after the
+    // cut that follows.
+    void cuttingALinkDoesNotWaitForTheLeaseInHand()
+    {
+        CSVGDocument doc;
+        {
+            DocumentLink idle(&doc);
+            int told = 0;
+            QVERIFY(idle.cutOrNotify([&] { ++told; }));
+            QVERIFY(idle.isCut());
+            QCOMPARE(told, 0);
+        }
+        DocumentLink link(&doc);
+        QSemaphore holding;
+        QSemaphore goOn;
+        std::atomic<int> told{0};
+        std::atomic<bool> toldInsideTheOuterLease{false};
+        std::atomic<bool> reachedAfterTheCut{false};
+        std::thread worker([&] {
+            {
+                DocumentLink::Lease outer(&link);
+                holding.release();
+                goOn.acquire();
+                { DocumentLink::Lease inner(&link); }
+                toldInsideTheOuterLease = told.load() > 0;
+            }
+            // Told by now; the caller cuts, then a new lease finds nothing.
+            goOn.acquire();
+            DocumentLink::Lease later(&link);
+            reachedAfterTheCut = bool(later);
+        });
+        // A failed check below still lets the worker end.
+        const auto joined = qScopeGuard([&] {
+            if (worker.joinable()) {
+                goOn.release(2);
+                worker.join();
+            }
+        });
+        QVERIFY(holding.tryAcquire(1, testsupport::kDefaultWaitMs));
+        QVERIFY(!link.cutOrNotify([&] { ++told; }));
+        QVERIFY(link.cancelled());
+        goOn.release();
+        QVERIFY(testsupport::waitUntil([&] { return told.load() == 1; }));
+        QVERIFY(link.cutOrNotify([&] { ++told; }));
+        goOn.release();
+        worker.join();
+        QVERIFY(!toldInsideTheOuterLease);
+        QVERIFY(!reachedAfterTheCut);
+        QCOMPARE(told.load(), 1);
+        QVERIFY(link.isCut());
     }
 
     // A thread other than the document's that makes elements or ids of it

@@ -13,6 +13,7 @@
 #include "JxUserInfoViewMgr.h"
 #include "UploadDBManager.h"
 #include "Z5EditorEngine.h"
+#include "Z5SettingController.h"
 #include "jxSubWinManager.h"
 
 #include <QDir>
@@ -72,6 +73,7 @@ class TestAppLauncher : public QObject {
 private:
     QTemporaryDir m_tmp;
     QTranslator m_translator;
+    QList<int> m_editorExits;
 
     bool start(const QString& lastMachine, QString& machine)
     {
@@ -86,6 +88,9 @@ private slots:
     void initTestCase()
     {
         JxMainFrame::windowPagesFactory() = [] { return new FakeWindowPages; };
+        // A QML editor document that fails to load asks the application to
+        // exit; here that is recorded instead.
+        Z5EditorEngine::exitApplication() = [this](int code) { m_editorExits << code; };
         QVERIFY(m_tmp.isValid());
         qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
     }
@@ -273,8 +278,9 @@ private slots:
         QFile::remove(JxCanvasParseThread::autoSavePath());
         frame->m_canvasMgr->saveCurrCanvasProject();
         QVERIFY(frame->m_canvasMgr->autoSaveTimer()->isActive());
-        QPointer<QWidget> dialog = new QWidget;
-        frame->m_userInfoViewMgr->m_settingDialog = dialog;
+        frame->m_userInfoViewMgr->showSettingPage();
+        QPointer<QWidget> dialog = frame->m_userInfoViewMgr->settingDialog();
+        QVERIFY(dialog);
         QVERIFY(!AppProcess::hadSharedMemory());
 
         QString program;
@@ -304,7 +310,7 @@ private slots:
         QCOMPARE(program, expected.program);
         QCOMPARE(arguments, expected.arguments);
         QVERIFY(!frame->m_canvasMgr->autoSaveTimer()->isActive());
-        QVERIFY(!frame->m_userInfoViewMgr->m_settingDialog);
+        QVERIFY(!frame->m_userInfoViewMgr->settingDialog());
         QVERIFY(testsupport::waitUntil(
             [&dialog] {
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -321,6 +327,8 @@ private slots:
         const bool started = start(QStringLiteral("Z5"), machine);
         qunsetenv("DORVIK_Z5_MAIN_QML");
         QVERIFY(!started);
+        QVERIFY(testsupport::waitUntil([this] { return m_editorExits == QList<int>{-1}; }));
+        m_editorExits.clear();
         QCOMPARE(machine, QStringLiteral("Z5"));
         QCOMPARE(Common::Instance()->m_editorMode.load(), 1);
         QVERIFY(!AppLauncher::editorEngine());
@@ -336,9 +344,10 @@ private slots:
         QCOMPARE(Common::Instance()->m_editorModeSub.load(), 1);
         Z5EditorEngine* engine = AppLauncher::editorEngine();
         QVERIFY(engine);
-        QVERIFY(!engine->m_showSplashScreen);
-        QVERIFY(!engine->m_showMainWindowOnStart);
-        QPointer<QQuickWindow> window = engine->m_mainWindow;
+        QVERIFY(!engine->useSplash);
+        QVERIFY(!engine->autoShowMainWindow);
+        QPointer<QQuickWindow> window = engine->mainWindow();
+        QCOMPARE(window->objectName(), QStringLiteral("z5MainWindow"));
         QVERIFY(window);
         QVERIFY(!window->isVisible());  // the start page shows first
 
@@ -384,6 +393,52 @@ private slots:
         QVERIFY(AppLauncher::needsHardProcessExit());
         QVERIFY(window);  // forgotten, not deleted: the process ends hard
         delete engine;
+    }
+
+    // Choosing a machine of another family in the QML editor's settings
+    // remembers it and restarts the program, which then starts the widget
+    // editor; a machine of the Z5 family keeps the editor running.
+    void machineSwitchInTheQmlEditorRestarts()
+    {
+        QString machine;
+        QVERIFY(start(QStringLiteral("Z5"), machine));
+        closeStartupPages();
+        Z5EditorEngine* engine = AppLauncher::editorEngine();
+        QVERIFY(engine && engine->settingController());
+        Jxen::_Jx_DEVICE_DATA widgetMachine;
+        widgetMachine.type = QStringLiteral("M760");
+        Jxen::_Jx_DEVICE_DATA z5;
+        z5.type = QStringLiteral("Z5");
+        z5.series = QStringLiteral("Zed");
+        Common::Instance()->setServerDeviceData({widgetMachine, z5});
+        int exitStatus = -100;
+        QStringList arguments;
+        AppLauncher::setRestartHooks({[&](const QString&, const QStringList& a) {
+                                          arguments = a;
+                                          return true;
+                                      },
+                                      [&](int status) { exitStatus = status; }});
+        JxSetting* model = engine->settingController()->settingModel();
+
+        emit model->setCurrentMachine(1);
+        QVERIFY(testsupport::letTimersFire(0));
+        QCOMPARE(exitStatus, -100);
+        QVERIFY(engine->mainWindow());
+
+        emit model->setCurrentMachine(0);
+        QVERIFY(testsupport::waitUntil([&] { return exitStatus != -100; }, 10000));
+        QCOMPARE(exitStatus, 0);
+        QCOMPARE(arguments, AppLauncher::relaunchCommandForThisPlatform().arguments);
+        QString remembered;
+        Common::Instance()->deseralizeRecentUsedMachine(remembered);
+        QCOMPARE(remembered, QStringLiteral("M760"));
+        QVERIFY(!AppLauncher::isQmlEditorMachine(remembered));
+        QVERIFY(!engine->mainWindow()->isVisible());
+
+        // (The hard exit is requested already by the run above.)
+        AppLauncher::shutdown();
+        delete engine;
+        Common::Instance()->setServerDeviceData({});
     }
 };
 

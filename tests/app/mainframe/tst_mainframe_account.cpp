@@ -1,7 +1,9 @@
-// Accounts through the real frame, its main window and the QML account
-// window against the fake account service: the title bar's "Log in now"
-// opens the account window; a user signs in with an account, signs out,
-// registers a new account and resets a forgotten password.
+// Accounts and the user centre through the real frame, its main window and
+// the QML windows against the fake account service: the start-up version
+// check offers a newer version; the title bar's "Log in now" opens the
+// account window; a user signs in with an account, registers a new account
+// and resets a forgotten password; the user view opens the settings dialog,
+// the help centre and the About dialog; the user signs out.
 
 #include "TestSupport.h"
 
@@ -17,6 +19,10 @@
 #include "JxLoginMgr.h"
 #include "JxMainFrame.h"
 #include "JxRecentLogin.h"
+#include "JxSetting.h"
+#include "JxQuickWidget.h"
+#include "JxUserInfoViewMgr.h"
+#include "UpdateDescriptionView.h"
 #include "JxWebCommon.h"
 #include "SubBridge.h"
 #include "captchawidget.h"
@@ -24,7 +30,9 @@
 #include "jxSubWinManager.h"
 #include "jxmainwindow.h"
 
+#include <QDesktopServices>
 #include <QQuickItem>
+#include <QQuickView>
 #include <QQuickWindow>
 #include <QTranslator>
 
@@ -39,6 +47,7 @@ class TestMainFrameAccount : public QObject {
     JxMemoryCredentialStore store;
     QTranslator translator;
     JxMainFrame* frame = nullptr;
+    QList<QUrl> opened;
 
     QQuickWindow* accountWindow() const { return jxSubWinManager::instance()->getQQuickWindow(); }
     SubBridge* bridge() const { return jxSubWinManager::instance()->getSubBridge(); }
@@ -56,6 +65,8 @@ class TestMainFrameAccount : public QObject {
         QVERIFY(object);
         QVERIFY2(QMetaObject::invokeMethod(object, method), method);
     }
+
+    JxUserInfoViewMgr* userCentre() const { return frame->m_userInfoViewMgr; }
 
     WindowTabButton* loginButton() const { return frame->getMainWindow()->tabButton(BAR_LOGIN_BTN); }
 
@@ -81,6 +92,9 @@ class TestMainFrameAccount : public QObject {
         frame->m_loginMgr->onCaptchaCodeGet(service->acceptedCaptcha);
     }
 
+public slots:
+    void openUrl(const QUrl& url) { opened << url; }
+
 private slots:
     void initTestCase()
     {
@@ -97,12 +111,21 @@ private slots:
         service = new FakeAccountService(&server, this);
         service->installAppServer();
         service->addUser(QStringLiteral("ann@example.com"), QStringLiteral("secret-1"), QStringLiteral("Ann"));
+        // The server offers a newer version than the running one.
+        config->setNotUpdateAppVersion(QString());
+        server.route("POST", "/app/appInfo",
+                     testsupport::FakeResponse::json("{\"ok\":true,\"data\":{\"version\":\"9.9.9\",\"content\":\"New\","
+                                                     "\"resource\":\"https://downloads.example/dorvik-9.9.9.exe\"}}"));
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
         AppResources::ensureLoaded();
         Jxen::qmlregisteralltype();
         JxMainFrame::windowPagesFactory() = [] { return new FakeWindowPages; };
         frame = JxMainFrame::install();
-        frame->init(&translator, QStringLiteral("Mervo_en_US"), true);
+        frame->init(&translator, QStringLiteral("Mervo_en_US"), false);
+        // The reply, not the start-up wait, decides here.
+        userCentre()->launchWaitMs = 600000;
         jxSubWinManager::instance()->initialize();
+        frame->getMainWindow()->show();
         QVERIFY(accountWindow());
         QVERIFY(!accountWindow()->isVisible());
         QCOMPARE(loginButton()->tabText(), tr("cut_LoginNow"));
@@ -115,6 +138,24 @@ private slots:
         jxSubWinManager::destroyInstance();
         delete frame->getMainWindow();
         JxCredentialStore::setInstance(nullptr);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    }
+
+    void startUpOffersTheNewerVersion()
+    {
+        // The first showing of the main window asks; the start-up waits for the answer.
+        QVERIFY(testsupport::waitUntil([this] { return userCentre()->updatePrompt() != nullptr; }));
+        UpdateDescriptionView* prompt = userCentre()->updatePrompt();
+        QVERIFY(prompt->isVisible());
+        QCOMPARE(prompt->parentWidget(), frame->getMainWindow()->findChild<QWidget*>(QStringLiteral("windowFrame")));
+        QCOMPARE(server.requests("POST", "/app/appInfo").size(), 1);
+        QVERIFY(!frame->m_loginMgr->loginOrSkipDone());
+        // "Later": not offered again, and the start-up goes on.
+        emit prompt->sig_updateLater(QStringLiteral("9.9.9"));
+        QCOMPARE(Jxen::JxConfigManager::instance()->getNotUpdateAppVersion(), QStringLiteral("9.9.9"));
+        QVERIFY(frame->m_loginMgr->loginOrSkipDone());
+        QVERIFY(testsupport::waitUntil([this] { return userCentre()->updatePrompt() == nullptr; }));
+        QVERIFY(!accountWindow()->isVisible());
     }
 
     void signInWithAnAccount()
@@ -214,6 +255,57 @@ private slots:
         QCOMPARE(accountWindow()->property("currentIndex").toInt(), 0);
     }
 
+    void userViewOpensTheSettingsDialog()
+    {
+        QVERIFY(Jxen::JxAccountManager::Instance()->getLoginState());
+        QVERIFY(!userCentre()->settingDialog());
+        bridge()->showSetting();
+        JxQuickWidget* dialog = userCentre()->settingDialog();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QWidget* central = frame->getMainWindow()->findChild<QWidget*>(QStringLiteral("windowFrame"));
+        QCOMPARE(dialog->parentWidget(), central);
+        QCOMPARE(dialog->geometry(), QRect(QPoint(0, 0), central->size()));
+        QVERIFY(dialog->rootObject());
+        // The dialog's model says who is signed in.
+        QCOMPARE(userCentre()->setting()->loggedIn(), true);
+        userCentre()->closeSettingDialog();
+        QVERIFY(testsupport::waitUntil([this] { return !userCentre()->settingDialog(); }));
+    }
+
+    void userViewOpensTheHelpCentre()
+    {
+        opened.clear();
+        bridge()->openHelpCenter();
+        QCOMPARE(opened, QList<QUrl>{QUrl(JxUserInfoViewMgr::helpCenterUrl())});
+    }
+
+    void userViewOpensTheAboutDialog()
+    {
+        bridge()->openAbout();
+        QQuickView* about = userCentre()->aboutView();
+        QVERIFY(about);
+        QVERIFY(about->isVisible());
+        QQuickItem* root = about->rootObject();
+        QVERIFY(root);
+        // The offered version is known from the start-up check: the button offers it.
+        QCOMPARE(root->property("latestVersion").toString(), QStringLiteral("9.9.9"));
+        QObject* button = root->findChild<QObject*>(QStringLiteral("updateButton"));
+        QVERIFY(button);
+        QCOMPARE(button->property("status").toInt(), 3);
+        // A check from the dialog (as after a first answer) reaches the server and answers the dialog.
+        server.clearRequests();
+        button->setProperty("status", 2);
+        QVERIFY(QMetaObject::invokeMethod(button, "press"));
+        QVERIFY(button->property("loading").toBool());
+        QVERIFY(testsupport::waitUntil([button] { return button->property("status").toInt() == 3
+                                                           && !button->property("loading").toBool(); }));
+        QCOMPARE(server.requests("POST", "/app/appInfo").size(), 1);
+        // The page's close button closes the window.
+        QVERIFY(QMetaObject::invokeMethod(root, "closeWindow"));
+        QVERIFY(testsupport::waitUntil([this] { return !userCentre()->aboutView(); }));
+    }
+
     void signOut()
     {
         // Out from the user view: the main page runs the logout.
@@ -226,6 +318,7 @@ private slots:
         emit shared->jsToQt(QStringLiteral("exitLoginSuccess"), QString());
         QVERIFY(testsupport::waitForSignal(signedOut));
         QCOMPARE(loginButton()->tabText(), tr("cut_LoginNow"));
+        QVERIFY(!Jxen::JxAccountManager::Instance()->getLoginState());
     }
 };
 

@@ -44,6 +44,7 @@
 #include "JxTitleMgr.h"
 #include "JxTrack.h"
 #include "JxUserInfoViewMgr.h"
+#include "JxSetting.h"
 #include "JxPageHost.h"
 #include "jxcalibrationlauncher.h"
 #include "jxwebcommgr.h"
@@ -383,40 +384,65 @@ private slots:
     void connectionTable_data()
     {
         QTest::addColumn<int>("row");
-        QTest::addColumn<QString>("receiver");  // canvas, user, device, closeLang, reload
-        QTest::addColumn<QString>("call");
-        QTest::addColumn<QString>("alsoUser");  // what the canvas manager passes on to the user centre
-        QTest::newRow("1") << 1 << "canvas" << "deviceChange:M760" << "setCurrentDevice:M760,1";
-        QTest::newRow("2") << 2 << "canvas" << "updateLayerWarn" << "";
-        QTest::newRow("3") << 3 << "canvas" << "deviceChange:M760" << "slot_machineCbIndexChanged";
-        QTest::newRow("4") << 4 << "user" << "slot_machineCbIndexChanged" << "";
-        QTest::newRow("5") << 5 << "closeLang" << "" << "";
-        QTest::newRow("6") << 6 << "canvas" << "deviceChange:M760" << "setCurrentDevice:M760,1";
-        QTest::newRow("7") << 7 << "canvas" << "padSettingClosed" << "";
-        QTest::newRow("8") << 8 << "canvas" << "slot_showLoading" << "";
-        QTest::newRow("9") << 9 << "canvas" << "slot_hideLoading" << "";
-        QTest::newRow("10") << 10 << "canvas" << "slot_hideSettingLoading" << "";
-        QTest::newRow("11") << 11 << "device" << "" << "";
-        QTest::newRow("12") << 12 << "closeLang" << "" << "";
-        QTest::newRow("13") << 13 << "user" << "slot_updateDeviceList" << "";
-        QTest::newRow("14") << 14 << "canvas" << "slot_hideCanvasView" << "";
-        QTest::newRow("16") << 16 << "canvas" << "slot_hideCanvasView" << "";
-        QTest::newRow("main window select") << 101 << "canvas" << "deviceChange:M760" << "setCurrentDevice:M760,1";
+        QTest::addColumn<QString>("receiver");  // canvas, user, device, closeLang
+        QTest::addColumn<QStringList>("canvasWant");
+        // What the user centre did; "#n" stands for the model code of
+        // position n of the settings page's machine table.
+        QTest::addColumn<QStringList>("userWant");
+        const QStringList none;
+        QTest::newRow("1") << 1 << "canvas" << QStringList{"deviceChange:M760"} << QStringList{"setCurrentDevice:M760"};
+        QTest::newRow("2") << 2 << "canvas" << QStringList{"updateLayerWarn"} << none;
+        QTest::newRow("3") << 3 << "canvas" << QStringList{"deviceChange:M760", "deviceChange:#2"}
+                           << QStringList{"slot_machineCbIndexChanged:#2", "setCurrentDevice:#2"};
+        QTest::newRow("4") << 4 << "user" << QStringList{"deviceChange:#1"}
+                           << QStringList{"slot_machineCbIndexChanged:#1", "setCurrentDevice:#1"};
+        QTest::newRow("5") << 5 << "closeLang" << none << none;
+        QTest::newRow("6") << 6 << "canvas" << QStringList{"deviceChange:M760"} << QStringList{"setCurrentDevice:M760"};
+        QTest::newRow("7") << 7 << "canvas" << QStringList{"padSettingClosed"} << none;
+        QTest::newRow("8") << 8 << "canvas" << QStringList{"slot_showLoading"} << none;
+        QTest::newRow("9") << 9 << "canvas" << QStringList{"slot_hideLoading"} << none;
+        QTest::newRow("10") << 10 << "canvas" << QStringList{"slot_hideSettingLoading"} << none;
+        QTest::newRow("11") << 11 << "device" << none << none;
+        QTest::newRow("12") << 12 << "closeLang" << none << none;
+        QTest::newRow("13") << 13 << "user" << none << QStringList{"slot_updateDeviceList"};
+        QTest::newRow("14") << 14 << "canvas" << QStringList{"slot_hideCanvasView"} << none;
+        QTest::newRow("16") << 16 << "canvas" << QStringList{"slot_hideCanvasView"} << none;
+        QTest::newRow("main window select") << 101 << "canvas" << QStringList{"deviceChange:M760"}
+                                            << QStringList{"setCurrentDevice:M760"};
     }
 
     void connectionTable()
     {
         QFETCH(int, row);
         QFETCH(QString, receiver);
-        QFETCH(QString, call);
-        QFETCH(QString, alsoUser);
+        QFETCH(QStringList, canvasWant);
+        QFETCH(QStringList, userWant);
         JxUserInfoViewMgr* user = frame->m_userInfoViewMgr;
         JxCanvasMgr* canvas = frame->m_canvasMgr;
         JxDeviceMgr* device = frame->m_deviceMgr;
         RecordingDesign design;
         JxMakeDesignSource* sourceBefore = canvas->designSource();
         canvas->setDesignSource(&design);
-        user->m_callsForStandIn.clear();
+        // The settings page's machine table, as the user centre builds it.
+        user->loadMachineTable();
+        const QMap<int, Jxen::_Jx_DEVICE_DATA> machines = user->machineTable();
+        const auto resolve = [&machines](QStringList list) {
+            for (QString& entry : list) {
+                const int at = entry.indexOf(QLatin1Char('#'));
+                if (at >= 0)
+                    entry = entry.left(at) + machines.value(entry.mid(at + 1).toInt(), Jxen::_Jx_DEVICE_DATA()).type;
+            }
+            return list;
+        };
+        // What the user centre did, told by its effects.
+        QStringList userSeen;
+        QObject watcher;
+        connect(user, &JxUserInfoViewMgr::sig_deviceChange, &watcher,
+                [&](const Jxen::_Jx_DEVICE_DATA& d) { userSeen << QStringLiteral("slot_machineCbIndexChanged:") + d.type; });
+        connect(user->setting(), &JxSetting::defaultMachineChanged, &watcher,
+                [&] { userSeen << QStringLiteral("setCurrentDevice:") + user->setting()->defaultMachine(); });
+        connect(user, &JxUserInfoViewMgr::sig_updateDeviceListFinished, &watcher,
+                [&] { userSeen << QStringLiteral("slot_updateDeviceList"); });
         if (row == 9 || row == 10)
             canvas->slot_showLoading();
         QSignalSpy loading(canvas, &JxCanvasMgr::sig_loadingVisible);
@@ -447,6 +473,8 @@ private slots:
             {101, [&] { emit frame->getMainWindow()->sig_selectDevice(record); }},
         };
         emitters.value(row)();
+        if (row == 1)
+            userSeen.removeOne(QStringLiteral("slot_machineCbIndexChanged:M760"));  // the test's own emission
         // What the canvas manager did, told by its effects.
         QStringList canvasSeen = design.calls;
         for (const QList<QVariant>& shown : loading) {
@@ -465,14 +493,16 @@ private slots:
         if (padSetting && !canvas->padSettingWidget())
             canvasSeen << QStringLiteral("padSettingClosed");
         canvas->setDesignSource(sourceBefore);
+        // The machine the rows leave behind is the default one again.
+        Common::Instance()->setCurrentDeviceData(Jxen::_Jx_DEVICE_DATA());
 
-        // Exactly one receiver reacts, once (the canvas manager passes some
-        // changes on to the user centre).
-        QCOMPARE(canvasSeen, receiver == "canvas" ? QStringList{call} : QStringList());
-        QStringList userWant = receiver == "user" ? QStringList{call} : QStringList();
-        if (!alsoUser.isEmpty())
-            userWant << alsoUser;
-        QCOMPARE(user->m_callsForStandIn, userWant);
+        QCOMPARE(canvasSeen, resolve(canvasWant));
+        // In any order: the user centre hears of its own changes after the
+        // canvas manager's handlers ran.
+        userSeen.sort();
+        QStringList userExpected = resolve(userWant);
+        userExpected.sort();
+        QCOMPARE(userSeen, userExpected);
         if (receiver == "device")
             QTRY_COMPARE(server.requests("POST", "/device/snprefix/list").size() - deviceRequests, 1);
         else
@@ -526,10 +556,18 @@ private slots:
     void mainWindowSignals()
     {
         JxMainWindow* window = frame->getMainWindow();
-        frame->m_userInfoViewMgr->m_callsForStandIn.clear();
+        // Hovering the login button shows the user pop-up, which refreshes
+        // the profile of a signed-in user; leaving it hides the pop-up and
+        // the window's mask.
+        Jxen::JxAccountManager::Instance()->setLoginState(true);
+        JxHttp::setVisitor(false);
+        const int profiles = server.requests("GET", "/user/getInfo").size();
         emit window->sig_showUserInfo();
+        QTRY_COMPARE(server.requests("GET", "/user/getInfo").size(), profiles + 1);
+        Jxen::JxAccountManager::Instance()->setLoginState(false);
+        window->showShadowMask(false, QString());
         emit window->sig_hideUserInfo();
-        QCOMPARE(frame->m_userInfoViewMgr->m_callsForStandIn, (QStringList{"showView", "hideView"}));
+        QVERIFY(!window->shadowMask() || !window->shadowMask()->isVisible());
 
         emit frame->m_deviceMgr->sig_updateDeviceConnectionStatus(true, QStringLiteral("M760"));
         QCOMPARE(window->tabButton(BAR_DEVICE_BTN)->tabText(), QStringLiteral("M760"));
@@ -570,10 +608,10 @@ private slots:
             ++*devicesStarted;
             startDevices();
         };
-        frame->m_userInfoViewMgr->m_callsForStandIn.clear();
+        const int versionChecks = server.requests("POST", "/app/appInfo").size();
         clientMs() = 222222;
         window->show();
-        QCOMPARE(frame->m_userInfoViewMgr->m_callsForStandIn, QStringList{"queryLatestVersion:1"});
+        QTRY_COMPARE(server.requests("POST", "/app/appInfo").size(), versionChecks + 1);
         QTRY_COMPARE(*devicesStarted, 1);
         QCOMPARE(frame->m_loginMgr->loginStartTime(), qint64(222222));
         windowHost->startDeviceManagerHook = startDevices;
@@ -973,11 +1011,12 @@ private slots:
 
         JxUserInfoViewMgr* user = frame->m_userInfoViewMgr;
         QVERIFY(user);
-        QPointer<QWidget> dialog = new QWidget;
-        user->m_settingDialog = dialog;
+        user->showSettingPage();
+        QPointer<QWidget> dialog = user->settingDialog();
+        QVERIFY(dialog);
         QVERIFY(launcher->hooks().closeSettingDialog);
         launcher->hooks().closeSettingDialog();
-        QVERIFY(!user->m_settingDialog);
+        QVERIFY(!user->settingDialog());
         QTRY_VERIFY(dialog.isNull());
 
         const Type_Language language = user->m_currentLanguage;
@@ -1006,12 +1045,11 @@ private slots:
         Jxen::JxAccountManager::Instance()->setLoginState(true);
         Jxen::JxAccountManager::Instance()->setAccountNickName(QStringLiteral("Ada"));
         Jxen::JxAccountManager::Instance()->setAccountAvatarFileLocalPath(QString());
-        frame->m_userInfoViewMgr->m_loginInfos.clear();
         WindowTabButton* loginButton = window->tabButton(BAR_LOGIN_BTN);
         loginButton->setTabText(QStringLiteral("before"));
 
         emit frame->sigLogin(QByteArray("{\"ok\":true}"));
-        QCOMPARE(frame->m_userInfoViewMgr->m_loginInfos, QList<QByteArray>{"{\"ok\":true}"});
+        QCOMPARE(frame->m_userInfoViewMgr->lastUserInfo(), QByteArray("{\"ok\":true}"));
         QCOMPARE(loginButton->tabText(), QStringLiteral("Ada"));
         QCOMPARE(loginButton->iconPath(), QStringLiteral(":/images/main_title/head.png"));
 
@@ -1032,7 +1070,7 @@ private slots:
 
         emit frame->sigLogout();
         QCOMPARE(window->property("loginAccountStr").toString(), QString());
-        QCOMPARE(frame->m_userInfoViewMgr->m_loginInfos.last(), QByteArray());
+        QCOMPARE(frame->m_userInfoViewMgr->lastUserInfo(), QByteArray());
         QCOMPARE(loginButton->tabText(), QStringLiteral("cut_LoginNow"));
 
         // A finished logout of the user centre resets the button as well.
@@ -1054,7 +1092,8 @@ private slots:
     {
         QFETCH(bool, guide);
         JxUserInfoViewMgr* user = frame->m_userInfoViewMgr;
-        user->m_callsForStandIn.clear();
+        user->setLoginInfo(QByteArray("{\"ok\":true}"));
+        Jxen::JxAccountManager::Instance()->setLoginState(true);
         const qint64 before = frame->m_loginMgr->loginStartTime();
         clientMs() = before + 1;
         SubBridge* bridge = jxSubWinManager::instance()->getSubBridge();
@@ -1071,7 +1110,7 @@ private slots:
         auto c4 = connect(frame, &JxMainFrame::sigLogout, this, [&] { order << "logout"; });
 
         emit JxHttp::notifyCenter()->requireRelogin();
-        QVERIFY(user->m_callsForStandIn.isEmpty());  // queued
+        QVERIFY(Jxen::JxAccountManager::Instance()->getLoginState());  // queued
         QVERIFY(testsupport::waitForSignal(relogin, 1, 5000));
         disconnect(c1);
         disconnect(c2);
@@ -1079,8 +1118,12 @@ private slots:
         disconnect(c4);
 
         QVERIFY(!Common::Instance()->hasToken());
-        QCOMPARE(order, (QStringList{"logout", "shared:relogin:", "main:relogin:", "bridge"}));
-        QCOMPARE(user->m_callsForStandIn, (QStringList{"exitLoginSuccess", "setLoginInfo"}));
+        // (Listeners of the logout on the notify hub may send more afterwards.)
+        QVERIFY2(order.mid(0, 4) == (QStringList{"logout", "shared:relogin:", "main:relogin:", "bridge"}),
+                 qPrintable(order.join(QLatin1Char(' '))));
+        // The user centre's logout ran and handed the empty profile on.
+        QVERIFY(!Jxen::JxAccountManager::Instance()->getLoginState());
+        QCOMPARE(user->lastUserInfo(), QByteArray());
         // The login view comes back unless the beginner guide runs.
         QCOMPARE(frame->m_loginMgr->loginStartTime(), guide ? before : before + 1);
         Common::Instance()->setGuide(false);

@@ -4,6 +4,13 @@
 #include "Common.h"
 #include "JxHelper.h"
 
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSemaphore>
+#include <QThread>
+
+#include <memory>
+
 using namespace aichattest;
 using testsupport::FakeResponse;
 
@@ -50,6 +57,40 @@ private slots:
     }
 
     void cleanup() { f.reset(); }
+
+    // --- the end ---
+
+    // The controller goes while its picture worker is converting: it waits
+    // at most its bound, then leaves the worker to end on its own, which it
+    // and its thread do once the conversion is over.
+    void goingDoesNotWaitForAConversionWithoutBound()
+    {
+        QPointer<QThread> thread;
+        for (QThread* child : f->chat->findChildren<QThread*>())
+            thread = child;
+        QVERIFY(thread && thread->isRunning());
+        QSemaphore inJob;
+        QSemaphore goOn;
+        auto job = std::make_unique<QObject>();
+        job->moveToThread(thread);
+        QMetaObject::invokeMethod(
+            job.get(),
+            [&] {
+                inJob.release();
+                goOn.acquire();
+            },
+            Qt::QueuedConnection);
+        QVERIFY(inJob.tryAcquire(1, testsupport::kDefaultWaitMs));
+        f->chat->setWorkerStopBound(0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("picture worker did not end within 0 ms"));
+        testsupport::StuckGuiRescue rescue([&] { goOn.release(); });
+        f->chat.reset();
+        QVERIFY(rescue.back());
+        QVERIFY(thread && thread->isRunning());
+        goOn.release();
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), testsupport::kDefaultWaitMs);
+        job.reset();
+    }
 
     // --- selections and panel state ---
 

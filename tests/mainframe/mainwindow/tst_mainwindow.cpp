@@ -102,8 +102,8 @@ private slots:
         QCOMPARE(window->titleBar()->height(), 40);
         QVERIFY(window->windowFrame()->isAncestorOf(window->titleBar()));
 
-        // The pool knows the main and about pages, not the message box.
-        QCOMPARE(pages->urls(), (QStringList{kMain, kBase + QStringLiteral("?page=AboutPage")}));
+        // The pool knows the main page, not the message box.
+        QCOMPARE(pages->urls(), (QStringList{kMain}));
 
         // Upper bar: hidden, 38 high, the QML strip.
         QVERIFY(window->upperBar()->isHidden());
@@ -367,7 +367,7 @@ private slots:
         QTest::newRow("message box") << kMsgBox << "msgbox";
         QTest::newRow("both names") << kBase + "?page=MsgBox&from=MainPage" << "msgbox";
         QTest::newRow("main page") << kMain << "main";
-        QTest::newRow("about page") << kBase + "?page=AboutPage" << "none";
+        QTest::newRow("user-centre page") << kBase + "?page=UserInfoPage" << "none";
         QTest::newRow("lower case") << kBase + "?page=msgbox" << "none";
     }
 

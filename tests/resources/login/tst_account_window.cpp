@@ -1,14 +1,13 @@
 // The account window's QML logic under Qt Quick Test (tst_*.qml beside this
 // file), with a recording bridge in place of "SubBridge".
 
-#include <QDir>
+#include "QuickTestMain.h"
+
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QStandardPaths>
 #include <QVariantList>
 #include <QVariantMap>
-#include <QtQuickTest>
 
 namespace {
 
@@ -130,14 +129,6 @@ private:
 
 class Setup : public QObject {
     Q_OBJECT
-public:
-    Setup()
-    {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        QStandardPaths::setTestModeEnabled(true);
-    }
-
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
@@ -154,9 +145,7 @@ private:
 int main(int argc, char** argv)
 {
     Setup setup;
-    const QByteArray folder =
-        QDir(qEnvironmentVariable("DORVIK_SOURCE_DIR")).filePath(QStringLiteral("tests/resources/login")).toLocal8Bit();
-    return quick_test_main_with_setup(argc, argv, "tst_account_window", folder.constData(), &setup);
+    return runQuickTests(argc, argv, "tst_account_window", QStringLiteral("tests/resources/login"), &setup);
 }
 
 #include "tst_account_window.moc"

@@ -180,7 +180,7 @@ private slots:
     // Every page the program addresses is built by index.html.
     void everyPageHasItsTemplateAndModule()
     {
-        for (const QString page : {"MainPage", "MsgBox", "TitlePage", "AboutPage", "MaterialSetPage"}) {
+        for (const QString page : {"MainPage", "MsgBox", "TitlePage", "UserInfoPage", "MaterialSetPage"}) {
             QVERIFY2(scripts.files.contains(page), qPrintable(page + " has no module"));
             QVERIFY2(html.contains(QStringLiteral("id=\"page-%1\"").arg(page)), qPrintable(page + " has no template"));
         }
@@ -196,10 +196,22 @@ private slots:
         const QString router = readFile(testsupport::sourcePath("mainframe/webcom/jxwebcommgr.cpp"));
         const QSet<QString> known = captures(router, QStringLiteral("\\{QStringLiteral\\(\"(\\w+)\"\\),\\s*&JxWebComMgr::"));
         QVERIFY(known.size() > 20);
+        // The user-centre page's messages reach the user centre's router as well.
+        const QString userCentre = readFile(testsupport::sourcePath("mainframe/userinfo/JxUserInfoViewMgr_web.cpp"));
+        const QSet<QString> userCentreKnows =
+            captures(userCentre, QStringLiteral("\\{QStringLiteral\\(\"(\\w+)\"\\),\\s*&JxUserInfoViewMgr::"));
+        QVERIFY(userCentreKnows.contains("getUserInfo") && userCentreKnows.contains("saveMater"));
         const QSet<QString> sent = allScriptsCaptures(QStringLiteral("\\bsend\\(\\s*'(\\w+)'"));
         QVERIFY(sent.contains("showMsgBox") && sent.contains("editProject"));
-        for (const QString& name : sent)
-            QVERIFY2(known.contains(name), qPrintable("pages send \"" + name + "\", which the router does not know"));
+        for (auto page = scripts.files.cbegin(); page != scripts.files.cend(); ++page) {
+            QSet<QString> allowed = known;
+            if (page.key() == QLatin1String("UserInfoPage"))
+                allowed += userCentreKnows;
+            for (const QString& file : page.value())
+                for (const QString& name : captures(scripts.text.value(file), QStringLiteral("\\bsend\\(\\s*'(\\w+)'")))
+                    QVERIFY2(allowed.contains(name),
+                             qPrintable(page.key() + " sends \"" + name + "\", which no router of it knows"));
+        }
         // The bridge script's own messages.
         for (const QString& name : captures(scripts.text.value("common/webcommon.js"), QStringLiteral("jsToQt\\('(\\w+)'")))
             QVERIFY2(known.contains(name), qPrintable(name));

@@ -209,7 +209,7 @@ private slots:
     void pageLoadsWithoutScriptErrors_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char* name : {"MainPage", "MsgBox", "TitlePage", "AboutPage", "MaterialSetPage"})
+        for (const char* name : {"MainPage", "MsgBox", "TitlePage", "UserInfoPage", "MaterialSetPage"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
@@ -638,20 +638,41 @@ private slots:
         QVERIFY(waitJs("TitlePage", "String(document.getElementById('tip').hidden)", "true"));
     }
 
-    void aboutPageShowsVersionAndOpensAgreements()
+    // The user-centre page asks for the profile and the firmware state,
+    // shows what the user centre answers and sends its entries' messages.
+    void userCentrePageShowsTheProfileAndSendsItsEntries()
     {
-        page("AboutPage");
-        QVERIFY(waitJs("AboutPage", "document.getElementById('aboutVersion').textContent", "Version 4.5.6"));
-        openedUrls.clear();
-        evalJs("AboutPage", click("#agreementBtn"));
-        QVERIFY(testsupport::waitUntil([&] { return openedUrls.size() == 1; }, 15000));
-        QVERIFY(openedUrls.at(0).path().startsWith("/agreement/user_agreement_"));
-        evalJs("AboutPage", click("#privacyBtn"));
-        QVERIFY(testsupport::waitUntil([&] { return openedUrls.size() == 2; }, 15000));
-        QVERIFY(openedUrls.at(1).path().startsWith("/agreement/privacy_policy_"));
-        host.calls.clear();
-        evalJs("AboutPage", click("#aboutCloseBtn"));
-        QVERIFY(waitForCall("hideAboutView"));
+        Page& shown = page("UserInfoPage");
+        QVERIFY(testsupport::waitUntil([&] {
+            return shown.sent.contains("getUserInfo|{}") && shown.sent.contains("onFirmwareUpdateInfo|{}");
+        }, 15000));
+        QVERIFY(waitJs("UserInfoPage", "document.getElementById('uiUserName').textContent", "Sign in"));
+        QVERIFY(waitJs("UserInfoPage", "String(document.getElementById('uiLogoutBtn').hidden)", "true"));
+        shown.bridge->sendToJs("getUserInfo", R"({"ok":true,"data":{"name":"Ada","avatarFileUrl":""}})");
+        QVERIFY(waitJs("UserInfoPage", "document.getElementById('uiUserName').textContent", "Ada"));
+        QVERIFY(waitJs("UserInfoPage", "String(document.getElementById('uiLogoutBtn').hidden)", "false"));
+        shown.bridge->sendToJs("existNewFirmwareVersion", R"({"filePath":"/tmp/f.bin","forceVersion":true,"newVersion":"2.1"})");
+        QVERIFY(waitJs("UserInfoPage", "document.getElementById('uiFirmwareState').textContent", "V2.1 available"));
+        shown.bridge->sendToJs("checkVersion", "1");
+        QVERIFY(waitJs("UserInfoPage", "String(document.getElementById('uiVersionBadge').hidden)", "false"));
+        shown.sent.clear();
+        evalJs("UserInfoPage", click("#uiFirmwareBtn"));
+        QVERIFY(testsupport::waitUntil([&] { return !shown.sent.isEmpty(); }, 15000));
+        const QJsonObject firmware = QJsonDocument::fromJson(shown.sent.first().section('|', 1).toUtf8()).object();
+        QCOMPARE(shown.sent.first().section('|', 0, 0), QStringLiteral("onFirmwareUpdateClick"));
+        QCOMPARE(firmware.value("type").toInt(), 3);
+        QCOMPARE(firmware.value("data").toObject().value("firmwareFilePath").toString(), QStringLiteral("/tmp/f.bin"));
+        QCOMPARE(firmware.value("data").toObject().value("firmwareForceVersion").toBool(), true);
+        for (const auto& entry : {std::make_pair("#uiSettingsBtn", "onSetClick"), std::make_pair("#uiHelpBtn", "onHelpClick"),
+                                  std::make_pair("#uiAboutBtn", "onAboutClick"), std::make_pair("#uiUpdateBtn", "onUpdateClick"),
+                                  std::make_pair("#uiLogoutBtn", "onLogoutClick")}) {
+            shown.sent.clear();
+            evalJs("UserInfoPage", click(QString::fromLatin1(entry.first)));
+            QVERIFY(testsupport::waitUntil([&] { return !shown.sent.isEmpty(); }, 15000));
+            QCOMPARE(shown.sent.first(), QString::fromLatin1(entry.second) + "|{}");
+        }
+        shown.bridge->sendToJs("deviceNotConnected", "");
+        QVERIFY(waitJs("UserInfoPage", "document.getElementById('uiFirmwareState').textContent", "No machine connected"));
     }
 
     // A page of ours shows only pictures the program made.

@@ -25,6 +25,7 @@
 #include "device_list_view.h"
 #include "device_manager.h"
 #include "editorview.h"
+#include "jxSubWinManager.h"
 #include "jxmainwindow.h"
 #include "makepagewindow.h"
 #include "view_mainwindow.h"
@@ -139,6 +140,8 @@ bool RoadApp::start()
     language.initWithLanguage(QCoreApplication::instance(), QStringLiteral("en"));
     m_frame = JxMainFrame::install();
     m_frame->init(language.getTranslator(), QStringLiteral("Mervo_en_US"), false);
+    // The QML windows (account window, user view), as the program's start makes them.
+    jxSubWinManager::instance()->initialize();
     JxMainWindow* main = window();
     if (!main) {
         qWarning() << "road: the frame made no main window";

@@ -12,11 +12,17 @@
 #include "FakeHttpServer.h"
 #include "FileUtil.h"
 #include "JxCanvasCommon.h"
+#include "JxCanvasParseThread.h"
 
 #include <QDir>
 #include <QJsonDocument>
 #include <QSqlDatabase>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSemaphore>
 #include <QSqlQuery>
+
+#include <memory>
 
 using testsupport::FakeHttpServer;
 using testsupport::FakeResponse;
@@ -98,6 +104,35 @@ private slots:
     }
 
     void cleanup() { Common::Instance()->setGuide(false); }
+
+    // ---- the end
+
+    // The front goes while its worker is in a job (a download waiting for
+    // its reply, say): it waits at most its bound, then leaves the worker to
+    // end on its own, which it and its thread do once the job is over.
+    void goingDoesNotWaitForTheWorkerWithoutBound()
+    {
+        auto common = std::make_unique<JxCanvasCommon>();
+        QPointer<QThread> thread = common->parseThread()->thread();
+        QSemaphore inJob;
+        QSemaphore goOn;
+        QMetaObject::invokeMethod(
+            common->parseThread(),
+            [&] {
+                inJob.release();
+                goOn.acquire();
+            },
+            Qt::QueuedConnection);
+        QVERIFY(inJob.tryAcquire(1, testsupport::kDefaultWaitMs));
+        common->setWorkerStopBound(0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("worker did not end within 0 ms"));
+        testsupport::StuckGuiRescue rescue([&] { goOn.release(); });
+        common.reset();
+        QVERIFY(rescue.back());
+        QVERIFY(thread && thread->isRunning());
+        goOn.release();
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), testsupport::kDefaultWaitMs);
+    }
 
     // ---- the open flow
 

@@ -1,0 +1,186 @@
+#include "Z5SettingController.h"
+
+#include "Common.h"
+#include "DorvikLog.h"
+#include "JxAccountManager.h"
+#include "JxHttp.h"
+#include "JxPath.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
+
+namespace {
+
+// The first record of the table with the model code, or the table's end.
+QList<Jxen::_Jx_DEVICE_DATA>::const_iterator findMachine(const QList<Jxen::_Jx_DEVICE_DATA>& table,
+                                                          const QString& code)
+{
+    return std::find_if(table.cbegin(), table.cend(),
+                        [&code](const Jxen::_Jx_DEVICE_DATA& machine) { return machine.type == code; });
+}
+
+}  // namespace
+
+const QString Z5SettingController::kMachineListRequest = QStringLiteral("HTTP_REQUEST_DEVICE_SNPREFIX_LIST");
+
+Z5SettingController::Z5SettingController(QObject* parent) : QObject(parent), m_setting(new JxSetting(this))
+{
+    connect(m_setting.data(), &JxSetting::closeSettingDialog, this, &Z5SettingController::close);
+    connect(m_setting.data(), &JxSetting::getMachineInfo, this, &Z5SettingController::onGetMachineInfo);
+    connect(m_setting.data(), &JxSetting::setCurrentMachine, this, &Z5SettingController::onSetCurrentMachine);
+    init();
+}
+
+std::function<void()>& Z5SettingController::restartForMachineSwitch()
+{
+    static std::function<void()> restart;
+    return restart;
+}
+
+void Z5SettingController::setVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    emit visibleChanged();
+}
+
+void Z5SettingController::init()
+{
+    auto* http = new JxHttp(this, true);
+    connect(http, &JxHttp::signalReceiveResults, http, [this, http](const QString&, const QByteArray& reply) {
+        onMachineList(reply);
+        http->deleteLater();
+    });
+    connect(http, &JxHttp::signalHttpError, http, [this, http](const QString& text) {
+        qCWarning(lcDorvik) << "get serie list failed:" << text;
+        applyMachineListToSetting();
+        http->deleteLater();
+    });
+    http->setLoginToken(Jxen::JxAccountManager::Instance()->getAccountToken());
+    http->post(kMachineListRequest, Common::Instance()->getHost() + QStringLiteral("/device/snprefix/list"),
+               QJsonObject());
+}
+
+Jxen::_Jx_DEVICE_DATA Z5SettingController::machineRecord(const QJsonObject& entry)
+{
+    Jxen::_Jx_DEVICE_DATA record;
+    record.id = entry.value(QStringLiteral("id")).toInt(0);
+    record.snPrefix = entry.value(QStringLiteral("snPrefix")).toString();
+    record.type = entry.value(QStringLiteral("typeName")).toString();
+    record.series = entry.value(QStringLiteral("series")).toString();
+    record.maker = entry.value(QStringLiteral("maker")).toString();
+    const QString imageUrl = entry.value(QStringLiteral("imgFileUrl")).toString();
+    record.imgFileUrl = Common::Instance()->replaceHost(imageUrl);
+    // The picture is kept in the user's folder under the URL's last segment;
+    // a segment that would name a folder instead gives no local path.
+    const QString segment = imageUrl.section(QLatin1Char('/'), -1);
+    if (segment != QLatin1String(".") && segment != QLatin1String("..")) {
+        QString folder = Jxen::JxPath::getAppUserDataPath();
+        if (!folder.endsWith(QLatin1Char('/')))
+            folder += QLatin1Char('/');
+        record.localImgFile = folder + segment;
+    }
+    return record;
+}
+
+void Z5SettingController::onMachineList(const QByteArray& reply)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(reply, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        qCWarning(lcDorvik) << "get server device info error:" << reply << ", error is:" << error.errorString();
+        applyMachineListToSetting();
+        return;
+    }
+    QList<Jxen::_Jx_DEVICE_DATA> machines;
+    const QJsonArray data = document.object().value(QStringLiteral("data")).toArray();
+    for (const QJsonValue& value : data) {
+        const QJsonObject entry = value.toObject();
+        const QString code = entry.value(QStringLiteral("typeName")).toString();
+        if (code.isEmpty())
+            continue;
+        if (findMachine(machines, code) == machines.cend())
+            machines << machineRecord(entry);
+    }
+    if (!machines.isEmpty())
+        Common::Instance()->setServerDeviceData(machines);
+    applyMachineListToSetting();
+}
+
+QVector<QString> Z5SettingController::machineTypeNames() const
+{
+    QVector<QString> names;
+    for (const Jxen::_Jx_DEVICE_DATA& machine : Common::Instance()->getDevicesData()) {
+        if (!names.contains(machine.type))
+            names << machine.type;
+    }
+    return names;
+}
+
+void Z5SettingController::applyMachineListToSetting()
+{
+    if (!m_setting)
+        return;
+    const QVector<QString> names = machineTypeNames();
+    QString last;
+    Common::Instance()->deseralizeRecentUsedMachine(last);
+    if (last.isEmpty() && !names.isEmpty())
+        last = names.constFirst();
+    const QList<Jxen::_Jx_DEVICE_DATA> table = Common::Instance()->getDevicesData();
+    QString series;
+    const auto match = findMachine(table, last);
+    if (match != table.cend())
+        series = match->series;
+    if (series.isEmpty() && !table.isEmpty())
+        series = table.constFirst().series;
+
+    QJsonArray models;
+    for (const QString& name : names)
+        models.append(name);
+    QJsonObject section;
+    section.insert(QStringLiteral("model"), models);
+    section.insert(QStringLiteral("defaultMachine"), last);
+    section.insert(QStringLiteral("curMachine"), series);
+    qCInfo(lcDorvik) << "Z5 setting machine list:" << section;
+    m_setting->init(section);
+}
+
+void Z5SettingController::onGetMachineInfo()
+{
+    if (m_setting)
+        m_setting->updateMachinesFinished(machineTypeNames());
+}
+
+void Z5SettingController::onSetCurrentMachine(int index)
+{
+    if (!m_setting)
+        return;
+    const QVector<QString> names = machineTypeNames();
+    if (index < 0 || index >= names.size()) {
+        emit m_setting->setCurrentMachineFinished(-1);
+        return;
+    }
+    const QString code = names.at(index);
+    const QList<Jxen::_Jx_DEVICE_DATA> table = Common::Instance()->getDevicesData();
+    const auto match = findMachine(table, code);
+    if (match == table.cend()) {
+        emit m_setting->setCurrentMachineFinished(index);
+        return;
+    }
+    Common::Instance()->setCurrentDeviceData(*match);
+    Common::Instance()->seralizeRecentUsedMachine(code);
+    QJsonObject section;
+    section.insert(QStringLiteral("defaultMachine"), match->type);
+    m_setting->setDeviceInformation(section);
+    if (code != QLatin1String("Z5")) {
+        if (restartForMachineSwitch())
+            restartForMachineSwitch()();
+        else
+            qCWarning(lcDorvik) << "no restart is set up for a machine switch";
+        return;
+    }
+    emit m_setting->setCurrentMachineFinished(index);
+}

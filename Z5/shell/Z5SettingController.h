@@ -1,0 +1,66 @@
+#pragma once
+// The settings of the QML editor: owns the settings model of the settings
+// dialog (JxSetting, published as "SettingModel"), fills its machine section
+// once from the server's machine list ("/device/snprefix/list"), answers the
+// model's machine requests and tells QML whether the settings overlay shows
+// (published as "Z5Settings"). Choosing a machine of another family than
+// "Z5" restarts the program into the other editor through the restart hook,
+// which the application sets (this library sits below the launcher).
+// GUI thread only.
+
+#include <QJsonObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+#include "JxDeviceData.h"
+#include "JxSetting.h"
+
+class Z5SettingController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool visible READ visible NOTIFY visibleChanged)
+    Q_PROPERTY(JxSetting* settingModel READ settingModel CONSTANT)
+public:
+    // Request id of the machine list.
+    static const QString kMachineListRequest;
+
+    explicit Z5SettingController(QObject* parent = nullptr);
+
+    bool visible() const { return m_visible; }
+    void setVisible(bool visible);
+    JxSetting* settingModel() const { return m_setting.data(); }
+
+    Q_INVOKABLE void open() { setVisible(true); }
+    Q_INVOKABLE void close() { setVisible(false); }
+
+    // Sends the machine-list request (once, from the constructor).
+    void init();
+    // The distinct model codes of the machine table, in table order.
+    QVector<QString> machineTypeNames() const;
+    // Writes the machine section (models, remembered machine, its series)
+    // into the settings model.
+    void applyMachineListToSetting();
+
+    // A machine record of one entry of the server's list.
+    static Jxen::_Jx_DEVICE_DATA machineRecord(const QJsonObject& entry);
+
+    // What a switch to a machine of another family calls; the application
+    // sets AppLauncher::restartToApplyMachineSwitch.
+    static std::function<void()>& restartForMachineSwitch();
+
+public slots:
+    void onGetMachineInfo();
+    void onSetCurrentMachine(int index);
+
+signals:
+    void visibleChanged();
+
+private:
+    void onMachineList(const QByteArray& reply);
+
+    QPointer<JxSetting> m_setting;
+    bool m_visible = false;
+};

@@ -1,0 +1,57 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<!-- The QML editor's texts in this language (its English catalogue is built from Mervo_en_US.ts). -->
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>画布</source>
+        <translation>キャンバス</translation>
+    </message>
+</context>
+<context>
+    <name>Z5TitleBar</name>
+    <message>
+        <source>夏日清凉</source>
+        <translation>夏のそよ風</translation>
+    </message>
+    <message>
+        <source>未命名</source>
+        <translation>無題</translation>
+    </message>
+    <message>
+        <source>首页</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>Z5LoadingMask</name>
+    <message>
+        <source>上传中...</source>
+        <translation>アップロード中...</translation>
+    </message>
+</context>
+<context>
+    <name>Z5LanguageHelper</name>
+    <message>
+        <source>加载失败，请稍后重试</source>
+        <translation>読み込みに失敗しました。しばらくしてからもう一度お試しください。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,45 @@
+import QtQuick 2.15
+
+// A short message over a dialog: show(text, success) shows it for 3000 ms
+// unless a message is up already (that one stays and the new one is
+// dropped); closed() when it goes.
+Rectangle {
+    id: toast
+
+    property int durationMs: 3000
+    readonly property bool showing: visible
+    property alias text: label.text
+    property bool success: true
+    signal closed()
+
+    visible: false
+    width: label.implicitWidth + 48
+    height: 40
+    radius: 20
+    color: success ? "#E8FFFD" : "#FFECE8"
+    border.color: success ? "#30CCD8" : "#F33939"
+
+    function show(message, ok) {
+        if (visible)
+            return
+        label.text = message
+        success = ok
+        visible = true
+        timer.restart()
+    }
+
+    Text {
+        id: label
+        anchors.centerIn: parent
+        font.pixelSize: 14
+        color: toast.success ? "#171717" : "#F33939"
+    }
+    Timer {
+        id: timer
+        interval: toast.durationMs
+        onTriggered: {
+            toast.visible = false
+            toast.closed()
+        }
+    }
+}

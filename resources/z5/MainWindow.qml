@@ -1,0 +1,269 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
+import Canvas 1.0
+import "components"
+
+// The QML editor's main window: a frameless window with its own rounded
+// frame and shadow, the title bar with the canvas tabs, the page host (home
+// page or the selected tab's page) and the window-wide toast, loading mask
+// and settings overlay. Created hidden; the editor engine shows it.
+Window {
+    id: mainWindow
+    objectName: "z5MainWindow"
+    visible: false
+    title: "Dorvik"
+    flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowCloseButtonHint | Qt.WindowMinimizeButtonHint
+           | Qt.WindowFullscreenButtonHint
+
+    property Z5Theme theme: Z5Theme {}
+    readonly property bool isMac: Qt.platform.os === "osx"
+
+    // Read and written by the window helper.
+    property bool maximallyExpanded: false
+    readonly property bool effectivelyMaximized: maximallyExpanded || visibility === Window.Maximized
+                                                 || visibility === Window.FullScreen
+    readonly property int shadowMargin: effectivelyMaximized ? 0 : theme.windowShadowBlur
+    readonly property int titleBarHeight: theme.titleBarHeight
+    // Position and size to return to from the system zoom or full screen.
+    property int _macRestoreX: 0
+    property int _macRestoreY: 0
+    property int _macRestoreW: 0
+    property int _macRestoreH: 0
+    property bool _wasFullScreen: false
+
+    readonly property alias titleBar: titleBar
+    readonly property alias toast: toast
+    readonly property alias loadingMask: loadingMask
+    readonly property var currentPage: titleBar.currentTabIndex >= 0 && titleBar.currentTabIndex < pages.count
+                                       ? pages.itemAt(titleBar.currentTabIndex) : null
+
+    color: effectivelyMaximized ? theme.bgApp : "transparent"
+
+    Component.onCompleted: {
+        var s = Math.min(Screen.width / 1920, Screen.height / 1080)
+        minimumWidth = Math.max(1, Math.min(Math.round(theme.winMinWidth * s), Screen.desktopAvailableWidth))
+        minimumHeight = Math.max(1, Math.min(Math.round(theme.winMinHeight * s), Screen.desktopAvailableHeight))
+        _macRestoreW = Math.round(theme.winDefalutWidth * s)
+        _macRestoreH = Math.round(theme.winDefaultHeight * s)
+        width = _macRestoreW
+        height = _macRestoreH
+        console.log("ApplicationWindow is Completed Running!")
+    }
+    Component.onDestruction: console.log("ApplicationWindow is Exit Running!")
+
+    function chrome() {
+        return typeof Z5Chrome !== "undefined" ? Z5Chrome : null
+    }
+
+    function showToast(message, type) {
+        toast.show(message, type === undefined ? "error" : type)
+    }
+    function showLoading() { loadingMask.show() }
+    function hideLoading() { loadingMask.hide() }
+
+    function canCanvasAction(action) {
+        var page = currentPage
+        if (!page || !page.canvasActionController)
+            return false
+        return page.canvasActionController.canExecute(action)
+    }
+
+    function toggleMaximize() {
+        if (isMac) {
+            toggleMacZoom()
+            return
+        }
+        var c = chrome()
+        if (c)
+            c.toggleMaximize()
+        else
+            fallbackToggleMaximize()
+    }
+
+    function restoreFromMaximized() {
+        var c = chrome()
+        if (c) {
+            c.restoreFromMaximized()
+        } else if (maximallyExpanded) {
+            fallbackToggleMaximize()
+        }
+    }
+
+    // Without the helper the window fills the current screen itself.
+    function fallbackToggleMaximize() {
+        if (maximallyExpanded) {
+            maximallyExpanded = false
+            x = _macRestoreX; y = _macRestoreY; width = _macRestoreW; height = _macRestoreH
+            return
+        }
+        _macRestoreX = x; _macRestoreY = y; _macRestoreW = width; _macRestoreH = height
+        maximallyExpanded = true
+        x = Screen.virtualX; y = Screen.virtualY
+        width = Screen.desktopAvailableWidth; height = Screen.desktopAvailableHeight
+    }
+
+    function saveRestoreGeometry() {
+        _macRestoreX = x; _macRestoreY = y; _macRestoreW = width; _macRestoreH = height
+    }
+    function putBackRestoreGeometry() {
+        x = _macRestoreX; y = _macRestoreY; width = _macRestoreW; height = _macRestoreH
+    }
+
+    // macOS: the system zoom (work area, not full screen).
+    function toggleMacZoom() {
+        if (visibility === Window.FullScreen)
+            return
+        if (visibility === Window.Maximized || maximallyExpanded) {
+            maximallyExpanded = false
+            showNormal()
+            putBackRestoreGeometry()
+            return
+        }
+        saveRestoreGeometry()
+        maximallyExpanded = false
+        showMaximized()
+    }
+
+    // macOS: full screen in and out.
+    function toggleMacFullScreen() {
+        if (visibility === Window.FullScreen) {
+            showNormal()
+            maximallyExpanded = false
+            putBackRestoreGeometry()
+            return
+        }
+        if (!effectivelyMaximized)
+            saveRestoreGeometry()
+        maximallyExpanded = false
+        showFullScreen()
+    }
+
+    onVisibilityChanged: {
+        if (!isMac)
+            return
+        var full = visibility === Window.FullScreen
+        var wanted = full ? (flags & ~Qt.FramelessWindowHint) : (flags | Qt.FramelessWindowHint)
+        if (wanted !== flags) {
+            flags = wanted
+            if (!visible) {
+                if (full) showFullScreen()
+                else show()
+            }
+        }
+    }
+
+    // The visible frame inside the shadow margin.
+    Item {
+        id: frameArea
+        anchors.fill: parent
+        anchors.margins: mainWindow.shadowMargin
+
+        // Drop shadow of the normal window: a few soft layers below the frame.
+        Repeater {
+            model: mainWindow.effectivelyMaximized ? 0 : 6
+            delegate: Rectangle {
+                readonly property int spread: (index + 1) * 2
+                x: -spread
+                y: -spread + mainWindow.theme.windowShadowYOffset
+                width: frameArea.width + 2 * spread
+                height: frameArea.height + 2 * spread
+                radius: mainWindow.theme.windowRadius + spread
+                color: "transparent"
+                border.width: 2
+                border.color: Qt.rgba(0, 0, 0, 0.12 * (1 - index / 6) / 3)
+            }
+        }
+
+        Rectangle {
+            id: frame
+            anchors.fill: parent
+            radius: mainWindow.effectivelyMaximized ? 0 : mainWindow.theme.windowRadius
+            color: mainWindow.theme.bgApp
+            clip: true
+
+            Z5TitleBar {
+                id: titleBar
+                objectName: "titleBar"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                window: mainWindow
+                theme: mainWindow.theme
+                radius: frame.radius
+                onAddTabClicked: addTab(qsTr("画布") + " " + (tabModel.count + 1))
+                onSettingsClicked: {
+                    if (typeof Z5Settings !== "undefined" && Z5Settings)
+                        Z5Settings.open()
+                }
+                onHomeClicked: console.log("Z5 title bar: home")
+                onStatusClicked: console.log("Z5 title bar: device status")
+                onTabClicked: console.log("Z5 title bar: tab", index)
+                onTabCloseRequested: console.log("Z5 title bar: close tab", index)
+            }
+
+            Item {
+                id: pageHost
+                objectName: "pageHost"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: titleBar.bottom
+                anchors.bottom: parent.bottom
+
+                Rectangle {
+                    id: homePage
+                    objectName: "homePage"
+                    anchors.fill: parent
+                    color: mainWindow.theme.bgApp
+                    visible: titleBar.currentTabIndex === -1
+                }
+
+                Repeater {
+                    id: pages
+                    model: titleBar.tabModel
+                    delegate: Z5TabPageSeam {
+                        anchors.fill: parent
+                        tabId: model.tabId
+                        theme: mainWindow.theme
+                        visible: index === titleBar.currentTabIndex
+                        enabled: visible
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: frame.radius
+            color: "transparent"
+            border.width: mainWindow.effectivelyMaximized ? 0 : 1
+            border.color: mainWindow.theme.windowBorder
+        }
+
+        SettingDialogHost {
+            id: settingHost
+            objectName: "settingDialogHost"
+            anchors.fill: parent
+        }
+
+        Z5LoadingMask {
+            id: loadingMask
+            objectName: "loadingMask"
+            anchors.fill: parent
+        }
+    }
+
+    Z5ResizeBorders {
+        anchors.fill: parent
+        window: mainWindow
+        frameInset: mainWindow.shadowMargin
+        visible: !mainWindow.effectivelyMaximized
+        enabled: visible
+    }
+
+    Z5Toast {
+        id: toast
+        anchorItem: mainWindow.currentPage ? mainWindow.currentPage.canvasArea : pageHost
+        editorPageShown: mainWindow.currentPage !== null
+    }
+}

@@ -1,0 +1,207 @@
+#include "TestSupport.h"
+
+#include "JxHttp.h"
+#include "JxTrack.h"
+#include "Z5LanguageHelper.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+#include <memory>
+
+namespace {
+
+// The languages reported to the analytics, in order.
+QStringList reportedLanguages()
+{
+    QStringList labels;
+    for (const std::string& call : Jxen::JxTrack::recordedCalls()) {
+        const QString text = QString::fromStdString(call);
+        if (text.startsWith(QLatin1String("updateLanguage:")))
+            labels << text.mid(15);
+    }
+    return labels;
+}
+
+// Counts the evaluations of a binding that calls it.
+class EvaluationCounter : public QObject {
+    Q_OBJECT
+public:
+    int count = 0;
+    Q_INVOKABLE QString bump()
+    {
+        ++count;
+        return QString();
+    }
+};
+
+}  // namespace
+
+// The QML editor's language: normalising language texts, the tags, the
+// catalogues with their fallback and what a switch tells the HTTP client,
+// the analytics and the QML engine.
+class TestZ5LanguageHelper : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Jxen::JxTrack::clearRecordedCalls(); }
+
+    void normalizeLocale_data()
+    {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("zh-TW") << "zh-TW" << "zh_CN";
+        QTest::newRow("ZH") << "ZH" << "zh_CN";
+        QTest::newRow("blanks") << " zh_CN " << "zh_CN";
+        QTest::newRow("en-GB") << "en-GB" << "en_US";
+        QTest::newRow("EN") << "EN" << "en_US";
+        QTest::newRow("empty") << "" << "en_US";
+        QTest::newRow("widget prefix") << "Mervo_de" << "de";
+        QTest::newRow("de-DE") << "de-DE" << "de";
+        QTest::newRow("pt-BR") << "pt-BR" << "pt";
+        QTest::newRow("unknown") << "xx" << "en_US";
+        QTest::newRow("unknown with prefix") << "Mervo_xx" << "en_US";
+        QTest::newRow("prefix is case-sensitive") << "mervo_de" << "en_US";
+        QTest::newRow("fr_FR") << "fr_FR" << "fr";
+        QTest::newRow("ar-SA") << "ar-SA" << "ar";
+    }
+
+    void normalizeLocale()
+    {
+        QFETCH(QString, raw);
+        QFETCH(QString, code);
+        Z5LanguageHelper helper;
+        QCOMPARE(helper.normalizeLocale(raw), code);
+    }
+
+    void tagsAndLabels_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("httpTag");
+        QTest::addColumn<QString>("trackLabel");
+        QTest::newRow("fr") << "fr" << "fr-FR" << "英文";
+        QTest::newRow("fr_FR is no code") << "fr_FR" << "en-US" << "英文";
+        QTest::newRow("zh is no code") << "zh" << "en-US" << "中文";
+        QTest::newRow("zh_CN") << "zh_CN" << "zh-CN" << "中文";
+        QTest::newRow("pt") << "pt" << "pt-PT" << "英文";
+        QTest::newRow("ar") << "ar" << "ar-SA" << "英文";
+        QTest::newRow("upper-case ZH") << "ZH" << "en-US" << "英文";
+    }
+
+    void tagsAndLabels()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, httpTag);
+        QFETCH(QString, trackLabel);
+        QCOMPARE(Z5LanguageHelper::toHttpLanguageTag(locale), httpTag);
+        QCOMPARE(Z5LanguageHelper::toTrackLanguageLabel(locale), trackLabel);
+    }
+
+    void tableLists()
+    {
+        Z5LanguageHelper helper;
+        const QStringList codes{"zh_CN", "en_US", "tr", "fr", "es", "de", "it", "ja", "pt", "ru", "ar"};
+        QCOMPARE(helper.availableLocales(), codes);
+        QCOMPARE(helper.availableLocaleLabels().size(), 11);
+        QCOMPARE(helper.availableLocaleLabels().at(7), QStringLiteral("日本語"));
+        QCOMPARE(helper.availableLocaleLabels().constLast(), QStringLiteral("العربية"));
+        // Every offered language has its catalogue.
+        for (const QString& code : codes)
+            QVERIFY2(QFile::exists(Z5LanguageHelper::translationPath(code)), qPrintable(code));
+    }
+
+    void withoutApplicationNothingChanges()
+    {
+        Z5LanguageHelper helper;
+        QSignalSpy changed(&helper, &Z5LanguageHelper::localeChanged);
+        JxHttp::setI18nName(QStringLiteral("xx-XX"));
+        QVERIFY(!helper.setLocale(QStringLiteral("ja")));
+        QVERIFY(!helper.loadTranslator(QStringLiteral("ja")));
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(helper.locale().isEmpty());
+        QVERIFY(helper.localeLabel().isEmpty());
+        QCOMPARE(JxHttp::getI18nName(), QStringLiteral("xx-XX"));
+        QVERIFY(reportedLanguages().isEmpty());
+    }
+
+    // A repeated switch changes the locale once but informs the HTTP client,
+    // the analytics and the QML engine (every translated binding evaluated
+    // again) every time.
+    void switchingTwiceInformsTwice()
+    {
+        Z5LanguageHelper helper;
+        QQmlEngine engine;
+        helper.setApplication(qApp);
+        helper.setEngine(&engine);
+        EvaluationCounter counter;
+        engine.rootContext()->setContextProperty(QStringLiteral("counter"), &counter);
+        QQmlComponent component(&engine);
+        component.setData("import QtQml 2.15\n"
+                          "QtObject { property string home: qsTranslate(\"Z5TitleBar\", \"首页\") + counter.bump() }",
+                          QUrl(QStringLiteral("qrc:/test/Probe.qml")));
+        std::unique_ptr<QObject> probe(component.create());
+        QVERIFY2(probe, qPrintable(component.errorString()));
+        const int evaluationsBefore = counter.count;
+
+        QSignalSpy changed(&helper, &Z5LanguageHelper::localeChanged);
+        JxHttp::setI18nName(QString());
+        QVERIFY(helper.setLocale(QStringLiteral("ja")));
+        QCOMPARE(JxHttp::getI18nName(), QStringLiteral("ja-JP"));
+        QCOMPARE(probe->property("home").toString(), QStringLiteral("ホーム"));
+        QCOMPARE(counter.count, evaluationsBefore + 1);
+        JxHttp::setI18nName(QString());
+        QVERIFY(helper.setLocale(QStringLiteral("ja")));
+        QCOMPARE(JxHttp::getI18nName(), QStringLiteral("ja-JP"));
+        QCOMPARE(counter.count, evaluationsBefore + 2);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(helper.locale(), QStringLiteral("ja"));
+        QCOMPARE(reportedLanguages(), (QStringList{QStringLiteral("英文"), QStringLiteral("英文")}));
+    }
+
+    void initLanguage()
+    {
+        Z5LanguageHelper helper;
+        helper.setApplication(qApp);
+        helper.initLanguage(QString());
+        QCOMPARE(helper.locale(), QStringLiteral("zh_CN"));
+        QCOMPARE(helper.localeLabel(), QStringLiteral("简体中文"));
+        QCOMPARE(reportedLanguages().constLast(), QStringLiteral("中文"));
+        helper.initLanguage(QStringLiteral("fr_FR"));
+        QCOMPARE(helper.locale(), QStringLiteral("fr"));
+        QCOMPARE(JxHttp::getI18nName(), QStringLiteral("fr-FR"));
+        QVERIFY(helper.setLocale(QStringLiteral("ru-RU")));
+        QCOMPARE(helper.localeLabel(), QStringLiteral("Русский"));
+    }
+
+    // The catalogues translate the editor's texts; a key without an entry
+    // comes back unchanged.
+    void translations()
+    {
+        Z5LanguageHelper helper;
+        helper.setApplication(qApp);
+        QVERIFY(helper.setLocale(QStringLiteral("en_US")));
+        QCOMPARE(helper.trKey(QStringLiteral("加载失败，请稍后重试")),
+                 QStringLiteral("Loading failed. Please try again later."));
+        QCOMPARE(QCoreApplication::translate("Z5TitleBar", "首页"), QStringLiteral("Home"));
+        QCOMPARE(helper.trKey(QStringLiteral("no such key")), QStringLiteral("no such key"));
+        QVERIFY(helper.setLocale(QStringLiteral("de")));
+        QCOMPARE(QCoreApplication::translate("Z5TitleBar", "首页"), QStringLiteral("Startseite"));
+        QVERIFY(helper.setLocale(QStringLiteral("zh_CN")));
+        QCOMPARE(QCoreApplication::translate("Z5TitleBar", "首页"), QStringLiteral("首页"));
+    }
+
+    // A code without a catalogue loads English and says so; English itself
+    // missing would leave no translator.
+    void fallbackToEnglish()
+    {
+        Z5LanguageHelper helper;
+        helper.setApplication(qApp);
+        QTest::ignoreMessage(QtWarningMsg, "Z5 i18n: failed to load \":/z5/i18n/Z5_xx.qm\" fallback en_US");
+        QVERIFY(helper.loadTranslator(QStringLiteral("xx")));
+        QCOMPARE(helper.trKey(QStringLiteral("加载失败，请稍后重试")),
+                 QStringLiteral("Loading failed. Please try again later."));
+    }
+};
+
+DORVIK_TEST_MAIN(TestZ5LanguageHelper)
+#include "tst_z5_language_helper.moc"

@@ -1,0 +1,360 @@
+#include "TestSupport.h"
+
+#include "FakeHttpServer.h"
+#include "JxConfigManager.h"
+#include "Z5EditorEngine.h"
+#include "Z5LanguageHelper.h"
+#include "Z5SettingController.h"
+#include "Z5WindowHelper.h"
+
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+
+#include <memory>
+
+namespace {
+
+QVariant call(QObject* object, const char* function, const QVariant& a = QVariant(), const QVariant& b = QVariant())
+{
+    QVariant result;
+    bool invoked = false;
+    if (!a.isValid())
+        invoked = QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result));
+    else if (!b.isValid())
+        invoked = QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, a));
+    else
+        invoked = QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, a),
+                                            Q_ARG(QVariant, b));
+    if (!invoked)
+        qWarning("cannot call %s", function);
+    return result;
+}
+
+// An item by object name, through the item tree (delegates of repeaters
+// have no object parent).
+QQuickItem* findItem(QQuickItem* item, const QString& name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* below : item->childItems()) {
+        if (QQuickItem* found = findItem(below, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem* child(QQuickWindow* window, const char* name)
+{
+    return findItem(window->contentItem(), QLatin1String(name));
+}
+
+QQuickItem* child(QQuickItem* root, const char* name)
+{
+    return findItem(root, QLatin1String(name));
+}
+
+// Runs a script in the window document's scope.
+QVariant evaluate(QObject* window, const QString& script)
+{
+    QQmlExpression expression(qmlContext(window), window, script);
+    return expression.evaluate();
+}
+
+// The centre of an item in its window.
+QPoint centreOf(QQuickItem* item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+}  // namespace
+
+// The QML editor's main window document in the running engine: the tabs of
+// the title bar, its buttons, the toast, the loading mask and the settings
+// overlay.
+class TestZ5MainWindow : public QObject {
+    Q_OBJECT
+private:
+    testsupport::FakeHttpServer m_server;
+    std::unique_ptr<Z5EditorEngine> m_engine;
+    QQuickWindow* m_window = nullptr;
+    QObject* m_bar = nullptr;
+
+    int tabCount() const { return m_bar->property("tabModel").value<QObject*>()->property("count").toInt(); }
+    int currentTab() const { return m_bar->property("currentTabIndex").toInt(); }
+    QList<int> recent() const
+    {
+        QList<int> ids;
+        for (const QVariant& id : m_bar->property("recentTabOrder").toList())
+            ids << id.toInt();
+        return ids;
+    }
+    void resetTabs()
+    {
+        while (tabCount() > 0)
+            call(m_bar, "closeTab", 0);
+        call(m_bar, "addTab", QStringLiteral("one"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_server.listen());
+        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"), m_server.baseUrl());
+        m_engine = std::make_unique<Z5EditorEngine>(nullptr);
+        m_engine->useSplash = false;
+        m_engine->autoShowMainWindow = false;
+        QVERIFY(m_engine->start(qApp, QStringLiteral("zh_CN")));
+        m_window = m_engine->mainWindow();
+        QVERIFY(m_window);
+        m_engine->revealMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_bar = m_window->findChild<QObject*>(QStringLiteral("titleBar"));
+        QVERIFY(m_bar);
+    }
+
+    void cleanupTestCase() { m_engine.reset(); }
+
+    // Every case starts from the launch size.
+    void init()
+    {
+        m_window->setMinimumSize(QSize(1, 1));
+        m_window->resize(m_window->property("_macRestoreW").toInt(), m_window->property("_macRestoreH").toInt());
+        QTRY_COMPARE(m_window->width(), m_window->property("_macRestoreW").toInt());
+    }
+
+    // As created: one tab selected, the frame's properties for the helper.
+    void created()
+    {
+        QCOMPARE(m_window->title(), QStringLiteral("Dorvik"));
+        QVERIFY(m_window->flags() & Qt::FramelessWindowHint);
+        QCOMPARE(tabCount(), 1);
+        QCOMPARE(currentTab(), 0);
+        QCOMPARE(recent(), QList<int>{1});
+        QCOMPARE(m_bar->property("nextTabId").toInt(), 2);
+        QCOMPARE(m_window->property("shadowMargin").toInt(), 12);
+        QCOMPARE(m_window->property("titleBarHeight").toInt(), 36);
+        QVERIFY(!m_window->property("maximallyExpanded").toBool());
+        QVERIFY(m_window->property("currentPage").value<QObject*>());
+        QQuickItem* version = child(m_window, "versionLabel");
+        QVERIFY(version && version->isVisible());
+        QCOMPARE(version->property("text").toString(), QStringLiteral("1.10.1.12(PROD)"));
+        QQuickItem* status = child(m_window, "statusText");
+        QCOMPARE(status->property("text").toString(), QStringLiteral("未连接"));
+    }
+
+    void tabLimitAndRecentSelection()
+    {
+        resetTabs();
+        QQuickItem* add = child(m_window, "addTabButton");
+        QVERIFY(add);
+        // "+" adds "画布 <count + 1>" and selects it.
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(add));
+        QTRY_COMPARE(tabCount(), 2);
+        QCOMPARE(currentTab(), 1);
+        while (tabCount() < 9)
+            call(m_bar, "addTab", QString());
+        QTRY_VERIFY(!add->isVisible());
+        QVERIFY(!m_bar->property("canAddTab").toBool());
+        const QList<int> before = recent();
+        call(m_bar, "addTab", QStringLiteral("tenth"));
+        QCOMPARE(tabCount(), 9);
+        QCOMPARE(recent(), before);
+
+        // Use tab 2, then 5, then select 7: closing 7 returns to 5, closing
+        // an unselected tab keeps the most recent one.
+        call(m_bar, "selectTab", 2);
+        call(m_bar, "selectTab", 5);
+        call(m_bar, "selectTab", 7);
+        call(m_bar, "closeTab", 7);
+        QCOMPARE(tabCount(), 8);
+        QCOMPARE(currentTab(), 5);
+        QVERIFY(add->isVisible());
+        call(m_bar, "closeTab", 0);  // shifts the others left
+        QCOMPARE(currentTab(), 4);
+        call(m_bar, "closeTab", 99);  // outside: ignored
+        QCOMPARE(tabCount(), 7);
+    }
+
+    void closingTheLastTabGoesHome()
+    {
+        resetTabs();
+        QSignalSpy home(m_bar, SIGNAL(homeClicked()));
+        QSignalSpy closed(m_bar, SIGNAL(tabCloseRequested(int)));
+        call(m_bar, "closeTab", 0);
+        QCOMPARE(tabCount(), 0);
+        QCOMPARE(currentTab(), -1);
+        QCOMPARE(home.count(), 1);
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(child(m_window, "homePage")->isVisible());
+        QVERIFY(!m_window->property("currentPage").value<QObject*>());
+        QCOMPARE(call(m_window, "canCanvasAction", 0).toBool(), false);
+        // Ids are never reused.
+        call(m_bar, "addTab", QStringLiteral("again"));
+        QVERIFY(recent().constLast() > 2);
+        QVERIFY(!child(m_window, "homePage")->isVisible());
+        // The home button shows the home page again.
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(child(m_window, "homeButton")));
+        QTRY_COMPARE(currentTab(), -1);
+        QCOMPARE(home.count(), 2);
+    }
+
+    void narrowTabsHideTheirCloseButton()
+    {
+        resetTabs();
+        while (tabCount() < 9)
+            call(m_bar, "addTab", QString());
+        const QSize normal = m_window->size();
+        m_window->setMinimumSize(QSize(1, 1));
+        m_window->resize(QSize(700, normal.height()));
+        QQuickItem* tab = child(m_window, "tab3");
+        QVERIFY(tab);
+        QTRY_VERIFY(tab->width() < 48);
+        QTest::mouseMove(m_window, centreOf(tab));
+        QQuickItem* close = nullptr;
+        for (QQuickItem* item : tab->childItems()) {
+            if (item->objectName() == QLatin1String("tabClose"))
+                close = item;
+        }
+        QVERIFY(close);
+        QVERIFY(!close->isVisible());
+        m_window->resize(normal);
+        QTRY_VERIFY(tab->width() >= 48);
+        QTest::mouseMove(m_window, centreOf(tab) + QPoint(1, 0));
+        QTRY_VERIFY(close->isVisible());
+        // A click on the close button closes without selecting.
+        const int selected = currentTab();
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(close));
+        QTRY_COMPARE(tabCount(), 8);
+        QVERIFY(currentTab() != 3 || selected == 3);
+    }
+
+    void toastStaysInside()
+    {
+        resetTabs();
+        QObject* toast = m_window->property("toast").value<QObject*>();
+        QVERIFY(toast);
+        evaluate(m_window, QStringLiteral("showToast('saved', 'success')"));
+        QTRY_VERIFY(toast->property("opened").toBool());
+        QCOMPARE(toast->property("type").toString(), QStringLiteral("success"));
+        const qreal width = toast->property("width").toReal();
+        const qreal x = toast->property("x").toReal();
+        const qreal y = toast->property("y").toReal();
+        QVERIFY(x >= 8 && x + width <= m_window->width() - 8);
+        QVERIFY(y >= 8);
+        // Closed by its 3 s timer.
+        QTRY_VERIFY_WITH_TIMEOUT(!toast->property("opened").toBool(), 30000);
+
+        // A long message on a narrow window stays 8 px inside every edge.
+        const QSize normal = m_window->size();
+        m_window->setMinimumSize(QSize(1, 1));
+        m_window->resize(QSize(300, 120));
+        QTRY_COMPARE(m_window->width(), 300);
+        evaluate(m_window, QStringLiteral("showToast('%1')").arg(QString(40, QLatin1Char('W'))));
+        QTRY_VERIFY(toast->property("opened").toBool());
+        QCOMPARE(toast->property("type").toString(), QStringLiteral("error"));
+        QTRY_VERIFY(toast->property("x").toReal() >= 8);
+        QVERIFY(toast->property("x").toReal() + toast->property("width").toReal() <= 300 - 8 + 0.5);
+        QVERIFY(toast->property("y").toReal() >= 8);
+        QVERIFY(toast->property("y").toReal() + 48 <= m_window->height() - 8 + 0.5);
+        QMetaObject::invokeMethod(toast, "close");
+        m_window->resize(normal);
+    }
+
+    void loadingMaskTakesInputAndAnimates()
+    {
+        QQuickItem* mask = child(m_window, "loadingMask");
+        QVERIFY(mask && !mask->isVisible());
+        call(m_window, "showLoading");
+        QVERIFY(mask->isVisible());
+        QQuickItem* spinner = nullptr;
+        for (QQuickItem* item : mask->findChildren<QQuickItem*>()) {
+            if (item->inherits("QQuickAnimatedImage"))
+                spinner = item;
+        }
+        QVERIFY(spinner);
+        QTRY_VERIFY(spinner->property("frameCount").toInt() > 1);
+        QTRY_VERIFY(spinner->property("currentFrame").toInt() > 0);
+        // A click under the mask reaches nothing.
+        const int tabs = tabCount();
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(child(m_window, "addTabButton")));
+        QCOMPARE(tabCount(), tabs);
+        call(m_window, "hideLoading");
+        QVERIFY(!mask->isVisible());
+        QCOMPARE(spinner->property("currentFrame").toInt(), 0);
+    }
+
+    // The settings button opens the overlay; a click on the mask closes it.
+    // The settings dialog document is not in the program yet: the overlay
+    // says it could not be loaded.
+    void settingsOverlay()
+    {
+        Z5SettingController* settings = m_engine->settingController();
+        QQuickItem* host = child(m_window, "settingDialogHost");
+        QVERIFY(host && !host->isVisible());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("SettingDialog.qml"));
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(child(m_window, "settingsButton")));
+        QTRY_VERIFY(settings->visible());
+        QTRY_VERIFY(host->isVisible());
+        QQuickItem* unavailable = child(host, "settingDialogUnavailable");
+        QTRY_VERIFY(unavailable->isVisible());
+        QCOMPARE(unavailable->property("text").toString(), QStringLiteral("加载失败，请稍后重试"));
+        // A click inside the frame keeps it open; one on the mask closes it.
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
+                          unavailable->mapToScene(QPointF(0, -100)).toPoint());
+        QVERIFY(settings->visible());
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
+                          host->mapToScene(QPointF(20, host->height() - 20)).toPoint());
+        QTRY_VERIFY(!settings->visible());
+        QVERIFY(!host->isVisible());
+    }
+
+    // The language box lists the helper's languages and switches through it.
+    void languageBox()
+    {
+        Z5LanguageHelper* language = m_engine->languageHelper();
+        QQuickItem* box = child(m_window, "languageBox");
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->property("count").toInt(), 11);
+        QCOMPARE(box->property("currentIndex").toInt(), 0);
+        QVERIFY(QMetaObject::invokeMethod(box, "activated", Q_ARG(int, 1)));
+        QCOMPARE(language->locale(), QStringLiteral("en_US"));
+        QTRY_COMPARE(child(m_window, "statusText")->property("text").toString(), QStringLiteral("Not connected"));
+        language->setLocale(QStringLiteral("de"));
+        QTRY_COMPARE(box->property("currentIndex").toInt(), 5);
+        QTRY_COMPARE(child(m_window, "statusText")->property("text").toString(), QStringLiteral("Nicht verbunden"));
+        language->setLocale(QStringLiteral("zh_CN"));
+        QTRY_COMPARE(box->property("currentIndex").toInt(), 0);
+    }
+
+    // The maximise button and a double click on the title bar go through
+    // the helper; a drag on the title bar moves the window by hand and ends
+    // the gesture.
+    void windowButtonsAndDrag()
+    {
+        Z5WindowHelper* chrome = m_engine->windowHelper();
+        const QRect normal = m_window->geometry();
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(child(m_window, "maximizeButton")));
+        QTRY_VERIFY(chrome->maximized());
+        QTRY_COMPARE(m_window->geometry(), QGuiApplication::primaryScreen()->availableGeometry());
+        QTRY_COMPARE(m_window->property("shadowMargin").toInt(), 0);
+        QTest::mouseDClick(m_window, Qt::LeftButton, Qt::NoModifier, QPoint(m_window->width() / 2, 18));
+        QTRY_VERIFY(!chrome->maximized());
+        QTRY_COMPARE(m_window->geometry(), normal);
+
+        // Drag 100 px right and 50 px down from a free spot of the title bar.
+        const QPoint press(m_window->width() / 2, 12 + 18);
+        QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, press);
+        QTest::mouseMove(m_window, press + QPoint(50, 25));
+        QTest::mouseMove(m_window, press + QPoint(100, 50));
+        QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, press + QPoint(100, 50));
+        QTRY_VERIFY(m_window->x() != normal.x());
+        m_window->setGeometry(normal);
+        QTRY_COMPARE(m_window->geometry(), normal);
+    }
+};
+
+DORVIK_TEST_MAIN(TestZ5MainWindow)
+#include "tst_z5_main_window.moc"

@@ -1,0 +1,556 @@
+// The user centre's settings page: the settings object it fills the model
+// from, the machine section and the machine choice's round trip, the mat,
+// paper, unit and brightness changes, the recently used files byte for byte,
+// the mat and paper lists, and the removal of a local custom material.
+
+#include "UserCentreFixture.h"
+
+#include "JxQuickWidget.h"
+#include "JxLoopbackLink.h"
+#include "SimulatedMachine.h"
+#include "SimulatedTextCutter.h"
+#include "device_manager.h"
+
+#include <QDataStream>
+#include <QJsonArray>
+
+namespace {
+
+Jxen::_Jx_DEVICE_DATA device(const QString& type, const QString& series, const QString& name = QString())
+{
+    Jxen::_Jx_DEVICE_DATA d;
+    d.type = type;
+    d.series = series;
+    d.name = name.isEmpty() ? type : name;
+    return d;
+}
+
+STRUCT_BASE_PLATE_DATA mat(const QString& kind, const QString& spec, double w, double h,
+                           STRUCT_EDGE_DATA border = STRUCT_EDGE_DATA())
+{
+    STRUCT_BASE_PLATE_DATA m;
+    m.type = kind;
+    m.spec = spec;
+    m.width = w;
+    m.height = h;
+    m.border = border;
+    return m;
+}
+
+STRUCT_PAPER_DATA paper(const QString& name, double w, double h)
+{
+    STRUCT_PAPER_DATA p;
+    p.name = name;
+    p.width = w;
+    p.height = h;
+    return p;
+}
+
+QString recent(const QString& folder, const QString& name)
+{
+    return JxUserInfoViewMgr::recentFile(folder, name);
+}
+
+QByteArray utf16(const QString& text)
+{
+    QByteArray out;
+    for (QChar c : text) {
+        out.append(char(c.unicode() >> 8));
+        out.append(char(c.unicode() & 0xff));
+    }
+    return out;
+}
+
+QByteArray be32(quint32 value)
+{
+    QByteArray out(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        out[i] = char((value >> (24 - 8 * i)) & 0xff);
+    return out;
+}
+
+}  // namespace
+
+class TestUserCentreSettings : public QObject {
+    Q_OBJECT
+
+    usercentretest::Fixture fixture;
+    JxUserInfoViewMgr* centre = nullptr;
+    QLocale::Country country = QLocale::Germany;
+
+    const QString lumo = QStringLiteral("Velta Lumo");
+    const QString orna = QStringLiteral("Velta Orna");
+
+    void removeRecent()
+    {
+        QDir(FileUtil::getAppdataDir() + QStringLiteral("/recently used")).removeRecursively();
+    }
+
+    // What the canvas manager does with the user centre's machine choice.
+    void actAsTheCanvasManager()
+    {
+        connect(centre, &JxUserInfoViewMgr::sig_selectMachineValidate, centre,
+                [this](const Jxen::_Jx_DEVICE_DATA& d, int index) {
+                    Common::Instance()->setCurrentDeviceData(d);
+                    centre->slot_machineCbIndexChanged(index);
+                });
+        connect(centre, &JxUserInfoViewMgr::sig_deviceChange, centre, [this](const Jxen::_Jx_DEVICE_DATA& d) {
+            Common::Instance()->setCurrentDeviceData(d);
+            centre->setCurrentDevice(d, true);
+        });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(fixture.start());
+        Common* common = Common::Instance();
+        common->setServerDeviceData({device("M760", lumo), device("M761", lumo), device("M760", lumo, "dup"),
+                                     device("M740", orna)});
+        const STRUCT_EDGE_DATA border{1.7, 2.44, 0.87, 2.56};
+        const QList<STRUCT_BASE_PLATE_DATA> mats{mat("None", "", 0, 0), mat("General", "short", 14, 21.51, border),
+                                                 mat("General", "long", 14, 40, border), mat("Card", "", 10, 15),
+                                                 mat("Multiple", "", 30, 30)};
+        common->setBasePlateDataOfSeries(lumo, mats);
+        common->setBasePlateDataOfSeries(orna, mats);
+        const QList<STRUCT_PAPER_DATA> papers{paper("A4", 21.0, 29.7), paper("Letter", 21.6, 27.9)};
+        common->setLocalPaperDataOfSeries(lumo, papers);
+        common->setLocalPaperDataOfSeries(orna, papers);
+    }
+
+    void init()
+    {
+        removeRecent();
+        fixture.host.calls.clear();
+        delete centre;
+        centre = new JxUserInfoViewMgr(this);
+        country = QLocale::Germany;
+        centre->systemLocale = [this] { return QLocale(QLocale::English, country); };
+        Common::Instance()->setCurrentDeviceData(device("M760", lumo));
+        Common::Instance()->setMetric(false);
+    }
+
+    void cleanupTestCase()
+    {
+        delete centre;
+        centre = nullptr;
+        removeRecent();
+        fixture.stop();
+    }
+
+    // --- files ---
+
+    void unitFileBytes()
+    {
+        JxUserInfoViewMgr::seralizeRecentUsedUnti(0);
+        const QString path = recent("unti", "last_unti_seralize.dat");
+        QCOMPARE(usercentretest::readFile(path), QByteArray("\x00\x00\x00\x04\x00\x63\x00\x6D", 8));
+        JxUserInfoViewMgr::seralizeRecentUsedUnti(1);
+        QCOMPARE(usercentretest::readFile(path), QByteArray("\x00\x00\x00\x08\x00i\x00n\x00" "c\x00h", 12));
+        QString unit = QStringLiteral("given");
+        JxUserInfoViewMgr::deseralizeRecentUsedUnit(unit);
+        QCOMPARE(unit, QStringLiteral("inch"));
+        JxUserInfoViewMgr::seralizeRecentUsedUnti(7);  // no unit: an empty file
+        QCOMPARE(usercentretest::readFile(path), QByteArray());
+        JxUserInfoViewMgr::deseralizeRecentUsedUnit(unit);
+        QCOMPARE(unit, QString());
+        usercentretest::writeFile(path, QByteArray("\x00\x00\x00\x08\x00i", 6));  // cut off
+        unit = QStringLiteral("given");
+        JxUserInfoViewMgr::deseralizeRecentUsedUnit(unit);
+        QCOMPARE(unit, QString());
+        removeRecent();
+        unit = QStringLiteral("given");
+        JxUserInfoViewMgr::deseralizeRecentUsedUnit(unit);
+        QCOMPARE(unit, QStringLiteral("given"));
+    }
+
+    void matFileIsAMapReadModifyWritten()
+    {
+        const QString path = recent("pad", "last_pad_seralize.dat");
+        JxUserInfoViewMgr::seralizeRecentUsedPad(orna, 3);
+        QCOMPARE(usercentretest::readFile(path), be32(1) + be32(20) + utf16(orna) + be32(3));
+        JxUserInfoViewMgr::seralizeRecentUsedPad(lumo, 2);
+        // Both kept, in descending order of the keys.
+        QCOMPARE(usercentretest::readFile(path),
+                 be32(2) + be32(20) + utf16(orna) + be32(3) + be32(20) + utf16(lumo) + be32(2));
+        JxUserInfoViewMgr::seralizeRecentUsedPad(orna, 1);
+        int position = 0;
+        JxUserInfoViewMgr::deseralizeRecentUsedPad(orna, position);
+        QCOMPARE(position, 1);
+        JxUserInfoViewMgr::deseralizeRecentUsedPad(lumo, position);
+        QCOMPARE(position, 2);
+        position = 0;
+        JxUserInfoViewMgr::deseralizeRecentUsedPad(QStringLiteral("Velta Nova"), position);
+        QCOMPARE(position, 0);
+        // A map that cannot be read whole counts as empty.
+        usercentretest::writeFile(path, be32(2) + be32(20) + utf16(orna));
+        position = 9;
+        JxUserInfoViewMgr::deseralizeRecentUsedPad(orna, position);
+        QCOMPARE(position, 9);
+        JxUserInfoViewMgr::seralizeRecentUsedPad(lumo, 4);
+        QCOMPARE(usercentretest::readFile(path), be32(1) + be32(20) + utf16(lumo) + be32(4));
+    }
+
+    void paperFile()
+    {
+        const QString path = recent("paper", "last_paper_seralize.dat");
+        JxUserInfoViewMgr::seralizeRecentUsedPaper(2);
+        QCOMPARE(usercentretest::readFile(path), be32(2));
+        int position = -1;
+        JxUserInfoViewMgr::deseralizeRecentUsedPaper(position);
+        QCOMPARE(position, 2);
+        for (const QByteArray& bytes : {QByteArray(), QByteArray("\x00\x01", 2)}) {
+            usercentretest::writeFile(path, bytes);
+            position = -1;
+            JxUserInfoViewMgr::deseralizeRecentUsedPaper(position);
+            QCOMPARE(position, -1);
+        }
+    }
+
+    // --- lists ---
+
+    void matLists()
+    {
+        centre->initMaterialLoad();
+        QStringList keys;
+        for (const auto& entry : centre->matDescriptions())
+            keys << entry.first;
+        QCOMPARE(keys, (QStringList{"Noset", "None", "shortGeneral", "longGeneral", "Card"}));
+        QCOMPARE(centre->matDescriptions().at(2).second, QStringLiteral("short 11.43x16.51 cm"));
+        QCOMPARE(centre->matTexts().at(0).second, QStringLiteral("cut_None"));
+        QCOMPARE(centre->matTexts().at(1).second, QStringLiteral("cut_WithoutMat"));
+        QCOMPARE(centre->matTexts().at(2).second, QStringLiteral("cut_short 11.43x16.51cut_cm"));
+        QCOMPARE(centre->matTexts().at(4).second, QStringLiteral("cut_OnCardMat"));
+        // In inches, and back.
+        const QStringList before{centre->matTexts().at(2).second, centre->matTexts().at(3).second};
+        centre->metricChange(true);
+        QCOMPARE(centre->matDescriptions().at(2).second,
+                 QStringLiteral("short %1x%2 Inch").arg(Common::formatDouble(11.43 * 0.39375, 2), Common::formatDouble(16.51 * 0.39375, 2)));
+        QCOMPARE(centre->matTexts().at(1).second, QStringLiteral("cut_WithoutMat"));
+        centre->metricChange(false);
+        QCOMPARE((QStringList{centre->matTexts().at(2).second, centre->matTexts().at(3).second}), before);
+    }
+
+    void equalMatsMerge()
+    {
+        const STRUCT_EDGE_DATA none;
+        const QList<STRUCT_BASE_PLATE_DATA> shipped = Common::Instance()->getBasePlateDataOfSeries(orna);
+        Common::Instance()->setBasePlateDataOfSeries(
+            orna, {mat("General", "short", 10, 10, none), mat("General", "short", 12, 12, STRUCT_EDGE_DATA{1, 1, 1, 1}),
+                   mat("Card", "", 1, 1)});
+        Common::Instance()->setCurrentDeviceData(device("M740", orna));
+        centre->initMaterialLoad();
+        Common::Instance()->setBasePlateDataOfSeries(orna, shipped);
+        // No mat, one General (the same usable size: the larger one kept), the card next.
+        QCOMPARE(centre->matDescriptions().size(), 3);
+        QCOMPARE(centre->matTable().value(1).width, 12.0);
+        QCOMPARE(centre->matTable().value(2).type, QStringLiteral("Card"));
+    }
+
+    void machineTableTakesTheFirstOfEachModel()
+    {
+        centre->loadMachineTable();
+        QCOMPARE(centre->machineModels(), (QVector<QString>{"M760", "M761", "M740"}));
+        QCOMPARE(centre->machineTable().value(0).name, QStringLiteral("M760"));
+        QSignalSpy finished(centre, &JxUserInfoViewMgr::sig_updateDeviceListFinished);
+        centre->slot_updateDeviceList();
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(centre->setting()->machines(), (QStringList{"M760", "M761", "M740"}));
+    }
+
+    void paperList_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("country");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("K9 in the United States") << "M760" << int(QLocale::UnitedStates) << 1 << true;
+        QTest::newRow("K9 elsewhere") << "M760" << int(QLocale::Germany) << 0 << false;
+        QTest::newRow("K8 in the United States") << "M740" << int(QLocale::UnitedStates) << 0 << false;
+    }
+
+    void paperList()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, country);
+        QFETCH(int, index);
+        QFETCH(bool, written);
+        this->country = QLocale::Country(country);
+        Common::Instance()->setCurrentDeviceData(device(model, lumo));
+        int paperIndex = -1;
+        const QStringList texts = centre->initPaper(paperIndex);
+        QCOMPARE(paperIndex, index);
+        QCOMPARE(QFile::exists(recent("paper", "last_paper_seralize.dat")), written);
+        QCOMPARE(texts, (QStringList{"21.00x29.70cm(A4)", "21.60x27.90cm(Letter)"}));
+        QCOMPARE(Common::Instance()->getDefaultPaperData().name, index == 1 ? QStringLiteral("Letter") : QStringLiteral("A4"));
+        Common::Instance()->setMetric(true);
+        int again = paperIndex;
+        QCOMPARE(centre->initPaper(again).value(1),
+                 QStringLiteral("%1x%2Inch(Letter)").arg(Common::formatDouble(21.6 * 0.39375, 2), Common::formatDouble(27.9 * 0.39375, 2)));
+    }
+
+    // --- the settings object ---
+
+    void settingsObject_data()
+    {
+        QTest::addColumn<QString>("recorded");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("curMachine");
+        QTest::addColumn<QString>("defaultMachine");
+        QTest::addColumn<QString>("currentAfter");
+        QTest::addColumn<int>("sizeIndex");
+        QTest::newRow("recorded model present") << "M740" << "M760" << "Velta Orna" << "M740" << "M740" << 2;
+        QTest::newRow("recorded model not listed") << "M999" << "M760" << "Velta Lumo" << "M999" << "M760" << 3;
+        QTest::newRow("no recorded model") << "" << "M761" << "Velta Lumo" << "M761" << "M761" << 0;
+    }
+
+    void settingsObject()
+    {
+        QFETCH(QString, recorded);
+        QFETCH(QString, current);
+        QFETCH(QString, curMachine);
+        QFETCH(QString, defaultMachine);
+        QFETCH(QString, currentAfter);
+        QFETCH(int, sizeIndex);
+        Common::Instance()->setCurrentDeviceData(device(current, lumo));
+        if (!recorded.isEmpty())
+            Common::Instance()->seralizeRecentUsedMachine(recorded);
+        else
+            QFile::remove(FileUtil::getAppdataDir() + "/recently used/machine/last_machine_seralize.dat");
+        // The mat file holds a mat for both series; only a recorded model reads it,
+        // for the series shown.
+        JxUserInfoViewMgr::seralizeRecentUsedPad(orna, 2);
+        JxUserInfoViewMgr::seralizeRecentUsedPad(lumo, 3);
+        JxUserInfoViewMgr::seralizeRecentUsedUnti(1);
+        usercentretest::writeFile(recent("language", "last_language_seralize.dat"),
+                                  be32(4) + utf16(QStringLiteral("fr")));
+        centre->settingShow();
+        JxSetting* setting = centre->setting();
+        QCOMPARE(setting->curMachineSeries(), curMachine);
+        QCOMPARE(setting->defaultMachine(), defaultMachine);
+        QCOMPARE(Common::Instance()->getCurrentDevice().type, currentAfter);
+        QCOMPARE(setting->backingBoardIndex(), sizeIndex);
+        QCOMPARE(centre->matIndex(), sizeIndex);
+        QCOMPARE(setting->unitIndex(), 1);
+        QVERIFY(Common::Instance()->getMetric());
+        QCOMPARE(setting->languageIndex(), 2);
+        QCOMPARE(setting->machines(), (QStringList{"M760", "M761", "M740"}));
+        QCOMPARE(setting->backingBoardSize().size(), 5);
+        QCOMPARE(setting->cuttingSize().size(), 2);
+        // The dialog opened over the central frame with the model.
+        JxQuickWidget* dialog = centre->settingDialog();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->parentWidget(), fixture.window->windowFrame());
+        QCOMPARE(dialog->geometry(), QRect(QPoint(0, 0), fixture.window->windowFrame()->size()));
+        centre->closeSettingDialog();
+        QVERIFY(!centre->settingDialog());
+    }
+
+    void languageIndexOfTheRestartFile_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("index");
+        const QStringList codes{"en", "fr", "de", "es", "it", "ja", "zh", "ru", "tr"};
+        for (int i = 0; i < codes.size(); ++i)
+            QTest::newRow(qPrintable(codes.at(i))) << codes.at(i) << i + 1;
+        QTest::newRow("ar") << "ar" << 0;
+        QTest::newRow("system") << "system" << 5;
+        QTest::newRow("none") << "" << 5;
+    }
+
+    void languageIndexOfTheRestartFile()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, index);
+        if (!code.isEmpty())
+            usercentretest::writeFile(recent("language", "last_language_seralize.dat"),
+                                      be32(quint32(code.size() * 2)) + utf16(code));
+        int language = 5;
+        int unit = 7;
+        centre->initCommonSet(language, unit);
+        QCOMPARE(language, index);
+        QCOMPARE(unit, 7);  // no unit file: as given, in centimetres
+        QVERIFY(!Common::Instance()->getMetric());
+    }
+
+    // --- changes ---
+
+    void machineChoiceRoundTrip_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("matBefore");
+        QTest::addColumn<int>("sizeIndex");
+        QTest::newRow("same series keeps the mat") << 1 << 4 << 4;
+        QTest::newRow("another series takes its stored mat") << 2 << 4 << 2;
+    }
+
+    void machineChoiceRoundTrip()
+    {
+        QFETCH(int, chosen);
+        QFETCH(int, matBefore);
+        QFETCH(int, sizeIndex);
+        actAsTheCanvasManager();
+        JxUserInfoViewMgr::seralizeRecentUsedPad(orna, 2);
+        centre->settingShow();
+        centre->slot_materialCbIndexChanged(matBefore);
+        emit centre->setting()->setCurrentMachine(chosen);
+        QCOMPARE(Common::Instance()->getCurrentDevice().type, centre->machineModels().at(chosen));
+        QCOMPARE(centre->setting()->backingBoardIndex(), sizeIndex);
+        QCOMPARE(centre->matIndex(), sizeIndex);
+        QVERIFY(!centre->machineSwitched());
+        QString stored;
+        Common::Instance()->deseralizeRecentUsedMachine(stored);
+        QCOMPARE(stored, centre->machineModels().at(chosen));
+        centre->closeSettingDialog();
+    }
+
+    void deviceChangeFromElsewhereTakesTheStoredMat()
+    {
+        JxUserInfoViewMgr::seralizeRecentUsedPad(lumo, 3);
+        centre->settingShow();
+        centre->slot_materialCbIndexChanged(4);
+        // Not the settings page: the same series still takes the stored mat
+        // (the mat change above stored 4).
+        centre->setCurrentDevice(device("M761", lumo), true);
+        QCOMPARE(centre->matIndex(), 4);
+        JxUserInfoViewMgr::seralizeRecentUsedPad(lumo, 1);
+        centre->setCurrentDevice(device("M761", lumo), true);
+        QCOMPARE(centre->matIndex(), 1);
+        centre->closeSettingDialog();
+    }
+
+    void matChange()
+    {
+        centre->initMaterialLoad();
+        QSignalSpy size(centre, &JxUserInfoViewMgr::sig_sizeChange);
+        QSignalSpy result(centre->setting(), &JxSetting::setBackingBoardResult);
+        centre->slot_materialCbIndexChanged(-1);
+        QCOMPARE(size.count() + result.count(), 0);
+        centre->slot_materialCbIndexChanged(0);
+        QCOMPARE(size.count(), 1);
+        QCOMPARE(result.count(), 1);
+        QCOMPARE(result.first().at(0).toBool(), true);
+        int stored = -5;
+        JxUserInfoViewMgr::deseralizeRecentUsedPad(lumo, stored);
+        QCOMPARE(stored, 0);
+        centre->slot_materialCbIndexChanged(2);
+        QCOMPARE(Common::Instance()->getDefaultPlateData().spec, QStringLiteral("short"));
+    }
+
+    void paperChange()
+    {
+        QSignalSpy size(centre, &JxUserInfoViewMgr::sig_sizeChange);
+        QSignalSpy result(centre->setting(), &JxSetting::setCuttingSizeResult);
+        centre->slot_setCuttingSize(2);  // outside the list
+        centre->slot_setCuttingSize(-1);
+        QCOMPARE(size.count() + result.count(), 0);
+        QVERIFY(!QFile::exists(recent("paper", "last_paper_seralize.dat")));
+        centre->slot_setCuttingSize(1);
+        QCOMPARE(result.count(), 1);
+        QCOMPARE(size.count(), 1);
+        QCOMPARE(Common::Instance()->getDefaultPaperData().name, QStringLiteral("Letter"));
+        QCOMPARE(usercentretest::readFile(recent("paper", "last_paper_seralize.dat")), be32(1));
+    }
+
+    void unitChange()
+    {
+        centre->initMaterialLoad();
+        QSignalSpy result(centre->setting(), &JxSetting::setUnitResult);
+        QSignalSpy sizes(centre->setting(), &JxSetting::backingBoardSizeChanged);
+        centre->slot_metricChange(1);
+        QCOMPARE(usercentretest::readFile(recent("unti", "last_unti_seralize.dat")),
+                 QByteArray("\x00\x00\x00\x08\x00i\x00n\x00" "c\x00h", 12));
+        QVERIFY(Common::Instance()->getMetric());
+        QCOMPARE(result.count(), 1);
+        QVERIFY(centre->setting()->backingBoardSize().value(2).contains("cut_Inch"));
+        QVERIFY(centre->setting()->cuttingSize().value(0).endsWith("Inch(A4)"));
+        QVERIFY(sizes.count() >= 1);
+        centre->slot_metricChange(0);
+        QVERIFY(!Common::Instance()->getMetric());
+    }
+
+    void brightnessWithoutAMachineClosesTheDialog()
+    {
+        centre->showSettingPage();
+        QVERIFY(centre->settingDialog());
+        QSignalSpy result(centre->setting(), &JxSetting::setMachineBrightnessResult);
+        centre->slot_screenChange(1);
+        QCOMPARE(result.count(), 1);
+        QCOMPARE(result.first().at(0).toBool(), false);
+        QVERIFY(!centre->settingDialog());
+    }
+
+    void brightnessReachesAConnectedK8()
+    {
+        Jxen::DeviceManager& transport = Jxen::DeviceManager::instance();
+        transport.setBackends({std::make_shared<Jxen::JxLoopbackBackend>()});
+        testsupport::SimulatedMachine machine;
+        std::shared_ptr<testsupport::SimulatedTextCutter> k8 =
+            testsupport::SimulatedTextCutter::install(machine, testsupport::SimulatedTextCutter::K8);
+        Jxen::_Jx_DEVICE_DATA record = machine.record();
+        record.isConnected = true;
+        Common::Instance()->setCurrentDeviceData(record);
+        transport.connectToDevice(machine.record(), false);
+        QVERIFY(testsupport::waitUntil([&] { return transport.isDeviceConnected(); }));
+        QVERIFY(Common::Instance()->currentMachineIsK8());
+
+        QSignalSpy result(centre->setting(), &JxSetting::setMachineBrightnessResult);
+        centre->slot_screenChange(0);
+        QCOMPARE(result.count(), 1);
+        QCOMPARE(result.first().at(0).toBool(), true);
+        QTRY_COMPARE(k8->brightness(), Common::getEnumFromIndex(0));
+        // The display report asked for next comes back to the user centre.
+        QTRY_COMPARE(centre->lcdInfo().value("Brightness"), Common::getEnumFromIndex(0));
+        QVERIFY(k8->textCommands().contains("SSSGETLCDSHOIFO;"));
+
+        transport.disconnectDevice();
+        QVERIFY(testsupport::waitUntil([&] { return !transport.isDeviceConnected(); }));
+        Common::Instance()->setCurrentDeviceData(Jxen::_Jx_DEVICE_DATA());
+    }
+
+    void machineInfoOfTheWebPage()
+    {
+        emit Jxen::DeviceManager::instance().sig_transportLcd(
+            QMap<QString, int>{{"ShowLanguage", 2}, {"Lug2", 25503}, {"Brightness", 4}});
+        fixture.host.calls.clear();
+        centre->sendMachineInfo();
+        QCOMPARE(fixture.sentTo("SettingPage"), QStringList{"getMachineInfo:{\"mchlangIndex\":25503,\"screenIndex\":1}"});
+    }
+
+    // --- custom materials ---
+
+    void deleteLocal_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QByteArray>("after");  // empty: unchanged
+        QTest::newRow("two of the id") << QByteArray("[{\"id\":1},{\"id\":2},{\"id\":2},{\"id\":3}]") << 2
+                                       << QByteArray("[{\"id\":1},{\"id\":3}]");
+        QTest::newRow("id not there") << QByteArray("[{\"id\":1}]") << 9 << QByteArray("[{\"id\":1}]");
+        QTest::newRow("no id counts as 0") << QByteArray("[{\"name\":\"x\"},{\"id\":1}]") << 0 << QByteArray("[{\"id\":1}]");
+        QTest::newRow("not JSON") << QByteArray("[{") << 1 << QByteArray();
+        QTest::newRow("not an array") << QByteArray("{\"id\":1}") << 1 << QByteArray();
+    }
+
+    void deleteLocal()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(int, id);
+        QFETCH(QByteArray, after);
+        usercentretest::signIn(QStringLiteral("ada@example.com"));
+        const QString path = QDir(FileUtil::getAppdataDir()).filePath("customMater_ada@example.com.json");
+        usercentretest::writeFile(path, before);
+        centre->deleteLocal(id);
+        const QByteArray written = usercentretest::readFile(path);
+        if (after.isEmpty())
+            QCOMPARE(written, before);
+        else
+            QCOMPARE(QJsonDocument::fromJson(written), QJsonDocument::fromJson(after));
+        if (!after.isEmpty())
+            QVERIFY(written.contains('\n'));  // indented
+        usercentretest::signIn(QString());
+    }
+};
+
+DORVIK_TEST_MAIN(TestUserCentreSettings)
+#include "tst_user_centre_settings.moc"
