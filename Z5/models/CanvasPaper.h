@@ -39,7 +39,7 @@
 #include "CanvasGroupTransformSession.h"
 #include "CanvasItem.h"
 #include "CanvasSelection.h"
-#include "PaperNeighbourSeam.h"
+#include "CanvasText.h"
 
 #include <QColor>
 #include <QCursor>
@@ -145,6 +145,7 @@ public:
     using OrientedFrame = CanvasGroupBounds::OrientedFrame;
 
     static CanvasGroup* asGroup(QObject* object) { return qobject_cast<CanvasGroup*>(object); }
+    static CanvasText* asText(QObject* object) { return qobject_cast<CanvasText*>(object); }
     static void setFrameRect(OrientedFrame& f, const QRectF& rect)
     {
         f.x = rect.x();
@@ -587,6 +588,11 @@ private:
     };
 
     double hitZoom() const;
+    int cornerHandleAt(const QRectF& frameRect, const QPointF& unrotatedPoint) const;
+    // Puts one pasted or duplicated copy on the paper (moved, registered,
+    // connected, recorded); with a group, attaches it and answers whether it joined.
+    bool installCopy(CanvasItem* item, double dx, double dy, CanvasGroup* group);
+    void moveSelectionToEnd(bool front);
     QPointF viewToPaper(double viewX, double viewY) const;
     bool startOuterGestureAt(const QPointF& p, const QPointF& windowPos);
     void pressOnBlankOrGroup(const QPointF& p);

@@ -11,7 +11,6 @@
 #include <QQuickWindow>
 #include <QTimer>
 
-using namespace PaperSeam;
 
 namespace {
 
@@ -143,7 +142,8 @@ void CanvasPaper::pasteItems(const QVariant& extraData)
         CanvasItem* item = atPoint ? createText(point.x(), point.y()) : createText(-1, -1);
         if (!item)
             return;
-        PaperSeam::setText(asText(item), text);
+        if (CanvasText* pasted = asText(item))
+            pasted->setText(text);
         if (atPoint)
             placeTopLeft(item, QPointF(point.x() - item->width() / 2, point.y() - item->height() / 2));
         return;

@@ -137,9 +137,11 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("from elsewhere"));
         QTRY_VERIFY_WITH_TIMEOUT(s.paper.clipboardBuffer().isEmpty(), 10000);
         QVERIFY(s.paper.hasClipboardData());
-        // Texts cannot be made yet: the paste leaves the paper as it was.
+        // Pasting makes a text of it.
         s.paper.pasteItems();
-        QCOMPARE(s.paper.items().size(), 3);
+        QCOMPARE(s.paper.items().size(), 4);
+        QCOMPARE(s.paper.selectedItem()->itemType(), QStringLiteral("CanvasText"));
+        QCOMPARE(s.paper.selectedItem()->property("text").toString(), QStringLiteral("from elsewhere"));
     }
 
     void duplicateNeverTouchesTheClipboard()
