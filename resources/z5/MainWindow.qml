@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
 import Canvas 1.0
 import "components"
+import "tabs"
 
 // The QML editor's main window: a frameless window with its own rounded
 // frame and shadow, the title bar with the canvas tabs, the page host (home
@@ -221,7 +222,7 @@ Window {
                 Repeater {
                     id: pages
                     model: titleBar.tabModel
-                    delegate: Z5TabPageSeam {
+                    delegate: EditorTabPage {
                         anchors.fill: parent
                         tabId: model.tabId
                         theme: mainWindow.theme

@@ -22,7 +22,9 @@ Rectangle {
     // The area the window's toast is centred on.
     readonly property Item canvasArea: workspace
     readonly property var canvasPaper: workspace.paper
-    property var canvasActionController: null
+    // The editing actions of the page's paper (the window asks it whether
+    // an action can run).
+    readonly property var canvasActionController: actions
 
     property bool leftPanelExpanded: true
     property int leftNavIndex: 0
@@ -86,6 +88,11 @@ Rectangle {
     }
 
     EditorTheme { id: fallbackTheme }
+
+    CanvasActionController {
+        id: actions
+        canvas: workspace.paper
+    }
 
     EditorTopBar {
         id: topBar
