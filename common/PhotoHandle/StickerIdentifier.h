@@ -13,6 +13,9 @@
 //   identifiedBasePlate       the plate's corners, its ratio class and
 //                             whether its grid border is found (layout 0)
 //   getGridBorderImage        the straightened area inside the border
+//   preProcessMat             contrast 30 / lightness 10, saturation 50 and
+//                             sharpening 30 (the retouch routines), written
+//                             into the caller's pixels
 //
 // Two corner orders: sortCorners gives top-left, bottom-left, bottom-right,
 // top-right; grid-border corners (and BasePlateInfo::corners) are top-left,
@@ -52,6 +55,12 @@ public:
         cv::Point origin;   // its top-left corner; (0, 0) when empty
     };
 
+    // Contrast and lightness (30, 10), saturation (50), then sharpening (30),
+    // in place on the pixels the header shares with the caller's picture (an
+    // alpha channel is kept). An empty picture is left alone; a picture that
+    // is not 8-bit with 1, 3 or 4 channels is refused with
+    // std::invalid_argument before any pixel is written.
+    static void preProcessMat(cv::Mat picture);
     static std::vector<cv::Point2f> sortCorners(const std::vector<cv::Point>& points);
     static double distancePoint(cv::Point2f a, cv::Point2f b);
     // The polygon of the largest rectangle-like outline, or empty (also for

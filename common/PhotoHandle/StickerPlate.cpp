@@ -2,9 +2,12 @@
 
 #include "StickerIdentifier.h"
 
+#include "RIVadirerCore.h"
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -89,6 +92,19 @@ bool tooSmall(const cv::Mat& picture)
 }
 
 }  // namespace
+
+void StickerIdentifier::preProcessMat(cv::Mat picture)
+{
+    if (picture.empty())
+        return;
+    const int channels = picture.channels();
+    if (picture.depth() != CV_8U || (channels != 1 && channels != 3 && channels != 4))
+        throw std::invalid_argument("StickerIdentifier::preProcessMat: needs an 8-bit picture of 1, 3 or 4 channels");
+    // Each step writes into the same pixel buffer (same size and type).
+    RIVadirer::Core::SetImageContrastLightness(picture, 30, 10);
+    RIVadirer::Core::SetImageSaturation(picture, 50);
+    RIVadirer::Core::SetImageUSMSharp(picture, 30);
+}
 
 bool StickerIdentifier::findOuterContours(const cv::Mat& binary, std::vector<std::vector<cv::Point>>& contours)
 {

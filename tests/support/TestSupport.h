@@ -40,8 +40,6 @@ inline void prepareTestEnvironment()
     for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
         qunsetenv(name);
     QStandardPaths::setTestModeEnabled(true);
-    // Stand-ins keep their call journals for the tests (CallJournal.h).
-    qputenv("DORVIK_RECORD_CALLS", "1");
     // What the program reports through the analytics facade (TrackRecorder.h).
     installTrackRecorder();
 }

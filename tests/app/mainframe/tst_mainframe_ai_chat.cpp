@@ -42,7 +42,8 @@ QByteArray blackSquarePng()
 
 // The AI chat in the running program: the canvas page opens the panel, a
 // prompt brings a picture from the server, and adding it puts a traced
-// cut outline into the design of the real design window.
+// cut outline (or, with a pen style, its centre lines) into the design of the
+// real design window.
 class TestMainFrameAiChat : public QObject {
     Q_OBJECT
 
@@ -55,9 +56,11 @@ private slots:
     {
         Jxen::qmlregisteralltype();
         const QJsonArray styles{QJsonObject{{"id", 10}, {"sort", 1}, {"name", "Line"}, {"previewUrl", ""}}};
+        const QJsonArray penStyles{QJsonObject{{"id", 20}, {"sort", 1}, {"name", "Pen"}, {"previewUrl", ""}}};
         server.route("GET", "/ai/preset/style/queryTypeGroupList",
                      FakeResponse::json(QJsonDocument(QJsonObject{{"ok", true}, {"code", 0},
-                                                                  {"data", QJsonArray{QJsonObject{{"type", 0}, {"styleList", styles}}}}})
+                                                                  {"data", QJsonArray{QJsonObject{{"type", 0}, {"styleList", styles}},
+                                                                                      QJsonObject{{"type", 1}, {"styleList", penStyles}}}}})
                                             .toJson(QJsonDocument::Compact)));
         frame = testsupport::startEnglishFrame(server, QStringLiteral("Dorvik-tst_mainframe_ai_chat"));
         QVERIFY(frame);
@@ -81,7 +84,7 @@ private slots:
         QVERIFY(chat);
         QQuickWidget* panel = chat->attachedWidget();
         QCOMPARE(panel->status(), QQuickWidget::Ready);
-        QTRY_COMPARE_WITH_TIMEOUT(chat->imageStyleList().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(chat->imageStyleList().size(), 2, 30000);
         QCOMPARE(chat->selectImgStyleId(), 10LL);
         QCOMPARE(window->getStyleItemForId(10).name, QStringLiteral("Line"));
     }
@@ -120,6 +123,20 @@ private slots:
         QVERIFY(added);
         // It carries the AI style it was made with.
         QVERIFY(!added->getAttribute(L"ai-make").empty() || !added->getAttribute(L"aiStyleInfo").empty());
+    }
+
+    // A pen style draws the picture's centre lines: the design gets a pen
+    // path, not a cut outline.
+    void penPictureGoesOnTheCanvasAsCentreLines()
+    {
+        AIChatController* chat = window->aiChatController();
+        CSVGDocument* document = window->designWindow()->document();
+        const int before = document->getCanvasELementData().size();
+        chat->addToCanvas(321, 20, server.baseUrl() + "/pic/square.png");
+        QTRY_COMPARE_WITH_TIMEOUT(document->getCanvasELementData().size(), before + 1, 30000);
+        CSVGElement* added = document->GetAloneSelectElement(true);
+        QVERIFY(added);
+        QCOMPARE(QString::fromStdWString(added->getAttribute(L"ctype")), QStringLiteral("_ct_hb"));
     }
 
     // The preview opens over the main window and Escape closes it.

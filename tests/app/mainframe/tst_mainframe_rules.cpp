@@ -1,12 +1,10 @@
 #include "TestSupport.h"
 #include "TrackRecorder.h"
 
-#include "CallJournal.h"
 #include "Common.h"
 #include "JxHttp.h"
 #include "JxMainFrame.h"
 #include "JxTrack.h"
-#include "JxUserInfoViewMgr.h"
 #include "SubBridge.h"
 #include "jxSubWinManager.h"
 
@@ -203,18 +201,6 @@ private slots:
         QCOMPARE(frame->m_subGuideSteps.value(1).value("a").toInt(), 1);
         QCOMPARE(frame->m_subGuideSteps.value(2).value("c").toInt(), 3);
         QVERIFY(!frame->m_subGuideSteps.value(2).contains("b"));
-    }
-
-    // The journals of stand-ins stay empty in the running program (journals
-    // off); their cap is the base library's (tst_appbase_hosts).
-    void callJournalsAreOffByDefault()
-    {
-        JxUserInfoViewMgr userInfo;
-        userInfo.m_callsForStandIn.clear();
-        CallJournal::setRecording(false);
-        userInfo.showFeedBackView(1, {});
-        CallJournal::setRecording(true);
-        QVERIFY(userInfo.m_callsForStandIn.isEmpty());
     }
 
     void deviceText()

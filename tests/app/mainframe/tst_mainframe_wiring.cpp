@@ -161,7 +161,16 @@ private slots:
         JxLoginEnvelope::clientClock() = [] { return clientMs(); };
         frame = JxMainFrame::install();
         JxMainFrame::windowPagesFactory() = [] { return new FakeWindowPages; };
+        // The window opens a requested page on a timer. Without a delay Qt
+        // posts the opening as a queued call, which cleanup() delivers: a page
+        // asked for in one test opens (and tells the pages) before the next
+        // test begins, never in the middle of a later one.
+        JxMainWindow::PageTiming timing = JxMainWindow::pageTiming();
+        timing.pageOpenMs = 0;
+        JxMainWindow::setPageTiming(timing);
     }
+
+    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
 
     void beforeInit()
     {

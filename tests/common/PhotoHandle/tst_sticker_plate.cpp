@@ -11,6 +11,10 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <stdexcept>
+
+Q_DECLARE_METATYPE(cv::Scalar)
+
 namespace {
 
 using Points = std::vector<cv::Point>;
@@ -209,6 +213,68 @@ private slots:
         cv::Mat large(300, 300, CV_8UC1, cv::Scalar(30));
         cv::rectangle(large, cv::Rect(100, 100, 60, 60), cv::Scalar(220), cv::FILLED);
         QCOMPARE(StickerIdentifier::getRectPoints(large).size(), size_t(4));
+    }
+
+    // Flat pictures, where the sharpening changes nothing, worked out by hand:
+    // contrast 30 / lightness 10 (lightness first: kL = 10 / 245, kC = 30 / 225)
+    // takes B 60, G 120, R 200 to 54, 125, 219; saturation + 0.1 in HSL (hue
+    // 25.8°, saturation 0.696 → 0.796, lightness 0.535) to 42, 123, 230. The
+    // other order of the two steps would give 39, 123, 233.
+    void preProcessingAdjustsTheCallersPixels_data()
+    {
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<cv::Scalar>("before");
+        QTest::addColumn<cv::Scalar>("after");
+        QTest::newRow("BGR") << 3 << cv::Scalar(60, 120, 200) << cv::Scalar(42, 123, 230);
+        QTest::newRow("BGRA keeps its alpha") << 4 << cv::Scalar(60, 120, 200, 77) << cv::Scalar(42, 123, 230, 77);
+        // One channel: no saturation; 100 → 104 → 102.
+        QTest::newRow("grey") << 1 << cv::Scalar(100) << cv::Scalar(102);
+    }
+    void preProcessingAdjustsTheCallersPixels()
+    {
+        QFETCH(int, channels);
+        QFETCH(cv::Scalar, before);
+        QFETCH(cv::Scalar, after);
+        // The picture is a view into a larger one: only the view's pixels
+        // change, and the caller's own header shows them.
+        cv::Mat sheet(12, 16, CV_8UC(channels), before);
+        cv::Mat picture = sheet(cv::Rect(4, 2, 8, 6));
+        const uchar* pixels = picture.data;
+        StickerIdentifier::preProcessMat(picture);
+        QCOMPARE(picture.data, pixels);
+        QCOMPARE(cv::norm(picture, cv::Mat(picture.size(), picture.type(), after), cv::NORM_INF), 0.0);
+        cv::Mat outside = sheet.clone();
+        outside(cv::Rect(4, 2, 8, 6)).setTo(before);
+        QCOMPARE(cv::norm(outside, cv::Mat(sheet.size(), sheet.type(), before), cv::NORM_INF), 0.0);
+    }
+
+    // The sharpening comes last, on the adjusted tones: away from a step the
+    // two sides keep their flat values (60 → 62 → 54, 200 → 208 → 219), next
+    // to it the dark side dips below and the light side rises above them.
+    void preProcessingSharpensAfterTheTones()
+    {
+        cv::Mat step(20, 64, CV_8UC1, cv::Scalar(60));
+        step(cv::Rect(32, 0, 32, 20)).setTo(cv::Scalar(200));
+        StickerIdentifier::preProcessMat(step);
+        QCOMPARE(int(step.at<uchar>(10, 2)), 54);
+        QCOMPARE(int(step.at<uchar>(10, 61)), 219);
+        QVERIFY(step.at<uchar>(10, 31) < 54);
+        QVERIFY(step.at<uchar>(10, 32) > 219);
+    }
+
+    void preProcessingLeavesWhatItCannotTake()
+    {
+        cv::Mat empty;
+        StickerIdentifier::preProcessMat(empty);
+        QVERIFY(empty.empty());
+        // Refused before anything is written (the saturation step cannot
+        // take two channels, the tone table no 16-bit values).
+        for (const int type : {CV_8UC2, CV_16UC3}) {
+            cv::Mat picture(4, 4, type, cv::Scalar(60, 120, 200));
+            const cv::Mat kept = picture.clone();
+            QVERIFY_EXCEPTION_THROWN(StickerIdentifier::preProcessMat(picture), std::invalid_argument);
+            QCOMPARE(cv::norm(picture, kept, cv::NORM_INF), 0.0);
+        }
     }
 };
 

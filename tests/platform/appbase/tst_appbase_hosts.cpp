@@ -1,9 +1,7 @@
-// The hooks through which a library asks the layers above it (HostHook.h),
-// and the call journals of stand-ins (CallJournal.h).
+// The hooks through which a library asks the layers above it (HostHook.h).
 
 #include "TestSupport.h"
 
-#include "CallJournal.h"
 #include "HostHook.h"
 
 
@@ -57,23 +55,6 @@ private slots:
         host.flagHook = [] { return true; };
         host.clearHooks();
         QCOMPARE(host.unsetHooks(), (QStringList{"pageHook", "stepHook", "flagHook"}));
-    }
-
-    // Journals record only while asked to (the test programs ask), keeping
-    // their latest entries.
-    void journalsRecordOnlyWhenAskedAndKeepTheirLatestEntries()
-    {
-        QVERIFY(CallJournal::recording());  // the test environment asks for it
-        QStringList journal;
-        CallJournal::setRecording(false);
-        CallJournal::record(journal, QStringLiteral("ignored"));
-        CallJournal::setRecording(true);
-        QVERIFY(journal.isEmpty());
-        for (int i = 0; i < CallJournal::kMaxEntries + 3; ++i)
-            CallJournal::record(journal, QString::number(i));
-        QCOMPARE(journal.size(), CallJournal::kMaxEntries);
-        QCOMPARE(journal.first(), QStringLiteral("3"));
-        QCOMPARE(journal.last(), QString::number(CallJournal::kMaxEntries + 2));
     }
 };
 

@@ -1,7 +1,8 @@
 // The upload window on an offscreen stage with the test's own data folder
-// and settings: footer states, cancel, the SVG road with the first-upload
-// dialog, the local upload into the history, the cloud upload against the
-// fake server with its outcome handlers and report, and the login resume.
+// and settings: footer states, cancel, the edit page's click cut-out, the SVG
+// road with the first-upload dialog, the local upload into the history, the
+// cloud upload against the fake server with its outcome handlers and report,
+// and the login resume.
 
 #include "FileUtil.h"
 #include "ImageDetailItem.h"
@@ -17,7 +18,10 @@
 #include "UploadDBManager.h"
 #include "UploadPageWindow.h"
 #include "UploadToast.h"
+#include "ClipItem.h"
 #include "ImageEditPageView.h"
+#include "UploadCanvasView.h"
+#include "UploadStyleButton.h"
 #include "ImageProcess.h"
 #include "LayerButtons.h"
 #include "UploadLayerPageView.h"
@@ -578,6 +582,33 @@ private slots:
         }
     }
 
+    // The edit page's pick tool: a click on the picture makes the region of
+    // the clicked colour transparent (the matting on the edit page's own
+    // worker), and Continue hands the edited picture to the conversion page.
+    void clickCutOutReachesTheConversionPage()
+    {
+        UploadPageWindow window;
+        reachEditPage(window);
+        ImageEditPageView* edit = window.editPage();
+        QVERIFY(edit);
+        edit->toolPanel()->button(MANUAL_PICK)->click();
+        UploadCanvasView* canvas = edit->canvas();
+        QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier,
+                          canvas->viewTransform().map(QPointF(10, 30)).toPoint());
+        QVERIFY(canvas->isMattingPending());
+        QTRY_VERIFY_WITH_TIMEOUT(!canvas->isMattingPending(), 30000);
+        const QImage edited = edit->getImageData().curImage;
+        QCOMPARE(qAlpha(edited.pixel(10, 30)), 0);
+        QCOMPARE(qAlpha(edited.pixel(0, 0)), 0);
+        QCOMPARE(edited.pixel(60, 30), qRgb(30, 60, 220));
+
+        window.continueButton()->click();
+        QVERIFY(window.converPage());
+        const QImage handedOn = window.converPage()->getImageData().curImage;
+        QCOMPARE(qAlpha(handedOn.pixel(10, 30)), 0);
+        QCOMPARE(handedOn.pixel(60, 30), qRgb(30, 60, 220));
+    }
+
     void conversionResultsAfterAStopAreDropped()
     {
         UploadPageWindow window;
@@ -592,9 +623,9 @@ private slots:
 
     // --- The layer page ---
 
-    // A two-colour picture enters and goes on to the conversion page, whose
-    // layer preview comes from the window's real conversion worker.
-    void reachConversionPage(UploadPageWindow& window)
+    // A two-colour picture (red left half, blue right half) enters the shown
+    // window's edit page.
+    void reachEditPage(UploadPageWindow& window)
     {
         window.resize(1400, 900);
         window.show();
@@ -615,6 +646,15 @@ private slots:
         data.baseImagePath = png;
         emit window.filterPage()->sig_entryEditImg(png, data, false);
         QVERIFY(window.editPage());
+    }
+
+    // ... and goes on to the conversion page, whose layer preview comes from
+    // the window's real conversion worker.
+    void reachConversionPage(UploadPageWindow& window)
+    {
+        reachEditPage(window);
+        if (QTest::currentTestFailed())
+            return;
         window.slot_nextPage(2);
         QVERIFY(window.converPage());
         QTRY_VERIFY_WITH_TIMEOUT(window.converPage()->layersConverted, 60000);
