@@ -1,17 +1,14 @@
 #include "CanvasRegister.h"
 
-#include "CanvasActionController.h"
 #include "CanvasGroup.h"
 #include "CanvasImage.h"
 #include "CanvasItem.h"
-#include "CanvasPaper.h"
 #include "CanvasRuler.h"
 #include "CanvasSelection.h"
 #include "CanvasShape.h"
 #include "CanvasSvgShape.h"
 #include "CanvasText.h"
 #include "ColorHistoryManager.h"
-#include "EditorPageResources.h"
 #include "ElementPickerViewModel.h"
 #include "FontPickerViewModel.h"
 #include "ShapePickerViewModel.h"
@@ -29,12 +26,8 @@ void CanvasRegister::registerQmlTypes()
 {
     const char* const uri = "Canvas";
     CanvasText::ensureDefaultFontLoaded();
-    // The editor's canvas page, which presents these types.
-    EditorPageResources::ensureLoaded();
     qRegisterMetaType<CanvasItem*>("CanvasItem*");
     qRegisterMetaType<QList<CanvasItem*>>("QList<CanvasItem*>");
-    qmlRegisterType<CanvasPaper>(uri, 1, 0, "CanvasPaper");
-    qmlRegisterType<CanvasActionController>(uri, 1, 0, "CanvasActionController");
     qmlRegisterType<CanvasItem>(uri, 1, 0, "CanvasItem");
     CanvasText::registerQmlType(uri);
     qmlRegisterType<CanvasShape>(uri, 1, 0, "CanvasShape");

@@ -1,7 +1,7 @@
 #include "ElementPickerViewModel.h"
 
 #include "CanvasImageCache.h"
-#include "CanvasPaper.h"
+#include "CanvasPaperCalls.h"
 #include "DorvikLog.h"
 #include "ElementFileService.h"
 #include "ElementMaterialApi.h"
@@ -626,12 +626,11 @@ void ElementPickerViewModel::onImageFailed(const QString& fileKey, const QString
 
 bool ElementPickerViewModel::placeOnCanvas(QObject* canvasPaper, const QString& fileKey, const QString& materialId)
 {
-    auto* paper = qobject_cast<CanvasPaper*>(canvasPaper);
-    if (!paper || fileKey.isEmpty())
+    if (!CanvasPaperCalls::isCanvasPaper(canvasPaper) || fileKey.isEmpty())
         return false;
     if (!materialId.isEmpty() && CanvasImageCache::instance().contains(materialId)) {
         m_downloads.dropPayload(fileKey);
-        paper->createImageFromData(QByteArray(), -1, -1, materialId);
+        CanvasPaperCalls::createImageFromData(canvasPaper, QByteArray(), -1, -1, materialId);
         return true;
     }
     QByteArray bytes;
@@ -639,7 +638,7 @@ bool ElementPickerViewModel::placeOnCanvas(QObject* canvasPaper, const QString& 
         qCWarning(lcDorvik) << "[ElementPickerViewModel] placeOnCanvas: no payload for" << fileKey;
         return false;
     }
-    paper->createImageFromData(bytes, -1, -1, materialId);
+    CanvasPaperCalls::createImageFromData(canvasPaper, bytes, -1, -1, materialId);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "ShapePickerViewModel.h"
 
-#include "CanvasPaper.h"
+#include "CanvasPaperCalls.h"
 #include "DorvikLog.h"
 #include "ShapeFileService.h"
 #include "ShapeMaterialApi.h"
@@ -68,15 +68,14 @@ void ShapePickerViewModel::downloadShape(const QString& fileKey, const QString& 
 
 bool ShapePickerViewModel::placeOnCanvas(QObject* canvasPaper, const QString& fileKey)
 {
-    auto* paper = qobject_cast<CanvasPaper*>(canvasPaper);
-    if (!paper || fileKey.isEmpty())
+    if (!CanvasPaperCalls::isCanvasPaper(canvasPaper) || fileKey.isEmpty())
         return false;
     QByteArray svgData;
     if (!m_downloads.takePayload(fileKey, &svgData)) {
         qCWarning(lcDorvik) << "[ShapePickerViewModel] placeOnCanvas: no payload for" << fileKey;
         return false;
     }
-    paper->createSvgShapeFromData(svgData, -1, -1);
+    CanvasPaperCalls::createSvgShapeFromData(canvasPaper, svgData, -1, -1);
     return true;
 }
 

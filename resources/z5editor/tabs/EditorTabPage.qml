@@ -76,15 +76,14 @@ Rectangle {
             openPanel(index)
     }
 
-    // Toasts of the page's panels: the window's toast (centred on the canvas
-    // workspace, at 8 % of its height) when the page lives in the main
-    // window, else the page's own, placed the same way.
+    // Toasts of the page's panels: the main window's toast, which is
+    // centred on the current page's canvas area at 8 % of its height.
     function showToast(message, type) {
-        var w = Window.window
+        var w = page.Window.window
         if (w && typeof w.showToast === "function")
             w.showToast(message, type)
         else
-            ownToast.show(message, type)
+            console.warn("[EditorTabPage] no window toast for:", message)
     }
 
     EditorTheme { id: fallbackTheme }
@@ -175,11 +174,5 @@ Rectangle {
         theme: page.t
         paper: page.canvasPaper
         onToastRequested: page.showToast(message, type)
-    }
-
-    EditorToast {
-        id: ownToast
-        anchorItem: workspace
-        theme: page.t
     }
 }

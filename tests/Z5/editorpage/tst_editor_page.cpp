@@ -1,6 +1,7 @@
-// The QML editor's canvas page as a user meets it: the editor tab page with
-// its real paper and pickers, bound to the fake application server and
-// object storage, in a shown window. Navigation and panel rules, one shape
+// The QML editor's canvas page as a user meets it: the editor started as the
+// launcher starts it, its main window showing the editor tab page of the
+// selected tab with its real paper and pickers, bound to the fake
+// application server and object storage. Navigation and panel rules, one shape
 // catalogue request however often the panels change, a font text, a shape
 // and an element picture added to the paper through the panels, the
 // element search field, loading more while the list is short, the font
@@ -17,6 +18,7 @@
 #include "CCosManager.h"
 #include "JxConfigManager.h"
 #include "UploadImageManager.h"
+#include "Z5EditorEngine.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +27,7 @@
 #include <QJsonObject>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickView>
+#include <QQuickWindow>
 
 #include <memory>
 
@@ -106,32 +108,40 @@ class TestEditorPage : public QObject
     Q_OBJECT
 private:
     testsupport::FakeHttpServer m_server;
-    std::unique_ptr<QQuickView> m_view;
+    std::unique_ptr<Z5EditorEngine> m_engine;
+    QQuickWindow* m_window = nullptr;
+    QObject* m_titleBar = nullptr;
     int m_elementPages = 1;  // page count of the element pages
     int m_elementRecords = 3;
 
-    QQuickItem* page() const { return m_view ? m_view->rootObject() : nullptr; }
+    // The editor tab page of the selected tab.
+    QQuickItem* page() const { return qvariant_cast<QQuickItem*>(m_window->property("currentPage")); }
     CanvasPaper* paper() const { return qobject_cast<CanvasPaper*>(page()->property("canvasPaper").value<QObject*>()); }
-    // An item of the window by name, through the visual tree (delegates of
-    // repeaters and views, and the pop-ups on the overlay, are no QObject
-    // children of the page).
-    static QQuickItem* findItem(QQuickItem* root, const QString& name)
+    // The items of the window with the name, through the visual tree
+    // (delegates of repeaters and views, and the pop-ups on the overlay, are
+    // no QObject children of the page).
+    static void collect(QQuickItem* root, const QString& name, QList<QQuickItem*>* found)
     {
         if (!root)
-            return nullptr;
+            return;
         if (root->objectName() == name)
-            return root;
-        for (QQuickItem* child : root->childItems()) {
-            if (QQuickItem* found = findItem(child, name))
-                return found;
-        }
-        return nullptr;
+            found->append(root);
+        for (QQuickItem* child : root->childItems())
+            collect(child, name, found);
     }
+    // The item with the name that shows, else the first one, else the
+    // QObject child of the page.
     template <typename T = QQuickItem>
     T* find(const QString& name) const
     {
-        if (QQuickItem* item = findItem(m_view->contentItem(), name))
-            return qobject_cast<T*>(item);
+        QList<QQuickItem*> found;
+        collect(m_window->contentItem(), name, &found);
+        for (QQuickItem* item : found) {
+            if (item->isVisible())
+                return qobject_cast<T*>(item);
+        }
+        if (!found.isEmpty())
+            return qobject_cast<T*>(found.first());
         return page()->findChild<T*>(name);
     }
     QQuickItem* sidePanelItem(const char* name) const
@@ -152,13 +162,13 @@ private:
         if (!item || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
             return false;
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
         return true;
     }
     void type(const char* text)
     {
         for (const char* c = text; *c; ++c)
-            QTest::keyClick(m_view.get(), *c);
+            QTest::keyClick(m_window, *c);
     }
     bool clickNav(const QString& key) { return click(find(QStringLiteral("navEntry_") + key)); }
     // An item that shows (it may be created by a loader or a view on the way).
@@ -178,8 +188,20 @@ private slots:
         QVERIFY(m_server.listen());
         Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"), m_server.baseUrl());
         CCosManager::instance()->setPreUrl(m_server.baseUrl() + QStringLiteral("/cos"));
-        CanvasRegister::registerQmlTypes();
+        m_engine = std::make_unique<Z5EditorEngine>(nullptr);
+        m_engine->useSplash = false;
+        m_engine->autoShowMainWindow = false;
+        QVERIFY(m_engine->start(qApp, QStringLiteral("zh_CN")));
+        m_window = m_engine->mainWindow();
+        QVERIFY(m_window);
+        m_window->resize(1280, 800);
+        m_engine->revealMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_titleBar = m_window->findChild<QObject*>(QStringLiteral("titleBar"));
+        QVERIFY(m_titleBar);
     }
+
+    void cleanupTestCase() { m_engine.reset(); }
 
     void init()
     {
@@ -187,6 +209,7 @@ private slots:
         m_server.clearRequests();
         m_elementPages = 1;
         m_elementRecords = 3;
+        m_server.route("POST", "/login", FakeResponse::json("{\"ok\":true,\"data\":{}}"));
         m_server.route("GET", kCatalogue, [](const RecordedRequest& request) {
             return FakeResponse::json(request.query.queryItemValue("categoryType") == QLatin1String("5")
                                           ? shapeCatalogue()
@@ -207,19 +230,16 @@ private slots:
         for (int id = 301; id <= 400; ++id)
             m_server.route("GET", QStringLiteral("/cos/el/%1.png").arg(id), FakeResponse::bytes(pngBytes(Qt::blue, 8), "image/png"));
 
-        m_view = std::make_unique<QQuickView>();
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->resize(1280, 800);
-        m_view->setSource(QUrl(QStringLiteral("qrc:/qml/tabs/EditorTabPage.qml")));
-        QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().isEmpty()
-                                                                      ? QString()
-                                                                      : m_view->errors().first().toString()));
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        // A fresh tab: its page, paper and panels are new.
+        const int tabs = m_titleBar->property("tabModel").value<QObject*>()->property("count").toInt();
+        for (int i = tabs - 1; i >= 0; --i)
+            QMetaObject::invokeMethod(m_titleBar, "closeTab", Q_ARG(QVariant, i));
+        QMetaObject::invokeMethod(m_titleBar, "addTab", Q_ARG(QVariant, QStringLiteral("test")));
+        QVERIFY(page());
+        QCOMPARE(page()->objectName(), QStringLiteral("editorTabPage"));
         QVERIFY(paper());
     }
 
-    void cleanup() { m_view.reset(); }
 
     // Clicking the open entry closes the panel, clicking it again reopens
     // it on the same entry; "text" closes the panel and adds a text without
@@ -279,8 +299,11 @@ private slots:
         QVERIFY(clickNav("element"));
         QVERIFY(clickNav("shape"));
         QVERIFY(shapes->isVisible());
+        // Showing the panel again asks nothing: the picker stays "ready"
+        // (a request would have made it "loading" at once).
+        QCOMPARE(shapePicker->property("state").toString(), QStringLiteral("ready"));
         QCOMPARE(shapeCatalogueRequests(), 1);
-        QCOMPARE(m_server.requests("GET", kElementCategories).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.requests("GET", kElementCategories).size(), 1, 30000);
 
         // The upload panel is made anew at every visit.
         QVERIFY(clickNav("upload"));
@@ -348,14 +371,14 @@ private slots:
         QQuickItem* field = shown("elementSearchField");
         QVERIFY(click(field));
         type("   ");
-        QTest::keyClick(m_view.get(), Qt::Key_Return);
+        QTest::keyClick(m_window, Qt::Key_Return);
         QVERIFY(categories->isVisible());
         QCOMPARE(m_server.requests("GET", kElementSearch).size(), 0);
 
         m_server.route("GET", kElementSearch, FakeResponse::json(elementPage(1, 1, 2)));
         QVERIFY(click(field));
         type("cat");
-        QTest::keyClick(m_view.get(), Qt::Key_Return);
+        QTest::keyClick(m_window, Qt::Key_Return);
         QVERIFY(!field->hasActiveFocus());
         QVERIFY(shown("elementSearchList"));
         QVERIFY(!categories->isVisible());
@@ -391,22 +414,25 @@ private slots:
         QCOMPARE(m_server.requests("GET", kElementPage).size(), 2);
     }
 
-    // A failed download shows the error toast on the canvas workspace, at
-    // 8 % of its height.
+    // A failed download shows the window's error toast on the canvas
+    // workspace, at 8 % of its height (centred on the workspace less the
+    // right panel).
     void theToastAnchorsOnTheWorkspace()
     {
         QVERIFY(clickNav("shape"));
         QVERIFY(click(shown("assetCard_2")));
-        QQuickItem* toast = nullptr;
-        QVERIFY(testsupport::waitUntil([&] {
-            toast = find("editorToast");
-            return toast && toast->isVisible();
-        }));
-        QQuickItem* workspace = find("canvasWorkspace");
-        QCOMPARE(toast->parentItem(), workspace);
-        QCOMPARE(toast->y(), workspace->height() * 0.08);
-        QCOMPARE(toast->x() + toast->width() / 2, workspace->width() / 2);
+        QObject* toast = m_window->property("toast").value<QObject*>();
+        QVERIFY(toast);
+        QTRY_VERIFY_WITH_TIMEOUT(toast->property("opened").toBool(), 30000);
         QVERIFY(toast->property("message").toString().contains(QStringLiteral("加载失败")));
+        QCOMPARE(toast->property("type").toString(), QStringLiteral("error"));
+        QQuickItem* workspace = find("canvasWorkspace");
+        QCOMPARE(qvariant_cast<QQuickItem*>(page()->property("canvasArea")), workspace);
+        const QPointF origin = workspace->mapToScene(QPointF(0, 0));
+        const double width = toast->property("width").toDouble();
+        QVERIFY(qAbs(toast->property("y").toDouble() - (origin.y() + workspace->height() * 0.08)) <= 1);
+        QVERIFY(qAbs(toast->property("x").toDouble() - (origin.x() + (workspace->width() - 236 - width) / 2)) <= 1);
+        QMetaObject::invokeMethod(toast, "close");
     }
 
     // Upload: a chosen picture is imported and placed; its history entry is
@@ -434,6 +460,10 @@ private slots:
         QVERIFY(click(shown("uploadButton")));
         QTRY_COMPARE_WITH_TIMEOUT(paper()->itemCount(), 1, 30000);
         QVERIFY(qobject_cast<CanvasImage*>(paper()->items().last()));
+        // The window's loading mask covered the import and goes after it.
+        QQuickItem* mask = find("loadingMask");
+        QVERIFY(mask);
+        QTRY_VERIFY_WITH_TIMEOUT(!mask->isVisible(), 30000);
         QCOMPARE(UploadImageManager::instance()->lastBrowseFolder(), QUrl::fromLocalFile(sources.path()));
 
         QObject* history = qvariant_cast<QObject*>(upload->property("history"));
@@ -447,7 +477,7 @@ private slots:
 
         QQuickItem* remove = find(QStringLiteral("uploadDelete_") + stored.first());
         QVERIFY(remove);
-        QTest::mouseMove(m_view.get(), entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)).toPoint());
+        QTest::mouseMove(m_window, entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)).toPoint());
         QTRY_VERIFY_WITH_TIMEOUT(remove->isVisible(), 30000);
         QVERIFY(click(remove));
         QObject* confirm = qvariant_cast<QObject*>(upload->property("confirmDialog"));
@@ -455,10 +485,11 @@ private slots:
         QVERIFY(click(shown("confirmAccept")));
         QTRY_COMPARE_WITH_TIMEOUT(history->property("count").toInt(), 0, 30000);
         QVERIFY(folder.entryList(QDir::Files).isEmpty());
-        QQuickItem* toast = find("editorToast");
-        QVERIFY(toast && toast->isVisible());
+        QObject* toast = m_window->property("toast").value<QObject*>();
+        QTRY_VERIFY_WITH_TIMEOUT(toast->property("opened").toBool(), 30000);
         QCOMPARE(toast->property("message").toString(), QStringLiteral("删除成功"));
         QCOMPARE(toast->property("type").toString(), QStringLiteral("success"));
+        QMetaObject::invokeMethod(toast, "close");
     }
 };
 

@@ -93,12 +93,26 @@ Item {
                 border.color: cardArea.containsMouse ? list.theme.accent : "transparent"
             }
             Image {
+                id: cover
                 anchors.fill: parent
                 anchors.margins: 8
                 asynchronous: true
                 fillMode: Image.PreserveAspectFit
                 sourceSize: Qt.size(176, 176)
                 source: modelData.coverImg || ""
+            }
+            // Without its cover picture a card shows its name.
+            Text {
+                anchors.centerIn: parent
+                width: parent.width - 8
+                visible: cover.status !== Image.Ready
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                text: modelData.name || ""
+                font.pixelSize: 11
+                color: list.theme.textSecondary
             }
             Spinner {
                 anchors.centerIn: parent

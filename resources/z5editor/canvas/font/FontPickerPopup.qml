@@ -175,26 +175,27 @@ Popup {
             objectName: "fontCategoryTabs"
             x: 8
             y: 8
+            height: 28
             spacing: 4
             Repeater {
                 model: popup.primary
-                delegate: TabButton {
+                delegate: FontCategoryTab {
                     objectName: "fontTab_" + modelData.id
-                    readonly property bool current: String(modelData.id) === picker.currentCategoryId
-                    width: implicitWidth
                     text: modelData.name
-                    checkable: false
-                    font.bold: current || popup.highlightedIds.indexOf(String(modelData.id)) >= 0
+                    current: String(modelData.id) === picker.currentCategoryId
+                    highlighted: popup.highlightedIds.indexOf(String(modelData.id)) >= 0
+                    maxWidth: (popup.width - 16 - 5 * 4) / 6
                     onClicked: popup.selectCategory(String(modelData.id))
                 }
             }
-            TabButton {
+            FontCategoryTab {
                 id: moreTab
                 objectName: "fontTabMore"
                 visible: popup.more.length > 0
-                width: implicitWidth
                 text: popup.moreLabel
-                checkable: false
+                current: popup.more.some(function(c) { return String(c.id) === picker.currentCategoryId })
+                highlighted: popup.moreLabel !== qsTr("更多")
+                maxWidth: (popup.width - 16 - 5 * 4) / 6
                 onClicked: moreMenu.open()
                 Menu {
                     id: moreMenu

@@ -40,7 +40,7 @@ Item {
         if (!urls || urls.length === 0)
             return
         manager.rememberBrowseFolder(urls.length > 0 ? urls[0] : folder)
-        var w = Window.window
+        var w = panel.Window.window
         if (w && typeof w.showLoading === "function")
             w.showLoading()
         pendingImports = Array.prototype.slice.call(urls)
@@ -73,7 +73,7 @@ Item {
         id: hideLoading
         interval: 48
         onTriggered: {
-            var w = Window.window
+            var w = panel.Window.window
             if (w && typeof w.hideLoading === "function")
                 w.hideLoading()
         }

@@ -9,6 +9,7 @@
 #include "CanvasActionController.h"
 #include "CanvasPaper.h"
 #include "CanvasRegister.h"
+#include "EditorPage.h"
 #include "ElementPickerViewModel.h"
 #include "FontPickerViewModel.h"
 #include "ShapePickerViewModel.h"
@@ -27,7 +28,11 @@ class TestPickerRegistration : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { CanvasRegister::registerQmlTypes(); }
+    void initTestCase()
+    {
+        CanvasRegister::registerQmlTypes();
+        EditorPage::registerQmlTypes();
+    }
 
     void qmlCreatesThePickersAndReachesTheUploadManager()
     {
