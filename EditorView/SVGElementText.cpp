@@ -342,7 +342,7 @@ bool CSVGElementText::isSvgFont()
 
 void CSVGElementText::ResetTextFont()
 {
-    const QMap<int, std::wstring>& style = GetUseStyle();
+    const SVGAttributeMap& style = GetUseStyle();
     float size = 0.0f;
     if (svgtext::parseFontSize(style.value(svgtext::attrIndex(L"font-size")), size))
         fontPixelSize = size;
@@ -365,7 +365,7 @@ void CSVGElementText::calBBox()
     if (!m_bbox.IsEmpty())
         return;
     // An empty text is measured as the letter "I" at its position.
-    const QMap<int, std::wstring>& style = GetUseStyle();
+    const SVGAttributeMap& style = GetUseStyle();
     std::wstring family = style.value(svgtext::attrIndex(L"font-family"));
     if (family.empty() && m_ownerDocument)
         family = m_ownerDocument->GetDefaultFontName();

@@ -180,7 +180,7 @@ bool CSVGElementTextContent::usesSvgFont() const
 
 void CSVGElementTextContent::ResetTextFont(const std::wstring&, float, float)
 {
-    const QMap<int, std::wstring>& style = GetUseStyle();
+    const SVGAttributeMap& style = GetUseStyle();
     float size = 0.0f;
     if (svgtext::parseFontSize(style.value(svgtext::attrIndex(L"font-size")), size))
         fontPixelSize = size;

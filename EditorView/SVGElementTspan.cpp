@@ -177,7 +177,7 @@ qreal CSVGElementTspan::baselineShift()
 {
     std::wstring value = getAttribute(L"baseline-shift");
     if (value.empty()) {
-        QMap<int, std::wstring> style;
+        SVGAttributeMap style;
         ParseStyle(style, CSVGElement::getAttribute(L"style"));
         value = style.value(global.getIndexByAttrName(L"baseline-shift"));
     }

@@ -187,20 +187,27 @@ std::wstring CSVGGlobal::getTagNameByIndex(int index) const
 
 int CSVGGlobal::getIndexByAttrName(const std::wstring& name)
 {
+    return getIndexByAttrName(name.data(), name.size());
+}
+
+int CSVGGlobal::getIndexByAttrName(const wchar_t* name, size_t length)
+{
+    const std::wstring_view key(name, length);
     {
         QReadLocker reader(&m_attrLock);
-        const int index = m_attrHash.FindIndex(name);
+        const int index = m_attrHash.FindIndex(key);
         if (index >= 0)
             return index;
     }
     QWriteLocker writer(&m_attrLock);
     // Another thread may have added the name between the two locks.
-    int index = m_attrHash.FindIndex(name);
+    int index = m_attrHash.FindIndex(key);
     if (index >= 0)
         return index;
+    const std::wstring copy(key);
     index = m_attrHash.GetNextIndex();
-    m_attrHash.AddHash(name, index);
-    m_attrNames.push_back(name);
+    m_attrHash.AddHash(copy, index);
+    m_attrNames.push_back(copy);
     return index;
 }
 
@@ -460,14 +467,6 @@ QString CSVGGlobal::GetCorrectUnicode(const QByteArray& bytes) const
         return QString();
     const int zero = bytes.indexOf('\0');
     return QString::fromUtf8(zero < 0 ? bytes : bytes.left(zero));
-}
-
-QMap<int, QString> CSVGGlobal::stdmapToQMap(const std::map<int, std::wstring>& map) const
-{
-    QMap<int, QString> result;
-    for (const auto& entry : map)
-        result.insert(entry.first, QString::fromStdWString(entry.second));
-    return result;
 }
 
 QString svgToQString(const std::wstring& text)

@@ -63,6 +63,9 @@ public:
     std::wstring getTagNameByIndex(int index) const;
     // Attribute index of a name; a new name is added with the next free index.
     int getIndexByAttrName(const std::wstring& name);
+    // The same for the name of `length` characters at `name` (read in
+    // place, as the readers do).
+    int getIndexByAttrName(const wchar_t* name, size_t length);
     // Attribute name of an index; empty when out of range.
     std::wstring getAttrNameByIndex(int index) const;
     // Current size of the attribute table.
@@ -129,7 +132,15 @@ public:
     int base64_decode(const char* input, int inputLength, unsigned char* output, int outputLength) const;
     // The bytes up to the first zero byte as UTF-8; null for a null array.
     QString GetCorrectUnicode(const QByteArray& bytes) const;
-    QMap<int, QString> stdmapToQMap(const std::map<int, std::wstring>& map) const;
+    // Any map of index to wide text (a std::map, an element's attributes).
+    template <typename Map>
+    QMap<int, QString> stdmapToQMap(const Map& map) const
+    {
+        QMap<int, QString> result;
+        for (const auto& entry : map)
+            result.insert(entry.first, QString::fromStdWString(entry.second));
+        return result;
+    }
 
     // ---- Path data --------------------------------------------------------
     // Reads path data into segments owned by the caller. In this dialect (the

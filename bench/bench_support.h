@@ -18,14 +18,21 @@ inline void quiet(QtMsgType type, const QMessageLogContext&, const QString& mess
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-// The positive numbers given on the command line, or `defaults` when none is.
-inline QList<int> sizesFromArguments(const QList<int>& defaults)
+// The positive numbers among `arguments` (the program's name first), or
+// `defaults` when there is none.
+inline QList<int> sizesFromArguments(const QStringList& arguments, const QList<int>& defaults)
 {
     QList<int> sizes;
-    for (const QString& a : QCoreApplication::arguments().mid(1))
+    for (const QString& a : arguments.mid(1))
         if (a.toInt() > 0)
             sizes.append(a.toInt());
     return sizes.isEmpty() ? defaults : sizes;
+}
+
+// The positive numbers given on the command line, or `defaults` when none is.
+inline QList<int> sizesFromArguments(const QList<int>& defaults)
+{
+    return sizesFromArguments(QCoreApplication::arguments(), defaults);
 }
 
 }  // namespace bench

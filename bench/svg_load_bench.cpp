@@ -1,8 +1,15 @@
 // Times loading an SVG file of many paths into the design document and the
 // same text into QtSvg's QSvgRenderer, prints the ratio of the two, and
-// times writing the loaded document back as a file.
+// times writing the loaded document back as a file. Each figure is the
+// median of several runs (this machine is shared: single runs are noisy).
 //
-//   svg_load_bench [paths ...]      (default: 1000 5000 10000)
+//   svg_load_bench [--runs N] [paths ...]      (default: 5 runs of 1000 5000 10000)
+//
+// The three stages are functions of their own (loadDocument, loadQtSvg,
+// writeDocument), so a profiler tells them apart: under
+//   valgrind --tool=callgrind build/bench/svg_load_bench --runs 1 10000
+// the inclusive instruction counts of the three are one load, one QtSvg
+// load and one write (bench/svg_load_instructions.sh prints them).
 //
 // Exits with 1 when a document of 10,000 paths or fewer takes 1 s or more.
 
@@ -17,7 +24,9 @@
 #include <QStringList>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -42,26 +51,71 @@ QByteArray design(int count)
     return text;
 }
 
-// The shortest of `runs` loads, in milliseconds. `load` times its own part.
-template <typename Load>
-double bestOf(int runs, Load load)
+double elapsedMs(const QElapsedTimer& timer)
 {
-    double best = -1;
-    for (int i = 0; i < runs; ++i) {
-        const double ms = load();
-        if (best < 0 || ms < best)
-            best = ms;
-    }
-    return best;
+    return timer.nsecsElapsed() / 1e6;
 }
 
-template <typename F>
-double timed(F f)
+// One load into `document` (made and freed by the caller, outside the
+// figure).
+__attribute__((noinline)) double loadDocument(CSVGDocument& document, const std::wstring& text)
 {
     QElapsedTimer timer;
     timer.start();
-    f();
-    return timer.nsecsElapsed() / 1e6;
+    document.LoadFromBuff(text, QString());
+    return elapsedMs(timer);
+}
+
+// One load into a fresh document; the design window lists what a load
+// brings, so the load makes the records of its rows for a listener.
+// Counts the rows listed into `listed`.
+double loadListedDocument(const std::wstring& text, int& listed)
+{
+    CSVGDocument document;
+    QObject::connect(&document, &CSVGDocument::sig_svgRootElement,
+                     [&listed](const QList<STRUCT_ELEMENT_DATA>& rows) { listed += rows.size(); });
+    return loadDocument(document, text);
+}
+
+__attribute__((noinline)) double loadQtSvg(QSvgRenderer& renderer, const QByteArray& bytes)
+{
+    QElapsedTimer timer;
+    timer.start();
+    renderer.load(bytes);
+    return elapsedMs(timer);
+}
+
+// One write of a loaded document as a file; the length written goes to
+// `written`.
+__attribute__((noinline)) double writeDocument(CSVGDocument& document, size_t& written)
+{
+    QElapsedTimer timer;
+    timer.start();
+    written = document.ToFileXml().size();
+    return elapsedMs(timer);
+}
+
+template <typename Run>
+double medianOf(int runs, Run run)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i)
+        ms.push_back(run());
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+// The value after "--runs", or `fallback`; the option and its value are not
+// sizes.
+int runsFromArguments(QStringList& arguments, int fallback)
+{
+    const int at = arguments.indexOf(QStringLiteral("--runs"));
+    if (at < 0 || at + 1 >= arguments.size())
+        return fallback;
+    const int runs = arguments.at(at + 1).toInt();
+    arguments.removeAt(at + 1);
+    arguments.removeAt(at);
+    return runs > 0 ? runs : fallback;
 }
 
 }  // namespace
@@ -71,33 +125,28 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     qInstallMessageHandler(bench::quiet);
-    const QList<int> counts = bench::sizesFromArguments({1000, 5000, 10000});
+    QStringList arguments = QCoreApplication::arguments();
+    const int runs = runsFromArguments(arguments, 5);
+    const QList<int> counts = bench::sizesFromArguments(arguments, {1000, 5000, 10000});
 
     bool slow = false;
+    std::printf("median of %d runs\n", runs);
     std::printf("%8s %12s %12s %8s %12s\n", "paths", "document ms", "QtSvg ms", "ratio", "write ms");
     for (int count : counts) {
         const QByteArray bytes = design(count);
         const std::wstring text = QString::fromUtf8(bytes).toStdWString();
-        const int runs = count > 5000 ? 1 : 3;
-        // The design window lists what a load brings: the load makes the
-        // records of its rows for it.
         int listed = 0;
-        const double ours = bestOf(runs, [&]() {
-            CSVGDocument document;
-            QObject::connect(&document, &CSVGDocument::sig_svgRootElement,
-                             [&listed](const QList<STRUCT_ELEMENT_DATA>& rows) { listed += rows.size(); });
-            return timed([&]() { document.LoadFromBuff(text, QString()); });
-        });
+        const double ours = medianOf(runs, [&]() { return loadListedDocument(text, listed); });
         if (listed == 0)
             std::printf("the load listed no rows\n");
-        const double qt = bestOf(3, [&]() {
+        const double qt = medianOf(runs, [&]() {
             QSvgRenderer renderer;
-            return timed([&]() { renderer.load(bytes); });
+            return loadQtSvg(renderer, bytes);
         });
         CSVGDocument loaded;
         loaded.LoadFromBuff(text, QString());
         size_t written = 0;
-        const double write = bestOf(runs, [&]() { return timed([&]() { written = loaded.ToFileXml().size(); }); });
+        const double write = medianOf(runs, [&]() { return writeDocument(loaded, written); });
         std::printf("%8d %12.1f %12.1f %8.2f %12.1f\n", count, ours, qt, qt > 0 ? ours / qt : 0.0, write);
         if (written == 0)
             std::printf("nothing was written\n");

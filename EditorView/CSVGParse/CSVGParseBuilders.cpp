@@ -241,7 +241,7 @@ void applyAttachStyle(CSVGElement* group)
         }
         break;
     }
-    const std::map<int, std::wstring> style = group->getMapAttrValue();
+    const SVGAttributeMap style = group->getMapAttrValue();
     for (CSVGElement* e : group->GetChildElements()) {
         const std::wstring code = e->getAttribute(L"ctype");
         if (code == L"_ct_pc")

@@ -218,7 +218,7 @@ void CSVGDocument::getChildElementAttr(CSVGElement* element, QMap<QString, QStri
             getChildElementAttr(child, attrs);
             continue;
         }
-        const std::map<int, std::wstring> values = child->getMapAttrValue();
+        const SVGAttributeMap values = child->getMapAttrValue();
         for (const auto& entry : values)
             attrs.insert(QString::fromStdWString(global.getAttrNameByIndex(entry.first)),
                          QString::fromStdWString(entry.second));

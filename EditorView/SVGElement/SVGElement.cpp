@@ -374,6 +374,11 @@ CSVGElement* CSVGElement::getnextnode()
 
 std::wstring CSVGElement::getAttributeId()
 {
+    return idText();
+}
+
+const std::wstring& CSVGElement::idText()
+{
     static const int id = global.getIndexByAttrName(L"id");
     return attributeAt(id);
 }
@@ -419,9 +424,11 @@ void CSVGElement::storeAttribute(int index, const std::wstring& value, bool noti
         return;
     if (index == nameIndex)
         m_name = value;
-    m_attrs[index] = value;
+    m_attrs.assign(index, value);
+    // `value` may have been one of this element's values, which the store
+    // can move: the id registered is the one stored.
     if (index == idIndex && m_ownerDocument)
-        m_ownerDocument->buildIdElement(this, value);
+        m_ownerDocument->buildIdElement(this, m_attrs.valueRef(idIndex));
     m_attrXml.clear();
     if (notify) {
         SetCheckModify();
@@ -605,7 +612,7 @@ void CSVGElement::SetCheckModify()
 
 namespace {
 
-std::wstring startTagText(const std::wstring& tagName, const std::map<int, std::wstring>& attrs)
+std::wstring startTagText(const std::wstring& tagName, const SVGAttributeMap& attrs)
 {
     std::wstring tag = L"<" + tagName;
     for (const auto& entry : attrs) {
@@ -645,13 +652,13 @@ bool CSVGElement::writeXml(std::wstring& out, int depth, const AttributeOverride
     if (overrides.empty()) {
         out += getAttrxml();
     } else {
-        std::map<int, std::wstring> attrs = m_attrs;
+        SVGAttributeMap attrs = m_attrs;
         for (const auto& o : overrides) {
             const int index = global.getIndexByAttrName(o.first);
             if (o.second.empty())
                 attrs.erase(index);
             else
-                attrs[index] = o.second;
+                attrs.assign(index, o.second);
         }
         out += startTagText(m_tagName, attrs);
     }
@@ -730,7 +737,7 @@ CSVGElement* CSVGElement::cloneNodeWithId(bool deep)
     CSVGElement* copy = m_ownerDocument->createElement(m_tagName);
     if (!copy)
         return nullptr;
-    const std::map<int, std::wstring> attrs = m_attrs;
+    const SVGAttributeMap attrs = m_attrs;
     for (const auto& entry : attrs) {
         const std::wstring name = global.getAttrNameByIndex(entry.first);
         if (!name.empty())

@@ -10,6 +10,7 @@
 // One tree and its document's tables are used by one thread at a time; the
 // element base takes no locks.
 
+#include "SVGAttributeMap.h"
 #include "SVGElementData.h"
 #include "SVGMatrix.h"
 
@@ -153,6 +154,9 @@ public:
     CSVGElement* getprenode();
     CSVGElement* getnextnode();
     std::wstring getAttributeId();
+    // The "id" as attributeAt answers it, without a copy: the reference
+    // holds until the element's attributes change.
+    const std::wstring& idText();
     std::wstring getParentId();
     std::wstring getPreviousSiblingId();
     std::wstring getNextSiblingId();
@@ -257,10 +261,10 @@ public:
     QList<CSVGElement*> GetAllChildElementBeforeFilter() const { return m_descendantCache; }
     QList<CSVGElement*> GetAllMergeParentElement();
     void GetAllElementFlat(std::vector<CSVGElement*>& out, bool includeSelf);
-    std::map<int, std::wstring> getMapAttrValue() const { return m_attrs; }
+    SVGAttributeMap getMapAttrValue() const { return m_attrs; }
     // The stored attributes by vocabulary index, without a copy (style
     // properties as stored, which attributeAt may answer otherwise).
-    const std::map<int, std::wstring>& storedAttributes() const { return m_attrs; }
+    const SVGAttributeMap& storedAttributes() const { return m_attrs; }
 
     CSVGElement* getElementById(const std::wstring& id);
     void replaceElement(CSVGElement* oldElement, CSVGElement* newElement);
@@ -321,7 +325,7 @@ protected:
     std::vector<CSVGElement*> m_children;
     std::wstring m_nodeValue;
     std::wstring m_baseNodeValue;
-    std::map<int, std::wstring> m_attrs;
+    SVGAttributeMap m_attrs;
     int m_index = 0;
     std::wstring m_attrXml;
     CSVGMatrix m_usedMatrix;

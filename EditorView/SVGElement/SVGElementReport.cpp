@@ -43,7 +43,7 @@ const QString& attributeName(int index)
 // name, so that the record's map is filled from its end. Elements of one
 // design mostly carry the same attributes: the order of the last set asked
 // for is kept.
-const std::vector<int>& nameOrder(const std::map<int, std::wstring>& attrs)
+const std::vector<int>& nameOrder(const SVGAttributeMap& attrs)
 {
     struct Order {
         std::vector<int> indices;
@@ -141,12 +141,8 @@ STRUCT_ELEMENT_DATA CSVGElementShape::getElementInfo()
     data.sizeCompliance = IsComplianceSize();
     data.cutTypeCompliant = IsComplianceCutType();
 
-    std::vector<const std::pair<const int, std::wstring>*> entries;
-    entries.reserve(m_attrs.size());
-    for (const auto& entry : m_attrs)
-        entries.push_back(&entry);
     for (const int at : nameOrder(m_attrs)) {
-        const auto& entry = *entries[static_cast<size_t>(at)];
+        const auto& entry = *(m_attrs.begin() + at);
         const QString& name = attributeName(entry.first);
         if (name == QLatin1String("xlink:href") || name == QLatin1String("href"))
             continue;

@@ -67,10 +67,12 @@ bool CSVGElementStyleable::addorsetAttribute(const std::wstring& name, const std
 
 void CSVGElementStyleable::setStyleAttribute(int index, const std::wstring& value, bool notify)
 {
-    m_selfStyle[index] = value;
+    // `value` may be one of this element's own values, which the first
+    // store can move: the attribute takes the stored copy.
+    m_selfStyle.assign(index, value);
     if (notify)
         SetStyleChange(true);
-    storeAttribute(index, value, notify);
+    storeAttribute(index, m_selfStyle.valueRef(index), notify);
 }
 
 void CSVGElementStyleable::setAttribute(const std::wstring& name, const std::wstring& value, bool notify)
@@ -86,13 +88,13 @@ void CSVGElementStyleable::setStyleableAttribute(int index, const std::wstring& 
     }
     setStyleAttribute(index, value, notify);
     // A property the element's own "style" text names is changed there too.
-    if (notify && !m_selfStyle.value(kStyle).empty()) {
-        QMap<int, std::wstring> fresh;
+    if (notify && !m_selfStyle.valueRef(kStyle).empty()) {
+        SVGAttributeMap fresh;
         ParseStyle(fresh, m_selfStyle.value(kStyle));
-        if (!fresh.value(index).empty()) {
-            fresh[index] = value;
+        if (!fresh.valueRef(index).empty()) {
+            fresh.assign(index, m_selfStyle.valueRef(index));
             const std::wstring text = MakeStyleString(fresh);
-            m_selfStyle[kStyle] = text;
+            m_selfStyle.assign(kStyle, text);
             CSVGElement::setAttribute(L"style", text, notify);
         }
     }
@@ -108,15 +110,15 @@ const std::wstring& CSVGElementStyleable::attributeAt(int index)
     if (m_selfStyle.isEmpty() || !global.IsStyleAttr(index))
         return CSVGElement::attributeAt(index);
     static const std::wstring none;
-    const auto it = m_selfStyle.constFind(index);
-    return it == m_selfStyle.constEnd() ? none : it.value();
+    const auto it = m_selfStyle.find(index);
+    return it == m_selfStyle.end() ? none : it->second;
 }
 
 std::set<std::wstring> CSVGElementStyleable::getAttrNames()
 {
     std::set<std::wstring> names = CSVGElement::getAttrNames();
-    for (auto it = m_selfStyle.constBegin(); it != m_selfStyle.constEnd(); ++it) {
-        const std::wstring name = global.getAttrNameByIndex(it.key());
+    for (const auto& entry : m_selfStyle) {
+        const std::wstring name = global.getAttrNameByIndex(entry.first);
         if (!name.empty())
             names.insert(name);
     }
@@ -127,7 +129,7 @@ std::set<std::wstring> CSVGElementStyleable::getAttrNames()
     return names;
 }
 
-void CSVGElementStyleable::ParseStyle(QMap<int, std::wstring>& map, const std::wstring& text)
+void CSVGElementStyleable::ParseStyle(SVGAttributeMap& map, const std::wstring& text)
 {
     const std::wstring copy = text;
     const size_t n = copy.size();
@@ -177,13 +179,13 @@ void CSVGElementStyleable::ParseClass(const std::wstring& text)
     }
 }
 
-std::wstring CSVGElementStyleable::MakeStyleString(const QMap<int, std::wstring>& map)
+std::wstring CSVGElementStyleable::MakeStyleString(const SVGAttributeMap& map)
 {
     std::wstring text;
-    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-        text += global.getAttrNameByIndex(it.key());
+    for (const auto& entry : map) {
+        text += global.getAttrNameByIndex(entry.first);
         text += L":";
-        text += it.value();
+        text += entry.second;
         text += L";";
     }
     return text;
@@ -192,11 +194,11 @@ std::wstring CSVGElementStyleable::MakeStyleString(const QMap<int, std::wstring>
 void CSVGElementStyleable::StyleOrClasstoAttr()
 {
     if (!m_selfStyle.isEmpty() && !m_selfStyle.value(kStyle).empty()) {
-        QMap<int, std::wstring> fresh;
+        SVGAttributeMap fresh;
         ParseStyle(fresh, m_selfStyle.value(kStyle));
-        for (auto it = fresh.constBegin(); it != fresh.constEnd(); ++it) {
-            m_selfStyle[it.key()] = it.value();
-            m_usedStyle[it.key()] = it.value();
+        for (const auto& entry : fresh) {
+            m_selfStyle.assign(entry.first, entry.second);
+            m_usedStyle.assign(entry.first, entry.second);
         }
         m_selfStyle[kStyle] = std::wstring();
     }
@@ -208,8 +210,8 @@ void CSVGElementStyleable::StyleOrClasstoAttr()
             for (auto it = attrs.constBegin(); it != attrs.constEnd(); ++it) {
                 const int index = global.getIndexByAttrName(it.key());
                 if (m_selfStyle.value(index).empty()) {
-                    m_selfStyle[index] = it.value();
-                    m_usedStyle[index] = it.value();
+                    m_selfStyle.assign(index, it.value());
+                    m_usedStyle.assign(index, it.value());
                 }
             }
         }
@@ -263,16 +265,16 @@ void CSVGElementStyleable::ResetStyleUsed(CSVGElementStyleable* source)
     if (from && from != this && !from->GetUseStyle().isEmpty() && !m_usedStyle.isEmpty()) {
         // The giver's used style is complete once read: its values are
         // taken as they stand.
-        const QMap<int, std::wstring> snapshot = from->GetUseStyle();
-        for (auto it = snapshot.constBegin(); it != snapshot.constEnd(); ++it) {
-            const int index = it.key();
+        const SVGAttributeMap& given = from->GetUseStyle();
+        for (auto it = given.begin(); it != given.end(); ++it) {
+            const int index = it->first;
             if (index == kDisplay && usedValue(kDisplay) != L"none")
                 m_usedStyle[kDisplay] = std::wstring();
             // "visibility" is inherited like any property: a child that
             // says "visible" is shown inside a hidden group.
             std::wstring& slot = m_usedStyle[index];
-            if (slot.empty() && !it.value().empty())
-                slot = it.value();
+            if (slot.empty() && !it->second.empty())
+                slot = it->second;
         }
     }
 
@@ -316,13 +318,13 @@ std::wstring CSVGElementStyleable::getUseStyle(int index)
     return m_usedStyle.value(index);
 }
 
-QMap<int, std::wstring>& CSVGElementStyleable::GetUseStyle()
+SVGAttributeMap& CSVGElementStyleable::GetUseStyle()
 {
     ensureStyle();
     return m_usedStyle;
 }
 
-QMap<int, std::wstring>& CSVGElementStyleable::GetSelfStyle()
+SVGAttributeMap& CSVGElementStyleable::GetSelfStyle()
 {
     ensureStyle();
     return m_selfStyle;
@@ -343,8 +345,8 @@ QPen& CSVGElementStyleable::GetPen()
 const std::wstring& CSVGElementStyleable::usedValue(int index) const
 {
     static const std::wstring none;
-    const auto it = m_usedStyle.constFind(index);
-    return it == m_usedStyle.constEnd() ? none : it.value();
+    const auto it = m_usedStyle.find(index);
+    return it == m_usedStyle.end() ? none : it->second;
 }
 
 void CSVGElementStyleable::buildbrush()

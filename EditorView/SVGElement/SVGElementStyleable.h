@@ -43,12 +43,12 @@ public:
 
     // Style text "name:value;..." into a map; within one text the first
     // declaration of a property wins and existing non-empty values are kept.
-    void ParseStyle(QMap<int, std::wstring>& map, const std::wstring& text);
+    void ParseStyle(SVGAttributeMap& map, const std::wstring& text);
     void ParseStyle(const std::wstring& text) { ParseStyle(m_selfStyle, text); }
     // Applies the classes named in a class text where the self style is empty.
     void ParseClass(const std::wstring& text);
     // "name:value;" for every entry in index order, empty values included.
-    std::wstring MakeStyleString(const QMap<int, std::wstring>& map);
+    std::wstring MakeStyleString(const SVGAttributeMap& map);
     // Turns "style" and "class" of this element and its shape descendants
     // into plain style values.
     void StyleOrClasstoAttr();
@@ -59,8 +59,8 @@ public:
     void ResetParentIfStyleHasChange();
 
     std::wstring getUseStyle(int index);
-    QMap<int, std::wstring>& GetUseStyle();
-    QMap<int, std::wstring>& GetSelfStyle();
+    SVGAttributeMap& GetUseStyle();
+    SVGAttributeMap& GetSelfStyle();
     QBrush& GetSingleBrush();
     QPen& GetPen();
     bool HasSingleBrush() const { return m_hasSingleBrush; }
@@ -75,8 +75,8 @@ protected:
     // What setAttribute does here, for the name of vocabulary index `index`.
     void setStyleableAttribute(int index, const std::wstring& value, bool notify);
 
-    QMap<int, std::wstring> m_usedStyle;
-    QMap<int, std::wstring> m_selfStyle;
+    SVGAttributeMap m_usedStyle;
+    SVGAttributeMap m_selfStyle;
     bool m_styleChange = true;
     QBrush m_singleBrush;
     bool m_hasSingleBrush = false;

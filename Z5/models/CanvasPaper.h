@@ -258,6 +258,9 @@ public:
                                          double dy) override;
     void insertItemsAboveGroupMembers(CanvasGroup* group, const QList<CanvasItem*>& items);
     // --- Pasting pictures from other programs. ---
+    // The editor's upload image library, the paper's importer unless a
+    // caller sets another.
+    static ImageImporter* uploadLibraryImporter();
     void setImageImporter(ImageImporter* importer);
     static bool hasExternalClipboardImages(const QMimeData* data);
     bool pasteExternalImagesFromClipboard(const QVariant& extraData);
@@ -736,7 +739,7 @@ private:
     QByteArray m_lastPasteData;
     QPointF m_lastPasteTopLeft;
     bool m_hasLastPaste = false;
-    ImageImporter* m_imageImporter = nullptr;
+    ImageImporter* m_imageImporter = uploadLibraryImporter();
 };
 
 // The invisible item whose position, size and rotation carry the frame of a

@@ -16,15 +16,7 @@ namespace {
 
 using NameMap = QMap<QString, QString>;
 
-NameMap byName(const QMap<int, std::wstring>& map)
-{
-    NameMap out;
-    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
-        out.insert(ws(global.getAttrNameByIndex(it.key())), ws(it.value()));
-    return out;
-}
-
-NameMap byName(const std::map<int, std::wstring>& map)
+NameMap byName(const SVGAttributeMap& map)
 {
     NameMap out;
     for (const auto& entry : map)
@@ -181,7 +173,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(NameMap, expected);
         std::unique_ptr<CSVGElementStyleable> e(static_cast<CSVGElementStyleable*>(doc->createElement(L"g")));
-        QMap<int, std::wstring> map;
+        SVGAttributeMap map;
         e->ParseStyle(map, text.toStdWString());
         QCOMPARE(byName(map), expected);
     }
@@ -189,7 +181,7 @@ private slots:
     void styleWriting()
     {
         std::unique_ptr<CSVGElementStyleable> e(static_cast<CSVGElementStyleable*>(doc->createElement(L"g")));
-        QMap<int, std::wstring> map;
+        SVGAttributeMap map;
         map[global.getIndexByAttrName(L"stroke")] = L"none";
         map[global.getIndexByAttrName(L"fill")] = L"#FF0000";
         QCOMPARE(ws(e->MakeStyleString(map)), QStringLiteral("fill:#FF0000;stroke:none;"));

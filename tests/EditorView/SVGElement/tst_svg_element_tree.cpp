@@ -97,6 +97,45 @@ private slots:
         delete e;
     }
 
+    // An attribute may be given a value the element holds itself (read in
+    // place with attributeAt) while the new entry makes room among the
+    // others: the value arrives whole, and an id given that way is the one
+    // registered.
+    void attributesSetFromTheirOwnValues()
+    {
+        // Entries before the one read (they move it along) and after it
+        // (the store grows).
+        std::unique_ptr<CSVGElement> plain(doc->createElement(L"title"));
+        plain->setAttribute(L"name", L"a value longer than any short text", false);
+        for (const wchar_t* other : {L"x", L"y", L"width", L"height", L"d"})
+            plain->setAttribute(other, std::wstring(L"another value, of ") + other, false);
+        const int name = global.getIndexByAttrName(L"name");
+        for (const wchar_t* before : {L"fill", L"stroke", L"opacity", L"rx", L"ry", L"cx", L"cy", L"points"}) {
+            plain->setAttribute(before, plain->attributeAt(name), false);
+            QCOMPARE(ws(plain->getAttribute(before)), QStringLiteral("a value longer than any short text"));
+        }
+        for (int i = 0; i < 40; ++i) {
+            const std::wstring after = L"copy-" + std::to_wstring(i);
+            plain->setAttribute(after, plain->attributeAt(name), false);
+            QCOMPARE(ws(plain->getAttribute(after)), QStringLiteral("a value longer than any short text"));
+        }
+        QCOMPARE(ws(plain->getAttribute(L"name")), QStringLiteral("a value longer than any short text"));
+        plain->setAttribute(L"id", plain->attributeAt(global.getIndexByAttrName(L"copy-39")), false);
+        QCOMPARE(doc->getElementById(L"a value longer than any short text"), plain.get());
+
+        // A style property taken from another property of the same shape.
+        std::unique_ptr<TestRect> shape(rect(doc.get(), 0, 0, 10, 10));
+        shape->setAttribute(L"stroke", L"#123456 as long as it gets", false);
+        const int stroke = global.getIndexByAttrName(L"stroke");
+        for (const wchar_t* name : {L"fill", L"stop-color", L"font-family", L"visibility", L"display"})
+            shape->setAttribute(name, shape->attributeAt(stroke), true);
+        for (const wchar_t* name : {L"fill", L"stop-color", L"font-family", L"visibility", L"display"}) {
+            QCOMPARE(ws(shape->getAttribute(name)), QStringLiteral("#123456 as long as it gets"));
+            QCOMPARE(ws(shape->storedAttributes().value(global.getIndexByAttrName(name))),
+                     QStringLiteral("#123456 as long as it gets"));
+        }
+    }
+
     void nodeTypeOfTagsWithoutClass()
     {
         std::unique_ptr<CSVGElement> tref(doc->createElement(L"tref"));

@@ -1,0 +1,135 @@
+#pragma once
+// SVGAttributeMap: the attributes (or style values) of one element, keyed by
+// vocabulary index (CSVGGlobal::getIndexByAttrName) and kept in ascending
+// index order, as an ordered map would keep them. An element holds a few
+// dozen entries at most and every load sets each of them: the entries lie
+// in one sorted array, so setting or reading one costs a short search and
+// no allocation of its own, where a tree map allocated a node per entry.
+//
+// Unlike a tree map, adding an entry moves the others: references to values
+// and iterators hold only until the next entry is added or removed. Values
+// given to assign() and operator[] may be values of the same map.
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+class SVGAttributeMap
+{
+public:
+    using value_type = std::pair<int, std::wstring>;
+    using iterator = std::vector<value_type>::iterator;
+    using const_iterator = std::vector<value_type>::const_iterator;
+
+    SVGAttributeMap() = default;
+    SVGAttributeMap(std::initializer_list<value_type> entries)
+    {
+        for (const value_type& e : entries)
+            assign(e.first, e.second);
+    }
+
+    iterator begin() { return m_entries.begin(); }
+    iterator end() { return m_entries.end(); }
+    const_iterator begin() const { return m_entries.begin(); }
+    const_iterator end() const { return m_entries.end(); }
+    const_iterator cbegin() const { return m_entries.begin(); }
+    const_iterator cend() const { return m_entries.end(); }
+
+    size_t size() const { return m_entries.size(); }
+    bool empty() const { return m_entries.empty(); }
+    bool isEmpty() const { return m_entries.empty(); }
+    void clear() { m_entries.clear(); }
+    void reserve(size_t n) { m_entries.reserve(n); }
+
+    iterator find(int key)
+    {
+        const iterator it = lowerBound(key);
+        return it != m_entries.end() && it->first == key ? it : m_entries.end();
+    }
+    const_iterator find(int key) const
+    {
+        const const_iterator it = lowerBound(key);
+        return it != m_entries.end() && it->first == key ? it : m_entries.end();
+    }
+    size_t count(int key) const { return find(key) != end() ? 1 : 0; }
+    bool contains(int key) const { return find(key) != end(); }
+
+    // The value of `key`, an empty entry being added first when there is
+    // none.
+    std::wstring& operator[](int key)
+    {
+        const iterator it = lowerBound(key);
+        if (it != m_entries.end() && it->first == key)
+            return it->second;
+        return m_entries.emplace(it, key, std::wstring())->second;
+    }
+    // Sets the value of `key`, adding the entry when there is none.
+    void assign(int key, const std::wstring& value)
+    {
+        const iterator it = lowerBound(key);
+        if (it != m_entries.end() && it->first == key) {
+            it->second = value;
+            return;
+        }
+        // Copied before the entries move: `value` may be one of them.
+        std::wstring copy(value);
+        m_entries.emplace(it, key, std::move(copy));
+    }
+    void assign(int key, std::wstring&& value)
+    {
+        const iterator it = lowerBound(key);
+        if (it != m_entries.end() && it->first == key)
+            it->second = std::move(value);
+        else
+            m_entries.emplace(it, key, std::move(value));
+    }
+    const std::wstring& at(int key) const
+    {
+        const const_iterator it = find(key);
+        if (it == end())
+            throw std::out_of_range("SVGAttributeMap::at");
+        return it->second;
+    }
+    // A copy of the value of `key`, an empty text when there is none.
+    std::wstring value(int key) const
+    {
+        const const_iterator it = find(key);
+        return it == end() ? std::wstring() : it->second;
+    }
+    // The value of `key` without a copy, or an empty text.
+    const std::wstring& valueRef(int key) const
+    {
+        static const std::wstring none;
+        const const_iterator it = find(key);
+        return it == end() ? none : it->second;
+    }
+
+    size_t erase(int key)
+    {
+        const iterator it = find(key);
+        if (it == m_entries.end())
+            return 0;
+        m_entries.erase(it);
+        return 1;
+    }
+    iterator erase(const_iterator it) { return m_entries.erase(it); }
+
+    bool operator==(const SVGAttributeMap& other) const { return m_entries == other.m_entries; }
+    bool operator!=(const SVGAttributeMap& other) const { return m_entries != other.m_entries; }
+
+private:
+    iterator lowerBound(int key)
+    {
+        return std::lower_bound(m_entries.begin(), m_entries.end(), key,
+                                [](const value_type& e, int k) { return e.first < k; });
+    }
+    const_iterator lowerBound(int key) const
+    {
+        return std::lower_bound(m_entries.begin(), m_entries.end(), key,
+                                [](const value_type& e, int k) { return e.first < k; });
+    }
+
+    std::vector<value_type> m_entries;
+};
