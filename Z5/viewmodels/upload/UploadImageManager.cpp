@@ -20,6 +20,7 @@
 #include <QQmlEngine>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtConcurrent>
 
 namespace {
@@ -27,6 +28,7 @@ namespace {
 const QString kThumbProviderId = QStringLiteral("uploadthumb");
 const QString kBrowseFolderKey = QStringLiteral("lastBrowseFolder");
 const int kImportMaxSide = 2000;
+const int kDecodeCheckMs = 50;
 const qint64 kMd5ChunkBytes = 1024 * 1024;
 
 const QStringList& extensions()
@@ -54,6 +56,13 @@ void deleteInstance()
 
 }  // namespace
 
+// What the pool work of one import found.
+struct UploadImageManager::DecodeResult {
+    QString md5;
+    QString existingPath;
+    QImage image;
+};
+
 // One file import of the queue.
 struct UploadImageManager::ImportJob {
     quint64 id = 0;
@@ -65,13 +74,8 @@ struct UploadImageManager::ImportJob {
     // The waiting caller gave up (the program ends): the result is dropped.
     bool cancelled = false;
     QUrl result;
-};
-
-// What the pool work of one import found.
-struct UploadImageManager::DecodeResult {
-    QString md5;
-    QString existingPath;
-    QImage image;
+    // The decode on the pool while the job runs.
+    QFuture<DecodeResult> decode;
 };
 
 UploadImageManager::UploadImageManager(QObject* parent)
@@ -280,6 +284,17 @@ QUrl UploadImageManager::importImage(const QUrl& sourceUrl)
                 loop.quit();
         });
         connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+        // The glib event dispatcher can miss the pool's completion event in
+        // a loop nested inside the delivery of a posted event (an import
+        // asked from a queued call while another one waits): the wait also
+        // looks at the running decode itself now and then.
+        QTimer decodeCheck;
+        decodeCheck.setInterval(kDecodeCheckMs);
+        connect(&decodeCheck, &QTimer::timeout, this, [this] {
+            if (m_runningImport && m_runningImport->decode.isFinished())
+                finishImport(m_runningImport);
+        });
+        decodeCheck.start();
         QPointer<UploadImageManager> self(this);
         // Returns early (or at once) when the program is ending.
         loop.exec();
@@ -316,15 +331,14 @@ void UploadImageManager::startNextImport()
     if (m_runningImport || m_importQueue.isEmpty())
         return;
     m_runningImport = m_importQueue.takeFirst();
-    const QString path = m_runningImport->path;
-    const QString dirPath = uploadDirPath();
+    std::shared_ptr<ImportJob> job = m_runningImport;
+    job->decode = QtConcurrent::run(&UploadImageManager::decodeForImport, job->path, uploadDirPath());
     auto* watcher = new QFutureWatcher<DecodeResult>(this);
-    connect(watcher, &QFutureWatcher<DecodeResult>::finished, this, [this, watcher] {
-        const DecodeResult result = watcher->result();
+    connect(watcher, &QFutureWatcher<DecodeResult>::finished, this, [this, watcher, job] {
         watcher->deleteLater();
-        finishImport(result);
+        finishImport(job);
     });
-    watcher->setFuture(QtConcurrent::run(&UploadImageManager::decodeForImport, path, dirPath));
+    watcher->setFuture(job->decode);
 }
 
 UploadImageManager::DecodeResult UploadImageManager::decodeForImport(const QString& path, const QString& dirPath)
@@ -341,16 +355,20 @@ UploadImageManager::DecodeResult UploadImageManager::decodeForImport(const QStri
     return result;
 }
 
-void UploadImageManager::finishImport(const DecodeResult& result)
+void UploadImageManager::finishImport(std::shared_ptr<ImportJob> finishing)
 {
+    // Each job finishes once, whichever of its watcher and a waiting
+    // caller's check sees the decode end first.
+    if (!finishing || finishing != m_runningImport)
+        return;
     std::shared_ptr<ImportJob> job = std::move(m_runningImport);
     m_runningImport.reset();
-    if (job && !job->cancelled) {
-        job->result = storeDecoded(*job, result);
+    if (!job->cancelled) {
+        job->result = storeDecoded(*job, job->decode.result());
         job->finished = true;
     }
     startNextImport();
-    if (job && !job->cancelled)
+    if (!job->cancelled)
         emit importFinished(job->id);
 }
 
