@@ -135,7 +135,7 @@ bool Z5EditorEngine::start(QCoreApplication* application, const QString& languag
     _onLoginVisitor();
     m_deviceMgr = new JxDeviceMgr(this);
     CanvasRegister::registerQmlTypes();
-    EditorPage::registerQmlTypes();
+    EditorPage::loadResources();
     m_engine.addImportPath(QStringLiteral("qrc:/z5"));
     m_engine.addImportPath(QStringLiteral("qrc:/ui/qml"));
 

@@ -1,20 +1,14 @@
 #include "EditorPage.h"
 
-#include "CanvasActionController.h"
-#include "CanvasPaper.h"
+#include <QtGlobal>
 
-#include <QQmlEngine>
-
-// A static library's bundle is named once before its documents load.
+// Q_INIT_RESOURCE must be used outside any namespace.
 static void initBundle()
 {
     Q_INIT_RESOURCE(z5editor);
 }
 
-void EditorPage::registerQmlTypes()
+void EditorPage::loadResources()
 {
     initBundle();
-    const char* const uri = "Canvas";
-    qmlRegisterType<CanvasPaper>(uri, 1, 0, "CanvasPaper");
-    qmlRegisterType<CanvasActionController>(uri, 1, 0, "CanvasActionController");
 }

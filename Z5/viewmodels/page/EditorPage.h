@@ -1,16 +1,11 @@
 #pragma once
-// What the QML editor's canvas page needs before it loads: its compiled-in
-// documents, and the canvas document's types in the module "Canvas" 1.0
-// ("CanvasPaper", "CanvasActionController"). The editor engine calls
-// registerQmlTypes once, after CanvasRegister::registerQmlTypes and before
-// its main window loads.
-//
-// The paper types are registered here rather than by CanvasRegister: the
-// item and text tests link that registration beside their small test paper,
-// which carries the paper's class name, so CanvasRegister links no paper.
+// The compiled-in documents of the QML editor's canvas page (see
+// CMakeLists.txt). A static library's bundle is named once before its
+// documents load: the editor engine calls loadResources at start, before its
+// main window loads.
 
 namespace EditorPage {
 
-void registerQmlTypes();
+void loadResources();
 
 }  // namespace EditorPage

@@ -28,6 +28,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -343,6 +344,22 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(text->fontDisplayName(), QStringLiteral("Mono"), 30000);
         QCOMPARE(text->fontFamily(), testsupport::fontFamily("tests/EditorView/fonts/DejaVuSansMono.ttf"));
         QCOMPARE(canvas->itemCount(), 3);
+
+        // The paper's saved document holds the three, in the order added,
+        // the text with the picked font and the picture with its pixels.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("label.json"));
+        QVERIFY(canvas->saveToFile(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonArray elements = QJsonDocument::fromJson(file.readAll()).object().value("controlInfos").toArray();
+        QCOMPARE(elements.size(), 3);
+        QCOMPARE(elements.at(0).toObject().value("type").toString(), QStringLiteral("svgShape"));
+        QVERIFY(!elements.at(0).toObject().value("svgShapeInfo").toObject().isEmpty());
+        QCOMPARE(elements.at(1).toObject().value("type").toString(), QStringLiteral("photo"));
+        QVERIFY(!elements.at(1).toObject().value("photoInfo").toObject().isEmpty());
+        QCOMPARE(elements.at(2).toObject().value("type").toString(), QStringLiteral("text"));
+        QCOMPARE(elements.at(2).toObject().value("textInfo").toObject().value("fontName").toString(), text->fontFamily());
     }
 
     // The "more" tab names the one hidden category that lists the selected

@@ -31,7 +31,7 @@ private slots:
     void initTestCase()
     {
         CanvasRegister::registerQmlTypes();
-        EditorPage::registerQmlTypes();
+        EditorPage::loadResources();
     }
 
     void qmlCreatesThePickersAndReachesTheUploadManager()
