@@ -262,6 +262,19 @@ Window {
         enabled: visible
     }
 
+    // The canvas shortcuts, on the current page's action controller (bound
+    // to that page's paper) while a tab is selected.
+    Z5CanvasShortcuts {
+        id: canvasShortcuts
+        objectName: "canvasShortcuts"
+        controller: mainWindow.currentPage ? mainWindow.currentPage.canvasActionController : null
+        enabled: mainWindow.currentPage !== null
+        textFieldFocused: {
+            var item = mainWindow.activeFocusItem
+            return item !== null && item.cursorPosition !== undefined && item.selectByMouse !== undefined
+        }
+    }
+
     Z5Toast {
         id: toast
         anchorItem: mainWindow.currentPage ? mainWindow.currentPage.canvasArea : pageHost

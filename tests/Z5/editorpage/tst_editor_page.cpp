@@ -362,6 +362,54 @@ private slots:
         QCOMPARE(elements.at(2).toObject().value("textInfo").toObject().value("fontName").toString(), text->fontFamily());
     }
 
+    // The canvas shortcuts run on the paper of the selected tab: deleting,
+    // undoing and redoing a placed shape, moving it with the arrow keys,
+    // which stand aside while the search field has the focus; another tab's
+    // paper is left alone.
+    void canvasShortcuts()
+    {
+        CanvasPaper* canvas = paper();
+        QVERIFY(clickNav("shape"));
+        QVERIFY(click(shown("assetCard_1")));
+        QTRY_COMPARE_WITH_TIMEOUT(canvas->itemCount(), 1, 30000);
+        CanvasItem* shape = canvas->items().first();
+        canvas->selectItem(shape);
+        QCOMPARE(canvas->selectedItem(), shape);
+
+        const double x = shape->ix();
+        QTest::keyClick(m_window, Qt::Key_Right);
+        QVERIFY(shape->ix() > x);
+        const double moved = shape->ix();
+
+        QTest::keyClick(m_window, Qt::Key_Delete);
+        QCOMPARE(canvas->itemCount(), 0);
+        QTest::keyClick(m_window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(canvas->itemCount(), 1);
+        QTest::keyClick(m_window, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(canvas->itemCount(), 0);
+        QTest::keyClick(m_window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(canvas->itemCount(), 1);
+        shape = canvas->items().first();
+        QCOMPARE(shape->ix(), moved);
+
+        // In the search field the arrow keys move its cursor.
+        QVERIFY(clickNav("element"));
+        QQuickItem* field = shown("elementSearchField");
+        QVERIFY(click(field));
+        QVERIFY(field->hasActiveFocus());
+        canvas->selectItem(shape);
+        QTest::keyClick(m_window, Qt::Key_Left);
+        QCOMPARE(shape->ix(), moved);
+        QVERIFY(field->hasActiveFocus());
+
+        // A new tab takes the keys: its paper is empty, the first keeps its shape.
+        QMetaObject::invokeMethod(m_titleBar, "addTab", Q_ARG(QVariant, QStringLiteral("second")));
+        QVERIFY(paper() != canvas);
+        QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(m_window, Qt::Key_Delete);
+        QCOMPARE(canvas->itemCount(), 1);
+    }
+
     // The "more" tab names the one hidden category that lists the selected
     // font; the first five categories are tabs.
     void theFontPopupsMoreTab()
