@@ -100,6 +100,7 @@ Rectangle {
         anchors.top: parent.top
         height: page.t.topBarHeight
         theme: page.t
+        actions: page.canvasActionController
     }
 
     LeftNavBar {

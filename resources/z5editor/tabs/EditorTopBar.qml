@@ -1,15 +1,27 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import Canvas 1.0
 
 // The top tool bar of an editor page: the file menu and the save, undo,
-// redo and make buttons. In this editor they only write a log line.
+// redo and make buttons. Each writes a log line; undo and redo also run on
+// the page's paper through its action controller, and are enabled while it
+// has a step to take back or again.
 Rectangle {
     id: bar
     property QtObject theme
+    property var actions: null
     color: theme.bgPanel
 
     function act(name) {
         console.log("[Z5] " + name)
+    }
+    function can(action) {
+        return actions !== null && actions.actionStateRevision >= 0 && actions.canExecute(action)
+    }
+    function run(name, action) {
+        act(name)
+        if (can(action))
+            actions.execute(action)
     }
 
     Rectangle {
@@ -42,8 +54,18 @@ Rectangle {
             }
         }
         ToolButton { objectName: "saveButton"; text: qsTr("保存"); onClicked: bar.act("save") }
-        ToolButton { objectName: "undoButton"; text: qsTr("撤销"); onClicked: bar.act("undo") }
-        ToolButton { objectName: "redoButton"; text: qsTr("重做"); onClicked: bar.act("redo") }
+        ToolButton {
+            objectName: "undoButton"
+            text: qsTr("撤销")
+            enabled: bar.can(CanvasActionController.Undo)
+            onClicked: bar.run("undo", CanvasActionController.Undo)
+        }
+        ToolButton {
+            objectName: "redoButton"
+            text: qsTr("重做")
+            enabled: bar.can(CanvasActionController.Redo)
+            onClicked: bar.run("redo", CanvasActionController.Redo)
+        }
     }
 
     Button {

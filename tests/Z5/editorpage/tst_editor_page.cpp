@@ -392,6 +392,28 @@ private slots:
         shape = canvas->items().first();
         QCOMPARE(shape->ix(), moved);
 
+        // The tool bar's undo and redo take the same steps: the move back
+        // and again; with every step taken back, undo is disabled.
+        QQuickItem* undo = find("undoButton");
+        QQuickItem* redo = find("redoButton");
+        QVERIFY(undo && redo);
+        QTRY_VERIFY_WITH_TIMEOUT(undo->isEnabled(), 30000);
+        QVERIFY(click(undo));
+        QCOMPARE(shape->ix(), x);
+        QTRY_VERIFY_WITH_TIMEOUT(redo->isEnabled(), 30000);
+        QVERIFY(click(redo));
+        QCOMPARE(shape->ix(), moved);
+        QTest::keyClick(m_window, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(m_window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(canvas->itemCount(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!undo->isEnabled(), 30000);
+        QVERIFY(redo->isEnabled());
+        QTest::keyClick(m_window, Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(m_window, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(canvas->itemCount(), 1);
+        shape = canvas->items().first();
+        QCOMPARE(shape->ix(), moved);
+
         // In the search field the arrow keys move its cursor.
         QVERIFY(clickNav("element"));
         QQuickItem* field = shown("elementSearchField");
