@@ -20,7 +20,6 @@
 #include <QQmlEngine>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QtConcurrent>
 
 namespace {
@@ -28,7 +27,6 @@ namespace {
 const QString kThumbProviderId = QStringLiteral("uploadthumb");
 const QString kBrowseFolderKey = QStringLiteral("lastBrowseFolder");
 const int kImportMaxSide = 2000;
-const int kDecodeCheckMs = 50;
 const qint64 kMd5ChunkBytes = 1024 * 1024;
 
 const QStringList& extensions()
@@ -56,13 +54,6 @@ void deleteInstance()
 
 }  // namespace
 
-// What the pool work of one import found.
-struct UploadImageManager::DecodeResult {
-    QString md5;
-    QString existingPath;
-    QImage image;
-};
-
 // One file import of the queue.
 struct UploadImageManager::ImportJob {
     quint64 id = 0;
@@ -74,8 +65,13 @@ struct UploadImageManager::ImportJob {
     // The waiting caller gave up (the program ends): the result is dropped.
     bool cancelled = false;
     QUrl result;
-    // The decode on the pool while the job runs.
-    QFuture<DecodeResult> decode;
+};
+
+// What the pool work of one import found.
+struct UploadImageManager::DecodeResult {
+    QString md5;
+    QString existingPath;
+    QImage image;
 };
 
 UploadImageManager::UploadImageManager(QObject* parent)
@@ -284,17 +280,6 @@ QUrl UploadImageManager::importImage(const QUrl& sourceUrl)
                 loop.quit();
         });
         connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
-        // The glib event dispatcher can miss the pool's completion event in
-        // a loop nested inside the delivery of a posted event (an import
-        // asked from a queued call while another one waits): the wait also
-        // looks at the running decode itself now and then.
-        QTimer decodeCheck;
-        decodeCheck.setInterval(kDecodeCheckMs);
-        connect(&decodeCheck, &QTimer::timeout, this, [this] {
-            if (m_runningImport && m_runningImport->decode.isFinished())
-                finishImport(m_runningImport);
-        });
-        decodeCheck.start();
         QPointer<UploadImageManager> self(this);
         // Asked from a queued call, the wait would not by itself deliver the
         // events posted before that call (the GLib event dispatcher sleeps
@@ -336,14 +321,15 @@ void UploadImageManager::startNextImport()
     if (m_runningImport || m_importQueue.isEmpty())
         return;
     m_runningImport = m_importQueue.takeFirst();
-    std::shared_ptr<ImportJob> job = m_runningImport;
-    job->decode = QtConcurrent::run(&UploadImageManager::decodeForImport, job->path, uploadDirPath());
+    const QString path = m_runningImport->path;
+    const QString dirPath = uploadDirPath();
     auto* watcher = new QFutureWatcher<DecodeResult>(this);
-    connect(watcher, &QFutureWatcher<DecodeResult>::finished, this, [this, watcher, job] {
+    connect(watcher, &QFutureWatcher<DecodeResult>::finished, this, [this, watcher] {
+        const DecodeResult result = watcher->result();
         watcher->deleteLater();
-        finishImport(job);
+        finishImport(result);
     });
-    watcher->setFuture(job->decode);
+    watcher->setFuture(QtConcurrent::run(&UploadImageManager::decodeForImport, path, dirPath));
 }
 
 UploadImageManager::DecodeResult UploadImageManager::decodeForImport(const QString& path, const QString& dirPath)
@@ -360,20 +346,16 @@ UploadImageManager::DecodeResult UploadImageManager::decodeForImport(const QStri
     return result;
 }
 
-void UploadImageManager::finishImport(std::shared_ptr<ImportJob> finishing)
+void UploadImageManager::finishImport(const DecodeResult& result)
 {
-    // Each job finishes once, whichever of its watcher and a waiting
-    // caller's check sees the decode end first.
-    if (!finishing || finishing != m_runningImport)
-        return;
     std::shared_ptr<ImportJob> job = std::move(m_runningImport);
     m_runningImport.reset();
-    if (!job->cancelled) {
-        job->result = storeDecoded(*job, job->decode.result());
+    if (job && !job->cancelled) {
+        job->result = storeDecoded(*job, result);
         job->finished = true;
     }
     startNextImport();
-    if (!job->cancelled)
+    if (job && !job->cancelled)
         emit importFinished(job->id);
 }
 

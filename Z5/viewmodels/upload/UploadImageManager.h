@@ -115,7 +115,7 @@ private:
     static QString settingsFilePath();
     std::shared_ptr<ImportJob> makeJob(const QUrl& sourceUrl);
     void startNextImport();
-    void finishImport(std::shared_ptr<ImportJob> finishing);
+    void finishImport(const DecodeResult& result);
     QUrl storeDecoded(const ImportJob& job, const DecodeResult& result) const;
     static DecodeResult decodeForImport(const QString& path, const QString& dirPath);
 
