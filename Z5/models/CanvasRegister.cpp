@@ -1,8 +1,10 @@
 #include "CanvasRegister.h"
 
+#include "CanvasActionController.h"
 #include "CanvasGroup.h"
 #include "CanvasImage.h"
 #include "CanvasItem.h"
+#include "CanvasPaper.h"
 #include "CanvasRuler.h"
 #include "CanvasSelection.h"
 #include "CanvasShape.h"
@@ -16,18 +18,19 @@
 
 #include <QQmlEngine>
 
-// The registrations in their order. The module's other types take their
-// places in this order as their areas provide them: the text item's default
-// font before everything, "CanvasPaper" and "CanvasActionController" first,
-// "CanvasText" after "CanvasItem", and "ColorHistoryManager", the
-// "UploadImageManager" singleton, "FontPickerViewModel",
-// "ShapePickerViewModel" and "ElementPickerViewModel" last.
+// The registrations in their order: the text item's default font before
+// everything, "CanvasPaper" and "CanvasActionController" first, "CanvasText"
+// after "CanvasItem", and "ColorHistoryManager", the "UploadImageManager"
+// singleton, "FontPickerViewModel", "ShapePickerViewModel" and
+// "ElementPickerViewModel" last.
 void CanvasRegister::registerQmlTypes()
 {
     const char* const uri = "Canvas";
     CanvasText::ensureDefaultFontLoaded();
     qRegisterMetaType<CanvasItem*>("CanvasItem*");
     qRegisterMetaType<QList<CanvasItem*>>("QList<CanvasItem*>");
+    qmlRegisterType<CanvasPaper>(uri, 1, 0, "CanvasPaper");
+    qmlRegisterType<CanvasActionController>(uri, 1, 0, "CanvasActionController");
     qmlRegisterType<CanvasItem>(uri, 1, 0, "CanvasItem");
     CanvasText::registerQmlType(uri);
     qmlRegisterType<CanvasShape>(uri, 1, 0, "CanvasShape");

@@ -654,8 +654,19 @@ void CanvasSelectionChrome::paintSingleItem(CanvasItem* item, bool hideHandles)
     }
 }
 
+// The canvas icons are compiled into a static library: named once before use.
+static void initCanvasIcons()
+{
+    static const bool loaded = [] {
+        Q_INIT_RESOURCE(canvasitems);
+        return true;
+    }();
+    Q_UNUSED(loaded);
+}
+
 QImage CanvasSelectionChrome::renderRotateIconImage() const
 {
+    initCanvasIcons();
     QImage image(56, 56, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);

@@ -3,6 +3,7 @@
 #include "CanvasRegister.h"
 #include "Common.h"
 #include "DorvikLog.h"
+#include "EditorPage.h"
 #include "ElementFileService.h"
 #include "JxAccountManager.h"
 #include "JxConfigManager.h"
@@ -135,6 +136,7 @@ bool Z5EditorEngine::start(QCoreApplication* application, const QString& languag
     _onLoginVisitor();
     m_deviceMgr = new JxDeviceMgr(this);
     CanvasRegister::registerQmlTypes();
+    EditorPage::loadResources();
     m_engine.addImportPath(QStringLiteral("qrc:/z5"));
     m_engine.addImportPath(QStringLiteral("qrc:/ui/qml"));
 

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
 import Canvas 1.0
 import "components"
+import "tabs"
 
 // The QML editor's main window: a frameless window with its own rounded
 // frame and shadow, the title bar with the canvas tabs, the page host (home
@@ -221,7 +222,7 @@ Window {
                 Repeater {
                     id: pages
                     model: titleBar.tabModel
-                    delegate: Z5TabPageSeam {
+                    delegate: EditorTabPage {
                         anchors.fill: parent
                         tabId: model.tabId
                         theme: mainWindow.theme
@@ -259,6 +260,19 @@ Window {
         frameInset: mainWindow.shadowMargin
         visible: !mainWindow.effectivelyMaximized
         enabled: visible
+    }
+
+    // The canvas shortcuts, on the current page's action controller (bound
+    // to that page's paper) while a tab is selected.
+    Z5CanvasShortcuts {
+        id: canvasShortcuts
+        objectName: "canvasShortcuts"
+        controller: mainWindow.currentPage ? mainWindow.currentPage.canvasActionController : null
+        enabled: mainWindow.currentPage !== null
+        textFieldFocused: {
+            var item = mainWindow.activeFocusItem
+            return item !== null && item.cursorPosition !== undefined && item.selectByMouse !== undefined
+        }
     }
 
     Z5Toast {

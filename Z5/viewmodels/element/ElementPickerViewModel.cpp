@@ -1,7 +1,7 @@
 #include "ElementPickerViewModel.h"
 
 #include "CanvasImageCache.h"
-#include "CanvasPaperCalls.h"
+#include "CanvasPaper.h"
 #include "DorvikLog.h"
 #include "ElementFileService.h"
 #include "ElementMaterialApi.h"
@@ -626,11 +626,12 @@ void ElementPickerViewModel::onImageFailed(const QString& fileKey, const QString
 
 bool ElementPickerViewModel::placeOnCanvas(QObject* canvasPaper, const QString& fileKey, const QString& materialId)
 {
-    if (!CanvasPaperCalls::isCanvasPaper(canvasPaper) || fileKey.isEmpty())
+    auto* paper = qobject_cast<CanvasPaper*>(canvasPaper);
+    if (!paper || fileKey.isEmpty())
         return false;
     if (!materialId.isEmpty() && CanvasImageCache::instance().contains(materialId)) {
         m_downloads.dropPayload(fileKey);
-        CanvasPaperCalls::createImageFromData(canvasPaper, QByteArray(), -1, -1, materialId);
+        paper->createImageFromData(QByteArray(), -1, -1, materialId);
         return true;
     }
     QByteArray bytes;
@@ -638,7 +639,7 @@ bool ElementPickerViewModel::placeOnCanvas(QObject* canvasPaper, const QString& 
         qCWarning(lcDorvik) << "[ElementPickerViewModel] placeOnCanvas: no payload for" << fileKey;
         return false;
     }
-    CanvasPaperCalls::createImageFromData(canvasPaper, bytes, -1, -1, materialId);
+    paper->createImageFromData(bytes, -1, -1, materialId);
     return true;
 }
 

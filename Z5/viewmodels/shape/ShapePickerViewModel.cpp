@@ -1,6 +1,6 @@
 #include "ShapePickerViewModel.h"
 
-#include "CanvasPaperCalls.h"
+#include "CanvasPaper.h"
 #include "DorvikLog.h"
 #include "ShapeFileService.h"
 #include "ShapeMaterialApi.h"
@@ -68,14 +68,15 @@ void ShapePickerViewModel::downloadShape(const QString& fileKey, const QString& 
 
 bool ShapePickerViewModel::placeOnCanvas(QObject* canvasPaper, const QString& fileKey)
 {
-    if (!CanvasPaperCalls::isCanvasPaper(canvasPaper) || fileKey.isEmpty())
+    auto* paper = qobject_cast<CanvasPaper*>(canvasPaper);
+    if (!paper || fileKey.isEmpty())
         return false;
     QByteArray svgData;
     if (!m_downloads.takePayload(fileKey, &svgData)) {
         qCWarning(lcDorvik) << "[ShapePickerViewModel] placeOnCanvas: no payload for" << fileKey;
         return false;
     }
-    CanvasPaperCalls::createSvgShapeFromData(canvasPaper, svgData, -1, -1);
+    paper->createSvgShapeFromData(svgData, -1, -1);
     return true;
 }
 

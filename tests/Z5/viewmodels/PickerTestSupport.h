@@ -1,7 +1,6 @@
 #pragma once
 // Helpers of the picker tests: the fake application server's catalogue and
-// object-storage answers, a paper that records what the pickers place on it,
-// and a text item that records the fonts it is given.
+// object-storage answers, and a text item that records the fonts it is given.
 
 #include "FakeHttpServer.h"
 #include "TestSupport.h"
@@ -15,7 +14,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQuickItem>
 
 namespace pickertest {
 
@@ -78,38 +76,6 @@ inline QString networkText()
 }
 
 }  // namespace pickertest
-
-// A paper for the pickers: offers the two create calls of the canvas paper
-// under its class name, records them, and files a decoded picture in the
-// image cache under a non-empty key, as the paper does.
-class CanvasPaper : public QQuickItem
-{
-    Q_OBJECT
-public:
-    struct Placement {
-        QString kind;
-        QByteArray data;
-        double x = 0;
-        double y = 0;
-        QString cacheKey;
-    };
-
-    Q_INVOKABLE CanvasItem* createSvgShapeFromData(const QByteArray& svgData, double x = -1, double y = -1)
-    {
-        placements.append({QStringLiteral("svg"), svgData, x, y, QString()});
-        return new CanvasItem(this);
-    }
-    Q_INVOKABLE CanvasItem* createImageFromData(const QByteArray& imageData, double x = -1, double y = -1,
-                                                const QString& cacheKey = QString())
-    {
-        placements.append({QStringLiteral("image"), imageData, x, y, cacheKey});
-        if (!cacheKey.isEmpty() && !CanvasImageCache::instance().contains(cacheKey))
-            CanvasImageCache::instance().put(cacheKey, QImage::fromData(imageData));
-        return new CanvasItem(this);
-    }
-
-    QList<Placement> placements;
-};
 
 // A text item of the canvas as the font picker sees it: a CanvasItem of the
 // kind "CanvasText" with applyLoadedFont.

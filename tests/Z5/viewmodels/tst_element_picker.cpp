@@ -7,6 +7,8 @@
 
 #include "PickerTestSupport.h"
 
+#include "CanvasImage.h"
+#include "CanvasPaper.h"
 #include "ElementMaterialApi.h"
 #include "ElementPickerViewModel.h"
 
@@ -522,12 +524,9 @@ private slots:
         CanvasPaper paper;
         QVERIFY(!picker.placeOnCanvas(nullptr, "el/301.png", "301"));
         QVERIFY(picker.placeOnCanvas(&paper, "el/301.png", "301"));
-        QCOMPARE(paper.placements.size(), 1);
-        QCOMPARE(paper.placements.first().kind, QStringLiteral("image"));
-        QCOMPARE(paper.placements.first().data, png);
-        QCOMPARE(paper.placements.first().cacheKey, QStringLiteral("301"));
-        QCOMPARE(paper.placements.first().x, -1.0);
-        QVERIFY(CanvasImageCache::instance().contains("301"));
+        QCOMPARE(paper.itemCount(), 1);
+        QVERIFY(qobject_cast<CanvasImage*>(paper.items().first()));
+        QCOMPARE(CanvasImageCache::instance().get("301").size(), QSize(6, 6));
 
         // Now a click answers at once, without a download, and placing it
         // needs no bytes.
@@ -537,13 +536,14 @@ private slots:
         QCOMPARE(succeeded.count(), 1);
         QCOMPARE(downloading.count(), 0);
         QVERIFY(picker.placeOnCanvas(&paper, "el/301.png", "301"));
-        QCOMPARE(paper.placements.size(), 2);
-        QVERIFY(paper.placements.last().data.isEmpty());
+        QCOMPARE(paper.itemCount(), 2);
+        QVERIFY(qobject_cast<CanvasImage*>(paper.items().last()));
         QCOMPARE(m_server.requests("GET", "/cos/el/301.png").size(), 1);
 
         // Without bytes and without a cached picture there is nothing to place.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("placeOnCanvas: no payload for"));
         QVERIFY(!picker.placeOnCanvas(&paper, "el/302.png", "302"));
+        QCOMPARE(paper.itemCount(), 2);
 
         // A failed download only reports.
         m_server.route("GET", "/cos/el/302.png", FakeResponse::bytes("garbage bytes, no picture"));

@@ -5,6 +5,7 @@
 
 #include "PickerTestSupport.h"
 
+#include "CanvasText.h"
 #include "FontFileService.h"
 #include "FontPickerViewModel.h"
 
@@ -255,6 +256,25 @@ private slots:
         QCOMPARE(other.applied, (QList<QPair<QString, QString>>{{family, "Mono again"}}));
         QVERIFY(!picker.applying());
         QCOMPARE(m_server.requests("GET", "/cos/" + key).size(), 1);
+    }
+
+    // The canvas's own text item takes the registered family and shows the
+    // picked name.
+    void aCanvasTextGetsTheDownloadedFont()
+    {
+        const QString key = freshKey();
+        m_server.route("GET", "/cos/" + key, FakeResponse::bytes(fontBytes()));
+        FontPickerViewModel picker;
+        CanvasText text;
+        QSignalSpy succeeded(&picker, &FontPickerViewModel::applySucceeded);
+        QSignalSpy fontChanged(&text, &CanvasText::fontFamilyChanged);
+        picker.applyFont(&text, QStringLiteral("Picked Mono"), key);
+        QVERIFY(testsupport::waitForSignal(succeeded));
+        const QString family = succeeded.first().at(0).toString();
+        QCOMPARE(family, testsupport::fontFamily(QStringLiteral("tests/EditorView/fonts/DejaVuSansMono.ttf")));
+        QCOMPARE(text.fontFamily(), family);
+        QCOMPARE(text.fontDisplayName(), QStringLiteral("Picked Mono"));
+        QVERIFY(fontChanged.count() >= 1);
     }
 
     void anItemDestroyedWhileItsFontDownloadsIsNeverTouched()

@@ -1,17 +1,22 @@
-// The pickers and the upload image manager in the QML module "Canvas" 1.0:
-// QML creates the three pickers, reaches the one upload manager as a
-// singleton, and shows an upload thumbnail through the "uploadthumb" image
-// provider that the singleton adds to its engine.
+// The editor's types in the QML module "Canvas" 1.0: QML creates the paper
+// with its action controller and the three pickers, reaches the one upload
+// manager as a singleton, and shows an upload thumbnail through the
+// "uploadthumb" image provider that the singleton adds to its engine; the
+// editor's canvas page is compiled in.
 
 #include "TestSupport.h"
 
+#include "CanvasActionController.h"
+#include "CanvasPaper.h"
 #include "CanvasRegister.h"
+#include "EditorPage.h"
 #include "ElementPickerViewModel.h"
 #include "FontPickerViewModel.h"
 #include "ShapePickerViewModel.h"
 #include "UploadImageManager.h"
 
 #include <QDir>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
@@ -23,7 +28,11 @@ class TestPickerRegistration : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { CanvasRegister::registerQmlTypes(); }
+    void initTestCase()
+    {
+        CanvasRegister::registerQmlTypes();
+        EditorPage::loadResources();
+    }
 
     void qmlCreatesThePickersAndReachesTheUploadManager()
     {
@@ -47,6 +56,10 @@ private slots:
                 property string extensions: UploadImageManager.supportedExtensions.join(",")
                 property string tip: UploadImageManager.toolTip(file)
                 property alias thumb: thumb
+                property alias paper: paper
+                property alias actions: actions
+                CanvasPaper { id: paper }
+                CanvasActionController { id: actions; canvas: paper }
                 FontPickerViewModel { id: font }
                 ShapePickerViewModel { id: shape }
                 ElementPickerViewModel { id: element }
@@ -60,6 +73,12 @@ private slots:
         root->setProperty("file", QUrl::fromLocalFile(path));
         component.completeCreate();
 
+        auto* paper = qvariant_cast<CanvasPaper*>(root->property("paper"));
+        QVERIFY(paper);
+        auto* actions = qvariant_cast<CanvasActionController*>(root->property("actions"));
+        QVERIFY(actions);
+        QCOMPARE(actions->canvas(), paper);
+        QVERIFY(QFile::exists(QStringLiteral(":/qml/tabs/EditorTabPage.qml")));
         QVERIFY(qvariant_cast<FontPickerViewModel*>(root->property("font")));
         QVERIFY(qvariant_cast<ShapePickerViewModel*>(root->property("shape")));
         QVERIFY(qvariant_cast<ElementPickerViewModel*>(root->property("element")));

@@ -5,6 +5,8 @@
 
 #include "PickerTestSupport.h"
 
+#include "CanvasPaper.h"
+#include "CanvasSvgShape.h"
 #include "ShapePickerViewModel.h"
 
 using testsupport::FakeResponse;
@@ -184,21 +186,22 @@ private slots:
         QVERIFY(!picker.placeOnCanvas(&notAPaper, key));
         QVERIFY(!picker.placeOnCanvas(&paper, QString()));
         QVERIFY(picker.placeOnCanvas(&paper, key));
-        QCOMPARE(paper.placements.size(), 1);
-        QCOMPARE(paper.placements.first().kind, QStringLiteral("svg"));
-        QCOMPARE(paper.placements.first().data, pickertest::svgBytes());
-        QCOMPARE(paper.placements.first().x, -1.0);
-        QCOMPARE(paper.placements.first().y, -1.0);
+        QCOMPARE(paper.itemCount(), 1);
+        auto* placed = qobject_cast<CanvasSvgShape*>(paper.items().first());
+        QVERIFY(placed);
+        QVERIFY(placed->isSelected());
+        // At the paper's default place: centred, for the first item.
+        QVERIFY(qAbs(placed->x() + placed->width() / 2 - paper.paperW() / 2) < 1);
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression("\\[ShapePickerViewModel\\] placeOnCanvas: no payload for"));
         QVERIFY(!picker.placeOnCanvas(&paper, key));
-        QCOMPARE(paper.placements.size(), 1);
+        QCOMPARE(paper.itemCount(), 1);
 
         // Placing again needs the file once more: the file service's cache.
         picker.onShapeClick("1");
         QCOMPARE(succeeded.count(), 2);
         QVERIFY(picker.placeOnCanvas(&paper, key));
-        QCOMPARE(paper.placements.size(), 2);
+        QCOMPARE(paper.itemCount(), 2);
     }
 
     void aFailedDownloadLeavesTheCatalogueReady()

@@ -359,6 +359,16 @@ private slots:
         QVERIFY(testsupport::waitForSignal(finished, 1, 10000));
         QVERIFY(window->isVisible());
         QVERIFY(noStartupPageLeft());
+        // The window opens on its first tab: the editor page with its paper,
+        // and the action controller bound to that paper.
+        QObject* editorPage = window->property("currentPage").value<QObject*>();
+        QVERIFY(editorPage);
+        QCOMPARE(editorPage->objectName(), QStringLiteral("editorTabPage"));
+        QObject* paper = editorPage->property("canvasPaper").value<QObject*>();
+        QVERIFY(paper && paper->inherits("CanvasPaper"));
+        QObject* actions = editorPage->property("canvasActionController").value<QObject*>();
+        QVERIFY(actions);
+        QCOMPARE(actions->property("canvas").value<QObject*>(), paper);
 
         // A restart from the QML editor releases its window and leaves the
         // widget editor's managers alone.

@@ -4,6 +4,7 @@
 // outer frame's corner handles at their screen size.
 #include "TestSupport.h"
 
+#include "CanvasSelectionChrome.h"
 #include "PaperFixture.h"
 
 #include <QQuickWindow>
@@ -123,6 +124,23 @@ private slots:
             }
         }
         QVERIFY(line);
+    }
+
+    // The rotate icon: a white disc with the dark rotate glyph inside.
+    void theRotateIconShowsItsGlyph()
+    {
+        Scene s(1);
+        const QImage icon = s.paper->selectionChrome()->renderRotateIconImage();
+        QCOMPARE(icon.size(), QSize(56, 56));
+        QCOMPARE(icon.pixelColor(27, 6), QColor(Qt::white));
+        int dark = 0;
+        for (int y = 8; y < 48; ++y) {
+            for (int x = 8; x < 48; ++x) {
+                const QColor c = icon.pixelColor(x, y);
+                dark += c.alpha() == 255 && c.red() < 100 ? 1 : 0;
+            }
+        }
+        QVERIFY2(dark > 40, qPrintable(QString::number(dark)));
     }
 };
 

@@ -7,7 +7,6 @@
 #include "TestSupport.h"
 #include "TextTestSupport.h"
 
-#include "CanvasRegister.h"
 #include "CanvasText.h"
 #include "TestCanvasPaper.h"
 
@@ -100,7 +99,7 @@ private slots:
     // by its name.
     void qmlType()
     {
-        CanvasRegister::registerQmlTypes();
+        CanvasText::registerQmlType("Canvas");
         QQmlComponent component(m_engine);
         component.setData("import Canvas 1.0\nCanvasText { text: \"From QML\"; fontSize: 20 }", QUrl());
         std::unique_ptr<QObject> object(component.create());

@@ -1,0 +1,584 @@
+// The QML editor's canvas page as a user meets it: the editor started as the
+// launcher starts it, its main window showing the editor tab page of the
+// selected tab with its real paper and pickers, bound to the fake
+// application server and object storage. Navigation and panel rules, one shape
+// catalogue request however often the panels change, a font text, a shape
+// and an element picture added to the paper through the panels, the
+// element search field, loading more while the list is short, the font
+// pop-up's "more" tab, the upload panel and the toast's place.
+
+#include "FakeHttpServer.h"
+#include "TestSupport.h"
+
+#include "CanvasImage.h"
+#include "CanvasPaper.h"
+#include "CanvasRegister.h"
+#include "CanvasSvgShape.h"
+#include "CanvasText.h"
+#include "CCosManager.h"
+#include "JxConfigManager.h"
+#include "UploadImageManager.h"
+#include "Z5EditorEngine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using testsupport::FakeResponse;
+using testsupport::RecordedRequest;
+
+namespace {
+
+const QString kCatalogue = QStringLiteral("/zfive/material/app/queryCategoryMaterials");
+const QString kElementCategories = QStringLiteral("/zfive/material/category/app/queryList");
+const QString kElementPage = QStringLiteral("/zfive/material/app/queryPage");
+const QString kElementSearch = QStringLiteral("/zfive/material/app/queryPageByType");
+
+QByteArray okReply(const QJsonValue& data)
+{
+    return QJsonDocument(QJsonObject{{"ok", true}, {"data", data}}).toJson(QJsonDocument::Compact);
+}
+
+QByteArray shapeCatalogue()
+{
+    const QJsonArray shapes{QJsonObject{{"id", 1}, {"name", "Heart"}, {"file", "shapes/heart.svg"}},
+                            QJsonObject{{"id", 2}, {"name", "Moon"}, {"file", "shapes/missing.svg"}}};
+    return okReply(QJsonArray{QJsonObject{{"id", 10}, {"name", "Basic"}, {"materials", shapes}}});
+}
+
+// Seven categories; "Mono" is listed in the first and, alone of the hidden
+// ones, in the seventh.
+QByteArray fontCatalogue()
+{
+    QJsonArray categories;
+    for (int i = 1; i <= 7; ++i) {
+        QJsonArray fonts{QJsonObject{{"name", QStringLiteral("Face %1").arg(i)}, {"file", ""}}};
+        if (i == 1 || i == 7)
+            fonts.append(QJsonObject{{"name", "Mono"}, {"file", "fonts/mono.ttf"}});
+        categories.append(QJsonObject{{"id", i}, {"name", QStringLiteral("Cat %1").arg(i)}, {"materials", fonts}});
+    }
+    return okReply(categories);
+}
+
+QByteArray elementCategories()
+{
+    return okReply(QJsonArray{QJsonObject{{"id", 5}, {"name", "Animals"}, {"level", 1}, {"children", QJsonArray()}}});
+}
+
+// A page of `count` element records numbered on from the page's first.
+QByteArray elementPage(int page, int pages, int count)
+{
+    QJsonArray records;
+    for (int i = 0; i < count; ++i) {
+        const int id = 300 + (page - 1) * 30 + i + 1;
+        records.append(QJsonObject{{"id", id}, {"name", QStringLiteral("E%1").arg(id)},
+                                   {"file", QStringLiteral("el/%1.png").arg(id)}});
+    }
+    return okReply(QJsonObject{{"current", page}, {"size", 30}, {"pages", pages}, {"records", records}});
+}
+
+QByteArray pngBytes(const QColor& color, int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray fontBytes()
+{
+    QFile file(testsupport::sourcePath(QStringLiteral("tests/EditorView/fonts/DejaVuSansMono.ttf")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class TestEditorPage : public QObject
+{
+    Q_OBJECT
+private:
+    testsupport::FakeHttpServer m_server;
+    std::unique_ptr<Z5EditorEngine> m_engine;
+    QQuickWindow* m_window = nullptr;
+    QObject* m_titleBar = nullptr;
+    int m_elementPages = 1;  // page count of the element pages
+    int m_elementRecords = 3;
+
+    // The editor tab page of the selected tab.
+    QQuickItem* page() const { return qvariant_cast<QQuickItem*>(m_window->property("currentPage")); }
+    CanvasPaper* paper() const { return qobject_cast<CanvasPaper*>(page()->property("canvasPaper").value<QObject*>()); }
+    // The items of the window with the name, through the visual tree
+    // (delegates of repeaters and views, and the pop-ups on the overlay, are
+    // no QObject children of the page).
+    static void collect(QQuickItem* root, const QString& name, QList<QQuickItem*>* found)
+    {
+        if (!root)
+            return;
+        if (root->objectName() == name)
+            found->append(root);
+        for (QQuickItem* child : root->childItems())
+            collect(child, name, found);
+    }
+    // The item with the name that shows, else the first one, else the
+    // QObject child of the page.
+    template <typename T = QQuickItem>
+    T* find(const QString& name) const
+    {
+        QList<QQuickItem*> found;
+        collect(m_window->contentItem(), name, &found);
+        for (QQuickItem* item : found) {
+            if (item->isVisible())
+                return qobject_cast<T*>(item);
+        }
+        if (!found.isEmpty())
+            return qobject_cast<T*>(found.first());
+        return page()->findChild<T*>(name);
+    }
+    QQuickItem* sidePanelItem(const char* name) const
+    {
+        return qvariant_cast<QQuickItem*>(find("sidePanel")->property(name));
+    }
+    int shapeCatalogueRequests() const
+    {
+        int count = 0;
+        for (const RecordedRequest& request : m_server.requests("GET", kCatalogue))
+            count += request.query.queryItemValue("categoryType") == QLatin1String("5") ? 1 : 0;
+        return count;
+    }
+
+    // A click in the middle of a shown item.
+    bool click(QQuickItem* item)
+    {
+        if (!item || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
+            return false;
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        return true;
+    }
+    void type(const char* text)
+    {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(m_window, *c);
+    }
+    bool clickNav(const QString& key) { return click(find(QStringLiteral("navEntry_") + key)); }
+    // An item that shows (it may be created by a loader or a view on the way).
+    QQuickItem* shown(const QString& name)
+    {
+        QQuickItem* item = nullptr;
+        testsupport::waitUntil([&] {
+            item = find(name);
+            return item && item->isVisible() && item->width() > 0;
+        });
+        return item;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_server.listen());
+        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"), m_server.baseUrl());
+        CCosManager::instance()->setPreUrl(m_server.baseUrl() + QStringLiteral("/cos"));
+        m_engine = std::make_unique<Z5EditorEngine>(nullptr);
+        m_engine->useSplash = false;
+        m_engine->autoShowMainWindow = false;
+        QVERIFY(m_engine->start(qApp, QStringLiteral("zh_CN")));
+        m_window = m_engine->mainWindow();
+        QVERIFY(m_window);
+        m_window->resize(1280, 800);
+        m_engine->revealMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_titleBar = m_window->findChild<QObject*>(QStringLiteral("titleBar"));
+        QVERIFY(m_titleBar);
+    }
+
+    void cleanupTestCase() { m_engine.reset(); }
+
+    void init()
+    {
+        m_server.clearRoutes();
+        m_server.clearRequests();
+        m_elementPages = 1;
+        m_elementRecords = 3;
+        m_server.route("POST", "/login", FakeResponse::json("{\"ok\":true,\"data\":{}}"));
+        m_server.route("GET", kCatalogue, [](const RecordedRequest& request) {
+            return FakeResponse::json(request.query.queryItemValue("categoryType") == QLatin1String("5")
+                                          ? shapeCatalogue()
+                                          : fontCatalogue());
+        });
+        m_server.route("GET", kElementCategories, FakeResponse::json(elementCategories()));
+        m_server.route("GET", kElementPage, [this](const RecordedRequest& request) {
+            return FakeResponse::json(
+                elementPage(request.query.queryItemValue("pageNum").toInt(), m_elementPages, m_elementRecords));
+        });
+        m_server.route("GET", "/cos/shapes/heart.svg",
+                       FakeResponse::bytes("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 20 10\">"
+                                           "<rect width=\"20\" height=\"10\"/></svg>",
+                                           "image/svg+xml"));
+        m_server.route("GET", "/cos/shapes/missing.svg", FakeResponse::bytes("no svg"));
+        m_server.route("GET", "/support/file/downLoad", FakeResponse::json("{\"ok\":false,\"msg\":\"gone\"}"));
+        m_server.route("GET", "/cos/fonts/mono.ttf", FakeResponse::bytes(fontBytes()));
+        for (int id = 301; id <= 400; ++id)
+            m_server.route("GET", QStringLiteral("/cos/el/%1.png").arg(id), FakeResponse::bytes(pngBytes(Qt::blue, 8), "image/png"));
+
+        // A fresh tab: its page, paper and panels are new.
+        const int tabs = m_titleBar->property("tabModel").value<QObject*>()->property("count").toInt();
+        for (int i = tabs - 1; i >= 0; --i)
+            QMetaObject::invokeMethod(m_titleBar, "closeTab", Q_ARG(QVariant, i));
+        QMetaObject::invokeMethod(m_titleBar, "addTab", Q_ARG(QVariant, QStringLiteral("test")));
+        QVERIFY(page());
+        QCOMPARE(page()->objectName(), QStringLiteral("editorTabPage"));
+        QVERIFY(paper());
+    }
+
+
+    // Clicking the open entry closes the panel, clicking it again reopens
+    // it on the same entry; "text" closes the panel and adds a text without
+    // changing the remembered entry.
+    void navigationRules()
+    {
+
+        QQuickItem* side = find("sidePanel");
+        QCOMPARE(page()->property("leftNavIndex").toInt(), 0);
+        QVERIFY(page()->property("leftPanelExpanded").toBool());
+        QCOMPARE(side->property("panelKey").toString(), QStringLiteral("template"));
+        QCOMPARE(find<QObject>("sidePanelTitle")->property("text").toString(), QStringLiteral("推荐模版"));
+
+        QVERIFY(clickNav("shape"));
+        QCOMPARE(page()->property("leftNavIndex").toInt(), 4);
+        QVERIFY(clickNav("shape"));
+        QCOMPARE(page()->property("leftNavIndex").toInt(), -1);
+        QCOMPARE(page()->property("lastNavIndex").toInt(), 4);
+        QVERIFY(!page()->property("leftPanelExpanded").toBool());
+        QTRY_COMPARE_WITH_TIMEOUT(side->width(), 0.0, 30000);
+        // Closed, the panel keeps its content.
+        QCOMPARE(side->property("panelKey").toString(), QStringLiteral("shape"));
+        QVERIFY(clickNav("shape"));
+        QCOMPARE(page()->property("leftNavIndex").toInt(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(side->width(), 312.0, 30000);
+
+        const int before = paper()->itemCount();
+        QVERIFY(clickNav("text"));
+        QVERIFY(!page()->property("leftPanelExpanded").toBool());
+        QCOMPARE(page()->property("lastNavIndex").toInt(), 4);
+        QCOMPARE(paper()->itemCount(), before + 1);
+        QCOMPARE(paper()->items().last()->itemType(), QStringLiteral("CanvasText"));
+
+        // The collapse handle closes the panel too.
+        QVERIFY(clickNav("element"));
+        QVERIFY(click(shown("panelCollapseHandle")));
+        QVERIFY(!page()->property("leftPanelExpanded").toBool());
+        QCOMPARE(page()->property("lastNavIndex").toInt(), 1);
+
+        // The placeholder panels.
+        QVERIFY(clickNav("ai"));
+        QCOMPARE(find<QObject>("sidePanelTitle")->property("text").toString(), QStringLiteral("AI创作"));
+    }
+
+    void shapeElementShapeSendsOneShapeCatalogueRequest()
+    {
+        QVERIFY(clickNav("shape"));
+        QVERIFY(testsupport::waitUntil([&] { return shapeCatalogueRequests() == 1; }));
+        QQuickItem* shapes = sidePanelItem("shapePanel");
+        QVERIFY(shapes);
+        QObject* shapePicker = qvariant_cast<QObject*>(shapes->property("viewModel"));
+        QTRY_COMPARE_WITH_TIMEOUT(shapePicker->property("state").toString(), QStringLiteral("ready"), 30000);
+        QVERIFY(clickNav("element"));
+        QVERIFY(!shapes->isVisible());
+        QVERIFY(clickNav("shape"));
+        QCOMPARE(sidePanelItem("shapePanel"), shapes);
+        QVERIFY(clickNav("element"));
+        QVERIFY(clickNav("shape"));
+        QVERIFY(shapes->isVisible());
+        // Showing the panel again asks nothing: the picker stays "ready"
+        // (a request would have made it "loading" at once).
+        QCOMPARE(shapePicker->property("state").toString(), QStringLiteral("ready"));
+        QCOMPARE(shapeCatalogueRequests(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.requests("GET", kElementCategories).size(), 1, 30000);
+
+        // The upload panel is made anew at every visit.
+        QVERIFY(clickNav("upload"));
+        QQuickItem* upload = sidePanelItem("uploadPanel");
+        QVERIFY(upload);
+        QPointer<QQuickItem> firstUpload(upload);
+        QVERIFY(clickNav("shape"));
+        QTRY_VERIFY_WITH_TIMEOUT(!firstUpload, 30000);
+        QVERIFY(clickNav("upload"));
+        QVERIFY(sidePanelItem("uploadPanel"));
+    }
+
+    // A font text, a shape and an element picture reach the paper through
+    // the panels.
+    void addingThroughThePanels()
+    {
+        CanvasPaper* canvas = paper();
+        QVERIFY(clickNav("shape"));
+        QVERIFY(click(shown("assetCard_1")));
+        QTRY_COMPARE_WITH_TIMEOUT(canvas->itemCount(), 1, 30000);
+        QVERIFY(qobject_cast<CanvasSvgShape*>(canvas->items().last()));
+
+        QVERIFY(clickNav("element"));
+        QVERIFY(click(shown("assetCard_301")));
+        QTRY_COMPARE_WITH_TIMEOUT(canvas->itemCount(), 2, 30000);
+        auto* picture = qobject_cast<CanvasImage*>(canvas->items().last());
+        QVERIFY(picture);
+
+        QVERIFY(clickNav("text"));
+        QCOMPARE(canvas->itemCount(), 3);
+        auto* text = qobject_cast<CanvasText*>(canvas->items().last());
+        QVERIFY(text);
+        QVERIFY(click(shown("fontButton")));
+        QQuickItem* card = shown("fontCard_1_Mono");
+        QVERIFY(card);
+        QVERIFY(click(card));
+        QTRY_COMPARE_WITH_TIMEOUT(text->fontDisplayName(), QStringLiteral("Mono"), 30000);
+        QCOMPARE(text->fontFamily(), testsupport::fontFamily("tests/EditorView/fonts/DejaVuSansMono.ttf"));
+        QCOMPARE(canvas->itemCount(), 3);
+
+        // The paper's saved document holds the three, in the order added,
+        // the text with the picked font and the picture with its pixels.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("label.json"));
+        QVERIFY(canvas->saveToFile(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonArray elements = QJsonDocument::fromJson(file.readAll()).object().value("controlInfos").toArray();
+        QCOMPARE(elements.size(), 3);
+        QCOMPARE(elements.at(0).toObject().value("type").toString(), QStringLiteral("svgShape"));
+        QVERIFY(!elements.at(0).toObject().value("svgShapeInfo").toObject().isEmpty());
+        QCOMPARE(elements.at(1).toObject().value("type").toString(), QStringLiteral("photo"));
+        QVERIFY(!elements.at(1).toObject().value("photoInfo").toObject().isEmpty());
+        QCOMPARE(elements.at(2).toObject().value("type").toString(), QStringLiteral("text"));
+        QCOMPARE(elements.at(2).toObject().value("textInfo").toObject().value("fontName").toString(), text->fontFamily());
+    }
+
+    // The canvas shortcuts run on the paper of the selected tab: deleting,
+    // undoing and redoing a placed shape, moving it with the arrow keys,
+    // which stand aside while the search field has the focus; another tab's
+    // paper is left alone.
+    void canvasShortcuts()
+    {
+        CanvasPaper* canvas = paper();
+        QVERIFY(clickNav("shape"));
+        QVERIFY(click(shown("assetCard_1")));
+        QTRY_COMPARE_WITH_TIMEOUT(canvas->itemCount(), 1, 30000);
+        CanvasItem* shape = canvas->items().first();
+        canvas->selectItem(shape);
+        QCOMPARE(canvas->selectedItem(), shape);
+
+        const double x = shape->ix();
+        QTest::keyClick(m_window, Qt::Key_Right);
+        QVERIFY(shape->ix() > x);
+        const double moved = shape->ix();
+
+        QTest::keyClick(m_window, Qt::Key_Delete);
+        QCOMPARE(canvas->itemCount(), 0);
+        QTest::keyClick(m_window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(canvas->itemCount(), 1);
+        QTest::keyClick(m_window, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(canvas->itemCount(), 0);
+        QTest::keyClick(m_window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(canvas->itemCount(), 1);
+        shape = canvas->items().first();
+        QCOMPARE(shape->ix(), moved);
+
+        // The tool bar's undo and redo take the same steps: the move back
+        // and again; with every step taken back, undo is disabled.
+        QQuickItem* undo = find("undoButton");
+        QQuickItem* redo = find("redoButton");
+        QVERIFY(undo && redo);
+        QTRY_VERIFY_WITH_TIMEOUT(undo->isEnabled(), 30000);
+        QVERIFY(click(undo));
+        QCOMPARE(shape->ix(), x);
+        QTRY_VERIFY_WITH_TIMEOUT(redo->isEnabled(), 30000);
+        QVERIFY(click(redo));
+        QCOMPARE(shape->ix(), moved);
+        QTest::keyClick(m_window, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(m_window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(canvas->itemCount(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!undo->isEnabled(), 30000);
+        QVERIFY(redo->isEnabled());
+        QTest::keyClick(m_window, Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(m_window, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(canvas->itemCount(), 1);
+        shape = canvas->items().first();
+        QCOMPARE(shape->ix(), moved);
+
+        // In the search field the arrow keys move its cursor.
+        QVERIFY(clickNav("element"));
+        QQuickItem* field = shown("elementSearchField");
+        QVERIFY(click(field));
+        QVERIFY(field->hasActiveFocus());
+        canvas->selectItem(shape);
+        QTest::keyClick(m_window, Qt::Key_Left);
+        QCOMPARE(shape->ix(), moved);
+        QVERIFY(field->hasActiveFocus());
+
+        // A new tab takes the keys: its paper is empty, the first keeps its shape.
+        QMetaObject::invokeMethod(m_titleBar, "addTab", Q_ARG(QVariant, QStringLiteral("second")));
+        QVERIFY(paper() != canvas);
+        QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(m_window, Qt::Key_Delete);
+        QCOMPARE(canvas->itemCount(), 1);
+    }
+
+    // The "more" tab names the one hidden category that lists the selected
+    // font; the first five categories are tabs.
+    void theFontPopupsMoreTab()
+    {
+        QVERIFY(clickNav("text"));
+        QVERIFY(click(shown("fontButton")));
+        QVERIFY(shown("fontTab_5"));
+        QVERIFY(!find("fontTab_6"));
+        QQuickItem* more = shown("fontTabMore");
+        QCOMPARE(more->property("text").toString(), QStringLiteral("更多"));
+        QVERIFY(click(shown("fontCard_1_Mono")));
+        QTRY_COMPARE_WITH_TIMEOUT(more->property("text").toString(), QStringLiteral("Cat 7"), 30000);
+        QObject* popup = find<QObject>("fontPickerPopup");
+        QVERIFY(popup);
+        QCOMPARE(popup->property("width").toInt(), 300);
+        QVERIFY(popup->property("opened").toBool());
+    }
+
+    void elementSearchField()
+    {
+        QVERIFY(clickNav("element"));
+        QQuickItem* categories = shown("elementCategoryView");
+        QVERIFY(categories);
+        QQuickItem* field = shown("elementSearchField");
+        QVERIFY(click(field));
+        type("   ");
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QVERIFY(categories->isVisible());
+        QCOMPARE(m_server.requests("GET", kElementSearch).size(), 0);
+
+        m_server.route("GET", kElementSearch, FakeResponse::json(elementPage(1, 1, 2)));
+        QVERIFY(click(field));
+        type("cat");
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QVERIFY(!field->hasActiveFocus());
+        QVERIFY(shown("elementSearchList"));
+        QVERIFY(!categories->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.requests("GET", kElementSearch).size(), 1, 30000);
+        QCOMPARE(m_server.requests("GET", kElementSearch).first().query.queryItemValue("name"), QStringLiteral("cat"));
+
+        QVERIFY(click(shown("elementSearchClear")));
+        QVERIFY(categories->isVisible());
+        QCOMPARE(field->property("text").toString(), QString());
+    }
+
+    // A list whose content below the view is shorter than 1.5 view heights
+    // asks for the next page at once, until it is long enough.
+    void aShortListLoadsMoreAtOnce()
+    {
+        m_elementPages = 5;
+        m_elementRecords = 30;
+        QVERIFY(clickNav("element"));
+        QQuickItem* list = shown("elementTab_5");
+        QVERIFY(list);
+        QObject* picker = qvariant_cast<QObject*>(sidePanelItem("elementPanel")->property("viewModel"));
+        QTRY_COMPARE_WITH_TIMEOUT(list->property("records").toList().size(), 60, 30000);
+        QQuickItem* grid = list->findChild<QQuickItem*>("assetGrid");
+        QVERIFY(grid);
+        // The check runs on the next turn of the event loop.
+        QCoreApplication::processEvents();
+        const double below = grid->property("contentHeight").toDouble() - grid->height();
+        QVERIFY2(below >= 1.5 * grid->height(), qPrintable(QString::number(below)));
+        bool loadingMore = true;
+        QVERIFY(QMetaObject::invokeMethod(picker, "categoryLoadingMore", Q_RETURN_ARG(bool, loadingMore),
+                                          Q_ARG(QString, QStringLiteral("5"))));
+        QVERIFY(!loadingMore);
+        QCOMPARE(m_server.requests("GET", kElementPage).size(), 2);
+    }
+
+    // A failed download shows the window's error toast on the canvas
+    // workspace, at 8 % of its height (centred on the workspace less the
+    // right panel).
+    void theToastAnchorsOnTheWorkspace()
+    {
+        QVERIFY(clickNav("shape"));
+        QVERIFY(click(shown("assetCard_2")));
+        QObject* toast = m_window->property("toast").value<QObject*>();
+        QVERIFY(toast);
+        QTRY_VERIFY_WITH_TIMEOUT(toast->property("opened").toBool(), 30000);
+        QVERIFY(toast->property("message").toString().contains(QStringLiteral("加载失败")));
+        QCOMPARE(toast->property("type").toString(), QStringLiteral("error"));
+        QQuickItem* workspace = find("canvasWorkspace");
+        QCOMPARE(qvariant_cast<QQuickItem*>(page()->property("canvasArea")), workspace);
+        const QPointF origin = workspace->mapToScene(QPointF(0, 0));
+        const double width = toast->property("width").toDouble();
+        QVERIFY(qAbs(toast->property("y").toDouble() - (origin.y() + workspace->height() * 0.08)) <= 1);
+        QVERIFY(qAbs(toast->property("x").toDouble() - (origin.x() + (workspace->width() - 236 - width) / 2)) <= 1);
+        QMetaObject::invokeMethod(toast, "close");
+    }
+
+    // Upload: a chosen picture is imported and placed; its history entry is
+    // placed again by a click and deleted after the confirmation.
+    void uploadPanel()
+    {
+        QDir folder(UploadImageManager::uploadDirPath());
+        for (const QString& name : folder.entryList(QDir::Files))
+            folder.remove(name);
+        QTemporaryDir sources;
+        const QString source = QDir(sources.path()).filePath("holiday.png");
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        QVERIFY(image.save(source));
+
+        QVERIFY(clickNav("upload"));
+        QQuickItem* upload = sidePanelItem("uploadPanel");
+        QVERIFY(upload);
+        QQmlEngine* engine = qmlEngine(upload);
+        // The file dialog answers with the picture.
+        const QJSValue chooser = engine->evaluate(
+            QStringLiteral("(function(start, done) { done([\"%1\"], \"\") })")
+                .arg(QUrl::fromLocalFile(source).toString()));
+        QVERIFY(upload->setProperty("chooseFiles", QVariant::fromValue(chooser)));
+        QVERIFY(click(shown("uploadButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(paper()->itemCount(), 1, 30000);
+        QVERIFY(qobject_cast<CanvasImage*>(paper()->items().last()));
+        // The window's loading mask covered the import and goes after it.
+        QQuickItem* mask = find("loadingMask");
+        QVERIFY(mask);
+        QTRY_VERIFY_WITH_TIMEOUT(!mask->isVisible(), 30000);
+        QCOMPARE(UploadImageManager::instance()->lastBrowseFolder(), QUrl::fromLocalFile(sources.path()));
+
+        QObject* history = qvariant_cast<QObject*>(upload->property("history"));
+        QTRY_COMPARE_WITH_TIMEOUT(history->property("count").toInt(), 1, 30000);
+        const QStringList stored = folder.entryList(QDir::Files);
+        QCOMPARE(stored.size(), 1);
+        QQuickItem* entry = shown(QStringLiteral("uploadEntry_") + stored.first());
+        QVERIFY(entry);
+        QVERIFY(click(entry));
+        QCOMPARE(paper()->itemCount(), 2);
+
+        QQuickItem* remove = find(QStringLiteral("uploadDelete_") + stored.first());
+        QVERIFY(remove);
+        QTest::mouseMove(m_window, entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)).toPoint());
+        QTRY_VERIFY_WITH_TIMEOUT(remove->isVisible(), 30000);
+        QVERIFY(click(remove));
+        QObject* confirm = qvariant_cast<QObject*>(upload->property("confirmDialog"));
+        QTRY_VERIFY_WITH_TIMEOUT(confirm->property("opened").toBool(), 30000);
+        QVERIFY(click(shown("confirmAccept")));
+        QTRY_COMPARE_WITH_TIMEOUT(history->property("count").toInt(), 0, 30000);
+        QVERIFY(folder.entryList(QDir::Files).isEmpty());
+        QObject* toast = m_window->property("toast").value<QObject*>();
+        QTRY_VERIFY_WITH_TIMEOUT(toast->property("opened").toBool(), 30000);
+        QCOMPARE(toast->property("message").toString(), QStringLiteral("删除成功"));
+        QCOMPARE(toast->property("type").toString(), QStringLiteral("success"));
+        QMetaObject::invokeMethod(toast, "close");
+    }
+};
+
+DORVIK_TEST_MAIN(TestEditorPage)
+#include "tst_editor_page.moc"
