@@ -13,9 +13,11 @@
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElementImage/SVGElementImage.h"
 #include "SVGElementText.h"
+#include "SVGElementTextContent.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMap>
 #include <QPainter>
@@ -355,10 +357,11 @@ QByteArray textPage(const QString& content)
 // The corpus, one file per feature. A file the program wrote before its
 // files followed SVG in every point is read as the program wrote it: the
 // reference for it is the same design as the program writes it now.
-// The reference renderer keeps "textLength" but does not apply it, so the
-// file with set lengths is judged by its geometry (setLengthsAreApplied)
+// The reference renderer keeps "textLength" and "dominant-baseline" but
+// does not apply them, so the files with set lengths and baselines are
+// judged by their geometry (setLengthsAreApplied, baselinesPlaceTheGlyphs)
 // and left out of the comparison of the import with the renderer.
-void corpusRows(bool withSetLengths = true)
+void corpusRows(bool withUnrendered = true)
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("mode");
@@ -395,9 +398,12 @@ void corpusRows(bool withSetLengths = true)
     QTest::newRow("decorations: under, over, through, on a tspan") << "text-decoration.svg" << int(Area) << true;
     QTest::newRow("weights, relative sizes, em spacing, baseline shifts") << "text-baselines.svg" << int(Area)
                                                                          << true;
-    if (withSetLengths)
+    if (withUnrendered) {
         QTest::newRow("textLength: spacing, spacing and glyphs, squeezed") << "text-length.svg" << int(Area) << true;
+        QTest::newRow("dominant and alignment baselines") << "text-dominant-baseline.svg" << int(Area) << true;
+    }
     QTest::newRow("writing modes: tb, vertical-rl, upright ideographs") << "text-vertical.svg" << int(Area) << true;
+    QTest::newRow("font shorthand in style texts, font-stretch") << "text-font-shorthand.svg" << int(Area) << true;
     QTest::newRow("written before: ; path data") << "old-semicolon-paths.svg" << int(Outline) << true;
     QTest::newRow("written before: text with its runs") << "old-text-runs.svg" << int(Area) << false;
     QTest::newRow("written before: picture placed by its transform") << "old-image-box.svg" << int(Outline)
@@ -557,6 +563,19 @@ private slots:
             << "<text x=\"10\" y=\"40\" style=\"text-decoration:line-through\">Struck</text>" << QStringList{"Struck"};
         QTest::newRow("writing-mode tb") << "<text x=\"100\" y=\"20\" writing-mode=\"tb\">Down</text>"
                                          << QStringList{"Down"};
+        QTest::newRow("font shorthand in a style text")
+            << "<text x=\"10\" y=\"40\" style=\"font: italic bold 24px DejaVu Serif\">Short</text>"
+            << QStringList{"Short"};
+        QTest::newRow("font shorthand of a tspan") << "<text x=\"10\" y=\"40\">a<tspan style=\"font: bold 24px "
+                                                      "DejaVu Serif\">b</tspan>c</text>"
+                                                   << QStringList{"abc"};
+        QTest::newRow("font-stretch") << "<text x=\"10\" y=\"40\" font-stretch=\"condensed\">Narrow</text>"
+                                      << QStringList{"Narrow"};
+        QTest::newRow("dominant-baseline") << "<text x=\"10\" y=\"40\" dominant-baseline=\"central\">Mid</text>"
+                                           << QStringList{"Mid"};
+        QTest::newRow("alignment-baseline of a tspan")
+            << "<text x=\"10\" y=\"40\">a<tspan alignment-baseline=\"hanging\">b</tspan></text>"
+            << QStringList{"ab"};
     }
 
     void textFeaturesReachAFixedPoint()
@@ -587,6 +606,92 @@ private slots:
                               QStringLiteral("text-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'),
                               message),
                  qPrintable(message));
+    }
+
+    // The position of a text names the baseline "dominant-baseline" (or a
+    // tspan's own "alignment-baseline") chooses, and the glyphs sit that far
+    // below it by the font's metrics, as browsers place them: half the
+    // x-height for "middle", the centre of ascent and descent for
+    // "central", 0.8 ascent for "hanging", the ascent for the top edge, the
+    // descent for the bottom edge. Only the runs it holds for move.
+    void baselinesPlaceTheGlyphs_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("tspan");
+        QTest::addColumn<QString>("baseline");
+        QTest::addColumn<bool>("tspanMoves");
+        QTest::addColumn<bool>("restMoves");
+        QTest::newRow("middle") << "dominant-baseline=\"middle\"" << "" << "middle" << true << true;
+        QTest::newRow("central in a style text") << "style=\"dominant-baseline:central\"" << "" << "central" << true
+                                                 << true;
+        QTest::newRow("hanging") << "dominant-baseline=\"hanging\"" << "" << "hanging" << true << true;
+        QTest::newRow("text-before-edge") << "dominant-baseline=\"text-before-edge\"" << "" << "top" << true << true;
+        QTest::newRow("ideographic") << "dominant-baseline=\"ideographic\"" << "" << "bottom" << true << true;
+        QTest::newRow("alignment-baseline of a tspan") << "" << "alignment-baseline=\"middle\"" << "middle" << true
+                                                       << false;
+        QTest::newRow("alignment-baseline on the text does nothing")
+            << "alignment-baseline=\"middle\"" << "" << "alphabetic" << false << false;
+        QTest::newRow("a tspan back on the alphabetic baseline")
+            << "dominant-baseline=\"central\"" << "dominant-baseline=\"alphabetic\"" << "central" << false << true;
+        QTest::newRow("inherited from a group") << "group" << "" << "central" << true << true;
+    }
+    void baselinesPlaceTheGlyphs()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, tspan);
+        QFETCH(QString, baseline);
+        QFETCH(bool, tspanMoves);
+        QFETCH(bool, restMoves);
+        // The glyph boxes of "ab<tspan>cd</tspan>", by character.
+        auto glyphs = [](const QString& textAttributes, const QString& tspanAttributes) {
+            const bool group = textAttributes == QLatin1String("group");
+            CSVGDocument doc;
+            load(doc, textPage(QStringLiteral("%1<text x=\"20\" y=\"100\" %2>ab<tspan %3>cd</tspan></text>%4")
+                                   .arg(group ? QStringLiteral("<g dominant-baseline=\"central\">") : QString(),
+                                        group ? QString() : textAttributes, tspanAttributes,
+                                        group ? QStringLiteral("</g>") : QString())));
+            // The runs keep their glyphs where they laid them out; the
+            // text's outline is where the canvas shows them.
+            QList<QRectF> boxes;
+            QRectF laidOut;
+            QPointF shown;
+            for (CSVGElementShape* leaf : leaves(doc))
+                if (auto* t = dynamic_cast<CSVGElementText*>(leaf)) {
+                    shown = t->GetPainterPath().boundingRect().topLeft();
+                    for (CSVGElementTextContent* run : t->GetTextContentArray())
+                        for (const QPainterPath& glyph : run->GetPaths()) {
+                            boxes << glyph.boundingRect();
+                            laidOut |= glyph.boundingRect();
+                        }
+                }
+            for (QRectF& box : boxes)
+                box.translate(shown - laidOut.topLeft());
+            return boxes;
+        };
+        const QList<QRectF> plain = glyphs(QString(), QString());
+        const QList<QRectF> moved = glyphs(text, tspan);
+        QCOMPARE(plain.size(), 4);
+        QCOMPARE(moved.size(), 4);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(20);
+        const QFontMetricsF metrics(font);
+        const QMap<QString, qreal> offsets{{QStringLiteral("alphabetic"), 0.0},
+                                           {QStringLiteral("middle"), metrics.xHeight() / 2},
+                                           {QStringLiteral("central"), (metrics.ascent() - metrics.descent()) / 2},
+                                           {QStringLiteral("hanging"), 0.8 * metrics.ascent()},
+                                           {QStringLiteral("top"), metrics.ascent()},
+                                           {QStringLiteral("bottom"), -metrics.descent()}};
+        QVERIFY(offsets.contains(baseline));
+        const qreal offset = offsets.value(baseline);
+        QVERIFY(offset == 0.0 || qAbs(offset) > 2);
+        for (int i = 0; i < 4; ++i) {
+            const bool inTspan = i >= 2;
+            const qreal expected = (inTspan ? tspanMoves : restMoves) ? offset : 0.0;
+            const qreal dy = moved[i].top() - plain[i].top();
+            QVERIFY2(qAbs(dy - expected) < 0.05 && qAbs(moved[i].left() - plain[i].left()) < 0.05,
+                     qPrintable(QStringLiteral("glyph %1 moved by %2,%3 instead of 0,%4")
+                                    .arg(i).arg(moved[i].left() - plain[i].left()).arg(dy).arg(expected)));
+        }
     }
 
     // "textLength" spreads the characters (or stretches the glyphs too) so
