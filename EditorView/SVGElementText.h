@@ -217,6 +217,16 @@ private:
     // glyphs stretch too, with "lengthAdjust" "spacingAndGlyphs") so that
     // the text spans that length, anchored as before.
     void applyTextLength(const std::vector<CSVGElementTextContent*>& runs, double share);
+
+public:
+    // Spreads the laid-out runs (or stretches their glyphs too) so that
+    // their advances span `length`, moved left so that `anchorX` stays at
+    // `share` of it (nothing moves for a share of 0). Returns how much
+    // longer the runs became.
+    static double spreadToLength(const std::vector<CSVGElementTextContent*>& runs, double length, bool glyphsToo,
+                                 double share, double anchorX);
+
+private:
     // A vertical writing mode turns the laid-out line downwards from the
     // text's position: glyphs turned a quarter clockwise about the line's
     // central baseline, full-width (CJK) characters upright.

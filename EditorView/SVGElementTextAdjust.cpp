@@ -73,9 +73,15 @@ void CSVGElementText::applyTextLength(const std::vector<CSVGElementTextContent*>
     const std::wstring lengthText = getAttribute(L"textLength");
     if (lengthText.empty())
         return;
-    const double length = static_cast<double>(global.atof_3(lengthText));
+    spreadToLength(runs, static_cast<double>(global.atof_3(lengthText)),
+                   getAttribute(L"lengthAdjust") == L"spacingAndGlyphs", share, static_cast<double>(textX));
+}
+
+double CSVGElementText::spreadToLength(const std::vector<CSVGElementTextContent*>& runs, double length,
+                                       bool glyphsToo, double share, double anchorX)
+{
     if (!(length > 0.0) || !std::isfinite(length))
-        return;
+        return 0.0;
     // The span of the characters' advances and how many there are.
     double a = std::numeric_limits<double>::max();
     double b = std::numeric_limits<double>::lowest();
@@ -91,12 +97,11 @@ void CSVGElementText::applyTextLength(const std::vector<CSVGElementTextContent*>
         }
     }
     if (n == 0 || !(b > a))
-        return;
+        return 0.0;
     const double natural = b - a;
     // The anchor keeps its point: the text spans the length from the
     // text's position back by the anchor's share of it.
-    const double anchorShift = share == 0.0 ? 0.0 : static_cast<double>(textX) - share * length - a;
-    const bool glyphsToo = getAttribute(L"lengthAdjust") == L"spacingAndGlyphs";
+    const double anchorShift = share == 0.0 ? 0.0 : anchorX - share * length - a;
     const double scale = length / natural;
     const double step = n > 1 ? (length - natural) / (n - 1) : 0.0;
     int k = 0;
@@ -108,6 +113,7 @@ void CSVGElementText::applyTextLength(const std::vector<CSVGElementTextContent*>
             return QTransform::fromTranslate(shift + anchorShift, 0);
         });
     }
+    return length - natural;
 }
 
 void CSVGElementText::applyVerticalMode(const std::vector<CSVGElementTextContent*>& runs)

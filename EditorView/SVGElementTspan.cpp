@@ -1,6 +1,7 @@
 #include "SVGElementTspan.h"
 
 #include "SVGDocument/SVGDocument.h"
+#include "SVGElementText.h"
 #include "SVGElementTextContent.h"
 #include "SVGGlobal.h"
 #include "SVGElementTextServices.h"
@@ -161,14 +162,24 @@ QPointF CSVGElementTspan::layoutFrom(const QPointF& pen, float anchorShift)
     // A shifted baseline holds for the tspan's own runs only.
     const qreal shift = baselineShift();
     QPointF next(static_cast<qreal>(x + dx), static_cast<qreal>(y + dy) - shift);
+    std::vector<CSVGElementTextContent*> runs;
     for (CSVGElement* child : m_children) {
         if (!child || child->getNodeType() != SVGNode::TextContent)
             continue;
         auto* content = static_cast<CSVGElementTextContent*>(child);
         content->resetTextPathAtBaseline(static_cast<float>(next.x()), static_cast<float>(next.y()));
-        m_originalPath.addPath(content->GetOriginalPath());
+        runs.push_back(content);
         next = content->endPen();
     }
+    // A length of its own spreads its characters before what follows
+    // goes on after them (and before the chunk is measured for its anchor).
+    const std::wstring length = CSVGElement::getAttribute(L"textLength");
+    if (!length.empty())
+        next.rx() += CSVGElementText::spreadToLength(runs, static_cast<double>(global.atof_3(length)),
+                                                     CSVGElement::getAttribute(L"lengthAdjust") == L"spacingAndGlyphs",
+                                                     0.0, 0.0);
+    for (CSVGElementTextContent* content : runs)
+        m_originalPath.addPath(content->GetOriginalPath());
     calBBox();
     return next + QPointF(0, shift);
 }

@@ -569,6 +569,8 @@ private slots:
         QTest::newRow("font shorthand of a tspan") << "<text x=\"10\" y=\"40\">a<tspan style=\"font: bold 24px "
                                                       "DejaVu Serif\">b</tspan>c</text>"
                                                    << QStringList{"abc"};
+        QTest::newRow("textLength of a tspan")
+            << "<text x=\"10\" y=\"40\">a<tspan textLength=\"80\">bc</tspan>d</text>" << QStringList{"abcd"};
         QTest::newRow("font-stretch") << "<text x=\"10\" y=\"40\" font-stretch=\"condensed\">Narrow</text>"
                                       << QStringList{"Narrow"};
         QTest::newRow("dominant-baseline") << "<text x=\"10\" y=\"40\" dominant-baseline=\"central\">Mid</text>"
@@ -759,6 +761,57 @@ private slots:
         for (int i = 0; i < a.size(); ++i)
             QVERIFY2(qAbs(b[i] - a[i] * factor) < 0.05,
                      qPrintable(QStringLiteral("glyph %1: %2 for %3").arg(i).arg(b[i]).arg(a[i] * factor)));
+    }
+
+    // A tspan's own "textLength" spreads (or stretches) its characters
+    // alone, what follows goes on after the new length, and the anchor
+    // places the chunk by its width with the length.
+    void tspanLengthsSpreadTheirCharacters_data()
+    {
+        QTest::addColumn<QString>("anchor");
+        QTest::addColumn<QString>("adjust");
+        QTest::addColumn<double>("length");
+        QTest::newRow("spacing, wider") << "start" << "spacing" << 90.0;
+        QTest::newRow("spacing, narrower, middle") << "middle" << "spacing" << 20.0;
+        QTest::newRow("glyphs, end") << "end" << "spacingAndGlyphs" << 80.0;
+    }
+    void tspanLengthsSpreadTheirCharacters()
+    {
+        QFETCH(QString, anchor);
+        QFETCH(QString, adjust);
+        QFETCH(double, length);
+        // The advances of each run of "ab<tspan>cde</tspan>fg", laid out.
+        auto spans = [&](const QString& extra) {
+            CSVGDocument doc;
+            load(doc, textPage(QStringLiteral("<text x=\"100\" y=\"100\" text-anchor=\"%1\">ab<tspan %2>cde"
+                                              "</tspan>fg</text>")
+                                   .arg(anchor, extra)));
+            QList<QRectF> out;
+            for (CSVGElementShape* leaf : leaves(doc))
+                if (auto* text = dynamic_cast<CSVGElementText*>(leaf))
+                    for (CSVGElementTextContent* run : text->GetTextContentArray()) {
+                        QRectF span;
+                        for (const CSVGRectF& box : run->getBaseBoundingRects())
+                            if (box.width > 0)
+                                span |= QRectF(double(box.x), double(box.y), double(box.width), double(box.height));
+                        out << span;
+                    }
+            return out;
+        };
+        const QList<QRectF> plain = spans(QString());
+        const QList<QRectF> set = spans(QStringLiteral("textLength=\"%1\" lengthAdjust=\"%2\"").arg(length).arg(adjust));
+        QCOMPARE(plain.size(), 3);
+        QCOMPARE(set.size(), 3);
+        QVERIFY2(qAbs(set[1].width() - length) < 0.05, qPrintable(QString::number(set[1].width())));
+        const double delta = length - plain[1].width();
+        // The runs before and after keep their widths and follow on.
+        QVERIFY(qAbs(set[0].width() - plain[0].width()) < 0.05 && qAbs(set[2].width() - plain[2].width()) < 0.05);
+        QVERIFY(qAbs((set[2].left() - set[1].right()) - (plain[2].left() - plain[1].right())) < 0.05);
+        QVERIFY(qAbs((set[1].left() - set[0].right()) - (plain[1].left() - plain[0].right())) < 0.05);
+        // The chunk is anchored with its new width.
+        const double share = anchor == QLatin1String("middle") ? 0.5 : anchor == QLatin1String("end") ? 1.0 : 0.0;
+        QVERIFY2(qAbs(set[0].left() - (plain[0].left() - share * delta)) < 0.05,
+                 qPrintable(QStringLiteral("%1 for %2").arg(set[0].left()).arg(plain[0].left() - share * delta)));
     }
 
     // A vertical line is the horizontal one turned downwards from the text's
