@@ -403,6 +403,8 @@ void corpusRows(bool withUnrendered = true)
         QTest::newRow("dominant and alignment baselines") << "text-dominant-baseline.svg" << int(Area) << true;
     }
     QTest::newRow("writing modes: tb, vertical-rl, upright ideographs") << "text-vertical.svg" << int(Area) << true;
+    QTest::newRow("vertical columns: tspans with a position of their own") << "text-vertical-columns.svg" << int(Area)
+                                                                           << true;
     QTest::newRow("font shorthand in style texts, font-stretch") << "text-font-shorthand.svg" << int(Area) << true;
     QTest::newRow("written before: ; path data") << "old-semicolon-paths.svg" << int(Outline) << true;
     QTest::newRow("written before: text with its runs") << "old-text-runs.svg" << int(Area) << false;
@@ -563,6 +565,9 @@ private slots:
             << "<text x=\"10\" y=\"40\" style=\"text-decoration:line-through\">Struck</text>" << QStringList{"Struck"};
         QTest::newRow("writing-mode tb") << "<text x=\"100\" y=\"20\" writing-mode=\"tb\">Down</text>"
                                          << QStringList{"Down"};
+        QTest::newRow("a second vertical column")
+            << "<text x=\"100\" y=\"20\" writing-mode=\"tb\">Down<tspan x=\"75\" y=\"20\">Next</tspan></text>"
+            << QStringList{"DownNext"};
         QTest::newRow("font shorthand in a style text")
             << "<text x=\"10\" y=\"40\" style=\"font: italic bold 24px DejaVu Serif\">Short</text>"
             << QStringList{"Short"};
