@@ -4,6 +4,7 @@
 #include "SVGElementText.h"
 #include "SVGElementTextContent.h"
 #include "SVGGlobal.h"
+#include "DorvikLog.h"
 #include "SVGElementTextServices.h"
 
 #include <algorithm>
@@ -87,6 +88,12 @@ void CSVGElementTspan::passStylesTo(CSVGElementTspan* inner)
 {
     if (!inner)
         return;
+    // Its characters become runs apart from those of the tspans it holds:
+    // a length over all of them has nothing to apply to.
+    if (!CSVGElement::getAttribute(L"textLength").empty()) {
+        qCWarning(lcDorvik).noquote() << "import: the textLength of a tspan that holds tspans is not kept";
+        RemoveAttrByName({L"textLength", L"lengthAdjust"});
+    }
     for (const auto& attribute : m_attrs) {
         const std::wstring name = global.getAttrNameByIndex(attribute.first);
         if (name.empty() || positional(name) || name == L"name")

@@ -58,7 +58,8 @@ public:
 
     // A tspan inside this one is read as a run of the text of its own,
     // after this one, that takes this one's styles where it gives none
-    // (a tspan lays out only the runs it holds itself).
+    // (a tspan lays out only the runs it holds itself). This one's
+    // "textLength" goes (logged): it would spread only its first part.
     void passStylesTo(CSVGElementTspan* inner);
     // The run that carries on this tspan's characters after a tspan it held:
     // a new tspan at the end of the text with this one's styles and no

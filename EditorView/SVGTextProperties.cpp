@@ -1,5 +1,7 @@
 #include "SVGTextProperties.h"
 
+#include "DorvikLog.h"
+
 #include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QString>
@@ -109,7 +111,11 @@ bool expandFontShorthand(std::wstring& style)
             expanded.push_back(d);
             continue;
         }
-        for (const Declaration& longhand : longhandsOf(d.second))
+        const std::vector<Declaration> longhands = longhandsOf(d.second);
+        if (longhands.empty())
+            qCWarning(lcDorvik).noquote() << "import: the font shorthand" << d.second
+                                          << "gives no size and family (or names a system font); it is not kept";
+        for (const Declaration& longhand : longhands)
             expanded.push_back(longhand);
     }
     std::vector<Declaration> kept;

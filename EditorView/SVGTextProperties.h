@@ -15,7 +15,7 @@ namespace svgtext {
 // "font-stretch", "font-size", "font-family"; the ones it does not name
 // become "normal"), keeping the last declaration of each property where
 // it stood. A "font" without size and family (or naming a system font) is
-// invalid and dropped. True when the text changed.
+// invalid and dropped, which the log says. True when the text changed.
 bool expandFontShorthand(std::wstring& style);
 
 // How far the baseline a "dominant-baseline" / "alignment-baseline" value

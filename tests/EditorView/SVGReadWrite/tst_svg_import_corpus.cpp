@@ -967,6 +967,40 @@ private slots:
                  qPrintable(message));
     }
 
+    // What a text cannot keep is said in the log, and the text is drawn as
+    // the reference renderer draws the file without it.
+    void unkeptTextFeaturesAreSaidInTheLog_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("gone");
+        QTest::newRow("a font shorthand without a size")
+            << "<text x=\"10\" y=\"60\" style=\"font: bold DejaVu Serif\">Plain</text>"
+            << "the font shorthand bold DejaVu Serif gives no size and family" << "font:";
+        QTest::newRow("textLength of a tspan holding tspans")
+            << "<text x=\"10\" y=\"60\"><tspan textLength=\"150\">ab<tspan font-weight=\"bold\">cd</tspan>ef"
+               "</tspan></text>"
+            << "the textLength of a tspan that holds tspans is not kept" << "textLength";
+    }
+    void unkeptTextFeaturesAreSaidInTheLog()
+    {
+        QFETCH(QString, content);
+        QFETCH(QString, message);
+        QFETCH(QString, gone);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(message)));
+        const QByteArray page = textPage(content);
+        CSVGDocument doc;
+        load(doc, page);
+        const QString saved = QString::fromStdWString(doc.ToFileXml());
+        QVERIFY2(!saved.contains(gone), qPrintable(saved));
+        QString error;
+        const QImage expected = reference(page, Area, error);
+        QVERIFY2(!expected.isNull(), qPrintable(error));
+        QString difference;
+        QVERIFY2(sameOutlines(expected, program(doc, Area), Area, QStringLiteral("unkept"), difference),
+                 qPrintable(difference));
+    }
+
     void writtenBeforeKeepsItsPlacement()
     {
         // A text written with its runs: its glyphs' box started at the
