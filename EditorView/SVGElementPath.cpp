@@ -255,9 +255,13 @@ bool CSVGElementPath::addorsetAttribute(const std::wstring& name, const std::wst
 {
     if (name != L"d")
         return false;
-    const std::wstring clean = svgCleanPathData(value);
-    if (m_pathChange)
-        parseD(clean.c_str());
+    if (m_pathChange) {
+        // Most path data holds no entity to remove: it is read in place.
+        if (value.find(L'&') == std::wstring::npos)
+            parseD(value.c_str());
+        else
+            parseD(svgCleanPathData(value).c_str());
+    }
     if (notify)
         pathHasChange();
     return true;
@@ -362,6 +366,8 @@ bool CSVGElementPath::builtFromCurrentSegments() const
 void CSVGElementPath::rememberBuiltSegments()
 {
     m_builtFrom.clear();
+    // A kind and at most seven values per segment, in one allocation.
+    m_builtFrom.reserve(m_segments.size() * 8);
     for (const CSVGPathSeg* seg : m_segments)
         segmentValues(seg, [this](quint32 bits) { m_builtFrom.push_back(bits); });
     m_builtValid = true;
@@ -640,10 +646,13 @@ std::wstring CSVGElementPath::pathToString() const
 
 std::wstring CSVGElementPath::writtenPathData()
 {
-    const std::wstring d = getAttribute(L"d");
+    static const int dIndex = global.getIndexByAttrName(L"d");
+    // Read in place: nothing below changes the attributes.
+    const std::wstring& d = attributeAt(dIndex);
     if (m_originalPath.isEmpty())
         return CSVGGlobal::standardPathData(d);
-    CSVGPathSegList described = global.parseSVGFontD(svgCleanPathData(d).c_str());
+    CSVGPathSegList described = d.find(L'&') == std::wstring::npos ? global.parseSVGFontD(d.c_str())
+                                                                 : global.parseSVGFontD(svgCleanPathData(d).c_str());
     const bool same = svgSegmentsToPainterPath(described) == m_originalPath;
     deletePathSegList(described);
     return same ? CSVGGlobal::standardPathData(d) : global.pathToSvgData(m_originalPath);
@@ -651,8 +660,9 @@ std::wstring CSVGElementPath::writtenPathData()
 
 bool CSVGElementPath::Toxml(std::wstring& out, int depth)
 {
+    static const int dIndex = global.getIndexByAttrName(L"d");
     const std::wstring written = writtenPathData();
-    if (written == getAttribute(L"d"))
+    if (written == attributeAt(dIndex))
         return CSVGElementShape::Toxml(out, depth);
     // The stored "d" stays as it is: only the text written changes.
     return writeXml(out, depth, {{L"d", written}}, nullptr, true);

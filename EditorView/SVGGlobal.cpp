@@ -187,20 +187,27 @@ std::wstring CSVGGlobal::getTagNameByIndex(int index) const
 
 int CSVGGlobal::getIndexByAttrName(const std::wstring& name)
 {
+    return getIndexByAttrName(name.data(), name.size());
+}
+
+int CSVGGlobal::getIndexByAttrName(const wchar_t* name, size_t length)
+{
+    const std::wstring_view key(name, length);
     {
         QReadLocker reader(&m_attrLock);
-        const int index = m_attrHash.FindIndex(name);
+        const int index = m_attrHash.FindIndex(key);
         if (index >= 0)
             return index;
     }
     QWriteLocker writer(&m_attrLock);
     // Another thread may have added the name between the two locks.
-    int index = m_attrHash.FindIndex(name);
+    int index = m_attrHash.FindIndex(key);
     if (index >= 0)
         return index;
+    const std::wstring copy(key);
     index = m_attrHash.GetNextIndex();
-    m_attrHash.AddHash(name, index);
-    m_attrNames.push_back(name);
+    m_attrHash.AddHash(copy, index);
+    m_attrNames.push_back(copy);
     return index;
 }
 

@@ -63,6 +63,9 @@ public:
     std::wstring getTagNameByIndex(int index) const;
     // Attribute index of a name; a new name is added with the next free index.
     int getIndexByAttrName(const std::wstring& name);
+    // The same for the name of `length` characters at `name` (read in
+    // place, as the readers do).
+    int getIndexByAttrName(const wchar_t* name, size_t length);
     // Attribute name of an index; empty when out of range.
     std::wstring getAttrNameByIndex(int index) const;
     // Current size of the attribute table.

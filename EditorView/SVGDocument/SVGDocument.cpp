@@ -537,16 +537,20 @@ void CSVGDocument::ResetUrlUsed()
     std::vector<CSVGElement*> all;
     if (m_root)
         m_root->GetAllElementFlat(all, true);
+    // The values are read in place: a design holds thousands of elements.
+    static const int fill = global.getIndexByAttrName(L"fill");
+    static const int stroke = global.getIndexByAttrName(L"stroke");
+    static const int xlinkHref = global.getIndexByAttrName(L"xlink:href");
     for (CSVGElement* e : all) {
         if (e->IsShape()) {
-            auto* shape = static_cast<CSVGElementShape*>(e);
-            for (const wchar_t* name : {L"fill", L"stroke"}) {
-                const std::wstring value = shape->getUseStyle(name);
+            const SVGAttributeMap& used = static_cast<CSVGElementShape*>(e)->GetUseStyle();
+            for (const int name : {fill, stroke}) {
+                const std::wstring& value = used.valueRef(name);
                 if (value.find(L"url(") != std::wstring::npos)
                     m_urlUsed.insert(global.UrlStringGetId(value));
             }
         }
-        const std::wstring href = e->getAttribute(L"xlink:href");
+        const std::wstring& href = e->attributeAt(xlinkHref);
         if (!href.empty())
             m_urlUsed.insert(global.UrlStringGetId(href));
     }

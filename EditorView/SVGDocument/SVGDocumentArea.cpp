@@ -167,7 +167,7 @@ void CSVGDocument::fileLargeShape(CSVGElementShape* shape, const QRectF& bounds)
         QMutexLocker lock(&m_gridMutex);
         if (m_largeShapes && shape->areaList() == std::vector<AreaManager*>{m_largeShapes}) {
             QReadLocker cellLock(&m_largeShapes->m_lock);
-            const auto filed = m_largeShapes->m_shapes.find(shape->getAttributeId());
+            const auto filed = m_largeShapes->m_shapes.find(shape->idText());
             const auto at = m_largeShapes->m_bounds.find(shape);
             if (filed != m_largeShapes->m_shapes.end() && filed->second == shape &&
                 at != m_largeShapes->m_bounds.end() && at->second == bounds) {
@@ -259,7 +259,7 @@ void CSVGDocument::AddElementToArea(AreaManager* cell, CSVGElementShape* shape)
 {
     if (!cell || !shape || !shape->IsShow())
         return;
-    const std::wstring id = shape->getAttributeId();
+    const std::wstring& id = shape->idText();
     cell->m_dirty = true;
     QWriteLocker lock(&cell->m_lock);
     cell->m_shapes[id] = shape;
@@ -288,7 +288,7 @@ void CSVGDocument::removeShapeFromCells(CSVGElementShape* shape)
         QWriteLocker cellLock(&cell->m_lock);
         // A shape is filed under its id; only a shape renamed since needs
         // the search through the whole cell.
-        const auto filed = cell->m_shapes.find(shape->getAttributeId());
+        const auto filed = cell->m_shapes.find(shape->idText());
         if (filed != cell->m_shapes.end() && filed->second == shape) {
             cell->m_shapes.erase(filed);
             cell->m_dirty = true;
@@ -314,7 +314,7 @@ bool CSVGDocument::filedInCells(CSVGElementShape* shape, const std::vector<AreaM
     QMutexLocker lock(&m_gridMutex);
     if (shape->areaList() != cells || !m_filedShapes.count(shape))
         return false;
-    const std::wstring id = shape->getAttributeId();
+    const std::wstring& id = shape->idText();
     for (AreaManager* cell : cells) {
         if (!cell || cell->m_marker != AreaManager::kAlive)
             return false;

@@ -637,7 +637,8 @@ QString unrenderedReason(CSVGElementShape* s)
         break;
     }
     case SVGNode::Path: {
-        const std::wstring d = s->getAttribute(L"d");
+        static const int dIndex = global.getIndexByAttrName(L"d");
+        const std::wstring& d = s->attributeAt(dIndex);
         const size_t first = d.find_first_not_of(L" \t\r\n");
         if (first == std::wstring::npos || (d[first] != L'M' && d[first] != L'm'))
             return QStringLiteral("path data without a first move");
@@ -779,14 +780,15 @@ CSVGElement* ElementImport::refuse(CSVGElement* element, const std::wstring& wha
 // Path and text import style (the common part).
 void ElementImport::styleOwn(CSVGElementShape* s, bool isText)
 {
-    const Marker m = findMarker(s->getAttributeId());
+    const Marker m = findMarker(s->idText());
     s->setAttributeAt(m_names.ctype, m.marker, true);
     if (isText) {
-        s->setAttributeAt(m_names.layerId, s->getAttributeId(), true);
+        // A copy: a text hands its attributes on to its runs after storing.
+        s->setAttributeAt(m_names.layerId, std::wstring(s->idText()), true);
         s->setAttributeAt(m_names.name, s->getNodeValue(), false);
     } else {
         s->setAttributeAt(m_names.name, m_wname, true);
-        s->setAttributeAt(m_names.layerId, s->getAttributeId(), true);
+        s->setAttributeAt(m_names.layerId, s->idText(), true);
     }
     s->setAttributeAt(m_names.id, m_doc->GenerateId(s->getTagName()), true);
     const std::wstring fill = s->GetUseStyleVlaue(0);

@@ -49,9 +49,19 @@ constexpr int kMaxUseDepth = 16;
 // coordinates, which clips its content.
 const wchar_t* const kViewportClip = L"viewport-clip";
 
+// The text without the white space (as Qt tells it) at its ends.
 std::wstring trimmed(const std::wstring& s)
 {
-    return QString::fromStdWString(s).trimmed().toStdWString();
+    const auto space = [](wchar_t c) {
+        return static_cast<unsigned long>(c) < 0x10000 && QChar(static_cast<char16_t>(c)).isSpace();
+    };
+    size_t first = 0;
+    size_t last = s.size();
+    while (first < last && space(s[first]))
+        ++first;
+    while (last > first && space(s[last - 1]))
+        --last;
+    return first == 0 && last == s.size() ? s : s.substr(first, last - first);
 }
 
 // Vocabulary indices of the names this pass reads most.

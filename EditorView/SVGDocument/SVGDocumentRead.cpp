@@ -15,6 +15,7 @@
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElementText.h"
 #include "SVGElementTspan.h"
+#include "SVGGlobal.h"
 #include "DorvikLog.h"
 
 #include <QDebug>
@@ -290,13 +291,15 @@ void CSVGDocument::ParserBuffer(wchar_t* buffer, CSVGElement* parent)
                 stop = true;
                 break;
             }
-            const std::wstring name(p, eq);
+            // The name is looked up where it stands, and the value is
+            // copied out of the text once.
+            const int name = e ? global.getIndexByAttrName(p, static_cast<size_t>(eq - p)) : -1;
             const wchar_t* q = eq + 1;
             while (*q && *q != L'"' && *q != L'\'')
                 ++q;
             if (!*q) {
                 if (e)
-                    e->setAttribute(name, std::wstring(), false);
+                    e->setAttributeAt(name, std::wstring(), false);
                 stop = true;
                 break;
             }
@@ -304,12 +307,12 @@ void CSVGDocument::ParserBuffer(wchar_t* buffer, CSVGElement* parent)
             const wchar_t* close = findChar(q + 1, quote);
             if (!close) {
                 if (e)
-                    e->setAttribute(name, std::wstring(), false);
+                    e->setAttributeAt(name, std::wstring(), false);
                 stop = true;
                 break;
             }
             if (e)
-                e->setAttribute(name, SVGEscape::decode(std::wstring(q + 1, close)), false);
+                e->setAttributeAt(name, SVGEscape::decode(std::wstring(q + 1, close)), false);
             p = close + 1;
         }
         if (outerTspan && e)

@@ -374,6 +374,11 @@ CSVGElement* CSVGElement::getnextnode()
 
 std::wstring CSVGElement::getAttributeId()
 {
+    return idText();
+}
+
+const std::wstring& CSVGElement::idText()
+{
     static const int id = global.getIndexByAttrName(L"id");
     return attributeAt(id);
 }

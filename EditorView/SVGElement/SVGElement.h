@@ -154,6 +154,9 @@ public:
     CSVGElement* getprenode();
     CSVGElement* getnextnode();
     std::wstring getAttributeId();
+    // The "id" as attributeAt answers it, without a copy: the reference
+    // holds until the element's attributes change.
+    const std::wstring& idText();
     std::wstring getParentId();
     std::wstring getPreviousSiblingId();
     std::wstring getNextSiblingId();

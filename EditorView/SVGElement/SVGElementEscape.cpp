@@ -1,5 +1,7 @@
 #include "SVGElementEscape.h"
 
+#include <utility>
+
 namespace SVGEscape {
 
 std::wstring attribute(const std::wstring& value)
@@ -73,6 +75,13 @@ long numericReference(const std::wstring& body)
 }
 
 }  // namespace
+
+std::wstring decode(std::wstring&& value)
+{
+    if (value.find(L'&') == std::wstring::npos)
+        return std::move(value);
+    return decode(static_cast<const std::wstring&>(value));
+}
 
 std::wstring decode(const std::wstring& value)
 {

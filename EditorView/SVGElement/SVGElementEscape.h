@@ -17,5 +17,7 @@ std::wstring text(const std::wstring& value);
 // "&#xHH;". Anything else (an unknown name, a malformed or out-of-range
 // reference, a "&" without ";") is kept as written.
 std::wstring decode(const std::wstring& value);
+// The same; a text without references is handed back without a copy.
+std::wstring decode(std::wstring&& value);
 
 }  // namespace SVGEscape
