@@ -967,6 +967,28 @@ private slots:
                  qPrintable(message));
     }
 
+    // A "font" shorthand in a class rule sets the font of the texts of that
+    // class as one in their style text would.
+    void fontShorthandOfAClassRule()
+    {
+        const QByteArray page = textPage(QStringLiteral("<style>.sized { font: italic bold 26px DejaVu Serif }</style>"
+                                                        "<text x=\"10\" y=\"60\" class=\"sized\">Classy</text>"));
+        CSVGDocument doc;
+        load(doc, page);
+        CSVGElementText* text = nullptr;
+        for (CSVGElementShape* leaf : leaves(doc))
+            text = text ? text : dynamic_cast<CSVGElementText*>(leaf);
+        QVERIFY(text);
+        QCOMPARE(QString::fromStdWString(text->getAttribute(L"font-family")), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(QString::fromStdWString(text->getAttribute(L"font-style")), QStringLiteral("BoldItalic"));
+        QString error;
+        const QImage expected = reference(page, Area, error);
+        QVERIFY2(!expected.isNull(), qPrintable(error));
+        QString message;
+        QVERIFY2(sameOutlines(expected, program(doc, Area), Area, QStringLiteral("class-font"), message),
+                 qPrintable(message));
+    }
+
     // What a text cannot keep is said in the log, and the text is drawn as
     // the reference renderer draws the file without it.
     void unkeptTextFeaturesAreSaidInTheLog_data()
