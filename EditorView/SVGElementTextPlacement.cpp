@@ -9,6 +9,7 @@
 #include "SVGElementTextContent.h"
 #include "SVGElementTspan.h"
 #include "SVGGlobal.h"
+#include "SVGTextProperties.h"
 
 #include <algorithm>
 #include <map>
@@ -361,9 +362,13 @@ bool CSVGElementText::Toxml(std::wstring& out, int depth)
     float size = 0;
     if (svgtext::parseFontSize(getUseStyle(svgtext::attrIndex(L"font-size")), size))
         overrides.push_back({L"font-size", global.ftostring(size)});
-    // The face as SVG names it.
-    for (const auto& face : svgtext::svgOfFace(getAttribute(L"font-style"), m_parent))
-        overrides.push_back(face);
+    // The face as SVG names it, in the attributes and the style text.
+    const auto face = svgtext::svgOfFace(getAttribute(L"font-style"), m_parent);
+    for (const auto& entry : face)
+        overrides.push_back(entry);
+    std::wstring style = CSVGElement::getAttribute(L"style");
+    if (svgtext::styleWithFace(style, face))
+        overrides.push_back({L"style", style});
     // The runs write their characters in their places among the tspans.
     const std::wstring none;
     return writeXml(out, depth, overrides, &none, true);

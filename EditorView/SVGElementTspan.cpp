@@ -4,6 +4,7 @@
 #include "SVGElementText.h"
 #include "SVGElementTextContent.h"
 #include "SVGGlobal.h"
+#include "SVGTextProperties.h"
 #include "DorvikLog.h"
 #include "SVGElementTextServices.h"
 
@@ -132,8 +133,12 @@ bool CSVGElementTspan::Toxml(std::wstring& out, int depth)
     if (!m_ownerDocument || !m_ownerDocument->isWritingFile())
         return CSVGElementShape::Toxml(out, depth);
     const std::wstring value = getNodeValue();
-    // The face as SVG names it.
-    return writeXml(out, depth, svgtext::svgOfFace(getAttribute(L"font-style"), m_parent), &value, false);
+    // The face as SVG names it, in the attributes and the style text.
+    AttributeOverrides overrides = svgtext::svgOfFace(getAttribute(L"font-style"), m_parent);
+    std::wstring style = CSVGElement::getAttribute(L"style");
+    if (svgtext::styleWithFace(style, overrides))
+        overrides.push_back({L"style", style});
+    return writeXml(out, depth, overrides, &value, false);
 }
 
 void CSVGElementTspan::setNodeValue(const std::wstring& value, bool notify)

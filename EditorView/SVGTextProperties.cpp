@@ -133,6 +133,29 @@ bool expandFontShorthand(std::wstring& style)
     return true;
 }
 
+bool styleWithFace(std::wstring& style, const std::vector<std::pair<std::wstring, std::wstring>>& face)
+{
+    if (style.find(L"font-style") == std::wstring::npos && style.find(L"font-weight") == std::wstring::npos)
+        return false;
+    std::vector<Declaration> declarations = declarationsOf(QString::fromStdWString(style));
+    bool changed = false;
+    for (Declaration& d : declarations) {
+        for (const auto& entry : face) {
+            if (d.first != QString::fromStdWString(entry.first))
+                continue;
+            d.second = entry.second.empty() ? QStringLiteral("normal") : QString::fromStdWString(entry.second);
+            changed = true;
+        }
+    }
+    if (!changed)
+        return false;
+    QString out;
+    for (const Declaration& d : declarations)
+        out += d.first + QLatin1Char(':') + d.second + QLatin1Char(';');
+    style = out.toStdWString();
+    return true;
+}
+
 qreal baselineOffset(const std::wstring& baseline, const QFont& font)
 {
     if (baseline.empty() || baseline == L"auto" || baseline == L"alphabetic" || baseline == L"baseline")

@@ -7,6 +7,8 @@
 #include <QFont>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace svgtext {
 
@@ -26,6 +28,13 @@ bool expandFontShorthand(std::wstring& style);
 // bottom edges and "ideographic"); 0 for "auto", "alphabetic" and values
 // it does not know.
 qreal baselineOffset(const std::wstring& baseline, const QFont& font);
+
+// A style text as SVG reads it back: its "font-style" and "font-weight"
+// declarations (which hold the model's face name once the text took its
+// face) say what `face` (the file's attribute values for the face, see
+// svgOfFace) says, "normal" where that gives none. False when the style
+// text names neither.
+bool styleWithFace(std::wstring& style, const std::vector<std::pair<std::wstring, std::wstring>>& face);
 
 // The QFont stretch factor of a "font-stretch" keyword or percentage; 0
 // (any width) for "normal", an empty value and values it does not know.

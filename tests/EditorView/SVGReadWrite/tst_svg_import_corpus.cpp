@@ -597,6 +597,14 @@ private slots:
         second.LoadFromBuff(saved, QString());
         const std::wstring again = second.ToFileXml();
         QCOMPARE(textCharacters(saved), characters);
+        // Style texts say the face in SVG's words, not the model's face names.
+        const QRegularExpression slant(QStringLiteral("font-style:\\s*([^;\"]*)"));
+        for (auto it = slant.globalMatch(QString::fromStdWString(saved)); it.hasNext();) {
+            const QString value = it.next().captured(1).trimmed();
+            QVERIFY2(value == QLatin1String("normal") || value == QLatin1String("italic") ||
+                         value == QLatin1String("oblique"),
+                     qPrintable(value));
+        }
         const QStringList a = canonical(saved);
         const QStringList b = canonical(again);
         if (a != b)
