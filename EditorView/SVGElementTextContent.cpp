@@ -200,6 +200,7 @@ void CSVGElementTextContent::ResetTextFont(const std::wstring&, float, float)
     underline = decoration == L"underline";
     overline = decoration == L"overline";
     lineThrough = decoration == L"line-through";
+    // The width is chosen on the font without one.
     stretch = 0;
     stretch = stretchOfFace(style.value(svgtext::attrIndex(L"font-stretch")));
     baselineName = usedBaseline();
@@ -232,7 +233,7 @@ int CSVGElementTextContent::stretchOfFace(const std::wstring& value) const
         return asked;
     }
     qCDebug(lcDorvik).noquote() << "text: font" << QString::fromStdWString(fontFamily) << "has no face of width"
-                                << QString::fromStdWString(value) << "; drawn at its normal width";
+                                << QString::fromStdWString(value) << "(drawn at its normal width)";
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "SVGElementTextServices.h"
 
 #include <algorithm>
+#include <tuple>
 
 CSVGElementTspan::CSVGElementTspan(CSVGDocument* document)
     : CSVGElementShape(document, L"tspan", SVGNode::Tspan)
@@ -171,6 +172,10 @@ QPointF CSVGElementTspan::layoutFrom(const QPointF& pen, float anchorShift)
     y = yText.empty() ? static_cast<float>(pen.y()) : global.atof_3(yText);
     dx = dxText.empty() ? 0.0f : global.atof_3(dxText);
     dy = dyText.empty() ? 0.0f : global.atof_3(dyText);
+    // A vertical text lays its line out across and turns it downwards:
+    // "dy" moves along the line, "dx" across it (to the right once turned).
+    if (svgtext::isVerticalMode(getAttribute(L"writing-mode")))
+        std::tie(dx, dy) = std::make_tuple(dy, -dx);
     // A shifted baseline holds for the tspan's own runs only.
     const qreal shift = baselineShift();
     QPointF next(static_cast<qreal>(x + dx), static_cast<qreal>(y + dy) - shift);

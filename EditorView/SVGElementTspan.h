@@ -3,8 +3,9 @@
 // text. It keeps no glyphs or font of its own: its value lives in one text
 // content child, it lays its text content children out where the text has
 // got to, or at its own position ("x", "y", on the baseline, in the text's
-// coordinates), moved by the shifts "dx", "dy", and takes its box from
-// theirs. Of a list of positions only the first is taken.
+// coordinates), moved by the shifts "dx", "dy" (in a vertical text "dy"
+// along the column, "dx" across it), and takes its box from theirs. Of a
+// list of positions only the first is taken.
 
 #include "SVGElement/SVGElementShape.h"
 
