@@ -1,6 +1,7 @@
 #include "SVGElementStyleClass.h"
 
 #include "SVGGlobal.h"
+#include "SVGTextProperties.h"
 
 #include <QString>
 
@@ -31,9 +32,11 @@ void CSVGElementStyleClass::parseClass(const wchar_t* buffer)
 {
     if (!buffer)
         return;
-    const std::wstring text(buffer);
-    m_text = text;
+    m_text = buffer;
     m_attributes.clear();
+    // A "font" shorthand stands for the font longhands it sets.
+    std::wstring text = m_text;
+    svgtext::expandFontShorthand(text);
 
     size_t i = 0;
     const size_t n = text.size();

@@ -217,15 +217,39 @@ private:
     // glyphs stretch too, with "lengthAdjust" "spacingAndGlyphs") so that
     // the text spans that length, anchored as before.
     void applyTextLength(const std::vector<CSVGElementTextContent*>& runs, double share);
-    // A vertical writing mode turns the laid-out line downwards from the
-    // text's position: glyphs turned a quarter clockwise about the line's
-    // central baseline, full-width (CJK) characters upright.
-    void applyVerticalMode(const std::vector<CSVGElementTextContent*>& runs);
+
+public:
+    // Spreads the laid-out runs (or stretches their glyphs too) so that
+    // their advances span `length`, moved left so that `anchorX` stays at
+    // `share` of it (nothing moves for a share of 0). Returns how much
+    // longer the runs became.
+    static double spreadToLength(const std::vector<CSVGElementTextContent*>& runs, double length, bool glyphsToo,
+                                 double share, double anchorX);
+
+private:
+    // Where a chunk of the horizontal layout starts (its position before
+    // the anchor's shift, on its baseline), the pen before it, and which
+    // coordinates the tspan starting it gives.
+    struct ChunkStart {
+        QPointF at;
+        QPointF penBefore;
+        bool givesX = false;
+        bool givesY = false;
+    };
+    // A vertical writing mode turns the laid-out lines downwards: each
+    // chunk from its own position (a tspan's "x" starts a new column, its
+    // "y" a new place in the column, the one it does not give goes on from
+    // the chunk before), glyphs turned a quarter clockwise about the
+    // line's central baseline, full-width (CJK) characters upright.
+    void applyVerticalMode(const std::vector<CSVGElementTextContent*>& runs, const std::vector<size_t>& chunkOfRun,
+                           const std::vector<ChunkStart>& chunks);
     // Lays the runs and tspans out one after another from the text's
     // position, each chunk moved left by its shift; `widths` receives the
-    // width of every chunk, `run` and `tspanDone` see each laid-out child.
+    // width of every chunk, `chunks` where each starts, `run` and
+    // `tspanDone` see each laid-out child with the index of its chunk.
     template <typename Run, typename Tspan>
-    void flowChildren(const std::vector<float>& shifts, std::vector<float>* widths, Run run, Tspan tspanDone);
+    void flowChildren(const std::vector<float>& shifts, std::vector<float>* widths, std::vector<ChunkStart>* chunks,
+                      Run run, Tspan tspanDone);
 
     float textX = 0.0f;
     float textY = 0.0f;

@@ -73,9 +73,15 @@ void CSVGElementText::applyTextLength(const std::vector<CSVGElementTextContent*>
     const std::wstring lengthText = getAttribute(L"textLength");
     if (lengthText.empty())
         return;
-    const double length = static_cast<double>(global.atof_3(lengthText));
+    spreadToLength(runs, static_cast<double>(global.atof_3(lengthText)),
+                   getAttribute(L"lengthAdjust") == L"spacingAndGlyphs", share, static_cast<double>(textX));
+}
+
+double CSVGElementText::spreadToLength(const std::vector<CSVGElementTextContent*>& runs, double length,
+                                       bool glyphsToo, double share, double anchorX)
+{
     if (!(length > 0.0) || !std::isfinite(length))
-        return;
+        return 0.0;
     // The span of the characters' advances and how many there are.
     double a = std::numeric_limits<double>::max();
     double b = std::numeric_limits<double>::lowest();
@@ -91,12 +97,11 @@ void CSVGElementText::applyTextLength(const std::vector<CSVGElementTextContent*>
         }
     }
     if (n == 0 || !(b > a))
-        return;
+        return 0.0;
     const double natural = b - a;
     // The anchor keeps its point: the text spans the length from the
     // text's position back by the anchor's share of it.
-    const double anchorShift = share == 0.0 ? 0.0 : static_cast<double>(textX) - share * length - a;
-    const bool glyphsToo = getAttribute(L"lengthAdjust") == L"spacingAndGlyphs";
+    const double anchorShift = share == 0.0 ? 0.0 : anchorX - share * length - a;
     const double scale = length / natural;
     const double step = n > 1 ? (length - natural) / (n - 1) : 0.0;
     int k = 0;
@@ -108,20 +113,36 @@ void CSVGElementText::applyTextLength(const std::vector<CSVGElementTextContent*>
             return QTransform::fromTranslate(shift + anchorShift, 0);
         });
     }
+    return length - natural;
 }
 
-void CSVGElementText::applyVerticalMode(const std::vector<CSVGElementTextContent*>& runs)
+void CSVGElementText::applyVerticalMode(const std::vector<CSVGElementTextContent*>& runs,
+                                        const std::vector<size_t>& chunkOfRun, const std::vector<ChunkStart>& chunks)
 {
-    if (!svgtext::isVerticalMode(getAttribute(L"writing-mode")))
+    if (!svgtext::isVerticalMode(getAttribute(L"writing-mode")) || chunks.empty())
         return;
-    const QPointF origin(static_cast<qreal>(textX), static_cast<qreal>(textY));
-    // A quarter turn clockwise about the text's position: the line runs
-    // downwards, the tops of the glyphs face right.
-    const QTransform turn = QTransform::fromTranslate(-origin.x(), -origin.y()) * QTransform(0, 1, -1, 0, 0, 0) *
-                            QTransform::fromTranslate(origin.x(), origin.y());
-    for (CSVGElementTextContent* run : runs) {
+    // Where each chunk starts in the vertical layout: the text's position,
+    // then what each tspan gives; a column goes on downwards from where the
+    // chunk before it ended (the pen's advance along the horizontal line).
+    std::vector<QPointF> columns(chunks.size());
+    columns[0] = chunks[0].at;
+    for (size_t k = 1; k < chunks.size(); ++k) {
+        const ChunkStart& c = chunks[k];
+        columns[k].setX(c.givesX ? c.at.x() : columns[k - 1].x());
+        columns[k].setY(c.givesY ? c.at.y() : columns[k - 1].y() + (c.penBefore.x() - chunks[k - 1].at.x()));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        CSVGElementTextContent* run = runs[i];
         if (run->usesSvgFont())
             continue;
+        const size_t chunk = i < chunkOfRun.size() && chunkOfRun[i] < chunks.size() ? chunkOfRun[i] : 0;
+        const QPointF from = chunks[chunk].at;
+        const QPointF to = columns[chunk];
+        // A quarter turn clockwise about where the chunk starts, then to
+        // its place: the line runs downwards, the tops of the glyphs face
+        // right.
+        const QTransform turn = QTransform::fromTranslate(-from.x(), -from.y()) * QTransform(0, 1, -1, 0, 0, 0) *
+                                QTransform::fromTranslate(to.x(), to.y());
         const QFont font = run->layoutFont();
         const QFontMetricsF metrics(font);
         // The line sits on its central baseline, halfway between its
@@ -135,9 +156,9 @@ void CSVGElementText::applyVerticalMode(const std::vector<CSVGElementTextContent
                 return rotated;
             // Upright: centred on the line, its em box from where the line
             // has got to.
-            const qreal top = origin.y() + (box.x() - origin.x());
+            const qreal top = to.y() + (box.x() - from.x());
             const qreal baseline = box.y() + ascent;
-            return QTransform::fromTranslate(origin.x() - box.width() / 2 - box.x(), top + hang - baseline);
+            return QTransform::fromTranslate(to.x() - box.width() / 2 - box.x(), top + hang - baseline);
         });
     }
 }

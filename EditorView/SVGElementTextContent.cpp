@@ -3,11 +3,14 @@
 #include "Common.h"
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElementEscape.h"
+#include "SVGElementTspan.h"
 #include "SVGGlobal.h"
+#include "SVGTextProperties.h"
 #include "DorvikLog.h"
 
 #include <QDebug>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QString>
 #include <QStringList>
 
@@ -197,6 +200,56 @@ void CSVGElementTextContent::ResetTextFont(const std::wstring&, float, float)
     underline = decoration == L"underline";
     overline = decoration == L"overline";
     lineThrough = decoration == L"line-through";
+    // The width is chosen on the font without one.
+    stretch = 0;
+    stretch = stretchOfFace(style.value(svgtext::attrIndex(L"font-stretch")));
+    baselineName = usedBaseline();
+}
+
+int CSVGElementTextContent::stretchOfFace(const std::wstring& value) const
+{
+    const int asked = svgtext::fontStretchOf(value);
+    if (asked == 0)
+        return 0;
+    // Qt widens or narrows the glyphs of a family without such a face;
+    // only a face of that width is taken.
+    QFont font = layoutFont();
+    font.setStretch(asked);
+    const QString face = QFontInfo(font).styleName().toLower();
+    const bool narrow = face.contains(QLatin1String("condensed")) || face.contains(QLatin1String("narrow")) ||
+                        face.contains(QLatin1String("compressed"));
+    const bool wide = face.contains(QLatin1String("expanded")) || face.contains(QLatin1String("extended")) ||
+                      face.contains(QLatin1String("wide"));
+    if ((asked < 100 && narrow) || (asked > 100 && wide)) {
+        // The face's own width (its OS/2 width class): asked for exactly,
+        // Qt takes the face as it is drawn.
+        static const int widths[] = {50, 62, 75, 87, 100, 112, 125, 150, 200};
+        const QByteArray os2 = QRawFont::fromFont(font).fontTable("OS/2");
+        if (os2.size() >= 8) {
+            const int widthClass = (static_cast<uchar>(os2.at(6)) << 8) | static_cast<uchar>(os2.at(7));
+            if (widthClass >= 1 && widthClass <= 9 && widths[widthClass - 1] != 100)
+                return widths[widthClass - 1];
+        }
+        return asked;
+    }
+    qCDebug(lcDorvik).noquote() << "text: font" << QString::fromStdWString(fontFamily) << "has no face of width"
+                                << QString::fromStdWString(value) << "(drawn at its normal width)";
+    return 0;
+}
+
+std::wstring CSVGElementTextContent::usedBaseline()
+{
+    // "alignment-baseline" belongs to the tspan that gives it; the dominant
+    // baseline is inherited from the text.
+    if (m_parent && m_parent->getNodeType() == SVGNode::Tspan) {
+        auto* tspan = static_cast<CSVGElementTspan*>(m_parent);
+        const std::wstring own = tspan->givesItself(L"alignment-baseline") ? tspan->getAttribute(L"alignment-baseline")
+                                                                           : std::wstring();
+        if (!own.empty() && own != L"auto" && own != L"baseline" && own != L"inherit")
+            return own;
+    }
+    const std::wstring dominant = getAttribute(L"dominant-baseline");
+    return dominant == L"inherit" ? std::wstring() : dominant;
 }
 
 namespace {
@@ -241,6 +294,8 @@ QFont CSVGElementTextContent::layoutFont() const
     font.setStrikeOut(lineThrough);
     applyStyleFlags(font, regular, bold, italic, medium, black, mediumItalic, boldItalic, blackItalic);
     font.setLetterSpacing(QFont::AbsoluteSpacing, static_cast<qreal>(letterSpacing));
+    if (stretch != 0)
+        font.setStretch(stretch);
     return font;
 }
 

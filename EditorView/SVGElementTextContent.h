@@ -139,6 +139,10 @@ private:
     void computeAnchorOffsets();
     void resetCurveGuide();
     void refreshBox();
+    // The stretch of a "font-stretch" value for this run's family (see
+    // `stretch`), and the baseline its position names (see `baselineName`).
+    int stretchOfFace(const std::wstring& value) const;
+    std::wstring usedBaseline();
 
     std::wstring fontFamily = L"SimSun";
     std::wstring jsonFontId;
@@ -157,6 +161,13 @@ private:
     float fontPixelSize;
     float letterSpacing = 0.0f;
     float leading = 0.0f;
+    // The QFont stretch of "font-stretch" where the family has a face of
+    // that width (0 otherwise: drawn at its normal width, as renderers
+    // that pick faces by width draw it).
+    int stretch = 0;
+    // The baseline "y" names ("dominant-baseline", or "alignment-baseline"
+    // of the tspan holding the run); empty for the alphabetic one.
+    std::wstring baselineName;
     float contentX = 0.0f;
     float contentY = 0.0f;
     QMap<int, QChar> charValueData;

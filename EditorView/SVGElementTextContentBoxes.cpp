@@ -255,6 +255,7 @@ void CSVGElementTextContent::placeGlyphs(const std::function<QTransform(QChar, c
             origin.value() = t.map(origin.value());
     }
     m_endPen = last.map(m_endPen);
+    m_rightExtent = static_cast<float>(last.map(QPointF(static_cast<qreal>(m_rightExtent), m_endPen.y())).x());
     paths = basePaths;
     boundingRects = baseBoundingRects;
     refreshBox();

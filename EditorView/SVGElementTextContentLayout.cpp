@@ -6,6 +6,7 @@
 #include "Common.h"
 #include "SVGGlobal.h"
 #include "SVGNumbers.h"
+#include "SVGTextProperties.h"
 
 #include <QFontMetricsF>
 #include <QString>
@@ -92,7 +93,15 @@ void CSVGElementTextContent::resetTextPathAtBaseline(float x, float baseline)
     ResetStyleUsed(nullptr);
     ResetTextFont(m_nodeValue, x, baseline);
     if (!usesSvgFont()) {
-        resetTextPath(x, baseline - static_cast<float>(QFontMetricsF(layoutFont()).ascent()));
+        // The position names the baseline the text aligns by: the glyphs'
+        // alphabetic baseline lies that far below it (not in vertical
+        // lines, which sit on their central baseline).
+        const QFont font = layoutFont();
+        const qreal offset = svgtext::isVerticalMode(getAttribute(L"writing-mode"))
+                                 ? 0.0
+                                 : svgtext::baselineOffset(baselineName, font);
+        resetTextPath(x, baseline + static_cast<float>(offset - QFontMetricsF(font).ascent()));
+        m_endPen.ry() -= offset;
         return;
     }
     // SVG fonts lay out in font units (50 document units to the em), the

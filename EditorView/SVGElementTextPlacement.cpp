@@ -9,6 +9,7 @@
 #include "SVGElementTextContent.h"
 #include "SVGElementTspan.h"
 #include "SVGGlobal.h"
+#include "SVGTextProperties.h"
 
 #include <algorithm>
 #include <map>
@@ -112,8 +113,8 @@ double CSVGElementText::anchorShare()
 }
 
 template <typename Run, typename Tspan>
-void CSVGElementText::flowChildren(const std::vector<float>& shifts, std::vector<float>* widths, Run run,
-                                   Tspan tspanDone)
+void CSVGElementText::flowChildren(const std::vector<float>& shifts, std::vector<float>* widths,
+                                   std::vector<ChunkStart>* chunks, Run run, Tspan tspanDone)
 {
     // SVG's current text position: runs and tspans follow one another on
     // the baseline; a tspan with a position of its own starts a new chunk.
@@ -122,6 +123,8 @@ void CSVGElementText::flowChildren(const std::vector<float>& shifts, std::vector
     QPointF pen(static_cast<qreal>(textX - shiftOf(0)), static_cast<qreal>(textY));
     float start = textX;
     float right = textX;
+    if (chunks)
+        chunks->push_back({QPointF(static_cast<qreal>(textX), static_cast<qreal>(textY)), pen, true, true});
     auto closeChunk = [&]() {
         if (!widths)
             return;
@@ -138,10 +141,16 @@ void CSVGElementText::flowChildren(const std::vector<float>& shifts, std::vector
                 ++chunk;
                 start = tspan->chunkStart(pen);
                 right = start;
+                if (chunks) {
+                    const bool givesY = !tspan->getYText().empty();
+                    const qreal baseline = givesY ? static_cast<qreal>(global.atof_3(tspan->getYText())) : pen.y();
+                    chunks->push_back({QPointF(static_cast<qreal>(start), baseline), pen,
+                                       !tspan->getXText().empty(), givesY});
+                }
             }
             pen = tspan->layoutFrom(pen, shiftOf(chunk));
             right = std::max(right, tspan->rightExtent() + shiftOf(chunk));
-            tspanDone(tspan);
+            tspanDone(tspan, chunk);
             continue;
         }
         if (child->getNodeType() != SVGNode::TextContent)
@@ -150,7 +159,7 @@ void CSVGElementText::flowChildren(const std::vector<float>& shifts, std::vector
         content->resetTextPathAtBaseline(static_cast<float>(pen.x()), static_cast<float>(pen.y()));
         pen = content->endPen();
         right = std::max(right, content->rightExtent() + shiftOf(chunk));
-        run(content);
+        run(content, chunk);
     }
     closeChunk();
 }
@@ -184,31 +193,35 @@ void CSVGElementText::resetPath(bool curved)
     const double share = anchorShare();
     if (share != 0.0) {
         std::vector<float> widths;
-        flowChildren({}, &widths, [](CSVGElementTextContent*) {}, [](CSVGElementTspan*) {});
+        flowChildren({}, &widths, nullptr, [](CSVGElementTextContent*, size_t) {}, [](CSVGElementTspan*, size_t) {});
         for (float w : widths)
             shifts.push_back(static_cast<float>(share * static_cast<double>(w)));
     }
     // The runs in reading order; those of tspans are not bent.
     std::vector<CSVGElementTextContent*> runs;
     std::vector<bool> ownRun;
+    std::vector<size_t> chunkOfRun;
+    std::vector<ChunkStart> chunks;
     std::vector<CSVGElementTspan*> tspans;
     flowChildren(
-        shifts, nullptr,
-        [&](CSVGElementTextContent* content) {
+        shifts, nullptr, &chunks,
+        [&](CSVGElementTextContent* content, size_t chunk) {
             runs.push_back(content);
             ownRun.push_back(true);
+            chunkOfRun.push_back(chunk);
         },
-        [&](CSVGElementTspan* tspan) {
+        [&](CSVGElementTspan* tspan, size_t chunk) {
             tspans.push_back(tspan);
             for (CSVGElement* run : tspan->childList()) {
                 if (run && run->getNodeType() == SVGNode::TextContent) {
                     runs.push_back(static_cast<CSVGElementTextContent*>(run));
                     ownRun.push_back(false);
+                    chunkOfRun.push_back(chunk);
                 }
             }
         });
     applyTextLength(runs, share);
-    applyVerticalMode(runs);
+    applyVerticalMode(runs, chunkOfRun, chunks);
     for (CSVGElementTspan* tspan : tspans)
         tspan->takeRunOutlines();
     QList<QPainterPath> glyphs;
@@ -349,9 +362,13 @@ bool CSVGElementText::Toxml(std::wstring& out, int depth)
     float size = 0;
     if (svgtext::parseFontSize(getUseStyle(svgtext::attrIndex(L"font-size")), size))
         overrides.push_back({L"font-size", global.ftostring(size)});
-    // The face as SVG names it.
-    for (const auto& face : svgtext::svgOfFace(getAttribute(L"font-style"), m_parent))
-        overrides.push_back(face);
+    // The face as SVG names it, in the attributes and the style text.
+    const auto face = svgtext::svgOfFace(getAttribute(L"font-style"), m_parent);
+    for (const auto& entry : face)
+        overrides.push_back(entry);
+    std::wstring style = CSVGElement::getAttribute(L"style");
+    if (svgtext::styleWithFace(style, face))
+        overrides.push_back({L"style", style});
     // The runs write their characters in their places among the tspans.
     const std::wstring none;
     return writeXml(out, depth, overrides, &none, true);

@@ -1,11 +1,15 @@
 #include "SVGElementTspan.h"
 
 #include "SVGDocument/SVGDocument.h"
+#include "SVGElementText.h"
 #include "SVGElementTextContent.h"
 #include "SVGGlobal.h"
+#include "SVGTextProperties.h"
+#include "DorvikLog.h"
 #include "SVGElementTextServices.h"
 
 #include <algorithm>
+#include <tuple>
 
 CSVGElementTspan::CSVGElementTspan(CSVGDocument* document)
     : CSVGElementShape(document, L"tspan", SVGNode::Tspan)
@@ -86,6 +90,12 @@ void CSVGElementTspan::passStylesTo(CSVGElementTspan* inner)
 {
     if (!inner)
         return;
+    // Its characters become runs apart from those of the tspans it holds:
+    // a length over all of them has nothing to apply to.
+    if (!CSVGElement::getAttribute(L"textLength").empty()) {
+        qCWarning(lcDorvik).noquote() << "import: the textLength of a tspan that holds tspans is not kept";
+        RemoveAttrByName({L"textLength", L"lengthAdjust"});
+    }
     for (const auto& attribute : m_attrs) {
         const std::wstring name = global.getAttrNameByIndex(attribute.first);
         if (name.empty() || positional(name) || name == L"name")
@@ -124,8 +134,12 @@ bool CSVGElementTspan::Toxml(std::wstring& out, int depth)
     if (!m_ownerDocument || !m_ownerDocument->isWritingFile())
         return CSVGElementShape::Toxml(out, depth);
     const std::wstring value = getNodeValue();
-    // The face as SVG names it.
-    return writeXml(out, depth, svgtext::svgOfFace(getAttribute(L"font-style"), m_parent), &value, false);
+    // The face as SVG names it, in the attributes and the style text.
+    AttributeOverrides overrides = svgtext::svgOfFace(getAttribute(L"font-style"), m_parent);
+    std::wstring style = CSVGElement::getAttribute(L"style");
+    if (svgtext::styleWithFace(style, overrides))
+        overrides.push_back({L"style", style});
+    return writeXml(out, depth, overrides, &value, false);
 }
 
 void CSVGElementTspan::setNodeValue(const std::wstring& value, bool notify)
@@ -158,17 +172,31 @@ QPointF CSVGElementTspan::layoutFrom(const QPointF& pen, float anchorShift)
     y = yText.empty() ? static_cast<float>(pen.y()) : global.atof_3(yText);
     dx = dxText.empty() ? 0.0f : global.atof_3(dxText);
     dy = dyText.empty() ? 0.0f : global.atof_3(dyText);
+    // A vertical text lays its line out across and turns it downwards:
+    // "dy" moves along the line, "dx" across it (to the right once turned).
+    if (svgtext::isVerticalMode(getAttribute(L"writing-mode")))
+        std::tie(dx, dy) = std::make_tuple(dy, -dx);
     // A shifted baseline holds for the tspan's own runs only.
     const qreal shift = baselineShift();
     QPointF next(static_cast<qreal>(x + dx), static_cast<qreal>(y + dy) - shift);
+    std::vector<CSVGElementTextContent*> runs;
     for (CSVGElement* child : m_children) {
         if (!child || child->getNodeType() != SVGNode::TextContent)
             continue;
         auto* content = static_cast<CSVGElementTextContent*>(child);
         content->resetTextPathAtBaseline(static_cast<float>(next.x()), static_cast<float>(next.y()));
-        m_originalPath.addPath(content->GetOriginalPath());
+        runs.push_back(content);
         next = content->endPen();
     }
+    // A length of its own spreads its characters before what follows
+    // goes on after them (and before the chunk is measured for its anchor).
+    const std::wstring length = CSVGElement::getAttribute(L"textLength");
+    if (!length.empty())
+        next.rx() += CSVGElementText::spreadToLength(runs, static_cast<double>(global.atof_3(length)),
+                                                     CSVGElement::getAttribute(L"lengthAdjust") == L"spacingAndGlyphs",
+                                                     0.0, 0.0);
+    for (CSVGElementTextContent* content : runs)
+        m_originalPath.addPath(content->GetOriginalPath());
     calBBox();
     return next + QPointF(0, shift);
 }

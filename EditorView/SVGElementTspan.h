@@ -3,8 +3,9 @@
 // text. It keeps no glyphs or font of its own: its value lives in one text
 // content child, it lays its text content children out where the text has
 // got to, or at its own position ("x", "y", on the baseline, in the text's
-// coordinates), moved by the shifts "dx", "dy", and takes its box from
-// theirs. Of a list of positions only the first is taken.
+// coordinates), moved by the shifts "dx", "dy" (in a vertical text "dy"
+// along the column, "dx" across it), and takes its box from theirs. Of a
+// list of positions only the first is taken.
 
 #include "SVGElement/SVGElementShape.h"
 
@@ -58,7 +59,8 @@ public:
 
     // A tspan inside this one is read as a run of the text of its own,
     // after this one, that takes this one's styles where it gives none
-    // (a tspan lays out only the runs it holds itself).
+    // (a tspan lays out only the runs it holds itself). This one's
+    // "textLength" goes (logged): it would spread only its first part.
     void passStylesTo(CSVGElementTspan* inner);
     // The run that carries on this tspan's characters after a tspan it held:
     // a new tspan at the end of the text with this one's styles and no

@@ -14,10 +14,12 @@
 #include "SVGElementPath.h"
 #include "SVGElementStyleClass.h"
 #include "SVGElementText.h"
+#include "SVGElementTspan.h"
 #include "SVGGlobal.h"
 #include "SVGMatrix.h"
 #include "SVGNumbers.h"
 #include "SVGTextFormat.h"
+#include "SVGTextProperties.h"
 #include "SVGUnits.h"
 #include "DorvikLog.h"
 
@@ -1090,7 +1092,8 @@ void resolveTextProperties(CSVGDocument* doc, CSVGElement* e)
                 text->collapseWhiteSpace();
             foldTextShift(child);
             for (const wchar_t* name : {L"font-size", L"text-anchor", L"letter-spacing", L"font-family", L"font-weight",
-                                        L"font-style", L"text-decoration", L"writing-mode"}) {
+                                        L"font-style", L"font-stretch", L"text-decoration", L"writing-mode",
+                                        L"dominant-baseline"}) {
                 std::wstring value;
                 for (CSVGElement* at = child; at && value.empty(); at = at->getParentNode())
                     value = specifiedValue(doc, at, name);
@@ -1109,10 +1112,14 @@ void resolveTextProperties(CSVGDocument* doc, CSVGElement* e)
                 if (!run || run == child || run->getNodeType() != SVGNode::Tspan)
                     continue;
                 for (const wchar_t* name : {L"font-size", L"letter-spacing", L"font-family", L"font-weight",
-                                            L"font-style", L"text-decoration", L"fill"}) {
+                                            L"font-style", L"font-stretch", L"text-decoration", L"fill",
+                                            L"dominant-baseline", L"alignment-baseline"}) {
                     const std::wstring value = specifiedValue(doc, run, name);
-                    if (!value.empty() && value != L"inherit" && run->getAttribute(name) != value)
+                    if (!value.empty() && value != L"inherit" && run->getAttribute(name) != value) {
                         setProperty(run, name, value);
+                        if (auto* tspan = dynamic_cast<CSVGElementTspan*>(run))
+                            tspan->markOwn(name);
+                    }
                 }
             }
             continue;
@@ -1182,10 +1189,14 @@ void applyPhysicalSize(CSVGElement* root)
 
 // A "transform" in a style text wins over the attribute: it becomes the
 // attribute (and leaves the style text), so the canvas and the saved file
-// both place the element by it.
+// both place the element by it. A "font" shorthand becomes the longhands
+// the text classes read.
 void styleTransforms(CSVGElement* e)
 {
     static const int styleIndex = indexOf(L"style");
+    std::wstring fonts = e->attributeAt(styleIndex);
+    if (svgtext::expandFontShorthand(fonts))
+        e->setAttribute(L"style", fonts, false);
     const std::wstring& style = e->attributeAt(styleIndex);
     if (!style.empty() && style.find(L"transform") != std::wstring::npos) {
         std::vector<Declaration> declarations = parseStyle(style);

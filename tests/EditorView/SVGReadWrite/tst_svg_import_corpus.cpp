@@ -13,9 +13,11 @@
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElementImage/SVGElementImage.h"
 #include "SVGElementText.h"
+#include "SVGElementTextContent.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMap>
 #include <QPainter>
@@ -355,10 +357,11 @@ QByteArray textPage(const QString& content)
 // The corpus, one file per feature. A file the program wrote before its
 // files followed SVG in every point is read as the program wrote it: the
 // reference for it is the same design as the program writes it now.
-// The reference renderer keeps "textLength" but does not apply it, so the
-// file with set lengths is judged by its geometry (setLengthsAreApplied)
+// The reference renderer keeps "textLength" and "dominant-baseline" but
+// does not apply them, so the files with set lengths and baselines are
+// judged by their geometry (setLengthsAreApplied, baselinesPlaceTheGlyphs)
 // and left out of the comparison of the import with the renderer.
-void corpusRows(bool withSetLengths = true)
+void corpusRows(bool withUnrendered = true)
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("mode");
@@ -395,9 +398,14 @@ void corpusRows(bool withSetLengths = true)
     QTest::newRow("decorations: under, over, through, on a tspan") << "text-decoration.svg" << int(Area) << true;
     QTest::newRow("weights, relative sizes, em spacing, baseline shifts") << "text-baselines.svg" << int(Area)
                                                                          << true;
-    if (withSetLengths)
+    if (withUnrendered) {
         QTest::newRow("textLength: spacing, spacing and glyphs, squeezed") << "text-length.svg" << int(Area) << true;
+        QTest::newRow("dominant and alignment baselines") << "text-dominant-baseline.svg" << int(Area) << true;
+    }
     QTest::newRow("writing modes: tb, vertical-rl, upright ideographs") << "text-vertical.svg" << int(Area) << true;
+    QTest::newRow("vertical columns: tspans with a position of their own") << "text-vertical-columns.svg" << int(Area)
+                                                                           << true;
+    QTest::newRow("font shorthand in style texts, font-stretch") << "text-font-shorthand.svg" << int(Area) << true;
     QTest::newRow("written before: ; path data") << "old-semicolon-paths.svg" << int(Outline) << true;
     QTest::newRow("written before: text with its runs") << "old-text-runs.svg" << int(Area) << false;
     QTest::newRow("written before: picture placed by its transform") << "old-image-box.svg" << int(Outline)
@@ -557,6 +565,24 @@ private slots:
             << "<text x=\"10\" y=\"40\" style=\"text-decoration:line-through\">Struck</text>" << QStringList{"Struck"};
         QTest::newRow("writing-mode tb") << "<text x=\"100\" y=\"20\" writing-mode=\"tb\">Down</text>"
                                          << QStringList{"Down"};
+        QTest::newRow("a second vertical column")
+            << "<text x=\"100\" y=\"20\" writing-mode=\"tb\">Down<tspan x=\"75\" y=\"20\">Next</tspan></text>"
+            << QStringList{"DownNext"};
+        QTest::newRow("font shorthand in a style text")
+            << "<text x=\"10\" y=\"40\" style=\"font: italic bold 24px DejaVu Serif\">Short</text>"
+            << QStringList{"Short"};
+        QTest::newRow("font shorthand of a tspan") << "<text x=\"10\" y=\"40\">a<tspan style=\"font: bold 24px "
+                                                      "DejaVu Serif\">b</tspan>c</text>"
+                                                   << QStringList{"abc"};
+        QTest::newRow("textLength of a tspan")
+            << "<text x=\"10\" y=\"40\">a<tspan textLength=\"80\">bc</tspan>d</text>" << QStringList{"abcd"};
+        QTest::newRow("font-stretch") << "<text x=\"10\" y=\"40\" font-stretch=\"condensed\">Narrow</text>"
+                                      << QStringList{"Narrow"};
+        QTest::newRow("dominant-baseline") << "<text x=\"10\" y=\"40\" dominant-baseline=\"central\">Mid</text>"
+                                           << QStringList{"Mid"};
+        QTest::newRow("alignment-baseline of a tspan")
+            << "<text x=\"10\" y=\"40\">a<tspan alignment-baseline=\"hanging\">b</tspan></text>"
+            << QStringList{"ab"};
     }
 
     void textFeaturesReachAFixedPoint()
@@ -571,6 +597,14 @@ private slots:
         second.LoadFromBuff(saved, QString());
         const std::wstring again = second.ToFileXml();
         QCOMPARE(textCharacters(saved), characters);
+        // Style texts say the face in SVG's words, not the model's face names.
+        const QRegularExpression slant(QStringLiteral("font-style:\\s*([^;\"]*)"));
+        for (auto it = slant.globalMatch(QString::fromStdWString(saved)); it.hasNext();) {
+            const QString value = it.next().captured(1).trimmed();
+            QVERIFY2(value == QLatin1String("normal") || value == QLatin1String("italic") ||
+                         value == QLatin1String("oblique"),
+                     qPrintable(value));
+        }
         const QStringList a = canonical(saved);
         const QStringList b = canonical(again);
         if (a != b)
@@ -587,6 +621,92 @@ private slots:
                               QStringLiteral("text-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'),
                               message),
                  qPrintable(message));
+    }
+
+    // The position of a text names the baseline "dominant-baseline" (or a
+    // tspan's own "alignment-baseline") chooses, and the glyphs sit that far
+    // below it by the font's metrics, as browsers place them: half the
+    // x-height for "middle", the centre of ascent and descent for
+    // "central", 0.8 ascent for "hanging", the ascent for the top edge, the
+    // descent for the bottom edge. Only the runs it holds for move.
+    void baselinesPlaceTheGlyphs_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("tspan");
+        QTest::addColumn<QString>("baseline");
+        QTest::addColumn<bool>("tspanMoves");
+        QTest::addColumn<bool>("restMoves");
+        QTest::newRow("middle") << "dominant-baseline=\"middle\"" << "" << "middle" << true << true;
+        QTest::newRow("central in a style text") << "style=\"dominant-baseline:central\"" << "" << "central" << true
+                                                 << true;
+        QTest::newRow("hanging") << "dominant-baseline=\"hanging\"" << "" << "hanging" << true << true;
+        QTest::newRow("text-before-edge") << "dominant-baseline=\"text-before-edge\"" << "" << "top" << true << true;
+        QTest::newRow("ideographic") << "dominant-baseline=\"ideographic\"" << "" << "bottom" << true << true;
+        QTest::newRow("alignment-baseline of a tspan") << "" << "alignment-baseline=\"middle\"" << "middle" << true
+                                                       << false;
+        QTest::newRow("alignment-baseline on the text does nothing")
+            << "alignment-baseline=\"middle\"" << "" << "alphabetic" << false << false;
+        QTest::newRow("a tspan back on the alphabetic baseline")
+            << "dominant-baseline=\"central\"" << "dominant-baseline=\"alphabetic\"" << "central" << false << true;
+        QTest::newRow("inherited from a group") << "group" << "" << "central" << true << true;
+    }
+    void baselinesPlaceTheGlyphs()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, tspan);
+        QFETCH(QString, baseline);
+        QFETCH(bool, tspanMoves);
+        QFETCH(bool, restMoves);
+        // The glyph boxes of "ab<tspan>cd</tspan>", by character.
+        auto glyphs = [](const QString& textAttributes, const QString& tspanAttributes) {
+            const bool group = textAttributes == QLatin1String("group");
+            CSVGDocument doc;
+            load(doc, textPage(QStringLiteral("%1<text x=\"20\" y=\"100\" %2>ab<tspan %3>cd</tspan></text>%4")
+                                   .arg(group ? QStringLiteral("<g dominant-baseline=\"central\">") : QString(),
+                                        group ? QString() : textAttributes, tspanAttributes,
+                                        group ? QStringLiteral("</g>") : QString())));
+            // The runs keep their glyphs where they laid them out; the
+            // text's outline is where the canvas shows them.
+            QList<QRectF> boxes;
+            QRectF laidOut;
+            QPointF shown;
+            for (CSVGElementShape* leaf : leaves(doc))
+                if (auto* t = dynamic_cast<CSVGElementText*>(leaf)) {
+                    shown = t->GetPainterPath().boundingRect().topLeft();
+                    for (CSVGElementTextContent* run : t->GetTextContentArray())
+                        for (const QPainterPath& glyph : run->GetPaths()) {
+                            boxes << glyph.boundingRect();
+                            laidOut |= glyph.boundingRect();
+                        }
+                }
+            for (QRectF& box : boxes)
+                box.translate(shown - laidOut.topLeft());
+            return boxes;
+        };
+        const QList<QRectF> plain = glyphs(QString(), QString());
+        const QList<QRectF> moved = glyphs(text, tspan);
+        QCOMPARE(plain.size(), 4);
+        QCOMPARE(moved.size(), 4);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(20);
+        const QFontMetricsF metrics(font);
+        const QMap<QString, qreal> offsets{{QStringLiteral("alphabetic"), 0.0},
+                                           {QStringLiteral("middle"), metrics.xHeight() / 2},
+                                           {QStringLiteral("central"), (metrics.ascent() - metrics.descent()) / 2},
+                                           {QStringLiteral("hanging"), 0.8 * metrics.ascent()},
+                                           {QStringLiteral("top"), metrics.ascent()},
+                                           {QStringLiteral("bottom"), -metrics.descent()}};
+        QVERIFY(offsets.contains(baseline));
+        const qreal offset = offsets.value(baseline);
+        QVERIFY(offset == 0.0 || qAbs(offset) > 2);
+        for (int i = 0; i < 4; ++i) {
+            const bool inTspan = i >= 2;
+            const qreal expected = (inTspan ? tspanMoves : restMoves) ? offset : 0.0;
+            const qreal dy = moved[i].top() - plain[i].top();
+            QVERIFY2(qAbs(dy - expected) < 0.05 && qAbs(moved[i].left() - plain[i].left()) < 0.05,
+                     qPrintable(QStringLiteral("glyph %1 moved by %2,%3 instead of 0,%4")
+                                    .arg(i).arg(moved[i].left() - plain[i].left()).arg(dy).arg(expected)));
+        }
     }
 
     // "textLength" spreads the characters (or stretches the glyphs too) so
@@ -654,6 +774,57 @@ private slots:
         for (int i = 0; i < a.size(); ++i)
             QVERIFY2(qAbs(b[i] - a[i] * factor) < 0.05,
                      qPrintable(QStringLiteral("glyph %1: %2 for %3").arg(i).arg(b[i]).arg(a[i] * factor)));
+    }
+
+    // A tspan's own "textLength" spreads (or stretches) its characters
+    // alone, what follows goes on after the new length, and the anchor
+    // places the chunk by its width with the length.
+    void tspanLengthsSpreadTheirCharacters_data()
+    {
+        QTest::addColumn<QString>("anchor");
+        QTest::addColumn<QString>("adjust");
+        QTest::addColumn<double>("length");
+        QTest::newRow("spacing, wider") << "start" << "spacing" << 90.0;
+        QTest::newRow("spacing, narrower, middle") << "middle" << "spacing" << 20.0;
+        QTest::newRow("glyphs, end") << "end" << "spacingAndGlyphs" << 80.0;
+    }
+    void tspanLengthsSpreadTheirCharacters()
+    {
+        QFETCH(QString, anchor);
+        QFETCH(QString, adjust);
+        QFETCH(double, length);
+        // The advances of each run of "ab<tspan>cde</tspan>fg", laid out.
+        auto spans = [&](const QString& extra) {
+            CSVGDocument doc;
+            load(doc, textPage(QStringLiteral("<text x=\"100\" y=\"100\" text-anchor=\"%1\">ab<tspan %2>cde"
+                                              "</tspan>fg</text>")
+                                   .arg(anchor, extra)));
+            QList<QRectF> out;
+            for (CSVGElementShape* leaf : leaves(doc))
+                if (auto* text = dynamic_cast<CSVGElementText*>(leaf))
+                    for (CSVGElementTextContent* run : text->GetTextContentArray()) {
+                        QRectF span;
+                        for (const CSVGRectF& box : run->getBaseBoundingRects())
+                            if (box.width > 0)
+                                span |= QRectF(double(box.x), double(box.y), double(box.width), double(box.height));
+                        out << span;
+                    }
+            return out;
+        };
+        const QList<QRectF> plain = spans(QString());
+        const QList<QRectF> set = spans(QStringLiteral("textLength=\"%1\" lengthAdjust=\"%2\"").arg(length).arg(adjust));
+        QCOMPARE(plain.size(), 3);
+        QCOMPARE(set.size(), 3);
+        QVERIFY2(qAbs(set[1].width() - length) < 0.05, qPrintable(QString::number(set[1].width())));
+        const double delta = length - plain[1].width();
+        // The runs before and after keep their widths and follow on.
+        QVERIFY(qAbs(set[0].width() - plain[0].width()) < 0.05 && qAbs(set[2].width() - plain[2].width()) < 0.05);
+        QVERIFY(qAbs((set[2].left() - set[1].right()) - (plain[2].left() - plain[1].right())) < 0.05);
+        QVERIFY(qAbs((set[1].left() - set[0].right()) - (plain[1].left() - plain[0].right())) < 0.05);
+        // The chunk is anchored with its new width.
+        const double share = anchor == QLatin1String("middle") ? 0.5 : anchor == QLatin1String("end") ? 1.0 : 0.0;
+        QVERIFY2(qAbs(set[0].left() - (plain[0].left() - share * delta)) < 0.05,
+                 qPrintable(QStringLiteral("%1 for %2").arg(set[0].left()).arg(plain[0].left() - share * delta)));
     }
 
     // A vertical line is the horizontal one turned downwards from the text's
@@ -802,6 +973,62 @@ private slots:
         QString message;
         QVERIFY2(sameOutlines(expected, program(doc, Area), Area, QStringLiteral("missing-font"), message),
                  qPrintable(message));
+    }
+
+    // A "font" shorthand in a class rule sets the font of the texts of that
+    // class as one in their style text would.
+    void fontShorthandOfAClassRule()
+    {
+        const QByteArray page = textPage(QStringLiteral("<style>.sized { font: italic bold 26px DejaVu Serif }</style>"
+                                                        "<text x=\"10\" y=\"60\" class=\"sized\">Classy</text>"));
+        CSVGDocument doc;
+        load(doc, page);
+        CSVGElementText* text = nullptr;
+        for (CSVGElementShape* leaf : leaves(doc))
+            text = text ? text : dynamic_cast<CSVGElementText*>(leaf);
+        QVERIFY(text);
+        QCOMPARE(QString::fromStdWString(text->getAttribute(L"font-family")), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(QString::fromStdWString(text->getAttribute(L"font-style")), QStringLiteral("BoldItalic"));
+        QString error;
+        const QImage expected = reference(page, Area, error);
+        QVERIFY2(!expected.isNull(), qPrintable(error));
+        QString message;
+        QVERIFY2(sameOutlines(expected, program(doc, Area), Area, QStringLiteral("class-font"), message),
+                 qPrintable(message));
+    }
+
+    // What a text cannot keep is said in the log, and the text is drawn as
+    // the reference renderer draws the file without it.
+    void unkeptTextFeaturesAreSaidInTheLog_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("gone");
+        QTest::newRow("a font shorthand without a size")
+            << "<text x=\"10\" y=\"60\" style=\"font: bold DejaVu Serif\">Plain</text>"
+            << "the font shorthand bold DejaVu Serif gives no size and family" << "font:";
+        QTest::newRow("textLength of a tspan holding tspans")
+            << "<text x=\"10\" y=\"60\"><tspan textLength=\"150\">ab<tspan font-weight=\"bold\">cd</tspan>ef"
+               "</tspan></text>"
+            << "the textLength of a tspan that holds tspans is not kept" << "textLength";
+    }
+    void unkeptTextFeaturesAreSaidInTheLog()
+    {
+        QFETCH(QString, content);
+        QFETCH(QString, message);
+        QFETCH(QString, gone);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(message)));
+        const QByteArray page = textPage(content);
+        CSVGDocument doc;
+        load(doc, page);
+        const QString saved = QString::fromStdWString(doc.ToFileXml());
+        QVERIFY2(!saved.contains(gone), qPrintable(saved));
+        QString error;
+        const QImage expected = reference(page, Area, error);
+        QVERIFY2(!expected.isNull(), qPrintable(error));
+        QString difference;
+        QVERIFY2(sameOutlines(expected, program(doc, Area), Area, QStringLiteral("unkept"), difference),
+                 qPrintable(difference));
     }
 
     void writtenBeforeKeepsItsPlacement()
