@@ -9,7 +9,10 @@
 #include "CanvasCommandStack.h"
 #include "CanvasPaperCommands.h"
 #include "CanvasSelectionChrome.h"
+#include "CanvasImage.h"
+#include "CanvasImageCache.h"
 #include "CanvasShape.h"
+#include "CanvasSvgShape.h"
 #include "DorvikLog.h"
 #include "JxConfigManager.h"
 
@@ -21,7 +24,6 @@
 
 #include <cmath>
 
-using namespace PaperSeam;
 
 namespace {
 
@@ -495,7 +497,7 @@ CanvasItem* CanvasPaper::finishCreateItem(CanvasItem* item, double x, double y, 
     addItemInternal(item, -1);
     if (restoring) {
         if (CanvasText* text = asText(item))
-            prepareAfterRestore(text);
+            text->prepareAfterRestore();
     }
     connectItemSignals(item);
     if (!keepSelection)
@@ -513,15 +515,11 @@ CanvasItem* CanvasPaper::createText()
 
 CanvasItem* CanvasPaper::createText(double x, double y)
 {
-    CanvasItem* text = newText(this);
-    if (!text) {
-        qCWarning(lcDorvik) << "[CanvasPaper] createText: no text item kind is available";
-        return nullptr;
-    }
+    auto* text = new CanvasText(this);
     if (x < 0 && y < 0) {
         text->setVisible(false);
         finishCreateItem(text, 0, 0, false, true, true);
-        beginTextEdit(asText(text));
+        text->beginTextEdit();
         const QPointF p = resolveCreateTopLeft(text->createPlacementKind(), text->width(), text->height(), -1, -1);
         placeTopLeft(text, p);
         rememberCreatedItem(text);
@@ -529,7 +527,7 @@ CanvasItem* CanvasPaper::createText(double x, double y)
         setSelectedInternal(text, QVariant());
     } else {
         finishCreateItem(text, x, y, false, false, false);
-        beginTextEdit(asText(text));
+        text->beginTextEdit();
     }
     return text;
 }
@@ -543,38 +541,62 @@ CanvasItem* CanvasPaper::createShape(int shapeType, double x, double y)
 
 CanvasItem* CanvasPaper::createImage(const QUrl& source, double x, double y)
 {
-    Q_UNUSED(source)
-    Q_UNUSED(x)
-    Q_UNUSED(y)
-    qCWarning(lcDorvik) << "[CanvasPaper] createImage: no picture item kind is available";
-    return nullptr;
+    auto* image = new CanvasImage(this);
+    image->setSourceKind(CanvasImage::UploadSource);
+    if (!source.isEmpty())
+        image->setSource(source);
+    return finishCreateItem(image, x, y, false, false, false);
 }
 
 CanvasItem* CanvasPaper::createImageFromData(const QByteArray& imageData, double x, double y,
                                              const QString& cacheKey)
 {
-    Q_UNUSED(imageData)
-    Q_UNUSED(x)
-    Q_UNUSED(y)
-    Q_UNUSED(cacheKey)
-    qCWarning(lcDorvik) << "[CanvasPaper] createImageFromData: no picture item kind is available";
-    return nullptr;
+    auto* image = new CanvasImage(this);
+    image->setSourceKind(CanvasImage::ElementSource);
+    CanvasImageCache& cache = CanvasImageCache::instance();
+    if (!cacheKey.isEmpty() && !cache.get(cacheKey).isNull()) {
+        image->applyImageCacheKey(cacheKey);
+    } else if (!imageData.isEmpty()) {
+        QImage picture;
+        if (picture.loadFromData(imageData)) {
+            if (!cacheKey.isEmpty()) {
+                cache.put(cacheKey, picture);
+                image->applyImageCacheKey(cacheKey);
+            } else {
+                image->setSourceImage(picture);
+            }
+        } else {
+            qCWarning(lcDorvik) << "[CanvasPaper] createImageFromData: loadFromData failed, bytes=" << imageData.size();
+        }
+    }
+    return finishCreateItem(image, x, y, false, false, false);
 }
 
 CanvasItem* CanvasPaper::createSvgShape(const QString& svgFilePath, double x, double y)
 {
     qCDebug(lcDorvik) << "[SVG] createSvgShape called with path=" << svgFilePath << "x=" << x << "y=" << y;
-    qCWarning(lcDorvik) << "[CanvasPaper] createSvgShape: no artwork item kind is available";
-    return nullptr;
+    auto* shape = new CanvasSvgShape(this);
+    finishCreateItem(shape, x, y, false, false, false);
+    qCDebug(lcDorvik) << "[SVG] after finishCreateItem: item size=" << shape->width() << "x" << shape->height()
+                      << "pos=" << shape->ix() << "," << shape->iy() << "parent=" << shape->parentItem();
+    if (!svgFilePath.isEmpty()) {
+        const bool loaded = shape->loadSvgFile(svgFilePath);
+        qCDebug(lcDorvik) << "[SVG] loadSvgFile returned:" << (loaded ? "true" : "false");
+    }
+    return shape;
 }
 
 CanvasItem* CanvasPaper::createSvgShapeFromData(const QByteArray& svgData, double x, double y)
 {
-    Q_UNUSED(svgData)
-    Q_UNUSED(x)
-    Q_UNUSED(y)
-    qCWarning(lcDorvik) << "[CanvasPaper] createSvgShapeFromData: no artwork item kind is available";
-    return nullptr;
+    auto* shape = new CanvasSvgShape(this);
+    if (!svgData.isEmpty()) {
+        const int end = svgData.indexOf('\0');
+        const QString text = QString::fromUtf8(end < 0 ? svgData : svgData.left(end));
+        const bool loaded = shape->loadSvgData(text);
+        qCDebug(lcDorvik) << "[SVG] createSvgShapeFromData loadSvgData returned:" << (loaded ? "true" : "false")
+                          << "bytes=" << svgData.size();
+    }
+    return finishCreateItem(shape, x, y, false, false, false);
 }
 
 // --- Registering items. ---
@@ -617,6 +639,21 @@ void CanvasPaper::removeItemInternal(CanvasItem* item)
     }
 }
 
+bool CanvasPaper::installCopy(CanvasItem* item, double dx, double dy, CanvasGroup* group)
+{
+    item->setSelectionColor(m_selectionColor);
+    item->setParentItem(this);
+    placeTopLeft(item, QPointF(item->ix() + dx, item->iy() + dy));
+    addItemInternal(item, -1);
+    if (CanvasText* text = asText(item))
+        text->prepareAfterRestore();
+    connectItemSignals(item);
+    const bool attached = group && attachGroupChildChecked(group, item);
+    pushUndo(new AddItemCommand(this, item, item->parentGroupId()));
+    emit itemAdded(item);
+    return attached;
+}
+
 void CanvasPaper::installDuplicatedItems(const QList<CanvasItem*>& items, double dx, double dy,
                                          const QList<CanvasItem*>& roots)
 {
@@ -629,15 +666,7 @@ void CanvasPaper::installDuplicatedItems(const QList<CanvasItem*>& items, double
     for (CanvasItem* item : items) {
         if (!item)
             continue;
-        item->setSelectionColor(m_selectionColor);
-        item->setParentItem(this);
-        placeTopLeft(item, QPointF(item->ix() + dx, item->iy() + dy));
-        addItemInternal(item, -1);
-        if (CanvasText* text = asText(item))
-            prepareAfterRestore(text);
-        connectItemSignals(item);
-        pushUndo(new AddItemCommand(this, item, item->parentGroupId()));
-        emit itemAdded(item);
+        installCopy(item, dx, dy, nullptr);
         if (CanvasGroup* own = asGroup(item))
             touch(own);
         else if (item->parentGroupId() != 0)

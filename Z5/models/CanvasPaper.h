@@ -39,7 +39,7 @@
 #include "CanvasGroupTransformSession.h"
 #include "CanvasItem.h"
 #include "CanvasSelection.h"
-#include "PaperNeighbourSeam.h"
+#include "CanvasText.h"
 
 #include <QColor>
 #include <QCursor>
@@ -145,6 +145,7 @@ public:
     using OrientedFrame = CanvasGroupBounds::OrientedFrame;
 
     static CanvasGroup* asGroup(QObject* object) { return qobject_cast<CanvasGroup*>(object); }
+    static CanvasText* asText(QObject* object) { return qobject_cast<CanvasText*>(object); }
     static void setFrameRect(OrientedFrame& f, const QRectF& rect)
     {
         f.x = rect.x();
@@ -257,6 +258,9 @@ public:
                                          double dy) override;
     void insertItemsAboveGroupMembers(CanvasGroup* group, const QList<CanvasItem*>& items);
     // --- Pasting pictures from other programs. ---
+    // The editor's upload image library, the paper's importer unless a
+    // caller sets another.
+    static ImageImporter* uploadLibraryImporter();
     void setImageImporter(ImageImporter* importer);
     static bool hasExternalClipboardImages(const QMimeData* data);
     bool pasteExternalImagesFromClipboard(const QVariant& extraData);
@@ -587,6 +591,11 @@ private:
     };
 
     double hitZoom() const;
+    int cornerHandleAt(const QRectF& frameRect, const QPointF& unrotatedPoint) const;
+    // Puts one pasted or duplicated copy on the paper (moved, registered,
+    // connected, recorded); with a group, attaches it and answers whether it joined.
+    bool installCopy(CanvasItem* item, double dx, double dy, CanvasGroup* group);
+    void moveSelectionToEnd(bool front);
     QPointF viewToPaper(double viewX, double viewY) const;
     bool startOuterGestureAt(const QPointF& p, const QPointF& windowPos);
     void pressOnBlankOrGroup(const QPointF& p);
@@ -730,7 +739,7 @@ private:
     QByteArray m_lastPasteData;
     QPointF m_lastPasteTopLeft;
     bool m_hasLastPaste = false;
-    ImageImporter* m_imageImporter = nullptr;
+    ImageImporter* m_imageImporter = uploadLibraryImporter();
 };
 
 // The invisible item whose position, size and rotation carry the frame of a

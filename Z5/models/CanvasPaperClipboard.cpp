@@ -27,7 +27,6 @@
 
 #include <cmath>
 
-using namespace PaperSeam;
 
 namespace {
 
@@ -164,7 +163,24 @@ QByteArray CanvasPaper::serializeItems(const QList<CanvasItem*>& items)
                       {"h", item->height()},      {"rotation", item->irot()},
                       {"locked", item->isLocked()}, {"flip", item->flip()}};
         const QString type = item->itemType();
-        if (type == QLatin1String("CanvasShape")) {
+        if (CanvasText* text = type == QLatin1String("CanvasText") ? asText(item) : nullptr) {
+            o.insert("text", text->text());
+            o.insert("color", argbName(text->color()));
+            o.insert("fontFamily", text->fontFamily());
+            o.insert("fontSize", text->fontSize());
+            o.insert("bold", text->bold());
+            o.insert("italic", text->italic());
+            o.insert("underline", text->underline());
+            o.insert("hAlign", text->hAlign());
+            o.insert("vAlign", text->vAlign());
+            o.insert("lineSpacing", text->lineSpacing());
+            o.insert("letterSpacing", text->letterSpacing());
+            o.insert("outlineColor", argbName(text->outlineColor()));
+            o.insert("outlineWidth", text->outlineWidth());
+            o.insert("fillInnerContour", text->fillInnerContour());
+            o.insert("curveValue", text->curveValue());
+            o.insert("itemFitType", int(text->itemFitType()));
+        } else if (type == QLatin1String("CanvasShape")) {
             auto* shape = static_cast<CanvasShape*>(item);
             o.insert("shape", shape->shapeType());
             o.insert("fillColor", argbName(shape->fillColor()));
@@ -253,6 +269,34 @@ QList<CanvasItem*> CanvasPaper::deserializeItems(const QByteArray& bytes)
         CanvasItem* item = nullptr;
         if (type == QLatin1String("CanvasGroup")) {
             item = new CanvasGroup;
+        } else if (type == QLatin1String("CanvasText")) {
+            auto* text = new CanvasText;
+            text->setText(o.value("text").toString());
+            text->setColor(colourOf(o.value("color")));
+            text->setFontFamily(o.value("fontFamily").toString());
+            text->setFontSize(o.value("fontSize").toInt());
+            text->setBold(o.value("bold").toBool());
+            text->setItalic(o.value("italic").toBool());
+            text->setUnderline(o.value("underline").toBool());
+            if (o.contains("hAlign"))
+                text->setHAlign(o.value("hAlign").toInt());
+            if (o.contains("vAlign"))
+                text->setVAlign(o.value("vAlign").toInt());
+            if (o.contains("lineSpacing"))
+                text->setLineSpacing(o.value("lineSpacing").toDouble());
+            if (o.contains("letterSpacing"))
+                text->setLetterSpacing(o.value("letterSpacing").toDouble());
+            if (o.contains("outlineColor"))
+                text->setOutlineColor(colourOf(o.value("outlineColor")));
+            if (o.contains("outlineWidth"))
+                text->setOutlineWidth(o.value("outlineWidth").toDouble());
+            if (o.contains("fillInnerContour"))
+                text->setFillInnerContour(o.value("fillInnerContour").toBool());
+            if (o.contains("curveValue"))
+                text->setCurveValueNoRefit(o.value("curveValue").toDouble());
+            if (o.contains("itemFitType"))
+                text->setItemFitType(static_cast<CanvasText::ItemFitTextType>(o.value("itemFitType").toInt()));
+            item = text;
         } else if (type == QLatin1String("CanvasShape")) {
             auto* shape = new CanvasShape;
             shape->setShapeType(o.value("shape").toInt());
@@ -332,7 +376,6 @@ QList<CanvasItem*> CanvasPaper::deserializeItems(const QByteArray& bytes)
             }
             item = svg;
         }
-        // Texts and unknown kinds give no item (the text item is not built yet).
         if (!item)
             continue;
         const double x = o.value("x").toDouble();
@@ -422,17 +465,7 @@ void CanvasPaper::installDuplicatedItemsIntoGroup(CanvasGroup* group, const QLis
     for (CanvasItem* item : items) {
         if (!item || item->isGroup())
             continue;
-        item->setSelectionColor(m_selectionColor);
-        item->setParentItem(this);
-        placeTopLeft(item, QPointF(item->ix() + dx, item->iy() + dy));
-        addItemInternal(item, -1);
-        if (CanvasText* text = asText(item))
-            prepareAfterRestore(text);
-        connectItemSignals(item);
-        const bool ok = attachGroupChildChecked(group, item);
-        pushUndo(new AddItemCommand(this, item, item->parentGroupId()));
-        emit itemAdded(item);
-        if (ok)
+        if (installCopy(item, dx, dy, group))
             attached.append(item);
     }
     emit itemCountChanged();

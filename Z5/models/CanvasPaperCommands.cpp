@@ -1,12 +1,12 @@
 #include "CanvasPaperCommands.h"
 
 #include "CanvasPaper.h"
+#include "CanvasText.h"
 
 #include "CanvasGroupDocumentOps.h"
 #include "CanvasGroupGraph.h"
 #include "CanvasGroupLogic.h"
 
-using namespace PaperSeam;
 
 // --- MacroCommand ---
 
@@ -244,12 +244,14 @@ TextEditCommand::TextEditCommand(CanvasText* text, const QString& before, const 
 
 void TextEditCommand::redo()
 {
-    setText(m_text, m_after);
+    if (m_text)
+        m_text->setText(m_after);
 }
 
 void TextEditCommand::undo()
 {
-    setText(m_text, m_before);
+    if (m_text)
+        m_text->setText(m_before);
 }
 
 QString TextEditCommand::description() const

@@ -5,7 +5,7 @@
 
 #include "CanvasCommand.h"
 #include "CanvasItem.h"
-#include "PaperNeighbourSeam.h"
+#include "CanvasText.h"
 
 #include <QList>
 #include <QPointer>
@@ -157,7 +157,7 @@ public:
     QString description() const override;
 
 private:
-    CanvasText* m_text;
+    QPointer<CanvasText> m_text;
     QString m_before;
     QString m_after;
 };

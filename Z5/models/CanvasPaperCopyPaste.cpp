@@ -3,6 +3,7 @@
 
 #include "CanvasGroupDocumentOps.h"
 #include "CanvasImage.h"
+#include "UploadImageManager.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -11,7 +12,6 @@
 #include <QQuickWindow>
 #include <QTimer>
 
-using namespace PaperSeam;
 
 namespace {
 
@@ -60,7 +60,27 @@ bool toPoint(const QVariant& v, QPointF* p)
     return true;
 }
 
+// The user's picture library of the editor.
+class UploadLibraryImporter : public CanvasPaper::ImageImporter {
+public:
+    bool isSupportedImage(const QUrl& url) const override
+    {
+        return UploadImageManager::instance()->isSupportedImage(url);
+    }
+    QUrl importImage(const QUrl& url) override { return UploadImageManager::instance()->importImage(url); }
+    QUrl importImage(const QImage& image, const QString& sourceTag) override
+    {
+        return UploadImageManager::instance()->importImage(image, sourceTag);
+    }
+};
+
 } // namespace
+
+CanvasPaper::ImageImporter* CanvasPaper::uploadLibraryImporter()
+{
+    static UploadLibraryImporter importer;
+    return &importer;
+}
 
 bool CanvasPaper::hasExternalClipboardImages(const QMimeData* data)
 {
@@ -143,7 +163,8 @@ void CanvasPaper::pasteItems(const QVariant& extraData)
         CanvasItem* item = atPoint ? createText(point.x(), point.y()) : createText(-1, -1);
         if (!item)
             return;
-        PaperSeam::setText(asText(item), text);
+        if (CanvasText* pasted = asText(item))
+            pasted->setText(text);
         if (atPoint)
             placeTopLeft(item, QPointF(point.x() - item->width() / 2, point.y() - item->height() / 2));
         return;

@@ -7,7 +7,6 @@
 
 #include <cmath>
 
-using namespace PaperSeam;
 
 namespace {
 

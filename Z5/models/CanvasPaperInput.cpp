@@ -20,7 +20,6 @@
 
 #include <cmath>
 
-using namespace PaperSeam;
 
 namespace {
 
@@ -50,15 +49,9 @@ QPointF CanvasPaper::viewToPaper(double viewX, double viewY) const
 
 // --- Hit tests. ---
 
-int CanvasPaper::hitTestOuterHandleOriented(const OrientedFrame& frame, const QPointF& p) const
+int CanvasPaper::cornerHandleAt(const QRectF& r, const QPointF& q) const
 {
-    if (frame.isDegenerate())
-        return None;
     const double z = hitZoom();
-    if (frame.bottomRotateIconRect(kRotateIconScreen / z, kRotateGapScreen / z).contains(p))
-        return Rotate;
-    const QPointF q = frame.mapFromPaper(p);
-    const QRectF& r = frame.rect();
     const double half = kHandleScreen / z / 2;
     const double inset = kHandleInsetScreen / z;
     const struct {
@@ -72,6 +65,19 @@ int CanvasPaper::hitTestOuterHandleOriented(const OrientedFrame& frame, const QP
         if (QRectF(c.centre.x() - half, c.centre.y() - half, 2 * half, 2 * half).contains(q))
             return c.handle;
     }
+    return None;
+}
+
+int CanvasPaper::hitTestOuterHandleOriented(const OrientedFrame& frame, const QPointF& p) const
+{
+    if (frame.isDegenerate())
+        return None;
+    const double z = hitZoom();
+    if (frame.bottomRotateIconRect(kRotateIconScreen / z, kRotateGapScreen / z).contains(p))
+        return Rotate;
+    const int corner = cornerHandleAt(frame.rect(), frame.mapFromPaper(p));
+    if (corner != None)
+        return corner;
     return frame.containsPaperPoint(p) ? Body : None;
 }
 
@@ -99,19 +105,9 @@ int CanvasPaper::hitTestOuterHandle(const QPointF& p) const
             return Rotate;
     }
     if (m_outerHandleMode == 3 || m_selectionKind == CanvasSelection::MultiRoot) {
-        const double half = kHandleScreen / z / 2;
-        const double inset = kHandleInsetScreen / z;
-        const struct {
-            int handle;
-            QPointF centre;
-        } corners[] = {{TopLeft, QPointF(r.left() + inset, r.top() + inset)},
-                       {TopRight, QPointF(r.right() - inset, r.top() + inset)},
-                       {BottomLeft, QPointF(r.left() + inset, r.bottom() - inset)},
-                       {BottomRight, QPointF(r.right() - inset, r.bottom() - inset)}};
-        for (const auto& c : corners) {
-            if (QRectF(c.centre.x() - half, c.centre.y() - half, 2 * half, 2 * half).contains(p))
-                return c.handle;
-        }
+        const int corner = cornerHandleAt(r, p);
+        if (corner != None)
+            return corner;
     }
     return r.contains(p) ? Body : None;
 }

@@ -8,7 +8,6 @@
 #include "CanvasCommandStack.h"
 #include "CanvasPaperCommands.h"
 
-using namespace PaperSeam;
 
 // --- Layer order. ---
 
@@ -132,28 +131,26 @@ bool CanvasPaper::canSendSelectionToBack() const
     return false;
 }
 
-void CanvasPaper::bringSelectionToFront()
+void CanvasPaper::moveSelectionToEnd(bool front)
 {
     QList<CanvasItem*> scope;
-    if (!canBringSelectionToFront() || !selectionScope(&scope))
-        return;
-    QList<CanvasItem*> order;
-    QList<CanvasItem*> chosen;
-    for (CanvasItem* item : qAsConst(scope))
-        (m_selectedItems.contains(item) ? chosen : order).append(item);
-    reorderScope(scope, order + chosen);
-}
-
-void CanvasPaper::sendSelectionToBack()
-{
-    QList<CanvasItem*> scope;
-    if (!canSendSelectionToBack() || !selectionScope(&scope))
+    if (!(front ? canBringSelectionToFront() : canSendSelectionToBack()) || !selectionScope(&scope))
         return;
     QList<CanvasItem*> rest;
     QList<CanvasItem*> chosen;
     for (CanvasItem* item : qAsConst(scope))
         (m_selectedItems.contains(item) ? chosen : rest).append(item);
-    reorderScope(scope, chosen + rest);
+    reorderScope(scope, front ? rest + chosen : chosen + rest);
+}
+
+void CanvasPaper::bringSelectionToFront()
+{
+    moveSelectionToEnd(true);
+}
+
+void CanvasPaper::sendSelectionToBack()
+{
+    moveSelectionToEnd(false);
 }
 
 void CanvasPaper::raiseSelection()

@@ -13,7 +13,6 @@
 
 #include <cmath>
 
-using namespace PaperSeam;
 
 namespace {
 
@@ -373,7 +372,7 @@ void CanvasPaper::setOuterSelectionSize(double width, double height)
         const CanvasItem::GeomSnapshot& g = starts[i];
         const QPointF c = CanvasGroupTransformSession::scalePaperPoint(frame, QPointF(g.x + g.w / 2, g.y + g.h / 2), corner, s, s);
         if (CanvasText* text = asText(target)) {
-            applyUniformGroupScaleCentered(text, s, c, g.rotation);
+            text->applyUniformGroupScaleCentered(s, c, g.rotation);
         } else {
             const QSizeF min = target->minSize();
             const double w = std::max(g.w * s, min.width());

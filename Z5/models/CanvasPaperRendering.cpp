@@ -18,7 +18,6 @@
 
 #include <cmath>
 
-using namespace PaperSeam;
 
 // --- Rubber band. ---
 

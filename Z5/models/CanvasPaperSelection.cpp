@@ -11,7 +11,6 @@
 
 #include <algorithm>
 
-using namespace PaperSeam;
 
 // --- Helpers. ---
 
@@ -20,7 +19,7 @@ void CanvasPaper::finishTextEditOf(CanvasItem* item)
     if (!item || !item->isEditing())
         return;
     if (CanvasText* text = asText(item))
-        finishEdit(text);
+        text->finishEdit();
 }
 
 void CanvasPaper::deselect(CanvasItem* item) const

@@ -19,7 +19,6 @@
 
 #include <cmath>
 
-using namespace PaperSeam;
 
 namespace {
 
@@ -121,7 +120,7 @@ void CanvasPaper::startOuterGesture(int handle)
     for (CanvasItem* target : qAsConst(m_outerTargets)) {
         m_outerStartGeoms.append(target ? target->snapshot() : CanvasItem::GeomSnapshot());
         CanvasText* text = handle == Rotate ? nullptr : asText(target);
-        m_outerStartFontSizes.append(text ? fontSize(text) : 0);
+        m_outerStartFontSizes.append(text ? text->fontSize() : 0);
     }
     m_outerGroupFramesAtStart = selectedRootGroupFrames();
     for (CanvasItem* target : qAsConst(m_outerTargets)) {
@@ -263,7 +262,7 @@ void CanvasPaper::beginOuterResizeAt(int handle, const QPointF& p)
                                           static_cast<Session::CornerHandle>(sessionCorner(handle)), p);
     for (CanvasItem* target : qAsConst(m_outerTargets)) {
         if (CanvasText* text = asText(target))
-            beginGroupScalePreview(text);
+            text->beginGroupScalePreview();
     }
     recomputeDragging();
 }
@@ -297,10 +296,10 @@ void CanvasPaper::applyOuterResizeAt(const QPointF& p)
         const CanvasGroupBounds::ItemGeom& it = preview.items[i];
         const CanvasItem::GeomSnapshot& g = m_outerStartGeoms[i];
         if (CanvasText* text = asText(target)) {
-            updateGroupScalePreview(text, s, it.w);
+            text->updateGroupScalePreview(s, it.w);
             int f = m_outerStartFontSizes.value(i, 0);
             if (f <= 0)
-                f = fontSize(text);
+                f = text->fontSize();
             const double f1 = std::max(f, 1);
             const int n = qBound(6, qRound(s * f1), 240);
             const double r = n / f1;
@@ -419,7 +418,7 @@ void CanvasPaper::finishOuterTransform()
             continue;
         if (sessionKind == 3) {
             if (CanvasText* text = asText(target))
-                endGroupScalePreview(text);
+                text->endGroupScalePreview();
         }
         target->emitGeometryNotifications(m_pendingGeomSignals.value(target, 0));
         target->setDraggingState(false);

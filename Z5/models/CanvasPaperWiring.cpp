@@ -7,7 +7,6 @@
 
 #include "CanvasPaperCommands.h"
 
-using namespace PaperSeam;
 
 namespace {
 
@@ -55,12 +54,11 @@ void CanvasPaper::connectItemSignals(CanvasItem* item)
     connect(item, &CanvasItem::rightClicked, this, &CanvasPaper::onItemRightClicked);
     connect(item, &CanvasItem::doubleClicked, this, &CanvasPaper::handleItemDoubleClicked);
     if (CanvasText* text = asText(item)) {
-        connectTextSignals(
-            text, this,
-            [this, text](const QString& before, const QString& after) {
-                pushUndo(new TextEditCommand(text, before, after));
-            },
-            [this] { onItemStateChanged(); });
+        connect(text, &CanvasText::textEditCommitted, this,
+                [this](CanvasText* edited, const QString& before, const QString& after) {
+                    pushUndo(new TextEditCommand(edited, before, after));
+                });
+        connect(text, &CanvasText::outlineWidthChanged, this, &CanvasPaper::onItemStateChanged);
     }
 }
 
@@ -156,16 +154,8 @@ void CanvasPaper::onMultiDragMoved(const QPointF& delta)
     } else {
         moveTargets();
     }
-    m_outerRectDirty = true;
-    m_contextRectDirty = true;
-    if (m_selectionKind == CanvasSelection::MultiRoot)
-        setMultiRootFrame(m_outerRect, multiRootFrameRotation());
-    else
-        clearMultiRootFrame();
-    emit outerSelectionRectChanged();
-    emit contextSelectionRectChanged();
     syncChrome();
-    update();
+    commonLayoutEnding();
 }
 
 void CanvasPaper::onMultiDragFinished()

@@ -8,6 +8,7 @@
 #include "CanvasShape.h"
 #include "CanvasSvgShape.h"
 #include "CanvasText.h"
+#include "ColorHistoryManager.h"
 #include "ElementPickerViewModel.h"
 #include "FontPickerViewModel.h"
 #include "ShapePickerViewModel.h"
@@ -36,6 +37,7 @@ void CanvasRegister::registerQmlTypes()
     qmlRegisterUncreatableMetaObject(CanvasSelection::staticMetaObject, uri, 1, 0, "CanvasSelection",
                                      QStringLiteral("Enums only"));
     qmlRegisterType<CanvasRuler>(uri, 1, 0, "CanvasRuler");
+    qmlRegisterType<ColorHistoryManager>(uri, 1, 0, "ColorHistoryManager");
     qmlRegisterSingletonType<UploadImageManager>(uri, 1, 0, "UploadImageManager", &UploadImageManager::qmlInstance);
     qmlRegisterType<FontPickerViewModel>(uri, 1, 0, "FontPickerViewModel");
     qmlRegisterType<ShapePickerViewModel>(uri, 1, 0, "ShapePickerViewModel");

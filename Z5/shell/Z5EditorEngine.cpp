@@ -1,16 +1,18 @@
 #include "Z5EditorEngine.h"
 
+#include "CanvasRegister.h"
 #include "Common.h"
 #include "DorvikLog.h"
+#include "ElementFileService.h"
 #include "JxAccountManager.h"
 #include "JxConfigManager.h"
 #include "JxDeviceMgr.h"
 #include "JxHelper.h"
 #include "JxHttp.h"
 #include "JxLoginEnvelope.h"
+#include "ShapeFileService.h"
 #include "UnitHelper.h"
 #include "Z5LanguageHelper.h"
-#include "Z5Neighbours.h"
 #include "Z5SettingController.h"
 #include "Z5WindowHelper.h"
 
@@ -127,10 +129,11 @@ bool Z5EditorEngine::start(QCoreApplication* application, const QString& languag
     if (!application)
         return false;
     initResources();
-    Z5Neighbours::clearAssetFileCaches();
+    ShapeFileService::clearLocalCaches();
+    ElementFileService::clearLocalCaches();
     _onLoginVisitor();
     m_deviceMgr = new JxDeviceMgr(this);
-    Z5Neighbours::registerCanvasQmlTypes();
+    CanvasRegister::registerQmlTypes();
     m_engine.addImportPath(QStringLiteral("qrc:/z5"));
     m_engine.addImportPath(QStringLiteral("qrc:/ui/qml"));
 

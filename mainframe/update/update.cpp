@@ -1,5 +1,7 @@
 #include "update.h"
 
+#include "JxPath.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -46,8 +48,12 @@ void update::FileDownLoader(QString url)
     connect(m_reply, &QNetworkReply::downloadProgress, this, &update::onDownloadProgress);
     connect(m_reply, &QNetworkReply::finished, this, &update::onDownloadFinished);
     connect(m_reply, &QNetworkReply::readyRead, this, &update::onReadyRead);
-    m_downloadedFilePath = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QDir::separator()
-                           + m_settings.imageName;
+    // The download lands in a folder of the user's own (0700), never under a
+    // fixed name in the shared temporary folder where another user could
+    // have put a link or a file of theirs first.
+    m_downloadedFilePath =
+        Jxen::JxPath::ensurePrivateFolder(Jxen::JxPath::getAppCachePath() + QStringLiteral("/update")) +
+        QDir::separator() + m_settings.imageName;
     m_downloadFile.setFileName(m_downloadedFilePath);
     if (!m_downloadFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         qCDebug(lcUpdate) << m_downloadFile.errorString();

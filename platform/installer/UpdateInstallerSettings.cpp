@@ -1,5 +1,7 @@
 #include "UpdateInstallerSettings.h"
 
+#include "JxPath.h"
+
 #include "JxConfigManager.h"
 
 #include <QCoreApplication>
@@ -22,7 +24,7 @@ UpdateInstallerSettings UpdateInstallerSettings::load()
     defaults.mountProgram = scripts + QStringLiteral("hdiutil");
     defaults.copyProgram = scripts + QStringLiteral("ditto");
     defaults.unmountProgram = scripts + QStringLiteral("hdiutil");
-    defaults.mountPoint = QDir::tempPath() + QStringLiteral("/update_install");
+    defaults.mountPoint = Jxen::JxPath::getAppCachePath() + QStringLiteral("/update/update_install");
     defaults.installTarget =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/app");
     defaults.restartProgram = QCoreApplication::applicationFilePath();

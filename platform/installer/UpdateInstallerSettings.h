@@ -16,8 +16,8 @@
 // default to the stand-in scripts shipped beside the executable
 // (<program folder>/installer/hdiutil and .../ditto: "attach" unpacks the
 // downloaded archive into the mount point, "ditto" copies a folder,
-// "detach" removes the mount point), the mount point lies in the temporary
-// folder and the install target is "<application data>/app" with the
+// "detach" removes the mount point), the mount point lies in the user's own
+// cache folder ("<cache>/update/update_install") and the install target is "<application data>/app" with the
 // running program as restart program.
 // Downloads must use https; plain http is accepted only from allowHttpHost
 // (a test server).

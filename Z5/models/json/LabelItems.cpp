@@ -8,7 +8,7 @@
 #include "CanvasItem.h"
 #include "CanvasShape.h"
 #include "CanvasSvgShape.h"
-#include "PaperNeighbourSeam.h"
+#include "CanvasText.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -181,7 +181,31 @@ void LabelInfo::fromCanvasItems(const QList<CanvasItem*>& items, QQuickItem* pap
         e.location.width = item->width() * kToDots;
         e.location.height = item->height() * kToDots;
         e.location.rotateAngle = int(std::trunc(item->irot()));
-        if (type == QLatin1String("CanvasImage")) {
+        if (auto* text = type == QLatin1String("CanvasText") ? qobject_cast<CanvasText*>(item) : nullptr) {
+            TextElementInfo t;
+            t.text = text->text();
+            t.color = colorToString(text->color());
+            t.fontName = text->fontFamily();
+            t.fontIntSize = text->fontSize();
+            t.bold = text->bold();
+            t.italic = text->italic();
+            t.underline = text->underline();
+            t.cdLineSpacing = text->lineSpacing();
+            t.cdLetterSpacing = text->letterSpacing();
+            t.cdOutlineColor = colorToString(text->outlineColor());
+            t.cdOutlineWidth = text->outlineWidth();
+            t.cdOutlineFillInner = text->fillInnerContour();
+            t.cdCurveValue = text->curveValue();
+            t.itemFitType = int(text->itemFitType());
+            t.arcDirection = text->curveValue() > 0 ? 1 : text->curveValue() < 0 ? 2 : 0;
+            t.arcAngle = float(std::abs(text->curveValue()));
+            const int h = text->hAlign();
+            t.aligment = (h & Qt::AlignLeft) ? 1 : (h & Qt::AlignRight) ? 3 : 2;
+            const int v = text->vAlign();
+            t.aligmentVertical = (v & Qt::AlignTop) ? 1 : (v & Qt::AlignBottom) ? 3 : 2;
+            e.type = QStringLiteral("text");
+            e.textInfo = t;
+        } else if (type == QLatin1String("CanvasImage")) {
             imageFromCanvasItem(static_cast<CanvasImage*>(item), &e);
         } else if (type == QLatin1String("CanvasShape")) {
             auto* shape = static_cast<CanvasShape*>(item);
@@ -237,7 +261,6 @@ void LabelInfo::fromCanvasItems(const QList<CanvasItem*>& items, QQuickItem* pap
             e.type = QStringLiteral("group");
             e.groupInfo = g;
         } else {
-            // Texts too, until the text item exists.
             qWarning() << "LabelInfo::fromCanvasItems: unknown itemType" << type;
             continue;
         }
@@ -307,7 +330,43 @@ QList<CanvasItem*> LabelInfo::toCanvasItems(QQuickItem* paper) const
                 group->setGeometrySilent(group->ix(), group->iy(), 0, 0, group->irot());
             item = group;
         } else if (e.type == QLatin1String("text") && e.textInfo) {
-            qWarning() << "LabelInfo::toCanvasItems: no text item kind is available for" << e.id;
+            const TextElementInfo& t = *e.textInfo;
+            auto* text = new CanvasText;
+            text->setText(t.text);
+            text->setColor(colorFromString(t.color));
+            text->setFontFamily(t.fontName);
+            int size = t.fontIntSize;
+            if (size < 1 && !t.fontSize.isEmpty()) {
+                bool ok = false;
+                const int parsed = t.fontSize.toInt(&ok);
+                if (ok)
+                    size = parsed;
+            }
+            text->setFontSize(size < 1 ? 24 : size);
+            text->setBold(t.bold);
+            text->setItalic(t.italic);
+            text->setUnderline(t.underline);
+            text->setLineSpacing(t.cdLineSpacing);
+            text->setLetterSpacing(t.cdLetterSpacing);
+            if (!t.cdOutlineColor.isEmpty())
+                text->setOutlineColor(colorFromString(t.cdOutlineColor));
+            if (t.cdOutlineWidth > 0)
+                text->setOutlineWidth(t.cdOutlineWidth);
+            text->setFillInnerContour(t.cdOutlineFillInner);
+            if (t.cdCurveValue != 0)
+                text->setCurveValueNoRefit(t.cdCurveValue);
+            else if (t.arcAngle != 0)
+                text->setCurveValueNoRefit(t.arcDirection == 2 ? -t.arcAngle : t.arcAngle);
+            if (t.itemFitType >= 0 && t.itemFitType <= 2)
+                text->setItemFitType(static_cast<CanvasText::ItemFitTextType>(t.itemFitType));
+            if (t.aligment)
+                text->setHAlign(*t.aligment == 1 ? Qt::AlignLeft : *t.aligment == 3 ? Qt::AlignRight : Qt::AlignHCenter);
+            if (t.aligmentVertical)
+                text->setVAlign(*t.aligmentVertical == 1   ? Qt::AlignTop
+                                : *t.aligmentVertical == 3 ? Qt::AlignBottom
+                                                           : Qt::AlignVCenter);
+            setGeometry(text, e.location);
+            item = text;
         } else {
             qWarning() << "LabelInfo::toCanvasItems: unknown type" << e.type;
         }

@@ -1,12 +1,17 @@
 #include "TestSupport.h"
 
+#include "CanvasRegister.h"
 #include "ColorHistoryManager.h"
 #include "Common.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSettings>
+
+#include <memory>
 
 namespace {
 
@@ -185,6 +190,21 @@ private slots:
         QCOMPARE(history.colors().at(1).value<QColor>(), QColor(Qt::red));
         history.addColor(Qt::red);
         QCOMPARE(stored(), QStringLiteral("{\"default\":[\"#ffff0000\",\"#ff000000\"]}"));
+    }
+
+    // The canvas module offers the history to the editor's panels.
+    void createdFromQml()
+    {
+        CanvasRegister::registerQmlTypes();
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml 2.15\nimport Canvas 1.0\n"
+                          "ColorHistoryManager { scopeId: 'app'; Component.onCompleted: addColor('#80112233') }",
+                          QUrl(QStringLiteral("qrc:/test/History.qml")));
+        std::unique_ptr<QObject> history(component.create());
+        QVERIFY2(history, qPrintable(component.errorString()));
+        QCOMPARE(history->property("maxCount").toInt(), 9);
+        QCOMPARE(storedObject().value(QStringLiteral("app")).toArray().at(0).toString(), QStringLiteral("#80112233"));
     }
 
     void olderStoreIsEmptied()

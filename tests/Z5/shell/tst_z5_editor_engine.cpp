@@ -7,6 +7,7 @@
 #include "JxHelper.h"
 #include "JxHttp.h"
 #include "JxLoginEnvelope.h"
+#include "JxPath.h"
 #include "UnitHelper.h"
 #include "Z5EditorEngine.h"
 #include "Z5LanguageHelper.h"
@@ -119,8 +120,20 @@ private slots:
         Jxen::JxHelper::m_serverTimeDifference.store(5000);
         JxLoginEnvelope::clientClock() = [] { return qint64(1700000000123); };
         m_server.route("POST", kLogin, FakeResponse::held());
+        // Shape and element downloads serve one run; fonts are kept.
+        const QDir data(Jxen::JxPath::getAppDataPath());
+        const QStringList cached{QStringLiteral("shape/Z5_downloadShapes/a"), QStringLiteral("element/Z5_runtimeElements/b"),
+                                 QStringLiteral("font/Z5_downloadFonts/c")};
+        for (const QString& file : cached) {
+            QVERIFY(data.mkpath(QFileInfo(data.filePath(file)).path()));
+            QFile cache(data.filePath(file));
+            QVERIFY(cache.open(QIODevice::WriteOnly));
+        }
         auto engine = started(QStringLiteral("fr_FR"));
         QVERIFY(engine);
+        QVERIFY(!QFile::exists(data.filePath(cached[0])));
+        QVERIFY(!QFile::exists(data.filePath(cached[1])));
+        QVERIFY(QFile::exists(data.filePath(cached[2])));
         // Marked as a visitor before any answer.
         QVERIFY(Common::Instance()->m_isVisitor.load());
 

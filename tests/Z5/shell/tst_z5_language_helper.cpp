@@ -1,8 +1,8 @@
 #include "TestSupport.h"
-#include "TrackRecorder.h"
 
 #include "JxHttp.h"
 #include "JxTrack.h"
+#include "JxTrackListener.h"
 #include "Z5LanguageHelper.h"
 
 #include <QQmlComponent>
@@ -14,15 +14,21 @@
 namespace {
 
 // The languages reported to the analytics, in order.
+class LanguageListener : public Jxen::JxTrackListener {
+public:
+    QStringList labels;
+    void languageUpdated(const std::string& label) override { labels << QString::fromStdString(label); }
+};
+
+LanguageListener& listener()
+{
+    static LanguageListener instance;
+    return instance;
+}
+
 QStringList reportedLanguages()
 {
-    QStringList labels;
-    for (const std::string& call : testsupport::TrackRecorder::calls()) {
-        const QString text = QString::fromStdString(call);
-        if (text.startsWith(QLatin1String("updateLanguage:")))
-            labels << text.mid(15);
-    }
-    return labels;
+    return listener().labels;
 }
 
 // Counts the evaluations of a binding that calls it.
@@ -45,7 +51,9 @@ public:
 class TestZ5LanguageHelper : public QObject {
     Q_OBJECT
 private slots:
-    void init() { testsupport::TrackRecorder::clear(); }
+    void initTestCase() { Jxen::JxTrack::setListener(&listener()); }
+    void cleanupTestCase() { Jxen::JxTrack::setListener(nullptr); }
+    void init() { listener().labels.clear(); }
 
     void normalizeLocale_data()
     {

@@ -287,8 +287,9 @@ private slots:
     }
 
     // The settings button opens the overlay; a click on the mask closes it.
-    // The settings dialog document is not in the program yet: the overlay
-    // says it could not be loaded.
+    // This test carries none of the program's bundles, so the settings
+    // dialog document cannot load: the overlay says so (the launcher's test
+    // shows the dialog in the running program).
     void settingsOverlay()
     {
         Z5SettingController* settings = m_engine->settingController();

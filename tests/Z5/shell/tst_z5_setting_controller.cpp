@@ -8,6 +8,8 @@
 #include "JxPath.h"
 #include "Z5SettingController.h"
 
+#include <algorithm>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -55,7 +57,11 @@ private:
         // The model is filled once the answer (or the failure) arrives; the
         // request's client is released then.
         const bool handled = testsupport::waitUntil([&] {
-            return m_server.requests().size() > before && controller->findChildren<JxHttp*>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
+            const QList<testsupport::RecordedRequest> seen = m_server.requests();
+            const bool asked = std::any_of(seen.cbegin() + before, seen.cend(), [](const testsupport::RecordedRequest& r) {
+                return r.path == kListPath;
+            });
+            return asked && controller->findChildren<JxHttp*>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
         });
         if (!handled)
             qWarning("the machine-list request was not answered");
@@ -84,9 +90,15 @@ private slots:
         Jxen::JxAccountManager::Instance()->setAccountToken(QStringLiteral("tok-1"));
         auto controller = answered(FakeResponse::json("{\"data\":[]}"));
         QVERIFY(controller);
-        QVERIFY(controller);
         Jxen::JxAccountManager::Instance()->setAccountToken(QString());
-        const testsupport::RecordedRequest request = m_server.requests().constLast();
+        // The settings model may ask for its own data alongside; pick the
+        // machine-list request out of what the server saw.
+        const QList<testsupport::RecordedRequest> seen = m_server.requests();
+        const auto found = std::find_if(seen.crbegin(), seen.crend(), [](const testsupport::RecordedRequest& r) {
+            return r.path == kListPath;
+        });
+        QVERIFY(found != seen.crend());
+        const testsupport::RecordedRequest request = *found;
         QCOMPARE(request.method, QByteArray("POST"));
         QCOMPARE(request.path, kListPath);
         QCOMPARE(request.header("token"), QByteArray("tok-1"));
@@ -172,7 +184,6 @@ private slots:
         Common::Instance()->seralizeRecentUsedMachine(QStringLiteral("Z5"));
         auto controller = answered(FakeResponse::json("{\"data\":[]}"));
         QVERIFY(controller);
-        QVERIFY(controller);
         QCOMPARE(controller->machineTypeNames(), (QVector<QString>{"M760", "Z5"}));
         JxSetting* model = controller->settingModel();
         model->clearMachines();
@@ -187,7 +198,6 @@ private slots:
     {
         Common::Instance()->setServerDeviceData({machine("M760", "Velta Lumo"), machine("Z5", "Zed")});
         auto controller = answered(FakeResponse::json("{\"data\":[]}"));
-        QVERIFY(controller);
         QVERIFY(controller);
         JxSetting* model = controller->settingModel();
         QSignalSpy finished(model, &JxSetting::setCurrentMachineFinished);
@@ -226,7 +236,6 @@ private slots:
     {
         auto controller = answered(FakeResponse::json("{\"data\":[]}"));
         QVERIFY(controller);
-        QVERIFY(controller);
         QSignalSpy visible(controller.get(), &Z5SettingController::visibleChanged);
         controller->close();
         QCOMPARE(visible.count(), 0);
@@ -244,7 +253,6 @@ private slots:
     void goneModelIsIgnored()
     {
         auto controller = answered(FakeResponse::json("{\"data\":[]}"));
-        QVERIFY(controller);
         QVERIFY(controller);
         delete controller->settingModel();
         QVERIFY(!controller->settingModel());

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QThread>
@@ -392,6 +393,40 @@ private slots:
         QVERIFY(!AppLauncher::editorEngine());
         QVERIFY(AppLauncher::needsHardProcessExit());
         QVERIFY(window);  // forgotten, not deleted: the process ends hard
+        delete engine;
+    }
+
+    // In the running program the QML editor's settings overlay shows the
+    // settings dialog of the settings model.
+    void qmlEditorSettingsShowTheSettingsDialog()
+    {
+        QString machine;
+        QVERIFY(start(QStringLiteral("Z5"), machine));
+        closeStartupPages();
+        Z5EditorEngine* engine = AppLauncher::editorEngine();
+        QVERIFY(engine && engine->mainWindow());
+        engine->revealMainWindow();
+        QQuickItem* host = engine->mainWindow()->findChild<QQuickItem*>(QStringLiteral("settingDialogHost"));
+        QVERIFY(host);
+        QVERIFY(!host->isVisible());
+        engine->settingController()->open();
+        QTRY_VERIFY(host->isVisible());
+        QQuickItem* dialog = nullptr;
+        QVERIFY(testsupport::waitUntil([&] {
+            for (QObject* object : host->findChildren<QObject*>()) {
+                if (object->inherits("QQuickLoader") && object->property("status").toInt() == 1)
+                    dialog = object->property("item").value<QQuickItem*>();
+            }
+            return dialog != nullptr;
+        }));
+        QVERIFY(dialog->implicitWidth() > 0);
+        QQuickItem* unavailable = host->findChild<QQuickItem*>(QStringLiteral("settingDialogUnavailable"));
+        QVERIFY(unavailable && !unavailable->isVisible());
+        // The dialog closes itself through its model.
+        emit engine->settingController()->settingModel()->closeSettingDialog();
+        QTRY_VERIFY(!host->isVisible());
+        engine->mainWindow()->hide();
+        AppLauncher::shutdown();
         delete engine;
     }
 

@@ -1108,14 +1108,21 @@ private slots:
         SubBridge* bridge = jxSubWinManager::instance()->getSubBridge();
         Common::Instance()->setHasToken(true);
         Common::Instance()->setGuide(guide);
+        // The guide goes off again however the test ends.
+        const std::unique_ptr<void, void (*)(void*)> guideOff(this, [](void*) { Common::Instance()->setGuide(false); });
+        const int visitorLogins = server.requests("POST", "/login").size();
 
         QStringList order;
+        bool tokenAtRelogin = true;
         QSignalSpy relogin(bridge, &SubBridge::relogin);
         auto c1 = connect(Jxen::CommonManager::Instance(), &JxWebCommon::qtToJs, this,
                           [&](const QString& m, const QString& p) { order << "shared:" + m + ":" + p; });
         auto c2 = connect(JxWebEngine::install()->getWebCommon("MainPage"), &JxWebCommon::qtToJs, this,
                           [&](const QString& m, const QString& p) { order << "main:" + m + ":" + p; });
-        auto c3 = connect(bridge, &SubBridge::relogin, this, [&] { order << "bridge"; });
+        auto c3 = connect(bridge, &SubBridge::relogin, this, [&] {
+            order << "bridge";
+            tokenAtRelogin = Common::Instance()->hasToken();
+        });
         auto c4 = connect(frame, &JxMainFrame::sigLogout, this, [&] { order << "logout"; });
 
         emit JxHttp::notifyCenter()->requireRelogin();
@@ -1126,7 +1133,13 @@ private slots:
         disconnect(c3);
         disconnect(c4);
 
-        QVERIFY(!Common::Instance()->hasToken());
+        // The old token is gone when the pages hear of it; the user centre's
+        // logout signs in as a visitor again (whose reply brings a new one).
+        QVERIFY(!tokenAtRelogin);
+        QVERIFY(testsupport::waitUntil([&] {
+            return server.requests("POST", "/login").size() > visitorLogins && Common::Instance()->hasToken()
+                && Jxen::JxAccountManager::Instance()->getAccountToken() == QLatin1String("VISITOR-TOKEN");
+        }));
         // (Listeners of the logout on the notify hub may send more afterwards.)
         QVERIFY2(order.mid(0, 4) == (QStringList{"logout", "shared:relogin:", "main:relogin:", "bridge"}),
                  qPrintable(order.join(QLatin1Char(' '))));
@@ -1135,7 +1148,6 @@ private slots:
         QCOMPARE(user->lastUserInfo(), QByteArray());
         // The login view comes back unless the beginner guide runs.
         QCOMPARE(frame->m_loginMgr->loginStartTime(), guide ? before : before + 1);
-        Common::Instance()->setGuide(false);
     }
 
     void hideLoginView()

@@ -2,6 +2,7 @@
 
 #include "FakeHttpServer.h"
 #include "JxConfigManager.h"
+#include "JxPath.h"
 #include "update.h"
 
 #include <QCryptographicHash>
@@ -131,6 +132,11 @@ private slots:
         QCOMPARE(progress.last().first().toDouble(), 100.0);
         const QString image = updater.downloadedFilePath();
         QVERIFY(image.endsWith("Dorvik.dmg"));
+        // Downloaded into the user's own folder, not the shared temporary one.
+        QVERIFY2(Jxen::JxPath::isPrivatePath(image), qPrintable(image));
+        QCOMPARE(QFileInfo(QFileInfo(image).path()).permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther
+                                                                      | QFileDevice::ReadGroup | QFileDevice::WriteGroup),
+                 QFileDevice::Permissions());
         const QString mountPoint = dir.filePath("Volumes/update_install");
         QCOMPARE(steps().first(), "hdiutil attach " + image + " -mountpoint " + mountPoint);
         if (stepCount >= 2)

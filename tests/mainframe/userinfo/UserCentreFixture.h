@@ -55,6 +55,17 @@ struct Fixture {
         WindowHostRecorder::uninstall();
     }
 
+    // The user centre's own profile requests ("/user/getInfo" is asked by
+    // the QML user view as well).
+    QList<testsupport::RecordedRequest> profileRequests() const
+    {
+        QList<testsupport::RecordedRequest> out;
+        for (const testsupport::RecordedRequest& request : server.requests("GET", "/user/getInfo"))
+            if (request.header("REQUEST_CODE") == "HTTP_REQUEST_USER_GET_INFO")
+                out << request;
+        return out;
+    }
+
     // The messages sent to a page, as "method:payload".
     QStringList sentTo(const QString& page) const
     {

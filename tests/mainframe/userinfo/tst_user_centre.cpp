@@ -149,11 +149,10 @@ private slots:
             centre->getUserInfo();
         QVERIFY(centre->isRefreshing() && centre->isRefreshPending());
         QVERIFY(testsupport::waitUntil([this] {
-            return !centre->isRefreshing() && fixture.server.requests("GET", "/user/getInfo").size() == 2;
+            return !centre->isRefreshing() && fixture.profileRequests().size() == 2;
         }));
         QVERIFY(!centre->isRefreshPending());
-        const testsupport::RecordedRequest request = fixture.server.requests("GET", "/user/getInfo").first();
-        QCOMPARE(request.header("REQUEST_CODE"), QByteArray("HTTP_REQUEST_USER_GET_INFO"));
+        const testsupport::RecordedRequest request = fixture.profileRequests().first();
         QCOMPARE(request.header("token"), QByteArray("tok-ada@example.com"));
         QCOMPARE(centre->lastUserInfo(), QByteArray("{\"ok\":true,\"data\":{\"name\":\"Ada\"}}"));
         QCOMPARE(Jxen::JxAccountManager::Instance()->getAccountNickName(), QStringLiteral("Ada"));

@@ -226,7 +226,7 @@ private slots:
         fixture.server.route("GET", "/user/getInfo", FakeResponse::json("{\"ok\":true,\"data\":{\"name\":\"Ada\"}}"));
         page("getUserInfo");
         QCOMPARE(toJs, QStringList{"getUserInfo:{\"ok\":true,\"data\":{\"name\":\"Ada\"}}"});
-        QTRY_COMPARE(fixture.server.requests("GET", "/user/getInfo").size(), 1);
+        QTRY_COMPARE(fixture.profileRequests().size(), 1);
 
         fixture.host.calls.clear();
         page("onLogoutClick");

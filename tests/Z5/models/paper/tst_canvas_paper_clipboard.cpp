@@ -6,6 +6,7 @@
 #include "CanvasCommandStack.h"
 #include "CanvasImage.h"
 #include "PaperFixture.h"
+#include "UploadImageManager.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -137,9 +138,11 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("from elsewhere"));
         QTRY_VERIFY_WITH_TIMEOUT(s.paper.clipboardBuffer().isEmpty(), 10000);
         QVERIFY(s.paper.hasClipboardData());
-        // Texts cannot be made yet: the paste leaves the paper as it was.
+        // Pasting makes a text of it.
         s.paper.pasteItems();
-        QCOMPARE(s.paper.items().size(), 3);
+        QCOMPARE(s.paper.items().size(), 4);
+        QCOMPARE(s.paper.selectedItem()->itemType(), QStringLiteral("CanvasText"));
+        QCOMPARE(s.paper.selectedItem()->property("text").toString(), QStringLiteral("from elsewhere"));
     }
 
     void duplicateNeverTouchesTheClipboard()
@@ -210,6 +213,25 @@ private slots:
         QGuiApplication::clipboard()->setMimeData(broken);
         QVERIFY(!s.paper.pasteExternalImagesFromClipboard(QVariant()));
         QCOMPARE(started.count(), 0);
+    }
+
+    // Without another library the paper stores pasted pictures in the
+    // editor's upload library.
+    void theUploadLibraryByDefault()
+    {
+        QTemporaryDir dir;
+        ThreeShapes s;
+        auto* data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(writePng(dir, QStringLiteral("pasted.png"), QSize(24, 12)))});
+        QGuiApplication::clipboard()->setMimeData(data);
+        QSignalSpy finished(&s.paper, &CanvasPaper::externalImageImportFinished);
+        QSignalSpy failed(&s.paper, &CanvasPaper::imageImportFailed);
+        s.paper.pasteItems();
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(failed.count(), 0);
+        auto* image = qobject_cast<CanvasImage*>(s.paper.selectedItem());
+        QVERIFY(image);
+        QVERIFY(image->source().toLocalFile().startsWith(UploadImageManager::uploadDirPath()));
     }
 
     // The import waits for the event loop; a paper gone by then imports nothing.

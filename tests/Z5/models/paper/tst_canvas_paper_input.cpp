@@ -11,6 +11,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QNativeGestureEvent>
 #include <QWheelEvent>
 
 using namespace paperfixture;
@@ -173,6 +174,26 @@ private slots:
         QCoreApplication::sendEvent(w.paper, &sideways);
         QCOMPARE(w.flickable->contentX, 570.0);
         QCOMPARE(w.flickable->contentY, 560.0);
+    }
+
+    // The trackpad pinch arrives as a native gesture on the window.
+    void pinchZoomsAtThePointer()
+    {
+        Workspace w;
+        QVERIFY(w.ready());
+        const QPointF local(200, 150);
+        const QPointF global = w.flickable->mapToGlobal(local);
+        QNativeGestureEvent pinch(Qt::ZoomNativeGesture, nullptr, local, local, global, 0.5, 0, 0);
+        QVERIFY(static_cast<QObject*>(w.paper)->eventFilter(&w.window, &pinch));
+        QVERIFY(qAbs(w.paper->zoom() - 1.5) < 1e-9);
+        QVERIFY(qAbs(w.flickable->contentX - (200 * 1.5 - 200)) < 1e-6);
+        // Outside the workspace, or on a hidden paper, the gesture is not taken.
+        const QPointF outside = w.flickable->mapToGlobal(QPointF(2000, 2000));
+        QNativeGestureEvent far(Qt::ZoomNativeGesture, nullptr, local, local, outside, 0.5, 0, 0);
+        QVERIFY(!static_cast<QObject*>(w.paper)->eventFilter(&w.window, &far));
+        w.paper->setVisible(false);
+        QVERIFY(!static_cast<QObject*>(w.paper)->eventFilter(&w.window, &pinch));
+        QVERIFY(qAbs(w.paper->zoom() - 1.5) < 1e-9);
     }
 
     void contextMenuRules()

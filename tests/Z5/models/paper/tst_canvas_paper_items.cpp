@@ -5,9 +5,14 @@
 
 #include "CanvasCommand.h"
 #include "CanvasCommandStack.h"
+#include "CanvasImage.h"
+#include "CanvasImageCache.h"
+#include "CanvasSvgShape.h"
 #include "PaperFixture.h"
 
 #include <QPointer>
+#include <QBuffer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 using namespace paperfixture;
@@ -99,6 +104,59 @@ private slots:
         QCOMPARE(shape->iy(), 50.0);
         QCOMPARE(paper.itemById(shape->itemId()), shape);
         QCOMPARE(shape->selectionColor(), paper.selectionColor());
+    }
+
+    // Pictures from the upload panel and from the element library are
+    // placed by kinds of their own.
+    void picturesOfEachOriginPlaceApart()
+    {
+        CanvasPaper paper;
+        QImage picture(40, 20, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        CanvasItem* element = paper.createImageFromData(png);
+        QCOMPARE(element->createPlacementKind(), QStringLiteral("CanvasImageElement"));
+        QCOMPARE(qobject_cast<CanvasImage*>(element)->image().size(), QSize(40, 20));
+        CanvasItem* second = paper.createImageFromData(png);
+        QCOMPARE(second->ix(), element->ix() + kStep);
+        CanvasItem* upload = paper.createImage();
+        QCOMPARE(upload->createPlacementKind(), QStringLiteral("CanvasImageUpload"));
+        QCOMPARE(upload->ix(), (paper.paperW() - upload->width()) / 2);
+
+        // A known cache key shows the cached picture without any bytes.
+        CanvasImageCache::instance().put(QStringLiteral("0123456789abcdef0123456789abcdef"), picture);
+        auto* cached = qobject_cast<CanvasImage*>(
+            paper.createImageFromData(QByteArray(), -1, -1, QStringLiteral("0123456789abcdef0123456789abcdef")));
+        QCOMPARE(cached->image().size(), QSize(40, 20));
+
+        // Bytes that are no picture still give an (empty) picture item.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("loadFromData failed, bytes= 3")));
+        auto* broken = qobject_cast<CanvasImage*>(paper.createImageFromData(QByteArray("abc")));
+        QVERIFY(broken);
+        QVERIFY(broken->image().isNull());
+        QVERIFY(paper.items().contains(broken));
+        QCOMPARE(paper.selectedItem(), broken);
+    }
+
+    void svgShapesFromDataAndFiles()
+    {
+        CanvasPaper paper;
+        const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'>"
+                               "<rect x='0' y='0' width='10' height='5'/></svg>";
+        auto* shape = qobject_cast<CanvasSvgShape*>(paper.createSvgShapeFromData(svg));
+        QVERIFY(shape);
+        QVERIFY(!shape->sourceElements().isEmpty());
+        QVERIFY(shape->width() > 0);
+        QCOMPARE(shape->ix(), (paper.paperW() - shape->width()) / 2);
+        QVERIFY(paper.canUndo());
+        // A file that does not load leaves the empty shape, selected.
+        CanvasItem* missing = paper.createSvgShape(QStringLiteral("/nonexistent/art.svg"));
+        QVERIFY(missing);
+        QCOMPARE(paper.selectedItem(), missing);
+        QCOMPARE(paper.items().size(), 2);
     }
 
     void biggestZRoundsHalvesAway()
