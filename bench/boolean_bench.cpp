@@ -8,11 +8,20 @@
 // loaded machine does not inflate it), how many boolean operations ran on
 // the GUI thread, and whether the areas agree within 0.01 %. The command is
 // run once more with the design window's layer panel listening, as in the
-// program, for the longest GUI stretch including the panel's rebuild of its
-// rows ("with panel").
+// program: the panel first lists the shapes, then the command runs, and the
+// longest GUI stretch until the panel has caught up (rows made, released and
+// drawn) is shown ("with panel").
 //
-//   boolean_bench [N ...]      (default: 10 100 1000; a 10k-point path is
-//                               always added)
+// A second table times the layer panel alone on the same shapes: listing N
+// shapes from the document's full report (as after opening an SVG file),
+// taking N added shapes (as after opening a project or a paste), the unify
+// command over the listed shapes and its undo (and that undo once more with
+// no panel listening: the document's own share); for each the longest GUI
+// stretch and the time until the panel is complete.
+//
+//   boolean_bench [N ...]          (default: 10 100 1000; a 10k-point path is
+//                                   always added)
+//   boolean_bench --panel [N ...]  (the layer panel's table only)
 //
 // Exits with 1 when an area disagrees.
 
@@ -29,8 +38,10 @@
 #include <polyclipping/clipper.hpp>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QApplication>
 #include <QRandomGenerator>
+#include <QThreadPool>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -155,19 +166,60 @@ double spinUntil(const std::function<bool()>& done, double startedCpu)
     return longest;
 }
 
+// Wires a layer panel to the document the way the design window does.
+void listen(LayerCtrlFrame& panel, CSVGDocument& doc)
+{
+    QObject::connect(&doc, &CSVGDocument::sig_svgRootElement, &panel, &LayerCtrlFrame::addSvgRootElement);
+    QObject::connect(&doc, &CSVGDocument::sig_addElement, &panel, &LayerCtrlFrame::addElement);
+    QObject::connect(&doc, &CSVGDocument::sig_removeElement, &panel, &LayerCtrlFrame::removeChildElements);
+    QObject::connect(&doc, &CSVGDocument::sig_updateElement, &panel, &LayerCtrlFrame::updateElementData);
+    QObject::connect(&doc, &CSVGDocument::sig_addSelectElement, &panel, [&panel](STRUCT_ELEMENT_DATA d, bool on) {
+        panel.addSelectItem(d, on ? QStringLiteral("true") : QStringLiteral("false"));
+    });
+    QObject::connect(&doc, &CSVGDocument::sig_clearAllselect, &panel, &LayerCtrlFrame::clearAllSelect);
+}
+
+// A shown panel of the design window's size.
+std::unique_ptr<LayerCtrlFrame> newPanel()
+{
+    auto panel = std::make_unique<LayerCtrlFrame>();
+    panel->resize(260, 700);
+    panel->show();
+    return panel;
+}
+
+// Spins until `done` and the layer panel has caught up, then until the
+// pictures rendered on the pool and the released rows are through; returns
+// the longest GUI stretch (see spinUntil).
+double settle(const std::function<bool()>& done, LayerCtrlFrame* panel, double startedCpu)
+{
+    double longest = spinUntil([&] { return done() && (!panel || !panel->isBuilding()); }, startedCpu);
+    int quiet = 0;
+    while (quiet < 3) {
+        const double before = threadCpuMs();
+        QThreadPool::globalInstance()->waitForDone(20);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        const double spent = threadCpuMs() - before;
+        longest = std::max(longest, spent);
+        quiet = spent < 1.0 && QThreadPool::globalInstance()->activeThreadCount() == 0 ? quiet + 1 : 0;
+    }
+    return longest;
+}
+
 Run documentCommand(const std::vector<Polygon>& input, MERGE_TYPE kind, bool withPanel = false)
 {
     CSVGDocument doc;
     std::unique_ptr<LayerCtrlFrame> panel;
-    if (withPanel) {
-        panel = std::make_unique<LayerCtrlFrame>();
-        panel->resize(260, 700);
-        panel->show();
-        QObject::connect(&doc, &CSVGDocument::sig_svgRootElement, panel.get(), &LayerCtrlFrame::addSvgRootElement);
-    }
     QVector<CSVGElement*> selection;
     for (const Polygon& p : input)
         selection.append(addPath(doc, p));
+    if (withPanel) {
+        panel = newPanel();
+        listen(*panel, doc);
+        // The panel lists the shapes before the command, as in the program.
+        doc.UpdatePropertyInfo(true);
+        settle([] { return true; }, panel.get(), threadCpuMs());
+    }
     QUndoStack* stack = doc.undoManager()->stack();
     const int before = stack->count();
     QElapsedTimer clock;
@@ -176,7 +228,8 @@ Run documentCommand(const std::vector<Polygon>& input, MERGE_TYPE kind, bool wit
     const int onGui = svgbool::mainThreadOperations();
     doc.requestLayerMerge(selection, new UndoCommandComposite(&doc), kind);
     Run run;
-    run.longestBlockMs = spinUntil([&] { return !doc.isBusy(); }, cpu);
+    run.longestBlockMs = withPanel ? settle([&] { return !doc.isBusy(); }, panel.get(), cpu)
+                                   : spinUntil([&] { return !doc.isBusy(); }, cpu);
     run.ms = clock.nsecsElapsed() / 1e6;
     run.guiOperations = svgbool::mainThreadOperations() - onGui;
     if (stack->count() > before) {
@@ -185,6 +238,70 @@ Run documentCommand(const std::vector<Polygon>& input, MERGE_TYPE kind, bool wit
             run.area = svgbool::area(static_cast<CSVGElementShape*>(group)->GetPainterPath());
     }
     return run;
+}
+
+struct PanelRun
+{
+    double longestMs = 0;
+    double completeMs = 0;
+};
+
+// Times one step of the layer panel: `step` starts it, `done` tells when
+// the document is through with it.
+PanelRun panelStep(LayerCtrlFrame& panel, const std::function<void()>& step, const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const double cpu = threadCpuMs();
+    step();
+    PanelRun run;
+    run.longestMs = spinUntil([&] { return done() && !panel.isBuilding(); }, cpu);
+    run.completeMs = clock.nsecsElapsed() / 1e6;
+    run.longestMs = std::max(run.longestMs, settle(done, &panel, threadCpuMs()));
+    return run;
+}
+
+void reportPanel(const char* name, int n, const PanelRun& run)
+{
+    std::printf("%-24s %6d %16.2f %18.2f\n", name, n, run.longestMs, run.completeMs);
+}
+
+// The layer panel over N random shapes: listing them, taking them as added
+// shapes, the unify command over them and its undo.
+void panelSteps(int n)
+{
+    const std::vector<Polygon> input = shapes(n, false);
+    {
+        CSVGDocument doc;
+        QVector<CSVGElement*> all;
+        for (const Polygon& p : input)
+            all.append(addPath(doc, p));
+        std::unique_ptr<LayerCtrlFrame> panel = newPanel();
+        listen(*panel, doc);
+        reportPanel("list (full report)", n,
+                    panelStep(*panel, [&] { doc.UpdatePropertyInfo(true); }, [] { return true; }));
+        reportPanel("unify", n, panelStep(*panel, [&] {
+                        doc.requestLayerMerge(all, new UndoCommandComposite(&doc), MERGE_UNIFY);
+                    }, [&] { return !doc.isBusy(); }));
+        reportPanel("undo", n, panelStep(*panel, [&] { doc.Undo(); }, [&] { return !doc.isBusy(); }));
+        // The same undo with nobody listening: what the document itself
+        // spends on the GUI thread.
+        QObject::disconnect(&doc, nullptr, panel.get(), nullptr);
+        doc.Redo();
+        settle([&] { return !doc.isBusy(); }, nullptr, threadCpuMs());
+        reportPanel("undo (document alone)", n, panelStep(*panel, [&] { doc.Undo(); }, [&] { return !doc.isBusy(); }));
+    }
+    {
+        CSVGDocument doc;
+        for (const Polygon& p : input)
+            addPath(doc, p);
+        const QList<STRUCT_ELEMENT_DATA> records = doc.getCanvasELementData();
+        std::unique_ptr<LayerCtrlFrame> panel = newPanel();
+        listen(*panel, doc);
+        reportPanel("add (project, paste)", n, panelStep(*panel, [&] {
+                        emit doc.sig_addElement(QVector<STRUCT_ELEMENT_DATA>(records.begin(), records.end()));
+                    }, [] { return true; }));
+    }
 }
 
 Run documentOffset(const Polygon& input, double distance)
@@ -290,7 +407,13 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     qInstallMessageHandler(bench::quiet);
+    // The layer panel's rows are styled by the program's sheet.
+    QFile sheet(QStringLiteral(":/ui_style/cut.qss"));
+    if (sheet.open(QIODevice::ReadOnly))
+        app.setStyleSheet(QString::fromUtf8(sheet.readAll()));
     const QList<int> counts = bench::sizesFromArguments({10, 100, 1000});
+    // "--panel": only the layer panel's table.
+    const bool panelOnly = QCoreApplication::arguments().contains(QStringLiteral("--panel"));
 
     bool agree = true;
     std::printf("%-12s %6s %12s %12s %8s %14s %12s %8s %14s %10s\n", "command", "N", "document ms", "Clipper ms",
@@ -305,6 +428,8 @@ int main(int argc, char** argv)
                  {"subtract", MERGE_SUBTRACT, false},
                  {"difference", MERGE_DIFFERENCE, false}};
     for (int n : counts) {
+        if (panelOnly)
+            break;
         const int runs = n >= 1000 ? 3 : 5;
         for (const auto& k : kinds) {
             std::vector<Polygon> input = shapes(n, k.centred);
@@ -320,16 +445,22 @@ int main(int argc, char** argv)
             agree = report(k.name, n, ours, clipper, 1e-4) && agree;
         }
     }
-    // One path of 10,000 points: united with a circle, and offset.
-    QRandomGenerator random(10000);
-    std::vector<Polygon> big{star(random, QPointF(500, 500), 300, 5000), circle(QPointF(700, 500), 150, 64)};
-    const Run ours = medianOf(5, [&] { return documentCommand(big, MERGE_UNIFY); });
-    const Run clipper = medianOf(5, [&] { return clipperBoolean(big, MERGE_UNIFY); });
-    agree = report("unify 10k", 10000, ours, clipper, 1e-4) && agree;
-    // The offset refits curves to the outline it gets back, so its area is
-    // compared more loosely.
-    const Run offset = medianOf(5, [&] { return documentOffset(big.front(), 2.0); });
-    const Run clipperOff = medianOf(5, [&] { return clipperOffset(big.front(), 2.0); });
-    agree = report("offset 10k", 10000, offset, clipperOff, 1e-2) && agree;
+    if (!panelOnly) {
+        // One path of 10,000 points: united with a circle, and offset.
+        QRandomGenerator random(10000);
+        std::vector<Polygon> big{star(random, QPointF(500, 500), 300, 5000), circle(QPointF(700, 500), 150, 64)};
+        const Run ours = medianOf(5, [&] { return documentCommand(big, MERGE_UNIFY); });
+        const Run clipper = medianOf(5, [&] { return clipperBoolean(big, MERGE_UNIFY); });
+        agree = report("unify 10k", 10000, ours, clipper, 1e-4) && agree;
+        // The offset refits curves to the outline it gets back, so its area is
+        // compared more loosely.
+        const Run offset = medianOf(5, [&] { return documentOffset(big.front(), 2.0); });
+        const Run clipperOff = medianOf(5, [&] { return clipperOffset(big.front(), 2.0); });
+        agree = report("offset 10k", 10000, offset, clipperOff, 1e-2) && agree;
+    }
+
+    std::printf("\n%-24s %6s %16s %18s\n", "layer panel", "N", "GUI block ms", "until complete ms");
+    for (int n : counts)
+        panelSteps(n);
     return agree ? 0 : 1;
 }

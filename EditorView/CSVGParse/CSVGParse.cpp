@@ -7,10 +7,23 @@
 
 #include "Undo/SVGElementUndoCommand.h"
 
+#include <QEvent>
 #include <QPolygonF>
 #include <QThread>
 
 CSVGParse::CSVGParse(QObject* parent) : QObject(parent) {}
+
+bool CSVGParse::event(QEvent* event)
+{
+    // Every request reaches the worker as a queued call.
+    if (event->type() != QEvent::MetaCall)
+        return QObject::event(event);
+    const bool outer = !m_busy.exchange(true);
+    const bool handled = QObject::event(event);
+    if (outer)
+        m_busy.store(false);
+    return handled;
+}
 
 CSVGParse::~CSVGParse() = default;
 

@@ -37,6 +37,7 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,6 +59,8 @@ public:
     ~CSVGParse() override;
 
     void setDocumentLink(std::shared_ptr<DocumentLink> link) { m_link = std::move(link); }
+    // Any thread: true while the worker runs a request (a queued call).
+    bool isBusy() const { return m_busy.load(); }
     const std::shared_ptr<DocumentLink>& documentLink() const { return m_link; }
     // Forgets the composite of a distortion preview in progress.
     void resetDistort() { m_pendingDistort = nullptr; }
@@ -136,6 +139,9 @@ signals:
     // leave its busy state.
     void sig_requestAnswered();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     // Emit done: pause (outside any lease).
     void finishBuildingRequest();
@@ -173,5 +179,6 @@ private:
     void warnNoResult(CSVGDocument* doc, UndoCommandComposite* composite);
 
     std::shared_ptr<DocumentLink> m_link;
+    std::atomic<bool> m_busy{false};
     UndoCommandComposite* m_pendingDistort = nullptr;
 };

@@ -148,7 +148,24 @@ void CSVGDocument::endParseThread()
         m_link->cut([this]() { QCoreApplication::removePostedEvents(this, QEvent::MetaCall); });
     if (!m_parseThread || !m_parseThread->isRunning())
         return;
+    // Requests not yet begun are dropped: whatever they would answer has
+    // nowhere to go. A worker still in a request (a long outline
+    // computation, say) is not waited for: it can reach nothing of this
+    // document any more, and its thread deletes itself when it ends. An
+    // idle worker only has the quit to run, and is waited for (bounded).
+    if (m_svgParse)
+        QCoreApplication::removePostedEvents(m_svgParse, QEvent::MetaCall);
     m_parseThread->quit();
+    if (m_svgParse && m_svgParse->isBusy()) {
+        qCInfo(lcDorvik) << "文档关闭：the parse worker is in a request; its thread ends on its own";
+        m_parseThread->setParent(nullptr);
+        // Its finished signal deletes it (and the worker); it may have
+        // finished already.
+        if (m_parseThread->isFinished())
+            m_parseThread->deleteLater();
+        m_parseThread = nullptr;
+        return;
+    }
     QDeadlineTimer deadline(m_workerWaitMs);
     while (!m_parseThread->wait(qBound(qint64(0), deadline.remainingTime(), qint64(kWorkerWaitSliceMs)))) {
         QCoreApplication::removePostedEvents(this, QEvent::MetaCall);

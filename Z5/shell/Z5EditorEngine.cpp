@@ -22,6 +22,7 @@
 #include <QJsonObject>
 #include <QQmlContext>
 #include <QScreen>
+#include <QTimer>
 
 #include <cmath>
 
@@ -323,8 +324,12 @@ void Z5EditorEngine::applyLaunchGeometry(QQuickWindow* window)
 
 void Z5EditorEngine::revealMainWindow()
 {
-    if (m_mainWindow)
-        showRaiseActivate(m_mainWindow);
+    if (!m_mainWindow)
+        return;
+    showRaiseActivate(m_mainWindow);
+    // Once the events of the showing have run, as the widget editor's
+    // window says it.
+    QTimer::singleShot(0, m_mainWindow, [] { qCInfo(lcDorvik) << "Main window is up"; });
 }
 
 void Z5EditorEngine::onSplashFinished()

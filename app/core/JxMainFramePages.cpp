@@ -17,6 +17,8 @@
 #include "makepagewindow.h"
 #include "view_mainwindow.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 #include <QTimer>
 #include <QtMath>
@@ -188,10 +190,18 @@ void JxMainFrame::installPageHost()
         if (m_userInfoViewMgr)
             m_userInfoViewMgr->showSettingView();
     };
-    // The make page's feedback on a cut: the dialog's own tags.
-    host->showFeedBackViewHook = [this](int function, const QStringList&) {
-        if (m_userInfoViewMgr)
-            m_userInfoViewMgr->showFeedBackView(m_userInfoViewMgr->feedbackFunctionFromInt(function), QVariantList());
+    // Feedback: the make page's on a cut comes without tags (the dialog's
+    // own), the AI chat's with its reasons, each a compact JSON object.
+    host->showFeedBackViewHook = [this](int function, const QStringList& tags) {
+        if (!m_userInfoViewMgr)
+            return;
+        QVariantList options;
+        for (const QString& tag : tags) {
+            const QJsonDocument document = QJsonDocument::fromJson(tag.toUtf8());
+            if (document.isObject())
+                options << document.object().toVariantMap();
+        }
+        m_userInfoViewMgr->showFeedBackView(m_userInfoViewMgr->feedbackFunctionFromInt(function), options);
     };
     host->showMachineCalibraViewHook = [this](int type) {
         if (m_userInfoViewMgr)

@@ -1,5 +1,7 @@
 #include "FontTaskPool.h"
 
+#include "WorkerThreadEnd.h"
+
 namespace {
 // Bound of the wait for a task's thread to leave its event loop.
 constexpr unsigned long kFinishWaitMs = 10000;
@@ -34,10 +36,10 @@ QThread* FontTaskPool::submit(QObject* task, std::function<void()> launch, quint
 
 void FontTaskPool::finish(QThread* thread)
 {
-    if (thread && thread->isRunning()) {
-        thread->quit();
-        thread->wait(kFinishWaitMs);
-    }
+    // A task still busy after the bound is let go: its thread ends on its
+    // own and deletes itself (and the task).
+    if (thread && thread->isRunning())
+        Jxen::endWorkerThread(thread, kFinishWaitMs, "font task");
 }
 
 void FontTaskPool::release(const Entry& entry)

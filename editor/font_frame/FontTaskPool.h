@@ -7,7 +7,8 @@
 // also releases the task and the thread (deferred deletion).
 //
 // finish() ends a task's thread: quit, then wait at most a bounded time (the
-// task has reported its last signal by then, so its event loop ends at once).
+// task has reported its last signal by then, so its event loop ends at once);
+// a thread still busy after that is let go and deletes itself when it ends.
 // A task may carry a tag (a load it belongs to, counted upwards; 0 for none):
 // dropPendingBefore(tag) releases the tasks with a smaller non-zero tag that
 // have not started yet, dropPending() every task not started yet.

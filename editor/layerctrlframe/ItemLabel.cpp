@@ -59,6 +59,10 @@ ItemLabel::ItemLabel(const QString& text, int kind, QWidget* parent)
 
 void ItemLabel::setText(const QString& name)
 {
+    // The shown text follows the width on its own (resizeEvent).
+    if (name == m_fullName && m_nameEdit->text() == name && m_shown)
+        return;
+    m_shown = true;
     m_fullName = name;
     if (m_nameEdit->text() != name)
         m_nameEdit->setText(name);

@@ -68,4 +68,5 @@ private:
     int m_labelKind = 0;
     bool m_editEnabled = true;
     bool m_visibleState = true;
+    bool m_shown = false;
 };

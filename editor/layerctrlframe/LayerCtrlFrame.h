@@ -21,6 +21,18 @@
 // Rows removed while a signal of a row may still be running are taken out of
 // every map, list and layout at once and released with deleteLater.
 //
+// Large designs: every report is first turned into a plan of both pages
+// (LayerPagePlan). A full rebuild gives each row that stays to its element
+// again instead of making it anew, so a command over a thousand shapes makes
+// only the rows of the elements it created. Rows still to be made are made
+// a bounded number per turn of the event loop (rowsPerSlice); between turns
+// the pages show every planned row made so far in its place, the selection
+// the canvas reports for a row still to be made is applied once it exists,
+// and released rows are deleted a bounded number per turn. Reports that
+// change or remove rows, and the user's clicks, drags and eye buttons,
+// first finish the pages. isBuilding tells whether work is left;
+// pagesComplete is emitted when it is done.
+//
 // GUI thread only; row thumbnails render on the global thread pool from
 // copies of the records (see LayerCtrlFrameItem).
 
@@ -39,16 +51,20 @@
 #include <QPointer>
 #include <QRect>
 #include <QRectF>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class Dll_Dialog;
 class ItemWarnFrame;
+struct LayerPagePlan;
+struct PlannedRow;
 class JxPushButton;
 class QButtonGroup;
 class QFrame;
@@ -121,6 +137,9 @@ public:
     void clearLayout(QLayout* layout, bool deleteWidgets);
     void addElement(QVector<STRUCT_ELEMENT_DATA> elements);
     void removeChildElement(STRUCT_ELEMENT_DATA element);
+    // removeChildElement for each record in order, with the pages tidied
+    // once at the end (the design window's report of removed elements).
+    void removeChildElements(QVector<STRUCT_ELEMENT_DATA> elements);
     void updateElementData(QVector<STRUCT_ELEMENT_DATA> elements);
     QList<STRUCT_ELEMENT_DATA> getElementDataByAttach(STRUCT_ELEMENT_DATA data) const;
     QList<STRUCT_ELEMENT_DATA> getElementDataByMerge(STRUCT_ELEMENT_DATA data) const;
@@ -166,6 +185,25 @@ public:
     // The 28 x 28 picture of a colour row: path fitted and centred, filled
     // with data's brush and outlined by data's cut type.
     QPixmap drawLabelPixmap(STRUCT_ELEMENT_DATA data, QPainterPath path);
+
+    // ---- Building in slices ----------------------------------------------------------------
+    static constexpr int kRowsPerSlice = 32;
+    // What making a row costs in a slice's budget; setting up a row given
+    // back to its element costs one.
+    static constexpr int kNewRowCost = 8;
+    static constexpr int kReleasesPerSlice = 32;
+    // Whether rows are still to be made or released, or canvas selections
+    // wait for their rows.
+    bool isBuilding() const;
+    // Makes every row still to be made now (the pages are complete after it).
+    void completePages();
+    // How many new rows one turn of the event loop makes (tests and the
+    // benchmark; at least 1).
+    void setRowsPerSlice(int rows) { m_rowsPerSlice = qMax(1, rows); }
+    int rowsPerSlice() const { return m_rowsPerSlice; }
+    // Rows made and rows given to their element again since construction.
+    int rowsMade() const { return m_rowsMade; }
+    int rowsReused() const { return m_rowsReused; }
 
     // ---- Access for the design window and tests -------------------------------------------
     const LayerCtrlFrameForm& form() const { return *m_ui; }
@@ -231,6 +269,8 @@ signals:
     void sig_LayerCtrlFramHelp();
     void sig_menuShow();
     void sig_updateItemPixmap(std::wstring id, ELEMENT_DATA elementData);
+    // Both pages show every row of the last report (see isBuilding).
+    void pagesComplete();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -251,10 +291,7 @@ private:
     void emitKey(const QString& key);
     void wireLayerRow(LayerCtrlFrameItem* row, bool withVisibility);
     void wireColourRow(LayerCtrlFrameItem* row);
-    LayerCtrlFrameItem* newColourRow(LayerCtrlFrameItem* header, const STRUCT_ELEMENT_DATA& leaf);
     void addColourLeaves(const STRUCT_ELEMENT_DATA& record);
-    void emptyPage(Jxen::JxFlowLayout* layout);
-    void releaseRow(LayerCtrlFrameItem* row, Jxen::JxFlowLayout* layout);
     int scrollBarWidth() const;
     void closeWarn();
     void markPage(int type, LayerCtrlFrameItem* marked, const QColor& colour);
@@ -265,6 +302,69 @@ private:
     void clickColourRow(LayerCtrlFrameItem* row, const QString& id);
     QString rowIdOrRoot(LayerCtrlFrameItem* row) const;
     void placeWarnDialog();
+    // Brings a row selected by the canvas into view on the next turn.
+    void scrollIntoView(LayerCtrlFrameItem* row);
+
+    // ---- Page plans (LayerCtrlFramePlan.cpp) ------------------------------------------------
+    // The active plan of a page, or one made from the page's rows.
+    LayerPagePlan& layerPlan();
+    LayerPagePlan& colourPlan();
+    // Plans the layer rows of a record and its members in page order.
+    void planLayerRecord(LayerPagePlan& plan, const STRUCT_ELEMENT_DATA& record, int level, int parent);
+    // addColorItem on a plan: files the record's leaves under their colours.
+    void planColourItem(LayerPagePlan& plan, const STRUCT_ELEMENT_DATA& record);
+    // Whether addColorItem files a leaf (its cut type and font allow it).
+    static bool isColourListed(const STRUCT_ELEMENT_DATA& leaf);
+    // Gives rows to the planned rows with their key, in page order; the
+    // rest are released.
+    void reuseRows(LayerPagePlan& plan, const QList<LayerCtrlFrameItem*>& rows);
+    // Places the rows whose parents are placed, making new ones while the
+    // budget lasts, and brings the page in line; returns the plan indices
+    // placed.
+    QList<int> placeRows(LayerPagePlan& plan, int& budget);
+    LayerCtrlFrameItem* makeLayerRow(const PlannedRow& planned);
+    LayerCtrlFrameItem* makeColourRow(const PlannedRow& planned);
+    void setUpLayerRow(LayerPagePlan& plan, int index);
+    void setUpColourRow(LayerPagePlan& plan, int index);
+    // Puts the rows into the layout in this order (others are taken out).
+    void syncLayout(Jxen::JxFlowLayout* layout, const QList<LayerCtrlFrameItem*>& rows);
+    // The finishing passes of a later turn for the rows it placed.
+    void finishPlaced(LayerPagePlan& plan, const QList<int>& placed);
+    // The first turn of a report runs inside the report, which then runs
+    // its own finishing passes over the whole page.
+    void placeFirstSlice();
+    void afterFirstSlice();
+    void buildSlice(int budget);
+    int sliceBudget() const { return m_rowsPerSlice * kNewRowCost; }
+    void scheduleWork();
+    void workTurn();
+    void finishPlans();
+    // Keeps a canvas selection of a row still to be made; false when the
+    // row is not to come.
+    bool waitForRow(const STRUCT_ELEMENT_DATA& data, const QString& checked);
+    void applyWaitingSelections();
+    void releaseRow(LayerCtrlFrameItem* row);
+    void releaseSome();
+    // The finishing pass of resetLayerItem for one layer row.
+    void refreshLayerRow(LayerCtrlFrameItem* row);
+    QStringList collectNonCompliantCutTypes(LayerCtrlFrameItem* row) const;
+    void removeOneElement(const STRUCT_ELEMENT_DATA& element, QHash<QString, int>& listRemovals,
+                          QList<LayerCtrlFrameItem*>& released);
+    void elementListChanged() { m_cutTypeContextValid = false; }
+
+public:
+    // What the size checks of the rows ask of all top-level records: the
+    // fills (case-folded) of shown elements with a ripple cut, and whether a
+    // shown element carries a special tool without a ripple. Made from the
+    // element record list when first asked after it changed.
+    struct CutTypeContext
+    {
+        QSet<QString> rippleFills;
+        bool specialToolWithoutRipple = false;
+    };
+    const CutTypeContext& cutTypeContext() const;
+
+private:
 
     LayerCtrlFrameForm* m_ui = nullptr;
     QScrollArea* m_layerArea = nullptr;
@@ -295,8 +395,24 @@ private:
     Dll_Dialog* m_warnDialog = nullptr;
     int m_baseRowWidth = kBaseRowWidth;
     int m_rowWidth = kBaseRowWidth;
-    int m_insertIndex = 0;
     QHash<QString, bool> m_openStates;
+    std::unique_ptr<LayerPagePlan> m_layerPlan;
+    std::unique_ptr<LayerPagePlan> m_colourPlan;
+    // Canvas selections of rows still to be made: id -> (record, checked).
+    QHash<QString, QPair<STRUCT_ELEMENT_DATA, QString>> m_waitingSelections;
+    QStringList m_waitingOrder;
+    QList<QPointer<LayerCtrlFrameItem>> m_released;
+    // Top-level rows whose trees got rows in this plan (refreshed when done).
+    QList<QPointer<LayerCtrlFrameItem>> m_topsToRefresh;
+    QTimer* m_workTimer = nullptr;
+    QPointer<LayerCtrlFrameItem> m_scrollTarget;
+    bool m_scrollPending = false;
+    int m_rowsPerSlice = kRowsPerSlice;
+    int m_rowsMade = 0;
+    int m_rowsReused = 0;
+    bool m_building = false;
+    mutable CutTypeContext m_cutTypeContext;
+    mutable bool m_cutTypeContextValid = false;
     int m_menuDelayMs = 15;
     std::function<QPoint()> m_cursorPos;
 };

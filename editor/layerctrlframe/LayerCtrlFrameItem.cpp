@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
+#include <QAbstractScrollArea>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
@@ -141,6 +142,7 @@ void LayerCtrlFrameItem::initWin()
     m_visibleButton->hide();
     if (m_pageKind == 0) {
         m_visibleButton->setIcon(rowIcon("display.png"));
+        m_eyeLook = 1;
         m_visibleButton->setToolTip(tr("cut_Hide"));
         connect(m_visibleButton, &QPushButton::pressed, this, &LayerCtrlFrameItem::slot_visibleClicked);
     } else {
@@ -196,7 +198,16 @@ void LayerCtrlFrameItem::setItemType(unsigned short type)
         expandable = m_elementData.mergeType != MERGE_WELD && m_elementData.mergeType != MERGE_MERGE;
     m_openButton->setEnabled(expandable);
     m_openButton->setAttribute(Qt::WA_TransparentForMouseEvents, !expandable);
-    m_openButton->setIcon(expandable ? rowIcon("open.png") : QIcon());
+    setOpenIcon(expandable ? "open.png" : nullptr);
+}
+
+void LayerCtrlFrameItem::setOpenIcon(const char* name)
+{
+    const QByteArray wanted(name ? name : "");
+    if (m_openIcon == wanted)
+        return;
+    m_openIcon = wanted;
+    m_openButton->setIcon(name ? rowIcon(name) : QIcon());
 }
 
 void LayerCtrlFrameItem::setItemName(const QString& name)
@@ -340,9 +351,29 @@ QString LayerCtrlFrameItem::checked() const
 
 void LayerCtrlFrameItem::repolish()
 {
+    // Restyling a row costs; a row out of sight is restyled when it is
+    // next painted (selecting a group of a thousand rows restyles only the
+    // rows in view).
+    if (!inView()) {
+        m_restylePending = true;
+        return;
+    }
+    m_restylePending = false;
     style()->unpolish(this);
     style()->polish(this);
     update();
+}
+
+bool LayerCtrlFrameItem::inView() const
+{
+    if (!isVisible())
+        return false;
+    // A row of the panel lies in a page inside a scroll area's viewport.
+    const QWidget* page = parentWidget();
+    const QWidget* viewport = page ? page->parentWidget() : nullptr;
+    if (!viewport || !qobject_cast<const QAbstractScrollArea*>(viewport->parentWidget()))
+        return true;
+    return geometry().translated(page->pos()).intersects(viewport->rect());
 }
 
 void LayerCtrlFrameItem::setChecked(const QString& state)
@@ -358,6 +389,11 @@ void LayerCtrlFrameItem::setHover(const QString& state)
 
 void LayerCtrlFrameItem::applyEyeLook(bool visible)
 {
+    // A new icon makes the button measure itself again: only on a change.
+    const int look = visible ? 1 : 0;
+    if (m_eyeLook == look)
+        return;
+    m_eyeLook = look;
     m_visibleButton->setIcon(rowIcon(visible ? "display.png" : "undisplay.png"));
     m_visibleButton->setToolTip(visible ? tr("cut_Hide") : tr("cut_Unhide"));
 }
@@ -429,7 +465,7 @@ void LayerCtrlFrameItem::setChildHide(bool open)
 void LayerCtrlFrameItem::updateOpenStatus()
 {
     m_openState = !m_openState;
-    m_openButton->setIcon(rowIcon(m_openState ? "open.png" : "right.png"));
+    setOpenIcon(m_openState ? "open.png" : "right.png");
     setChildHide(m_openState);
 }
 
@@ -557,12 +593,51 @@ void LayerCtrlFrameItem::setEditNameEnable(bool enable)
 
 void LayerCtrlFrameItem::setSVGElementData(const STRUCT_ELEMENT_DATA& record)
 {
+    takeSVGElementData(record);
+    updateImage();
+}
+
+void LayerCtrlFrameItem::takeSVGElementData(const STRUCT_ELEMENT_DATA& record)
+{
     m_elementData = record;
     if (m_pageKind == 0) {
         m_visible = !hidden(record);
         m_nameLabel->setVisibleState(m_visible);
     }
-    updateImage();
+}
+
+// ---- Reuse ----------------------------------------------------------------------------------
+
+bool LayerCtrlFrameItem::isReusable() const
+{
+    return !m_mousePressed && !m_dragging && !m_nameLabel->isRenaming();
+}
+
+void LayerCtrlFrameItem::resetForReuse()
+{
+    m_parentItem = nullptr;
+    m_childNodes.clear();
+    m_nameClicked = false;
+    m_isTop = false;
+    m_dropPos = QPointF();
+    m_pressPos = QPointF();
+    m_openState = true;
+    if (m_drawDragPos) {
+        m_drawDragPos = false;
+        m_dragPosColor = QColor(0, 0, 0);
+        update();
+    }
+    bool restyle = false;
+    if (checked() != QLatin1String("false")) {
+        setProperty("checked", QStringLiteral("false"));
+        restyle = true;
+    }
+    if (property("hover").isValid()) {
+        setProperty("hover", QVariant());
+        restyle = true;
+    }
+    if (restyle)
+        repolish();
 }
 
 // The fixed picture of a container row; false for other kinds.

@@ -24,6 +24,7 @@
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElementData.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QFrame>
 #include <QImage>
@@ -86,6 +87,8 @@ public:
     bool IsVisible() const { return m_visible; }
     bool getIsTop() const { return m_isTop; }
     void setParentItem(LayerCtrlFrameItem* parent);
+    // Only the link to the parent row (no repositioning).
+    void setParentLink(LayerCtrlFrameItem* parent) { m_parentItem = parent; }
     LayerCtrlFrameItem* getParentItem() const { return m_parentItem.data(); }
     LayerCtrlFrameItem* getTopParentLayerItem();
     void setChildNodes(const QList<LayerCtrlFrameItem*>& children) { m_childNodes = children; }
@@ -111,6 +114,15 @@ public:
     // Whether the row is the companion row of a flattened merge.
     bool isFlatCompanion() const;
 
+    // ---- Reuse by a rebuild of the panel ------------------------------------------------------
+    // Whether the panel may give this row to the same element again: not
+    // while the user presses, drags or renames it.
+    bool isReusable() const;
+    // Back to the state of a row just made: unchecked, no hover, open, no
+    // parent or child rows, no drop mark (record, level, name and picture
+    // stay until they are set again).
+    void resetForReuse();
+
     // ---- States -----------------------------------------------------------------------------
     void setItemVisible(bool visible);
     void setHideButtonVisible(bool visible);
@@ -125,11 +137,20 @@ public:
     void setChecked(const QString& state);
     QString checked() const;
     void setHover(const QString& state);
+    // Applies "checked" and "hover" to the row's look (at the next paint
+    // when the row is out of sight).
     void repolish();
+    // Whether the row lies in the visible part of its page.
+    bool inView() const;
+    bool restylePending() const { return m_restylePending; }
 
     // ---- Element record ---------------------------------------------------------------------
     void setSVGElementData(const STRUCT_ELEMENT_DATA& record);
+    // Takes the record over like setSVGElementData but keeps the picture
+    // (the caller sets or renders it).
+    void takeSVGElementData(const STRUCT_ELEMENT_DATA& record);
     STRUCT_ELEMENT_DATA getSVGElementData() const { return m_elementData; }
+    const STRUCT_ELEMENT_DATA& elementData() const { return m_elementData; }
     void updateElementData(const STRUCT_ELEMENT_DATA& record);
     void resetLayerItem();
 
@@ -235,6 +256,8 @@ private:
     void initWin();
     void setShortcutkeyOpt();
     void applyEyeLook(bool visible);
+    // The arrow's picture (null: none), set only when it changes.
+    void setOpenIcon(const char* name);
     void applyContainerIcon();
     void applyNameRule();
     bool isSiblingSource(const QDropEvent* event) const;
@@ -282,6 +305,9 @@ private:
     int m_optPosOffset = 0;
     // Serial of the newest thumbnail render; older results are dropped.
     quint64 m_renderSerial = 0;
+    bool m_restylePending = false;
+    int m_eyeLook = -1;  // the eye's picture: -1 the initial one, 0 hidden, 1 shown
+    QByteArray m_openIcon = "-";  // the arrow's picture set last ("" none, "-" not set yet)
 };
 
 // Paints tree-view items over a grey background (used by the panel's

@@ -208,15 +208,13 @@ QString LayerCtrlFrameItem::effectiveCutTypeForSize() const
                                                       : attr(m_elementData, "ctype");
     if (!m_ownerFrame || (c != CTYPE_JC && c != CTYPE_HB))
         return c;
-    const QString fill = attr(m_elementData, "fill");
-    for (const STRUCT_ELEMENT_DATA& other : m_ownerFrame->getMakeELementData()) {
-        if (attr(other, "ctype") == CTYPE_YD || hidden(other))
-            continue;
-        if (c == CTYPE_JC && hasBWCType(other) && attr(other, "fill").compare(fill, Qt::CaseInsensitive) == 0)
-            return CTYPE_DK;
-        if (c == CTYPE_HB && hasTowCType(other) && !hasBWCType(other))
-            return CTYPE_DK;
-    }
+    // A base cut of a ripple's colour, or a pen next to a special tool
+    // without a ripple, is made with the special tools.
+    const LayerCtrlFrame::CutTypeContext& others = m_ownerFrame->cutTypeContext();
+    if (c == CTYPE_JC && others.rippleFills.contains(attr(m_elementData, "fill").toCaseFolded()))
+        return CTYPE_DK;
+    if (c == CTYPE_HB && others.specialToolWithoutRipple)
+        return CTYPE_DK;
     return c;
 }
 

@@ -266,6 +266,11 @@ bool LayerCtrlFrameItem::IsLastElement(const STRUCT_ELEMENT_DATA& record)
 
 void LayerCtrlFrameItem::paintEvent(QPaintEvent* event)
 {
+    if (m_restylePending) {
+        m_restylePending = false;
+        style()->unpolish(this);
+        style()->polish(this);
+    }
     QFrame::paintEvent(event);
     if (!m_drawDragPos)
         return;

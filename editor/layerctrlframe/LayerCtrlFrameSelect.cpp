@@ -6,6 +6,7 @@
 
 #include "Dll_Dialog.h"
 #include "EditorHost.h"
+#include "JxFlowLayout.h"
 #include "JxPushButton.h"
 #include "JxToolMenu.h"
 
@@ -33,6 +34,9 @@ void LayerCtrlFrame::addSelectItem(STRUCT_ELEMENT_DATA data, const QString& chec
 {
     const QString id = data.attrs.value(QStringLiteral("id"));
     LayerCtrlFrameItem* row = m_layerItems.value(id);
+    // A row still to be made takes the selection when it comes.
+    if (!row && waitForRow(data, checked))
+        return;
     if (checked == QLatin1String("false") && row) {
         row->setChecked(QStringLiteral("false"));
         row->updateChildChecked(QStringLiteral("false"));
@@ -50,10 +54,29 @@ void LayerCtrlFrame::addSelectItem(STRUCT_ELEMENT_DATA data, const QString& chec
     for (int i = m_selectItems.size() - 1; i >= 0; --i)
         if (row->IsContainsChild(m_selectItems.at(i)))
             m_selectItems.removeAt(i);
-    m_layerArea->ensureWidgetVisible(row, 50, 50);
+    scrollIntoView(row);
     m_layerArea->horizontalScrollBar()->setValue(0);
     m_selectItems.append(row);
     closeWarn();
+}
+
+void LayerCtrlFrame::scrollIntoView(LayerCtrlFrameItem* row)
+{
+    // Once per turn, to the row selected last: the canvas reports a
+    // selection of a thousand elements one by one.
+    m_scrollTarget = row;
+    if (m_scrollPending)
+        return;
+    m_scrollPending = true;
+    QTimer::singleShot(0, this, [this]() {
+        m_scrollPending = false;
+        LayerCtrlFrameItem* target = m_scrollTarget;
+        m_scrollTarget = nullptr;
+        if (!target || m_layerLayout->indexOf(target) < 0)
+            return;
+        m_layerLayout->activate();
+        m_layerArea->ensureWidgetVisible(target, 50, 50);
+    });
 }
 
 void LayerCtrlFrame::addSelectItem(LayerCtrlFrameItem* item)
@@ -75,6 +98,8 @@ void LayerCtrlFrame::removeSelectItem(LayerCtrlFrameItem* item)
 
 void LayerCtrlFrame::clearAllSelect()
 {
+    m_waitingOrder.clear();
+    m_waitingSelections.clear();
     for (LayerCtrlFrameItem* row : m_layerItems) {
         row->setChecked(QStringLiteral("false"));
         row->updateChildChecked(QStringLiteral("false"));
@@ -135,6 +160,8 @@ void LayerCtrlFrame::slot_OnClickedItem(LayerCtrlFrameItem* clickItem, QString i
 {
     if (!clickItem)
         return;
+    // Selection rules look at whole row trees.
+    completePages();
     if (type != 0) {
         clickColourRow(clickItem, id);
         return;
@@ -199,6 +226,7 @@ void LayerCtrlFrame::slot_OnClickedItem(LayerCtrlFrameItem* clickItem, QString i
 
 void LayerCtrlFrame::slot_OnItemVisible(QString id, bool visible)
 {
+    completePages();
     LayerCtrlFrameItem* row = m_layerItems.value(id);
     if (!row)
         return;

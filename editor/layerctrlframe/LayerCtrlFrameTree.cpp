@@ -3,9 +3,12 @@
 // by their members, a flattened merge by its companion row), the colour
 // groups of the colour-sync page, keeping both pages in step with added,
 // removed and changed elements, and the finishing passes (row refresh and
-// warnings, widths, collapsed rows).
+// warnings, widths, collapsed rows). The rows themselves are made, given
+// back to their elements and placed by the page plans
+// (LayerCtrlFramePlan.cpp).
 
 #include "LayerCtrlFrame.h"
+#include "LayerPagePlan.h"
 #include "LayerRecords.h"
 
 #include "AppConstants.h"
@@ -19,49 +22,25 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <QSet>
+
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 namespace {
 
 using layerrecords::attr;
+using layerrecords::colourKey;
 using layerrecords::hidden;
+using layerrecords::isEmptyText;
 using layerrecords::isMerge;
-
-
-
-bool isEmptyText(const STRUCT_ELEMENT_DATA& record)
-{
-    return record.nodeType == SVGNode::Text && record.text.isEmpty();
-}
-
-QString colourKey(const STRUCT_ELEMENT_DATA& record)
-{
-    QString fill = attr(record, "fill");
-    if (fill == QLatin1String("none"))
-        fill = QStringLiteral("#FFFFFF");
-    return fill.toUpper();
-}
-
-QPixmap headerSwatch(const QString& key)
-{
-    QPixmap swatch(25, 25);
-    swatch.fill(QColor(255, 255, 255, 0));
-    QPainter painter(&swatch);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    QColor colour;
-    colour.setNamedColor(key);
-    painter.setBrush(colour);
-    painter.drawRoundedRect(QRectF(0, 0, 25, 25), 4, 4);
-    return swatch;
-}
 
 }  // namespace
 
 bool SortElementByIndex(LayerCtrlFrameItem* a, LayerCtrlFrameItem* b)
 {
-    return a->getSVGElementData().index < b->getSVGElementData().index;
+    return a->elementData().index < b->elementData().index;
 }
 
 // Pens, foils, guides, print-then-cut and the special tools are not cut
@@ -76,6 +55,11 @@ static bool isExcludedCutType(const QString& ctype)
 bool LayerCtrlFrame::isColourEligible(const STRUCT_ELEMENT_DATA& leaf)
 {
     return !isExcludedCutType(attr(leaf, "ctype")) && leaf.mergeType != MERGE_FLATTEN;
+}
+
+bool LayerCtrlFrame::isColourListed(const STRUCT_ELEMENT_DATA& leaf)
+{
+    return !isExcludedCutType(attr(leaf, "ctype")) && !leaf.svgFont;
 }
 
 QList<LayerCtrlFrameItem*> LayerCtrlFrame::pageRows(int page) const
@@ -98,23 +82,6 @@ int LayerCtrlFrame::scrollBarWidth() const
 {
     const QScrollBar* bar = m_layerArea->verticalScrollBar();
     return bar->isVisible() ? bar->width() : 0;
-}
-
-void LayerCtrlFrame::emptyPage(Jxen::JxFlowLayout* layout)
-{
-    // From the end: no remaining row changes its place.
-    while (QLayoutItem* item = layout->takeAt(layout->count() - 1)) {
-        if (QWidget* widget = item->widget())
-            widget->deleteLater();
-        delete item;
-    }
-}
-
-void LayerCtrlFrame::releaseRow(LayerCtrlFrameItem* row, Jxen::JxFlowLayout* layout)
-{
-    layout->removeWidget(row);
-    // The removal may run inside a signal of this very row.
-    row->deleteLater();
 }
 
 // ---- Wiring ---------------------------------------------------------------------------------
@@ -151,36 +118,59 @@ void LayerCtrlFrame::addSvgRootElement(QList<STRUCT_ELEMENT_DATA> elements, std:
     QScrollBar* sideways = m_layerArea->horizontalScrollBar();
     disconnect(sideways, &QScrollBar::valueChanged, this, &LayerCtrlFrame::slot_updateItemOptPos);
 
-    emptyPage(m_layerLayout);
+    // The rows of both pages, those of an unfinished plan included.
+    QList<LayerCtrlFrameItem*> layerRows;
+    QList<LayerCtrlFrameItem*> colourRows;
+    for (auto* rows : {&layerRows, &colourRows}) {
+        const std::unique_ptr<LayerPagePlan>& old = rows == &layerRows ? m_layerPlan : m_colourPlan;
+        if (old) {
+            for (int index : qAsConst(old->order))
+                if (LayerCtrlFrameItem* row = old->rows.at(index).row)
+                    rows->append(row);
+        } else {
+            *rows = pageRows(rows == &layerRows ? 0 : 1);
+        }
+    }
     m_layerItems.clear();
     m_selectItems.clear();
+    m_waitingOrder.clear();
+    m_waitingSelections.clear();
     m_currId = id;
     closeWarn();
-    emptyPage(m_colorLayout);
     m_colorItems.clear();
     if (elements.isEmpty())
         m_openStates.clear();
     m_elementList = elements;
+    elementListChanged();
 
-    for (const STRUCT_ELEMENT_DATA& record : elements) {
+    // Both pages as they are to be: the topmost element first on the layer
+    // page, colour groups in the order their first leaves come.
+    auto layer = std::make_unique<LayerPagePlan>();
+    for (int i = elements.size() - 1; i >= 0; --i)
+        if (!isEmptyText(elements.at(i)))
+            planLayerRecord(*layer, elements.at(i), 0, -1);
+    auto colour = std::make_unique<LayerPagePlan>();
+    for (const STRUCT_ELEMENT_DATA& record : qAsConst(elements)) {
         if (isEmptyText(record))
             continue;
-        m_insertIndex = 0;
-        int index = 0;
-        addLayerElement(record, index, 0, nullptr);
-        addColourLeaves(record);
+        for (const STRUCT_ELEMENT_DATA& leaf : getElementDataByAttach(record))
+            if (isColourEligible(leaf))
+                planColourItem(*colour, leaf);
     }
-
+    for (LayerPagePlan* plan : {layer.get(), colour.get()})
+        for (PlannedRow& planned : plan->rows)
+            planned.rebuild = true;
+    reuseRows(*layer, layerRows);
+    reuseRows(*colour, colourRows);
+    m_layerPlan = std::move(layer);
+    m_colourPlan = std::move(colour);
+    // Every layer row gets the width of the deepest planned row; the rows
+    // are refreshed and widened slice by slice as they are placed.
+    m_rowWidth = m_layerPlan->maxLevel * LayerCtrlFrameItem::kIndentStep + m_baseRowWidth;
     sideways->setValue(0);
-    m_rowWidth = qMax(m_rowWidth, width() - scrollBarWidth());
-    for (LayerCtrlFrameItem* row : m_layerItems) {
-        row->setFixedWidth(m_rowWidth);
-        row->updateItemOptPos(sideways->value());
-    }
-    resetLayerItem();
-    resetLayerItemWidth();
-    resetOpenItem();
+    buildSlice(sliceBudget());
     connect(sideways, &QScrollBar::valueChanged, this, &LayerCtrlFrame::slot_updateItemOptPos);
+    afterFirstSlice();
 
     QTimer::singleShot(20, this, [this, selected]() {
         for (const STRUCT_ELEMENT_DATA& record : selected)
@@ -192,73 +182,26 @@ void LayerCtrlFrame::addColourLeaves(const STRUCT_ELEMENT_DATA& record)
 {
     for (const STRUCT_ELEMENT_DATA& leaf : getElementDataByAttach(record))
         if (isColourEligible(leaf))
-            addColorItem(leaf);
+            planColourItem(colourPlan(), leaf);
 }
 
-LayerCtrlFrameItem* LayerCtrlFrame::addLayerElement(STRUCT_ELEMENT_DATA data, int& index, int level,
+LayerCtrlFrameItem* LayerCtrlFrame::addLayerElement(STRUCT_ELEMENT_DATA data, int&, int level,
                                                     LayerCtrlFrameItem* parent)
 {
-    const QString id = attr(data, "id");
-    auto* row = new LayerCtrlFrameItem(this, parent, 0);
-    row->setOwnerFrame(this);
-    row->setObjectName(QStringLiteral("ITEM_WIDGET"));
-    row->setItemID(id);
-    row->setSVGElementData(data);
-    row->setItemType(data.nodeType);
-    row->setItemLevel(level);
-    row->setItemName(attr(data, "name"));
-
-    m_rowWidth = qMax(m_rowWidth, qMax(level * LayerCtrlFrameItem::kIndentStep + m_baseRowWidth,
-                                       width() - scrollBarWidth()));
-    row->setFixedWidth(m_rowWidth);
-    m_layerLayout->addWidget(row);
-    m_layerLayout->insertToWidget(m_layerLayout->count() - 1, m_insertIndex);
-    if (hidden(data))
-        row->setItemVisible(false);
-    m_layerItems.insert(id, row);
-    wireLayerRow(row, true);
-
-    const bool listsMembers = data.nodeType == SVGNode::G || data.nodeType == SVGNode::Distort ||
-                              (data.nodeType == SVGNode::Merge && data.mergeType >= MERGE_UNIFY &&
-                               data.mergeType <= MERGE_ATTACH);
-    if (listsMembers) {
-        for (int i = data.children.size() - 1; i >= 0; --i) {
-            ++m_insertIndex;
-            LayerCtrlFrameItem* child = addLayerElement(data.children.at(i), index, level + 1, row);
-            row->addChildItem(child);
-        }
-    } else if (data.nodeType == SVGNode::Merge && data.mergeType == MERGE_FLATTEN) {
-        ++m_insertIndex;
-        auto* companion = new LayerCtrlFrameItem(this, row, 0);
-        companion->setOwnerFrame(this);
-        companion->setObjectName(QStringLiteral("ITEM_WIDGET"));
-        companion->setItemID(id + QStringLiteral("_child"));
-        companion->setSVGElementData(data);
-        companion->setItemType(SVGNode::Path);
-        companion->setItemLevel(level + 1);
-        companion->setItemName(LayerCtrlFrameItem::tr("cut_PrintThenCut"));
-        m_rowWidth = qMax(m_rowWidth, qMax((level + 1) * LayerCtrlFrameItem::kIndentStep + m_baseRowWidth,
-                                           width() - scrollBarWidth()));
-        m_layerLayout->addWidget(companion);
-        m_layerLayout->insertToWidget(m_layerLayout->count() - 1, m_insertIndex);
-        companion->setParentItem(row);
-        row->addChildItem(companion);
-        if (hidden(data))
-            companion->setItemVisible(false);
-        addSelectItem(companion);
-        m_layerItems.insert(id + QStringLiteral("_child"), companion);
-        wireLayerRow(companion, false);
-
-        QPixmap picture(LayerCtrlFrameItem::kThumbnailSize, LayerCtrlFrameItem::kThumbnailSize);
-        picture.fill(QColor(255, 255, 255, 0));
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        drawPixmap(data, &picture, &painter, QPainterPath());
-        painter.end();
-        companion->setPixmap(picture);
-    } else {
-        row->updateImage();
-    }
+    LayerPagePlan& plan = layerPlan();
+    int parentIndex = -1;
+    for (int i = 0; parent && i < plan.rows.size(); ++i)
+        if (plan.rows.at(i).row == parent)
+            parentIndex = i;
+    // At the top of the page, as every element's rows start.
+    const int before = plan.order.size();
+    const int first = plan.rows.size();
+    planLayerRecord(plan, data, level, parentIndex);
+    plan.order = plan.order.mid(before) + plan.order.mid(0, before);
+    while (!plan.rows.at(first).placed)
+        buildSlice(std::numeric_limits<int>::max());
+    LayerCtrlFrameItem* row = plan.rows.at(first).row;
+    finishPlans();
     return row;
 }
 
@@ -269,79 +212,26 @@ void LayerCtrlFrame::addChildElement(STRUCT_ELEMENT_DATA data, int& index, int l
 
 // ---- Colour-sync page -----------------------------------------------------------------------
 
-LayerCtrlFrameItem* LayerCtrlFrame::newColourRow(LayerCtrlFrameItem* header, const STRUCT_ELEMENT_DATA& leaf)
-{
-    auto* row = new LayerCtrlFrameItem(this, header, 1);
-    row->setOwnerFrame(this);
-    row->setObjectName(QStringLiteral("ITEM_WIDGET"));
-    row->setParentItem(header);
-    row->setItemLevel(1);
-    row->setItemType(leaf.nodeType);
-    row->setItemID(attr(leaf, "id"));
-    row->setItemName(attr(leaf, "name"));
-    row->setFixedWidth(width() - 20);
-    row->installEventFilter(this);
-    row->setSVGElementData(leaf);
-    row->setHideButtonVisible(true);
-    return row;
-}
-
 void LayerCtrlFrame::addColorItem(STRUCT_ELEMENT_DATA data)
 {
-    for (const STRUCT_ELEMENT_DATA& leaf : getElementDataByAttach(data)) {
-        if (isExcludedCutType(attr(leaf, "ctype")) || leaf.svgFont)
-            continue;
-        const QString key = colourKey(leaf);
-        auto found = m_colorItems.find(key);
-        if (found == m_colorItems.end()) {
-            auto* header = new LayerCtrlFrameItem(this, nullptr, 1);
-            header->setOwnerFrame(this);
-            header->setObjectName(QStringLiteral("ITEM_WIDGET"));
-            header->setItemType(SVGNode::G);
-            header->setItemLevel(0);
-            header->setItemName(key);
-            header->setFixedWidth(width() - 20);
-            header->installEventFilter(this);
-            header->setHideButtonVisible(true);
-            m_colorLayout->addWidget(header);
-            wireColourRow(header);
-            header->setPixmap(headerSwatch(key));
-
-            LayerCtrlFrameItem* member = newColourRow(header, leaf);
-            m_colorLayout->addWidget(member);
-            wireColourRow(member);
-            m_colorItems.insert(key, {header, member});
-            member->setPixmap(drawLabelPixmap(leaf, leaf.path));
-            header->addChildItem(member);
-            continue;
-        }
-        QList<LayerCtrlFrameItem*> group = found.value();
-        if (group.isEmpty())
-            continue;
-        LayerCtrlFrameItem* header = group.first();
-        LayerCtrlFrameItem* member = newColourRow(header, leaf);
-        wireColourRow(member);
-        const int position = m_colorLayout->indexOf(group.last());
-        m_colorLayout->addWidget(member);
-        m_colorLayout->insertToWidget(m_colorLayout->count() - 1, position);
-        group.append(member);
-        group.removeFirst();
-        std::sort(group.begin(), group.end(), [](LayerCtrlFrameItem* a, LayerCtrlFrameItem* b) { return SortElementByIndex(a, b); });
-        group.prepend(header);
-        m_colorItems.insert(key, group);
-        member->setPixmap(drawLabelPixmap(leaf, leaf.path));
-        header->addChildItem(member);
-        if (!header->getOpenState())
-            member->hide();
-    }
+    planColourItem(colourPlan(), data);
+    int budget = sliceBudget();
+    placeRows(*m_colourPlan, budget);
+    afterFirstSlice();
 }
 
 void LayerCtrlFrame::updateColorArea()
 {
-    emptyPage(m_colorLayout);
+    completePages();
+    auto colour = std::make_unique<LayerPagePlan>();
+    for (const STRUCT_ELEMENT_DATA& record : qAsConst(m_elementList))
+        planColourItem(*colour, record);
+    reuseRows(*colour, pageRows(1));
     m_colorItems.clear();
-    for (const STRUCT_ELEMENT_DATA& record : m_elementList)
-        addColorItem(record);
+    m_colourPlan = std::move(colour);
+    int budget = sliceBudget();
+    placeRows(*m_colourPlan, budget);
+    afterFirstSlice();
 }
 
 void LayerCtrlFrame::clearLayout(QLayout* layout, bool deleteWidgets)
@@ -360,27 +250,79 @@ void LayerCtrlFrame::clearLayout(QLayout* layout, bool deleteWidgets)
 
 void LayerCtrlFrame::addElement(QVector<STRUCT_ELEMENT_DATA> elements)
 {
-    for (const STRUCT_ELEMENT_DATA& record : elements) {
-        m_insertIndex = 0;
+    QList<const STRUCT_ELEMENT_DATA*> added;
+    for (const STRUCT_ELEMENT_DATA& record : qAsConst(elements)) {
         if (isEmptyText(record))
             continue;
         m_elementList.append(record);
-        int index = 0;
-        addLayerElement(record, index, 0, nullptr);
-        addColourLeaves(record);
+        added.append(&record);
     }
+    elementListChanged();
+    // Each element's rows go to the top of the page: the last one ends topmost.
+    LayerPagePlan& layer = layerPlan();
+    const int before = layer.order.size();
+    for (int i = added.size() - 1; i >= 0; --i)
+        planLayerRecord(layer, *added.at(i), 0, -1);
+    layer.order = layer.order.mid(before) + layer.order.mid(0, before);
+    for (const STRUCT_ELEMENT_DATA* record : qAsConst(added))
+        addColourLeaves(*record);
+    placeFirstSlice();
     resetLayerItem();
+    afterFirstSlice();
 }
 
 void LayerCtrlFrame::removeChildElement(STRUCT_ELEMENT_DATA element)
 {
-    const QString id = attr(element, "id");
-    for (int i = 0; i < m_elementList.size(); ++i) {
-        if (attr(m_elementList.at(i), "id") == id) {
-            m_elementList.removeAt(i);
-            break;
+    removeChildElements({element});
+}
+
+void LayerCtrlFrame::removeChildElements(QVector<STRUCT_ELEMENT_DATA> elements)
+{
+    completePages();
+    QHash<QString, int> listRemovals;
+    QList<LayerCtrlFrameItem*> released;
+    for (const STRUCT_ELEMENT_DATA& element : qAsConst(elements))
+        removeOneElement(element, listRemovals, released);
+
+    // The element record list loses the first record of each id as often
+    // as it was asked to (nested records match nothing).
+    if (!listRemovals.isEmpty()) {
+        QList<STRUCT_ELEMENT_DATA> kept;
+        kept.reserve(m_elementList.size());
+        for (const STRUCT_ELEMENT_DATA& record : qAsConst(m_elementList)) {
+            auto it = listRemovals.find(attr(record, "id"));
+            if (it != listRemovals.end() && it.value() > 0) {
+                --it.value();
+                continue;
+            }
+            kept.append(record);
+        }
+        if (kept.size() != m_elementList.size()) {
+            m_elementList = kept;
+            elementListChanged();
         }
     }
+    if (released.isEmpty())
+        return;
+    // The pages lose the released rows in one pass each.
+    const QSet<LayerCtrlFrameItem*> gone(released.begin(), released.end());
+    for (int page : {0, 1}) {
+        QList<LayerCtrlFrameItem*> staying = pageRows(page);
+        staying.erase(std::remove_if(staying.begin(), staying.end(),
+                                     [&gone](LayerCtrlFrameItem* row) { return gone.contains(row); }),
+                      staying.end());
+        syncLayout(page == 0 ? m_layerLayout : m_colorLayout, staying);
+    }
+    for (LayerCtrlFrameItem* row : qAsConst(released))
+        releaseRow(row);
+    releaseSome();
+}
+
+void LayerCtrlFrame::removeOneElement(const STRUCT_ELEMENT_DATA& element, QHash<QString, int>& listRemovals,
+                                      QList<LayerCtrlFrameItem*>& released)
+{
+    const QString id = attr(element, "id");
+    ++listRemovals[id];
     if (LayerCtrlFrameItem* row = m_layerItems.value(id)) {
         if (LayerCtrlFrameItem* parent = row->getParentItem())
             parent->removeChildItem(row);
@@ -388,15 +330,14 @@ void LayerCtrlFrame::removeChildElement(STRUCT_ELEMENT_DATA element)
             for (LayerCtrlFrameItem* companion : row->getChildNodes()) {
                 m_layerItems.remove(companion->getItemID(), companion);
                 m_selectItems.removeAll(companion);
-                releaseRow(companion, m_layerLayout);
+                released.append(companion);
             }
         }
         m_layerItems.remove(id, row);
         m_selectItems.removeAll(row);
-        m_layerLayout->removeWidget(row);
+        released.append(row);
         for (const STRUCT_ELEMENT_DATA& child : element.children)
-            removeChildElement(child);
-        row->deleteLater();
+            removeOneElement(child, listRemovals, released);
     }
 
     const QString fill = colourKey(element);
@@ -410,11 +351,11 @@ void LayerCtrlFrame::removeChildElement(STRUCT_ELEMENT_DATA element)
                 continue;
             group.removeAt(i);
             group.first()->removeChildItem(member);
-            releaseRow(member, m_colorLayout);
+            released.append(member);
             break;
         }
         if (group.size() == 1) {
-            releaseRow(group.first(), m_colorLayout);
+            released.append(group.first());
             m_colorItems.erase(it);
         } else {
             it.value() = group;
@@ -425,6 +366,7 @@ void LayerCtrlFrame::removeChildElement(STRUCT_ELEMENT_DATA element)
 
 void LayerCtrlFrame::updateElementData(QVector<STRUCT_ELEMENT_DATA> elements)
 {
+    completePages();
     for (const STRUCT_ELEMENT_DATA& record : elements) {
         const QString id = attr(record, "id");
         for (STRUCT_ELEMENT_DATA& stored : m_elementList)
@@ -439,25 +381,39 @@ void LayerCtrlFrame::updateElementData(QVector<STRUCT_ELEMENT_DATA> elements)
             companion->updateElementData(flattened);
         }
     }
+    elementListChanged();
+    // The colour page anew, its rows given back to their elements: groups
+    // in the order the top-level rows come by ascending id.
+    auto colour = std::make_unique<LayerPagePlan>();
+    bool failed = false;
     try {
-        emptyPage(m_colorLayout);
-        m_colorItems.clear();
-        for (LayerCtrlFrameItem* row : m_layerItems) {
+        for (auto it = m_layerItems.constBegin(); it != m_layerItems.constEnd(); ++it) {
+            const LayerCtrlFrameItem* row = it.value();
             if (row->getItemLevel() != 0)
                 continue;
-            const STRUCT_ELEMENT_DATA record = row->getSVGElementData();
+            const STRUCT_ELEMENT_DATA& record = row->elementData();
             if (isEmptyText(record))
                 continue;
-            addColourLeaves(record);
+            for (const STRUCT_ELEMENT_DATA& leaf : getElementDataByAttach(record))
+                if (isColourEligible(leaf))
+                    planColourItem(*colour, leaf);
         }
     } catch (const std::exception& e) {
         qCWarning(lcDorvik) << "color item create fail:" << e.what();
-        return;
+        failed = true;
     } catch (...) {
         qCWarning(lcDorvik) << "Unknown exception in color item create!";
-        return;
+        failed = true;
     }
-    resetLayerItem();
+    // What was planned before a failure is shown.
+    reuseRows(*colour, pageRows(1));
+    m_colorItems.clear();
+    m_colourPlan = std::move(colour);
+    int budget = sliceBudget();
+    placeRows(*m_colourPlan, budget);
+    if (!failed)
+        resetLayerItem();
+    afterFirstSlice();
 }
 
 // ---- Record walks ---------------------------------------------------------------------------
@@ -495,60 +451,69 @@ QList<STRUCT_ELEMENT_DATA> LayerCtrlFrame::getAllElementData(STRUCT_ELEMENT_DATA
 void LayerCtrlFrame::resetLayerItem()
 {
     closeWarn();
-    for (const QList<LayerCtrlFrameItem*>& group : m_colorItems)
+    for (const QList<LayerCtrlFrameItem*>& group : qAsConst(m_colorItems))
         for (LayerCtrlFrameItem* row : group)
             row->resetLayerItem();
-    for (LayerCtrlFrameItem* row : m_layerItems) {
-        row->resetLayerItem();
-        if (row->getParentItem()) {
+    for (LayerCtrlFrameItem* row : qAsConst(m_layerItems))
+        refreshLayerRow(row);
+}
+
+void LayerCtrlFrame::refreshLayerRow(LayerCtrlFrameItem* row)
+{
+    row->resetLayerItem();
+    if (row->getParentItem()) {
+        row->setWarnState(false);
+        row->setWarnCutTypeList({});
+        row->setWarnSize(QRectF());
+    } else {
+        // updateWarn brings the whole row tree up to date; the collectors
+        // then only read it.
+        row->updateWarn();
+        const QStringList codes = collectNonCompliantCutTypes(row);
+        const QList<STRUCT_ELEMENT_DATA> oversized = hasComplianceSize(row);
+        if (!oversized.isEmpty()) {
+            float largest = 0;
+            QRectF bounds;
+            for (const STRUCT_ELEMENT_DATA& record : oversized) {
+                const float side = float(qMax(record.rect.width(), record.rect.height()));
+                if (side > largest) {
+                    largest = side;
+                    bounds = record.rect;
+                }
+            }
+            row->setWarnState(true);
+            row->setWarnSize(bounds);
+            row->setWarnCutTypeList({});
+        } else if (!codes.isEmpty()) {
+            row->setWarnState(true);
+            row->setWarnCutTypeList(codes);
+            row->setWarnSize(QRectF());
+        } else {
             row->setWarnState(false);
             row->setWarnCutTypeList({});
             row->setWarnSize(QRectF());
-        } else {
-            row->updateWarn();
-            const QStringList codes = hasComplianceCutType(row);
-            const QList<STRUCT_ELEMENT_DATA> oversized = hasComplianceSize(row);
-            if (!oversized.isEmpty()) {
-                float largest = 0;
-                QRectF bounds;
-                for (const STRUCT_ELEMENT_DATA& record : oversized) {
-                    const float side = float(qMax(record.rect.width(), record.rect.height()));
-                    if (side > largest) {
-                        largest = side;
-                        bounds = record.rect;
-                    }
-                }
-                row->setWarnState(true);
-                row->setWarnSize(bounds);
-                row->setWarnCutTypeList({});
-            } else if (!codes.isEmpty()) {
-                row->setWarnState(true);
-                row->setWarnCutTypeList(codes);
-                row->setWarnSize(QRectF());
-            } else {
-                row->setWarnState(false);
-                row->setWarnCutTypeList({});
-                row->setWarnSize(QRectF());
-            }
         }
-        row->updatePos();
     }
+    row->updatePos();
 }
 
 void LayerCtrlFrame::resetLayerItemWidth()
 {
     int widest = m_baseRowWidth;
-    for (LayerCtrlFrameItem* row : m_layerItems)
+    for (LayerCtrlFrameItem* row : qAsConst(m_layerItems))
         widest = qMax(widest, row->getItemLevel() * LayerCtrlFrameItem::kIndentStep + m_baseRowWidth);
+    // Rows still to come count as well: they get the same width.
+    if (m_layerPlan)
+        widest = qMax(widest, m_layerPlan->maxLevel * LayerCtrlFrameItem::kIndentStep + m_baseRowWidth);
     m_rowWidth = widest;
-    for (LayerCtrlFrameItem* row : m_layerItems)
+    for (LayerCtrlFrameItem* row : qAsConst(m_layerItems))
         row->setFixedWidth(m_rowWidth);
-    for (const QList<LayerCtrlFrameItem*>& group : m_colorItems)
+    for (const QList<LayerCtrlFrameItem*>& group : qAsConst(m_colorItems))
         for (LayerCtrlFrameItem* row : group)
             row->setFixedWidth(m_baseRowWidth);
     const QScrollBar* sideways = m_layerArea->horizontalScrollBar();
     const int offset = sideways->isVisible() ? sideways->value() : 0;
-    for (LayerCtrlFrameItem* row : m_layerItems)
+    for (LayerCtrlFrameItem* row : qAsConst(m_layerItems))
         row->updateItemOptPos(offset);
 }
 
@@ -577,6 +542,7 @@ void LayerCtrlFrame::slot_openChange(QString id, bool bOpen)
 
 void LayerCtrlFrame::resetChildItemLevel(LayerCtrlFrameItem* item, int level)
 {
+    completePages();
     if (!item)
         return;
     for (LayerCtrlFrameItem* child : item->getChildNodes()) {
@@ -588,6 +554,7 @@ void LayerCtrlFrame::resetChildItemLevel(LayerCtrlFrameItem* item, int level)
 QList<QLayoutItem*> LayerCtrlFrame::takeParentItems(LayerCtrlFrameItem* item)
 {
     QList<QLayoutItem*> taken;
+    completePages();
     if (!item)
         return taken;
     const QList<LayerCtrlFrameItem*> children = item->getChildNodes();
@@ -601,6 +568,7 @@ QList<QLayoutItem*> LayerCtrlFrame::takeParentItems(LayerCtrlFrameItem* item)
 
 void LayerCtrlFrame::deleteChildItem(LayerCtrlFrameItem* item)
 {
+    completePages();
     if (!item)
         return;
     for (LayerCtrlFrameItem* child : item->getChildNodes()) {
@@ -608,7 +576,8 @@ void LayerCtrlFrame::deleteChildItem(LayerCtrlFrameItem* item)
         item->removeChildItem(child);
         m_layerItems.remove(child->getItemID(), child);
         m_selectItems.removeAll(child);
-        releaseRow(child, m_layerLayout);
+        m_layerLayout->removeWidget(child);
+        child->deleteLater();
     }
 }
 

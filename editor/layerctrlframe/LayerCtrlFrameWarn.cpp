@@ -100,12 +100,45 @@ QStringList LayerCtrlFrame::hasComplianceCutType(LayerCtrlFrameItem* item)
     return codes;
 }
 
+QStringList LayerCtrlFrame::collectNonCompliantCutTypes(LayerCtrlFrameItem* item) const
+{
+    QStringList codes;
+    const QList<LayerCtrlFrameItem*> below = item->getAllChildNodes();
+    const QList<LayerCtrlFrameItem*> rows = below.isEmpty() ? QList<LayerCtrlFrameItem*>{item} : below;
+    for (const LayerCtrlFrameItem* row : rows) {
+        const STRUCT_ELEMENT_DATA& record = row->elementData();
+        const QString code = record.attrs.value(QStringLiteral("ctype"));
+        if (!record.cutTypeCompliant && !codes.contains(code))
+            codes.append(code);
+    }
+    return codes;
+}
+
+const LayerCtrlFrame::CutTypeContext& LayerCtrlFrame::cutTypeContext() const
+{
+    if (m_cutTypeContextValid)
+        return m_cutTypeContext;
+    m_cutTypeContext = CutTypeContext();
+    for (const STRUCT_ELEMENT_DATA& other : m_elementList) {
+        const QString visibility = other.attrs.value(QStringLiteral("visibility"));
+        if (other.attrs.value(QStringLiteral("ctype")) == CTYPE_YD || visibility == QLatin1String("hidden") ||
+            visibility == QLatin1String("none"))
+            continue;
+        if (LayerCtrlFrameItem::hasBWCType(other))
+            m_cutTypeContext.rippleFills.insert(other.attrs.value(QStringLiteral("fill")).toCaseFolded());
+        else if (LayerCtrlFrameItem::hasTowCType(other))
+            m_cutTypeContext.specialToolWithoutRipple = true;
+    }
+    m_cutTypeContextValid = true;
+    return m_cutTypeContext;
+}
+
 QList<STRUCT_ELEMENT_DATA> LayerCtrlFrame::hasComplianceSize(LayerCtrlFrameItem* item)
 {
     QList<STRUCT_ELEMENT_DATA> failing;
     if (!item)
         return failing;
-    const STRUCT_ELEMENT_DATA record = item->getSVGElementData();
+    const STRUCT_ELEMENT_DATA& record = item->elementData();
     if (record.nodeType == SVGNode::G || record.nodeType == SVGNode::Distort) {
         for (LayerCtrlFrameItem* child : item->getChildNodes())
             failing += hasComplianceSize(child);

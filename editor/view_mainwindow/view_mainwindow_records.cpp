@@ -41,8 +41,7 @@ void View_MainWindow::slot_removeElement(QVector<STRUCT_ELEMENT_DATA> elements)
     if (elements.isEmpty())
         return;
     if (m_layerCtrlFrame)
-        for (const STRUCT_ELEMENT_DATA& element : elements)
-            m_layerCtrlFrame->removeChildElement(element);
+        m_layerCtrlFrame->removeChildElements(elements);
     announceDesignChange();
 }
 

@@ -11,6 +11,7 @@
 #include "JxAccountManager.h"
 #include "JxHttp.h"
 #include "JxToast.h"
+#include "WorkerThreadEnd.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -44,14 +45,7 @@ AIChatController::AIChatController(QObject* parent)
 
 AIChatController::~AIChatController()
 {
-    if (m_imageProcessThread) {
-        m_imageProcessThread->quit();
-        if (!m_imageProcessThread->wait(ulong(m_workerStopBoundMs))) {
-            qCWarning(lcDorvik) << "AI chat: the picture worker did not end within" << m_workerStopBoundMs
-                                << "ms; it is left to end on its own";
-            m_imageProcessThread->setParent(nullptr);
-        }
-    }
+    Jxen::endWorkerThread(m_imageProcessThread, ulong(m_workerStopBoundMs), "AI chat: the picture worker");
 }
 
 void AIChatController::createImageProcess()

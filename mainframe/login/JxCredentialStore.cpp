@@ -1,13 +1,14 @@
 #include "JxCredentialStore.h"
 
-#include "AesBase64.h"
-#include "FileUtil.h"
+#include "DorvikLog.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
-#include <QSaveFile>
+#include <qt5keychain/keychain.h>
+
+#include <QLoggingCategory>
+#include <QSemaphore>
+#include <QThread>
+
+#include <memory>
 
 namespace {
 
@@ -17,22 +18,13 @@ JxCredentialStore*& current()
     return store;
 }
 
-constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-
-bool writeOwnerOnly(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(kOwnerOnly);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit())
-        return false;
-    return QFile::setPermissions(path, kOwnerOnly);
-}
+// What one keyring job left; shared, so a job that ends after its caller
+// stopped waiting writes into state nobody reads any more.
+struct Pending {
+    QSemaphore done;
+    bool ok = false;
+    QByteArray data;
+};
 
 }  // namespace
 
@@ -40,8 +32,8 @@ JxCredentialStore* JxCredentialStore::instance()
 {
     if (current())
         return current();
-    static JxFileCredentialStore fileStore;
-    return &fileStore;
+    static JxKeyringCredentialStore keyring;
+    return &keyring;
 }
 
 void JxCredentialStore::setInstance(JxCredentialStore* store)
@@ -49,72 +41,82 @@ void JxCredentialStore::setInstance(JxCredentialStore* store)
     current() = store;
 }
 
-JxFileCredentialStore::JxFileCredentialStore(const QString& folder)
-    : m_folder(folder)
+JxKeyringCredentialStore::JxKeyringCredentialStore(const QString& service, int timeoutMs)
+    : m_service(service)
+    , m_timeoutMs(timeoutMs)
 {
 }
 
-QString JxFileCredentialStore::entryPath(const QString& entry) const
+JxKeyringCredentialStore::~JxKeyringCredentialStore()
 {
-    QString name;
-    for (const QChar c : entry)
-        name += (c.isLetterOrNumber() && c.unicode() < 128) || c == QLatin1Char('-') ? c : QLatin1Char('_');
-    const QString base = m_folder.isEmpty() ? FileUtil::getAppdataDir() + QStringLiteral("/credentials") : m_folder;
-    return base + QLatin1Char('/') + name + QStringLiteral(".bin");
+    if (!m_thread)
+        return;
+    QMetaObject::invokeMethod(m_context, [context = m_context] { delete context; }, Qt::QueuedConnection);
+    m_thread->quit();
+    // A keyring that hangs keeps its thread: it is left behind rather than
+    // destroyed while running.
+    if (m_thread->wait(m_timeoutMs))
+        delete m_thread;
 }
 
-QByteArray JxFileCredentialStore::installationKey(bool create)
+QPair<bool, QByteArray> JxKeyringCredentialStore::run(Kind kind, const QString& entry, const QByteArray& secret)
 {
-    const QString dir = QFileInfo(entryPath(QStringLiteral("x"))).absolutePath();
-    const QString keyPath = dir + QStringLiteral("/installation.key");
-    QFile file(keyPath);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray key = file.readAll();
-        if (key.size() == 16)
-            return key;
+    if (!m_thread) {
+        m_thread = new QThread;
+        m_thread->setObjectName(QStringLiteral("keyring"));
+        m_context = new QObject;
+        m_context->moveToThread(m_thread);
+        m_thread->start();
     }
-    if (!create)
-        return QByteArray();
-    if (!QDir().mkpath(dir))
-        return QByteArray();
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QByteArray key(16, '\0');
-    for (char& byte : key)
-        byte = static_cast<char>(QRandomGenerator::system()->bounded(256));
-    return writeOwnerOnly(keyPath, key) ? key : QByteArray();
+    auto pending = std::make_shared<Pending>();
+    const QString service = m_service;
+    QMetaObject::invokeMethod(
+        m_context,
+        [pending, kind, service, entry, secret] {
+            QKeychain::Job* job = nullptr;
+            switch (kind) {
+            case Kind::Read: job = new QKeychain::ReadPasswordJob(service); break;
+            case Kind::Write: {
+                auto* write = new QKeychain::WritePasswordJob(service);
+                write->setBinaryData(secret);
+                job = write;
+                break;
+            }
+            case Kind::Remove: job = new QKeychain::DeletePasswordJob(service); break;
+            }
+            // Never the plain-text settings file of the library.
+            job->setInsecureFallback(false);
+            job->setAutoDelete(true);
+            job->setKey(entry);
+            QObject::connect(job, &QKeychain::Job::finished, [pending, kind](QKeychain::Job* finished) {
+                pending->ok = finished->error() == QKeychain::NoError;
+                if (pending->ok && kind == Kind::Read)
+                    pending->data = static_cast<QKeychain::ReadPasswordJob*>(finished)->binaryData();
+                else if (!pending->ok && finished->error() != QKeychain::EntryNotFound)
+                    qCInfo(lcDorvik) << "keyring:" << finished->errorString();
+                pending->done.release();
+            });
+            job->start();
+        },
+        Qt::QueuedConnection);
+    if (!pending->done.tryAcquire(1, m_timeoutMs)) {
+        qCWarning(lcDorvik) << "keyring: no answer within" << m_timeoutMs << "ms";
+        return {false, QByteArray()};
+    }
+    return {pending->ok, pending->data};
 }
 
-QByteArray JxFileCredentialStore::read(const QString& entry)
+QByteArray JxKeyringCredentialStore::read(const QString& entry)
 {
-    QFile file(entryPath(entry));
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    const QByteArray stored = file.readAll();
-    const QByteArray key = installationKey(false);
-    if (key.isEmpty() || stored.size() < 16)
-        return QByteArray();
-    // The file holds the random vector, then the Base64 ciphertext.
-    bool ok = false;
-    const QByteArray plain = qaes::decipherFromBase64(stored.mid(16), key, stored.left(16), &ok);
-    return ok ? plain : QByteArray();
+    return run(Kind::Read, entry, QByteArray()).second;
 }
 
-bool JxFileCredentialStore::write(const QString& entry, const QByteArray& secret)
+bool JxKeyringCredentialStore::write(const QString& entry, const QByteArray& secret)
 {
-    const QByteArray key = installationKey(true);
-    if (key.isEmpty())
-        return false;
-    QByteArray vector(16, '\0');
-    for (char& byte : vector)
-        byte = static_cast<char>(QRandomGenerator::system()->bounded(256));
-    bool ok = false;
-    const QByteArray sealed = qaes::encipherToBase64(secret, key, vector, &ok);
-    if (!ok)
-        return false;
-    return writeOwnerOnly(entryPath(entry), vector + sealed);
+    return run(Kind::Write, entry, secret).first;
 }
 
-void JxFileCredentialStore::remove(const QString& entry)
+void JxKeyringCredentialStore::remove(const QString& entry)
 {
-    QFile::remove(entryPath(entry));
+    run(Kind::Remove, entry, QByteArray());
 }

@@ -2,13 +2,11 @@
 // Where the secrets of the remembered sign-in live (password, tokens,
 // external sign-in credential), never in the readable recent-login file.
 //
-// instance() is the program's store: JxFileCredentialStore, an owner-only
-// store in the application data folder ("credentials", folder 0700, one file
-// 0600 per entry), each entry enciphered with AES-128-CBC under a random
-// 16-byte key made once per installation and kept in its own 0600 file. The
-// desktop keyring (Secret Service) is not used: it is not available on every
-// machine this runs on, and a sign-in that cannot be stored safely is simply
-// not remembered.
+// instance() is the program's store: JxKeyringCredentialStore, the desktop
+// keyring (Secret Service, through qtkeychain) under the service name
+// "Dorvik". Where no keyring answers (no session bus, no keyring daemon, a
+// locked or refused keyring), writes fail and reads come back empty: the
+// sign-in is then simply not remembered, and nothing falls back to a file.
 //
 // Tests install a JxMemoryCredentialStore with setInstance().
 //
@@ -16,7 +14,11 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QPair>
 #include <QString>
+
+class QObject;
+class QThread;
 
 class JxCredentialStore {
 public:
@@ -53,20 +55,26 @@ private:
     bool m_available = true;
 };
 
-class JxFileCredentialStore : public JxCredentialStore {
+// The keyring's jobs run on a thread of the store's own (its event loop
+// carries the bus traffic); each call waits there for at most the store's
+// time-out (5000 ms by default) and counts as failed past it.
+class JxKeyringCredentialStore : public JxCredentialStore {
 public:
-    // folder: where the entries live (default: <appdata>/credentials).
-    explicit JxFileCredentialStore(const QString& folder = QString());
+    explicit JxKeyringCredentialStore(const QString& service = QStringLiteral("Dorvik"), int timeoutMs = 5000);
+    ~JxKeyringCredentialStore() override;
     QByteArray read(const QString& entry) override;
     bool write(const QString& entry, const QByteArray& secret) override;
     void remove(const QString& entry) override;
 
-    QString folder() const { return m_folder; }
-    // The file of an entry (its name reduced to letters, digits, "_" and "-").
-    QString entryPath(const QString& entry) const;
+    QString service() const { return m_service; }
 
 private:
-    QByteArray installationKey(bool create);
+    enum class Kind { Read, Write, Remove };
+    // {succeeded, data read}
+    QPair<bool, QByteArray> run(Kind kind, const QString& entry, const QByteArray& secret);
 
-    QString m_folder;
+    QString m_service;
+    int m_timeoutMs;
+    QThread* m_thread = nullptr;
+    QObject* m_context = nullptr;  // lives on m_thread
 };

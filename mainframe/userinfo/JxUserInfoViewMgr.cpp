@@ -391,3 +391,11 @@ void JxUserInfoViewMgr::exitLoginSuccess()
         m_setting->clearMaterialTypeModel();
     emit sig_logout();
 }
+
+void JxUserInfoViewMgr::wait(int ms, Qt::TimerType type, std::function<void()> expired)
+{
+    if (startWait)
+        startWait(ms, std::move(expired));
+    else
+        QTimer::singleShot(ms, type, this, std::move(expired));
+}

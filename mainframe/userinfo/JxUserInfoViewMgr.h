@@ -36,6 +36,9 @@
 //   picture; "saveMater" draws distinct tool ids within one material.
 // - Long timers (the launch wait, the display-report wait, the hide delay)
 //   and the cursor and locale are injectable for tests.
+// - Each version query keeps its own time-out and reply flags, so a check
+//   asked for by hand during the launch wait cannot swallow the start-up's
+//   end; a start ends (appUpdateVersionFinished) at most once.
 //
 // GUI thread only, except the pool tasks named in the source.
 
@@ -207,8 +210,12 @@ public:
     UpdateDescriptionView* updatePrompt() const;
     bool updateAvailable() const { return m_updateAvailable; }
     QString latestVersion() const { return m_latestVersion; }
-    // The launch wait in ms (3000).
-    int launchWaitMs = 3000;
+    // Starts one of the long waits (the launch wait, the display-report wait)
+    // of ms and calls expired when it is over (default: a single-shot timer
+    // with the manager as context; expired may come after its cause is gone
+    // and then does nothing).
+    std::function<void(int ms, std::function<void()> expired)> startWait;
+    static constexpr int kLaunchWaitMs = 3000;
     // The About dialog's "i18nName" of a frame locale name ("Mervo_zh_CN" ...).
     static QString aboutLocale(const QString& frameLocaleName);
 
@@ -229,8 +236,8 @@ public:
     static int machineLanguageCode(const QPair<int, int>& parsed);
     void showLangUpgradError(QPair<int, QString> pack, bool retry);
     bool isMachineLanguageBusy() const { return m_machineLanguageBusy; }
-    // The wait for the display report in ms (2000).
-    int lcdWaitMs = 2000;
+    // The wait for the display report in ms.
+    static constexpr int kLcdWaitMs = 2000;
     static QString languagePackPath(int code);
     static bool isAcceptedPackAddress(const QUrl& url);
     static constexpr qint64 kMaxPackBytes = 16 * 1024 * 1024;
@@ -299,6 +306,7 @@ private:
     bool choosePaper(int index);
     QWidget* centralFrame() const;
     void finishLaunch();
+    void wait(int ms, Qt::TimerType type, std::function<void()> expired);
     void sendToUserPages(const QString& name, const QString& value);
     void reportVersion(bool success, const QString& downloadUrl);
     void showUpdatePrompt(const QJsonObject& info);
@@ -362,9 +370,8 @@ private:
     QString m_downloadUrl;
     QString m_expectedSha256;
     bool m_updateAvailable = false;
-    bool m_timedOut = false;
-    bool m_replied = false;
     bool m_startupPending = true;
+    bool m_launchFinished = false;
     update* m_updater = nullptr;
     QPointer<QQuickView> m_aboutView;
     QPointer<UpdateDescriptionView> m_updatePrompt;

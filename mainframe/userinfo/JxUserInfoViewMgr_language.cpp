@@ -224,21 +224,18 @@ void JxUserInfoViewMgr::checkMachineLang(int code, const QString& fileKey)
     m_machineLanguageBusy = true;
     const int slot = code == 1 ? 0 : code == 3 ? 1 : 2;
     // Refresh the display report: go on when it arrives or after the wait.
-    auto* wait = new QTimer(this);
-    wait->setSingleShot(true);
-    auto proceed = std::make_shared<bool>(false);
-    const auto next = [this, wait, proceed, code, fileKey, slot] {
-        if (*proceed)
+    QPointer<JxUserInfoViewMgr> self(this);
+    auto proceeded = std::make_shared<bool>(false);
+    auto report = std::make_shared<QMetaObject::Connection>();
+    const auto next = [self, proceeded, report, code, fileKey, slot] {
+        if (*proceeded || !self)
             return;
-        *proceed = true;
-        wait->stop();
-        wait->deleteLater();
-        disconnect(this, &JxUserInfoViewMgr::sig_getLcdInfoSuccess, wait, nullptr);
-        continueMachineLang(code, fileKey, slot);
+        *proceeded = true;
+        QObject::disconnect(*report);
+        self->continueMachineLang(code, fileKey, slot);
     };
-    connect(wait, &QTimer::timeout, this, next);
-    connect(this, &JxUserInfoViewMgr::sig_getLcdInfoSuccess, wait, next);
-    wait->start(lcdWaitMs);
+    *report = connect(this, &JxUserInfoViewMgr::sig_getLcdInfoSuccess, this, next);
+    wait(kLcdWaitMs, Qt::PreciseTimer, next);
     Jxen::DeviceManager::instance().checkedK8Lcd(TYPE_MACHINE(0), -1);
 }
 

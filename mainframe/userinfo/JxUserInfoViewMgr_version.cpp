@@ -21,9 +21,12 @@
 #include "DorvikLog.h"
 
 #include <QJsonDocument>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickView>
+
+#include <memory>
 
 namespace {
 
@@ -51,6 +54,9 @@ bool showWebVersion()
 
 void JxUserInfoViewMgr::finishLaunch()
 {
+    if (m_launchFinished)
+        return;
+    m_launchFinished = true;
     if (JxMainWindow* window = host()->mainWindow())
         window->appUpdateVersionFinished();
 }
@@ -69,29 +75,38 @@ void JxUserInfoViewMgr::reportVersion(bool success, const QString& downloadUrl)
 
 void JxUserInfoViewMgr::queryLatestVersion(bool launch)
 {
-    m_timedOut = false;
-    m_replied = false;
+    // This query's own flags: timed out (launch only) and replied.
+    struct QueryState {
+        bool timedOut = false;
+        bool replied = false;
+    };
+    const auto state = std::make_shared<QueryState>();
     if (launch) {
-        QTimer::singleShot(launchWaitMs, Qt::CoarseTimer, this, [this] {
-            m_timedOut = true;
-            if (m_replied)
+        m_launchFinished = false;
+        QPointer<JxUserInfoViewMgr> self(this);
+        const auto expired = [self, state] {
+            if (!self)
+                return;
+            state->timedOut = true;
+            if (state->replied)
                 return;
             qCInfo(lcDorvik) << "query latest app version timeout when launch app.";
-            finishLaunch();
-        });
+            self->finishLaunch();
+        };
+        wait(kLaunchWaitMs, Qt::CoarseTimer, expired);
     }
     auto* http = new JxHttp(this, false);
-    connect(http, &JxHttp::signalReceiveResults, this, [this, http, launch](const QString&, const QByteArray& reply) {
+    connect(http, &JxHttp::signalReceiveResults, this, [this, http, launch, state](const QString&, const QByteArray& reply) {
         http->deleteLater();
-        const bool late = launch && m_timedOut;
-        m_replied = true;
+        const bool late = launch && state->timedOut;
+        state->replied = true;
         if (!late)
             onQueryAppInfo(reply, launch);
     });
-    connect(http, &JxHttp::signalHttpError, this, [this, http, launch](const QString& text) {
+    connect(http, &JxHttp::signalHttpError, this, [this, http, launch, state](const QString& text) {
         http->deleteLater();
-        const bool late = launch && m_timedOut;
-        m_replied = true;
+        const bool late = launch && state->timedOut;
+        state->replied = true;
         qCWarning(lcDorvik) << "/app/appInfo:" << text;
         if (!launch)
             emit getVersionInformationFinished(false, kCurrentVersion, m_latestVersion, showWebVersion(), QString());
@@ -172,6 +187,8 @@ void JxUserInfoViewMgr::showUpdatePrompt(const QJsonObject& info)
         finishLaunch();
     });
     connect(prompt, &UpdateDescriptionView::sig_updateNow, this, [this, prompt, forced] {
+        // The start-up now ends with the restart after the installation.
+        m_launchFinished = true;
         showAboutView(forced, true);
         prompt->deleteLater();
     });

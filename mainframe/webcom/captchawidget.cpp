@@ -225,6 +225,13 @@ std::function<QString()>& CCaptchaWidget::languageProvider()
     return provider;
 }
 
+QWebEngineProfile* CCaptchaWidget::sharedProfile()
+{
+    // Never deleted: it goes with the process, after the web engine.
+    static QWebEngineProfile* const profile = new QWebEngineProfile;
+    return profile;
+}
+
 CCaptchaWidget::CCaptchaWidget(QWidget* parent)
     : CCaptchaWidget(QString(), parent)
 {
@@ -235,7 +242,7 @@ CCaptchaWidget::CCaptchaWidget(const QString& url, QWidget* parent)
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    m_profile = new QWebEngineProfile(this);
+    m_profile = sharedProfile();
     initUI();
     m_retryTimer.setSingleShot(true);
     connect(&m_retryTimer, &QTimer::timeout, this, &CCaptchaWidget::checkCaptcha);
@@ -255,7 +262,6 @@ CCaptchaWidget::CCaptchaWidget(const QString& url, QWidget* parent)
 CCaptchaWidget::~CCaptchaWidget()
 {
     m_retryTimer.stop();
-    // The page must go before its profile.
     delete m_view;
     m_view = nullptr;
     delete m_context;

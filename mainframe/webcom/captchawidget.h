@@ -106,7 +106,12 @@ public:
 
     CCaptchaWebEngineView* view() const { return m_view; }
     CWebInteractionContext* context() const { return m_context; }
+    // The captcha windows' own profile (off the record, apart from the
+    // program's default one), shared by every captcha window and kept for
+    // the whole run: a profile destroyed right after its page can still be
+    // reached by the page's renderer as it winds down, so none is.
     QWebEngineProfile* profile() const { return m_profile; }
+    static QWebEngineProfile* sharedProfile();
     int retriesLeft() const { return m_retriesLeft; }
     // Probes made since the last load of the page.
     int probesMade() const { return m_probesMade; }

@@ -10,7 +10,7 @@
 //   server/cosPreUrl    object storage base URL ["https://storage.dorvik.example"]
 //   server/designHost   content administration server ["https://design.dorvik.example"]
 //   server/midHost      account service (middle-tier server) ["https://account.dorvik.example"]
-//   server/testPageUrl  main page address in test mode ["http://localhost:3000/index.html"]
+//   server/testPageUrl  main page address of a development server in test mode [none: the embedded pages]
 //   server/helpHost     host of the help centre and support site (no scheme) ["help.dorvik.example"]
 //   http/reloginCodes   envelope codes that mean "token refused", comma separated ["401"]
 //   http/timeoutMs      default request timeout in ms [30000]

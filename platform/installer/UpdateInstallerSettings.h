@@ -13,7 +13,7 @@
 //                                              update/restartProgram
 //   allowHttpHost   empty                      update/allowHttpHost
 // On other systems the disk-image tools do not exist: the two programs
-// default to the stand-in scripts shipped beside the executable
+// default to the Linux installer scripts shipped beside the executable
 // (<program folder>/installer/hdiutil and .../ditto: "attach" unpacks the
 // downloaded archive into the mount point, "ditto" copies a folder,
 // "detach" removes the mount point), the mount point lies in the user's own

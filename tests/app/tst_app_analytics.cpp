@@ -1,6 +1,7 @@
 #include "AnalyticsBatch.h"
 #include "FakeHttpServer.h"
 #include "TestSupport.h"
+#include "InstanceKeyFolder.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -38,6 +39,7 @@ class TestAppAnalytics : public QObject
     Q_OBJECT
 private:
     QTemporaryDir m_sandbox;
+    QTemporaryDir m_keys{testsupport::instanceKeyFolderTemplate()};
     testsupport::FakeHttpServer m_server;
 
     QString dataFolder() const { return m_sandbox.filePath(QStringLiteral("XDG_DATA_HOME/Dorvik")); }
@@ -52,8 +54,9 @@ private:
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "TMPDIR"})
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
             env.insert(QLatin1String(name), m_sandbox.filePath(QLatin1String(name)));
+        env.insert(QStringLiteral("TMPDIR"), m_keys.path());
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(qEnvironmentVariable("DORVIK_EXECUTABLE"), QStringList());
@@ -83,7 +86,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(QFile::exists(qEnvironmentVariable("DORVIK_EXECUTABLE")));
-        QVERIFY(m_sandbox.isValid());
+        QVERIFY(m_sandbox.isValid() && m_keys.isValid());
         for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "TMPDIR"})
             QVERIFY(QDir().mkpath(m_sandbox.filePath(QLatin1String(name))));
         QVERIFY(m_server.listen());

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "InstanceKeyFolder.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -40,13 +41,15 @@ private slots:
         // guard), so it neither writes into the user's folders nor meets
         // another running copy.
         QTemporaryDir sandbox;
-        QVERIFY(sandbox.isValid());
+        QTemporaryDir keys(testsupport::instanceKeyFolderTemplate());
+        QVERIFY(sandbox.isValid() && keys.isValid());
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         env.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), glIntegration);
         env.insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "TMPDIR"}) {
+        env.insert(QStringLiteral("TMPDIR"), keys.path());
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
             const QString folder = sandbox.filePath(QLatin1String(name));
             QVERIFY(QDir().mkpath(folder));
             env.insert(QLatin1String(name), folder);

@@ -10,6 +10,7 @@
 #include "UploadCanvasView.h"
 #include "UploadToast.h"
 #include "UploadZoomSteps.h"
+#include "WorkerThreadEnd.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -33,13 +34,7 @@ namespace {
 // thread that does not end in time is left to delete itself when it does.
 void endThread(QThread* thread)
 {
-    if (!thread)
-        return;
-    thread->quit();
-    if (!thread->wait(10000)) {
-        qCWarning(lcUploadEdit) << "a worker thread did not end in time; it is released";
-        thread->setParent(nullptr);
-    }
+    Jxen::endWorkerThread(thread, 10000, "upload edit page: a worker");
 }
 
 } // namespace

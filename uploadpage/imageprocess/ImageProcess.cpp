@@ -363,7 +363,17 @@ QImage ImageProcess::compressPngToSize(const QString& source, const QString& out
 
 void ImageProcess::stopConverSVG()
 {
+    // Announced conversions that have not begun yet will not begin either.
+    const quint64 announced = m_converAnnounced.load();
+    quint64 stopped = m_converStoppedUpTo.load();
+    while (stopped < announced && !m_converStoppedUpTo.compare_exchange_weak(stopped, announced)) {
+    }
     converActive = false;
+}
+
+void ImageProcess::announceConversion()
+{
+    ++m_converAnnounced;
 }
 
 bool ImageProcess::isStopConverSVG() const
@@ -393,6 +403,10 @@ IMAGE_DATA ImageProcess::parseMatLayerData(const QStringList& result)
 
 void ImageProcess::slot_imageConverToSVG(const QString& path, int count, bool onePass)
 {
+    // An announced conversion (the window's) stopped before it began does
+    // not begin; direct calls are not announced and always begin.
+    if (m_converBegun.load() < m_converAnnounced.load() && ++m_converBegun <= m_converStoppedUpTo.load())
+        return;
     converActive = true;
     QList<IMAGE_DATA> list;
 

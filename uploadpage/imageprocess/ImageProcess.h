@@ -63,6 +63,10 @@ public:
     // GUI thread, right before a queued queryAutoCutOutKey is sent: lets a
     // stopRequest that comes before the worker begins that request stop it.
     void announceAutoCut();
+    // GUI thread, right before a queued slot_imageConverToSVG is sent: lets a
+    // stopConverSVG that comes before the worker begins that conversion
+    // stop it too.
+    void announceConversion();
 
     // One tracer result {document, colour list} as a layer record.
     static IMAGE_DATA parseMatLayerData(const std::vector<std::string>& result);
@@ -120,6 +124,9 @@ private:
     QTimer* autoCutPollTimer = nullptr; // pause between status queries
     bool autoCutTimedOut = false;
     std::atomic_bool converActive{false};
+    std::atomic<quint64> m_converAnnounced{0}; // conversions announced by the GUI thread
+    std::atomic<quint64> m_converBegun{0};     // announced conversions begun by the worker
+    std::atomic<quint64> m_converStoppedUpTo{0};
     qint32 autoCutStage = 0;
     std::atomic_bool autoCutActive{false};
     bool m_awaitingAnswer = false; // a request of autoCutHttp is in flight

@@ -7,6 +7,7 @@
 #include "JxTrack.h"
 #include "LayerButtons.h"
 #include "UploadCanvasView.h"
+#include "WorkerThreadEnd.h"
 
 #include <QButtonGroup>
 #include <QFile>
@@ -74,15 +75,8 @@ UploadLayerPageView::~UploadLayerPageView()
     // let the thread finish on its own (its finished signal deletes both).
     QList<QPointer<QThread>> threads = m_abandoned;
     threads << m_singleThread;
-    for (const QPointer<QThread>& thread : qAsConst(threads)) {
-        if (!thread)
-            continue;
-        thread->quit();
-        if (!thread->wait(kWorkerEndWaitMs)) {
-            qCWarning(lcDorvik) << "single-layer worker still busy; its thread ends on its own";
-            thread->setParent(nullptr);
-        }
-    }
+    for (const QPointer<QThread>& thread : qAsConst(threads))
+        Jxen::endWorkerThread(thread, kWorkerEndWaitMs, "single-layer worker");
 }
 
 // ------------------------------------------------------------------ frame

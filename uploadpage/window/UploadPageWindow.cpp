@@ -140,6 +140,10 @@ void UploadPageWindow::createImageProcess()
     QThread* thread = makeImageProcessThread(m_converWorker, this);
     m_converThread = thread;
     ImageProcess* worker = m_converWorker;
+    // Announced first (directly, on this thread), so that leaving the page
+    // before the worker takes the request up stops it as well.
+    connect(this, &UploadPageWindow::sig_imageConverToSVG, worker, [worker] { worker->announceConversion(); },
+            Qt::DirectConnection);
     connect(this, &UploadPageWindow::sig_imageConverToSVG, worker, &ImageProcess::slot_imageConverToSVG,
             Qt::QueuedConnection);
     connect(worker, &ImageProcess::sig_imageConverResult, this, [this, worker](IMAGE_DATA data) {

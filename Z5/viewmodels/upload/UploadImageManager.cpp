@@ -281,6 +281,11 @@ QUrl UploadImageManager::importImage(const QUrl& sourceUrl)
         });
         connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
         QPointer<UploadImageManager> self(this);
+        // Asked from a queued call, the wait would not by itself deliver the
+        // events posted before that call (the GLib event dispatcher sleeps
+        // until a new one comes), and the end of the import in hand may be
+        // among them: a queued no-op makes it deliver them first.
+        QMetaObject::invokeMethod(&loop, [] {}, Qt::QueuedConnection);
         // Returns early (or at once) when the program is ending.
         loop.exec();
         if (!self)

@@ -9,6 +9,7 @@
 #include "JxCanvasParseThread.h"
 #include "LibraryFontRoad.h"
 #include "ProjectLoadReader.h"
+#include "WorkerThreadEnd.h"
 #include "jxload_font_task.h"
 #include "DorvikLog.h"
 
@@ -41,14 +42,7 @@ JxCanvasCommon::JxCanvasCommon(QObject* parent)
 JxCanvasCommon::~JxCanvasCommon()
 {
     stopFontThread();
-    if (m_thread && m_thread->isRunning()) {
-        m_thread->quit();
-        if (!m_thread->wait(ulong(m_workerStopBoundMs))) {
-            qCWarning(lcDorvik) << "loading front: the worker did not end within" << m_workerStopBoundMs
-                                << "ms; it is left to end on its own";
-            m_thread->setParent(nullptr);
-        }
-    }
+    Jxen::endWorkerThread(m_thread, ulong(m_workerStopBoundMs), "canvas loading: the worker");
 }
 
 void JxCanvasCommon::setHandlers(QObject* owner, std::function<void(int, STRUCT_BASE_PLATE_DATA)> make,

@@ -586,8 +586,9 @@ private slots:
     }
 
     // The document goes while its worker computes a boolean: the outline
-    // arithmetic runs without the lease, so the destructor does not wait for
-    // it, and the worker, once it goes on, touches nothing of the document.
+    // arithmetic runs without the lease, so the destructor waits neither for
+    // it nor for the thread (however long the bound), and the worker, once
+    // it goes on, touches nothing of the document.
     void documentGoingDuringABooleanDoesNotWaitForIt()
     {
         const int before = svgElementLife::liveCount();
@@ -608,9 +609,11 @@ private slots:
         doc->requestLayerMerge(selection, new UndoCommandComposite(doc.get()), MERGE_DIFFERENCE);
         QVERIFY(computing.tryAcquire(1, 60000));
         QPointer<QThread> thread = doc->parseThread();
-        doc->setWorkerWaitBound(0);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("did not end within 0 ms"));
+        doc->setWorkerWaitBound(4 * testsupport::kDefaultWaitMs);
+        // A destructor that waited would come back only once rescued.
+        testsupport::StuckGuiRescue rescue([&] { goOn.release(); });
         doc.reset();
+        QVERIFY(rescue.back());
         // The lent copies and the composite went with the document.
         QCOMPARE(svgElementLife::liveCount(), before);
         QVERIFY(thread && thread->isRunning());

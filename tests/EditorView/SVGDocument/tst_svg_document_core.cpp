@@ -15,6 +15,7 @@
 #include <QSemaphore>
 #include <QThread>
 
+#include <atomic>
 #include <memory>
 
 using namespace fixtures;
@@ -480,16 +481,24 @@ private slots:
         doc->Clear();
         QVERIFY(!doc->getElementById(L"a"));
 
-        // The document goes while its worker is stuck; the thread is left to
-        // end on its own and then deletes itself.
+        // The document goes while its worker is stuck in a request: it is
+        // not waited for, however long the bound; the thread is left to end
+        // on its own and then deletes itself. A request queued behind the
+        // stuck one never runs.
         QVERIFY(holdWorker());
-        doc->setWorkerWaitBound(50);
+        auto queuedRan = std::make_shared<std::atomic<bool>>(false);
+        QMetaObject::invokeMethod(doc->svgParse(), [queuedRan]() { queuedRan->store(true); }, Qt::QueuedConnection);
+        doc->setWorkerWaitBound(4 * testsupport::kDefaultWaitMs);
         QPointer<QThread> thread = doc->parseThread();
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("did not end within 50 ms"));
-        doc.reset();
+        {
+            testsupport::StuckGuiRescue rescue([gate] { gate->release(); });
+            doc.reset();
+            QVERIFY(rescue.back());
+        }
         QVERIFY(thread && thread->isRunning());
         gate->release();
-        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), testsupport::kDefaultWaitMs);
+        QVERIFY(!queuedRan->load());
     }
 
     void clearSelectionAndPreviews()

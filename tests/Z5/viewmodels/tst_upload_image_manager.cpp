@@ -201,6 +201,40 @@ private slots:
         QCOMPARE(uploadFolderFiles().size(), 2);
     }
 
+    // The same, asked from a queued call behind which the end of the import
+    // in hand was already posted (its decode was over before the call came):
+    // the second import's wait delivers that end first, then its own.
+    void aSecondImportAskedFromAQueuedCall()
+    {
+        const QString a = writeSource("qa.png", picture(30, 30, QImage::Format_RGB32, Qt::red), "png");
+        const QString b = writeSource("qb.png", picture(20, 20, QImage::Format_RGB32, Qt::green), "png");
+        UploadImageManager manager;
+        QSignalSpy imported(&manager, &UploadImageManager::imageImported);
+        QUrl inner;
+        QMetaObject::invokeMethod(
+            &manager, [&] { inner = manager.importImage(QUrl::fromLocalFile(b)); }, Qt::QueuedConnection);
+        manager.importImageQueued(QUrl::fromLocalFile(a));
+        // The first decode is over, and its end posted, before the call is delivered.
+        QThreadPool::globalInstance()->waitForDone();
+        QCOMPARE(imported.count(), 0);
+        // A wait that missed the events posted before its call would sleep
+        // until a later event: this timer's, long after both imports are done
+        // on a healthy run.
+        bool rescued = false;
+        QTimer rescue;
+        rescue.setSingleShot(true);
+        connect(&rescue, &QTimer::timeout, &manager, [&] {
+            rescued = true;
+            QMetaObject::invokeMethod(&manager, [] {}, Qt::QueuedConnection);
+        });
+        rescue.start(testsupport::kDefaultWaitMs);
+        QVERIFY(testsupport::waitUntil([&] { return !inner.isEmpty(); }, 2 * testsupport::kDefaultWaitMs));
+        QVERIFY(!rescued);
+        QCOMPARE(imported.count(), 1);
+        QCOMPARE(QFileInfo(imported.first().at(1).toUrl().toLocalFile()).fileName(), md5Of(fileBytes(a)) + "_qa.png");
+        QCOMPARE(QFileInfo(inner.toLocalFile()).fileName(), md5Of(fileBytes(b)) + "_qb.png");
+    }
+
     void queuedImportsAnswerInOrder()
     {
         QStringList sources;

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "InstanceKeyFolder.h"
 
 #include <QDataStream>
 #include <QProcess>
@@ -15,16 +16,17 @@ namespace {
 constexpr int kProcessWaitMs = 120000;
 
 // One data folder (home, XDG folders and TMPDIR, which keys the
-// single-instance objects) shared by the copies a test starts.
+// single-instance objects, see instanceKeyFolderTemplate) shared by the
+// copies a test starts.
 class Sandbox {
 public:
-    bool isValid() const { return m_dir.isValid(); }
+    bool isValid() const { return m_dir.isValid() && m_keys.isValid(); }
     QString path(const QString& relative) const { return m_dir.filePath(relative); }
 
     QProcessEnvironment environment() const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* folder : {"home", "data", "config", "cache", "tmp", "runtime"})
+        for (const char* folder : {"home", "data", "config", "cache", "runtime"})
             QDir().mkpath(path(QLatin1String(folder)));
         QFile::setPermissions(path(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         env.insert(QStringLiteral("HOME"), path(QStringLiteral("home")));
@@ -32,7 +34,7 @@ public:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), path(QStringLiteral("cache")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("runtime")));
-        env.insert(QStringLiteral("TMPDIR"), path(QStringLiteral("tmp")));
+        env.insert(QStringLiteral("TMPDIR"), m_keys.path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
         return env;
@@ -78,6 +80,25 @@ public:
         return false;
     }
 
+    // The copies whose main window has shown (each says so once the events
+    // of the showing have run) number at least `count`, and `running` still
+    // runs: it came up undisturbed, however long a loaded machine took.
+    bool waitUntilUp(int count, QProcess& running, int timeoutMs = kProcessWaitMs) const
+    {
+        const bool up = testsupport::waitUntil(
+            [&] {
+                return log().count(QLatin1String("Main window is up")) >= count
+                    || running.state() != QProcess::Running;
+            },
+            timeoutMs);
+        if (up && running.state() == QProcess::Running)
+            return true;
+        qWarning().noquote() << "the copy did not come up: state" << running.state() << "exit code"
+                             << running.exitCode() << "\nthe log:\n"
+                             << log();
+        return false;
+    }
+
     std::unique_ptr<QProcess> start(const QStringList& extraEnvironment = {}) const
     {
         auto process = std::make_unique<QProcess>();
@@ -92,6 +113,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_keys{testsupport::instanceKeyFolderTemplate()};
 };
 
 bool quitWith(QProcess& process, int signalNumber)
@@ -130,8 +152,7 @@ private slots:
         QCOMPARE(box.crashMarker(), marker);
 
         // The first copy runs on undisturbed and ends normally.
-        QVERIFY(!first->waitForFinished(1000));
-        QCOMPARE(first->state(), QProcess::Running);
+        QVERIFY(box.waitUntilUp(1, *first));
         QCOMPARE(box.log().count(QLatin1String("Application start")), 1);
         QVERIFY(quitWith(*first, SIGTERM));
         QCOMPARE(first->exitStatus(), QProcess::NormalExit);
@@ -142,7 +163,7 @@ private slots:
         // With the first copy gone, a new one starts and sees no crash.
         auto third = box.start();
         QVERIFY(box.waitForStarts(2, *third));
-        QVERIFY(!third->waitForFinished(1000));
+        QVERIFY(box.waitUntilUp(2, *third));
         QVERIFY(quitWith(*third, SIGINT));
         QCOMPARE(third->exitCode(), 0);
         QVERIFY(!third->readAllStandardError().contains("did not end normally"));
@@ -169,10 +190,11 @@ private slots:
         QVERIFY(quitWith(*crashed, SIGKILL));  // leaves its segment behind
         QCOMPARE(crashed->exitStatus(), QProcess::CrashExit);
 
+        // (The killed copy may or may not have come up before it was killed.)
+        const int ups = box.log().count(QLatin1String("Main window is up"));
         auto next = box.start();
         QVERIFY(box.waitForStarts(2, *next));
-        QVERIFY(!next->waitForFinished(1500));
-        QCOMPARE(next->state(), QProcess::Running);
+        QVERIFY(box.waitUntilUp(ups + 1, *next));
         QVERIFY(quitWith(*next, SIGTERM));
         QCOMPARE(next->exitCode(), 0);
         // The killed copy's marker was left behind and is reported.
@@ -205,8 +227,7 @@ private slots:
         QVERIFY(box.setLastMachine(QStringLiteral("Z5")));
         auto run = box.start();
         QVERIFY(box.waitForStarts(1, *run));
-        QVERIFY(!run->waitForFinished(3000));  // past the start page's reveal
-        QCOMPARE(run->state(), QProcess::Running);
+        QVERIFY(box.waitUntilUp(1, *run));  // past the start page's reveal
         QVERIFY(quitWith(*run, SIGTERM));
         QCOMPARE(run->exitStatus(), QProcess::NormalExit);
         QCOMPARE(run->exitCode(), 0);
@@ -214,7 +235,7 @@ private slots:
 
         auto next = box.start();
         QVERIFY(box.waitForStarts(2, *next));
-        QVERIFY(!next->waitForFinished(1000));
+        QVERIFY(box.waitUntilUp(2, *next));
         QVERIFY(quitWith(*next, SIGTERM));
         QCOMPARE(next->exitCode(), 0);
     }

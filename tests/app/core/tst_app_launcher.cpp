@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "InstanceKeyFolder.h"
 
 #include "AppLauncher.h"
 #include "AppProcess.h"
@@ -72,7 +73,7 @@ QString runShell(const QString& command)
 class TestAppLauncher : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir m_tmp;
+    QTemporaryDir m_tmp{testsupport::instanceKeyFolderTemplate()};
     QTranslator m_translator;
     QList<int> m_editorExits;
 

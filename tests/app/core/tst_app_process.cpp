@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "InstanceKeyFolder.h"
 
 #include "AppLauncher.h"
 #include "AppProcess.h"
@@ -22,7 +23,7 @@
 class TestAppProcess : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir m_tmp;
+    QTemporaryDir m_tmp{testsupport::instanceKeyFolderTemplate()};
 
 private slots:
     void initTestCase()

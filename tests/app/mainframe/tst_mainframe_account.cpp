@@ -3,7 +3,8 @@
 // check offers a newer version; the title bar's "Log in now" opens the
 // account window; a user signs in with an account, registers a new account
 // and resets a forgotten password; the user view opens the settings dialog,
-// the help centre and the About dialog; the user signs out.
+// the help centre and the About dialog; feedback from the make page and the
+// AI chat reaches the server; the user signs out.
 
 #include "TestSupport.h"
 
@@ -18,6 +19,7 @@
 #include "JxCredentialStore.h"
 #include "JxLoginMgr.h"
 #include "JxMainFrame.h"
+#include "JxPageHost.h"
 #include "JxRecentLogin.h"
 #include "JxSetting.h"
 #include "JxQuickWidget.h"
@@ -31,6 +33,9 @@
 #include "jxmainwindow.h"
 
 #include <QDesktopServices>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
@@ -122,8 +127,8 @@ private slots:
         JxMainFrame::windowPagesFactory() = [] { return new FakeWindowPages; };
         frame = JxMainFrame::install();
         frame->init(&translator, QStringLiteral("Mervo_en_US"), false);
-        // The reply, not the start-up wait, decides here.
-        userCentre()->launchWaitMs = 600000;
+        // The reply, not the start-up wait, decides here: the wait never ends.
+        userCentre()->startWait = [](int, std::function<void()>) {};
         jxSubWinManager::instance()->initialize();
         frame->getMainWindow()->show();
         QVERIFY(accountWindow());
@@ -304,6 +309,55 @@ private slots:
         // The page's close button closes the window.
         QVERIFY(QMetaObject::invokeMethod(root, "closeWindow"));
         QVERIFY(testsupport::waitUntil([this] { return !userCentre()->aboutView(); }));
+    }
+
+    void feedbackReachesTheServer()
+    {
+        server.route("POST", "/feedback/report", testsupport::FakeResponse::json(R"({"ok":true})"));
+        server.clearRequests();
+        // The make page's "not satisfied" after a cut: the dialog over the
+        // main window with its own tags.
+        frame->getMainWindow()->onMakeView(QStringLiteral(R"({"id":"showUnsatisfactoryWin"})"), nullptr);
+        JxQuickWidget* dialog = userCentre()->feedbackDialog();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->parentWidget(), frame->getMainWindow());
+        QQuickItem* root = dialog->rootObject();
+        QVERIFY(root);
+        QCOMPARE(root->property("feedbackFunction").toInt(), 1);
+        QCOMPARE(root->property("chips").toList().size(), 8);
+        QVERIFY(QMetaObject::invokeMethod(root, "toggleChip", Q_ARG(QVariant, 1)));
+        auto* input = root->property("description").value<QObject*>();
+        QVERIFY(input);
+        auto* area = input->property("textArea").value<QObject*>();
+        QVERIFY(area);
+        area->setProperty("text", QStringLiteral("The blade missed the corner."));
+        root->property("emailField").value<QObject*>()->setProperty("text", QStringLiteral("ann@example.com"));
+        QVERIFY(QMetaObject::invokeMethod(root, "submit"));
+        QVERIFY(testsupport::waitUntil([this] { return !server.requests("POST", "/feedback/report").isEmpty(); }));
+        const QJsonObject body = QJsonDocument::fromJson(server.requests("POST", "/feedback/report").first().body).object();
+        QCOMPARE(body.value("content").toString(), QStringLiteral("The blade missed the corner."));
+        QCOMPARE(body.value("contact").toString(), QStringLiteral("ann@example.com"));
+        QCOMPARE(body.value("feedbackFunction").toInt(), 1);
+        QCOMPARE(body.value("type").toArray(), QJsonArray{2});
+        QVERIFY(testsupport::waitUntil([root] { return !root->property("submitting").toBool(); }));
+        QVERIFY(root->property("closeTimer").value<QObject*>()->property("running").toBool());
+
+        // The AI chat's rating asks with its own reasons: they are the tags.
+        const QStringList reasons{QStringLiteral(R"({"id":8,"label":"Style"})"),
+                                  QStringLiteral(R"({"id":0,"labelKey":"cut_others1"})")};
+        JxPageHost::call(JxPageHost::instance()->showFeedBackViewHook, 2, reasons);
+        QCOMPARE(userCentre()->feedbackDialog(), dialog);
+        // Opened anew, the dialog no longer closes for the earlier success.
+        QVERIFY(!root->property("closeTimer").value<QObject*>()->property("running").toBool());
+        QCOMPARE(root->property("feedbackFunction").toInt(), 2);
+        const QVariantList chips = root->property("chips").toList();
+        QCOMPARE(chips.size(), 2);
+        QCOMPARE(chips.at(0).toMap().value("id").toInt(), 8);
+        QCOMPARE(chips.at(0).toMap().value("text").toString(), QStringLiteral("Style"));
+        QCOMPARE(chips.at(1).toMap().value("id").toInt(), 0);
+        QVERIFY(QMetaObject::invokeMethod(root, "closeClicked"));
+        QVERIFY(testsupport::waitUntil([this] { return !userCentre()->feedbackDialog(); }));
     }
 
     void signOut()

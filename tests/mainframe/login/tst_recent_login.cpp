@@ -1,12 +1,14 @@
 // The remembered sign-in file and the credential stores: exact bytes of the
 // cleared and full forms, secrets kept out of the file, older readable files,
-// short files, a store that refuses, and the owner-only file store.
+// short files, a store that refuses, and the keyring store without a keyring.
 
 #include "JxConfigManager.h"
 #include "JxCredentialStore.h"
 #include "JxLoginMgr.h"
 #include "JxRecentLogin.h"
 #include "TestSupport.h"
+
+#include <QDirIterator>
 
 #include <QDataStream>
 #include <QDir>
@@ -182,24 +184,42 @@ private slots:
         QCOMPARE(fileBytes(), QByteArray::fromHex("0000000100"));
     }
 
-    void fileStoreIsOwnerOnlyAndEnciphered()
+    // Without a keyring (no session bus here) nothing is remembered, and
+    // the secret lands nowhere else: not in the data folder, not in a
+    // settings file of the keyring library.
+    void keyringStoreWithoutAKeyringKeepsNothing()
     {
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        JxFileCredentialStore fileStore(folder.path() + QStringLiteral("/credentials"));
-        const QByteArray secret = "{\"token\":\"VERY-SECRET\"}";
-        QVERIFY(fileStore.write(QStringLiteral("entry"), secret));
-        const QString path = fileStore.entryPath(QStringLiteral("entry"));
-        QVERIFY(testsupport::ownerOnly(path));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(!file.readAll().contains("VERY-SECRET"));
-        QCOMPARE(fileStore.read(QStringLiteral("entry")), secret);
-        // An entry name cannot leave the folder.
-        QVERIFY(fileStore.entryPath(QStringLiteral("../../x")).startsWith(fileStore.folder() + QLatin1Char('/')));
-        QVERIFY(!fileStore.entryPath(QStringLiteral("../../x")).contains(QStringLiteral("..")));
-        fileStore.remove(QStringLiteral("entry"));
-        QVERIFY(fileStore.read(QStringLiteral("entry")).isEmpty());
+        const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/dorvik-test-bus");
+        const QByteArray secret = "{\"token\":\"VERY-SECRET-KEYRING\"}";
+        {
+            JxKeyringCredentialStore keyring(QStringLiteral("DorvikTest"));
+            QVERIFY(!keyring.write(QStringLiteral("entry"), secret));
+            QVERIFY(keyring.read(QStringLiteral("entry")).isEmpty());
+            keyring.remove(QStringLiteral("entry"));
+        }
+        if (bus.isNull())
+            qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        else
+            qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+        const QString home = QDir::homePath();
+        QDirIterator it(home, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (file.size() > 1 << 20 || !file.open(QIODevice::ReadOnly))
+                continue;
+            QVERIFY2(!file.readAll().contains("VERY-SECRET-KEYRING"), qPrintable(file.fileName()));
+        }
+    }
+
+    // The program's own store is the keyring, unless a test installs another.
+    void programStoreIsTheKeyring()
+    {
+        JxCredentialStore::setInstance(nullptr);
+        auto* keyring = dynamic_cast<JxKeyringCredentialStore*>(JxCredentialStore::instance());
+        JxCredentialStore::setInstance(store);
+        QVERIFY(keyring);
+        QCOMPARE(keyring->service(), QStringLiteral("Dorvik"));
     }
 
     void cleanupTestCase() { delete store; }

@@ -532,6 +532,47 @@ private slots:
         QCOMPARE(report.header("REQUEST_CODE"), QByteArray("HTTP_REQUEST_USER_PRESSURE_CONFIG_REPORT"));
     }
 
+    void reportOfTheKeptVisitorDefaults_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("speed");  // items carry "customSpeedOffset"
+        QTest::newRow("K7") << "M720" << true;
+        QTest::newRow("K9") << "M760" << false;
+    }
+
+    void reportOfTheKeptVisitorDefaults()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, speed);
+        setDevice(model, "Velta Orna");
+        QCOMPARE(Common::Instance()->currentMachineIsK7(), speed);
+        server.http.route("POST", "/userPressureConfig/report", testsupport::FakeResponse::json(R"({"ok":true})"));
+        JxSetting setting;
+        setting.setMaterialList();  // nothing kept: nothing sent
+        setting.keptVisitorDefaults = QJsonArray{QJsonObject{
+            {"id", 55},
+            {"supportKnifeConfigList", QJsonArray{QJsonObject{{"id", 3}, {"cutPressureOffset", 12}, {"customSpeedOffset", 4}},
+                                                  QJsonObject{{"id", 4}, {"cutPressureOffset", -5}}}},
+            {"supportPaintingBrushConfigList", QJsonArray{QJsonObject{{"id", 9}, {"cutPressureOffset", 7}}}}}};
+        setting.setMaterialList();
+        QTRY_COMPARE(server.http.requests("POST", "/userPressureConfig/report").size(), 1);
+        const auto report = server.http.requests("POST", "/userPressureConfig/report").first();
+        QCOMPARE(report.header("REQUEST_CODE"), QByteArray("HTTP_REQUEST_USER_PRESSURE_CONFIG_REPORT2"));
+        QJsonArray expected{QJsonObject{{"customPressureOffset", 12}, {"materialToolId", 3}, {"type", 1}},
+                            QJsonObject{{"customPressureOffset", -5}, {"materialToolId", 4}, {"type", 1}},
+                            QJsonObject{{"customPressureOffset", 7}, {"materialToolId", 9}, {"type", 0}}};
+        if (speed) {
+            const int speeds[] = {4, 0, 0};
+            for (int i = 0; i < expected.size(); ++i) {
+                QJsonObject item = expected.at(i).toObject();
+                item.insert("customSpeedOffset", speeds[i]);
+                expected[i] = item;
+            }
+        }
+        QCOMPARE(bodyOf(report).value("configItemList").toArray(), expected);
+        setDevice("M760", "Velta Orna");
+    }
+
     void pageMessages()
     {
         writeJson(kAccountFile, {material(12, "a"), material(3, "c")});

@@ -143,7 +143,7 @@ private slots:
 
     // --- requests ---
 
-    void passwordLoginSendsEncipheredFieldsAfterTheClock()
+    void passwordLoginSendsEncipheredFieldsAndAsksTheClock()
     {
         QSignalSpy login(bridge, &SubBridge::sig_login);
         QSignalSpy loading(bridge, &SubBridge::sig_showLoading);
@@ -154,10 +154,10 @@ private slots:
         qInstallMessageHandler(nullptr);
         QCOMPARE(loading.count(), 1);
 
-        const QList<RecordedRequest> requests = server.requests();
-        QVERIFY(requests.size() >= 2);
-        QCOMPARE(requests.at(0).path, QStringLiteral("/logister/api/verify/getTime"));
-        QVERIFY(requests.at(0).header("appName").isEmpty());
+        // The service's clock is asked too; its reply comes on its own, so
+        // the two requests may reach the service in either order.
+        QTRY_COMPARE(server.requests("GET", "/logister/api/verify/getTime").size(), 1);
+        QVERIFY(server.requests("GET", "/logister/api/verify/getTime").first().header("appName").isEmpty());
         const QList<RecordedRequest> logins = service->requests(QStringLiteral("/logister/api/login"));
         QCOMPARE(logins.size(), 1);
         QVERIFY(FakeAccountService::signedProperly(logins.first()));
@@ -273,8 +273,8 @@ private slots:
             QCOMPARE(got.value("validate"), QStringLiteral("VALIDATION"));
         if (got.contains("authType"))
             QCOMPARE(got.value("authType"), QString::number(kind));
-        // The service's clock was asked before.
-        QCOMPARE(server.requests().first().path, QStringLiteral("/logister/api/verify/getTime"));
+        // The service's clock was asked too (in either order, see above).
+        QTRY_COMPARE(server.requests("GET", "/logister/api/verify/getTime").size(), 1);
     }
 
     void captchaSuccessSendsTheCodeRequestWithItsResult()

@@ -58,6 +58,15 @@ class TestUpdater : public QObject {
         return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     }
     QString url(const QString& path) const { return server.url(path).toString(); }
+    // No step program of the updater runs any more (its end was handled:
+    // QProcess leaves the running state as it reports the end).
+    static bool stepsEnded(const update& updater)
+    {
+        for (const QProcess* process : updater.findChildren<QProcess*>())
+            if (process->state() != QProcess::NotRunning)
+                return false;
+        return true;
+    }
 
 private slots:
     void initTestCase()
@@ -123,6 +132,9 @@ private slots:
         QVERIFY(testsupport::waitUntil([&] { return steps().size() >= stepCount; }, 30000));
         if (!completions.isEmpty())
             QVERIFY(testsupport::waitForSignal(completed, 1, 30000));
+        // Every step has ended and been answered (a failed unmount says
+        // nothing): only then is it sure that nothing more follows.
+        QVERIFY(testsupport::waitUntil([&] { return stepsEnded(updater); }, 30000));
         QVERIFY(testsupport::letTimersFire(100));
         QCOMPARE(steps().size(), stepCount);
         QCOMPARE(completed.size(), completions.size());
@@ -163,6 +175,7 @@ private slots:
         QFile::remove(log());
         updater.reInstall();
         QVERIFY(testsupport::waitForSignal(completed, 2, 30000));
+        QVERIFY(testsupport::waitUntil([&] { return stepsEnded(updater); }, 30000));
         QVERIFY(testsupport::letTimersFire(100));
         QCOMPARE(completed.size(), 2);
         QCOMPARE(completed.at(1).first().toBool(), true);

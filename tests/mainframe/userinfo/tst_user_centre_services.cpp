@@ -15,6 +15,7 @@
 #include "JxSwitchLangView.h"
 #include "JxToastEx.h"
 #include "JxWebCommon.h"
+#include "JxWebEngine.h"
 #include "SimulatedLangPack.h"
 #include "SubBridge.h"
 #include "jxmachinecalibration.h"
@@ -126,6 +127,17 @@ class TestUserCentreServices : public QObject {
 
     int launchEnds() const { return fixture.host.count(QStringLiteral("startDeviceManager")); }
 
+    // The long waits the user centre started, by length in ms (3000: the
+    // launch wait, 2000: the display-report wait), and not yet over; the
+    // test ends the oldest with endWait().
+    QMap<int, QList<std::function<void()>>> waits;
+    void endWait(int ms)
+    {
+        QVERIFY(!waits.value(ms).isEmpty());
+        waits[ms].takeFirst()();
+    }
+    void endLaunchWait() { endWait(JxUserInfoViewMgr::kLaunchWaitMs); }
+
     // A K8 on the loopback link, connected, showing slot `slot` with the pack
     // `lug2` in the downloadable slot.
     void connectK8(int slot = 0, int lug2 = 0)
@@ -198,6 +210,8 @@ private slots:
         delete centre;
         centre = new JxUserInfoViewMgr(this);
         centre->setDeviceMgr(devices);
+        waits.clear();
+        centre->startWait = [this](int ms, std::function<void()> expired) { waits[ms] << std::move(expired); };
         usercentretest::signIn(QStringLiteral("ada@example.com"));
     }
 
@@ -258,6 +272,39 @@ private slots:
         page("onSetClick");
         QVERIFY(centre->settingDialog());
         centre->closeSettingDialog();
+    }
+
+    void pageCardIsBuiltOnceAndRoutesItsPage_data()
+    {
+        QTest::addColumn<QByteArray>("profile");
+        QTest::addColumn<int>("height");
+        QTest::newRow("signed out") << QByteArray() << 413;
+        QTest::newRow("signed in") << QByteArray("{\"ok\":true,\"data\":{\"name\":\"Ada\"}}") << 466;
+    }
+
+    void pageCardIsBuiltOnceAndRoutesItsPage()
+    {
+        QFETCH(QByteArray, profile);
+        QFETCH(int, height);
+        centre->setLoginInfo(profile);
+        centre->createView();
+        QPointer<QWidget> card = centre->pageContainer();
+        QVERIFY(card);
+        QCOMPARE(card->parentWidget(), fixture.window.get());
+        QCOMPARE(card->size(), QSize(278, height));
+        QVERIFY(!card->isVisible());  // neither placed nor shown here
+        QCOMPARE(centre->pageUrl(), fixture.host.mainUrl + QStringLiteral("?page=UserInfoPage"));
+        QCOMPARE(fixture.host.count(QStringLiteral("connectWebcom:bridge")), 1);
+        JxWebCommon* pageBridge = JxWebEngine::install()->getWebCommon(centre->pageUrl());
+        QVERIFY(pageBridge);
+        QSignalSpy refresh(centre, &JxUserInfoViewMgr::getDeviceDatas);
+        emit pageBridge->recvFromJs(QStringLiteral("refresh"), QString());
+        QCOMPARE(refresh.count(), 1);
+        // A second call changes nothing.
+        centre->createView();
+        QCOMPARE(centre->pageContainer(), card.data());
+        QCOMPARE(fixture.host.count(QStringLiteral("connectWebcom:bridge")), 1);
+        delete card.data();
     }
 
     void pageMessageNamesAreExact()
@@ -737,10 +784,14 @@ private slots:
         Jxen::JxConfigManager::instance()->setNotUpdateAppVersion(skipped);
         fixture.server.route("POST", "/app/appInfo", reply == "drop" ? FakeResponse::dropped() : FakeResponse::json(reply));
         QSignalSpy finished(centre, &JxUserInfoViewMgr::getVersionInformationFinished);
-        centre->launchWaitMs = 600000;  // the reply comes first
         centre->queryLatestVersion(true);
+        QCOMPARE(waits.keys(), QList<int>{3000});
+        QCOMPARE(waits.value(3000).size(), 1);
         QTRY_COMPARE(launchEnds(), 1);
         QCOMPARE(fixture.host.count("showLoginView"), 1);
+        // The wait ending after the reply ends nothing again.
+        endLaunchWait();
+        QCOMPARE(launchEnds(), 1);
         QVERIFY(!centre->updatePrompt());
         QCOMPARE(finished.count(), 0);
         QVERIFY(fixture.sentTo("UserInfoPage").isEmpty());
@@ -750,19 +801,70 @@ private slots:
     void launchWaitEndsTheStartUpAndTheLateReplyIsDropped()
     {
         Jxen::JxConfigManager::instance()->setNotUpdateAppVersion(QString());
-        centre->launchWaitMs = 0;
-        // The server answers only once the wait is over.
-        fixture.server.route("POST", "/app/appInfo", [this](const testsupport::RecordedRequest&) {
-            testsupport::waitUntil([this] { return launchEnds() == 1; });
-            return FakeResponse::json(R"({"ok":true,"data":{"version":"3.0.0","content":"new"}})");
-        });
+        fixture.server.route("POST", "/app/appInfo", FakeResponse::held());
+        QSignalSpy finished(centre, &JxUserInfoViewMgr::getVersionInformationFinished);
         centre->queryLatestVersion(true);
-        QTRY_COMPARE(launchEnds(), 1);
-        QTRY_COMPARE(fixture.server.requests("POST", "/app/appInfo").size(), 1);
-        // The late newer version offers nothing and ends nothing again.
-        QCOMPARE(fixture.host.count("startDeviceManager"), 1);
+        QTRY_COMPARE(fixture.server.heldCount("POST", "/app/appInfo"), 1);
+        QCOMPARE(launchEnds(), 0);
+        endLaunchWait();
+        QCOMPARE(launchEnds(), 1);
+        // The server answers only once the wait is over: a newer version.
+        QVERIFY(fixture.server.releaseHeld("POST", "/app/appInfo",
+                                           FakeResponse::json(R"({"ok":true,"data":{"version":"3.0.0","content":"new"}})")));
+        // A check asked for afterwards is answered after the late reply; the
+        // late newer version offered nothing and ended nothing.
+        fixture.server.route("POST", "/app/appInfo", FakeResponse::json(R"({"ok":true,"data":{"version":"1.10.1"}})"));
+        centre->queryLatestVersion(false);
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(launchEnds(), 1);
         QVERIFY(!centre->updatePrompt());
-        QCOMPARE(centre->latestVersion(), QString());
+        QCOMPARE(finished.first().at(2).toString(), QStringLiteral("1.10.1"));
+    }
+
+    void aCheckByHandDuringTheLaunchWaitKeepsTheStartUpsEnd()
+    {
+        Jxen::JxConfigManager::instance()->setNotUpdateAppVersion(QString());
+        fixture.server.route("POST", "/app/appInfo", FakeResponse::held());
+        QSignalSpy finished(centre, &JxUserInfoViewMgr::getVersionInformationFinished);
+        // A check by hand is under way when the launch asks.
+        centre->queryLatestVersion(false);
+        QTRY_COMPARE(fixture.server.heldCount("POST", "/app/appInfo"), 1);
+        centre->queryLatestVersion(true);
+        QTRY_COMPARE(fixture.server.heldCount("POST", "/app/appInfo"), 2);
+        QCOMPARE(waits.value(3000).size(), 1);  // a check by hand waits for nothing
+        // The hand check is answered, then the launch wait runs out before
+        // the launch's own reply: the wait ends the start-up.
+        const FakeResponse same = FakeResponse::json(R"({"ok":true,"data":{"version":"1.10.1"}})");
+        QVERIFY(fixture.server.releaseHeld("POST", "/app/appInfo", same));
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(launchEnds(), 0);
+        endLaunchWait();
+        QCOMPARE(launchEnds(), 1);
+        // The launch's late reply ends nothing again; a later check by hand
+        // is answered after it.
+        QVERIFY(fixture.server.releaseHeld("POST", "/app/appInfo", same));
+        fixture.server.route("POST", "/app/appInfo", same);
+        centre->queryLatestVersion(false);
+        QTRY_COMPARE(finished.count(), 2);
+        QCOMPARE(launchEnds(), 1);
+    }
+
+    void launchEndsOnceWhateverComesAfter()
+    {
+        // The wait runs out first; the About page then closes without a dialog.
+        fixture.server.route("POST", "/app/appInfo", FakeResponse::dropped());
+        QSignalSpy errors(centre, &JxUserInfoViewMgr::getVersionInformationFinished);
+        centre->queryLatestVersion(true);
+        endLaunchWait();
+        QCOMPARE(launchEnds(), 1);
+        page("closeAboutView");
+        QCOMPARE(launchEnds(), 1);
+        // The dropped reply's error, when it comes, ends nothing either: a
+        // check by hand afterwards is answered after it.
+        fixture.server.route("POST", "/app/appInfo", FakeResponse::json(R"({"ok":false})"));
+        centre->queryLatestVersion(false);
+        QTRY_VERIFY(!errors.isEmpty());
+        QCOMPARE(launchEnds(), 1);
     }
 
     void launchPromptAnswers_data()
@@ -784,7 +886,6 @@ private slots:
         fixture.server.route("POST", "/app/appInfo",
                              FakeResponse::json(R"({"ok":true,"data":{"version":"4.0.0","forceFlag":true,)"
                                                 "\"content\":\"What is new\",\"resource\":\"https://d/4.exe\"}}"));
-        centre->launchWaitMs = 600000;
         centre->queryLatestVersion(true);
         QTRY_VERIFY(centre->updatePrompt());
         UpdateDescriptionView* prompt = centre->updatePrompt();
@@ -798,6 +899,8 @@ private slots:
         else
             emit prompt->sig_updateNow();
         QTRY_VERIFY(!centre->updatePrompt());
+        QCOMPARE(launchEnds(), ends);
+        endLaunchWait();  // the wait running out after the answer ends nothing
         QCOMPARE(launchEnds(), ends);
         QCOMPARE(Jxen::JxConfigManager::instance()->getNotUpdateAppVersion(), skipped);
         if (answer == QLatin1String("now")) {
@@ -1037,6 +1140,35 @@ private slots:
         QVERIFY(pack->packets().isEmpty());
     }
 
+    void machineLanguageGoesOnWithoutTheDisplayReport()
+    {
+        connectK8(2, 5);
+        k8->setLcdSilent(true);
+        const int asked = k8->textCommands().count("SSSGETLCDSHOIFO;");
+        QSignalSpy result(centre->setting(), qOverload<bool, int>(&JxSetting::setMachineLanguageResult));
+        centre->slot_setLanguage(1, 1, QString());
+        // (The connection may still be asking on its own.)
+        QTRY_VERIFY(k8->textCommands().count("SSSGETLCDSHOIFO;") > asked);
+        QCOMPARE(waits.value(JxUserInfoViewMgr::kLcdWaitMs).size(), 1);
+        // The display stays silent: nothing happens until the wait is over,
+        // and a second pick meanwhile is refused.
+        centre->slot_setLanguage(3, 1, QString());
+        QVERIFY(centre->isMachineLanguageBusy());
+        QCOMPARE(result.count(), 0);
+        QCOMPARE(k8->language(), 2);
+        endWait(JxUserInfoViewMgr::kLcdWaitMs);
+        QCOMPARE(result.count(), 1);
+        QCOMPARE(result.first(), (QList<QVariant>{true, 1}));
+        QTRY_COMPARE(k8->language(), 0);
+        QVERIFY(!centre->isMachineLanguageBusy());
+        // The report coming late does not start the change again.
+        k8->setLcdSilent(false);
+        QSignalSpy report(centre, &JxUserInfoViewMgr::sig_getLcdInfoSuccess);
+        Jxen::DeviceManager::instance().checkedK8Lcd(TYPE_MACHINE(0), -1);
+        QVERIFY(testsupport::waitForSignal(report));
+        QCOMPARE(result.count(), 1);
+    }
+
     void machineLanguagePack_data()
     {
         QTest::addColumn<QString>("address");  // "server" for the fake server's pack
@@ -1211,5 +1343,5 @@ private slots:
     }
 };
 
-DORVIK_TEST_MAIN(TestUserCentreServices)
+DORVIK_TEST_WEB_MAIN(TestUserCentreServices)
 #include "tst_user_centre_services.moc"

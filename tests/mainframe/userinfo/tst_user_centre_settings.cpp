@@ -6,12 +6,15 @@
 #include "UserCentreFixture.h"
 
 #include "JxQuickWidget.h"
+#include "JxSwitchLangView.h"
+#include "jxcalibrationlauncher.h"
 #include "JxLoopbackLink.h"
 #include "SimulatedMachine.h"
 #include "SimulatedTextCutter.h"
 #include "device_manager.h"
 
 #include <QDataStream>
+#include <QQuickItem>
 #include <QJsonArray>
 
 namespace {
@@ -467,6 +470,59 @@ private slots:
         QVERIFY(sizes.count() >= 1);
         centre->slot_metricChange(0);
         QVERIFY(!Common::Instance()->getMetric());
+    }
+
+    // The dialog's controls reach the user centre through the settings model.
+    void dialogControlsDriveTheUserCentre()
+    {
+        centre->settingShow();
+        JxQuickWidget* dialog = centre->settingDialog();
+        QVERIFY(dialog);
+        QQuickItem* root = dialog->rootObject();
+        QVERIFY2(root, "the dialog loads");
+        const auto control = [root](const char* name) {
+            QObject* found = root->findChild<QObject*>(QString::fromLatin1(name));
+            if (!found)
+                qWarning("no control %s", name);
+            return found;
+        };
+        const auto activate = [&](const char* name, int index) {
+            QObject* box = control(name);
+            return box && QMetaObject::invokeMethod(box, "activated", Q_ARG(int, index));
+        };
+        QCOMPARE(control("unitBox")->property("count").toInt(), 2);
+        QCOMPARE(control("languageBox")->property("count").toInt(), 10);
+        QCOMPARE(control("matBox")->property("count").toInt(), centre->matTexts().size());
+
+        QSignalSpy size(centre, &JxUserInfoViewMgr::sig_sizeChange);
+        QVERIFY(activate("unitBox", 1));
+        QVERIFY(Common::Instance()->getMetric());
+        QVERIFY(activate("paperBox", 1));
+        QCOMPARE(usercentretest::readFile(recent("paper", "last_paper_seralize.dat")), be32(1));
+        QVERIFY(activate("matBox", 2));
+        QCOMPARE(Common::Instance()->getDefaultPlateData().spec, QStringLiteral("short"));
+        QCOMPARE(size.count(), 2);
+        QSignalSpy upload(centre, &JxUserInfoViewMgr::sig_uploadSetChange);
+        QVERIFY(activate("uploadBox", 0));
+        QCOMPARE(upload.count(), 1);
+        QCOMPARE(upload.first().at(0).toInt(), 0);
+        // A calibration without a machine waits for one.
+        QVERIFY(QMetaObject::invokeMethod(control("calibratePrint"), "clicked"));
+        QCOMPARE(centre->calibrationLauncher()->lastType(), 1);
+        QVERIFY(centre->calibrationLauncher()->isWaitingForMachine());
+        // Another interface language asks for the restart.
+        QVERIFY(activate("languageBox", 3));
+        QVERIFY(centre->switchLangView());
+        centre->switchLangView()->close();
+        QTRY_VERIFY(!centre->switchLangView());
+        // The close button.
+        auto* close = qobject_cast<QQuickItem*>(control("settingClose"));
+        QVERIFY(close);
+        dialog->view()->grabFramebuffer();  // laid out and drawn once
+        const QPointF centreOfClose = close->mapToScene(QPointF(close->width() / 2, close->height() / 2));
+        QTest::mouseClick(dialog->view(), Qt::LeftButton, Qt::NoModifier, centreOfClose.toPoint());
+        QTRY_VERIFY(!centre->settingDialog());
+        Common::Instance()->setMetric(false);
     }
 
     void brightnessWithoutAMachineClosesTheDialog()

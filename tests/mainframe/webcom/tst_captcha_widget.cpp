@@ -5,6 +5,7 @@
 #include "captchawidget.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
@@ -132,7 +133,16 @@ private slots:
 
     void windowShapeAndOwnProfile()
     {
+        // The profile outlives a captcha window closed while its page is
+        // still loading, and the next window uses it again.
+        QPointer<QWebEngineProfile> profile;
+        {
+            CCaptchaWidget early(shippedPage);
+            profile = early.profile();
+        }
+        QVERIFY(profile);
         CCaptchaWidget widget(shippedPage);
+        QCOMPARE(widget.profile(), profile.data());
         QCOMPARE(widget.size(), QSize(360, 310));
         QVERIFY(widget.windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(widget.windowFlags() & Qt::WindowStaysOnTopHint);

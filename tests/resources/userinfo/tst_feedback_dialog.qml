@@ -240,6 +240,16 @@ Item {
             compare(dialog.selectedCount, 1)  // the options' own selection again
         }
 
+        function test_openedAnewAfterASuccessStaysOpen() {
+            dialog.submit()
+            feedbackBridge.feedbackResult(true)
+            verify(dialog.closeTimer.running)
+            dialog.resetDialog()
+            verify(!dialog.closeTimer.running)
+            compare(closeSpy.count, 0)
+            hideToast()
+        }
+
         function test_closeButton() {
             mouseClick(findChild(dialog, "feedbackClose"))
             compare(closeSpy.count, 1)

@@ -119,6 +119,8 @@ void SimulatedTextCutter::handleText(SimulatedMachine& machine, const QByteArray
     } else if (!k8) {
         return;  // the rest is K8 only
     } else if (is("SSSGETLCDSHOIFO;")) {
+        if (m_lcdSilent)
+            return;
         machine.send("LCD:ShowLanguage=" + QByteArray::number(m_language) + ",Brightness="
                      + QByteArray::number(m_brightness) + ",System:Lug" + QByteArray::number(m_language)
                      + '=' + QByteArray::number(m_languageValue) + ';');

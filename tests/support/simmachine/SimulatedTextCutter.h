@@ -64,6 +64,8 @@ public:
     void setBlueVersionReply(const QByteArray& field) { m_blueVersion = field; }  // "BT_V1.0.2"
     void setMacAddress(const QByteArray& digits) { m_mac = digits; }         // "A1B2C3D4E5F6"
     void setLcd(int brightness, int language, int languageValue = 1);
+    // The display query gets no answer (a busy display).
+    void setLcdSilent(bool silent) { m_lcdSilent = silent; }
     void setAlarmInfo(const QByteArray& info) { m_alarmInfo = info; }
     void setMarkOffset(int x, int y) { m_offsetX = x; m_offsetY = y; }
     // The second field of the mat-check result ("OK", "X_Motor" ...).
@@ -113,6 +115,7 @@ private:
     int m_brightness = 3;
     int m_language = 1;
     int m_languageValue = 1;
+    bool m_lcdSilent = false;
     int m_offsetX = 0;
     int m_offsetY = 0;
     QByteArray m_matResult = "OK";

@@ -95,6 +95,7 @@ private slots:
     void conversionModes_data();
     void conversionModes();
     void conversionStopBetweenLayers();
+    void conversionStoppedBeforeItBegins();
     void conversionOfUnreadableFile();
     void layerRecordFromTracerResult();
     void subtractImageKeepsOnlyDifferingPixels();
@@ -382,6 +383,33 @@ void TestImageProcess::conversionStopBetweenLayers()
     QCOMPARE(seen.size(), 3); // two of the stopped conversion, one of the next
     QCOMPARE(rec.lists.first().size(), 1); // the list belongs to the second request
     QCOMPARE(rec.lists.first().first().svgData, seen.last().svgData);
+    thread->quit();
+    QVERIFY(done.wait(10000) || done.count() == 1);
+}
+
+// A window's conversion stopped while it still waits in the worker's queue
+// (the user left the page before the worker took it up) never begins; the
+// next one does.
+void TestImageProcess::conversionStoppedBeforeItBegins()
+{
+    const QString path = fixture(QStringLiteral("queued.png"), twoColour());
+    ImageProcess* worker = nullptr;
+    QThread* thread = makeImageProcessThread(worker, nullptr);
+    Recorder rec;
+    rec.watch(worker);
+    worker->announceConversion();
+    QMetaObject::invokeMethod(worker, "slot_imageConverToSVG", Qt::QueuedConnection, Q_ARG(QString, path),
+                              Q_ARG(int, 9), Q_ARG(bool, false));
+    worker->stopConverSVG();
+    worker->announceConversion();
+    QMetaObject::invokeMethod(worker, "slot_imageConverToSVG", Qt::QueuedConnection, Q_ARG(QString, path),
+                              Q_ARG(int, 1), Q_ARG(bool, true));
+    QSignalSpy done(thread, &QThread::finished);
+    thread->start();
+    QVERIFY(testsupport::waitUntil([&] { return rec.lists.size() == 1; }, 60000));
+    QCOMPARE(rec.layers.size(), 1); // the stopped one traced nothing
+    QCOMPARE(rec.lists.first().size(), 1);
+    QVERIFY(worker->isStopConverSVG());
     thread->quit();
     QVERIFY(done.wait(10000) || done.count() == 1);
 }

@@ -63,6 +63,7 @@ Item {
         emailError = false
         submitting = false
         submitTimeout.stop()
+        closeDelay.stop()
         email.text = ""
         richInput.clear()
         rebuildChips()

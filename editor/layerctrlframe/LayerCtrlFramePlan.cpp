@@ -1,0 +1,645 @@
+// Bringing the two pages in line with a plan: planning the rows of records
+// (layer tree order, colour groups), giving the rows of a rebuilt page back
+// to their elements, making and placing rows a bounded number per turn of
+// the event loop, bringing the page layouts in line in one pass, the
+// selections that wait for their rows, and releasing rows a bounded number
+// per turn.
+
+#include "LayerCtrlFrame.h"
+#include "LayerPagePlan.h"
+#include "LayerRecords.h"
+
+#include "JxFlowLayout.h"
+#include "SVGElement/SVGElement.h"
+
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+using layerrecords::attr;
+using layerrecords::colourKey;
+using layerrecords::hidden;
+
+QPixmap headerSwatch(const QString& key)
+{
+    QPixmap swatch(25, 25);
+    swatch.fill(QColor(255, 255, 255, 0));
+    QPainter painter(&swatch);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    QColor colour;
+    colour.setNamedColor(key);
+    painter.setBrush(colour);
+    painter.drawRoundedRect(QRectF(0, 0, 25, 25), 4, 4);
+    return swatch;
+}
+
+PlannedRow::Kind kindOf(const LayerCtrlFrameItem* row)
+{
+    if (row->pageKind() == 0)
+        return row->isFlatCompanion() ? PlannedRow::Companion : PlannedRow::Element;
+    return row->getParentItem() || !row->getItemID().isEmpty() ? PlannedRow::Member : PlannedRow::Header;
+}
+
+QString keyOf(const PlannedRow& planned)
+{
+    return planKey(planned.kind, planned.kind == PlannedRow::Header ? planned.colour : planned.id);
+}
+
+QString keyOf(const LayerCtrlFrameItem* row)
+{
+    const PlannedRow::Kind kind = kindOf(row);
+    return planKey(kind, kind == PlannedRow::Header ? row->getItemName() : row->getItemID());
+}
+
+// A page plan of the rows a page shows now, each staying as it is.
+LayerPagePlan planOfPage(const QList<LayerCtrlFrameItem*>& rows)
+{
+    LayerPagePlan plan;
+    QHash<const LayerCtrlFrameItem*, int> indexOf;
+    for (LayerCtrlFrameItem* row : rows) {
+        PlannedRow planned;
+        planned.kind = kindOf(row);
+        planned.id = row->getItemID();
+        planned.level = row->getItemLevel();
+        planned.row = row;
+        planned.placed = true;
+        planned.renew = false;
+        planned.underClosed = row->isHidden() && row->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        if (planned.kind == PlannedRow::Member)
+            planned.record = row->elementData();
+        planned.parent = indexOf.value(row->getParentItem(), -1);
+        indexOf.insert(row, plan.rows.size());
+        plan.order.append(plan.rows.size());
+        plan.maxLevel = qMax(plan.maxLevel, planned.level);
+        plan.rows.append(planned);
+    }
+    // Child rows as the rows list them (not every row listed under a parent
+    // need name it as its parent, nor the other way round).
+    for (PlannedRow& planned : plan.rows)
+        for (LayerCtrlFrameItem* child : planned.row->getChildNodes())
+            if (indexOf.contains(child))
+                planned.children.append(indexOf.value(child));
+    return plan;
+}
+
+}  // namespace
+
+// ---- Plans ----------------------------------------------------------------------------------
+
+LayerPagePlan& LayerCtrlFrame::layerPlan()
+{
+    if (!m_layerPlan)
+        m_layerPlan = std::make_unique<LayerPagePlan>(planOfPage(pageRows(0)));
+    return *m_layerPlan;
+}
+
+LayerPagePlan& LayerCtrlFrame::colourPlan()
+{
+    if (!m_colourPlan) {
+        m_colourPlan = std::make_unique<LayerPagePlan>(planOfPage(pageRows(1)));
+        LayerPagePlan& plan = *m_colourPlan;
+        QHash<const LayerCtrlFrameItem*, int> indexOf;
+        for (int i = 0; i < plan.rows.size(); ++i)
+            indexOf.insert(plan.rows.at(i).row, i);
+        for (auto it = m_colorItems.constBegin(); it != m_colorItems.constEnd(); ++it) {
+            if (it.value().isEmpty() || !indexOf.contains(it.value().first()))
+                continue;
+            PlannedGroup group;
+            group.header = indexOf.value(it.value().first());
+            plan.rows[group.header].colour = it.key();
+            for (int i = 1; i < it.value().size(); ++i) {
+                const int member = indexOf.value(it.value().at(i), -1);
+                if (member < 0)
+                    continue;
+                plan.rows[member].colour = it.key();
+                group.members.append(member);
+            }
+            plan.groups.insert(it.key(), group);
+        }
+    }
+    return *m_colourPlan;
+}
+
+void LayerCtrlFrame::planLayerRecord(LayerPagePlan& plan, const STRUCT_ELEMENT_DATA& record, int level, int parent)
+{
+    PlannedRow planned;
+    planned.kind = PlannedRow::Element;
+    planned.id = attr(record, "id");
+    planned.record = record;
+    planned.level = level;
+    planned.parent = parent;
+    const int index = plan.add(planned);
+    plan.order.append(index);
+    if (layerrecords::listsMembers(record)) {
+        for (int i = record.children.size() - 1; i >= 0; --i)
+            planLayerRecord(plan, record.children.at(i), level + 1, index);
+    } else if (record.nodeType == SVGNode::Merge && record.mergeType == MERGE_FLATTEN) {
+        PlannedRow companion;
+        companion.kind = PlannedRow::Companion;
+        companion.id = planned.id + QStringLiteral("_child");
+        companion.record = record;
+        companion.level = level + 1;
+        companion.parent = index;
+        plan.order.append(plan.add(companion));
+    }
+}
+
+void LayerCtrlFrame::planColourItem(LayerPagePlan& plan, const STRUCT_ELEMENT_DATA& record)
+{
+    for (const STRUCT_ELEMENT_DATA& leaf : getElementDataByAttach(record)) {
+        if (!isColourListed(leaf))
+            continue;
+        PlannedRow member;
+        member.kind = PlannedRow::Member;
+        member.id = attr(leaf, "id");
+        member.colour = colourKey(leaf);
+        member.record = leaf;
+        member.level = 1;
+        auto found = plan.groups.find(member.colour);
+        if (found == plan.groups.end()) {
+            // A new group: its header at the end of the page, the member below.
+            PlannedRow header;
+            header.kind = PlannedRow::Header;
+            header.colour = member.colour;
+            PlannedGroup group;
+            group.header = plan.add(header);
+            plan.order.append(group.header);
+            member.parent = group.header;
+            const int index = plan.add(member);
+            plan.order.append(index);
+            group.members.append(index);
+            plan.groups.insert(member.colour, group);
+            continue;
+        }
+        PlannedGroup& group = found.value();
+        if (group.header < 0)
+            continue;
+        member.parent = group.header;
+        // The new member goes where the last of the group's list stands;
+        // the list itself stays ordered by element index.
+        const int last = group.members.isEmpty() ? group.header : group.members.last();
+        const int index = plan.add(member);
+        plan.order.insert(plan.order.indexOf(last), index);
+        const int elementIndex = leaf.index;
+        const auto at = std::upper_bound(group.members.begin(), group.members.end(), elementIndex,
+                                         [&plan](int value, int planned) {
+                                             return value < plan.rows.at(planned).record.index;
+                                         });
+        group.members.insert(at, index);
+    }
+}
+
+void LayerCtrlFrame::reuseRows(LayerPagePlan& plan, const QList<LayerCtrlFrameItem*>& rows)
+{
+    QHash<QString, QList<LayerCtrlFrameItem*>> byKey;
+    QList<LayerCtrlFrameItem*> unused;
+    for (LayerCtrlFrameItem* row : rows) {
+        if (row->isReusable())
+            byKey[keyOf(row)].append(row);
+        else
+            unused.append(row);
+    }
+    for (int index : qAsConst(plan.order)) {
+        PlannedRow& planned = plan.rows[index];
+        auto found = byKey.find(keyOf(planned));
+        if (found == byKey.end() || found.value().isEmpty())
+            continue;
+        planned.row = found.value().takeFirst();
+        planned.reused = true;
+        ++m_rowsReused;
+    }
+    for (const QList<LayerCtrlFrameItem*>& left : qAsConst(byKey))
+        unused += left;
+    // Taken out of the page when the plan is next placed.
+    for (LayerCtrlFrameItem* row : qAsConst(unused))
+        releaseRow(row);
+}
+
+// ---- Making and placing rows ----------------------------------------------------------------
+
+LayerCtrlFrameItem* LayerCtrlFrame::makeLayerRow(const PlannedRow& planned)
+{
+    auto* row = new LayerCtrlFrameItem(m_layerLayout->parentWidget(), nullptr, 0);
+    row->setOwnerFrame(this);
+    row->setObjectName(QStringLiteral("ITEM_WIDGET"));
+    row->setItemID(planned.id);
+    wireLayerRow(row, planned.kind == PlannedRow::Element);
+    ++m_rowsMade;
+    return row;
+}
+
+LayerCtrlFrameItem* LayerCtrlFrame::makeColourRow(const PlannedRow& planned)
+{
+    auto* row = new LayerCtrlFrameItem(m_colorLayout->parentWidget(), nullptr, 1);
+    row->setOwnerFrame(this);
+    row->setObjectName(QStringLiteral("ITEM_WIDGET"));
+    if (planned.kind == PlannedRow::Member)
+        row->setItemID(planned.id);
+    wireColourRow(row);
+    ++m_rowsMade;
+    return row;
+}
+
+void LayerCtrlFrame::setUpLayerRow(LayerPagePlan& plan, int index)
+{
+    PlannedRow& planned = plan.rows[index];
+    LayerCtrlFrameItem* row = planned.row;
+    LayerCtrlFrameItem* parent = planned.parent >= 0 ? plan.rows.at(planned.parent).row : nullptr;
+    const STRUCT_ELEMENT_DATA& data = planned.record;
+    const bool keepPicture = planned.reused && layerrecords::samePicture(row->elementData(), data);
+    const bool fresh = !planned.reused;
+    if (planned.reused)
+        row->resetForReuse();
+    const int level = planned.level;
+    // A rebuild gives every row its final width afterwards; an addition
+    // widens the rows as they come.
+    if (!planned.rebuild) {
+        m_rowWidth = qMax(m_rowWidth, qMax(level * LayerCtrlFrameItem::kIndentStep + m_baseRowWidth,
+                                           width() - scrollBarWidth()));
+        row->setFixedWidth(m_rowWidth);
+    }
+    if (planned.kind == PlannedRow::Element) {
+        row->setParentLink(parent);
+        row->takeSVGElementData(data);
+        row->setItemType(data.nodeType);
+        row->setItemLevel(level);
+        row->setItemName(attr(data, "name"));
+        if (hidden(data))
+            row->setItemVisible(false);
+        // Groups and the attach and flatten merges show their kind's icon
+        // (set by the row refresh); every other row its own picture.
+        if (!keepPicture && !layerrecords::showsKindIcon(data))
+            row->updateImage();
+    } else {
+        row->takeSVGElementData(data);
+        row->setItemType(SVGNode::Path);
+        row->setItemLevel(level);
+        row->setItemName(LayerCtrlFrameItem::tr("cut_PrintThenCut"));
+        row->setParentItem(parent);
+        if (hidden(data))
+            row->setItemVisible(false);
+        addSelectItem(row);
+        if (!keepPicture) {
+            QPixmap picture(LayerCtrlFrameItem::kThumbnailSize, LayerCtrlFrameItem::kThumbnailSize);
+            picture.fill(QColor(255, 255, 255, 0));
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            drawPixmap(data, &picture, &painter, QPainterPath());
+            painter.end();
+            row->setPixmap(picture);
+        }
+    }
+    // Rows below a collapsed row are hidden.
+    planned.underClosed = parent && (!parent->getOpenState() || plan.rows.at(planned.parent).underClosed);
+    const bool hiddenNow = row->isHidden() && row->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    if (fresh ? planned.underClosed : planned.underClosed != hiddenNow)
+        row->setVisible(!planned.underClosed);
+    if (planned.rebuild && !m_openStates.value(planned.id, true))
+        row->updateOpenStatus();
+}
+
+void LayerCtrlFrame::setUpColourRow(LayerPagePlan& plan, int index)
+{
+    PlannedRow& planned = plan.rows[index];
+    LayerCtrlFrameItem* row = planned.row;
+    // A rebuild gives every row its final width afterwards.
+    if (!planned.rebuild)
+        row->setFixedWidth(width() - 20);
+    if (planned.kind == PlannedRow::Header) {
+        if (planned.reused)
+            row->resetForReuse();
+        row->setItemType(SVGNode::G);
+        row->setItemLevel(0);
+        row->setItemName(planned.colour);
+        row->installEventFilter(this);
+        row->setHideButtonVisible(true);
+        if (!planned.reused)
+            row->setPixmap(headerSwatch(planned.colour));
+        return;
+    }
+    LayerCtrlFrameItem* header = plan.rows.at(planned.parent).row;
+    const STRUCT_ELEMENT_DATA& leaf = planned.record;
+    const bool keepPicture = planned.reused && layerrecords::samePicture(row->elementData(), leaf);
+    if (planned.reused)
+        row->resetForReuse();
+    row->setParentItem(header);
+    row->setItemLevel(1);
+    row->setItemType(leaf.nodeType);
+    row->setItemName(attr(leaf, "name"));
+    row->installEventFilter(this);
+    row->takeSVGElementData(leaf);
+    row->setHideButtonVisible(true);
+    if (!keepPicture)
+        row->setPixmap(drawLabelPixmap(leaf, leaf.path));
+    const bool closed = !header->getOpenState();
+    const bool hiddenNow = row->isHidden() && row->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    if (planned.reused ? closed != hiddenNow : closed)
+        row->setVisible(!closed);
+}
+
+QList<int> LayerCtrlFrame::placeRows(LayerPagePlan& plan, int& budget)
+{
+    const bool layerPage = &plan == m_layerPlan.get();
+    QList<int> placed;
+    for (int index : qAsConst(plan.order)) {
+        PlannedRow& planned = plan.rows[index];
+        if (planned.placed || (planned.parent >= 0 && !plan.rows.at(planned.parent).placed))
+            continue;
+        if (!planned.row) {
+            if (budget < kNewRowCost)
+                continue;
+            budget -= kNewRowCost;
+            planned.row = layerPage ? makeLayerRow(planned) : makeColourRow(planned);
+        } else if (planned.renew) {
+            // A row given back to its element is set up anew as well.
+            if (budget <= 0)
+                continue;
+            --budget;
+        }
+        if (planned.renew) {
+            if (layerPage)
+                setUpLayerRow(plan, index);
+            else
+                setUpColourRow(plan, index);
+        }
+        plan.placed(index);
+        placed.append(index);
+    }
+
+    // Child rows of the parents that got new ones, in plan order.
+    QSet<int> parents;
+    for (int index : qAsConst(placed))
+        if (plan.rows.at(index).parent >= 0)
+            parents.insert(plan.rows.at(index).parent);
+    for (int parent : qAsConst(parents)) {
+        QList<LayerCtrlFrameItem*> children;
+        for (int child : plan.rows.at(parent).children)
+            if (plan.rows.at(child).placed)
+                children.append(plan.rows.at(child).row);
+        plan.rows[parent].row->setChildNodes(children);
+    }
+
+    if (layerPage) {
+        for (int index : qAsConst(placed))
+            m_layerItems.insert(plan.rows.at(index).id, plan.rows.at(index).row);
+    } else {
+        QSet<QString> colours;
+        for (int index : qAsConst(placed))
+            colours.insert(plan.rows.at(index).colour);
+        for (const QString& colour : qAsConst(colours)) {
+            const PlannedGroup group = plan.groups.value(colour);
+            if (group.header < 0 || !plan.rows.at(group.header).placed)
+                continue;
+            QList<LayerCtrlFrameItem*> rows{plan.rows.at(group.header).row};
+            for (int member : group.members)
+                if (plan.rows.at(member).placed)
+                    rows.append(plan.rows.at(member).row);
+            m_colorItems.insert(colour, rows);
+        }
+    }
+    QList<LayerCtrlFrameItem*> shown;
+    // Rows given back to their element but not set up yet stay in their
+    // new place as they were until their turn.
+    for (int index : qAsConst(plan.order))
+        if (LayerCtrlFrameItem* row = plan.rows.at(index).row)
+            shown.append(row);
+    syncLayout(layerPage ? m_layerLayout : m_colorLayout, shown);
+    return placed;
+}
+
+void LayerCtrlFrame::syncLayout(Jxen::JxFlowLayout* layout, const QList<LayerCtrlFrameItem*>& rows)
+{
+    // Items from the first one out of place on are taken out from the end
+    // (no item before them moves) and put back in order: one pass, however
+    // many rows changed.
+    int same = 0;
+    while (same < layout->count() && same < rows.size() && rowAt(layout, same) == rows.at(same))
+        ++same;
+    if (same == layout->count() && same == rows.size())
+        return;
+    QHash<QWidget*, QLayoutItem*> taken;
+    while (layout->count() > same) {
+        QLayoutItem* item = layout->takeAt(layout->count() - 1);
+        taken.insert(item->widget(), item);
+    }
+    for (int i = same; i < rows.size(); ++i) {
+        if (QLayoutItem* item = taken.take(rows.at(i)))
+            layout->insertLayoutItem(layout->count(), item);
+        else
+            layout->addWidget(rows.at(i));
+    }
+    qDeleteAll(taken);
+    layout->invalidate();
+}
+
+// ---- Turns ----------------------------------------------------------------------------------
+
+void LayerCtrlFrame::finishPlaced(LayerPagePlan& plan, const QList<int>& placed)
+{
+    if (&plan == m_layerPlan.get()) {
+        const QScrollBar* sideways = m_layerArea->horizontalScrollBar();
+        const int offset = sideways->isVisible() ? sideways->value() : 0;
+        QSet<LayerCtrlFrameItem*> done;
+        QSet<LayerCtrlFrameItem*> tops;
+        for (int index : placed) {
+            const PlannedRow& planned = plan.rows.at(index);
+            LayerCtrlFrameItem* row = planned.row;
+            if (planned.rebuild) {
+                row->setFixedWidth(m_rowWidth);
+                row->updateItemOptPos(offset);
+            }
+            refreshLayerRow(row);
+            done.insert(row);
+            if (row->getParentItem())
+                tops.insert(row->getTopParentLayerItem());
+        }
+        // A top-level row's warning covers the rows below it: refreshed
+        // once its whole tree is placed.
+        for (LayerCtrlFrameItem* top : qAsConst(tops))
+            if (!done.contains(top))
+                m_topsToRefresh.append(top);
+        if (!plan.done())
+            return;
+        QSet<LayerCtrlFrameItem*> refreshed;
+        for (const QPointer<LayerCtrlFrameItem>& top : qAsConst(m_topsToRefresh))
+            if (top && !refreshed.contains(top) && m_layerItems.contains(top->getItemID())) {
+                refreshed.insert(top);
+                refreshLayerRow(top);
+            }
+        m_topsToRefresh.clear();
+        return;
+    }
+    for (int index : placed) {
+        const PlannedRow& planned = plan.rows.at(index);
+        planned.row->resetLayerItem();
+        if (planned.rebuild)
+            planned.row->setFixedWidth(m_baseRowWidth);
+    }
+}
+
+void LayerCtrlFrame::placeFirstSlice()
+{
+    int budget = sliceBudget();
+    LayerPagePlan* pages[] = {m_layerPlan.get(), m_colourPlan.get()};
+    if (getCurrIndex() == 1)
+        std::swap(pages[0], pages[1]);
+    for (LayerPagePlan* plan : pages)
+        if (plan)
+            placeRows(*plan, budget);
+}
+
+void LayerCtrlFrame::buildSlice(int budget)
+{
+    LayerPagePlan* pages[] = {m_layerPlan.get(), m_colourPlan.get()};
+    if (getCurrIndex() == 1)
+        std::swap(pages[0], pages[1]);
+    for (LayerPagePlan* plan : pages) {
+        // A plan with nothing left to make still brings its page in line
+        // (a rebuild to an empty page, rows only given back).
+        if (!plan)
+            continue;
+        const QList<int> placed = placeRows(*plan, budget);
+        finishPlaced(*plan, placed);
+    }
+}
+
+void LayerCtrlFrame::afterFirstSlice()
+{
+    finishPlans();
+    releaseSome();
+    if (isBuilding())
+        scheduleWork();
+}
+
+void LayerCtrlFrame::scheduleWork()
+{
+    m_building = true;
+    if (!m_workTimer->isActive())
+        m_workTimer->start();
+}
+
+void LayerCtrlFrame::workTurn()
+{
+    applyWaitingSelections();
+    buildSlice(sliceBudget());
+    finishPlans();
+    releaseSome();
+    if (isBuilding()) {
+        m_workTimer->start();
+    } else if (m_building) {
+        m_building = false;
+        emit pagesComplete();
+    }
+}
+
+void LayerCtrlFrame::completePages()
+{
+    while ((m_layerPlan && !m_layerPlan->done()) || (m_colourPlan && !m_colourPlan->done()))
+        buildSlice(std::numeric_limits<int>::max());
+    applyWaitingSelections();
+    finishPlans();
+    if (isBuilding())
+        scheduleWork();
+}
+
+bool LayerCtrlFrame::isBuilding() const
+{
+    return (m_layerPlan && !m_layerPlan->done()) || (m_colourPlan && !m_colourPlan->done()) ||
+           !m_waitingSelections.isEmpty() || !m_released.isEmpty();
+}
+
+void LayerCtrlFrame::finishPlans()
+{
+    if (m_layerPlan && m_layerPlan->done()) {
+        bool rebuilt = false;
+        for (const PlannedRow& planned : qAsConst(m_layerPlan->rows))
+            rebuilt = rebuilt || planned.rebuild;
+        m_layerPlan.reset();
+        // The open-state table keeps only collapsed rows that still exist.
+        if (rebuilt) {
+            for (auto it = m_openStates.begin(); it != m_openStates.end();) {
+                if (it.value() || !m_layerItems.contains(it.key()))
+                    it = m_openStates.erase(it);
+                else
+                    ++it;
+            }
+        }
+    }
+    if (m_colourPlan && m_colourPlan->done())
+        m_colourPlan.reset();
+    if (!m_layerPlan) {
+        // Selections of rows that will not come are dropped.
+        for (int i = m_waitingOrder.size() - 1; i >= 0; --i) {
+            const QString id = m_waitingOrder.at(i);
+            if (!m_layerItems.contains(id)) {
+                m_waitingOrder.removeAt(i);
+                m_waitingSelections.remove(id);
+            }
+        }
+    }
+    if (!isBuilding() && m_building) {
+        m_building = false;
+        m_workTimer->stop();
+        emit pagesComplete();
+    }
+}
+
+// ---- Selections waiting for their rows ------------------------------------------------------
+
+bool LayerCtrlFrame::waitForRow(const STRUCT_ELEMENT_DATA& data, const QString& checked)
+{
+    const QString id = data.attrs.value(QStringLiteral("id"));
+    if (!m_layerPlan || !m_layerPlan->isComing(id))
+        return false;
+    m_waitingOrder.removeAll(id);
+    m_waitingSelections.remove(id);
+    if (checked != QLatin1String("false")) {
+        m_waitingOrder.append(id);
+        m_waitingSelections.insert(id, qMakePair(data, checked));
+    }
+    if (!m_waitingSelections.isEmpty())
+        scheduleWork();
+    return true;
+}
+
+void LayerCtrlFrame::applyWaitingSelections()
+{
+    if (m_waitingOrder.isEmpty())
+        return;
+    // Rows placed since the last turn have their place in the page now.
+    m_layerLayout->activate();
+    const QStringList order = m_waitingOrder;
+    for (const QString& id : order) {
+        if (!m_layerItems.contains(id))
+            continue;
+        const auto waiting = m_waitingSelections.take(id);
+        m_waitingOrder.removeAll(id);
+        addSelectItem(waiting.first, waiting.second);
+    }
+}
+
+// ---- Releasing rows -------------------------------------------------------------------------
+
+void LayerCtrlFrame::releaseRow(LayerCtrlFrameItem* row)
+{
+    row->hide();
+    m_released.append(row);
+}
+
+void LayerCtrlFrame::releaseSome()
+{
+    // Deleted later: a removal may run inside a signal of the very row.
+    for (int i = 0; i < kReleasesPerSlice && !m_released.isEmpty(); ++i)
+        if (LayerCtrlFrameItem* row = m_released.takeFirst())
+            row->deleteLater();
+    if (!m_released.isEmpty())
+        scheduleWork();
+}

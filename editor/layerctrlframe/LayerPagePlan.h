@@ -1,0 +1,102 @@
+#pragma once
+// What one page of the layer panel is to show, row by row in page order,
+// while the panel brings its rows in line with it. A page plan lists every
+// row of the finished page: rows already in the page, rows of the page that
+// a rebuild gives to their element again, and rows still to be made. The
+// panel makes a bounded number of new rows per turn of the event loop; the
+// page always shows the planned rows that exist, in plan order, and a row
+// is only placed once its parent row is (so every shown row has its
+// parent). Plans are the panel's own (GUI thread only).
+
+#include "SVGElement/SVGElementData.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVector>
+
+class LayerCtrlFrameItem;
+
+struct PlannedRow
+{
+    enum Kind : quint8 {
+        Element,    // layer page: an element
+        Companion,  // layer page: the companion row of a flattened merge
+        Header,     // colour page: a colour group header
+        Member,     // colour page: an element of a colour group
+    };
+    Kind kind = Element;
+    QString id;        // the row's id (Header: empty; its name is the colour)
+    QString colour;    // Header, Member: the colour group
+    STRUCT_ELEMENT_DATA record;
+    int level = 0;
+    int parent = -1;   // plan index of the parent row (a member's header)
+    QVector<int> children;  // layer page: child rows in page order; header: members as they came
+    LayerCtrlFrameItem* row = nullptr;
+    bool placed = false;
+    // Set up as a newly made row when placed; false for rows that stay as
+    // they are (the rows around an addition).
+    bool renew = true;
+    // A row given to the same element again (its picture may stay).
+    bool reused = false;
+    // Planned by a full rebuild: a collapsed row comes back collapsed and
+    // the row gets the rebuild's width.
+    bool rebuild = false;
+    // Hidden because a row above it is collapsed.
+    bool underClosed = false;
+};
+
+// The members of a colour group in the order of the group's list (by
+// element index; equal indices in the order they came).
+struct PlannedGroup
+{
+    int header = -1;
+    QList<int> members;
+};
+
+struct LayerPagePlan
+{
+    QVector<PlannedRow> rows;  // by plan index
+    QList<int> order;          // plan indices in page order
+    QMap<QString, PlannedGroup> groups;  // colour page: by colour
+    int maxLevel = 0;
+    int unplaced = 0;
+    // Element ids of rows not placed yet, with how many are to come.
+    QHash<QString, int> coming;
+
+    bool done() const { return unplaced == 0; }
+    bool isComing(const QString& id) const { return coming.contains(id); }
+
+    // Adds a row not placed yet; a child is listed under its parent.
+    int add(const PlannedRow& row)
+    {
+        rows.append(row);
+        const int index = rows.size() - 1;
+        if (row.parent >= 0)
+            rows[row.parent].children.append(index);
+        maxLevel = qMax(maxLevel, row.level);
+        ++unplaced;
+        if (row.kind == PlannedRow::Element)
+            ++coming[row.id];
+        return index;
+    }
+    // A row of the plan is placed.
+    void placed(int index)
+    {
+        rows[index].placed = true;
+        --unplaced;
+        if (rows.at(index).kind != PlannedRow::Element)
+            return;
+        auto it = coming.find(rows.at(index).id);
+        if (it != coming.end() && --it.value() <= 0)
+            coming.erase(it);
+    }
+};
+
+// Reuse keys: rows of one kind and id (or colour, for headers) are given
+// back to the planned rows with the same key, in page order.
+inline QString planKey(PlannedRow::Kind kind, const QString& idOrColour)
+{
+    return QString::number(int(kind)) + QLatin1Char('\n') + idOrColour;
+}

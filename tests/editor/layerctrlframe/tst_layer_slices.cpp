@@ -1,0 +1,278 @@
+// The layer panel over large designs: rows made a bounded number per turn,
+// rows given back to their elements by a rebuild, canvas selections that
+// wait for their rows, and reports or clicks that arrive while rows are
+// still to come. A panel that built everything at once is the reference.
+
+#include "LayerFixtures.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace layerfixtures;
+
+namespace {
+
+STRUCT_ELEMENT_DATA r(int i, const QString& fill = QStringLiteral("#FF0000"))
+{
+    STRUCT_ELEMENT_DATA d = rectRecord(QStringLiteral("p%1").arg(i), QRectF(i * 3, 0, 20, 10), fill,
+                                       QStringLiteral("_ct_jc"), i);
+    return d;
+}
+
+QString recordId(const STRUCT_ELEMENT_DATA& record)
+{
+    return record.attrs.value(QStringLiteral("id"));
+}
+
+QList<STRUCT_ELEMENT_DATA> shapes(int count, int from = 0)
+{
+    QList<STRUCT_ELEMENT_DATA> records;
+    for (int i = from; i < from + count; ++i)
+        records.append(r(i, i % 3 == 0 ? QStringLiteral("#00FF00") : QStringLiteral("#FF0000")));
+    return records;
+}
+
+// Everything a page shows of its rows: id (or colour), level, parent,
+// whether the panel hid it (under a collapsed row), width, selection state,
+// child rows.
+QStringList describe(const LayerCtrlFrame& panel, int page)
+{
+    QStringList lines;
+    for (LayerCtrlFrameItem* row : panel.pageRows(page)) {
+        const QString id = row->getItemID().isEmpty() ? row->getItemName() : row->getItemID();
+        lines << QStringLiteral("%1 L%2 under %3 %4 w%5 %6 kids %7")
+                     .arg(id)
+                     .arg(row->getItemLevel())
+                     .arg(row->getParentItem() ? idOf(row->getParentItem()) : QStringLiteral("-"))
+                     .arg(row->isHidden() && row->testAttribute(Qt::WA_WState_ExplicitShowHide)
+                              ? QStringLiteral("hidden")
+                              : QStringLiteral("shown"))
+                     .arg(row->width())
+                     .arg(row->checked())
+                     .arg(row->getChildNodeCount());
+    }
+    return lines;
+}
+
+// A shown panel of the design window's width.
+struct Panel
+{
+    explicit Panel(int rowsPerSlice)
+    {
+        panel.resize(260, 400);
+        panel.setRowsPerSlice(rowsPerSlice);
+        panel.show();
+    }
+    // Waits for the panel to announce complete pages.
+    void settle()
+    {
+        if (!panel.isBuilding())
+            return;
+        QSignalSpy complete(&panel, &LayerCtrlFrame::pagesComplete);
+        QVERIFY(complete.wait(30000));
+        QVERIFY(!panel.isBuilding());
+    }
+    LayerCtrlFrame panel;
+};
+
+}  // namespace
+
+class tst_layer_slices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { settleThumbnails(); }
+
+    // Rows come a few per turn, always in their final order, and the
+    // finished pages equal those of a panel that built them at once.
+    void slicedListingEndsAsOneGoes()
+    {
+        const QList<STRUCT_ELEMENT_DATA> records =
+            shapes(12) + QList<STRUCT_ELEMENT_DATA>{groupRecord(QStringLiteral("g"), shapes(5, 100))};
+        Panel reference(1000);
+        reference.panel.addSvgRootElement(records, L"root", {});
+        QVERIFY(!reference.panel.isBuilding());
+        const QStringList wanted = pageIds(reference.panel, 0);
+        QCOMPARE(wanted.size(), 18);
+
+        Panel sliced(2);
+        QSignalSpy complete(&sliced.panel, &LayerCtrlFrame::pagesComplete);
+        sliced.panel.addSvgRootElement(records, L"root", {});
+        QVERIFY(sliced.panel.isBuilding());
+        const QStringList first = pageIds(sliced.panel, 0);
+        QVERIFY(first.size() < wanted.size());
+        QCOMPARE(first, wanted.mid(0, first.size()));
+        // After one more turn there are more rows, still in their order.
+        QTRY_VERIFY_WITH_TIMEOUT(pageIds(sliced.panel, 0).size() > first.size(), 30000);
+        const QStringList later = pageIds(sliced.panel, 0);
+        QCOMPARE(later, wanted.mid(0, later.size()));
+
+        QVERIFY(complete.wait(30000));
+        QCOMPARE(complete.count(), 1);
+        QCOMPARE(describe(sliced.panel, 0), describe(reference.panel, 0));
+        QCOMPARE(describe(sliced.panel, 1), describe(reference.panel, 1));
+        QCOMPARE(sliced.panel.rowWidth(), reference.panel.rowWidth());
+        QCOMPARE(sliced.panel.getMakeELementData().size(), records.size());
+    }
+
+    // A command that turns the listed shapes into one merge keeps their
+    // rows: only the merge's rows are made, the others move below it.
+    void rebuildGivesRowsBackToTheirElements()
+    {
+        const QList<STRUCT_ELEMENT_DATA> records = shapes(40);
+        Panel panel(4);
+        panel.panel.addSvgRootElement(records, L"root", {});
+        panel.settle();
+        QHash<QString, LayerCtrlFrameItem*> before;
+        for (LayerCtrlFrameItem* row : panel.panel.pageRows(0))
+            before.insert(row->getItemID(), row);
+        QList<QPointer<LayerCtrlFrameItem>> colourRows;
+        for (LayerCtrlFrameItem* row : panel.panel.pageRows(1))
+            colourRows.append(row);
+        QCOMPARE(colourRows.size(), 42);
+
+        const STRUCT_ELEMENT_DATA merged = mergeRecord(QStringLiteral("u"), MERGE_UNIFY, records);
+        const int made = panel.panel.rowsMade();
+        const int reused = panel.panel.rowsReused();
+        panel.panel.addSvgRootElement({merged}, L"root", {merged});
+        panel.settle();
+
+        Panel reference(1000);
+        reference.panel.addSvgRootElement({merged}, L"root", {});
+        QCOMPARE(describe(panel.panel, 0), describe(reference.panel, 0));
+        QCOMPARE(describe(panel.panel, 1), describe(reference.panel, 1));
+        LayerCtrlFrameItem* top = panel.panel.layerRow(QStringLiteral("u"));
+        QVERIFY(top);
+        for (const STRUCT_ELEMENT_DATA& record : records) {
+            LayerCtrlFrameItem* row = panel.panel.layerRow(recordId(record));
+            QCOMPARE(row, before.value(recordId(record)));
+            QCOMPARE(row->getParentItem(), top);
+            QCOMPARE(row->getItemLevel(), 1);
+        }
+        // The merge's layer row and its colour rows are new; no shape row is.
+        QVERIFY(panel.panel.rowsMade() - made <= 1 + panel.panel.pageRows(1).size());
+        QVERIFY(panel.panel.rowsReused() - reused >= records.size());
+        // Rows no page shows any more are deleted.
+        const QList<LayerCtrlFrameItem*> shown = panel.panel.pageRows(1);
+        for (const QPointer<LayerCtrlFrameItem>& row : qAsConst(colourRows))
+            if (!shown.contains(row.data()))
+                QTRY_VERIFY_WITH_TIMEOUT(row.isNull(), 30000);
+    }
+
+    // A collapsed group stays collapsed through a rebuild in slices, its
+    // members hidden as they come (and the reused ones hidden again).
+    void collapsedGroupsThroughSlices()
+    {
+        const QList<STRUCT_ELEMENT_DATA> design = {groupRecord(QStringLiteral("g"), shapes(12)),
+                                                   groupRecord(QStringLiteral("h"), shapes(6, 50))};
+        Panel panel(1);
+        panel.panel.addSvgRootElement(design, L"root", {});
+        panel.settle();
+        panel.panel.layerRow(QStringLiteral("g"))->slot_openClicked();
+        QVERIFY(panel.panel.layerRow(QStringLiteral("p0"))->isHidden());
+
+        const QList<STRUCT_ELEMENT_DATA> more = design + shapes(8, 200);
+        panel.panel.addSvgRootElement(more, L"root", {});
+        QVERIFY(panel.panel.isBuilding());
+        panel.settle();
+        QVERIFY(!panel.panel.layerRow(QStringLiteral("g"))->getOpenState());
+        for (const STRUCT_ELEMENT_DATA& member : design.first().children)
+            QVERIFY(panel.panel.layerRow(recordId(member))->isHidden());
+        for (const STRUCT_ELEMENT_DATA& member : design.last().children)
+            QVERIFY(!panel.panel.layerRow(recordId(member))->isHidden());
+        QCOMPARE(pageIds(panel.panel, 0).size(), 2 + 12 + 6 + 8);
+    }
+
+    // A canvas selection of a row still to come is applied when it comes;
+    // a cleared selection drops it.
+    void selectionsWaitForTheirRows()
+    {
+        const QList<STRUCT_ELEMENT_DATA> records = shapes(20);
+        Panel panel(1);
+        panel.panel.addSvgRootElement(records, L"root", {});
+        // The bottom row of the page comes last.
+        const STRUCT_ELEMENT_DATA last = records.first();
+        QVERIFY(!panel.panel.layerRow(recordId(last)));
+        panel.panel.addSelectItem(last, QStringLiteral("true"));
+        panel.panel.addSelectItem(records.at(1), QStringLiteral("true"));
+        panel.panel.addSelectItem(records.at(1), QStringLiteral("false"));
+        panel.settle();
+        LayerCtrlFrameItem* row = panel.panel.layerRow(recordId(last));
+        QVERIFY(row);
+        QCOMPARE(row->checked(), QStringLiteral("true"));
+        QCOMPARE(panel.panel.selectedRows(), QList<LayerCtrlFrameItem*>{row});
+        QCOMPARE(panel.panel.layerRow(recordId(records.at(1)))->checked(), QStringLiteral("false"));
+
+        panel.panel.addSvgRootElement(records, L"root", {});
+        panel.panel.addSelectItem(last, QStringLiteral("true"));
+        panel.panel.clearAllSelect();
+        panel.settle();
+        for (LayerCtrlFrameItem* shown : panel.panel.pageRows(0))
+            QCOMPARE(shown->checked(), QStringLiteral("false"));
+        QVERIFY(panel.panel.selectedRows().isEmpty());
+    }
+
+    // Reports, clicks and a second rebuild that arrive while rows are still
+    // to come see (and leave) whole pages.
+    void reportsWhileBuilding()
+    {
+        const QList<STRUCT_ELEMENT_DATA> records = shapes(16);
+        Panel panel(1);
+        panel.panel.addSvgRootElement(records, L"root", {});
+        QVERIFY(panel.panel.isBuilding());
+        // A removal finishes the pages first.
+        panel.panel.removeChildElements({records.at(3), records.at(7)});
+        QList<STRUCT_ELEMENT_DATA> left = records;
+        left.removeAt(7);
+        left.removeAt(3);
+        Panel reference(1000);
+        reference.panel.addSvgRootElement(left, L"root", {});
+        QCOMPARE(pageIds(panel.panel, 0), pageIds(reference.panel, 0));
+        QCOMPARE(pageIds(panel.panel, 1), pageIds(reference.panel, 1));
+        panel.settle();
+
+        // A second rebuild over an unfinished one: the rows of both end up
+        // as one rebuild makes them, none twice.
+        panel.panel.addSvgRootElement(shapes(16, 8), L"root", {});
+        QVERIFY(panel.panel.isBuilding());
+        panel.panel.addSvgRootElement(shapes(10, 4), L"root", {});
+        panel.settle();
+        Panel second(1000);
+        second.panel.addSvgRootElement(shapes(10, 4), L"root", {});
+        QCOMPARE(describe(panel.panel, 0), describe(second.panel, 0));
+        QCOMPARE(describe(panel.panel, 1), describe(second.panel, 1));
+        QCOMPARE(panel.panel.layerRowMap().size(), 10);
+
+        // A click on a shown row while others still come selects it among
+        // whole pages.
+        panel.panel.addSvgRootElement(shapes(12), L"root", {});
+        QVERIFY(panel.panel.isBuilding());
+        LayerCtrlFrameItem* clicked = panel.panel.pageRows(0).first();
+        panel.panel.slot_OnClickedItem(clicked, clicked->getItemID(), QStringLiteral("true"), 0, false, false);
+        QCOMPARE(pageIds(panel.panel, 0).size(), 12);
+        QCOMPARE(panel.panel.selectedRows(), QList<LayerCtrlFrameItem*>{clicked});
+        panel.settle();
+    }
+
+    // Added elements (a paste, an opened project) come in slices too and
+    // end on top of the page as when added at once.
+    void addedElementsInSlices()
+    {
+        Panel panel(2);
+        Panel reference(1000);
+        for (Panel* p : {&panel, &reference}) {
+            p->panel.addSvgRootElement(shapes(3), L"root", {});
+            p->settle();
+            p->panel.addElement(QVector<STRUCT_ELEMENT_DATA>::fromList(shapes(9, 50)));
+        }
+        QVERIFY(panel.panel.isBuilding());
+        panel.settle();
+        QCOMPARE(describe(panel.panel, 0), describe(reference.panel, 0));
+        QCOMPARE(describe(panel.panel, 1), describe(reference.panel, 1));
+    }
+};
+
+QTEST_MAIN(tst_layer_slices)
+#include "tst_layer_slices.moc"
