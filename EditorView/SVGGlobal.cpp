@@ -219,6 +219,16 @@ std::wstring CSVGGlobal::getAttrNameByIndex(int index) const
     return m_attrNames[static_cast<size_t>(index)];
 }
 
+bool CSVGGlobal::appendAttrNameByIndex(std::wstring& out, int index) const
+{
+    QReadLocker reader(&m_attrLock);
+    if (index < 0 || index >= static_cast<int>(m_attrNames.size()))
+        return false;
+    const std::wstring& name = m_attrNames[static_cast<size_t>(index)];
+    out += name;
+    return !name.empty();
+}
+
 int CSVGGlobal::getAttrCount() const
 {
     QReadLocker reader(&m_attrLock);

@@ -68,6 +68,9 @@ public:
     int getIndexByAttrName(const wchar_t* name, size_t length);
     // Attribute name of an index; empty when out of range.
     std::wstring getAttrNameByIndex(int index) const;
+    // Appends the name of `index` to `out` without a copy of its own;
+    // false (nothing appended) for an index without a name.
+    bool appendAttrNameByIndex(std::wstring& out, int index) const;
     // Current size of the attribute table.
     int getAttrCount() const;
     // True for presentation attributes (index 0 to 254 with its flag set).

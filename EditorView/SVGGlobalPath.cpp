@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -26,7 +27,7 @@ bool isSeparator(wchar_t c)
 
 // Reads the number token starting at `i` (a digit, ".", "+" or "-"): digits,
 // at most one ".", "e"/"E" and a "-" right after "e"/"E".
-size_t numberTokenEnd(const std::wstring& text, size_t i)
+size_t numberTokenEnd(std::wstring_view text, size_t i)
 {
     const size_t start = i;
     const size_t n = text.size();
@@ -230,7 +231,7 @@ Seg* addSegmentTo(PathReader& r, const CSVGPointF& end)
 
 // Reads the numbers that follow a command letter at `i` into `nums`, up to
 // the next letter; a number expected but missing reads as 0.
-void readNumbers(const CSVGGlobal& vocabulary, const std::wstring& buf, size_t& i, std::vector<float>& nums)
+void readNumbers(const CSVGGlobal& vocabulary, std::wstring_view buf, size_t& i, std::vector<float>& nums)
 {
     const size_t n = buf.size();
     nums.clear();
@@ -374,9 +375,13 @@ CSVGPathSegList CSVGGlobal::readPathData(const wchar_t* text, bool standardCubic
     CSVGPathSegList segments;
     if (!text)
         return segments;
-    const std::wstring buf(text);
+    // Read where it stands: the text is not copied.
+    const std::wstring_view buf(text);
     const size_t n = buf.size();
     PathReader reader{segments, standardCubicOrder, CSVGPointF(), CSVGPointF(), {}};
+    // The numbers of one command; the buffer lives as long as the thread.
+    thread_local std::vector<float> numbers;
+    reader.nums.swap(numbers);
     reader.nums.reserve(56);
     size_t i = 0;
 
@@ -407,6 +412,7 @@ CSVGPathSegList CSVGGlobal::readPathData(const wchar_t* text, bool standardCubic
         for (size_t g = 0; g < groups; ++g)
             command->segment(reader, g);
     }
+    reader.nums.swap(numbers);
     return segments;
 }
 

@@ -50,8 +50,69 @@ std::wstring svgFormat(const wchar_t* format, ...)
     return result;
 }
 
+namespace {
+
+// The text appendSvgNumber writes, made from the rounded integer of
+// value * 10^decimals where that rounding is beyond doubt: the product is
+// small enough that its rounding error stays far below the distance to the
+// next half. Returns false (nothing written) for every other value, which
+// takes the exact conversion.
+bool appendSmallNumber(std::wstring& out, double value, int decimals)
+{
+    static const double kScale[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
+    static const long long kPower[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    if (decimals < 0 || decimals > 6)
+        return false;
+    const double scaled = value * kScale[decimals];
+    // Below 2^31 the product is off by at most 2^-22 from the exact one.
+    if (!(std::fabs(scaled) < 2147483648.0))
+        return false;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;  // exact
+    if (std::fabs(fraction - 0.5) < 1e-6)
+        return false;
+    long long n = static_cast<long long>(whole) + (fraction > 0.5 ? 1 : 0);
+    if (n == 0) {
+        out += L'0';
+        return true;
+    }
+    wchar_t text[32];
+    wchar_t* end = text + sizeof text / sizeof text[0];
+    wchar_t* p = end;
+    const bool negative = n < 0;
+    if (negative)
+        n = -n;
+    long long integer = n / kPower[decimals];
+    long long rest = n % kPower[decimals];
+    // The decimals without their trailing zeros.
+    int digits = decimals;
+    while (digits > 0 && rest % 10 == 0) {
+        rest /= 10;
+        --digits;
+    }
+    if (digits > 0) {
+        for (int k = 0; k < digits; ++k) {
+            *--p = static_cast<wchar_t>(L'0' + rest % 10);
+            rest /= 10;
+        }
+        *--p = L'.';
+    }
+    do {
+        *--p = static_cast<wchar_t>(L'0' + integer % 10);
+        integer /= 10;
+    } while (integer > 0);
+    if (negative)
+        *--p = L'-';
+    out.append(p, end);
+    return true;
+}
+
+}  // namespace
+
 void appendSvgNumber(std::wstring& out, double value, int decimals)
 {
+    if (appendSmallNumber(out, svgFinite(value), decimals))
+        return;
     char buffer[400];
     const std::to_chars_result r =
         std::to_chars(buffer, buffer + sizeof buffer, svgFinite(value), std::chars_format::fixed, decimals);

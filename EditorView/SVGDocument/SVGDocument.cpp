@@ -464,9 +464,21 @@ void CSVGDocument::buildIdElement(CSVGElement* element, const std::wstring& id)
     if (!m_buildIds)
         return;
     const size_t underscore = id.find(L'_');
-    if (underscore != std::wstring::npos) {
-        const std::wstring rest = id.substr(underscore + 1);
-        if (!rest.empty()) {
+    if (underscore != std::wstring::npos && underscore + 1 < id.size()) {
+        // Mostly the ids made here, "<tag>_<counter>": a counter of a few
+        // digits is read where it stands.
+        bool plain = id.size() - underscore - 1 <= 7;
+        int counter = 0;
+        for (size_t i = underscore + 1; plain && i < id.size(); ++i) {
+            const wchar_t c = id[i];
+            plain = c >= L'0' && c <= L'9';
+            counter = counter * 10 + (c - L'0');
+        }
+        if (plain) {
+            if (counter >= m_idCounter)
+                m_idCounter = counter + 1;
+        } else {
+            const std::wstring rest = id.substr(underscore + 1);
             // A number at the top of the int range (ids of files read from
             // elsewhere, "x_99999999999") cannot be passed: the counter stays,
             // and the id set still keeps generated ids apart from it.

@@ -1222,6 +1222,9 @@ private:
     // Whether the shape is filed, under its id, in exactly these cells (then
     // filing it again there changes nothing but the cells' redraw marks).
     bool filedInCells(CSVGElementShape* shape, const std::vector<AreaManager*>& cells);
+    // ResettoAreaIfChange below an element; `filedByParent` tells that the
+    // element was filed a moment ago by its container's filing.
+    void resetAreaBelow(CSVGElement* element, bool filedByParent);
     CSVGElementStyle* styleWithClass(const std::wstring& name) const;
 
     bool m_loading = true;

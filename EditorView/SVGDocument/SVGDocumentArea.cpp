@@ -379,25 +379,38 @@ void CSVGDocument::dropCellImages()
 
 void CSVGDocument::ResettoAreaIfChange(CSVGElement* element)
 {
+    resetAreaBelow(element, false);
+}
+
+void CSVGDocument::resetAreaBelow(CSVGElement* element, bool filedByParent)
+{
     if (!element)
         return;
     if (element->IsShape()) {
         element->setAttrChange(false);
-        AddElementToArea(static_cast<CSVGElementShape*>(element));
+        if (!filedByParent)
+            AddElementToArea(static_cast<CSVGElementShape*>(element));
     }
     if (element->getNodeType() == SVGNode::Text)
         return;
     const bool plainMerge = element->getNodeType() == SVGNode::Merge && element->getMergeType() != MERGE_ATTACH &&
                             element->getMergeType() != MERGE_FLATTEN;
+    // Filing a container filed its shown shape children (and theirs) just
+    // now: filing them again on the way down would only find them where
+    // they are, once per level of the tree. Nothing on the way changes
+    // them, since the subtrees of the siblings before them are apart.
+    // Merges are always filed again: filing one takes its children out.
+    const bool filesChildren = !m_fileShapesLater && element->IsShape() && isContainer(element);
     for (CSVGElement* child : element->childList()) {
         if (!child)
             continue;
         if (!plainMerge) {
-            ResettoAreaIfChange(child);
+            resetAreaBelow(child, filesChildren && child->IsShape() && child->IsShow() &&
+                                      child->getNodeType() != SVGNode::Merge);
             continue;
         }
         const bool drawChildren = element->IsShape() && static_cast<CSVGElementShape*>(element)->getDrawChild();
-        ResettoAreaIfChange(child);
+        resetAreaBelow(child, false);
         if (!drawChildren && child->IsShape())
             ReMoveElementFromArea(static_cast<CSVGElementShape*>(child));
     }

@@ -909,10 +909,19 @@ void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
     for (CSVGElement* use : uses)
         placeUsed(use, useTarget(use));
 
-    QPainterPath outline;
+    // The outline of all leaves is put together in one allocation, from
+    // (shared) copies of their outlines as they are when asked for.
+    std::vector<QPainterPath> parts;
+    int elements = 0;
     for (CSVGElement* leaf : element->GetAllChildElementByGroup())
-        if (CSVGElementShape* s = asShape(leaf))
-            outline.addPath(s->GetPainterPath());
+        if (CSVGElementShape* s = asShape(leaf)) {
+            parts.push_back(s->GetPainterPath());
+            elements += parts.back().elementCount();
+        }
+    QPainterPath outline;
+    outline.reserve(elements);
+    for (const QPainterPath& part : parts)
+        outline.addPath(part);
     setBounds(shape, outline.isEmpty() ? QRectF(0, 0, 0, 0) : outline.boundingRect());
 
     const Marker m = findMarker(element->getAttributeId());

@@ -63,7 +63,7 @@ public:
         const iterator it = lowerBound(key);
         if (it != m_entries.end() && it->first == key)
             return it->second;
-        return m_entries.emplace(it, key, std::wstring())->second;
+        return m_entries.emplace(roomAt(it), key, std::wstring())->second;
     }
     // Sets the value of `key`, adding the entry when there is none.
     void assign(int key, const std::wstring& value)
@@ -75,7 +75,7 @@ public:
         }
         // Copied before the entries move: `value` may be one of them.
         std::wstring copy(value);
-        m_entries.emplace(it, key, std::move(copy));
+        m_entries.emplace(roomAt(it), key, std::move(copy));
     }
     void assign(int key, std::wstring&& value)
     {
@@ -83,7 +83,7 @@ public:
         if (it != m_entries.end() && it->first == key)
             it->second = std::move(value);
         else
-            m_entries.emplace(it, key, std::move(value));
+            m_entries.emplace(roomAt(it), key, std::move(value));
     }
     const std::wstring& at(int key) const
     {
@@ -120,16 +120,33 @@ public:
     bool operator!=(const SVGAttributeMap& other) const { return m_entries != other.m_entries; }
 
 private:
-    iterator lowerBound(int key)
+    // Up to this many entries a straight walk finds a key faster than a
+    // binary search.
+    static constexpr size_t kWalked = 24;
+    // Room for the attributes a shape carries after its import, made at the
+    // first entry instead of growing one by one.
+    static constexpr size_t kFirstRoom = 8;
+
+    template <typename It>
+    static It lowerBound(It first, It last, int key)
     {
-        return std::lower_bound(m_entries.begin(), m_entries.end(), key,
-                                [](const value_type& e, int k) { return e.first < k; });
+        if (static_cast<size_t>(last - first) <= kWalked) {
+            while (first != last && first->first < key)
+                ++first;
+            return first;
+        }
+        return std::lower_bound(first, last, key, [](const value_type& e, int k) { return e.first < k; });
     }
-    const_iterator lowerBound(int key) const
+    iterator lowerBound(int key) { return lowerBound(m_entries.begin(), m_entries.end(), key); }
+    // Where an entry goes in at `it`: the first entry makes room for more.
+    iterator roomAt(iterator it)
     {
-        return std::lower_bound(m_entries.begin(), m_entries.end(), key,
-                                [](const value_type& e, int k) { return e.first < k; });
+        if (m_entries.capacity() != 0)
+            return it;
+        m_entries.reserve(kFirstRoom);
+        return m_entries.begin();  // an array without room is empty
     }
+    const_iterator lowerBound(int key) const { return lowerBound(m_entries.begin(), m_entries.end(), key); }
 
     std::vector<value_type> m_entries;
 };

@@ -612,21 +612,48 @@ void CSVGElement::SetCheckModify()
 
 namespace {
 
-std::wstring startTagText(const std::wstring& tagName, const SVGAttributeMap& attrs)
+// Appends ` name="value"` (the value escaped) unless the value is empty or
+// the index has no name.
+void appendAttributeText(std::wstring& tag, int index, const std::wstring& value)
 {
-    std::wstring tag = L"<" + tagName;
-    for (const auto& entry : attrs) {
-        if (entry.second.empty())
-            continue;
-        const std::wstring name = global.getAttrNameByIndex(entry.first);
-        if (name.empty())
-            continue;
-        tag += L" ";
-        tag += name;
-        tag += L"=\"";
-        tag += SVGEscape::attribute(entry.second);
-        tag += L"\"";
+    if (value.empty())
+        return;
+    const size_t mark = tag.size();
+    tag += L' ';
+    if (!global.appendAttrNameByIndex(tag, index)) {
+        tag.resize(mark);
+        return;
     }
+    tag += L"=\"";
+    SVGEscape::appendAttribute(tag, value);
+    tag += L'"';
+}
+
+// The start tag of `attrs` in index order, `replaced` (by index, ascending;
+// an empty value removes the attribute) standing in for the stored values.
+std::wstring startTagText(const std::wstring& tagName, const SVGAttributeMap& attrs,
+                          const std::vector<std::pair<int, const std::wstring*>>& replaced = {})
+{
+    size_t room = tagName.size() + 1;
+    for (const auto& entry : attrs)
+        room += entry.second.size() + 24;
+    std::wstring tag;
+    tag.reserve(room);
+    tag += L'<';
+    tag += tagName;
+    auto next = replaced.begin();
+    for (const auto& entry : attrs) {
+        for (; next != replaced.end() && next->first < entry.first; ++next)
+            appendAttributeText(tag, next->first, *next->second);
+        if (next != replaced.end() && next->first == entry.first) {
+            appendAttributeText(tag, next->first, *next->second);
+            ++next;
+            continue;
+        }
+        appendAttributeText(tag, entry.first, entry.second);
+    }
+    for (; next != replaced.end(); ++next)
+        appendAttributeText(tag, next->first, *next->second);
     return tag;
 }
 
@@ -652,15 +679,18 @@ bool CSVGElement::writeXml(std::wstring& out, int depth, const AttributeOverride
     if (overrides.empty()) {
         out += getAttrxml();
     } else {
-        SVGAttributeMap attrs = m_attrs;
+        // The overrides by index, the last of one name holding.
+        std::vector<std::pair<int, const std::wstring*>> replaced;
         for (const auto& o : overrides) {
             const int index = global.getIndexByAttrName(o.first);
-            if (o.second.empty())
-                attrs.erase(index);
+            const auto at = std::lower_bound(replaced.begin(), replaced.end(), index,
+                                             [](const std::pair<int, const std::wstring*>& r, int i) { return r.first < i; });
+            if (at != replaced.end() && at->first == index)
+                at->second = &o.second;
             else
-                attrs.assign(index, o.second);
+                replaced.insert(at, {index, &o.second});
         }
-        out += startTagText(m_tagName, attrs);
+        out += startTagText(m_tagName, m_attrs, replaced);
     }
     const std::wstring& text = value ? *value : m_nodeValue;
     const bool anyChild = children && !m_children.empty();

@@ -10,15 +10,28 @@ std::wstring attribute(const std::wstring& value)
         return value;
     std::wstring out;
     out.reserve(value.size() + 16);
-    for (wchar_t c : value) {
-        switch (c) {
+    appendAttribute(out, value);
+    return out;
+}
+
+void appendAttribute(std::wstring& out, const std::wstring& value)
+{
+    // Runs without a character to escape are appended in one piece.
+    size_t from = 0;
+    while (true) {
+        const size_t at = value.find_first_of(L"&<\"", from);
+        if (at == std::wstring::npos) {
+            out.append(value, from, std::wstring::npos);
+            return;
+        }
+        out.append(value, from, at - from);
+        switch (value[at]) {
         case L'&': out += L"&amp;"; break;
         case L'<': out += L"&lt;"; break;
-        case L'"': out += L"&quot;"; break;
-        default: out += c;
+        default: out += L"&quot;"; break;
         }
+        from = at + 1;
     }
-    return out;
 }
 
 std::wstring text(const std::wstring& value)

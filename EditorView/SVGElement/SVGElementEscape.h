@@ -11,6 +11,8 @@ namespace SVGEscape {
 
 // "&" -> "&amp;", "<" -> "&lt;", '"' -> "&quot;".
 std::wstring attribute(const std::wstring& value);
+// The same appended to `out`.
+void appendAttribute(std::wstring& out, const std::wstring& value);
 // "&" -> "&amp;", "<" -> "&lt;", ">" -> "&gt;".
 std::wstring text(const std::wstring& value);
 // Decodes "&amp;", "&lt;", "&gt;", "&quot;", "&apos;", "&#NNN;" and

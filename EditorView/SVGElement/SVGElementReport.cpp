@@ -39,6 +39,35 @@ const QString& attributeName(int index)
     return names[at];
 }
 
+// The value of attribute `index` as text. Values repeat from element to
+// element (colours, opacities, cut types, the file's name): the last short
+// text made on this thread for each attribute is handed out again, shared,
+// where a new one would hold the same characters.
+QString attributeValue(int index, const std::wstring& value)
+{
+    constexpr size_t kShort = 24;
+    if (index < 0 || value.empty() || value.size() > kShort)
+        return svgToQString(value);
+    thread_local std::vector<QString> last;
+    const size_t at = static_cast<size_t>(index);
+    if (at >= last.size())
+        last.resize(at + 1);
+    QString& cached = last[at];
+    if (static_cast<size_t>(cached.size()) == value.size()) {
+        const QChar* c = cached.constData();
+        size_t i = 0;
+        while (i < value.size() && static_cast<quint32>(c[i].unicode()) == static_cast<quint32>(value[i]))
+            ++i;
+        if (i == value.size())
+            return cached;
+    }
+    QString text = svgToQString(value);
+    // Only a text of one unit per character compares as above.
+    if (static_cast<size_t>(text.size()) == value.size())
+        cached = text;
+    return text;
+}
+
 // The positions of an element's attributes (in index order) sorted by
 // name, so that the record's map is filled from its end. Elements of one
 // design mostly carry the same attributes: the order of the last set asked
@@ -146,7 +175,7 @@ STRUCT_ELEMENT_DATA CSVGElementShape::getElementInfo()
         const QString& name = attributeName(entry.first);
         if (name == QLatin1String("xlink:href") || name == QLatin1String("href"))
             continue;
-        data.attrs.insert(data.attrs.constEnd(), name, svgToQString(entry.second));
+        data.attrs.insert(data.attrs.constEnd(), name, attributeValue(entry.first, entry.second));
     }
 
     if (m_nodeType != SVGNode::Text) {

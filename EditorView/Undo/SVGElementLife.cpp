@@ -1,15 +1,18 @@
 #include "SVGElementLife.h"
 
-#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+
+#include <unordered_map>
 
 namespace {
 
 struct LifeRecord
 {
     QMutex mutex;
-    QHash<const CSVGElement*, quint64> live;
+    // A standard hash map: freeing the thousands of elements of a design
+    // one by one must not shrink and rebuild the table over and over.
+    std::unordered_map<const CSVGElement*, quint64> live;
     quint64 next = 1;
 };
 
@@ -27,14 +30,14 @@ void born(const CSVGElement* element)
 {
     LifeRecord& r = record();
     QMutexLocker lock(&r.mutex);
-    r.live.insert(element, r.next++);
+    r.live[element] = r.next++;
 }
 
 void died(const CSVGElement* element)
 {
     LifeRecord& r = record();
     QMutexLocker lock(&r.mutex);
-    r.live.remove(element);
+    r.live.erase(element);
 }
 
 quint64 serial(const CSVGElement* element)
@@ -43,14 +46,15 @@ quint64 serial(const CSVGElement* element)
         return 0;
     LifeRecord& r = record();
     QMutexLocker lock(&r.mutex);
-    return r.live.value(element, 0);
+    const auto it = r.live.find(element);
+    return it == r.live.end() ? 0 : it->second;
 }
 
 int liveCount()
 {
     LifeRecord& r = record();
     QMutexLocker lock(&r.mutex);
-    return r.live.size();
+    return static_cast<int>(r.live.size());
 }
 
 bool isAlive(const CSVGElement* element, quint64 serial)

@@ -3,9 +3,11 @@
 #include "SVGCommon.h"
 #include "SVGDocument/SVGDocument.h"
 #include "SVGGlobal.h"
+#include "SVGTextFormat.h"
 #include "ToolPathTypes.h"
 
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <clocale>
@@ -284,6 +286,73 @@ private slots:
         deletePathSegList(list);
         QVERIFY(joined.startsWith("M300000000"));
         QVERIFY(joined.contains(";L0.00 -300000000"));
+    }
+
+    // Numbers of path data and attributes: rounded as the C library rounds
+    // them (halves to even), at most `decimals` decimals, no trailing zeros,
+    // "0" for a negative zero and for what is not finite.
+    void numberTexts_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0.0 << 3 << "0";
+        QTest::newRow("negative zero") << -0.0 << 3 << "0";
+        QTest::newRow("rounds to negative zero") << -0.0004 << 3 << "0";
+        QTest::newRow("smallest negative") << -0.001 << 3 << "-0.001";
+        QTest::newRow("trailing zeros") << 12.5 << 3 << "12.5";
+        QTest::newRow("whole") << 40.0 << 3 << "40";
+        QTest::newRow("half to even down") << 2.5 << 0 << "2";
+        QTest::newRow("half to even up") << 3.5 << 0 << "4";
+        QTest::newRow("negative half") << -2.5 << 0 << "-2";
+        QTest::newRow("exact half of a decimal") << 0.0625 << 3 << "0.062";
+        QTest::newRow("six decimals") << 123.456789 << 6 << "123.456789";
+        QTest::newRow("beyond the small range") << 4294967296.25 << 3 << "4294967296.25";
+        QTest::newRow("not a number") << std::nan("") << 3 << "0";
+    }
+
+    void numberTexts()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdWString(svgNumber(value, decimals)), text);
+    }
+
+    // Over many values of every size, and values a hair off a half, the text
+    // is what printf rounds, with its trailing zeros cut.
+    void numberTextsFollowPrintf()
+    {
+        const auto printed = [](double value, int decimals) {
+            char buffer[512];
+            std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+            QString text = QString::fromLatin1(buffer);
+            if (text.contains('.')) {
+                while (text.endsWith('0'))
+                    text.chop(1);
+                if (text.endsWith('.'))
+                    text.chop(1);
+            }
+            return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+        };
+        QRandomGenerator random(81);
+        for (int i = 0; i < 200000; ++i) {
+            const double magnitude = std::pow(10.0, -6.0 + random.bounded(18.0));
+            const double value = (random.bounded(2) ? -1 : 1) * random.bounded(1.0) * magnitude;
+            const int decimals = random.bounded(7);
+            const QString ours = QString::fromStdWString(svgNumber(value, decimals));
+            if (ours != printed(value, decimals))
+                QFAIL(qPrintable(QStringLiteral("%1 with %2 decimals: %3 against %4")
+                                     .arg(value, 0, 'g', 17)
+                                     .arg(decimals)
+                                     .arg(ours, printed(value, decimals))));
+        }
+        for (int k = -5000; k <= 5000; ++k) {
+            for (const double off : {-1e-9, 0.0, 1e-9}) {
+                const double value = (k + 0.5) / 1000.0 + off;
+                QCOMPARE(QString::fromStdWString(svgNumber(value, 3)), printed(value, 3));
+            }
+        }
     }
 
     // ---- Path data reading -------------------------------------------------------

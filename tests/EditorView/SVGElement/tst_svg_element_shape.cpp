@@ -407,6 +407,29 @@ private slots:
         QVERIFY(ws(root->getAttrxml()).contains(QStringLiteral("width=\"300\"")));
     }
 
+    // The report record holds each element's own values, also where one
+    // element's value repeats the one before it, differs from it in one
+    // character or holds characters beyond 16 bits.
+    void recordValuesOfEachElement()
+    {
+        const std::vector<std::wstring> values{L"#aa0000", L"#aa0000", L"#aa0001", L"\U0001D11Eab", L"xyzab",
+                                               L"xyzab", L"#aa0000"};
+        QStringList seen;
+        for (const std::wstring& value : values) {
+            std::unique_ptr<CSVGElement> path(doc->createElement(L"path"));
+            path->setAttribute(L"stroke", value, true);
+            path->setAttribute(L"name", std::wstring(), true);
+            const STRUCT_ELEMENT_DATA record = path->getElementInfo();
+            QVERIFY(record.attrs.contains(QStringLiteral("name")));
+            QVERIFY(record.attrs.value(QStringLiteral("name")).isEmpty());
+            seen << record.attrs.value(QStringLiteral("stroke"));
+        }
+        QStringList expected;
+        for (const std::wstring& value : values)
+            expected << QString::fromStdWString(value);
+        QCOMPARE(seen, expected);
+    }
+
 private:
     std::unique_ptr<CSVGDocument> doc;
 };
