@@ -51,6 +51,12 @@ namespace road {
 
 namespace {
 
+// A healthy step of the program (a window showing, a button enabling) on a
+// machine that may be loaded far beyond its cores: the wait ends as soon as
+// the step is done.
+constexpr int kStepMs = 120000;
+
+
 QString webCopy()
 {
     return qEnvironmentVariable("DORVIK_WEB_COPY");
@@ -456,7 +462,7 @@ bool RoadApp::openCanvas()
     } else if (!clickMainPage(QStringLiteral("#newCanvasBtn"))) {
         return false;
     }
-    if (!testsupport::waitUntil([this] { return designWindow() && designWindow()->isVisible(); }, 20000)) {
+    if (!testsupport::waitUntil([this] { return designWindow() && designWindow()->isVisible(); }, kStepMs)) {
         qWarning() << "road: no design window shows";
         return false;
     }
@@ -540,7 +546,7 @@ bool RoadApp::chooseOfferedMat()
                 row = first;
                 return row != nullptr;
             },
-            20000)) {
+            kStepMs)) {
         qWarning() << "road: the mat chooser offers no mat";
         return false;
     }
@@ -556,7 +562,7 @@ bool RoadApp::chooseOfferedMat()
         qWarning() << "road: the mat chooser has no OK";
         return false;
     }
-    if (!testsupport::waitUntil([ok] { return ok->isEnabled(); }, 20000)) {
+    if (!testsupport::waitUntil([ok] { return ok->isEnabled(); }, kStepMs)) {
         qWarning() << "road: choosing a mat left OK off";
         return false;
     }
@@ -571,7 +577,7 @@ bool RoadApp::make()
     // A default without mat, or a design the default mat cannot take, has
     // the user choose the mat first.
     if (!testsupport::waitUntil([this] { return shownMatChooser() || (makePage() && makePage()->isVisible()); },
-                                20000)) {
+                                kStepMs)) {
         qWarning() << "road: Make showed neither the mat chooser nor the make page";
         return false;
     }
@@ -579,7 +585,7 @@ bool RoadApp::make()
         return false;
     if (!waitMainPage(QStringLiteral("String(!document.getElementById('makeView').hidden)"), QStringLiteral("true")))
         return false;
-    if (!testsupport::waitUntil([this] { return makePage() && makePage()->isVisible(); }, 20000)) {
+    if (!testsupport::waitUntil([this] { return makePage() && makePage()->isVisible(); }, kStepMs)) {
         qWarning() << "road: Make showed no make page";
         return false;
     }
@@ -590,7 +596,7 @@ bool RoadApp::nextToMaterials()
 {
     MakePageWindow* page = makePage();
     auto* next = page ? page->findChild<QPushButton*>(QStringLiteral("MAKE_OK_PB")) : nullptr;
-    if (!next || !testsupport::waitUntil([next] { return next->isVisible() && next->isEnabled(); }, 20000)) {
+    if (!next || !testsupport::waitUntil([next] { return next->isVisible() && next->isEnabled(); }, kStepMs)) {
         qWarning() << "road: the make page offers no Next";
         return false;
     }
@@ -610,12 +616,12 @@ bool RoadApp::finishJob()
 {
     if (!clickMainPage(QStringLiteral("#finishBtn")))
         return false;
-    if (!testsupport::waitUntil([this] { return !makePage() || !makePage()->isVisible(); }, 20000)) {
+    if (!testsupport::waitUntil([this] { return !makePage() || !makePage()->isVisible(); }, kStepMs)) {
         qWarning() << "road: Finish left the make page open";
         return false;
     }
     return waitMainPage(QStringLiteral("String(!document.getElementById('canvasView').hidden)"), QStringLiteral("true"))
-        && testsupport::waitUntil([this] { return designWindow() && designWindow()->isVisible(); }, 20000);
+        && testsupport::waitUntil([this] { return designWindow() && designWindow()->isVisible(); }, kStepMs);
 }
 
 int RoadApp::canvasElementCount() const

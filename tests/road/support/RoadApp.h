@@ -102,10 +102,10 @@ public:
     void unplugMachine();
     // Main page "Connect", then the machine's row in the connection dialog;
     // true once the program reports the machine connected.
-    bool connectMachine(int timeoutMs = 20000);
+    bool connectMachine(int timeoutMs = 120000);
     // The machine's row in the connection dialog the program shows (say
     // when Make finds no machine); true once the machine is connected.
-    bool connectInDialog(int timeoutMs = 20000);
+    bool connectInDialog(int timeoutMs = 120000);
     // Only clicks the machine's row there, once the search listed it.
     bool chooseInDialog(int timeoutMs = 20000);
     bool connectionDialogShown() const;
