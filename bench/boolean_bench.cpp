@@ -15,9 +15,9 @@
 // A second table times the layer panel alone on the same shapes: listing N
 // shapes from the document's full report (as after opening an SVG file),
 // taking N added shapes (as after opening a project or a paste), the unify
-// command over the listed shapes and its undo (and that undo once more with
-// no panel listening: the document's own share); for each the longest GUI
-// stretch and the time until the panel is complete.
+// command over the listed shapes, its undo and redo (and those once more
+// with no panel listening: the document's own share); for each the longest
+// GUI stretch and the time until the panel is complete.
 //
 //   boolean_bench [N ...]          (default: 10 100 1000; a 10k-point path is
 //                                   always added)
@@ -267,7 +267,7 @@ void reportPanel(const char* name, int n, const PanelRun& run)
 }
 
 // The layer panel over N random shapes: listing them, taking them as added
-// shapes, the unify command over them and its undo.
+// shapes, the unify command over them, its undo and redo.
 void panelSteps(int n)
 {
     const std::vector<Polygon> input = shapes(n, false);
@@ -284,12 +284,19 @@ void panelSteps(int n)
                         doc.requestLayerMerge(all, new UndoCommandComposite(&doc), MERGE_UNIFY);
                     }, [&] { return !doc.isBusy(); }));
         reportPanel("undo", n, panelStep(*panel, [&] { doc.Undo(); }, [&] { return !doc.isBusy(); }));
-        // The same undo with nobody listening: what the document itself
-        // spends on the GUI thread.
+        reportPanel("redo", n, panelStep(*panel, [&] { doc.Redo(); }, [&] { return !doc.isBusy(); }));
+        // The same undo and redo with nobody listening: what the document
+        // itself spends on the GUI thread.
         QObject::disconnect(&doc, nullptr, panel.get(), nullptr);
+        // One unreported pair first: the rows the panel released leave the
+        // allocator a heap to tidy, which the next large allocation pays for
+        // (about 60 ms at N = 1,000), whatever step makes it.
+        doc.Undo();
+        settle([&] { return !doc.isBusy(); }, nullptr, threadCpuMs());
         doc.Redo();
         settle([&] { return !doc.isBusy(); }, nullptr, threadCpuMs());
         reportPanel("undo (document alone)", n, panelStep(*panel, [&] { doc.Undo(); }, [&] { return !doc.isBusy(); }));
+        reportPanel("redo (document alone)", n, panelStep(*panel, [&] { doc.Redo(); }, [&] { return !doc.isBusy(); }));
     }
     {
         CSVGDocument doc;

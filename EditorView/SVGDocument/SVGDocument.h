@@ -427,6 +427,9 @@ public:
     void ScaleG(QTransform t, CSVGElement* element, CSVGElement* reference, bool record);
     // Selection entry, text focus end, keeping elements in view.
     void AddToSelect(CSVGElement* element, const QColor& color = QColor(Qt::green), bool promote = true);
+    // The same as adding each in turn, with the selection box placed once.
+    void AddToSelect(const QVector<CSVGElement*>& elements, const QColor& color = QColor(Qt::green),
+                     bool promote = true);
     void checkedCopyElement(CSVGElement* element);
     void resetTextFocus(bool unused);
     void showElementInCanvas(CSVGElement* element);
@@ -1053,6 +1056,10 @@ public slots:
     void slot_layerCurvatureResult(CSVGElement* element, UndoCommandComposite* composite, bool a);
 
 private:
+    // AddToSelect's two halves: the entry itself (false when nothing was
+    // added; `beforeShrink` runs before entries give way) and the box.
+    bool enterSelection(CSVGElement* element, bool promote, const std::function<void()>& beforeShrink);
+    void placeSelectionBox(const QColor& color);
     // The tree scope of this document on the calling thread, or null.
     TreeScope* treeScope() const;
     bool deleteInText(CSVGElement* element, bool backward);

@@ -18,56 +18,91 @@ constexpr double kArea = 14175.0;
 
 void CSVGDocument::AddToSelect(CSVGElement* element, const QColor& color, bool promote)
 {
+    if (enterSelection(element, promote, [] {}))
+        placeSelectionBox(color);
+}
+
+void CSVGDocument::AddToSelect(const QVector<CSVGElement*>& elements, const QColor& color, bool promote)
+{
+    // The box around several entries is only placed for the last of them:
+    // each placement replaces the one before, unless the selection shrinks
+    // in between, when the pending one is placed first (as one at a time).
+    bool pending = false;
+    const auto placePending = [&] {
+        if (pending)
+            placeSelectionBox(color);
+        pending = false;
+    };
+    for (CSVGElement* element : elements) {
+        if (!enterSelection(element, promote, placePending))
+            continue;
+        if (m_selection.size() == 1) {
+            // A single entry places the box from that entry alone.
+            pending = false;
+            placeSelectionBox(color);
+        } else {
+            pending = true;
+        }
+    }
+    placePending();
+}
+
+bool CSVGDocument::enterSelection(CSVGElement* element, bool promote, const std::function<void()>& beforeShrink)
+{
     CSVGElementShape* s = shape(element);
     if (!s || element->IsLock() || element == m_focusPointInfo)
-        return;
+        return false;
     m_redrawForeground = true;
 
     // Nested entries give way to the element that holds them.
-    const QVector<CSVGElement*> before = m_selection;
-    bool found = false;
-    for (CSVGElement* entry : before) {
-        if (entry == element) {
-            found = true;
-            break;
-        }
-        if (entry && element->containsElement(entry)) {
-            m_selection.removeAll(entry);
-            if (CSVGElementShape* es = shape(entry))
-                es->setSelectState(false);
-            m_focusManager.RemoveElement(entry);
-        }
-    }
-    if (found)
-        return;
-    s->setSelectState(true);
-    m_selection.append(element);
-
-    if (promote) {
-        CSVGElement* parent = element->getParentNode();
-        CSVGElementShape* ps = shape(parent);
-        if (ps && parent != m_root && ps->IsSelectAll() &&
-            (QGuiApplication::keyboardModifiers() & Qt::ControlModifier)) {
-            const QVector<CSVGElement*> copy = m_selection;
-            for (CSVGElement* entry : copy) {
-                if (!entry || !parent->containsElement(entry))
-                    continue;
+    {
+        const QVector<CSVGElement*> before = m_selection;
+        for (CSVGElement* entry : before) {
+            if (entry == element)
+                return false;
+            if (entry && element->containsElement(entry)) {
+                beforeShrink();
                 m_selection.removeAll(entry);
-                CSVGElementShape* es = shape(entry);
-                if (es)
+                if (CSVGElementShape* es = shape(entry))
                     es->setSelectState(false);
                 m_focusManager.RemoveElement(entry);
-                if (es)
-                    emit sig_addSelectElement(es->getElementInfo(), false);
             }
-            m_selection.append(parent);
-            emit sig_addSelectElement(ps->getElementInfo(), true);
-            ps->setDrawChild(false);
-            // The entry of the selection carries the flag, with its shapes.
-            ps->setSelectState(true);
         }
     }
+    s->setSelectState(true);
+    // With Ctrl, a group whose shapes are all selected now takes their place.
+    CSVGElement* parent = element->getParentNode();
+    CSVGElementShape* ps = promote ? shape(parent) : nullptr;
+    const bool toParent = ps && parent != m_root && ps->IsSelectAll() &&
+                          (QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
+    if (toParent)
+        beforeShrink();
+    m_selection.append(element);
 
+    if (toParent) {
+        const QVector<CSVGElement*> copy = m_selection;
+        for (CSVGElement* entry : copy) {
+            if (!entry || !parent->containsElement(entry))
+                continue;
+            m_selection.removeAll(entry);
+            CSVGElementShape* es = shape(entry);
+            if (es)
+                es->setSelectState(false);
+            m_focusManager.RemoveElement(entry);
+            if (es)
+                emit sig_addSelectElement(es->getElementInfo(), false);
+        }
+        m_selection.append(parent);
+        emit sig_addSelectElement(ps->getElementInfo(), true);
+        ps->setDrawChild(false);
+        // The entry of the selection carries the flag, with its shapes.
+        ps->setSelectState(true);
+    }
+    return true;
+}
+
+void CSVGDocument::placeSelectionBox(const QColor& color)
+{
     auto* box = static_cast<CSVGElementShape*>(m_focusPointInfo);
     if (box) {
         if (m_selection.size() != 1) {

@@ -9,7 +9,11 @@
 #include "DorvikLog.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QUndoStack>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -43,6 +47,70 @@ void putBack(CSVGElement* parent, CSVGElement* item, CSVGElement* previous, CSVG
     else
         parent->addChild(item, true, true);
 }
+
+// Puts many elements back as putBack does, registering their ids once per
+// parent at the end instead of the whole parent again at every element.
+class PutBackBatch
+{
+public:
+    void put(CSVGElement* parent, CSVGElement* item, CSVGElement* previous, CSVGElement* next)
+    {
+        if (!parent || !item)
+            return;
+        int& slot = m_index[parent];
+        if (slot == 0) {
+            m_parents.push_back({parent, false, {}});
+            slot = int(m_parents.size());
+        }
+        Parent& p = m_parents[size_t(slot - 1)];
+        if (next && next != item && parent->hasChildElement(next)) {
+            parent->insertBefore(item, next, false, true, false);
+            p.whole = true;
+            p.later.clear();
+        } else if (previous && previous != item && parent->hasChildElement(previous)) {
+            parent->insertAfter(item, previous, false, false);
+            p.whole = true;
+            p.later.clear();
+        } else {
+            parent->addChild(item, true, true);
+            if (p.whole)
+                p.later.push_back(item);
+        }
+    }
+
+    // The ids, as the element-by-element put-back leaves them.
+    void finish()
+    {
+        for (const Parent& p : m_parents) {
+            if (!p.whole)
+                continue;
+            p.parent->resetElement();
+            for (CSVGElement* item : p.later)
+                item->resetElement();
+        }
+    }
+
+    // The parents in the order they were first used.
+    QVector<CSVGElement*> parents() const
+    {
+        QVector<CSVGElement*> out;
+        for (const Parent& p : m_parents)
+            out.append(p.parent);
+        return out;
+    }
+
+private:
+    struct Parent
+    {
+        CSVGElement* parent;
+        // Whether a put-back re-registered the whole parent, and what was
+        // registered on its own after the last of those.
+        bool whole;
+        std::vector<CSVGElement*> later;
+    };
+    std::vector<Parent> m_parents;
+    QHash<CSVGElement*, int> m_index;
+};
 
 // A distort group recomputed from scratch.
 void refreshDistort(CSVGElement* group)
@@ -641,6 +709,7 @@ void UndoCommandWrap::undo()
     if (!m_container)
         return;
     QVector<CSVGElement*> restored;
+    PutBackBatch batch;
     for (int i = m_elements.size() - 1; i >= 0; --i) {
         CSVGElement* e = m_elements[i];
         if (!e)
@@ -649,7 +718,7 @@ void UndoCommandWrap::undo()
         CSVGElement* p = m_parents[i];
         if (!p)
             continue;
-        putBack(p, e, m_previous[i], m_next[i]);
+        batch.put(p, e, m_previous[i], m_next[i]);
         if (m_wrapKind == Merge && m_document)
             if (CSVGElementShape* shape = asShape(e))
                 m_document->AddElementToArea(shape);
@@ -658,13 +727,16 @@ void UndoCommandWrap::undo()
             if (e->getNodeType() == SVGNode::Distort)
                 static_cast<CSVGElementDistort*>(e)->resetDistortPath(false);
         }
-        if (m_document)
-            m_document->updateParentElementRect(p, true, nullptr);
         restored.append(e);
     }
-    if (m_document)
-        for (int i = restored.size() - 1; i >= 0; --i)
-            m_document->AddToSelect(restored[i], kSelectColor, true);
+    batch.finish();
+    std::reverse(restored.begin(), restored.end());
+    // Each parent's bounds once, from all its children back in place.
+    if (m_document) {
+        for (CSVGElement* p : batch.parents())
+            m_document->updateParentElementRect(p, true, nullptr);
+        m_document->AddToSelect(restored, kSelectColor, true);
+    }
     if (m_wrapKind == Distort && m_document)
         m_document->updateDistortElement(m_container, true);
     // A container out of the tree does not stay selected.
@@ -744,9 +816,9 @@ void UndoCommandDissolve::redo()
         if (isVisibleShape(child))
             toSelect.append(child);
     }
+    std::reverse(toSelect.begin(), toSelect.end());
     if (m_document)
-        for (int i = toSelect.size() - 1; i >= 0; --i)
-            m_document->AddToSelect(toSelect[i], kSelectColor, true);
+        m_document->AddToSelect(toSelect, kSelectColor, true);
     if (m_document)
         m_document->RemoveFromSelect(m_container);
     m_parent->removeChildOnly(m_container);

@@ -410,6 +410,87 @@ private slots:
         QCOMPARE(selectionIds(doc), QStringLiteral("a b"));
     }
 
+    // Adding a list at once ends as adding its elements one at a time:
+    // the same entries, flags, signals and selection box.
+    void addingManyAtOnceMatchesOneAtATime_data()
+    {
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<bool>("ctrl");
+        QTest::addColumn<QString>("selected");
+        const auto list = [](const char* ids) { return QString::fromLatin1(ids).split(QLatin1Char(' ')); };
+        QTest::newRow("separate shapes") << list("a o b") << false << "a o b";
+        QTest::newRow("repeats and a locked one") << list("a a lk b") << false << "a b";
+        QTest::newRow("container after its children") << list("a b g") << false << "g";
+        QTest::newRow("child, other, container") << list("a o g") << false << "o g";
+        // The hidden container alone leaves the box where the two before it
+        // put it.
+        QTest::newRow("hidden container after its children") << list("x y o hg") << false << "o hg";
+        QTest::newRow("only a hidden container remains") << list("x y hg") << false << "hg";
+        QTest::newRow("ctrl promotes the full group") << list("o a b") << true << "o g";
+        QTest::newRow("nothing that can enter") << list("lk") << false << "";
+    }
+
+    void addingManyAtOnceMatchesOneAtATime()
+    {
+        QFETCH(QStringList, ids);
+        QFETCH(bool, ctrl);
+        QFETCH(QString, selected);
+        // Two documents with the same tree.
+        const auto build = [](CSVGDocument& doc) {
+            CSVGElement* root = doc.GetRootSVGElement();
+            CSVGElementShape* g = group(doc, L"g");
+            root->addChild(g, true, false);
+            g->addChild(path(doc, 0, 0, 5, 5, L"a"), true, false);
+            g->addChild(path(doc, 10, 0, 5, 5, L"b"), true, false);
+            root->addChild(path(doc, 50, 0, 5, 5, L"o"), true, false);
+            CSVGElementShape* locked = path(doc, 70, 0, 5, 5, L"lk");
+            root->addChild(locked, true, false);
+            locked->SetLock(true);
+            CSVGElementShape* hidden = group(doc, L"hg");
+            root->addChild(hidden, true, false);
+            hidden->addChild(path(doc, 0, 40, 5, 5, L"x"), true, false);
+            hidden->addChild(path(doc, 20, 60, 5, 7, L"y"), true, false);
+            hidden->setAttribute(L"visibility", L"hidden", false);
+            sh(doc.getFocusPointInfo())->setRect(QRectF(1, 2, 3, 4));
+        };
+        CSVGDocument one;
+        CSVGDocument many;
+        build(one);
+        build(many);
+        QSignalSpy oneSignals(&one, &CSVGDocument::sig_addSelectElement);
+        QSignalSpy manySignals(&many, &CSVGDocument::sig_addSelectElement);
+
+        QWindow window;
+        if (ctrl) {
+            window.show();
+            QTest::keyPress(&window, Qt::Key_Control, Qt::ControlModifier);
+            QVERIFY(QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
+        }
+        QVector<CSVGElement*> list;
+        for (const QString& id : ids) {
+            one.AddToSelect(one.getElementById(id.toStdWString()));
+            list.append(many.getElementById(id.toStdWString()));
+        }
+        many.AddToSelect(list);
+        if (ctrl)
+            QTest::keyRelease(&window, Qt::Key_Control, Qt::NoModifier);
+
+        QCOMPARE(selectionIds(many), selected);
+        QCOMPARE(selectionIds(one), selected);
+        for (const wchar_t* id : {L"g", L"a", L"b", L"o", L"lk", L"hg", L"x", L"y"})
+            QCOMPARE(sh(many.getElementById(id))->getSelectState(), sh(one.getElementById(id))->getSelectState());
+        QCOMPARE(manySignals.count(), oneSignals.count());
+        auto* oneBox = sh(one.getFocusPointInfo());
+        auto* manyBox = sh(many.getFocusPointInfo());
+        QCOMPARE(manyBox->getRect(), oneBox->getRect());
+        QCOMPARE(manyBox->getCenter(), oneBox->getCenter());
+        QCOMPARE(manyBox->getRotate(), oneBox->getRotate());
+        QCOMPARE(manyBox->getLineType(), oneBox->getLineType());
+        QCOMPARE(manyBox->GetSizeLock(), oneBox->GetSizeLock());
+        QCOMPARE(manyBox->getAttribute(L"visibility"), oneBox->getAttribute(L"visibility"));
+        QCOMPARE(many.focusManager().GetFocusElement().size(), one.focusManager().GetFocusElement().size());
+    }
+
     void selectionBoxForOneElement()
     {
         CSVGDocument doc;

@@ -383,6 +383,57 @@ private slots:
         QCOMPARE(destroyed, 1);
     }
 
+    // Members from several parents go back in place on undo: order, ids,
+    // the bounds of the group they left and the selection in member order.
+    void undoOfAWrapAcrossParents()
+    {
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        root->addChild(path(doc, 0, 0, 5, 5, L"a"), true, false);
+        CSVGElementShape* inner = group(doc, L"in");
+        root->addChild(inner, true, false);
+        inner->addChild(path(doc, 10, 0, 5, 5, L"b"), true, false);
+        inner->addChild(path(doc, 40, 30, 5, 5, L"c"), true, false);
+        inner->addChild(path(doc, 20, 50, 5, 5, L"e"), true, false);
+        root->addChild(path(doc, 60, 0, 5, 5, L"d"), true, false);
+        doc.updateParentElementRect(inner, true, nullptr);
+        const QRectF innerBounds = inner->getRect();
+        QVERIFY(sameRect(innerBounds, QRectF(10, 0, 35, 55)));
+        CSVGElement* a = doc.getElementById(L"a");
+        CSVGElement* b = doc.getElementById(L"b");
+        CSVGElement* c = doc.getElementById(L"c");
+        CSVGElement* d = doc.getElementById(L"d");
+        CSVGElement* e = doc.getElementById(L"e");
+
+        int destroyed = 0;
+        auto* merge = new TrackedGroup(&doc, &destroyed, L"merge", SVGNode::Merge);
+        merge->setAttribute(L"id", L"m", false);
+        doc.undoManager()->addCommand(new UndoCommanMerge(&doc, root, merge, {d, b, a, e}, nullptr));
+        QCOMPARE(childIds(root), QStringLiteral("in m"));
+        QCOMPARE(childIds(inner), QStringLiteral("c"));
+        QVERIFY(sameRect(inner->getRect(), QRectF(40, 30, 5, 5)));
+
+        doc.Undo();
+        QCOMPARE(childIds(root), QStringLiteral("a in d"));
+        QCOMPARE(childIds(inner), QStringLiteral("b c e"));
+        QVERIFY(sameRect(inner->getRect(), innerBounds));
+        QCOMPARE(selectionIds(doc), QStringLiteral("d b a e"));
+        for (CSVGElement* member : {a, b, c, d, e}) {
+            QCOMPARE(doc.getElementById(member->getAttribute(L"id")), member);
+            QCOMPARE(member->getOwnerDocument(), &doc);
+        }
+        QVERIFY(!doc.getElementById(L"m") || doc.getElementById(L"m") == merge);
+
+        doc.Redo();
+        QCOMPARE(childIds(root), QStringLiteral("in m"));
+        QCOMPARE(childIds(merge), QStringLiteral("d b a e"));
+        doc.Undo();
+        QCOMPARE(childIds(root), QStringLiteral("a in d"));
+        QCOMPARE(childIds(inner), QStringLiteral("b c e"));
+        doc.undoManager()->clear();
+        QCOMPARE(destroyed, 1);
+    }
+
     void ungroupSelectsVisibleChildrenAndFreesOnce()
     {
         CSVGDocument doc;
