@@ -5791,6 +5791,38 @@
         <source>重做</source>
         <translation>Redo</translation>
     </message>
+    <message>
+        <source>最多只能打开%1个画布</source>
+        <translation>At most %1 canvases can be open</translation>
+    </message>
+    <message>
+        <source>打开成功</source>
+        <translation>Opened</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Could not open the file</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Could not save the file</translation>
+    </message>
+    <message>
+        <source>从此编辑器发送制作任务需要连接 Z5 机器，当前版本不提供该连接</source>
+        <translation>Sending a job from this editor needs the connection to the Z5 machine, which this version does not offer</translation>
+    </message>
+    <message>
+        <source>标签文件</source>
+        <translation>Label files</translation>
+    </message>
+    <message>
+        <source>所有文件</source>
+        <translation>All files</translation>
+    </message>
 </context>
 <context>
     <name>ElementPanel</name>

@@ -1,16 +1,49 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Dialogs 1.3
+import QtQuick.Window 2.15
 import Canvas 1.0
 
 // The top tool bar of an editor page: the file menu and the save, undo,
-// redo and make buttons. Each writes a log line; undo and redo also run on
-// the page's paper through its action controller, and are enabled while it
-// has a step to take back or again.
+// redo and make buttons. Each writes a log line ("[Z5] save" and the like)
+// and then does its work on the page's paper (the paper of the action
+// controller) and the window's canvas tabs:
+// - new opens an empty canvas in a new tab;
+// - open loads a label file into this paper while it is empty and has no
+//   file, else into a new tab, so no work is replaced (a file that cannot
+//   be read leaves no tab behind);
+// - save writes the paper to its file, asking for one the first time (the
+//   paper keeps the path for the next save);
+// - close closes this tab;
+// - undo and redo run through the action controller and are enabled while
+//   it has a step to take back or again;
+// - make tells the user that sending a job needs the machine connection,
+//   which this editor does not have.
+// The outcome is shown in the window's toast.
+//
+// The file dialogs are reached through chooseOpenFile(done) and
+// chooseSaveFile(done), which a test may replace; done(url) takes the chosen
+// file.
 Rectangle {
     id: bar
+    objectName: "editorTopBar"
     property QtObject theme
     property var actions: null
+    readonly property var paper: actions ? actions.canvas : null
     color: theme.bgPanel
+
+    property var chooseOpenFile: function(done) {
+        labelDialog.done = done
+        labelDialog.selectExisting = true
+        labelDialog.title = qsTr("打开")
+        labelDialog.open()
+    }
+    property var chooseSaveFile: function(done) {
+        labelDialog.done = done
+        labelDialog.selectExisting = false
+        labelDialog.title = qsTr("保存")
+        labelDialog.open()
+    }
 
     function act(name) {
         console.log("[Z5] " + name)
@@ -22,6 +55,126 @@ Rectangle {
         act(name)
         if (can(action))
             actions.execute(action)
+    }
+
+    function mainWindow() {
+        return bar.Window.window
+    }
+    function titleBar() {
+        var w = mainWindow()
+        return w && w.titleBar ? w.titleBar : null
+    }
+    function toast(message, type) {
+        var w = mainWindow()
+        if (w && typeof w.showToast === "function")
+            w.showToast(message, type)
+        else
+            console.warn("[EditorTopBar] no window toast for:", message)
+    }
+    function localPath(url) {
+        var s = String(url)
+        if (s.indexOf("file://") === 0)
+            s = decodeURIComponent(s.substring(7))
+        return s
+    }
+    function fileTitle(path) {
+        var name = path.substring(path.lastIndexOf("/") + 1)
+        var dot = name.lastIndexOf(".")
+        return dot > 0 ? name.substring(0, dot) : name
+    }
+    // Names the selected tab (this page's, while its bar is used) after the file.
+    function nameCurrentTab(path) {
+        var t = titleBar()
+        if (t && t.currentTabIndex >= 0 && t.currentTabIndex < t.tabModel.count)
+            t.tabModel.setProperty(t.currentTabIndex, "title", fileTitle(path))
+    }
+    // A new empty canvas tab, selected; false (with a message) at the limit.
+    function addCanvasTab() {
+        var t = titleBar()
+        if (!t)
+            return false
+        if (!t.canAddTab) {
+            toast(qsTr("最多只能打开%1个画布").arg(t.maxCanvasTabs), "error")
+            return false
+        }
+        t.addTabClicked()
+        return true
+    }
+
+    function newCanvas() {
+        act("new")
+        addCanvasTab()
+    }
+
+    function openLabel() {
+        act("open")
+        chooseOpenFile(function(url) { bar.openPath(bar.localPath(url)) })
+    }
+    function openPath(path) {
+        if (path === "")
+            return
+        var target = paper
+        var added = false
+        if (!target || target.itemCount > 0 || target.currentFile !== "") {
+            if (!addCanvasTab())
+                return
+            added = true
+            var w = mainWindow()
+            target = w.currentPage ? w.currentPage.canvasPaper : null
+        }
+        if (target && target.loadFromFile(path)) {
+            nameCurrentTab(path)
+            toast(qsTr("打开成功"), "success")
+            return
+        }
+        // A tab opened for the file goes again with it.
+        var t = titleBar()
+        if (added && t)
+            t.closeTab(t.currentTabIndex)
+        toast(qsTr("打开失败"), "error")
+    }
+
+    function save() {
+        act("save")
+        if (!paper)
+            return
+        if (paper.currentFile !== "")
+            savePath(paper.currentFile)
+        else
+            chooseSaveFile(function(url) { bar.savePath(bar.localPath(url)) })
+    }
+    function savePath(path) {
+        if (path === "" || !paper)
+            return
+        if (paper.saveToFile(path)) {
+            nameCurrentTab(path)
+            toast(qsTr("保存成功"), "success")
+        } else {
+            toast(qsTr("保存失败"), "error")
+        }
+    }
+
+    function closeTab() {
+        act("close")
+        var t = titleBar()
+        if (t)
+            t.closeTab(t.currentTabIndex)
+    }
+
+    function make() {
+        act("make")
+        toast(qsTr("从此编辑器发送制作任务需要连接 Z5 机器，当前版本不提供该连接"), "error")
+    }
+
+    FileDialog {
+        id: labelDialog
+        property var done: null
+        folder: shortcuts.documents
+        nameFilters: [qsTr("标签文件") + " (*.json)", qsTr("所有文件") + " (*)"]
+        onAccepted: {
+            if (done)
+                done(labelDialog.fileUrl)
+        }
     }
 
     Rectangle {
@@ -47,13 +200,13 @@ Rectangle {
                 id: fileMenu
                 objectName: "fileMenu"
                 y: fileButton.height
-                MenuItem { text: qsTr("新建"); onTriggered: bar.act("new") }
-                MenuItem { text: qsTr("打开"); onTriggered: bar.act("open") }
-                MenuItem { text: qsTr("保存"); onTriggered: bar.act("save") }
-                MenuItem { text: qsTr("关闭"); onTriggered: bar.act("close") }
+                MenuItem { objectName: "fileMenuNew"; text: qsTr("新建"); onTriggered: bar.newCanvas() }
+                MenuItem { objectName: "fileMenuOpen"; text: qsTr("打开"); onTriggered: bar.openLabel() }
+                MenuItem { objectName: "fileMenuSave"; text: qsTr("保存"); onTriggered: bar.save() }
+                MenuItem { objectName: "fileMenuClose"; text: qsTr("关闭"); onTriggered: bar.closeTab() }
             }
         }
-        ToolButton { objectName: "saveButton"; text: qsTr("保存"); onClicked: bar.act("save") }
+        ToolButton { objectName: "saveButton"; text: qsTr("保存"); onClicked: bar.save() }
         ToolButton {
             objectName: "undoButton"
             text: qsTr("撤销")
@@ -74,6 +227,6 @@ Rectangle {
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         text: qsTr("制作")
-        onClicked: bar.act("make")
+        onClicked: bar.make()
     }
 }

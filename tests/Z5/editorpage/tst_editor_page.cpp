@@ -5,7 +5,8 @@
 // catalogue request however often the panels change, a font text, a shape
 // and an element picture added to the paper through the panels, the
 // element search field, loading more while the list is short, the font
-// pop-up's "more" tab, the upload panel and the toast's place.
+// pop-up's "more" tab, the upload panel, the toast's place, and the top tool
+// bar's file menu (new, open, save, close) and make button.
 
 #include "FakeHttpServer.h"
 #include "TestSupport.h"
@@ -13,6 +14,7 @@
 #include "CanvasImage.h"
 #include "CanvasPaper.h"
 #include "CanvasRegister.h"
+#include "CanvasShape.h"
 #include "CanvasSvgShape.h"
 #include "CanvasText.h"
 #include "CCosManager.h"
@@ -25,6 +27,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJSValue>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -114,6 +118,7 @@ private:
     QObject* m_titleBar = nullptr;
     int m_elementPages = 1;  // page count of the element pages
     int m_elementRecords = 3;
+    QJSValue m_picker;  // the injected file picker
 
     // The editor tab page of the selected tab.
     QQuickItem* page() const { return qvariant_cast<QQuickItem*>(m_window->property("currentPage")); }
@@ -182,6 +187,54 @@ private:
         });
         return item;
     }
+
+
+    QObject* tabs() const { return m_titleBar->property("tabModel").value<QObject*>(); }
+    int tabCount() const { return tabs()->property("count").toInt(); }
+    QQuickItem* topBar() const { return find("editorTopBar"); }
+    QObject* toast() const { return m_window->property("toast").value<QObject*>(); }
+    // Replaces one of the top bar's file pickers by one that answers with
+    // the url at once and counts its calls (pickerCalls()).
+    bool injectPicker(const char* picker, const QString& url)
+    {
+        QQuickItem* bar = topBar();
+        if (!bar)
+            return false;
+        m_picker = qmlEngine(bar)->evaluate(
+            QStringLiteral("(function() { var calls = 0; return {"
+                           " pick: function(done) { calls += 1; done(\"%1\") },"
+                           " calls: function() { return calls } } })()")
+                .arg(url));
+        return bar->setProperty(picker, QVariant::fromValue(m_picker.property("pick")));
+    }
+    int pickerCalls() { return m_picker.property("calls").call().toInt(); }
+    // Opens the file menu of the selected page and clicks its entry.
+    bool fileMenu(const char* entry)
+    {
+        if (!click(shown("fileMenuButton")))
+            return false;
+        QObject* menu = find<QObject>("fileMenu");
+        if (!menu || !testsupport::waitUntil([&] { return menu->property("opened").toBool(); }))
+            return false;
+        return click(shown(QString::fromLatin1(entry)));
+    }
+    bool toastSays(const QString& message, const QString& type)
+    {
+        QObject* t = toast();
+        const bool ok = testsupport::waitUntil([&] {
+            return t->property("opened").toBool() && t->property("message").toString() == message;
+        });
+        const bool typed = t->property("type").toString() == type;
+        QMetaObject::invokeMethod(t, "close");
+        return ok && typed;
+    }
+    QString tabTitle(int index) const
+    {
+        QJSValue tab;
+        QMetaObject::invokeMethod(tabs(), "get", Q_RETURN_ARG(QJSValue, tab), Q_ARG(int, index));
+        return tab.property("title").toString();
+    }
+    int currentTab() const { return m_titleBar->property("currentTabIndex").toInt(); }
 
 private slots:
     void initTestCase()
@@ -577,6 +630,155 @@ private slots:
         QCOMPARE(toast->property("message").toString(), QStringLiteral("删除成功"));
         QCOMPARE(toast->property("type").toString(), QStringLiteral("success"));
         QMetaObject::invokeMethod(toast, "close");
+    }
+
+    // Save asks for a file the first time (the injected picker), writes the
+    // label there and names the tab after it; the next save (the bar's
+    // button) writes the same file without asking. Open loads the file into
+    // a new tab while the selected paper holds work, into the selected paper
+    // while it is empty; a broken file and an unwritable place say so.
+    void savingAndOpeningLabelFiles()
+    {
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath("summer label.json");
+        CanvasItem* text = paper()->createText(120, 80);
+        QVERIFY(qobject_cast<CanvasText*>(text));
+        static_cast<CanvasText*>(text)->setText(QStringLiteral("Cool summer"));
+        QVERIFY(qobject_cast<CanvasShape*>(paper()->createShape(CanvasShape::Ellipse, 300, 200)));
+
+        QVERIFY(injectPicker("chooseSaveFile", QUrl::fromLocalFile(path).toString()));
+        QVERIFY(fileMenu("fileMenuSave"));
+        QVERIFY(toastSays(QStringLiteral("保存成功"), QStringLiteral("success")));
+        QCOMPARE(pickerCalls(), 1);
+        QCOMPARE(paper()->currentFile(), path);
+        QCOMPARE(tabTitle(currentTab()), QStringLiteral("summer label"));
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QJsonObject label = QJsonDocument::fromJson(saved.readAll()).object();
+        saved.close();
+        QVERIFY(!label.isEmpty());
+        QCOMPARE(label.value("labelWidth").toDouble(), paper()->paperWmm());
+
+        // The next save goes to the tab's file.
+        const QString elsewhere = QDir(dir.path()).filePath("elsewhere.json");
+        QVERIFY(injectPicker("chooseSaveFile", QUrl::fromLocalFile(elsewhere).toString()));
+        QVERIFY(qobject_cast<CanvasShape*>(paper()->createShape(CanvasShape::Rect, 200, 300)));
+        QVERIFY(click(shown("saveButton")));
+        QVERIFY(toastSays(QStringLiteral("保存成功"), QStringLiteral("success")));
+        QCOMPARE(pickerCalls(), 0);
+        QVERIFY(!QFile::exists(elsewhere));
+
+        // Opened while this paper holds work: a new tab with the three items.
+        CanvasPaper* first = paper();
+        const int before = tabCount();
+        QVERIFY(injectPicker("chooseOpenFile", QUrl::fromLocalFile(path).toString()));
+        QVERIFY(fileMenu("fileMenuOpen"));
+        QVERIFY(toastSays(QStringLiteral("打开成功"), QStringLiteral("success")));
+        QCOMPARE(tabCount(), before + 1);
+        QCOMPARE(currentTab(), before);
+        QVERIFY(paper() != first);
+        QCOMPARE(first->itemCount(), 3);
+        QCOMPARE(paper()->itemCount(), 3);
+        QCOMPARE(paper()->currentFile(), path);
+        QCOMPARE(tabTitle(currentTab()), QStringLiteral("summer label"));
+        QStringList texts;
+        int shapes = 0;
+        for (CanvasItem* item : paper()->items()) {
+            if (auto* t = qobject_cast<CanvasText*>(item))
+                texts << t->text();
+            shapes += qobject_cast<CanvasShape*>(item) ? 1 : 0;
+        }
+        QCOMPARE(texts, QStringList{QStringLiteral("Cool summer")});
+        QCOMPARE(shapes, 2);
+
+        // Opened on an empty paper without a file: into that paper.
+        QMetaObject::invokeMethod(m_titleBar, "addTab", Q_ARG(QVariant, QStringLiteral("empty")));
+        CanvasPaper* empty = paper();
+        QCOMPARE(empty->itemCount(), 0);
+        const int tabsNow = tabCount();
+        QVERIFY(injectPicker("chooseOpenFile", QUrl::fromLocalFile(path).toString()));
+        QVERIFY(fileMenu("fileMenuOpen"));
+        QVERIFY(toastSays(QStringLiteral("打开成功"), QStringLiteral("success")));
+        QCOMPARE(tabCount(), tabsNow);
+        QCOMPARE(paper(), empty);
+        QCOMPARE(empty->itemCount(), 3);
+
+        // A broken file leaves the paper as it was.
+        const QString broken = QDir(dir.path()).filePath("broken.json");
+        QFile junk(broken);
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("not a label");
+        junk.close();
+        QMetaObject::invokeMethod(m_titleBar, "addTab", Q_ARG(QVariant, QStringLiteral("broken")));
+        CanvasPaper* untouched = paper();
+        const int tabsBefore = tabCount();
+        QVERIFY(injectPicker("chooseOpenFile", QUrl::fromLocalFile(broken).toString()));
+        QVERIFY(fileMenu("fileMenuOpen"));
+        QVERIFY(toastSays(QStringLiteral("打开失败"), QStringLiteral("error")));
+        QCOMPARE(paper(), untouched);
+        QCOMPARE(tabCount(), tabsBefore);
+        QCOMPARE(untouched->itemCount(), 0);
+        QVERIFY(untouched->currentFile().isEmpty());
+        // Nor is a tab left behind for it beside a paper that holds work.
+        QVERIFY(qobject_cast<CanvasShape*>(untouched->createShape(CanvasShape::Rect, 100, 100)));
+        QVERIFY(fileMenu("fileMenuOpen"));
+        QVERIFY(toastSays(QStringLiteral("打开失败"), QStringLiteral("error")));
+        QCOMPARE(tabCount(), tabsBefore);
+        QCOMPARE(paper(), untouched);
+        QCOMPARE(untouched->itemCount(), 1);
+
+        // A place that cannot be written: the paper keeps no file.
+        const QString unwritable = QDir(dir.path()).filePath("no such folder/label.json");
+        QVERIFY(injectPicker("chooseSaveFile", QUrl::fromLocalFile(unwritable).toString()));
+        QVERIFY(click(shown("saveButton")));
+        QVERIFY(toastSays(QStringLiteral("保存失败"), QStringLiteral("error")));
+        QCOMPARE(pickerCalls(), 1);
+        QVERIFY(untouched->currentFile().isEmpty());
+        QVERIFY(!QFile::exists(unwritable));
+    }
+
+    // New opens an empty canvas in a new, selected tab (none past the tab
+    // limit, which it names); close closes the selected tab.
+    void newAndCloseFromTheFileMenu()
+    {
+        CanvasPaper* first = paper();
+        QVERIFY(qobject_cast<CanvasShape*>(first->createShape(CanvasShape::Rect, 100, 100)));
+        const int before = tabCount();
+        QVERIFY(fileMenu("fileMenuNew"));
+        QTRY_COMPARE_WITH_TIMEOUT(tabCount(), before + 1, 30000);
+        QCOMPARE(currentTab(), before);
+        QVERIFY(paper() != first);
+        QCOMPARE(paper()->itemCount(), 0);
+        QCOMPARE(first->itemCount(), 1);
+
+        QPointer<QQuickItem> closing = page();
+        QVERIFY(fileMenu("fileMenuClose"));
+        QTRY_COMPARE_WITH_TIMEOUT(tabCount(), before, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(closing.isNull(), 30000);
+        QCOMPARE(currentTab(), before - 1);
+        QCOMPARE(paper(), first);
+
+        // At the limit no tab is added.
+        const int limit = m_titleBar->property("maxCanvasTabs").toInt();
+        while (tabCount() < limit)
+            QMetaObject::invokeMethod(m_titleBar, "addTab", Q_ARG(QVariant, QStringLiteral("more")));
+        QCOMPARE(tabCount(), limit);
+        QVERIFY(fileMenu("fileMenuNew"));
+        QVERIFY(toastSays(QStringLiteral("最多只能打开%1个画布").arg(limit), QStringLiteral("error")));
+        QCOMPARE(tabCount(), limit);
+    }
+
+    // Make says that sending a job needs the machine connection and leaves
+    // the paper as it is.
+    void makeSaysTheMachineConnectionIsMissing()
+    {
+        QVERIFY(qobject_cast<CanvasShape*>(paper()->createShape(CanvasShape::Rect, 100, 100)));
+        const int tabsBefore = tabCount();
+        QVERIFY(click(shown("makeButton")));
+        QVERIFY(toastSays(QStringLiteral("从此编辑器发送制作任务需要连接 Z5 机器，当前版本不提供该连接"),
+                          QStringLiteral("error")));
+        QCOMPARE(paper()->itemCount(), 1);
+        QCOMPARE(tabCount(), tabsBefore);
     }
 };
 
