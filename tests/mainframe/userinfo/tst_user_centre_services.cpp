@@ -1115,7 +1115,9 @@ private slots:
             // A later fetch is the first the server sees.
             QFuture<QString> later = QtConcurrent::run([cos] { return cos->downloadFileByFileKey("done.json"); });
             QTRY_VERIFY(later.isFinished());
-            QCOMPARE(fixture.server.requests().last().path, QStringLiteral("/bucket/done.json"));
+            // (Other pages of the centre may ask the server meanwhile: only
+            // the two files count.)
+            QCOMPARE(fixture.server.requests("GET", "/bucket/done.json").size(), 1);
             QVERIFY(fixture.server.requests("GET", "/bucket/lang/fr.json").isEmpty());
         } else {
             QTRY_COMPARE(fixture.server.requests("GET", "/bucket/lang/fr.json").size(), 1);
