@@ -441,6 +441,17 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    // A tab click opens its page a moment later; a page shown meanwhile by
+    // any other way (Make pressed right after the click, say) wins over that
+    // pending open. Pending opens of several clicks still run in order.
+    quint64 m_pageOpenTicket = 0;
+    bool m_inPendingPageOpen = false;
+    void supersedePendingPageOpens()
+    {
+        if (!m_inPendingPageOpen)
+            ++m_pageOpenTicket;
+    }
+
     void _createWidget();
     void initWin();
     void _connect();

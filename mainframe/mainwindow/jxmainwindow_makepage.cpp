@@ -36,6 +36,7 @@ JxWebCommon* sharedBridge()
 
 void JxMainWindow::showMakeView(int page)
 {
+    supersedePendingPageOpens();
     if (JxWebCommon* bridge = sharedBridge())
         bridge->changeUpperBarIndex(0);
     qCDebug(lcDorvik) << "跳转制作页";

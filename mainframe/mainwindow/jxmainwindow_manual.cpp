@@ -42,6 +42,7 @@ QString JxMainWindow::manualFamily()
 
 void JxMainWindow::showManualView()
 {
+    supersedePendingPageOpens();
     if (WindowTabButton* tab = m_tabButtons.value(BAR_MANUAL_TAB))
         tab->setChecked(true);
     qCDebug(lcDorvik) << "open the product manual";

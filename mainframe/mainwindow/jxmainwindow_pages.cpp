@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QtDebug>
@@ -131,7 +132,12 @@ void JxMainWindow::titlerbarClick(const int& page)
         bridge->sendMsgToWeb(QStringLiteral("MainPage"), QStringLiteral("titlerbarClick"), text);
 
     const int requested = page;
-    QTimer::singleShot(pageTiming().pageOpenMs, this, [this, requested] {
+    const quint64 ticket = m_pageOpenTicket;
+    QTimer::singleShot(pageTiming().pageOpenMs, this, [this, requested, ticket] {
+        if (ticket != m_pageOpenTicket)
+            return;
+        m_inPendingPageOpen = true;
+        const auto done = qScopeGuard([this] { m_inPendingPageOpen = false; });
         switch (requested) {
         case PAGE_HOME: {
             Jxen::JxTrack::refreshMakeSessionId("key_session_id",
@@ -246,6 +252,7 @@ void JxMainWindow::canvasTabClick()
 
 void JxMainWindow::showCanvasView()
 {
+    supersedePendingPageOpens();
     m_homeTabActive = false;
     if (JxWebCommon* bridge = sharedBridge())
         bridge->changeUpperBarIndex(1);
@@ -314,6 +321,7 @@ void JxMainWindow::fitWebPanelBesideTheStack()
 
 void JxMainWindow::showMainPage()
 {
+    supersedePendingPageOpens();
     if (WindowTabButton* home = m_tabButtons.value(BAR_HOME_TAB)) {
         home->setChecked(true);
         home->setProperty("page", QStringLiteral("main"));

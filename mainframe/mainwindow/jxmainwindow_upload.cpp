@@ -19,6 +19,7 @@
 
 void JxMainWindow::showUploadView(int preIndex)
 {
+    supersedePendingPageOpens();
     if (m_splitter && m_splitter->widget(0) != m_mainPageView)
         swapWebAndStack(false);
     qCDebug(lcDorvik) << "跳转上传页" << preIndex;

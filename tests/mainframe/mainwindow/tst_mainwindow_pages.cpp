@@ -229,6 +229,22 @@ private slots:
         QCOMPARE(window->pageHistory(), (QList<int>{PAGE_CANVAS, PAGE_MANUAL}));
     }
 
+    // Make pressed right after a click on the canvas tab: the tab's pending
+    // open must not take the user back from the make page.
+    void aPageShownAfterATabClickWinsOverItsPendingOpen()
+    {
+        window->showCanvasView();
+        window->titlerbarClick(PAGE_CANVAS);
+        window->showMakeView(PAGE_MAKE_VIEW);
+        // A timer of the same delay started after the pending open fires
+        // after it.
+        bool passed = false;
+        QTimer::singleShot(JxMainWindow::pageTiming().pageOpenMs, window.get(), [&passed] { passed = true; });
+        QTRY_VERIFY(passed);
+        QCOMPARE(window->currentPage(), PAGE_MAKE_VIEW);
+        QVERIFY(window->makeViewIsVisible());
+    }
+
     void historyKeepsEachPageOnceAndPurgesCanvasPages()
     {
         window->showCanvasView();
