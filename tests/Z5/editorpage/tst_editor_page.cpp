@@ -617,6 +617,10 @@ private slots:
         QCOMPARE(shown("layoutRotation")->findChild<QQuickItem*>("input")->property("text").toString(),
                  QStringLiteral("0.0"));
 
+        QVERIFY(enter("layoutHeight", "10"));
+        QVERIFY(near(shape->ih(), 10 * mm));
+        QVERIFY(near(shape->iw(), 30 * mm * 10 * mm / (h * 30 * mm / w)));
+
         QVERIFY(press("flipHorizontal"));
         QCOMPARE(shape->flip(), 1);
         QVERIFY(press("flipVertical"));
@@ -626,9 +630,19 @@ private slots:
         QVERIFY(press("align_left"));
         QVERIFY(near(shape->ix(), canvas->bleedLeftMm() * mm));
 
+        // A locked item takes no edits.
+        shape->setLocked(true);
+        settle();
+        QVERIFY(!shown("layoutX")->findChild<QQuickItem*>(QStringLiteral("input"))->isEnabled());
+        QVERIFY(!find("flipHorizontal")->isEnabled());
+        shape->setLocked(false);
+
         // Two shapes: aligned on their common frame.
         CanvasItem* first = sizedShape(150, 120);
         CanvasItem* second = sizedShape(400, 300);
+        QVERIFY(first && second);
+        second->setIw(200);
+        second->setIh(90);
         canvas->selectItem(first);
         canvas->addItemToSelection(second);
         QCOMPARE(canvas->property("selectionKind").toInt(), 2);
@@ -637,6 +651,16 @@ private slots:
         QVERIFY(press("align_left"));
         QVERIFY(near(first->ix(), left));
         QVERIFY(near(second->ix(), left));
+        const double right = qMax(first->ix() + first->iw(), second->ix() + second->iw());
+        QVERIFY(press("align_right"));
+        QVERIFY(near(first->ix() + first->iw(), right));
+        QVERIFY(near(second->ix() + second->iw(), right));
+        QVERIFY(press("align_hCenter"));
+        QVERIFY(near(first->ix() + first->iw() / 2, second->ix() + second->iw() / 2));
+        const double top = qMin(first->iy(), second->iy());
+        QVERIFY(press("align_top"));
+        QVERIFY(near(first->iy(), top));
+        QVERIFY(near(second->iy(), top));
         const double bottom = qMax(first->iy() + first->ih(), second->iy() + second->ih());
         QVERIFY(press("align_bottom"));
         QVERIFY(near(first->iy() + first->ih(), bottom));
@@ -645,12 +669,13 @@ private slots:
         QVERIFY(near(first->iy() + first->ih() / 2, second->iy() + second->ih() / 2));
 
         // X moves the frame, both keep their places in it.
-        const double gap = second->iy() - first->iy();
+        const double gapX = second->ix() - first->ix();
+        const double gapY = second->iy() - first->iy();
         QVERIFY(enter("layoutX", "10"));
         QVERIFY(near(canvas->outerSelectionVisualRect().x(), 10 * mm));
-        QVERIFY(near(first->ix(), 10 * mm));
-        QVERIFY(near(second->ix(), 10 * mm));
-        QVERIFY(near(second->iy() - first->iy(), gap));
+        QVERIFY(near(qMin(first->ix(), second->ix()), 10 * mm));
+        QVERIFY(near(second->ix() - first->ix(), gapX));
+        QVERIFY(near(second->iy() - first->iy(), gapY));
 
         // Width scales the frame uniformly.
         const QRectF frame = canvas->outerSelectionFrameRect();
