@@ -5890,12 +5890,98 @@
 <context>
     <name>TextPropertyPanel</name>
     <message>
+        <source>下划线</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>倾斜</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>加粗</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
         <source>字体</source>
         <translation>Font</translation>
     </message>
     <message>
+        <source>字号</source>
+        <translation>Size</translation>
+    </message>
+    <message>
         <source>文字</source>
         <translation>Text</translation>
+    </message>
+    <message>
+        <source>间距</source>
+        <translation>Spacing</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Colour</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutPropertyPanel</name>
+    <message>
+        <source>垂直居中</source>
+        <translation>Align middle</translation>
+    </message>
+    <message>
+        <source>垂直翻转</source>
+        <translation>Flip vertical</translation>
+    </message>
+    <message>
+        <source>顶部对齐</source>
+        <translation>Align top</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>Align</translation>
+    </message>
+    <message>
+        <source>左对齐</source>
+        <translation>Align left</translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation>Align right</translation>
+    </message>
+    <message>
+        <source>布局</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>底部对齐</source>
+        <translation>Align bottom</translation>
+    </message>
+    <message>
+        <source>水平居中</source>
+        <translation>Align centre</translation>
+    </message>
+    <message>
+        <source>水平翻转</source>
+        <translation>Flip horizontal</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Flip</translation>
+    </message>
+    <message>
+        <source>锁定比例</source>
+        <translation>Lock ratio</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPickerPopup</name>
+    <message>
+        <source>最近使用</source>
+        <translation>Recently used</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Colour</translation>
     </message>
 </context>
 <context>

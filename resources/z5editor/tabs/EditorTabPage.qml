@@ -5,8 +5,9 @@ import Canvas 1.0
 
 // One canvas tab of the QML editor: the top tool bar, the left navigation
 // bar, the expandable side panel beside it (shapes, elements, uploads and
-// the placeholder panels), the canvas workspace with its paper, and the text
-// properties with the font pop-up.
+// the placeholder panels), the canvas workspace with its paper, and the
+// property panel of the selection (layout, text properties with the font
+// and colour pop-ups).
 //
 // Navigation: "text" closes the panel and adds a text item at the paper's
 // default place; any other entry closes the panel when it is the open one,
@@ -165,15 +166,16 @@ Rectangle {
         }
     }
 
-    TextPropertyPanel {
-        id: textProperties
-        objectName: "textPropertyPanel"
+    PropertyPanel {
+        id: properties
+        objectName: "propertyPanel"
         anchors.right: workspace.right
         anchors.top: workspace.top
         anchors.margins: 12
         width: 260 - 2 * 12
         theme: page.t
         paper: page.canvasPaper
+        colorHistoryScopeId: page.colorHistoryScopeId
         onToastRequested: page.showToast(message, type)
     }
 }

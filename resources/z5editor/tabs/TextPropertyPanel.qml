@@ -1,23 +1,46 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import Canvas 1.0
 import "../canvas/font"
 
-// The text properties of the page, shown while the paper's lead selected
-// item is a text: its font, which opens the font pop-up. A picked font is
-// applied to the lead text through the pop-up's picker; once it is applied
-// the same render family and name go to the other selected texts.
+// The text properties of the page, shown while the selection holds a
+// text: its font (which opens the font pop-up), size, bold, italic,
+// underline, letter spacing and colour. A single text is edited directly;
+// several selected items take each change on all their texts at once
+// through the paper. A picked font is applied to the lead text through the
+// pop-up's picker; once it is applied the same render family and name go
+// to the other selected texts. The colour pop-up shares the page's colour
+// history, or this panel's own one when it is given none.
 Rectangle {
     id: panel
     property QtObject theme
     property var paper: null
+    property var colorHistory: null
+    property string colorHistoryScopeId: "app"
     signal toastRequested(string message, string type)
 
     property var leadText: null
     readonly property alias fontPopup: fontPopup
     readonly property alias styleBlock: styleBlock
+    readonly property alias colorPopup: colorPopup
+    readonly property var history: colorHistory ? colorHistory : ownHistory.item
 
     function refresh() {
         leadText = paper && typeof paper.firstSelectedText === "function" ? paper.firstSelectedText() : null
+    }
+
+    // One style value on the selection's texts.
+    function applyStyle(prop, value) {
+        if (!paper || !leadText)
+            return
+        if (paper.selectionKind === 2) {
+            paper.applyTextStyleToSelection(prop, value)
+            return
+        }
+        leadText.beginStyleGesture()
+        leadText[prop] = value
+        leadText.endStyleGesture()
     }
 
     visible: leadText !== null
@@ -25,6 +48,14 @@ Rectangle {
     radius: theme.radiusMd
     color: theme.bgPanel
     border.color: theme.border
+
+    Loader {
+        id: ownHistory
+        active: !panel.colorHistory
+        sourceComponent: Component {
+            ColorHistoryManager { scopeId: panel.colorHistoryScopeId }
+        }
+    }
 
     Connections {
         target: panel.paper
@@ -36,7 +67,10 @@ Rectangle {
     Component.onCompleted: refresh()
     onPaperChanged: refresh()
 
-    Column {
+    // Presses on the panel's background stay off the paper beneath it.
+    MouseArea { anchors.fill: parent }
+
+    ColumnLayout {
         id: column
         x: 12
         y: 12
@@ -53,8 +87,8 @@ Rectangle {
         Item {
             id: styleBlock
             objectName: "textStyleBlock"
-            width: parent.width
-            height: fontButton.height
+            Layout.fillWidth: true
+            implicitHeight: fontButton.implicitHeight
 
             Button {
                 id: fontButton
@@ -65,6 +99,97 @@ Rectangle {
                 onClicked: fontPopup.opened ? fontPopup.close() : fontPopup.open()
             }
         }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 4
+            PropertyField {
+                objectName: "textFontSize"
+                Layout.fillWidth: true
+                theme: panel.theme
+                label: qsTr("字号")
+                decimals: 0
+                minimum: 6
+                maximum: 240
+                value: panel.leadText ? panel.leadText.fontSize : 0
+                onEdited: panel.applyStyle("fontSize", Math.round(value))
+            }
+            Button {
+                objectName: "textBold"
+                implicitWidth: 30
+                highlighted: panel.leadText ? panel.leadText.bold : false
+                text: "B"
+                font.bold: true
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("加粗")
+                onClicked: panel.applyStyle("bold", !highlighted)
+            }
+            Button {
+                objectName: "textItalic"
+                implicitWidth: 30
+                highlighted: panel.leadText ? panel.leadText.italic : false
+                text: "I"
+                font.italic: true
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("倾斜")
+                onClicked: panel.applyStyle("italic", !highlighted)
+            }
+            Button {
+                objectName: "textUnderline"
+                implicitWidth: 30
+                highlighted: panel.leadText ? panel.leadText.underline : false
+                text: "U"
+                font.underline: true
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("下划线")
+                onClicked: panel.applyStyle("underline", !highlighted)
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            PropertyField {
+                objectName: "textLetterSpacing"
+                Layout.fillWidth: true
+                theme: panel.theme
+                label: qsTr("间距")
+                decimals: 2
+                minimum: -1
+                maximum: 2
+                value: panel.leadText ? panel.leadText.letterSpacing : 0
+                onEdited: panel.applyStyle("letterSpacing", value)
+            }
+            Rectangle {
+                id: colorButton
+                objectName: "textColorButton"
+                implicitWidth: 28
+                implicitHeight: 28
+                radius: 4
+                color: panel.leadText ? panel.leadText.color : "transparent"
+                border.color: panel.theme.border
+                ToolTip.visible: colorMouse.containsMouse
+                ToolTip.text: qsTr("颜色")
+                MouseArea {
+                    id: colorMouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: colorPopup.opened ? colorPopup.close() : colorPopup.open()
+                }
+            }
+        }
+    }
+
+    ColorPickerPopup {
+        id: colorPopup
+        objectName: "textColorPopup"
+        theme: panel.theme
+        history: panel.history
+        x: -width - 8
+        y: 0
+        margins: 8
+        onColorPicked: panel.applyStyle("color", color)
     }
 
     FontPickerPopup {

@@ -5,8 +5,9 @@
 // catalogue request however often the panels change, a font text, a shape
 // and an element picture added to the paper through the panels, the
 // element search field, loading more while the list is short, the font
-// pop-up's "more" tab, the upload panel, the toast's place, and the top tool
-// bar's file menu (new, open, save, close) and make button.
+// pop-up's "more" tab, the upload panel, the toast's place, the top tool
+// bar's file menu (new, open, save, close) and make button, and the property
+// panel's layout and text controls on the selection.
 
 #include "FakeHttpServer.h"
 #include "TestSupport.h"
@@ -32,6 +33,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -177,6 +179,55 @@ private:
             QTest::keyClick(m_window, *c);
     }
     bool clickNav(const QString& key) { return click(find(QStringLiteral("navEntry_") + key)); }
+    // Types a value into a field of the property panel and presses Enter,
+    // as a user does: click, select what it shows, type.
+    bool enter(const QString& field, const char* value)
+    {
+        settle();
+        QQuickItem* holder = shown(field);
+        QQuickItem* input = holder ? holder->findChild<QQuickItem*>(QStringLiteral("input")) : nullptr;
+        if (!click(input) || !input->hasActiveFocus())
+            return false;
+        QTest::keyClick(m_window, Qt::Key_End);
+        QTest::keyClick(m_window, Qt::Key_Home, Qt::ShiftModifier);
+        type(value);
+        QTest::keyClick(m_window, Qt::Key_Return);
+        return true;
+    }
+    // Waits for the next frame, so that panels just shown are laid out
+    // before they are clicked.
+    void settle()
+    {
+        QSignalSpy frame(m_window, &QQuickWindow::frameSwapped);
+        m_window->update();
+        QVERIFY(frame.wait(30000));
+    }
+    // A click on a shown control once the window has been laid out.
+    bool press(const QString& name)
+    {
+        settle();
+        return click(shown(name));
+    }
+    // A rectangle of 120 x 60 paper pixels on the current paper.
+    CanvasItem* sizedShape(double x, double y)
+    {
+        CanvasItem* shape = paper()->createShape(0, x, y);
+        if (shape) {
+            shape->setIw(120);
+            shape->setIh(60);
+        }
+        return shape;
+    }
+    QObject* colorHistory() const
+    {
+        return qvariant_cast<QObject*>(find("propertyPanel")->property("colorHistory"));
+    }
+    QColor recentColor(int index) const
+    {
+        const QVariantList colors = colorHistory()->property("colors").toList();
+        return index < colors.size() ? colors.at(index).value<QColor>() : QColor();
+    }
+    static bool near(double a, double b) { return qAbs(a - b) < 1e-6; }
     // An item that shows (it may be created by a loader or a view on the way).
     QQuickItem* shown(const QString& name)
     {
@@ -573,6 +624,202 @@ private slots:
         QVERIFY(qAbs(toast->property("y").toDouble() - (origin.y() + workspace->height() * 0.08)) <= 1);
         QVERIFY(qAbs(toast->property("x").toDouble() - (origin.x() + (workspace->width() - 236 - width) / 2)) <= 1);
         QMetaObject::invokeMethod(toast, "close");
+    }
+
+    // The layout panel edits the selection: a single shape takes typed X,
+    // width with its proportions locked and angle (one undo step each) and
+    // flips; two shapes are aligned, moved, scaled and turned through
+    // their common frame, the angle scrubbed on its label as one step.
+    void layoutPanel()
+    {
+        CanvasPaper* canvas = paper();
+        const double mm = canvas->pxPerMm();
+        CanvasItem* shape = sizedShape(100, 100);
+        canvas->selectItem(shape);
+        QVERIFY(shown("layoutPropertyPanel"));
+        QVERIFY(!find("textPropertyPanel")->isVisible());
+
+        QVERIFY(enter("layoutX", "20"));
+        QVERIFY(near(shape->ix(), 20 * mm));
+        QVERIFY(enter("layoutY", "12.5"));
+        QVERIFY(near(shape->iy(), 12.5 * mm));
+
+        QQuickItem* lock = shown("layoutAspectLock");
+        const bool wasLocked = shape->aspectRatioLocked();
+        settle();
+        QVERIFY(click(lock));
+        QCOMPARE(shape->aspectRatioLocked(), !wasLocked);
+        if (!shape->aspectRatioLocked())
+            settle();
+        QVERIFY(click(lock));
+        QVERIFY(shape->aspectRatioLocked());
+        const double w = shape->iw();
+        const double h = shape->ih();
+        QVERIFY(enter("layoutWidth", "30"));
+        QVERIFY(near(shape->iw(), 30 * mm));
+        QVERIFY(near(shape->ih(), h * 30 * mm / w));
+
+        QVERIFY(enter("layoutRotation", "30"));
+        QVERIFY(near(shape->irot(), 30));
+        QCOMPARE(shown("layoutRotation")->findChild<QQuickItem*>("input")->property("text").toString(),
+                 QStringLiteral("30.0"));
+        canvas->undo();
+        QVERIFY(near(shape->irot(), 0));
+        QVERIFY(near(shape->iw(), 30 * mm));
+        // The field shows the value it went back to.
+        QCOMPARE(shown("layoutRotation")->findChild<QQuickItem*>("input")->property("text").toString(),
+                 QStringLiteral("0.0"));
+
+        QVERIFY(enter("layoutHeight", "10"));
+        QVERIFY(near(shape->ih(), 10 * mm));
+        QVERIFY(near(shape->iw(), 30 * mm * 10 * mm / (h * 30 * mm / w)));
+
+        QVERIFY(press("flipHorizontal"));
+        QCOMPARE(shape->flip(), 1);
+        QVERIFY(press("flipVertical"));
+        QCOMPARE(shape->flip(), 3);
+
+        // One shape goes to the printable area's left edge.
+        QVERIFY(press("align_left"));
+        QVERIFY(near(shape->ix(), canvas->bleedLeftMm() * mm));
+
+        // A locked item takes no edits.
+        shape->setLocked(true);
+        settle();
+        QVERIFY(!shown("layoutX")->findChild<QQuickItem*>(QStringLiteral("input"))->isEnabled());
+        QVERIFY(!find("flipHorizontal")->isEnabled());
+        shape->setLocked(false);
+
+        // Two shapes: aligned on their common frame.
+        CanvasItem* first = sizedShape(150, 120);
+        CanvasItem* second = sizedShape(400, 300);
+        QVERIFY(first && second);
+        second->setIw(200);
+        second->setIh(90);
+        canvas->selectItem(first);
+        canvas->addItemToSelection(second);
+        QCOMPARE(canvas->property("selectionKind").toInt(), 2);
+        QVERIFY(!find("layoutAspectLock")->isVisible());
+        const double left = qMin(first->ix(), second->ix());
+        QVERIFY(press("align_left"));
+        QVERIFY(near(first->ix(), left));
+        QVERIFY(near(second->ix(), left));
+        const double right = qMax(first->ix() + first->iw(), second->ix() + second->iw());
+        QVERIFY(press("align_right"));
+        QVERIFY(near(first->ix() + first->iw(), right));
+        QVERIFY(near(second->ix() + second->iw(), right));
+        QVERIFY(press("align_hCenter"));
+        QVERIFY(near(first->ix() + first->iw() / 2, second->ix() + second->iw() / 2));
+        const double top = qMin(first->iy(), second->iy());
+        QVERIFY(press("align_top"));
+        QVERIFY(near(first->iy(), top));
+        QVERIFY(near(second->iy(), top));
+        const double bottom = qMax(first->iy() + first->ih(), second->iy() + second->ih());
+        QVERIFY(press("align_bottom"));
+        QVERIFY(near(first->iy() + first->ih(), bottom));
+        QVERIFY(near(second->iy() + second->ih(), bottom));
+        QVERIFY(press("align_vCenter"));
+        QVERIFY(near(first->iy() + first->ih() / 2, second->iy() + second->ih() / 2));
+
+        // X moves the frame, both keep their places in it.
+        const double gapX = second->ix() - first->ix();
+        const double gapY = second->iy() - first->iy();
+        QVERIFY(enter("layoutX", "10"));
+        QVERIFY(near(canvas->outerSelectionVisualRect().x(), 10 * mm));
+        QVERIFY(near(qMin(first->ix(), second->ix()), 10 * mm));
+        QVERIFY(near(second->ix() - first->ix(), gapX));
+        QVERIFY(near(second->iy() - first->iy(), gapY));
+
+        // Width scales the frame uniformly.
+        const QRectF frame = canvas->outerSelectionFrameRect();
+        const QByteArray doubled = QByteArray::number(2 * frame.width() / mm, 'f', 1);
+        QVERIFY(enter("layoutWidth", doubled.constData()));
+        const QRectF scaled = canvas->outerSelectionFrameRect();
+        QVERIFY(qAbs(scaled.width() - doubled.toDouble() * mm) < 1e-6);
+        QVERIFY(qAbs(scaled.height() / frame.height() - scaled.width() / frame.width()) < 1e-6);
+
+        // Scrubbing the angle's label turns the frame while the paper
+        // reports a drag, and the whole scrub is one undo step.
+        QQuickItem* scrub = shown("layoutRotation")->findChild<QQuickItem*>(QStringLiteral("scrubArea"));
+        QVERIFY(scrub && scrub->isEnabled());
+        const double firstWidth = first->iw();
+        const double secondWidth = second->iw();
+        const QPoint start = scrub->mapToScene(QPointF(scrub->width() / 2, scrub->height() / 2)).toPoint();
+        QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, start);
+        for (int dx = 5; dx <= 30; dx += 5)
+            QTest::mouseMove(m_window, start + QPoint(dx, 0));
+        QVERIFY(canvas->dragging());
+        QVERIFY(near(canvas->outerSelectionRotation(), 30));
+        QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, start + QPoint(30, 0));
+        QVERIFY(!canvas->dragging());
+        QVERIFY(near(first->irot(), 30));
+        QVERIFY(near(second->irot(), 30));
+        canvas->undo();
+        QVERIFY(near(first->irot(), 0));
+        QVERIFY(near(second->irot(), 0));
+        QVERIFY(near(first->iw(), firstWidth));
+        QVERIFY(near(second->iw(), secondWidth));
+    }
+
+    // The text panel styles the text: bold, italic, underline, size,
+    // spacing and a colour from the pop-up, which becomes the most recent
+    // one of the history; an added text's colour is in the history at
+    // once. Two selected texts take a change together.
+    void textPanel()
+    {
+        CanvasPaper* canvas = paper();
+        QVERIFY(clickNav("text"));
+        auto* text = qobject_cast<CanvasText*>(canvas->items().last());
+        QVERIFY(text);
+        QVERIFY(shown("textPropertyPanel"));
+        QVERIFY(shown("layoutPropertyPanel"));
+        bool known = false;
+        QMetaObject::invokeMethod(colorHistory(), "contains", Q_RETURN_ARG(bool, known), Q_ARG(QColor, text->color()));
+        QVERIFY(known);
+
+        QVERIFY(press("textBold"));
+        QVERIFY(text->bold());
+        QVERIFY(press("textItalic"));
+        QVERIFY(text->italic());
+        QVERIFY(press("textUnderline"));
+        QVERIFY(text->underline());
+        QVERIFY(press("textBold"));
+        QVERIFY(!text->bold());
+        QVERIFY(enter("textFontSize", "48"));
+        QCOMPARE(text->fontSize(), 48);
+        QVERIFY(enter("textLetterSpacing", "0.5"));
+        QVERIFY(near(text->letterSpacing(), 0.5));
+
+        QObject* popup = find<QObject>("textColorPopup");
+        QVERIFY(popup);
+        QVERIFY(press("textColorButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), 30000);
+        QVERIFY(press("paletteColor_2"));
+        QCOMPARE(text->color(), QColor("#e85d5d"));
+        QTRY_VERIFY_WITH_TIMEOUT(!popup->property("opened").toBool(), 30000);
+        QCOMPARE(recentColor(0), QColor("#e85d5d"));
+
+        // Two texts, the second one leading: bold and a colour go to both.
+        QVERIFY(clickNav("text"));
+        auto* other = qobject_cast<CanvasText*>(canvas->items().last());
+        QVERIFY(other && other != text);
+        canvas->selectItem(other);
+        canvas->addItemToSelection(text);
+        QCOMPARE(canvas->property("selectionKind").toInt(), 2);
+        QVERIFY(press("textBold"));
+        QVERIFY(other->bold());
+        QVERIFY(text->bold());
+        QVERIFY(press("textColorButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), 30000);
+        // The recent colours show the one picked before.
+        QQuickItem* recent = shown("recentColor_0");
+        QVERIFY(recent);
+        QCOMPARE(recent->property("color").value<QColor>(), QColor("#e85d5d"));
+        QVERIFY(press("paletteColor_7"));
+        QCOMPARE(other->color(), QColor("#4a90e2"));
+        QCOMPARE(text->color(), QColor("#4a90e2"));
+        QCOMPARE(recentColor(0), QColor("#4a90e2"));
+        QCOMPARE(recentColor(1), QColor("#e85d5d"));
     }
 
     // Upload: a chosen picture is imported and placed; its history entry is

@@ -1,0 +1,62 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import Canvas 1.0
+
+// The right-hand property panel of an editor page: the layout of the
+// current selection and, while it holds a text, the text properties, one
+// above the other and scrolled when the page is too low for both. The panel
+// owns the page's colour history (one scope shared by every tab) and puts
+// the colour of every text added to the paper into it.
+Item {
+    id: panel
+    property QtObject theme
+    property var paper: null
+    property string colorHistoryScopeId: "app"
+    signal toastRequested(string message, string type)
+
+    readonly property alias layoutPanel: layoutPanel
+    readonly property alias textPanel: textPanel
+    readonly property alias colorHistory: history
+
+    // (from their own conditions: a hidden parent hides its children)
+    visible: layoutPanel.kind !== 0 || textPanel.leadText !== null
+    height: content.implicitHeight
+
+    ColorHistoryManager {
+        id: history
+        scopeId: panel.colorHistoryScopeId
+    }
+
+    Connections {
+        target: panel.paper
+        ignoreUnknownSignals: true
+        function onItemAdded(item) {
+            if (item && item.itemType === "CanvasText" && !history.contains(item.color))
+                history.addColor(item.color)
+        }
+    }
+
+    Column {
+        id: content
+        width: parent.width
+        spacing: 8
+
+        LayoutPropertyPanel {
+            id: layoutPanel
+            objectName: "layoutPropertyPanel"
+            width: parent.width
+            theme: panel.theme
+            paper: panel.paper
+        }
+
+        TextPropertyPanel {
+            id: textPanel
+            objectName: "textPropertyPanel"
+            width: parent.width
+            theme: panel.theme
+            paper: panel.paper
+            colorHistory: history
+            onToastRequested: panel.toastRequested(message, type)
+        }
+    }
+}
