@@ -27,6 +27,9 @@
 
 namespace {
 
+// The side of a new basic shape, in millimetres.
+constexpr double kNewShapeSideMm = 20;
+
 const char kClipboardMime[] = "application/x-canvas-demo-items";
 
 int unitModeFromConfig()
@@ -536,6 +539,9 @@ CanvasItem* CanvasPaper::createShape(int shapeType, double x, double y)
 {
     auto* shape = new CanvasShape(this);
     shape->setShapeType(shapeType);
+    // A new basic shape starts as a square the user can see and grab.
+    const double side = kNewShapeSideMm * m_pxPerMm;
+    shape->setSize(QSizeF(side, side));
     return finishCreateItem(shape, x, y, false, false, false);
 }
 

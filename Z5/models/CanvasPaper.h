@@ -264,6 +264,7 @@ public:
     void setImageImporter(ImageImporter* importer);
     static bool hasExternalClipboardImages(const QMimeData* data);
     bool pasteExternalImagesFromClipboard(const QVariant& extraData);
+    bool importExternalImageUrls(const QList<QUrl>& urls, const QVariant& extraData);
     void placeImportedImage(const QUrl& url, const QVariant& point);
     const QByteArray& clipboardBuffer() const { return m_clipboardBuffer; }
     QList<CanvasItem*> itemsForClipboardExport(const QList<CanvasItem*>& selection) const;
@@ -300,6 +301,11 @@ public:
     Q_INVOKABLE void copySelectedItems();
     Q_INVOKABLE void cutSelectedItems();
     Q_INVOKABLE void pasteItems(const QVariant& extraData = QVariant());
+    // Pictures from outside (files dropped on the canvas): each supported
+    // file goes into the user's picture library and onto the paper, the
+    // first one centred on the paper point when one is given. False when
+    // there is nothing to import.
+    Q_INVOKABLE bool importExternalImages(const QVariantList& urls, const QVariant& paperPoint = QVariant());
     Q_INVOKABLE void duplicateSelectedItems();
     Q_INVOKABLE void groupSelection(const QVariant& extraData = QVariant());
     Q_INVOKABLE void ungroupSelection(const QVariant& extraData = QVariant());

@@ -233,6 +233,24 @@ bool CanvasPaper::pasteExternalImagesFromClipboard(const QVariant& extraData)
         });
         return true;
     }
+    return importExternalImageUrls(urls, extraData);
+}
+
+bool CanvasPaper::importExternalImages(const QVariantList& urls, const QVariant& paperPoint)
+{
+    QList<QUrl> files;
+    for (const QVariant& value : urls) {
+        const QUrl url = value.userType() == QMetaType::QUrl ? value.toUrl() : QUrl(value.toString());
+        if (url.isValid() && !url.isEmpty())
+            files.append(url);
+    }
+    if (files.isEmpty())
+        return false;
+    return importExternalImageUrls(files, paperPoint);
+}
+
+bool CanvasPaper::importExternalImageUrls(const QList<QUrl>& urls, const QVariant& extraData)
+{
     emit externalImageImportStarted();
     if (window())
         window()->requestUpdate();

@@ -198,20 +198,20 @@ QString AppLauncher::escapeSingleQuoted(const QString& text)
 }
 
 AppLauncher::RelaunchCommand AppLauncher::relaunchCommand(Platform platform, const QString& applicationDirPath,
-                                                          const QString& applicationFilePath)
+                                                          const QString& applicationFilePath,
+                                                          const QStringList& programArguments)
 {
     RelaunchCommand command;
-    command.program = QStringLiteral("/bin/sh");
     if (platform == Platform::MacOS) {
+        command.program = QStringLiteral("/bin/sh");
         QString bundle = applicationDirPath;
         bundle.remove(QStringLiteral("/Contents/MacOS"), Qt::CaseSensitive);
         command.arguments = QStringList{QStringLiteral("-c"),
                                         QStringLiteral("sleep 1 && open -n '%1'").arg(escapeSingleQuoted(bundle))};
     } else {
-        // The path reaches the shell as "$1": no character of it is ever
-        // interpreted as shell syntax.
-        command.arguments = QStringList{QStringLiteral("-c"), QStringLiteral("sleep 1 && exec \"$1\""),
-                                        QStringLiteral("sh"), applicationFilePath};
+        // No shell: the executable itself, with this run's arguments.
+        command.program = applicationFilePath;
+        command.arguments = programArguments;
     }
     return command;
 }
@@ -223,8 +223,8 @@ AppLauncher::RelaunchCommand AppLauncher::relaunchCommandForThisPlatform()
 #else
     const Platform platform = Platform::Linux;
 #endif
-    return relaunchCommand(platform, QCoreApplication::applicationDirPath(),
-                           QCoreApplication::applicationFilePath());
+    return relaunchCommand(platform, QCoreApplication::applicationDirPath(), QCoreApplication::applicationFilePath(),
+                           QCoreApplication::arguments().mid(1));
 }
 
 void AppLauncher::setRestartHooks(RestartHooks hooks)
@@ -254,6 +254,9 @@ void AppLauncher::runRestart()
     // process ends, as on a normal exit.
     QThreadPool::globalInstance()->waitForDone(kRestartDrainMs);
 
+    // The new copy must not find this one still holding the single-instance
+    // guard: the guard goes before the new copy starts.
+    AppProcess::releaseSingleInstance();
     const RelaunchCommand command = relaunchCommandForThisPlatform();
     const RestartHooks& hooks = restartHooks();
     if (hooks.startDetached)
@@ -261,7 +264,6 @@ void AppLauncher::runRestart()
     else
         QProcess::startDetached(command.program, command.arguments);
 
-    AppProcess::releaseSingleInstance();
     if (hooks.exitProcess)
         hooks.exitProcess(0);
     else

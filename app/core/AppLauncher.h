@@ -55,13 +55,14 @@ public:
         QStringList arguments;
     };
     enum class Platform { MacOS, Linux };
-    // The command that starts a new copy one second later. macOS: "/bin/sh"
-    // "-c" "sleep 1 && open -n '<bundle>'" with the bundle path (applicationDir
-    // without "/Contents/MacOS") escaped as above. Linux: "/bin/sh" "-c"
-    // "sleep 1 && exec \"$1\"" with the executable path passed as the shell's
-    // first positional argument, never spliced into the command text.
+    // The command that starts a new copy. macOS: "/bin/sh" "-c"
+    // "sleep 1 && open -n '<bundle>'" one second later, with the bundle path
+    // (applicationDir without "/Contents/MacOS") escaped as above. Linux: the
+    // executable itself with the given arguments (this run's, without the
+    // program name), started directly so no shell ever reads the path.
     static RelaunchCommand relaunchCommand(Platform platform, const QString& applicationDirPath,
-                                           const QString& applicationFilePath);
+                                           const QString& applicationFilePath,
+                                           const QStringList& programArguments = QStringList());
     static RelaunchCommand relaunchCommandForThisPlatform();
 
     // What the restart uses to start the new copy and to end this process.

@@ -22,4 +22,5 @@ QtObject {
     readonly property int leftBarItemMinHeight: 58
     readonly property int expandPanelWidth: 312
     readonly property int rightPanelWidth: 280
+    readonly property int rulerSize: 20
 }

@@ -6,8 +6,10 @@
 // and an element picture added to the paper through the panels, the
 // element search field, loading more while the list is short, the font
 // pop-up's "more" tab, the upload panel, the toast's place, the top tool
-// bar's file menu (new, open, save, close) and make button, and the property
-// panel's layout and text controls on the selection.
+// bar's file menu (new, open, save, close) and make button, the property
+// panel's layout and text controls on the selection, the rulers following
+// the paper, pictures dropped on the canvas, the right-click menu and the
+// basic shapes of the shape panel.
 
 #include "FakeHttpServer.h"
 #include "TestSupport.h"
@@ -15,6 +17,7 @@
 #include "CanvasImage.h"
 #include "CanvasPaper.h"
 #include "CanvasRegister.h"
+#include "CanvasRuler.h"
 #include "CanvasShape.h"
 #include "CanvasSvgShape.h"
 #include "CanvasText.h"
@@ -30,6 +33,7 @@
 #include <QJsonObject>
 #include <QJSValue>
 #include <QPointer>
+#include <QMimeData>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -1026,6 +1030,226 @@ private slots:
                           QStringLiteral("error")));
         QCOMPARE(paper()->itemCount(), 1);
         QCOMPARE(tabCount(), tabsBefore);
+    // The rulers lie along the top and left edges of the workspace, count
+    // from the paper's top-left corner in screen pixels of the current zoom,
+    // and follow the zoom, the scroll place and the selection.
+    void rulersFollowThePaper()
+    {
+        CanvasPaper* canvas = paper();
+        auto* top = find<CanvasRuler>("horizontalRuler");
+        auto* left = find<CanvasRuler>("verticalRuler");
+        QQuickItem* workspace = find("canvasWorkspace");
+        QVERIFY(top && left && workspace);
+        QVERIFY(top->isVisible() && left->isVisible());
+        QCOMPARE(top->orientation(), Qt::Horizontal);
+        QCOMPARE(left->orientation(), Qt::Vertical);
+        QCOMPARE(top->height(), 20.0);
+        QCOMPARE(left->width(), 20.0);
+        QCOMPARE(top->mapToItem(workspace, QPointF(0, 0)), QPointF(20, 0));
+        QCOMPARE(left->mapToItem(workspace, QPointF(0, 0)), QPointF(0, 20));
+        QCOMPARE(top->x() + top->width(), workspace->width());
+        QCOMPARE(left->y() + left->height(), workspace->height());
+
+        // The ruler's zero lies on the paper's corner, its scale is the
+        // paper's on screen, and 10 mm on the paper is the number 10.
+        const auto rulersMatchThePaper = [&] {
+            const QPointF corner = canvas->mapToScene(QPointF(0, 0));
+            const double scale = canvas->pxPerMm() * canvas->zoom();
+            return qAbs(top->pxPerMm() - scale) < 1e-9 && qAbs(left->pxPerMm() - scale) < 1e-9
+                   && qAbs(top->mapToScene(QPointF(top->offset(), 0)).x() - corner.x()) < 1e-6
+                   && qAbs(left->mapToScene(QPointF(0, left->offset())).y() - corner.y()) < 1e-6;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(rulersMatchThePaper(), 30000);
+        // Every number stands where its millimetre lies on the paper.
+        const auto numbersMatchThePaper = [&] {
+            int numbers = 0;
+            for (CanvasRuler* ruler : {top, left}) {
+                for (const CanvasRuler::Tick& tick : ruler->ticks()) {
+                    if (tick.label.isEmpty())
+                        continue;
+                    QString label = tick.label;
+                    const double mm = label.replace(QChar(0x2212), QLatin1Char('-')).toDouble();
+                    const QPointF onPaper = canvas->mapToScene(QPointF(mm, mm) * canvas->pxPerMm());
+                    const QPointF onRuler = ruler == top ? ruler->mapToScene(QPointF(tick.position, 0))
+                                                         : ruler->mapToScene(QPointF(0, tick.position));
+                    if (ruler == top ? qAbs(onPaper.x() - onRuler.x()) > 1e-6 : qAbs(onPaper.y() - onRuler.y()) > 1e-6)
+                        return -1;
+                    ++numbers;
+                }
+            }
+            return numbers;
+        };
+        QVERIFY(numbersMatchThePaper() > 4);
+
+        // A zoom the user chooses: the scale doubles, the zero stays on the corner.
+        const double fitted = canvas->zoom();
+        canvas->setAutoFit(false);
+        canvas->setZoom(fitted * 3);
+        QTRY_COMPARE_WITH_TIMEOUT(top->pxPerMm(), canvas->pxPerMm() * fitted * 3, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(rulersMatchThePaper(), 30000);
+        QVERIFY(numbersMatchThePaper() > 4);
+
+        // Scrolling the view moves the zero with the paper.
+        auto* view = find<QQuickItem>("canvasFlickable");
+        QVERIFY(view);
+        QVERIFY(view->property("contentWidth").toDouble() > view->width());
+        QVERIFY(view->property("contentHeight").toDouble() > view->height());
+        const double offsetX = top->offset();
+        const double offsetY = left->offset();
+        view->setProperty("contentX", 120);
+        view->setProperty("contentY", 70);
+        QTRY_COMPARE_WITH_TIMEOUT(top->offset(), offsetX - 120, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(left->offset(), offsetY - 70, 30000);
+        QVERIFY(rulersMatchThePaper());
+        QVERIFY(numbersMatchThePaper() > 4);
+
+        // The selection's extent is highlighted, in millimetres.
+        QVERIFY(!top->highlightVisible());
+        CanvasItem* shape = canvas->createShape(CanvasShape::Rect);
+        QVERIFY(shape);
+        canvas->selectItem(shape);
+        QTRY_VERIFY_WITH_TIMEOUT(top->highlightVisible() && left->highlightVisible(), 30000);
+        QCOMPARE(top->highlightPos(), shape->ix() / canvas->pxPerMm());
+        QCOMPARE(top->highlightSize(), shape->width() / canvas->pxPerMm());
+        QCOMPARE(left->highlightPos(), shape->iy() / canvas->pxPerMm());
+        QCOMPARE(left->highlightSize(), shape->height() / canvas->pxPerMm());
+        canvas->clearSelection();
+        QTRY_VERIFY_WITH_TIMEOUT(!top->highlightVisible(), 30000);
+        canvas->setAutoFit(true);
+    }
+
+    // Picture files dropped on the canvas go into the picture library and
+    // onto the paper, the first centred on the drop point; a file that is
+    // no picture is refused with a toast.
+    void droppingPicturesOntoTheCanvas()
+    {
+        QTemporaryDir sources;
+        const QString picture = QDir(sources.path()).filePath("dropped.png");
+        QImage image(60, 40, QImage::Format_RGB32);
+        image.fill(Qt::darkRed);
+        QVERIFY(image.save(picture));
+        const QString notes = QDir(sources.path()).filePath("notes.txt");
+        QFile text(notes);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a picture");
+        text.close();
+
+        CanvasPaper* canvas = paper();
+        QSignalSpy failed(canvas, &CanvasPaper::imageImportFailed);
+        QSignalSpy finished(canvas, &CanvasPaper::externalImageImportFinished);
+        const QPointF dropPaper(canvas->paperW() / 3, canvas->paperH() / 3);
+        const QPoint dropScene = canvas->mapToScene(dropPaper).toPoint();
+        const QPointF expected = canvas->mapFromScene(QPointF(dropScene));
+
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(picture), QUrl::fromLocalFile(notes)});
+        QDragEnterEvent enter(dropScene, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_window, &enter);
+        QVERIFY(enter.isAccepted());
+        QDragMoveEvent move(dropScene, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_window, &move);
+        QDropEvent drop(dropScene, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_window, &drop);
+
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+        QCOMPARE(canvas->itemCount(), 1);
+        auto* placed = qobject_cast<CanvasImage*>(canvas->items().last());
+        QVERIFY(placed);
+        QCOMPARE(placed->ix() + placed->width() / 2, expected.x());
+        QCOMPARE(placed->iy() + placed->height() / 2, expected.y());
+        QCOMPARE(failed.count(), 1);
+        // The picture is in the library under its content's name.
+        const QStringList stored = QDir(UploadImageManager::uploadDirPath()).entryList({"*_dropped.png"}, QDir::Files);
+        QVERIFY(!stored.isEmpty());
+        QObject* toast = m_window->property("toast").value<QObject*>();
+        QTRY_VERIFY_WITH_TIMEOUT(toast->property("opened").toBool(), 30000);
+        QCOMPARE(toast->property("type").toString(), QStringLiteral("error"));
+        QMetaObject::invokeMethod(toast, "close");
+        QTRY_VERIFY_WITH_TIMEOUT(!find("loadingMask")->isVisible(), 30000);
+
+        // Something that carries no files is not taken.
+        QMimeData plain;
+        plain.setText("words");
+        QDragEnterEvent refused(dropScene, Qt::CopyAction, &plain, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_window, &refused);
+        QVERIFY(!refused.isAccepted());
+        QCOMPARE(canvas->itemCount(), 1);
+    }
+
+    // A right click opens the editing menu; its entries run the editing
+    // actions: cut a shape, paste it where the blank paper was clicked,
+    // then delete it from the menu of its own right click.
+    void theContextMenuRunsTheEditingActions()
+    {
+        CanvasPaper* canvas = paper();
+        CanvasItem* shape = canvas->createShape(CanvasShape::Ellipse);
+        QVERIFY(shape);
+        QCOMPARE(canvas->selectedItem(), shape);
+        auto* menu = page()->findChild<QObject*>("canvasContextMenu");
+        QVERIFY(menu);
+        const auto rightClick = [&](const QPointF& paperPoint) {
+            QTest::mouseClick(m_window, Qt::RightButton, Qt::NoModifier, canvas->mapToScene(paperPoint).toPoint());
+        };
+        const auto choose = [&](const char* entry) {
+            QQuickItem* item = nullptr;
+            if (!testsupport::waitUntil([&] {
+                    item = find(QString::fromLatin1(entry));
+                    return menu->property("opened").toBool() && item && item->isVisible() && item->isEnabled();
+                }))
+                return false;
+            return click(item);
+        };
+
+        QSignalSpy asked(canvas, &CanvasPaper::contextMenuRequested);
+        rightClick(QPointF(shape->ix() + shape->width() / 2, shape->iy() + shape->height() / 2));
+        QTRY_VERIFY_WITH_TIMEOUT(menu->property("opened").toBool(), 30000);
+        // With a selection every entry but Paste and Ungroup is offered.
+        QVERIFY(find("canvasMenuCopy")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!find("canvasMenuUngroup")->isEnabled(), 30000);
+        QVERIFY(choose("canvasMenuCut"));
+        QCOMPARE(canvas->itemCount(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!menu->property("opened").toBool(), 30000);
+
+        const QPointF blank(canvas->paperW() / 4, canvas->paperH() / 4);
+        rightClick(blank);
+        QTRY_VERIFY_WITH_TIMEOUT(menu->property("opened").toBool(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!find("canvasMenuDelete")->isEnabled(), 30000);
+        QVERIFY(choose("canvasMenuPaste"));
+        QCOMPARE(canvas->itemCount(), 1);
+        CanvasItem* pasted = canvas->items().last();
+        QCOMPARE(qobject_cast<CanvasShape*>(pasted)->shapeType(), int(CanvasShape::Ellipse));
+        const QPointF clicked = canvas->mapFromScene(QPointF(canvas->mapToScene(blank).toPoint()));
+        QCOMPARE(pasted->ix() + pasted->width() / 2, clicked.x());
+        QCOMPARE(pasted->iy() + pasted->height() / 2, clicked.y());
+        QTRY_VERIFY_WITH_TIMEOUT(!menu->property("opened").toBool(), 30000);
+
+        rightClick(QPointF(pasted->ix() + pasted->width() / 2, pasted->iy() + pasted->height() / 2));
+        QVERIFY(choose("canvasMenuDelete"));
+        QCOMPARE(canvas->itemCount(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!menu->property("opened").toBool(), 30000);
+    }
+
+    // The shape panel offers the five basic shapes; a click adds one to the
+    // paper, selected.
+    void basicShapesFromTheShapePanel()
+    {
+        CanvasPaper* canvas = paper();
+        QVERIFY(clickNav("shape"));
+        const QList<int> types{CanvasShape::Rect, CanvasShape::RoundedRect, CanvasShape::Ellipse,
+                               CanvasShape::Triangle, CanvasShape::Line};
+        for (int type : types) {
+            const int before = canvas->itemCount();
+            QVERIFY2(click(shown(QStringLiteral("basicShape_%1").arg(type))), qPrintable(QString::number(type)));
+            QCOMPARE(canvas->itemCount(), before + 1);
+            auto* shape = qobject_cast<CanvasShape*>(canvas->items().last());
+            QVERIFY(shape);
+            QCOMPARE(shape->shapeType(), type);
+            QCOMPARE(canvas->selectedItem(), shape);
+        }
+        // The catalogue below still answers.
+        QVERIFY(click(shown("assetCard_1")));
+        QTRY_COMPARE_WITH_TIMEOUT(canvas->itemCount(), types.size() + 1, 30000);
+        QVERIFY(qobject_cast<CanvasSvgShape*>(canvas->items().last()));
     }
 };
 

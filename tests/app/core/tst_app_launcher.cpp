@@ -141,8 +141,9 @@ private slots:
                               QStringLiteral("sleep 1 && open -n '/Applications/Ann'\\''s Dorvik.app'")}));
     }
 
-    // The Linux command starts the executable whatever its path holds, and
-    // nothing of the path runs as shell syntax.
+    // The Linux command starts the executable itself, with no shell between:
+    // whatever its path and arguments hold reaches it unchanged and nothing of
+    // them runs as shell syntax.
     void linuxRelaunchCommandStartsTheExecutable()
     {
         QTemporaryDir dir;
@@ -151,31 +152,33 @@ private slots:
         const QString program = folder + QStringLiteral("/Dor'vik");
         QFile script(program);
         QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\necho started > \"$MARKER\"\n");
+        script.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$MARKER\"\n");
         script.close();
         QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QStringList arguments{QStringLiteral("--lang"), QStringLiteral("a 'b' \"c\" $(touch INJECTED)")};
 
         const AppLauncher::RelaunchCommand command =
-            AppLauncher::relaunchCommand(AppLauncher::Platform::Linux, folder, program);
-        QCOMPARE(command.program, QStringLiteral("/bin/sh"));
-        QVERIFY(!command.arguments.value(1).contains(QLatin1String("Dor'vik")));
-        QCOMPARE(command.arguments.constLast(), program);
+            AppLauncher::relaunchCommand(AppLauncher::Platform::Linux, folder, program, arguments);
+        QCOMPARE(command.program, program);
+        QCOMPARE(command.arguments, arguments);
 
-        QProcess shell;
+        QProcess started;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("MARKER"), dir.filePath(QStringLiteral("marker")));
-        shell.setProcessEnvironment(env);
-        shell.setWorkingDirectory(dir.path());
-        shell.start(command.program, command.arguments);
-        QVERIFY(shell.waitForFinished(15000));
-        QCOMPARE(shell.exitCode(), 0);
+        started.setProcessEnvironment(env);
+        started.setWorkingDirectory(dir.path());
+        started.start(command.program, command.arguments);
+        QVERIFY(started.waitForFinished(15000));
+        QCOMPARE(started.exitCode(), 0);
         QFile marker(dir.filePath(QStringLiteral("marker")));
         QVERIFY(marker.open(QIODevice::ReadOnly));
-        QCOMPARE(marker.readAll(), QByteArray("started\n"));
+        QCOMPARE(QString::fromUtf8(marker.readAll()), arguments.join(QLatin1Char('\n')) + QLatin1Char('\n'));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("INJECTED"))));
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/INJECTED")));
 
         const AppLauncher::RelaunchCommand here = AppLauncher::relaunchCommandForThisPlatform();
-        QCOMPARE(here.arguments.constLast(), QCoreApplication::applicationFilePath());
+        QCOMPARE(here.program, QCoreApplication::applicationFilePath());
+        QCOMPARE(here.arguments, QCoreApplication::arguments().mid(1));
     }
 
     void shutdownWithoutQmlEditorChangesNothing()
@@ -290,9 +293,11 @@ private slots:
         int exitStatus = -100;
         bool savedAtExit = false;
         bool attachedAtExit = true;
+        bool attachedAtStart = true;
         AppLauncher::setRestartHooks({[&](const QString& p, const QStringList& a) {
                                           program = p;
                                           arguments = a;
+                                          attachedAtStart = sharedMemory.isAttached();
                                           return true;
                                       },
                                       [&](int status) {
@@ -308,6 +313,8 @@ private slots:
         QCOMPARE(exitStatus, 0);
         QVERIFY(savedAtExit);
         QVERIFY(!attachedAtExit);
+        // The new copy starts without this one's single-instance guard.
+        QVERIFY(!attachedAtStart);
         const AppLauncher::RelaunchCommand expected = AppLauncher::relaunchCommandForThisPlatform();
         QCOMPARE(program, expected.program);
         QCOMPARE(arguments, expected.arguments);

@@ -3,7 +3,7 @@ import Canvas 1.0
 import "../common"
 import "../element"
 
-// The shape panel: the shape catalogue (loaded on the first visit, again
+// The shape panel: the basic shapes, then the shape catalogue (loaded on the first visit, again
 // only through its reload), its categories as chips, and a grid of the
 // current category's shapes. A clicked shape is downloaded and placed on
 // the canvas paper; a failed download shows an error toast.
@@ -43,9 +43,21 @@ Item {
         color: panel.theme.textPrimary
     }
 
+    BasicShapeRow {
+        id: basicShapes
+        objectName: "basicShapes"
+        anchors.top: title.bottom
+        anchors.topMargin: 12
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: implicitHeight
+        theme: panel.theme
+        canvasPaper: panel.canvasPaper
+    }
+
     ChipRow {
         id: categories
-        anchors.top: title.bottom
+        anchors.top: basicShapes.bottom
         anchors.topMargin: 8
         anchors.left: parent.left
         anchors.right: parent.right

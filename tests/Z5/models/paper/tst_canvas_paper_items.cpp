@@ -100,6 +100,9 @@ private slots:
         auto* shape = qobject_cast<CanvasShape*>(paper.createShape(CanvasShape::Ellipse, 40, 50));
         QVERIFY(shape);
         QCOMPARE(shape->shapeType(), int(CanvasShape::Ellipse));
+        // A new basic shape is a 20 mm square, not an empty box.
+        QCOMPARE(shape->width(), 20 * paper.pxPerMm());
+        QCOMPARE(shape->height(), 20 * paper.pxPerMm());
         QCOMPARE(shape->ix(), 40.0);
         QCOMPARE(shape->iy(), 50.0);
         QCOMPARE(paper.itemById(shape->itemId()), shape);
