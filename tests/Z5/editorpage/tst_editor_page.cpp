@@ -1030,6 +1030,8 @@ private slots:
                           QStringLiteral("error")));
         QCOMPARE(paper()->itemCount(), 1);
         QCOMPARE(tabCount(), tabsBefore);
+    }
+
     // The rulers lie along the top and left edges of the workspace, count
     // from the paper's top-left corner in screen pixels of the current zoom,
     // and follow the zoom, the scroll place and the selection.
